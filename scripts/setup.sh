@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what the build needs (and, with --tests, what the tests need) when it is missing,
+# then configures and builds into build/. Safe to run again: it only does what is left to do.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+                libqt6svg6 qt6-qpa-plugins libgl-dev fonts-liberation)
+test_packages=(xvfb xauth x11-utils xdotool openbox trayer imagemagick dbus dbus-x11
+               python3 python3-dbus python3-gi libbenchmark-dev googletest libgtest-dev
+               iproute2 util-linux desktop-file-utils appstream procps)
+
+packages=("${build_packages[@]}")
+with_tests=0
+if [ "${1:-}" = "--tests" ]; then
+    with_tests=1
+    packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+fi
+
+testing=OFF
+[ $with_tests -eq 1 ] && testing=ON
+cmake -S . -B build -G Ninja -DBUILD_TESTING=$testing >/dev/null
+cmake --build build --parallel

@@ -1,0 +1,3 @@
+#include "about/frmabout.h"
+
+void frmAbout::ShowAbout() {}

@@ -1,0 +1,63 @@
+// The user's twelve settings, their file Tolvaro.ini, and the conversion of the tariff texts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <optional>
+
+struct Settings {
+    QString CurrencySymbol;
+    bool CurrencySuffix = false;
+    QString UnitsPerPulse; // text as typed, a number where it is used
+    QString PulseLength;   // text as typed, seconds or minutes
+    bool PulseInMinutes = false;
+    qint16 AutoDetect = 0;
+    qint16 CrashRecovery = 0;
+    qint16 AutoResetLogs = 0;
+    qint16 BillInTitle = 0;
+    qint16 MinimizeToTray = 0;
+    qint16 ShowWhenOnline = 0;
+    qint16 BeepOnIncrease = 0;
+
+    bool operator==(const Settings&) const = default;
+};
+
+namespace SettingsFileCode {
+
+// The one process-wide record; everyone reads its fields at the moment of use.
+inline Settings settings;
+
+// The control states of the settings dialog as it is built: the values of a new file and of
+// any item of a damaged file.
+Settings DialogDefaults();
+
+QString SettingsPath();
+
+// Reads the file into the record. A missing file is created with DialogDefaults(). A damaged
+// file is reported in one message box naming the file, the line and what was expected; its
+// damaged items take DialogDefaults(), the good ones keep their values, and the file is left
+// as it is.
+void LoadSettings();
+// Writes the record, twelve lines, atomically. Throws Platform::RuntimeError when the file
+// cannot be written; the old file then stays as it was.
+void SaveSettings();
+
+// The file's bytes for a record, and the reading of a file's bytes into a record. Parsing
+// reports what was damaged (empty when nothing was).
+QByteArray SettingsFileBytes(const Settings& record);
+struct ParseResult {
+    Settings record;
+    QStringList problems; // "line N: expected ..." for each damaged item; empty when none
+};
+ParseResult ParseSettingsFile(const QByteArray& bytes);
+
+// A tariff text as a number: blanks around it allowed, "." or the locale's decimal separator
+// as the decimal point, no thousands separators. nullopt for anything else.
+std::optional<double> ToNumber(const QString& text);
+
+// Why a record cannot be metered with, or empty: a unit count or pulse length that is not a
+// number, a pulse of 0.5 second or less, a text the file cannot hold as one item.
+QString TariffProblem(const Settings& record);
+
+} // namespace SettingsFileCode

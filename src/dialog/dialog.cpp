@@ -1,0 +1,3 @@
+#include "dialog/dialog.h"
+
+void Dialog::ShowDialog() {}

@@ -1,0 +1,52 @@
+#include "engine/moneytext.h"
+
+#include "data/settingsfile.h"
+
+#include <QLocale>
+
+namespace MoneyText {
+
+namespace {
+// 15 significant digits so that 3 x 1.26 reads 3.78; '.' as the decimal point.
+QString plainNumber(double amount) {
+    if (amount == 0)
+        return QStringLiteral("0"); // also for -0
+    return QString::number(amount, 'g', 15);
+}
+} // namespace
+
+QString JoinedNumber(double amount) {
+    QString text = plainNumber(amount);
+    const QString separator = QLocale::system().decimalPoint();
+    if (separator != QLatin1String("."))
+        text.replace(QLatin1Char('.'), separator);
+    return text;
+}
+
+QString BillText(double amount, const QString& symbol, bool suffix) {
+    const QString number = JoinedNumber(amount);
+    return suffix ? number + QLatin1Char(' ') + symbol : symbol + QLatin1Char(' ') + number;
+}
+
+QString TotalText(double amount, const QString& symbol, bool suffix) {
+    QString number = plainNumber(amount);
+    if (!number.startsWith(QLatin1Char('-')))
+        number.prepend(QLatin1Char(' '));
+    return suffix ? number + QLatin1Char(' ') + symbol : symbol + number;
+}
+
+QString RecoveredBillText(double amount, const QString& symbol) {
+    return symbol + QLatin1Char(' ') + JoinedNumber(amount);
+}
+
+QString BillText(double amount) {
+    const Settings& s = SettingsFileCode::settings;
+    return BillText(amount, s.CurrencySymbol, s.CurrencySuffix);
+}
+
+QString TotalText(double amount) {
+    const Settings& s = SettingsFileCode::settings;
+    return TotalText(amount, s.CurrencySymbol, s.CurrencySuffix);
+}
+
+} // namespace MoneyText

@@ -1,0 +1,24 @@
+// How amounts are turned into text for the displays, the caption, the tooltip and the log.
+#pragma once
+
+#include <QString>
+
+namespace MoneyText {
+
+// An amount as it reads when joined to a text: no leading blank, the locale's decimal
+// separator, at most 15 significant digits, trailing zeros dropped.
+QString JoinedNumber(double amount);
+
+// The bill text: "Rs. 2.52", or "2.52 Rs." when the symbol follows the amount.
+QString BillText(double amount, const QString& symbol, bool suffix);
+// The total display text: a leading blank for zero and positive amounts, "." always:
+// "Rs. 12.52", or " 12.52 Rs." when the symbol follows.
+QString TotalText(double amount, const QString& symbol, bool suffix);
+// The recovered-bill text of start-up: always symbol, one space, the joined number.
+QString RecoveredBillText(double amount, const QString& symbol);
+
+// The same texts from the settings record of the moment.
+QString BillText(double amount);
+QString TotalText(double amount);
+
+} // namespace MoneyText

@@ -1,0 +1,106 @@
+// The runtime services the windows lean on: message boxes, the beep, date and time texts,
+// the program directory, the single-instance lock, starting other programs, and the run-time
+// error that ends the program. Each service has a hook so that a test can script it.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <stdexcept>
+
+namespace Platform {
+
+// Message-box style values: buttons plus icon, added together.
+enum MsgBoxStyle : int {
+    OkOnly = 0,
+    YesNo = 4,
+    Critical = 16,
+    Question = 32,
+    Information = 64,
+};
+// Answers a message box returns.
+constexpr int IdOk = 1;
+constexpr int IdYes = 6;
+constexpr int IdNo = 7;
+
+// Shows a modal message box and returns the button pressed (IdOk, IdYes, IdNo).
+int MsgBox(const QString& text, int style, const QString& title);
+// True while one of the program's message boxes waits for its answer.
+bool MessageBoxOpen();
+using MessageBoxHook = std::function<int(const QString& text, const QString& title, int style)>;
+void SetMessageBoxHook(MessageBoxHook hook); // an empty hook restores the real box
+
+void Beep();
+void SetBeepHook(std::function<void()> hook);
+
+// Wall-clock time for the log's date and time texts.
+QDateTime Now();
+void SetNowHook(std::function<QDateTime()> hook);
+// The system's short date (with a four-digit year) and long time of day, without time zone.
+QString DateText();
+QString TimeText();
+
+// Milliseconds on a monotonic clock, for counting the seconds of a session.
+qint64 MonotonicMs();
+void SetMonotonicHook(std::function<qint64()> hook);
+
+// The program directory, where the settings file and the meter files live.
+QString AppPath();
+void SetAppPathForTesting(const QString& dir); // empty restores the real one
+// AppPath() + "/" + name.
+QString AppFile(const QString& name);
+
+// Whether another copy of the program runs. The first call takes a lock that lasts as long
+// as this process and that the kernel drops when the process dies, so a killed copy never
+// leaves it stuck.
+bool AnotherInstanceRunning();
+
+// Starts a program detached, its arguments as a list (never through a shell).
+bool StartDetached(const QString& program, const QStringList& arguments);
+using StartDetachedHook = std::function<bool(const QString&, const QStringList&)>;
+void SetStartDetachedHook(StartDetachedHook hook);
+
+// A run-time error: its number, its text and the component that raised it.
+enum ErrorNumber : int {
+    DivisionByZero = 11,
+    TypeMismatch = 13,
+    FileNotFound = 53,
+    DiskFull = 61,
+    InputPastEndOfFile = 62,
+    PermissionDenied = 70,
+    PathFileAccessError = 75,
+};
+QString ErrorText(int number);
+
+class RuntimeError : public std::runtime_error {
+public:
+    RuntimeError(int number, QString description, QString source = QStringLiteral("Tolvaro"));
+    int number;
+    QString description;
+    QString source;
+};
+[[noreturn]] void Raise(int number, const QString& detail = {},
+                        const QString& source = QStringLiteral("Tolvaro"));
+
+// The default error report: "Run-time error 'N':", the text, then the program ends.
+[[noreturn]] void ReportRuntimeError(const RuntimeError& error);
+
+// Ends the program at once. Tests install a hook that throws ProgramEnded instead.
+struct ProgramEnded {
+    int code;
+};
+[[noreturn]] void End(int code = 0);
+void SetEndHook(std::function<void(int)> hook);
+
+// Runs a handler's body; a run-time error escaping it reaches the default error report.
+template <class F> void Guard(F&& body) {
+    try {
+        body();
+    } catch (const RuntimeError& error) {
+        ReportRuntimeError(error);
+    }
+}
+
+} // namespace Platform

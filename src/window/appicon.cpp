@@ -1,0 +1,5 @@
+#include "window/appicon.h"
+
+QIcon AppIcon() {
+    return QIcon();
+}

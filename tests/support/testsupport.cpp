@@ -1,0 +1,77 @@
+#include "support/testsupport.h"
+
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+TempProgramDir::TempProgramDir() {
+    Platform::SetAppPathForTesting(dir.path());
+}
+TempProgramDir::~TempProgramDir() {
+    Platform::SetAppPathForTesting(QString());
+}
+
+void TempProgramDir::write(const QString& name, const QByteArray& bytes) const {
+    QFile f(file(name));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(file(name)));
+    f.write(bytes);
+}
+
+QByteArray TempProgramDir::read(const QString& name) const {
+    QFile f(file(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+bool TempProgramDir::exists(const QString& name) const {
+    return QFile::exists(file(name));
+}
+
+void TempProgramDir::writeDefaultSettings() const {
+    QFile source(SourceDir() + QStringLiteral("/share/Tolvaro.ini"));
+    if (!source.open(QIODevice::ReadOnly))
+        qFatal("cannot read share/Tolvaro.ini");
+    write(QStringLiteral("Tolvaro.ini"), source.readAll());
+}
+
+void TempProgramDir::writeMeterFiles(const QByteArray& total, const QByteArray& crash,
+                                     const QByteArray& log) const {
+    write(QStringLiteral("Total.txt"), total);
+    write(QStringLiteral("Crash.qvx"), crash);
+    write(QStringLiteral("Log.txt"), log);
+}
+
+ScriptedMessageBoxes::ScriptedMessageBoxes() {
+    Platform::SetMessageBoxHook([this](const QString& text, const QString& title, int style) {
+        shown << Shown{text, title, style};
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return (style & 0x0F) == Platform::YesNo ? Platform::IdNo : Platform::IdOk;
+    });
+}
+ScriptedMessageBoxes::~ScriptedMessageBoxes() {
+    Platform::SetMessageBoxHook({});
+}
+
+QStringList ScriptedMessageBoxes::titles() const {
+    QStringList out;
+    for (const Shown& s : shown)
+        out << s.title;
+    return out;
+}
+
+CatchProgramEnd::CatchProgramEnd() {
+    Platform::SetEndHook([](int code) { throw Platform::ProgramEnded{code}; });
+}
+CatchProgramEnd::~CatchProgramEnd() {
+    Platform::SetEndHook({});
+}
+
+QString SourceDir() {
+    const QByteArray dir = qgetenv("TOLVARO_SOURCE_DIR");
+    return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
+}

@@ -1,0 +1,58 @@
+// Helpers shared by the test programs: a fresh program directory per test, and message boxes
+// answered by script.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+// A temporary program directory that Platform::AppPath() points at while it lives.
+class TempProgramDir {
+public:
+    TempProgramDir();
+    ~TempProgramDir();
+    QString path() const { return dir.path(); }
+    QString file(const QString& name) const { return dir.filePath(name); }
+    void write(const QString& name, const QByteArray& bytes) const;
+    QByteArray read(const QString& name) const;
+    bool exists(const QString& name) const;
+    // The default Tolvaro.ini of share/, copied in.
+    void writeDefaultSettings() const;
+    // The three meter files as a first run leaves them, with a fixed header.
+    void
+    writeMeterFiles(const QByteArray& total = "0\r\n", const QByteArray& crash = "-7\r\n",
+                    const QByteArray& log = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n") const;
+
+private:
+    QTemporaryDir dir;
+};
+
+// Records every message box and answers from a queue (IdOk, or the next scripted answer).
+// While it lives it is the program's message box; a box with no answer left answers IdNo for
+// a question and IdOk otherwise.
+class ScriptedMessageBoxes {
+public:
+    struct Shown {
+        QString text;
+        QString title;
+        int style;
+    };
+    ScriptedMessageBoxes();
+    ~ScriptedMessageBoxes();
+    void answer(int id) { answers << id; }
+    QList<Shown> shown;
+    QList<int> answers;
+    QStringList titles() const;
+};
+
+// The Platform's end of the program becomes an exception (Platform::ProgramEnded) while this
+// lives, so that a test can see that the program would have ended.
+class CatchProgramEnd {
+public:
+    CatchProgramEnd();
+    ~CatchProgramEnd();
+};
+
+// The source tree, for fixtures kept in share/.
+QString SourceDir();
