@@ -1,0 +1,374 @@
+"""A real desktop for driving the built programs as a user does.
+
+Xvfb on a free display, openbox as the window manager, trayer as the XEmbed tray, and two
+private D-Bus buses (one for the session, one standing in for the system bus, so nothing of
+the host's NetworkManager leaks in). Everything runs inside a private network namespace in
+which a PPP-type link can come and go without touching the host's network.
+"""
+
+import ctypes
+import fcntl
+import os
+import re
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+NETNS_FLAG = "TOLVARO_E2E_IN_NETNS"
+SKIP = 77  # ctest's SKIP_RETURN_CODE
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout=5.0, interval=0.05):
+    """Polls probe() until it returns something true; returns that or fails naming what."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.1f} s waiting for {what}")
+        time.sleep(interval)
+
+
+# --- the private network namespace -----------------------------------------------------------
+
+
+def enter_private_netns(argv):
+    """Re-runs this program inside a fresh network namespace, or exits with SKIP."""
+    if os.environ.get(NETNS_FLAG) == "1":
+        return
+    unshare = ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-r", "-n"]
+    probe = subprocess.run(unshare + ["true"], capture_output=True, text=True)
+    if shutil.which("unshare") is None or probe.returncode != 0:
+        print(f"SKIP: no private network namespace here ({' '.join(unshare)}: "
+              f"{probe.stderr.strip() or 'not available'}); the desktop runs need one for "
+              "their PPP-type link.")
+        sys.exit(SKIP)
+    if not os.access("/dev/net/tun", os.R_OK | os.W_OK):
+        print("SKIP: /dev/net/tun is missing or not usable; the desktop runs need it for "
+              "their PPP-type link.")
+        sys.exit(SKIP)
+    env = dict(os.environ, **{NETNS_FLAG: "1"})
+    os.execvpe(unshare[0], unshare + [sys.executable] + argv, env)
+
+
+# --- a PPP-type link --------------------------------------------------------------------------
+
+TUNSETIFF = 0x400454CA
+TUNSETLINK = 0x400454CD
+SIOCGIFFLAGS = 0x8913
+SIOCSIFFLAGS = 0x8914
+IFF_TUN = 0x0001
+IFF_NO_PI = 0x1000
+IFF_UP = 0x0001
+ARPHRD_PPP = 512
+
+
+def hold_ppp_link(name="ppp0"):
+    """What the standalone link helper does: a tun device of link type PPP, set up, held until
+    stdin closes or SIGTERM. Used when the built ppplink program is not available."""
+    tun = os.open("/dev/net/tun", os.O_RDWR)
+    fcntl.ioctl(tun, TUNSETIFF, struct.pack("16sH22x", name.encode(), IFF_TUN | IFF_NO_PI))
+    fcntl.ioctl(tun, TUNSETLINK, ARPHRD_PPP)
+    import socket
+
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
+        flags = struct.unpack("16sH22x", fcntl.ioctl(s, SIOCGIFFLAGS, struct.pack(
+            "16sH22x", name.encode(), 0)))[1]
+        fcntl.ioctl(s, SIOCSIFFLAGS, struct.pack("16sH22x", name.encode(), flags | IFF_UP))
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    print("ready", flush=True)
+    sys.stdin.read()
+
+
+class PppLink:
+    """A dial-up link as the kernel shows one: up while this object holds it."""
+
+    def __init__(self, ppplink_program=None):
+        self.program = ppplink_program
+        self.process = None
+
+    def up(self):
+        if self.program:
+            cmd = [self.program]
+        else:
+            cmd = [sys.executable, os.path.abspath(__file__), "ppplink"]
+        self.process = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        text=True)
+        line = self.process.stdout.readline().strip()
+        check(line == "ready", f"the link helper said {line!r} instead of 'ready'")
+        out = subprocess.run(["ip", "-o", "link", "show", "ppp0"], capture_output=True,
+                             text=True).stdout
+        check("link/ppp" in out and "UP" in out, f"ppp0 is not an up PPP link: {out!r}")
+
+    def down(self):
+        if self.process:
+            self.process.stdin.close()
+            self.process.wait(timeout=5)
+            self.process = None
+            wait_for("ppp0 to disappear", lambda: subprocess.run(
+                ["ip", "link", "show", "ppp0"], capture_output=True).returncode != 0)
+
+
+# --- X helpers ------------------------------------------------------------------------------
+
+
+class X:
+    """xdotool, xwininfo and import against one display."""
+
+    def __init__(self, env):
+        self.env = env
+
+    def run(self, *args, check_rc=True):
+        result = subprocess.run(args, env=self.env, capture_output=True, text=True)
+        if check_rc and result.returncode != 0:
+            raise Failure(f"{' '.join(args)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def search(self, title, visible=True):
+        """Windows whose title is exactly `title`."""
+        args = ["xdotool", "search"] + (["--onlyvisible"] if visible else [])
+        args += ["--name", "^" + re.escape(title) + "$"]
+        out = subprocess.run(args, env=self.env, capture_output=True, text=True).stdout
+        return [int(w) for w in out.split()]
+
+    def wait_window(self, title, timeout=5.0, visible=True):
+        return wait_for(f'a window titled "{title}"',
+                        lambda: (self.search(title, visible) or [None])[0], timeout)
+
+    def wait_gone(self, title, timeout=5.0):
+        wait_for(f'the window "{title}" to go away', lambda: not self.search(title), timeout)
+
+    def name(self, wid):
+        return self.run("xdotool", "getwindowname", str(wid), check_rc=False).rstrip("\n")
+
+    def viewable(self, wid):
+        return "Map State: IsViewable" in self.run("xwininfo", "-id", str(wid), check_rc=False)
+
+    def geometry(self, wid):
+        info = self.run("xwininfo", "-id", str(wid))
+        get = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
+        return (get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"),
+                get("Height"))
+
+    def activate(self, wid):
+        self.run("xdotool", "windowactivate", "--sync", str(wid), check_rc=False)
+        wait_for("the window to take the focus",
+                 lambda: self.run("xdotool", "getactivewindow", check_rc=False).strip()
+                 == str(wid), timeout=3)
+
+    def keys(self, wid, *keys):
+        """Types keys into the window as the user does: bring it to the front, then press."""
+        self.activate(wid)
+        self.run("xdotool", "key", "--clearmodifiers", *keys)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "20", text)
+
+    def click(self, wid, x, y, button=1):
+        """A click at (x, y) in the window's client area."""
+        self.run("xdotool", "mousemove", "--window", str(wid), str(x), str(y), "click",
+                 str(button))
+
+    def screenshot(self, path):
+        self.run("import", "-window", "root", path, check_rc=False)
+
+    def pixels(self, x, y, w, h):
+        """The colours of a screen rectangle, as a set of (r, g, b)."""
+        out = subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}",
+                              "-depth", "8", "rgb:-"], env=self.env, capture_output=True).stdout
+        return {tuple(out[i:i + 3]) for i in range(0, len(out) - 2, 3)}
+
+    def tree(self, wid):
+        """All windows below `wid`, depth first, as (id, title, WM_CLASS names)."""
+        out = self.run("xwininfo", "-tree", "-id", str(wid), check_rc=False)
+        found = []
+        for m in re.finditer(r'^\s+(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((.*?)\)  ', out,
+                             re.M):
+            found.append((int(m.group(1), 16), m.group(2) or "", re.findall(r'"([^"]*)"',
+                                                                           m.group(3))))
+        return found
+
+
+def _selection_owned(display, selection):
+    """Whether an X selection (such as the tray's) has an owner."""
+    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XGetSelectionOwner.restype = ctypes.c_ulong
+    xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = xlib.XOpenDisplay(display.encode())
+    if not dpy:
+        return False
+    try:
+        return xlib.XGetSelectionOwner(dpy, xlib.XInternAtom(dpy, selection.encode(), 0)) != 0
+    finally:
+        xlib.XCloseDisplay(dpy)
+
+
+# --- the desktop ----------------------------------------------------------------------------
+
+
+class Desktop:
+    WIDTH, HEIGHT = 800, 600
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.processes = []
+        home = os.path.join(workdir, "home")
+        runtime = os.path.join(workdir, "runtime")
+        for d in (home, runtime, os.path.join(workdir, "tmp")):
+            os.makedirs(d, mode=0o700, exist_ok=True)
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith(("DBUS_", "XDG_", "QT_", "WAYLAND", "DISPLAY"))}
+        self.env.update(HOME=home, XDG_RUNTIME_DIR=runtime, TMPDIR=os.path.join(workdir, "tmp"),
+                        LC_ALL="C.UTF-8", LANG="C.UTF-8", TZ="UTC", QT_QPA_PLATFORM="xcb",
+                        NO_AT_BRIDGE="1")
+        self.x = X(self.env)
+
+    def _spawn(self, *cmd, **kw):
+        log = open(os.path.join(self.workdir, os.path.basename(cmd[0]) + ".log"), "ab")
+        p = subprocess.Popen(cmd, env=self.env, stdout=kw.pop("stdout", log), stderr=log, **kw)
+        self.processes.append(p)
+        return p
+
+    def _bus(self):
+        r, w = os.pipe()
+        self._spawn("dbus-daemon", "--session", "--nofork", "--nopidfile",
+                    f"--print-address={w}", pass_fds=(w,))
+        os.close(w)
+        with os.fdopen(r) as f:
+            return f.readline().strip()
+
+    def start(self):
+        r, w = os.pipe()
+        self._spawn("Xvfb", "-displayfd", str(w), "-screen", "0",
+                    f"{self.WIDTH}x{self.HEIGHT}x24", "-nolisten", "tcp", "-noreset",
+                    pass_fds=(w,))
+        os.close(w)
+        with os.fdopen(r) as f:
+            number = f.readline().strip()
+        check(number.isdigit(), "Xvfb did not report its display")
+        self.display = ":" + number
+        self.env["DISPLAY"] = self.display
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._bus()
+        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = self._bus()
+        self._spawn("openbox", "--sm-disable")
+        wait_for("openbox", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x.run(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check_rc=False))
+        self._spawn("trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+                    "--width", "96", "--heighttype", "pixel", "--height", "32",
+                    "--SetDockType", "true", "--transparent", "false", "--tint", "0xc0c0c0")
+        wait_for("trayer to own the tray", lambda: _selection_owned(self.display,
+                                                                     "_NET_SYSTEM_TRAY_S0"))
+        self.tray = wait_for("trayer's panel", lambda: [
+            w for w, _, classes in self.x.tree(self.root()) if classes == ["panel", "trayer"]])[0]
+        return self
+
+    def root(self):
+        out = self.x.run("xwininfo", "-root")
+        return int(re.search(r"Window id: (0x[0-9a-f]+)", out).group(1), 16)
+
+    def tray_icons(self, wm_class="Tolvaro"):
+        """The icon windows of one program that the tray holds."""
+        return [w for w, _, classes in self.x.tree(self.tray) if wm_class in classes]
+
+    def main_windows(self, title="Tolvaro"):
+        """The program's visible top-level windows of that title (not its tray icon, which
+        carries the same name)."""
+        icons = self.tray_icons()
+        return [w for w in self.x.search(title) if w not in icons and self.x.geometry(w)[2] > 50]
+
+    def main_window(self, title="Tolvaro", timeout=5.0):
+        return wait_for(f'the main window "{title}"', lambda: self.main_windows(title),
+                        timeout)[0]
+
+    def stop(self):
+        for p in reversed(self.processes):
+            if p.poll() is None:
+                p.terminate()
+        for p in self.processes:
+            try:
+                p.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+
+
+# --- a program directory --------------------------------------------------------------------
+
+
+class ProgramDir:
+    """A fresh program directory: copies of the built programs and the default settings file,
+    nothing else. Copies, not links: the programs keep their files beside themselves."""
+
+    PROGRAMS = ("Tolvaro", "fix")
+
+    def __init__(self, parent, built_dir, settings_file):
+        self.path = tempfile.mkdtemp(prefix="program-", dir=parent)
+        for name in self.PROGRAMS:
+            shutil.copy2(os.path.join(built_dir, name), self.path)
+        shutil.copyfile(settings_file, self.file("Tolvaro.ini"))
+
+    def file(self, name):
+        return os.path.join(self.path, name)
+
+    def read(self, name):
+        with open(self.file(name), "rb") as f:
+            return f.read()
+
+    def write(self, name, data):
+        with open(self.file(name), "wb") as f:
+            f.write(data)
+
+    def names(self):
+        return sorted(os.listdir(self.path))
+
+    def set_setting(self, line, text):
+        """Replaces one line (1-based) of Tolvaro.ini, keeping the CR LF line ends."""
+        lines = self.read("Tolvaro.ini").split(b"\r\n")
+        lines[line - 1] = text.encode()
+        self.write("Tolvaro.ini", b"\r\n".join(lines))
+
+
+class Program:
+    """One run of a program of a program directory, started from elsewhere (its working
+    directory is not its program directory)."""
+
+    def __init__(self, desktop, program_dir, name="Tolvaro"):
+        self.desktop = desktop
+        self.process = desktop._spawn(os.path.join(program_dir.path, name),
+                                      cwd=desktop.workdir)
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, timeout=5.0):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end within {timeout:.0f} s")
+
+    def kill9(self):
+        self.process.send_signal(signal.SIGKILL)
+        self.process.wait()
+
+
+if __name__ == "__main__" and sys.argv[1:] == ["ppplink"]:
+    hold_ppp_link()

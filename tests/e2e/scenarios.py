@@ -1,0 +1,414 @@
+"""Tolvaro as a user runs it: the built programs in a fresh program directory, on a real X
+display with a window manager and a tray, and a PPP-type link that comes and goes.
+
+    scenarios.py --programs DIR --settings FILE --output DIR [--ppplink PROGRAM]
+                 [--keep] [--docs DIR] SCENARIO...
+
+Each scenario leaves its screenshots and a copy of its program directory in
+OUTPUT/<scenario>/ when it fails (always, with --keep). Exit code 0: all passed, 1: a failure,
+77: skipped because no private network namespace is available.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import sys
+import tempfile
+import time
+import traceback
+
+import harness
+from harness import Desktop, Failure, PppLink, Program, ProgramDir, check, wait_for
+
+MAIN_WINDOW = "Tolvaro"
+FIX_WINDOW = "Tolvaro2.5 - [Crash-Detection Error Fix]"
+SETTINGS_WINDOW = "Settings"
+# Centres of controls in the windows' client areas, in pixels.
+QUICK_START = (78, 120)  # ">>", which turns into "X" while its session runs
+TO_TRAY = (102, 120)  # "_"
+PULSE_BOX = (84, 144)  # the settings dialog's pulse length
+SETTINGS_OK = (427, 192)
+TOTAL_FIELD = (6, 6, 223, 55)  # the running total's field
+TOTAL_COLOUR = (128, 128, 255)
+
+
+def bill(units_per_pulse, pulses):
+    """The bill text the program shows for that many pulses begun."""
+    return "Rs. %.15g" % (units_per_pulse * pulses)
+
+
+def amount(bill_text):
+    return float(bill_text.split(" ", 1)[1])
+
+
+class Run:
+    """One scenario: its desktop, its program directory, its screenshots."""
+
+    def __init__(self, name, args):
+        self.name = name
+        self.args = args
+        self.output = os.path.join(args.output, name)
+        shutil.rmtree(self.output, ignore_errors=True)
+        os.makedirs(self.output)
+        self.workdir = tempfile.mkdtemp(prefix=f"tolvaro-e2e-{name}-")
+        self.desktop = Desktop(self.workdir)
+        self.x = self.desktop.x
+        self.programs = ProgramDir(self.workdir, args.programs, args.settings)
+        self.link = PppLink(args.ppplink)
+        self.shots = 0
+
+    def shot(self, label):
+        self.shots += 1
+        self.x.screenshot(os.path.join(self.output, f"{self.shots:02d}-{label}.png"))
+
+    def start(self, program="Tolvaro"):
+        return Program(self.desktop, self.programs, program)
+
+    def answer(self, title, *keys, timeout=5.0):
+        """Waits for a message box, looks at it, answers it with keys, waits until it is gone."""
+        box = self.x.wait_window(title, timeout)
+        self.shot(re.sub(r"\W+", "-", title).strip("-").lower() or "box")
+        self.x.keys(box, *keys)
+        wait_for(f'"{title}" to close', lambda: box not in self.x.search(title))
+
+    def title(self, main):
+        return self.x.name(main)
+
+    def wait_title(self, main, title, timeout):
+        wait_for(f'the main window\'s title "{title}" (it is "{self.title(main)}")',
+                 lambda: self.title(main) == title, timeout, interval=0.02)
+
+    def first_run(self):
+        """Starts Tolvaro in the fresh directory, answers the first-run messages, and returns
+        the running program and its main window."""
+        program = self.start()
+        self.answer("Welcome!", "Return")
+        self.answer("Done", "Return")
+        main = self.desktop.main_window()
+        wait_for("the tray icon", self.desktop.tray_icons)
+        return program, main
+
+    def close(self, program, main):
+        """Closes the main window as the user does (the window manager's Alt+F4)."""
+        self.x.keys(main, "alt+F4")
+        program.wait_exit()
+
+    def finish(self, passed):
+        if passed and not self.args.keep:
+            shutil.rmtree(self.output, ignore_errors=True)
+        else:
+            shutil.copytree(self.programs.path, os.path.join(self.output, "program"),
+                            dirs_exist_ok=True)
+        self.link.down()
+        self.desktop.stop()
+        shutil.rmtree(self.workdir, ignore_errors=True)
+
+
+# --- what the files must hold ---------------------------------------------------------------
+
+HEADER = re.compile(rb"--- Log started on (.+) at (.+) ---\r\n")
+
+
+def log_header(log):
+    """The header's date and a pattern for a time of day in the same format."""
+    m = HEADER.match(log)
+    check(m is not None, f"Log.txt does not start with its header: {log!r}")
+    time_pattern = re.sub(rb"\d+", rb"\\d+", re.escape(m.group(2)))
+    return m.group(0), m.group(1), time_pattern
+
+
+def check_first_run_files(run):
+    check(run.programs.read("Total.txt") == b"0\r\n",
+          f"Total.txt after the first run: {run.programs.read('Total.txt')!r}")
+    check(run.programs.read("Crash.qvx") == b"-7\r\n",
+          f"Crash.qvx after the first run: {run.programs.read('Crash.qvx')!r}")
+    log = run.programs.read("Log.txt")
+    header, date, _ = log_header(log)
+    check(log == header, f"Log.txt after the first run holds more than its header: {log!r}")
+    check(time.strftime("%Y").encode() in date, f"the log's date has no four-digit year: {date!r}")
+    files = [n for n in run.programs.names() if n not in ProgramDir.PROGRAMS]
+    check(files == ["Crash.qvx", "Log.txt", "Tolvaro.ini", "Total.txt"],
+          f"the program directory holds {files}")
+
+
+def check_session_log(run, bill_text, ending=None):
+    """Log.txt: the header, then one session line (date, time, then `ending`, by default the
+    stop part with that bill)."""
+    log = run.programs.read("Log.txt")
+    header, date, tp = log_header(log)
+    if ending is None:
+        ending = b" - " + tp + b" Bill: " + re.escape(bill_text.encode())
+    pattern = re.escape(header) + rb"\r\n" + re.escape(date) + tp + ending
+    check(re.fullmatch(pattern, log) is not None, f"Log.txt reads {log!r}")
+
+
+def check_idle_after(run, total_text):
+    check(run.programs.read("Crash.qvx") == b"-7\r\n",
+          f"Crash.qvx after the stop: {run.programs.read('Crash.qvx')!r}")
+    check(run.programs.read("Total.txt") == total_text.encode() + b"\r\n",
+          f"Total.txt: {run.programs.read('Total.txt')!r}, expected {total_text!r}")
+
+
+def check_total_drawn(run, main):
+    """The running total's field shows text in its colour (not an empty field)."""
+    left, top, _, _ = run.x.geometry(main)
+    x, y, w, h = TOTAL_FIELD
+    colours = run.x.pixels(left + x, top + y, w, h)
+    near = [c for c in colours if all(abs(a - b) <= 24 for a, b in zip(c, TOTAL_COLOUR))]
+    check(near, "the total's field shows no text in the total's colour")
+
+
+# --- the scenarios --------------------------------------------------------------------------
+
+
+def first_run(run):
+    """A fresh directory: the two first-run messages, the three files byte-exact, the window
+    showing the total, the tray icon."""
+    program, main = run.first_run()
+    check_first_run_files(run)
+    check(run.title(main) == MAIN_WINDOW, f"the main window's title is {run.title(main)!r}")
+    check(run.x.viewable(main), "the main window is not shown")
+    check(len(run.desktop.tray_icons()) == 1, "not exactly one tray icon")
+    time.sleep(0.3)
+    check_total_drawn(run, main)
+    run.shot("main-window")
+    check(program.running(), "Tolvaro ended")
+
+
+def link_session(run):
+    """The link comes up: the session starts by itself within a second and bills the first
+    pulse; the link goes away: the session stops, logged and totalled, the window hides."""
+    program, main = run.first_run()
+    run.link.up()
+    t0 = time.monotonic()
+    run.wait_title(main, bill(1.26, 1), timeout=1.0)
+    started = time.monotonic() - t0
+    check(run.programs.read("Crash.qvx") == b"1.26\r\n",
+          f"Crash.qvx during the session: {run.programs.read('Crash.qvx')!r}")
+    run.shot("online")
+    time.sleep(1.5)
+    check(run.title(main) == bill(1.26, 1), f"a 180 s pulse billed again: {run.title(main)!r}")
+    run.link.down()
+    run.wait_title(main, MAIN_WINDOW, timeout=1.0)
+    wait_for("the window to hide with the link", lambda: not run.x.viewable(main), 1.0)
+    check_session_log(run, bill(1.26, 1))
+    check_idle_after(run, "1.26")
+    check(program.running(), "Tolvaro ended")
+    print(f"  session started {started * 1000:.0f} ms after the link came up")
+
+
+def one_second_pulse(run):
+    """With a one-second pulse the bill grows by one pulse every second, none skipped, and the
+    stop logs and totals the last bill."""
+    run.programs.set_setting(4, '"1"')
+    program, main = run.first_run()
+    run.link.up()
+    t0 = time.monotonic()
+    # The first tick counts the first second: two one-second pulses begun.
+    run.wait_title(main, bill(1.26, 2), timeout=1.0)
+    seen = [bill(1.26, 2)]
+    while time.monotonic() - t0 < 3.6:
+        title = run.title(main)
+        if title != seen[-1]:
+            seen.append(title)
+        time.sleep(0.02)
+    run.shot("online")
+    expected = [bill(1.26, k) for k in range(2, 2 + len(seen))]
+    check(seen == expected, f"the titles went {seen}, not one pulse a second")
+    check(3 <= len(seen) <= 5, f"{len(seen)} bills in 3.6 s: {seen}")
+    run.link.down()
+    run.wait_title(main, MAIN_WINDOW, timeout=1.0)
+    log = run.programs.read("Log.txt").decode()
+    last = re.search(r"Bill: (Rs\. [\d.]+)$", log)
+    check(last is not None, f"no bill at the end of the log: {log!r}")
+    check(last.group(1) in (seen[-1], bill(1.26, len(seen) + 2)),
+          f"the log's bill {last.group(1)} is not the last one shown, {seen[-1]}")
+    check_session_log(run, last.group(1))
+    check_idle_after(run, "%.15g" % amount(last.group(1)))
+    check(program.running(), "Tolvaro ended")
+
+
+def crash_recovery(run):
+    """Killed during a session: the next start offers the bill, Yes adds it to the total and
+    logs the crash on the session's own line."""
+    program, main = run.first_run()
+    run.link.up()
+    run.wait_title(main, bill(1.26, 1), timeout=1.0)
+    time.sleep(0.5)
+    program.kill9()
+    run.link.down()
+    check(run.programs.read("Crash.qvx") == b"1.26\r\n",
+          f"Crash.qvx after the kill: {run.programs.read('Crash.qvx')!r}")
+    check(not run.desktop.tray_icons(), "the killed program's tray icon is still there")
+    again = run.start()
+    run.answer("Attention!", "alt+y")
+    run.answer("Done", "Return")
+    main = run.desktop.main_window()
+    check_idle_after(run, "1.26")
+    check_session_log(run, None, ending=rb"-- system crashed! Bill: Rs\. 1\.26\r\n")
+    run.shot("recovered")
+    check(again.running(), "Tolvaro ended after the recovery")
+
+
+def second_instance(run):
+    """A second start while one runs says so and ends; the first goes on untouched."""
+    first, main = run.first_run()
+    files = {n: run.programs.read(n) for n in ("Total.txt", "Log.txt", "Crash.qvx")}
+    second = run.start()
+    run.answer("Can't do it!", "Return")
+    second.wait_exit()
+    check(first.running(), "the first copy ended")
+    check(run.x.viewable(main) and run.title(main) == MAIN_WINDOW,
+          "the first copy's window changed")
+    check(len(run.desktop.tray_icons()) == 1, "not exactly one tray icon")
+    for name, data in files.items():
+        check(run.programs.read(name) == data, f"the second start changed {name}")
+    check(run.desktop.main_windows() == [main], "a second main window is open")
+
+
+def fix_after_damage(run):
+    """An empty crash file keeps Tolvaro from starting; fix resets it to exactly -7 CR LF and
+    the next start reports no crash."""
+    program, main = run.first_run()
+    run.close(program, main)
+    run.programs.write("Crash.qvx", b"")
+    broken = run.start()
+    run.answer("Ta-da!", "Return")
+    broken.wait_exit()
+    log = run.programs.read("Log.txt")
+
+    fix = run.start("fix")
+    window = run.x.wait_window(FIX_WINDOW)
+    run.shot("fix")
+    run.x.keys(window, "alt+b")
+    wait_for("fix to write the crash file", lambda: run.programs.read("Crash.qvx") == b"-7\r\n",
+             2.0)
+    run.shot("fix-done")
+    run.x.keys(window, "alt+o")
+    fix.wait_exit()
+    check(run.programs.read("Crash.qvx") == b"-7\r\n",
+          f"Crash.qvx after fix: {run.programs.read('Crash.qvx')!r}")
+
+    again = run.start()
+    main = run.desktop.main_window()
+    time.sleep(0.5)
+    for title in ("Attention!", "Crash Recovery failed", "Ta-da!", "Welcome!"):
+        check(not run.x.search(title), f'"{title}" was shown after fix')
+    check(run.programs.read("Log.txt") == log, "the start after fix logged something")
+    check(again.running(), "Tolvaro ended")
+
+
+def quick_start_tray_settings(run):
+    """Quick start, hide to the tray and back by a click on the icon, then a new pulse set in
+    the settings dialog prices the next tick."""
+    program, main = run.first_run()
+    run.x.click(main, *QUICK_START)
+    run.wait_title(main, bill(1.26, 1), timeout=1.0)
+    started = time.monotonic()
+    run.shot("quick-start")
+
+    run.x.click(main, *TO_TRAY)
+    wait_for("the window to hide", lambda: not run.x.viewable(main), 2.0)
+    icons = run.desktop.tray_icons()
+    check(len(icons) == 1, f"{len(icons)} tray icons while hidden")
+    run.shot("hidden")
+    run.x.click(icons[0], 8, 8)
+    wait_for("the tray icon to bring the window back", lambda: run.x.viewable(main), 2.0)
+    state = run.x.run("xprop", "-id", str(main), "_NET_WM_STATE", check_rc=False)
+    check("HIDDEN" not in state, f"the window came back minimised: {state.strip()}")
+    run.shot("restored")
+    if run.args.docs:
+        time.sleep(0.3)
+        run.x.run("import", "-frame", "-window", str(main),
+                  os.path.join(run.args.docs, "main-window.png"))
+
+    run.x.keys(main, "alt+t")
+    dialog = run.x.wait_window(SETTINGS_WINDOW)
+    settings = run.programs.read("Tolvaro.ini")
+    run.shot("settings")
+    if run.args.docs:
+        time.sleep(0.3)
+        run.x.run("import", "-frame", "-window", str(dialog),
+                  os.path.join(run.args.docs, "settings-dialog.png"))
+    run.x.click(dialog, *PULSE_BOX)
+    run.x.run("xdotool", "key", "--clearmodifiers", "ctrl+a")
+    run.x.type("1")
+    run.x.click(dialog, *SETTINGS_OK)
+    wait_for("the settings dialog to close", lambda: not run.x.viewable(dialog), 2.0)
+    changed = settings.split(b"\r\n")
+    changed[3] = b'"1"'
+    check(run.programs.read("Tolvaro.ini") == b"\r\n".join(changed),
+          f"Tolvaro.ini after OK: {run.programs.read('Tolvaro.ini')!r}")
+
+    # The next tick prices the whole session anew: the counter still carries the old 180 s
+    # offset, so every one of its seconds is now a pulse begun.
+    elapsed = time.monotonic() - started
+    wait_for("a tick with the new pulse", lambda: amount(run.title(main)) > 100 * 1.26, 1.5)
+    pulses = round(amount(run.title(main)) / 1.26)
+    check(run.title(main) == bill(1.26, pulses), f"the title reads {run.title(main)!r}")
+    check(181 <= pulses <= 183 + elapsed, f"{pulses} pulses after {elapsed:.1f} s")
+    run.shot("new-pulse")
+
+    run.x.click(main, *QUICK_START)
+    run.wait_title(main, MAIN_WINDOW, timeout=1.0)
+    log = run.programs.read("Log.txt").decode()
+    last = re.search(r"Bill: (Rs\. [\d.]+)$", log)
+    check(last is not None and amount(last.group(1)) >= pulses * 1.26 - 1e-9,
+          f"the log ends {log[-40:]!r}")
+    check_session_log(run, last.group(1))
+    check_idle_after(run, "%.15g" % amount(last.group(1)))
+    check(program.running(), "Tolvaro ended")
+
+
+SCENARIOS = {f.__name__: f for f in (first_run, link_session, one_second_pulse, crash_recovery,
+                                     second_instance, fix_after_damage,
+                                     quick_start_tray_settings)}
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--programs", required=True, help="folder with the built programs")
+    parser.add_argument("--settings", required=True, help="the default Tolvaro.ini")
+    parser.add_argument("--output", required=True)
+    parser.add_argument("--ppplink", help="the link helper program (else a built-in one)")
+    parser.add_argument("--keep", action="store_true", help="keep passing scenarios' output")
+    parser.add_argument("--docs", help="save window screenshots for the user's guide here")
+    parser.add_argument("scenarios", nargs="*", default=list(SCENARIOS))
+    args = parser.parse_args(argv)
+    args.scenarios = args.scenarios or list(SCENARIOS)
+    unknown = [s for s in args.scenarios if s not in SCENARIOS]
+    if unknown:
+        parser.error(f"unknown scenarios {unknown}; known: {list(SCENARIOS)}")
+    missing = [t for t in ("Xvfb", "openbox", "trayer", "xdotool", "xwininfo", "xprop",
+                           "import", "dbus-daemon", "ip") if shutil.which(t) is None]
+    if missing:
+        print(f"missing tools: {missing}; `bash scripts/test.sh` installs them")
+        return 1
+
+    failed = []
+    for name in args.scenarios:
+        t0 = time.monotonic()
+        run = Run(name, args)
+        passed = False
+        try:
+            run.desktop.start()
+            SCENARIOS[name](run)
+            passed = True
+        except Exception:
+            try:
+                run.shot("failure")
+            except Exception:
+                pass
+            traceback.print_exc()
+            failed.append(name)
+        finally:
+            run.finish(passed)
+        verdict = "ok" if passed else f"FAILED (see {run.output})"
+        print(f"{name}: {verdict} in {time.monotonic() - t0:.1f} s", flush=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    harness.enter_private_netns([os.path.abspath(__file__)] + sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))
