@@ -5,11 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace MeterFiles {
@@ -188,19 +189,55 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes) {
     if (failWrites)
         raiseWriteError(path, QFileDevice::ResourceError, ENOSPC,
                         QString::fromLocal8Bit(std::strerror(ENOSPC)));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        raiseWriteError(path, file.error(), errno, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    // Written by hand rather than with QSaveFile: Qt 6.4's QSaveFile commits a file whose
+    // buffered write failed with ENOSPC, replacing the old content with an empty file.
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
         const int saved = errno;
-        const auto error = file.error();
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        raiseWriteError(path, error, saved, reason);
+        raiseWriteError(path, QFileDevice::OpenError, saved,
+                        QString::fromLocal8Bit(std::strerror(saved)));
     }
-    // commit() flushes, syncs the temporary file to disk and renames it over the old one.
-    if (!file.commit())
-        raiseWriteError(path, file.error(), errno, file.errorString());
+    const auto abandon = [&](int saved) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        raiseWriteError(path, QFileDevice::WriteError, saved,
+                        QString::fromLocal8Bit(std::strerror(saved)));
+    };
+    // Keep the permissions the old file had; a new file gets the usual 0644 less the umask.
+    struct stat old {};
+    mode_t mode = 0666;
+    if (::stat(target.constData(), &old) == 0)
+        mode = old.st_mode & 07777;
+    else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+    ::fchmod(fd, mode);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            abandon(n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+    if (::fsync(fd) != 0)
+        abandon(errno);
+    if (::close(fd) != 0) {
+        const int saved = errno;
+        ::unlink(temporary.constData());
+        raiseWriteError(path, QFileDevice::WriteError, saved,
+                        QString::fromLocal8Bit(std::strerror(saved)));
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int saved = errno;
+        ::unlink(temporary.constData());
+        raiseWriteError(path, QFileDevice::RenameError, saved,
+                        QString::fromLocal8Bit(std::strerror(saved)));
+    }
     syncDirectory(path);
 }
 

@@ -16,7 +16,7 @@ constexpr int ItemCount = 12;
 // One item of the file as read: quoted text, a #TRUE#/#FALSE# value, or bare text (a number
 // or anything else).
 struct Item {
-    enum Kind { Missing, Quoted, Boolean, Bare } kind = Missing;
+    enum Kind { Missing, Quoted, Boolean, Bare, Garbled } kind = Missing;
     QString text;
     bool boolean = false;
 };
@@ -40,10 +40,17 @@ public:
         if (s[pos] == u'"') {
             const qsizetype close = s.indexOf(u'"', pos + 1);
             const qsizetype end = close < 0 ? s.size() : close;
-            item.kind = Item::Quoted;
             item.text = s.mid(pos + 1, end - pos - 1);
             pos = close < 0 ? s.size() : close + 1;
-            skipToDelimiter(); // whatever stands between the quote and the delimiter is dropped
+            // A text that held a double quote or a line break cannot have come from a save:
+            // the item is garbled, and the reader resynchronises at the next delimiter.
+            const qsizetype afterQuote = pos;
+            skipToDelimiter();
+            const bool trailing =
+                !s.mid(afterQuote, pos - afterQuote).trimmed().remove(u',').isEmpty();
+            const bool garbled =
+                close < 0 || trailing || item.text.contains(u'\r') || item.text.contains(u'\n');
+            item.kind = garbled ? Item::Garbled : Item::Quoted;
         } else {
             const qsizetype start = pos;
             while (pos < s.size() && s[pos] != u',' && !isLineEnd(s[pos]))
@@ -93,7 +100,7 @@ private:
 QString shown(const Item& item) {
     if (item.kind == Item::Missing)
         return QStringLiteral("nothing");
-    if (item.kind == Item::Quoted)
+    if (item.kind == Item::Quoted || item.kind == Item::Garbled)
         return QLatin1Char('"') + item.text + QLatin1Char('"');
     return item.text;
 }
@@ -140,7 +147,7 @@ QString SettingsPath() {
 
 std::optional<double> ToNumber(const QString& text) {
     QString t = text.trimmed();
-    const QString separator = QLocale::system().decimalPoint();
+    const QString separator = QLocale().decimalPoint();
     if (separator != QLatin1String("."))
         t.replace(separator, QLatin1String("."));
     static const QRegularExpression number(

@@ -17,7 +17,7 @@ QString plainNumber(double amount) {
 
 QString JoinedNumber(double amount) {
     QString text = plainNumber(amount);
-    const QString separator = QLocale::system().decimalPoint();
+    const QString separator = QLocale().decimalPoint();
     if (separator != QLatin1String("."))
         text.replace(QLatin1Char('.'), separator);
     return text;

@@ -116,16 +116,16 @@ void SetNowHook(std::function<QDateTime()> hook) {
 }
 
 QString DateText() {
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
     // Qt's short formats often carry a two-digit year; the log keeps all four.
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return QLocale::system().toString(Now().date(), format);
+    return QLocale().toString(Now().date(), format);
 }
 
 QString TimeText() {
-    const QString format = withoutTimeZone(QLocale::system().timeFormat(QLocale::LongFormat));
-    return QLocale::system().toString(Now().time(), format);
+    const QString format = withoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
+    return QLocale().toString(Now().time(), format);
 }
 
 qint64 MonotonicMs() {

@@ -38,7 +38,8 @@ void SetBeepHook(std::function<void()> hook);
 // Wall-clock time for the log's date and time texts.
 QDateTime Now();
 void SetNowHook(std::function<QDateTime()> hook);
-// The system's short date (with a four-digit year) and long time of day, without time zone.
+// The short date (with a four-digit year) and long time of day of the locale (the system's,
+// unless a default was set), without time zone.
 QString DateText();
 QString TimeText();
 

@@ -1,0 +1,228 @@
+#include "data/meterfiles.h"
+#include "platform/platform.h"
+#include "support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTest>
+
+#include <cerrno>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace MeterFiles;
+
+namespace {
+const QDateTime Noon(QDate(2026, 12, 6), QTime(14, 23, 34));
+const QByteArray Header = "--- Log started on 12/6/2026 at 2:23:34 PM ---\r\n";
+
+// Runs body, expecting a run-time error with the given number; returns its text.
+template <class F> QString expectError(int number, F body) {
+    try {
+        body();
+    } catch (const Platform::RuntimeError& e) {
+        if (e.number != number)
+            qWarning("error %d (%s), expected %d", e.number, qPrintable(e.description), number);
+        return e.number == number ? e.description : QString();
+    }
+    return QString();
+}
+} // namespace
+
+class TestMeterFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Platform::SetNowHook([] { return Noon; });
+    }
+    void cleanup() { Platform::SetNowHook({}); }
+
+    void dateAndTimeTexts() {
+        QCOMPARE(Platform::DateText(), QString("12/6/2026"));
+        QCOMPARE(Platform::TimeText(), QString("2:23:34 PM"));
+    }
+
+    void firstRunCreatesAllThree() {
+        TempProgramDir dir;
+        QVERIFY(AnyMissing());
+        CreateMissing();
+        QVERIFY(!AnyMissing());
+        QCOMPARE(dir.read("Total.txt"), QByteArray("0\r\n"));
+        QCOMPARE(dir.read("Log.txt"), Header);
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+    }
+
+    void firstRunKeepsFilesThatExist() {
+        TempProgramDir dir;
+        dir.write("Total.txt", "25.2\r\n");
+        dir.write("Crash.qvx", "2.52\r\n");
+        CreateMissing();
+        QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
+        QCOMPARE(dir.read("Log.txt"), Header);
+    }
+
+    void operationsWriteExactBytes() {
+        TempProgramDir dir;
+        dir.writeMeterFiles("25.2\r\n", "-7\r\n", "old log\r\n");
+        Reset();
+        QCOMPARE(dir.read("Log.txt"), Header);
+        QCOMPARE(dir.read("Total.txt"), QByteArray("0\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+
+        StoreRunningBill(3 * 1.26);
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("3.78\r\n"));
+        ClearCrashFile();
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+
+        dir.write("Total.txt", "25.2\r\n");
+        AddToTotal(2.52);
+        QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
+        AddToTotal(-30);
+        QCOMPARE(dir.read("Total.txt"), QByteArray("-2.28\r\n"));
+    }
+
+    void logRecords() {
+        TempProgramDir dir;
+        CreateMissing();
+        AppendSessionStart();
+        AppendSessionStop("Rs. 6.3");
+        AppendSessionStart();
+        AppendCrashRecovered("Rs. 2.52");
+        AppendSessionStart();
+        AppendCrashDeclined();
+        AppendSessionStart();
+        AppendCrashDamaged();
+        const QByteArray start = "12/6/20262:23:34 PM";
+        QCOMPARE(dir.read("Log.txt"),
+                 Header + "\r\n" + start + " - 2:23:34 PM Bill: Rs. 6.3" + "\r\n" + start +
+                     "-- system crashed! Bill: Rs. 2.52\r\n" + "\r\n" + start +
+                     "-- system crashed, user chose not to recover.\r\n" + "\r\n" + start +
+                     "-- system crashed, could not recover bill due to damaged protection "
+                     "file.\r\n");
+    }
+
+    void appendCreatesAMissingLog() {
+        TempProgramDir dir;
+        AppendSessionStart();
+        QCOMPARE(dir.read("Log.txt"), QByteArray("\r\n12/6/20262:23:34 PM"));
+    }
+
+    void numberText_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("idle") << -7.0 << "-7";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("3 x 1.26") << 3 * 1.26 << "3.78";
+        QTest::newRow("25.2 + 2.52") << 25.2 + 2.52 << "27.72";
+        QTest::newRow("fraction") << 0.5 << "0.5";
+        QTest::newRow("large") << 123456789012.5 << "123456789012.5";
+    }
+    void numberText() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(NumberText(value), text);
+        QCOMPARE(FirstField(text.toLatin1() + "\r\n", "f").value(), value == 0 ? 0.0 : value);
+    }
+
+    void firstField_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("value");
+        QTest::newRow("-7") << QByteArray("-7\r\n") << int(Field::Number) << -7.0;
+        QTest::newRow("-7.0") << QByteArray("-7.0\r\n") << int(Field::Number) << -7.0;
+        QTest::newRow("0") << QByteArray("0\r\n") << int(Field::Number) << 0.0;
+        QTest::newRow("empty first line") << QByteArray("\r\n") << int(Field::Empty) << 0.0;
+        QTest::newRow("blanks then number")
+            << QByteArray("  2.52\r\n") << int(Field::Number) << 2.52;
+        QTest::newRow("no line end") << QByteArray("12.5") << int(Field::Number) << 12.5;
+        QTest::newRow(".5") << QByteArray(".5\r\n") << int(Field::Number) << 0.5;
+        QTest::newRow("0.5") << QByteArray("0.5\r\n") << int(Field::Number) << 0.5;
+        QTest::newRow("comma ends the field") << QByteArray("3,4\r\n") << int(Field::Number) << 3.0;
+        QTest::newRow("garbage") << QByteArray("abc\r\n") << int(Field::Text) << 0.0;
+        QTest::newRow("binary") << QByteArray("\x01\x02\xff") << int(Field::Text) << 0.0;
+    }
+    void firstField() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kind);
+        QFETCH(double, value);
+        const Field field = FirstField(bytes, "f");
+        QCOMPARE(int(field.kind), kind);
+        if (kind == Field::Text)
+            QVERIFY(!expectError(Platform::TypeMismatch, [&] { field.value(); }).isEmpty());
+        else
+            QCOMPARE(field.value(), value);
+    }
+
+    void readErrors() {
+        TempProgramDir dir;
+        QVERIFY(expectError(Platform::FileNotFound, [] { ReadTotal(); }).contains("Total.txt"));
+        dir.write("Total.txt", "");
+        QVERIFY(
+            expectError(Platform::InputPastEndOfFile, [] { ReadTotal(); }).contains("Total.txt"));
+        dir.write("Total.txt", "oops\r\n");
+        QVERIFY(!expectError(Platform::TypeMismatch, [] { AddToTotal(1); }).isEmpty());
+        QCOMPARE(dir.read("Total.txt"), QByteArray("oops\r\n"));
+    }
+
+    // A failing write reports its error and leaves the old bytes.
+    void failedWriteKeepsOldBytes() {
+        TempProgramDir dir;
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n");
+        SetWriteFailureForTesting(true);
+        const QString text = expectError(Platform::DiskFull, [] { AddToTotal(1); });
+        QVERIFY(expectError(Platform::DiskFull, [] { StoreRunningBill(5); }).contains("Crash.qvx"));
+        SetWriteFailureForTesting(false);
+        QVERIFY2(text.contains(dir.file("Total.txt")), qPrintable(text));
+        QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
+    }
+
+    // The same on a real full file system: a small tmpfs mounted in a private mount namespace.
+    void fullDiskKeepsOldBytes() {
+        if (geteuid() != 0)
+            QSKIP("mounting a small tmpfs needs root");
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            QSKIP("no private mount namespace here");
+        QTemporaryDir mountPoint;
+        const QByteArray where = QFile::encodeName(mountPoint.path());
+        QVERIFY(mount("tolvaro-test", where.constData(), "tmpfs", 0, "size=64k") == 0);
+        struct Unmount {
+            QByteArray where;
+            ~Unmount() {
+                Platform::SetAppPathForTesting(QString());
+                umount(where.constData());
+            }
+        } unmount{where};
+        Platform::SetAppPathForTesting(mountPoint.path());
+        QFile total(mountPoint.filePath("Total.txt"));
+        QVERIFY(total.open(QIODevice::WriteOnly));
+        total.write("25.2\r\n");
+        total.close();
+        // Fill the file system to the last byte.
+        QFile filler(mountPoint.filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        while (filler.write("x", 1) == 1) {
+        }
+        filler.close();
+        const QString text = expectError(Platform::DiskFull, [] { AddToTotal(123456.789); });
+        QVERIFY2(text.contains("Total.txt"), qPrintable(text));
+        QFile check(mountPoint.filePath("Total.txt"));
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), QByteArray("25.2\r\n"));
+        QCOMPARE(QDir(mountPoint.path()).entryList(QDir::Files).size(), 2); // no temporary left
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMeterFiles)
+#include "tst_meterfiles.moc"

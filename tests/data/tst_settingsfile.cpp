@@ -1,0 +1,240 @@
+#include "data/meterfiles.h"
+#include "data/settingsfile.h"
+#include "platform/platform.h"
+#include "support/testsupport.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace SettingsFileCode;
+
+namespace {
+const QByteArray DefaultFile = "\"Rs.\"\r\n#FALSE#\r\n\"1.26\"\r\n\"180\"\r\n#FALSE#\r\n"
+                               "1\r\n1\r\n0\r\n1\r\n0\r\n1\r\n1\r\n";
+
+// The default file with line `line` (1-based) replaced.
+QByteArray withLine(int line, const QByteArray& text) {
+    QList<QByteArray> lines = DefaultFile.split('\n');
+    lines[line - 1] = text + '\r';
+    return lines.join('\n');
+}
+} // namespace
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void defaultsMatchShippedFile() {
+        QCOMPARE(SettingsFileBytes(DialogDefaults()), DefaultFile);
+        TempProgramDir dir;
+        dir.writeDefaultSettings();
+        QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
+    }
+
+    void roundTrip_data() {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("pulse");
+        QTest::addColumn<bool>("suffix");
+        QTest::addColumn<QByteArray>("firstLines");
+        QTest::newRow("empty symbol") << ""
+                                      << "1.26"
+                                      << "180" << false << QByteArray("\"\"\r\n");
+        QTest::newRow("comma in symbol") << "Rs, new"
+                                         << "1.26"
+                                         << "180" << false << QByteArray("\"Rs, new\"\r\n");
+        QTest::newRow("symbol after")
+            << "$"
+            << "0.5"
+            << "60" << true << QByteArray("\"$\"\r\n#TRUE#\r\n\"0.5\"\r\n");
+        QTest::newRow("blanks kept")
+            << " Rs. "
+            << " 2 "
+            << "3" << false << QByteArray("\" Rs. \"\r\n#FALSE#\r\n\" 2 \"\r\n");
+        QTest::newRow("non-ascii symbol") << "€"
+                                          << "1"
+                                          << "1" << false << QString("\"€\"\r\n").toUtf8();
+    }
+    void roundTrip() {
+        QFETCH(QString, symbol);
+        QFETCH(QString, units);
+        QFETCH(QString, pulse);
+        QFETCH(bool, suffix);
+        QFETCH(QByteArray, firstLines);
+        TempProgramDir dir;
+        ScriptedMessageBoxes boxes;
+        Settings record = DialogDefaults();
+        record.CurrencySymbol = symbol;
+        record.UnitsPerPulse = units;
+        record.PulseLength = pulse;
+        record.CurrencySuffix = suffix;
+        record.MinimizeToTray = 1;
+        settings = record;
+        SaveSettings();
+        const QByteArray bytes = dir.read("Tolvaro.ini");
+        QVERIFY(bytes.startsWith(firstLines));
+        QCOMPARE(bytes.count("\r\n"), 12);
+        settings = Settings{};
+        LoadSettings();
+        QCOMPARE(settings, record);
+        QVERIFY(boxes.shown.isEmpty());
+    }
+
+    void moreThanTwelveLinesLoadsTwelveAndSavesTwelve() {
+        TempProgramDir dir;
+        ScriptedMessageBoxes boxes;
+        dir.write("Tolvaro.ini", withLine(1, "\"$\"") + "\"extra\"\r\n#TRUE#\r\n");
+        LoadSettings();
+        QCOMPARE(settings.CurrencySymbol, QString("$"));
+        QCOMPARE(settings.BeepOnIncrease, qint16(1));
+        QVERIFY(boxes.shown.isEmpty());
+        SaveSettings();
+        QCOMPARE(dir.read("Tolvaro.ini"), withLine(1, "\"$\""));
+    }
+
+    void missingFileIsCreatedWithStartingValues() {
+        TempProgramDir dir;
+        ScriptedMessageBoxes boxes;
+        LoadSettings();
+        QCOMPARE(settings, DialogDefaults());
+        QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
+        QVERIFY(boxes.shown.isEmpty());
+    }
+
+    // A damaged item takes its starting value, the others keep theirs, one message names the
+    // file and the line, and the file stays as it was.
+    void damagedFile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("short file") << QByteArray("\"$\"\r\n#TRUE#\r\n\"2\"\r\n") << "line 4:";
+        QTest::newRow("maybe for yes/no") << withLine(2, "#MAYBE#") << "line 2:";
+        QTest::newRow("tick of 2") << withLine(9, "2") << "line 9:";
+        QTest::newRow("pulse abc") << withLine(4, "\"abc\"") << "line 4:";
+        QTest::newRow("pulse half a second") << withLine(4, "\"0.5\"") << "line 4:";
+        QTest::newRow("units not a number") << withLine(3, "\"1,26x\"") << "line 3:";
+        QTest::newRow("unterminated quote") << withLine(12, "\"1") << "line 12:";
+        QTest::newRow("empty file") << QByteArray() << "line 1:";
+    }
+    void damagedFile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, line);
+        TempProgramDir dir;
+        ScriptedMessageBoxes boxes;
+        dir.write("Tolvaro.ini", bytes);
+        LoadSettings();
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY2(boxes.shown[0].text.contains(dir.file("Tolvaro.ini")),
+                 qPrintable(boxes.shown[0].text));
+        QVERIFY2(boxes.shown[0].text.contains(line), qPrintable(boxes.shown[0].text));
+        QCOMPARE(dir.read("Tolvaro.ini"), bytes);
+        QVERIFY(TariffProblem(settings).isEmpty());
+    }
+
+    void damagedItemsKeepTheGoodOnes() {
+        TempProgramDir dir;
+        ScriptedMessageBoxes boxes;
+        QByteArray bytes = withLine(1, "\"USD\"");
+        bytes = bytes.replace("\"180\"", "\"abc\"").replace("#FALSE#\r\n1\r\n", "#FALSE#\r\n7\r\n");
+        dir.write("Tolvaro.ini", bytes);
+        LoadSettings();
+        QCOMPARE(settings.CurrencySymbol, QString("USD"));
+        QCOMPARE(settings.PulseLength, QString("180"));
+        QCOMPARE(settings.AutoDetect, qint16(1));
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown[0].text.contains("line 4:"));
+        QVERIFY(boxes.shown[0].text.contains("line 6:"));
+    }
+
+    void textWithQuoteOrLineBreakDoesNotCrashTheReader() {
+        TempProgramDir dir;
+        ScriptedMessageBoxes boxes;
+        Settings record = DialogDefaults();
+        record.CurrencySymbol = "a\"b";
+        QVERIFY(!TariffProblem(record).isEmpty());
+        dir.write("Tolvaro.ini", SettingsFileBytes(record));
+        LoadSettings(); // damaged, reported, never a crash
+        QCOMPARE(boxes.shown.size(), 1);
+        record.CurrencySymbol = "a\r\nb";
+        dir.write("Tolvaro.ini", SettingsFileBytes(record));
+        LoadSettings();
+        QCOMPARE(boxes.shown.size(), 2);
+    }
+
+    void toNumber_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected"); // NaN: not a number
+        const double no = qQNaN();
+        QTest::newRow("plain") << "en_US"
+                               << "1.26" << 1.26;
+        QTest::newRow("blanks around") << "en_US"
+                                       << "  180 " << 180.0;
+        QTest::newRow("dot under comma locale") << "de_DE"
+                                                << "1.26" << 1.26;
+        QTest::newRow("comma under comma locale") << "de_DE"
+                                                  << "1,26" << 1.26;
+        QTest::newRow("comma under dot locale") << "en_US"
+                                                << "1,26" << no;
+        QTest::newRow("thousands") << "en_US"
+                                   << "1,000.5" << no;
+        QTest::newRow("leading point") << "en_US"
+                                       << ".5" << 0.5;
+        QTest::newRow("negative") << "en_US"
+                                  << "-3" << -3.0;
+        QTest::newRow("letters") << "en_US"
+                                 << "abc" << no;
+        QTest::newRow("empty") << "en_US"
+                               << "" << no;
+        QTest::newRow("inf") << "en_US"
+                             << "inf" << no;
+        QTest::newRow("huge") << "en_US"
+                              << "1e999" << no;
+    }
+    void toNumber() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QLocale::setDefault(QLocale(locale));
+        const std::optional<double> value = ToNumber(text);
+        if (qIsNaN(expected))
+            QVERIFY(!value);
+        else
+            QCOMPARE(value.value_or(qQNaN()), expected);
+    }
+
+    void unitsStayTextUnderEveryLocale() {
+        QLocale::setDefault(QLocale("de_DE"));
+        TempProgramDir dir;
+        ScriptedMessageBoxes boxes;
+        dir.write("Tolvaro.ini", DefaultFile);
+        LoadSettings();
+        QCOMPARE(settings.UnitsPerPulse, QString("1.26"));
+        QCOMPARE(ToNumber(settings.UnitsPerPulse).value_or(0), 1.26);
+        SaveSettings();
+        QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
+    }
+
+    void failedSaveKeepsOldFile() {
+        TempProgramDir dir;
+        dir.write("Tolvaro.ini", DefaultFile);
+        settings = DialogDefaults();
+        settings.CurrencySymbol = "$";
+        MeterFiles::SetWriteFailureForTesting(true);
+        bool raised = false;
+        try {
+            SaveSettings();
+        } catch (const Platform::RuntimeError& e) {
+            raised = true;
+            QCOMPARE(e.number, int(Platform::DiskFull));
+            QVERIFY(e.description.contains(dir.file("Tolvaro.ini")));
+        }
+        MeterFiles::SetWriteFailureForTesting(false);
+        QVERIFY(raised);
+        QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
