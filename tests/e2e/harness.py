@@ -103,7 +103,7 @@ class PppLink:
 
     def up(self):
         if self.program:
-            cmd = [self.program]
+            cmd = [self.program, "ppp0"]
         else:
             cmd = [sys.executable, os.path.abspath(__file__), "ppplink"]
         self.process = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
