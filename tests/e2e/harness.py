@@ -235,10 +235,11 @@ class Desktop:
         runtime = os.path.join(workdir, "runtime")
         for d in (home, runtime, os.path.join(workdir, "tmp")):
             os.makedirs(d, mode=0o700, exist_ok=True)
-        self.env = {k: v for k, v in os.environ.items()
-                    if not k.startswith(("DBUS_", "XDG_", "QT_", "WAYLAND", "DISPLAY"))}
+        inherited = ("DBUS_", "XDG_", "QT_", "WAYLAND", "DISPLAY", "LC_", "LANG")
+        self.env = {k: v for k, v in os.environ.items() if not k.startswith(inherited)}
+        # A US English desktop, as the log's example in the user's guide.
         self.env.update(HOME=home, XDG_RUNTIME_DIR=runtime, TMPDIR=os.path.join(workdir, "tmp"),
-                        LC_ALL="C.UTF-8", LANG="C.UTF-8", TZ="UTC", QT_QPA_PLATFORM="xcb",
+                        LANG="en_US.UTF-8", LC_CTYPE="C.UTF-8", TZ="UTC", QT_QPA_PLATFORM="xcb",
                         NO_AT_BRIDGE="1")
         self.x = X(self.env)
 

@@ -115,6 +115,7 @@ def log_header(log):
     m = HEADER.match(log)
     check(m is not None, f"Log.txt does not start with its header: {log!r}")
     time_pattern = re.sub(rb"\d+", rb"\\d+", re.escape(m.group(2)))
+    time_pattern = re.sub(rb"[AP]M", rb"[AP]M", time_pattern)
     return m.group(0), m.group(1), time_pattern
 
 
@@ -126,7 +127,8 @@ def check_first_run_files(run):
     log = run.programs.read("Log.txt")
     header, date, _ = log_header(log)
     check(log == header, f"Log.txt after the first run holds more than its header: {log!r}")
-    check(time.strftime("%Y").encode() in date, f"the log's date has no four-digit year: {date!r}")
+    check(date.endswith(time.strftime("%Y").encode()),
+          f"the log's date does not end in the four-digit year: {date!r}")
     files = [n for n in run.programs.names() if n not in ProgramDir.PROGRAMS]
     check(files == ["Crash.qvx", "Log.txt", "Tolvaro.ini", "Total.txt"],
           f"the program directory holds {files}")
