@@ -1,6 +1,11 @@
+#include "corrector.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("fix"));
+    Corrector window;
+    window.show();
+    return app.exec();
 }
