@@ -96,7 +96,10 @@ Corrector::Corrector(QString programDir, QWidget* parent)
     Label1 = new QLabel(QStringLiteral("Welcome!"), this);
     Label1->setGeometry(twipsRect(2250, 180, 825, 195));
 
-    QFont labelFont(QStringLiteral("Trebuchet MS"));
+    // Where Trebuchet MS is not installed, Liberation Sans is close in width; the usual
+    // fallback is so wide that "Welcome!" would not fit its label.
+    QFont labelFont;
+    labelFont.setFamilies({QStringLiteral("Trebuchet MS"), QStringLiteral("Liberation Sans")});
     labelFont.setStyleHint(QFont::SansSerif);
     labelFont.setPointSize(9);
     for (QLabel* label : {Label1, Label2}) {

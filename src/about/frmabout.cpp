@@ -38,8 +38,11 @@ QRect twipsRect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
 }
 
+// The named font, or a metric-alike of it where it is not installed.
 QFont makeFont(const QString& family, qreal pointSize, QFont::StyleHint hint) {
-    QFont f(family);
+    QFont f;
+    f.setFamilies({family, hint == QFont::Serif ? QStringLiteral("Liberation Serif")
+                                                : QStringLiteral("Liberation Sans")});
     f.setStyleHint(hint);
     f.setPointSizeF(pointSize);
     return f;
@@ -61,6 +64,9 @@ frmAbout::frmAbout(QWidget* parent)
     setWindowTitle(QStringLiteral("About Tolvaro"));
     setGeometry(twipsRect(2340, 1935, 4965, 3420));
     setFixedSize(size());
+    // The classic 8-pt dialog font, for which the labels' boxes are sized; a 9-pt desktop
+    // font would clip them.
+    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8, QFont::SansSerif));
 
     picIcon = new QLabel(this);
     picIcon->setGeometry(twipsRect(240, 240, 540, 540));
@@ -79,7 +85,7 @@ frmAbout::frmAbout(QWidget* parent)
     Label1 = new QLabel(QStringLiteral("Contact: tolvaro@example.org"), this);
     Label1->setGeometry(twipsRect(1080, 1890, 2985, 195));
 
-    lblDescription = new QLabel(QStringLiteral("Made by the Tolvaro developers."), this);
+    lblDescription = new QLabel(QStringLiteral("By the Tolvaro developers."), this);
     lblDescription->setGeometry(twipsRect(1080, 1620, 1995, 270));
     setTextColour(lblDescription, Qt::black);
 
@@ -95,9 +101,8 @@ frmAbout::frmAbout(QWidget* parent)
     lblVersion->setGeometry(twipsRect(1050, 780, 3435, 225));
 
     lblDisclaimer = new QLabel(
-        QStringLiteral("Tolvaro belongs to the Tolvaro developers. It is freeware: you may use it "
-                       "free of charge and pass on unchanged copies, as long as nobody is asked "
-                       "to pay for them. It comes without any warranty."),
+        QStringLiteral("Tolvaro is owned by the Tolvaro developers. It is freeware: use it free "
+                       "of charge and pass on unchanged copies for free. No warranty."),
         this);
     lblDisclaimer->setGeometry(twipsRect(255, 2430, 2880, 735));
     lblDisclaimer->setWordWrap(true);
