@@ -173,13 +173,13 @@ private slots:
         QFETCH(QString, question);
         QFETCH(QString, window);
 
+        EngineFixture f;
+        SettingsFileCode::settings.AutoDetect = qint16(autoDetect);
+        SettingsFileCode::settings.ShowWhenOnline = qint16(showWhenOnline);
         const WindowState expectedWindow = window == QLatin1String("systray") ? afterSystray()
                                            : window == QLatin1String("minimised")
                                                ? WindowState{true, true}
                                                : WindowState{true, false};
-        EngineFixture f;
-        SettingsFileCode::settings.AutoDetect = qint16(autoDetect);
-        SettingsFileCode::settings.ShowWhenOnline = qint16(showWhenOnline);
         setUp(f, session);
         f.form->Connected = connectedBefore;
         f.form->startupFinished = true;

@@ -14,7 +14,7 @@
 #include <QTimer>
 
 namespace {
-struct Tariff {
+struct TariffCase {
     QString units = QStringLiteral("1.26");
     QString length = QStringLiteral("180");
     bool minutes = false;
@@ -32,13 +32,13 @@ struct Tariff {
     }
 };
 } // namespace
-Q_DECLARE_METATYPE(Tariff)
+Q_DECLARE_METATYPE(TariffCase)
 
 class TestTick : public QObject {
     Q_OBJECT
 private slots:
     void tick_data() {
-        QTest::addColumn<Tariff>("tariff");
+        QTest::addColumn<TariffCase>("tariff");
         QTest::addColumn<qint64>("tick"); // k-th tick of the session: k seconds shown
         QTest::addColumn<QString>("bill");
         QTest::addColumn<QString>("time");
@@ -48,7 +48,7 @@ private slots:
         QTest::addColumn<QByteArray>("crash");
         QTest::addColumn<int>("beepsAtThisTick");
 
-        const Tariff rs;
+        const TariffCase rs;
         QTest::newRow("first second charges the first pulse")
             << rs << qint64(1) << "Rs. 1.26"
             << "00:00:01"
@@ -74,7 +74,7 @@ private slots:
             << "Rs. 3.78"
             << "Current Bill: Rs. 3.78" << QByteArray("3.78\r\n") << 1;
 
-        Tariff minutes = rs;
+        TariffCase minutes = rs;
         minutes.length = QStringLiteral("3");
         minutes.minutes = true;
         QTest::newRow("3 minutes is 180 seconds, before the pulse")
@@ -90,7 +90,7 @@ private slots:
             << "Rs. 2.52"
             << "Current Bill: Rs. 2.52" << QByteArray("2.52\r\n") << 1;
 
-        Tariff suffix = rs;
+        TariffCase suffix = rs;
         suffix.suffix = true;
         QTest::newRow("symbol after the amount")
             << suffix << qint64(180) << "2.52 Rs."
@@ -99,7 +99,7 @@ private slots:
             << "2.52 Rs."
             << "Current Bill: 2.52 Rs." << QByteArray("2.52\r\n") << 1;
 
-        Tariff noTitle = rs;
+        TariffCase noTitle = rs;
         noTitle.billInTitle = 0;
         QTest::newRow("bill not in the title") << noTitle << qint64(180) << "Rs. 2.52"
                                                << "00:03:00"
@@ -107,7 +107,7 @@ private slots:
                                                << "Tolvaro"
                                                << "Tolvaro (Online)" << QByteArray("2.52\r\n") << 1;
 
-        Tariff quiet = rs;
+        TariffCase quiet = rs;
         quiet.beep = 0;
         QTest::newRow("no beep when switched off")
             << quiet << qint64(180) << "Rs. 2.52"
@@ -117,7 +117,7 @@ private slots:
             << "Current Bill: Rs. 2.52" << QByteArray("2.52\r\n") << 0;
 
         // A pulse of one second: N = 1 + e, so the first tick already charges two pulses.
-        Tariff second = rs;
+        TariffCase second = rs;
         second.length = QStringLiteral("1");
         QTest::newRow("pulse of 1 s beeps at the first tick")
             << second << qint64(1) << "Rs. 2.52"
@@ -133,7 +133,7 @@ private slots:
             << "Current Bill: Rs. 6.3" << QByteArray("6.3\r\n") << 1;
     }
     void tick() {
-        QFETCH(Tariff, tariff);
+        QFETCH(TariffCase, tariff);
         QFETCH(qint64, tick);
         QFETCH(QString, bill);
         QFETCH(QString, time);
