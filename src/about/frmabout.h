@@ -3,10 +3,44 @@
 
 #include <QWidget>
 
+class QFrame;
+class QLabel;
+class QPushButton;
+
 class frmAbout : public QWidget {
     Q_OBJECT
 public:
     // Shows the one About box, modeless, loading it afresh when it is not open and bringing
     // it to the front when it is.
     static void ShowAbout();
+    // The open box, or null.
+    static frmAbout* Instance();
+
+    // Creates the window and its controls with their creation texts.
+    explicit frmAbout(QWidget* parent = nullptr);
+
+    // Fills caption, title and version; runs each time the box is loaded.
+    void Form_Load();
+
+    // Finds the first system-information program on PATH and starts it detached; when there
+    // is none, or it does not start, says so in a message box.
+    static void StartSysInfo();
+
+    // Controls, in creation order.
+    QLabel* picIcon = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblDescription = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblDisclaimer = nullptr;
+    QFrame* Line1[2] = {nullptr, nullptr}; // [1] grey hairline over [0] white 2-px line
+
+private slots:
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

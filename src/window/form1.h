@@ -48,6 +48,12 @@ public:
     // Hours, minutes and seconds of at least two digits each, joined by ":".
     static QString FormatDuration(double seconds);
 
+    // --- metering engine (form1_engine.cpp), added ---
+    // Shows why the tariff of the settings record cannot be metered and returns true, or
+    // returns false when it can. A session start calls it before changing anything.
+    bool refuseUnusableTariff();
+    // --- end metering engine ---
+
 public slots:
     // Metering engine
     void btnStart_Click();
@@ -78,4 +84,13 @@ private:
 
     // Metering engine (form1_engine.cpp)
     void initEngine(); // creates and connects the two timers
+
+    // --- metering engine: tick scheduling (form1_engine.cpp), added ---
+    // BillTimer is aimed at session start + k seconds on the monotonic clock; each delivery
+    // runs every tick that is due by then, so a late or blocked event loop loses no second.
+    void billTimerDue();
+    void aimBillTimer();
+    qint64 sessionStartMs = 0; // Platform::MonotonicMs() at the session's start
+    qint64 ticksRun = 0;       // ticks of this session so far, the first one included
+    // --- end metering engine ---
 };

@@ -1,0 +1,163 @@
+#include "corrector.h"
+
+#include "fixicon.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+const QString Corrector::BeginCaption = QStringLiteral("&Begin >>");
+const QString Corrector::OkCaption = QStringLiteral("&OK");
+const QString Corrector::InstructionText = QStringLiteral(
+    "This program will correct errors by resetting the crash-detection files used by Tolvaro. "
+    "Use this program ONLY if your computer recently crashed while Tolvaro was running and "
+    "since then, Tolvaro fails to start up, i.e., give you an error message. To begin, please "
+    "ensure that all instances of Tolvaro are closed and then click \"Begin\" below.");
+const QString Corrector::SuccessText = QStringLiteral(
+    "The files have successfully been reset. Tolvaro should function now properly. You can now "
+    "start Tolvaro to check if it works. Since Tolvaro's crash-detection method did not work "
+    "properly on your computer, you may want to disable the feature (through the Settings "
+    "button) so that you don't receive any errors in the future.");
+
+namespace {
+
+// The crash-protection file's idle marker, as the meter writes and reads it: "-7" CR LF.
+const QByteArray IdleMarkerRecord("-7\r\n");
+
+// Window geometry is laid out in twips, 15 to the pixel.
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+// The run-time error numbers and texts the meter reports for the same failures.
+struct WriteError {
+    int number;
+    QString text;
+};
+WriteError writeError(int savedErrno) {
+    switch (savedErrno) {
+    case ENOSPC:
+    case EDQUOT:
+        return {61, QStringLiteral("Disk full")};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return {70, QStringLiteral("Permission denied")};
+    default:
+        return {75, QStringLiteral("Path/File access error")};
+    }
+}
+
+void realErrorBox(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void syncDirectory(const QString& dir) {
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+Corrector::Corrector(QString programDir, QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      showError(realErrorBox), endProgram([](int code) { QCoreApplication::exit(code); }),
+      programDir(std::move(programDir)) {
+    setWindowTitle(QStringLiteral("Tolvaro2.5 - [Crash-Detection Error Fix]"));
+    setWindowIcon(FixIcon());
+    setFixedSize(5370 / 15, 3450 / 15);
+
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2->setGeometry(twipsRect(4500, 2880, 735, 375));
+    connect(Command2, &QPushButton::clicked, this, &Corrector::Command2_Click);
+
+    Command1 = new QPushButton(BeginCaption, this);
+    Command1->setGeometry(twipsRect(1890, 2790, 1545, 465));
+    connect(Command1, &QPushButton::clicked, this, &Corrector::Command1_Click);
+
+    Label2 = new QLabel(InstructionText, this);
+    Label2->setGeometry(twipsRect(270, 540, 4875, 1995));
+    Label2->setWordWrap(true);
+
+    Label1 = new QLabel(QStringLiteral("Welcome!"), this);
+    Label1->setGeometry(twipsRect(2250, 180, 825, 195));
+
+    // Where Trebuchet MS is not installed, Liberation Sans is close in width; the usual
+    // fallback is so wide that "Welcome!" would not fit its label.
+    QFont labelFont;
+    labelFont.setFamilies({QStringLiteral("Trebuchet MS"), QStringLiteral("Liberation Sans")});
+    labelFont.setStyleHint(QFont::SansSerif);
+    labelFont.setPointSize(9);
+    for (QLabel* label : {Label1, Label2}) {
+        label->setFont(labelFont);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 192));
+        label->setPalette(p);
+    }
+
+    // Tab order by tab index: Label1 0, Label2 1, Command1 2, Command2 3.
+    setTabOrder(Label1, Label2);
+    setTabOrder(Label2, Command1);
+    setTabOrder(Command1, Command2);
+    Command1->setFocus();
+}
+
+void Corrector::Command1_Click() {
+    if (Command1->text() != BeginCaption) {
+        endProgram(0);
+        return;
+    }
+    if (!writeIdleMarker()) {
+        endProgram(1);
+        return;
+    }
+    Command1->setText(OkCaption);
+    Label2->setText(SuccessText);
+}
+
+void Corrector::Command2_Click() {
+    endProgram(0);
+}
+
+void Corrector::closeEvent(QCloseEvent* event) {
+    event->accept();
+    endProgram(0);
+}
+
+bool Corrector::writeIdleMarker() {
+    const QString path = programDir + QStringLiteral("/Crash.qvx");
+    // QSaveFile writes a temporary file beside the old one and renames it over the old one on
+    // commit, so a failure leaves the old file as it was. The write is unbuffered and synced
+    // here because commit() does not notice a buffered write or a sync that fails on a full
+    // disk: it would put an empty file in place of the old one.
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         file.write(IdleMarkerRecord) == IdleMarkerRecord.size() &&
+                         ::fsync(file.handle()) == 0 && file.commit();
+    if (!written) {
+        const int savedErrno = errno; // set by the step that failed
+        const WriteError error = writeError(savedErrno);
+        showError(QStringLiteral("Run-time error '%1':\n\n%2: cannot write %3 (%4)")
+                      .arg(error.number)
+                      .arg(error.text, path, QString::fromLocal8Bit(std::strerror(savedErrno))),
+                  QStringLiteral("fix"));
+        return false; // the uncommitted temporary file goes with `file`
+    }
+    syncDirectory(QFileInfo(path).absolutePath());
+    return true;
+}

@@ -1,0 +1,47 @@
+// The fix tool's one window: it resets the meter's crash-protection file, Crash.qvx beside
+// the fix program, to the idle marker -7.
+#pragma once
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+class Corrector : public QWidget {
+    Q_OBJECT
+public:
+    // programDir: where Crash.qvx is written; the fix program's own directory.
+    explicit Corrector(QString programDir = QCoreApplication::applicationDirPath(),
+                       QWidget* parent = nullptr);
+
+    // Controls, in creation order.
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+
+    // The two ways the tool talks to the outside world besides the file. The real ones show
+    // a critical message box and leave the event loop; a test replaces them by recorders.
+    std::function<void(const QString& text, const QString& title)> showError;
+    std::function<void(int code)> endProgram;
+
+    static const QString BeginCaption;
+    static const QString OkCaption;
+    static const QString InstructionText;
+    static const QString SuccessText;
+
+private slots:
+    void Command1_Click();
+    void Command2_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Replaces Crash.qvx with the idle marker atomically; on failure shows the error and
+    // returns false.
+    bool writeIdleMarker();
+    QString programDir;
+};

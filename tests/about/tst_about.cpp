@@ -1,0 +1,201 @@
+// The About box: its texts on each load, one box at a time, the keys that close it, and the
+// launcher of the system-information program against fake programs on PATH.
+#include "about/frmabout.h"
+#include "platform/platform.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
+
+// Writes an executable script that records its name and arguments in started-<name>, beside
+// itself. It runs with an otherwise empty PATH, so it uses shell built-ins only.
+void writeRecordingFake(const QString& dir, const QString& name) {
+    QFile f(dir + QLatin1Char('/') + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nprintf '%s\\n' \"${0##*/}\" \"$@\" > \"${0%/*}/started-${0##*/}\"\n");
+    f.close();
+    QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// An executable whose interpreter does not exist: found on PATH, but it cannot be started.
+void writeBrokenFake(const QString& dir, const QString& name) {
+    QFile f(dir + QLatin1Char('/') + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#!/nonexistent/interpreter\n");
+    f.close();
+    QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// A recording script without the execute bit: not a program.
+void writePlainFile(const QString& dir, const QString& name) {
+    writeRecordingFake(dir, name);
+    QVERIFY(
+        QFile::setPermissions(dir + QLatin1Char('/') + name, QFile::ReadOwner | QFile::WriteOwner));
+}
+
+void closeOpenBox() {
+    if (frmAbout* box = frmAbout::Instance())
+        box->close();
+    QTRY_VERIFY(frmAbout::Instance() == nullptr);
+}
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { closeOpenBox(); }
+
+    void versionIsFilledOnEveryLoad() {
+        frmAbout created;
+        QCOMPARE(created.lblVersion->text(), QStringLiteral("Version 2.5 (Freeware)"));
+
+        for (int opening = 0; opening < 2; ++opening) {
+            frmAbout::ShowAbout();
+            frmAbout* box = frmAbout::Instance();
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), QStringLiteral("About Tolvaro"));
+            QCOMPARE(box->lblTitle->text(), QStringLiteral("Tolvaro"));
+            QCOMPARE(box->lblVersion->text(), QStringLiteral("Version %1.%2.%3")
+                                                  .arg(TOLVARO_VERSION_MAJOR)
+                                                  .arg(TOLVARO_VERSION_MINOR)
+                                                  .arg(TOLVARO_VERSION_PATCH));
+            QCOMPARE(box->lblVersion->text(), QStringLiteral("Version 2.5.0"));
+            box->cmdOK->click();
+            QTRY_VERIFY(frmAbout::Instance() == nullptr);
+        }
+    }
+
+    void onlyOneBoxAtATime() {
+        frmAbout::ShowAbout();
+        frmAbout* first = frmAbout::Instance();
+        first->lower();
+        frmAbout::ShowAbout();
+        QCOMPARE(frmAbout::Instance(), first);
+        int boxes = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            boxes += qobject_cast<frmAbout*>(w) && w->isVisible();
+        QCOMPARE(boxes, 1);
+    }
+
+    void fixedDialogOfTheGivenSize() {
+        frmAbout::ShowAbout();
+        frmAbout* box = frmAbout::Instance();
+        QCOMPARE(box->size(), QSize(331, 228));
+        QCOMPARE(box->minimumSize(), box->maximumSize());
+        const Qt::WindowFlags flags = box->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    }
+
+    void keysPressOk_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void keysPressOk() {
+        QFETCH(int, key);
+        frmAbout::ShowAbout();
+        frmAbout* box = frmAbout::Instance();
+        box->cmdOK->setFocus();
+        QTest::keyClick(box->cmdOK, Qt::Key(key));
+        QTRY_VERIFY(frmAbout::Instance() == nullptr);
+    }
+
+    void escapeClosesWithSysInfoFocused() {
+        frmAbout::ShowAbout();
+        frmAbout* box = frmAbout::Instance();
+        box->cmdSysInfo->setFocus();
+        QTest::keyClick(box->cmdSysInfo, Qt::Key_Escape);
+        QTRY_VERIFY(frmAbout::Instance() == nullptr);
+    }
+
+    void startSysInfo_data() {
+        QTest::addColumn<QStringList>("recording"); // executable fakes that record their start
+        QTest::addColumn<QStringList>("broken");    // executables that cannot be started
+        QTest::addColumn<QStringList>("plain");     // files without the execute bit
+        QTest::addColumn<QStringList>("started");   // name and arguments, empty: nothing
+        QTest::addColumn<bool>("message");
+
+        const QString hardinfo = QStringLiteral("hardinfo");
+        const QString kinfocenter = QStringLiteral("kinfocenter");
+        const QString gnome = QStringLiteral("gnome-control-center");
+        QTest::newRow("only GNOME Settings") << QStringList{gnome} << QStringList{} << QStringList{}
+                                             << QStringList{gnome, "info-overview"} << false;
+        QTest::newRow("first on the list wins")
+            << QStringList{gnome, kinfocenter, hardinfo} << QStringList{} << QStringList{}
+            << QStringList{hardinfo} << false;
+        QTest::newRow("second when the first is missing")
+            << QStringList{gnome, kinfocenter} << QStringList{} << QStringList{}
+            << QStringList{kinfocenter} << false;
+        QTest::newRow("not executable is not found")
+            << QStringList{gnome} << QStringList{} << QStringList{hardinfo}
+            << QStringList{gnome, "info-overview"} << false;
+        QTest::newRow("none on PATH")
+            << QStringList{} << QStringList{} << QStringList{} << QStringList{} << true;
+        QTest::newRow("none executable") << QStringList{} << QStringList{}
+                                         << QStringList{hardinfo, gnome} << QStringList{} << true;
+        QTest::newRow("first found fails to start")
+            << QStringList{gnome} << QStringList{kinfocenter} << QStringList{} << QStringList{}
+            << true;
+    }
+    void startSysInfo() {
+        QFETCH(QStringList, recording);
+        QFETCH(QStringList, broken);
+        QFETCH(QStringList, plain);
+        QFETCH(QStringList, started);
+        QFETCH(bool, message);
+
+        QTemporaryDir bin;
+        for (const QString& name : recording)
+            writeRecordingFake(bin.path(), name);
+        for (const QString& name : broken)
+            writeBrokenFake(bin.path(), name);
+        for (const QString& name : plain)
+            writePlainFile(bin.path(), name);
+
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        ScriptedMessageBoxes boxes;
+        frmAbout::ShowAbout();
+        frmAbout::Instance()->cmdSysInfo->click();
+        qputenv("PATH", oldPath);
+
+        if (message) {
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown[0].text, Unavailable);
+            QCOMPARE(boxes.shown[0].style, int(Platform::OkOnly));
+            QCOMPARE(boxes.shown[0].title, QStringLiteral("Tolvaro"));
+        } else {
+            QCOMPARE(boxes.shown.size(), 0);
+        }
+
+        QStringList expectedRecords;
+        if (!started.isEmpty()) {
+            const QString record = bin.filePath(QStringLiteral("started-") + started[0]);
+            QTRY_VERIFY(QFile::exists(record));
+            QFile f(record);
+            QTRY_VERIFY(f.size() > 0); // the fake may still be writing
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts), started);
+            expectedRecords << QStringLiteral("started-") + started[0];
+        }
+        // Give a wrongly started second program the time to leave its record.
+        QTest::qWait(300);
+        QCOMPARE(QDir(bin.path()).entryList({QStringLiteral("started-*")}, QDir::Files),
+                 expectedRecords);
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

@@ -1,0 +1,37 @@
+// A main window metering in a temporary program directory, with a scripted clock, date and
+// time, beep and message boxes.
+#pragma once
+
+#include "support/testsupport.h"
+#include "window/form1.h"
+
+#include <QDateTime>
+#include <memory>
+
+class EngineFixture {
+public:
+    // The stored total, Rs. 1.26 every 180 seconds, bill in the title, beep on.
+    explicit EngineFixture(const QByteArray& total = "10\r\n");
+    ~EngineFixture();
+
+    TempProgramDir dir;
+    ScriptedMessageBoxes boxes;
+    qint64 clockMs = 5'000'000; // the scripted monotonic clock
+    QDateTime now{QDate(2026, 3, 14), QTime(9, 30, 0)};
+    int beeps = 0;
+    std::unique_ptr<Form1> form;
+
+    // Clicks btnStart as the user does.
+    void clickStart();
+    // Starts a session without a question, as the poll does when a link is up.
+    void startOnline();
+    // Lets the scripted clock reach the moment of tick k (k = 1 is the start's own tick) and
+    // delivers the bill timer once, late as a busy machine delivers it.
+    void runTo(qint64 k);
+    // One delivery of BillTimer at the present scripted time.
+    void deliver();
+    qint64 sessionStartMs = 0;
+
+    QString caption() const;
+    QByteArray file(const char* name) const { return dir.read(QString::fromLatin1(name)); }
+};

@@ -1,0 +1,237 @@
+// Starting and stopping a metering session with the Start button: the questions, the log's
+// records, the crash and total files, the captions, the tooltip and the quick-start button.
+#include "enginefixture.h"
+
+#include "data/settingsfile.h"
+#include "platform/platform.h"
+#include "window/systraydisplay.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QByteArray Header = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
+const QString StartQuestion = QStringLiteral(
+    "You are currently not online. Do you still want to start the bill calculations?");
+const QString StopQuestion =
+    QStringLiteral("You are currently online. Do you still want to stop the bill calculations?");
+
+QByteArray startRecord() {
+    return "\r\n" + (Platform::DateText() + Platform::TimeText()).toUtf8();
+}
+} // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+private slots:
+    void startWhileOnlineAsksNothing() {
+        EngineFixture f;
+        f.startOnline();
+        QVERIFY(f.boxes.shown.isEmpty());
+        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Stop"));
+        QVERIFY(f.form->BillTimer->isActive());
+        QVERIFY(!f.form->btnHelp->isEnabled());
+        QCOMPARE(f.form->TimeSpent->text(), QStringLiteral("00:00:01"));
+        QCOMPARE(f.form->CurrentBill->text(), QStringLiteral("Rs. 1.26"));
+        QCOMPARE(f.file("Log.txt"), Header + startRecord());
+        QCOMPARE(f.file("Crash.qvx"), QByteArray("1.26\r\n"));
+    }
+
+    void startWhileOfflineAnsweredYes() {
+        EngineFixture f;
+        f.boxes.answer(Platform::IdYes);
+        f.clickStart();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.boxes.shown[0].text, StartQuestion);
+        QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Confirmation"));
+        QCOMPARE(f.boxes.shown[0].style, 36);
+        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Stop"));
+        QVERIFY(f.form->BillTimer->isActive());
+        QCOMPARE(f.file("Log.txt"), Header + startRecord());
+    }
+
+    // "No" to either question leaves everything as it was.
+    void answeredNoChangesNothing_data() {
+        QTest::addColumn<bool>("sessionRunning");
+        QTest::newRow("start while offline") << false;
+        QTest::newRow("stop while online") << true;
+    }
+    void answeredNoChangesNothing() {
+        QFETCH(bool, sessionRunning);
+        EngineFixture f;
+        if (sessionRunning) {
+            f.startOnline();
+            f.runTo(180);
+        }
+        const QString caption = f.caption();
+        const QString button = f.form->btnStart->text();
+        const bool helpEnabled = f.form->btnHelp->isEnabled();
+        const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx"),
+                         total = f.file("Total.txt");
+        f.form->Connected = sessionRunning; // asks the question
+        f.boxes.answer(Platform::IdNo);
+        f.clickStart();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.boxes.shown[0].text, sessionRunning ? StopQuestion : StartQuestion);
+        QCOMPARE(f.boxes.shown[0].style, 36);
+        QCOMPARE(f.caption(), caption);
+        QCOMPARE(f.form->btnStart->text(), button);
+        QCOMPARE(f.form->BillTimer->isActive(), sessionRunning);
+        QCOMPARE(f.form->btnHelp->isEnabled(), helpEnabled);
+        QCOMPARE(f.file("Log.txt"), log);
+        QCOMPARE(f.file("Crash.qvx"), crash);
+        QCOMPARE(f.file("Total.txt"), total);
+    }
+
+    // The stop record carries what CurrentBill shows at the stop: the bill, or the status
+    // word the poll has written over it; the total grows by the bill either way.
+    void stop_data() {
+        QTest::addColumn<QString>("shownAtStop"); // empty: as the last tick left it
+        QTest::addColumn<QByteArray>("billInLog");
+        QTest::newRow("bill") << QString() << QByteArray("Rs. 2.52");
+        QTest::newRow("status word") << QStringLiteral("You are") << QByteArray("You are");
+    }
+    void stop() {
+        QFETCH(QString, shownAtStop);
+        QFETCH(QByteArray, billInLog);
+        EngineFixture f; // stored total 10
+        f.startOnline();
+        const QByteArray started = startRecord();
+        f.runTo(180);
+        QCOMPARE(f.form->CurrentBill->text(), QStringLiteral("Rs. 2.52"));
+        if (!shownAtStop.isEmpty())
+            f.form->CurrentBill->setText(shownAtStop);
+        f.now = f.now.addSecs(179);
+        f.form->Connected = false; // the link is gone: no question
+        f.clickStart();
+
+        QVERIFY(f.boxes.shown.isEmpty());
+        QCOMPARE(f.file("Total.txt"), QByteArray("12.52\r\n"));
+        QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
+        QCOMPARE(f.file("Log.txt"),
+                 Header + started + " - " + Platform::TimeText().toUtf8() + " Bill: " + billInLog);
+        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Start"));
+        QVERIFY(!f.form->BillTimer->isActive());
+        QVERIFY(f.form->btnHelp->isEnabled());
+        QCOMPARE(f.caption(), QStringLiteral("Tolvaro"));
+        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
+        // The fields keep the last tick's values; the session state is kept too.
+        QCOMPARE(f.form->TimeSpent->text(), QStringLiteral("00:03:00"));
+        QCOMPARE(f.form->TotalBill->text(), QStringLiteral("Rs. 12.52"));
+        QCOMPARE(f.form->CBill, 2.52);
+        QCOMPARE(f.form->numsecs, 360.0);
+
+        // A stopped session ticks no more, even when the timer's event is still queued.
+        f.clockMs += 5000;
+        f.deliver();
+        QCOMPARE(f.form->numsecs, 360.0);
+        QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
+    }
+
+    void secondSessionStartsAfresh() {
+        EngineFixture f;
+        f.startOnline();
+        f.runTo(200);
+        f.form->Connected = false;
+        f.clickStart();
+        f.clockMs += 60000;
+        f.startOnline();
+        QCOMPARE(f.form->TimeSpent->text(), QStringLiteral("00:00:01"));
+        QCOMPARE(f.form->CurrentBill->text(), QStringLiteral("Rs. 1.26"));
+        QCOMPARE(f.form->TotalBill->text(), QStringLiteral("Rs. 13.78")); // 12.52 + 1.26
+        f.runTo(2);
+        QCOMPARE(f.form->TimeSpent->text(), QStringLiteral("00:00:02"));
+    }
+
+    // Once a quick start has been used, a start leaves the quick-start button usable.
+    void falseConnectKeepsHelpEnabled() {
+        EngineFixture f;
+        f.form->FalseConnect = true;
+        f.startOnline();
+        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Stop"));
+        QVERIFY(f.form->btnHelp->isEnabled());
+        f.form->Connected = false;
+        f.clickStart();
+        QVERIFY(f.form->btnHelp->isEnabled());
+    }
+
+    // A tariff that cannot be metered refuses the start with a message naming the setting,
+    // before any question and before anything changes.
+    void unusableTariffRefusesStart_data() {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<bool>("minutes");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("units not a number") << "abc"
+                                            << "180" << false << "units per pulse";
+        QTest::newRow("pulse not a number") << "1.26"
+                                            << "3 min" << false << "pulse length";
+        QTest::newRow("pulse empty") << "1.26"
+                                     << "" << false << "pulse length";
+        QTest::newRow("pulse zero") << "1.26"
+                                    << "0" << false << "pulse length";
+        QTest::newRow("pulse half a second") << "1.26"
+                                             << "0.5" << false << "pulse length";
+        QTest::newRow("pulse 0.48 s in minutes") << "1.26"
+                                                 << "0.008" << true << "pulse length";
+    }
+    void unusableTariffRefusesStart() {
+        QFETCH(QString, units);
+        QFETCH(QString, length);
+        QFETCH(bool, minutes);
+        QFETCH(QString, named);
+        EngineFixture f;
+        Settings& s = SettingsFileCode::settings;
+        s.UnitsPerPulse = units;
+        s.PulseLength = length;
+        s.PulseInMinutes = minutes;
+        const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx");
+        f.clickStart(); // offline: would ask the start question
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.boxes.shown[0].style, 16);
+        QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Tolvaro"));
+        QVERIFY2(f.boxes.shown[0].text.contains(named), qPrintable(f.boxes.shown[0].text));
+        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Start"));
+        QVERIFY(!f.form->BillTimer->isActive());
+        QVERIFY(f.form->btnHelp->isEnabled());
+        QCOMPARE(f.form->numsecs, 0.0);
+        QCOMPARE(f.caption(), QStringLiteral("Tolvaro"));
+        QCOMPARE(f.file("Log.txt"), log);
+        QCOMPARE(f.file("Crash.qvx"), crash);
+
+        // The same check for other callers, and silence for a usable tariff.
+        f.boxes.shown.clear();
+        QVERIFY(f.form->refuseUnusableTariff());
+        QCOMPARE(f.boxes.shown.size(), 1);
+        s.UnitsPerPulse = QStringLiteral("1.26");
+        s.PulseLength = QStringLiteral("180");
+        s.PulseInMinutes = false;
+        QVERIFY(!f.form->refuseUnusableTariff());
+        QCOMPARE(f.boxes.shown.size(), 1);
+    }
+
+    // A log that cannot be written ends the program through the error report; the steps
+    // already done stay done.
+    void unwritableLogEndsProgram() {
+        EngineFixture f;
+        CatchProgramEnd catchEnd;
+        QFile::remove(f.dir.file(QStringLiteral("Log.txt")));
+        QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("Log.txt")));
+        bool ended = false;
+        try {
+            f.startOnline();
+        } catch (const Platform::ProgramEnded&) {
+            ended = true;
+        }
+        QVERIFY(ended);
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QVERIFY(f.boxes.shown[0].text.startsWith(QStringLiteral("Run-time error")));
+        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Stop"));
+        QVERIFY(!f.form->BillTimer->isActive());
+    }
+};
+
+QTEST_MAIN(TestSession)
+#include "test_session.moc"

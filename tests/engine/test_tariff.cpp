@@ -1,0 +1,103 @@
+// The tariff arithmetic and the time display text.
+#include "engine/tariff.h"
+#include "platform/platform.h"
+#include "window/form1.h"
+
+#include <QTest>
+
+class TestTariff : public QObject {
+    Q_OBJECT
+private slots:
+    void integerDivide_data() {
+        QTest::addColumn<double>("dividend");
+        QTest::addColumn<double>("divisor");
+        QTest::addColumn<double>("quotient");
+        QTest::newRow("exact") << 360.0 << 180.0 << 2.0;
+        QTest::newRow("truncated") << 359.0 << 180.0 << 1.0;
+        QTest::newRow("dividend half to even, down") << 4.5 << 1.0 << 4.0;
+        QTest::newRow("dividend half to even, up") << 5.5 << 1.0 << 6.0;
+        QTest::newRow("divisor half to even") << 10.0 << 2.5 << 5.0; // 10 / 2, not 10 / 3
+        QTest::newRow("divisor 1.5 rounds to 2") << 7.0 << 1.5 << 3.0;
+        QTest::newRow("negative truncates toward zero") << -7.0 << 2.0 << -3.0;
+    }
+    void integerDivide() {
+        QFETCH(double, dividend);
+        QFETCH(double, divisor);
+        QFETCH(double, quotient);
+        QCOMPARE(Tariff::IntegerDivide(dividend, divisor), quotient);
+    }
+
+    void divisorRoundingToZeroIsDivisionByZero_data() {
+        QTest::addColumn<double>("divisor");
+        QTest::newRow("0") << 0.0;
+        QTest::newRow("0.5") << 0.5;
+        QTest::newRow("-0.5") << -0.5;
+        QTest::newRow("0.3") << 0.3;
+    }
+    void divisorRoundingToZeroIsDivisionByZero() {
+        QFETCH(double, divisor);
+        try {
+            Tariff::IntegerDivide(10, divisor);
+            QFAIL("no error raised");
+        } catch (const Platform::RuntimeError& e) {
+            QCOMPARE(e.number, int(Platform::DivisionByZero));
+        }
+    }
+
+    void notANumberIsTypeMismatch_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("word") << QStringLiteral("abc");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("number and word") << QStringLiteral("1.26 Rs");
+    }
+    void notANumberIsTypeMismatch() {
+        QFETCH(QString, text);
+        try {
+            Tariff::Number(text);
+            QFAIL("no error raised");
+        } catch (const Platform::RuntimeError& e) {
+            QCOMPARE(e.number, int(Platform::TypeMismatch));
+        }
+    }
+
+    void pulseSeconds_data() {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<bool>("minutes");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("seconds") << QStringLiteral("180") << false << 180.0;
+        QTest::newRow("minutes") << QStringLiteral("3") << true << 180.0;
+        QTest::newRow("blanks around") << QStringLiteral(" 2.5 ") << true << 150.0;
+    }
+    void pulseSeconds() {
+        QFETCH(QString, length);
+        QFETCH(bool, minutes);
+        QFETCH(double, seconds);
+        Settings s;
+        s.PulseLength = length;
+        s.PulseInMinutes = minutes;
+        QCOMPARE(Tariff::PulseSeconds(s), seconds);
+    }
+
+    void formatDuration_data() {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << QStringLiteral("00:00:00");
+        QTest::newRow("one second") << 1.0 << QStringLiteral("00:00:01");
+        QTest::newRow("hour, minutes, seconds") << 3725.0 << QStringLiteral("01:02:05");
+        QTest::newRow("last second of a day") << 86399.0 << QStringLiteral("23:59:59");
+        QTest::newRow("hours not wrapped at 24") << 86400.0 << QStringLiteral("24:00:00");
+        QTest::newRow("100 hours") << 360000.0 << QStringLiteral("100:00:00");
+        QTest::newRow("negative") << -400.0 << QStringLiteral("00:-06:-40");
+        QTest::newRow("negative hours") << -3725.0 << QStringLiteral("-01:-02:-05");
+        QTest::newRow("half second to even, down") << 2.5 << QStringLiteral("00:00:02");
+        QTest::newRow("half second to even, up") << 3.5 << QStringLiteral("00:00:04");
+    }
+    void formatDuration() {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(Form1::FormatDuration(seconds), text);
+    }
+};
+
+QTEST_MAIN(TestTariff)
+#include "test_tariff.moc"

@@ -1,0 +1,290 @@
+// The bill tick seen from outside: display texts, caption, tooltip, crash file and beep after
+// each second of a session, and the scheduling that keeps the count of seconds on the clock.
+#include "enginefixture.h"
+
+#include "data/settingsfile.h"
+#include "platform/platform.h"
+#include "window/systraydisplay.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+struct TariffCase {
+    QString units = QStringLiteral("1.26");
+    QString length = QStringLiteral("180");
+    bool minutes = false;
+    bool suffix = false;
+    qint16 billInTitle = 1;
+    qint16 beep = 1;
+    void apply() const {
+        Settings& s = SettingsFileCode::settings;
+        s.UnitsPerPulse = units;
+        s.PulseLength = length;
+        s.PulseInMinutes = minutes;
+        s.CurrencySuffix = suffix;
+        s.BillInTitle = billInTitle;
+        s.BeepOnIncrease = beep;
+    }
+};
+} // namespace
+Q_DECLARE_METATYPE(TariffCase)
+
+class TestTick : public QObject {
+    Q_OBJECT
+private slots:
+    void tick_data() {
+        QTest::addColumn<TariffCase>("tariff");
+        QTest::addColumn<qint64>("tick"); // k-th tick of the session: k seconds shown
+        QTest::addColumn<QString>("bill");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("total"); // over a stored total of 10
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QByteArray>("crash");
+        QTest::addColumn<int>("beepsAtThisTick");
+
+        const TariffCase rs;
+        QTest::newRow("first second charges the first pulse")
+            << rs << qint64(1) << "Rs. 1.26"
+            << "00:00:01"
+            << "Rs. 11.26"
+            << "Rs. 1.26"
+            << "Current Bill: Rs. 1.26" << QByteArray("1.26\r\n") << 0;
+        QTest::newRow("last second of the first pulse")
+            << rs << qint64(179) << "Rs. 1.26"
+            << "00:02:59"
+            << "Rs. 11.26"
+            << "Rs. 1.26"
+            << "Current Bill: Rs. 1.26" << QByteArray("1.26\r\n") << 0;
+        QTest::newRow("second pulse begins with a beep")
+            << rs << qint64(180) << "Rs. 2.52"
+            << "00:03:00"
+            << "Rs. 12.52"
+            << "Rs. 2.52"
+            << "Current Bill: Rs. 2.52" << QByteArray("2.52\r\n") << 1;
+        QTest::newRow("third pulse, 15 significant digits")
+            << rs << qint64(360) << "Rs. 3.78"
+            << "00:06:00"
+            << "Rs. 13.78"
+            << "Rs. 3.78"
+            << "Current Bill: Rs. 3.78" << QByteArray("3.78\r\n") << 1;
+
+        TariffCase minutes = rs;
+        minutes.length = QStringLiteral("3");
+        minutes.minutes = true;
+        QTest::newRow("3 minutes is 180 seconds, before the pulse")
+            << minutes << qint64(179) << "Rs. 1.26"
+            << "00:02:59"
+            << "Rs. 11.26"
+            << "Rs. 1.26"
+            << "Current Bill: Rs. 1.26" << QByteArray("1.26\r\n") << 0;
+        QTest::newRow("3 minutes is 180 seconds, at the pulse")
+            << minutes << qint64(180) << "Rs. 2.52"
+            << "00:03:00"
+            << "Rs. 12.52"
+            << "Rs. 2.52"
+            << "Current Bill: Rs. 2.52" << QByteArray("2.52\r\n") << 1;
+
+        TariffCase suffix = rs;
+        suffix.suffix = true;
+        QTest::newRow("symbol after the amount")
+            << suffix << qint64(180) << "2.52 Rs."
+            << "00:03:00"
+            << " 12.52 Rs."
+            << "2.52 Rs."
+            << "Current Bill: 2.52 Rs." << QByteArray("2.52\r\n") << 1;
+
+        TariffCase noTitle = rs;
+        noTitle.billInTitle = 0;
+        QTest::newRow("bill not in the title") << noTitle << qint64(180) << "Rs. 2.52"
+                                               << "00:03:00"
+                                               << "Rs. 12.52"
+                                               << "Tolvaro"
+                                               << "Tolvaro (Online)" << QByteArray("2.52\r\n") << 1;
+
+        TariffCase quiet = rs;
+        quiet.beep = 0;
+        QTest::newRow("no beep when switched off")
+            << quiet << qint64(180) << "Rs. 2.52"
+            << "00:03:00"
+            << "Rs. 12.52"
+            << "Rs. 2.52"
+            << "Current Bill: Rs. 2.52" << QByteArray("2.52\r\n") << 0;
+
+        // A pulse of one second: N = 1 + e, so the first tick already charges two pulses.
+        TariffCase second = rs;
+        second.length = QStringLiteral("1");
+        QTest::newRow("pulse of 1 s beeps at the first tick")
+            << second << qint64(1) << "Rs. 2.52"
+            << "00:00:01"
+            << "Rs. 12.52"
+            << "Rs. 2.52"
+            << "Current Bill: Rs. 2.52" << QByteArray("2.52\r\n") << 1;
+        QTest::newRow("pulse of 1 s beeps at every tick")
+            << second << qint64(4) << "Rs. 6.3"
+            << "00:00:04"
+            << "Rs. 16.3"
+            << "Rs. 6.3"
+            << "Current Bill: Rs. 6.3" << QByteArray("6.3\r\n") << 1;
+    }
+    void tick() {
+        QFETCH(TariffCase, tariff);
+        QFETCH(qint64, tick);
+        QFETCH(QString, bill);
+        QFETCH(QString, time);
+        QFETCH(QString, total);
+        QFETCH(QString, caption);
+        QFETCH(QString, tip);
+        QFETCH(QByteArray, crash);
+        QFETCH(int, beepsAtThisTick);
+
+        EngineFixture f;
+        tariff.apply();
+        int beepsBefore = 0;
+        f.startOnline();
+        if (tick > 1) {
+            f.runTo(tick - 1);
+            beepsBefore = f.beeps;
+            f.runTo(tick);
+        }
+
+        QCOMPARE(f.form->CurrentBill->text(), bill);
+        QCOMPARE(f.form->TimeSpent->text(), time);
+        QCOMPARE(f.form->TotalBill->text(), total);
+        QCOMPARE(f.caption(), caption);
+        QCOMPARE(SysTrayDisplay::CurrentTip(), tip);
+        QCOMPARE(f.file("Crash.qvx"), crash);
+        QCOMPARE(f.file("Total.txt"), QByteArray("10\r\n")); // grows only at the stop
+        QCOMPARE(f.beeps - beepsBefore, beepsAtThisTick);
+        QVERIFY(f.boxes.shown.isEmpty());
+    }
+
+    // A pulse length confirmed during a session prices the whole session anew from the
+    // unchanged counter, which still carries the old offset: the time shown jumps.
+    void pulseChangedMidSession_data() {
+        QTest::addColumn<QString>("newLength");
+        QTest::addColumn<QString>("bill");
+        QTest::addColumn<QString>("time");
+        // After 10 ticks of 180 s the counter is 190; the next tick makes it 191.
+        QTest::newRow("shorter") << "60"
+                                 << "Rs. 3.78"
+                                 << "00:02:11";
+        QTest::newRow("longer, time negative") << "600"
+                                               << "Rs. 0"
+                                               << "00:-06:-49";
+    }
+    void pulseChangedMidSession() {
+        QFETCH(QString, newLength);
+        QFETCH(QString, bill);
+        QFETCH(QString, time);
+        EngineFixture f;
+        f.startOnline();
+        f.runTo(10);
+        QCOMPARE(f.form->numsecs, 190.0);
+        SettingsFileCode::settings.PulseLength = newLength;
+        f.runTo(11);
+        QCOMPARE(f.form->numsecs, 191.0);
+        QCOMPARE(f.form->CurrentBill->text(), bill);
+        QCOMPARE(f.form->TimeSpent->text(), time);
+    }
+
+    void hundredHours() {
+        EngineFixture f;
+        f.startOnline();
+        // Set the counter to 99:59:59 online rather than writing the crash file 360000 times.
+        f.form->numsecs = 180 + 359999;
+        f.runTo(2);
+        QCOMPARE(f.form->TimeSpent->text(), QStringLiteral("100:00:00"));
+        QCOMPARE(f.form->CurrentBill->text(), QStringLiteral("Rs. 2521.26")); // 2001 pulses
+        QCOMPARE(f.file("Crash.qvx"), QByteArray("2521.26\r\n"));
+    }
+
+    // A total that cannot be read ends the program through the error report, after the crash
+    // file already holds the new bill.
+    void unreadableTotal_data() {
+        QTest::addColumn<QByteArray>("total"); // "" for a missing file
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing") << QByteArray() << int(Platform::FileNotFound);
+        QTest::newRow("no characters") << QByteArray("") << int(Platform::InputPastEndOfFile);
+        QTest::newRow("not a number") << QByteArray("abc\r\n") << int(Platform::TypeMismatch);
+    }
+    void unreadableTotal() {
+        QFETCH(QByteArray, total);
+        QFETCH(int, error);
+        EngineFixture f;
+        CatchProgramEnd catchEnd;
+        f.startOnline();
+        f.runTo(179);
+        if (total.isNull())
+            QFile::remove(f.dir.file(QStringLiteral("Total.txt")));
+        else
+            f.dir.write(QStringLiteral("Total.txt"), total);
+        bool ended = false;
+        try {
+            f.runTo(180);
+        } catch (const Platform::ProgramEnded&) {
+            ended = true;
+        }
+        QVERIFY(ended);
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QVERIFY(
+            f.boxes.shown[0].text.startsWith(QStringLiteral("Run-time error '%1':").arg(error)));
+        QCOMPARE(f.file("Crash.qvx"), QByteArray("2.52\r\n"));
+    }
+
+    // Each delivery of the timer runs every tick that is due by then, each a full tick, and
+    // aims the timer at the next whole second after the start.
+    void catchUp_data() {
+        QTest::addColumn<qint64>("deliveredAtMs"); // after the start
+        QTest::addColumn<double>("secondsShown");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<int>("nextInMs");
+        QTest::newRow("on time") << qint64(1000) << 2.0 << 2 << 1000;
+        QTest::newRow("300 ms late") << qint64(1300) << 2.0 << 2 << 700;
+        QTest::newRow("early: nothing due yet") << qint64(999) << 1.0 << 1 << 1;
+        QTest::newRow("blocked 3.5 s: three ticks at once") << qint64(3500) << 4.0 << 4 << 500;
+    }
+    void catchUp() {
+        QFETCH(qint64, deliveredAtMs);
+        QFETCH(double, secondsShown);
+        QFETCH(int, beeps);
+        QFETCH(int, nextInMs);
+        EngineFixture f;
+        SettingsFileCode::settings.PulseLength = QStringLiteral("1"); // a beep at every tick
+        f.startOnline();
+        QVERIFY(f.form->BillTimer->isActive());
+        QCOMPARE(f.form->BillTimer->interval(), 1000);
+        f.clockMs = f.sessionStartMs + deliveredAtMs;
+        f.deliver();
+        QCOMPARE(f.form->numsecs - 1, secondsShown);
+        QCOMPARE(f.beeps, beeps);
+        QVERIFY(f.form->BillTimer->isActive());
+        QCOMPARE(f.form->BillTimer->interval(), nextInMs);
+    }
+
+    // On the real clock with the event loop blocked three times for 2.5 s, the time shown at
+    // the end of a 20-second session is the time that really passed.
+    void blockedEventLoopLosesNoTime() {
+        EngineFixture f;
+        Platform::SetMonotonicHook({}); // the real clock
+        for (int at : {3000, 8000, 13000})
+            QTimer::singleShot(at, [] { QThread::msleep(2500); });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        f.startOnline();
+        QTest::qWait(20000 - int(elapsed.elapsed()) + 300);
+        const double seconds = double(elapsed.elapsed()) / 1000;
+        const double shown = f.form->numsecs - 180;
+        QVERIFY2(qAbs(shown - seconds) <= 1.0,
+                 qPrintable(QStringLiteral("%1 s shown after %2 s").arg(shown).arg(seconds)));
+        QCOMPARE(f.form->TimeSpent->text(), Form1::FormatDuration(shown));
+    }
+};
+
+QTEST_MAIN(TestTick)
+#include "test_tick.moc"
