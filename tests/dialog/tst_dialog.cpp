@@ -352,12 +352,21 @@ private slots:
         QCOMPARE(line(ini(), 8), ticked ? QByteArray("1") : QByteArray("0"));
     }
 
+    void okWithoutChangeRewritesSameBytes_data() {
+        QTest::addColumn<bool>("enterKey");
+        QTest::newRow("OK clicked") << false;
+        QTest::newRow("Enter, OK having the focus") << true;
+    }
     void okWithoutChangeRewritesSameBytes() {
+        QFETCH(bool, enterKey);
         dir->write(Ini, DefaultIni + "13th line that is not read\r\n");
         LoadSettings();
         setOld(dir->file(Ini));
         Dialog* d = openDialog();
-        QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        if (enterKey)
+            QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+        else
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);
         QVERIFY(!untouched(dir->file(Ini)));
         QCOMPARE(ini(), DefaultIni);
         QVERIFY(!d->isVisible());
@@ -393,15 +402,25 @@ private slots:
     }
 
     // Cancel takes the file into the record and the controls, also a file changed from outside.
+    void cancelAfterEdits_data() {
+        QTest::addColumn<bool>("escapeKey");
+        QTest::newRow("Cancel clicked") << false;
+        QTest::newRow("Esc") << true;
+    }
     void cancelAfterEdits() {
+        QFETCH(bool, escapeKey);
         Dialog* d = openDialog();
+        QVERIFY(QTest::qWaitForWindowActive(d));
         d->CurrencyBox->setText(QStringLiteral("EUR"));
         QTest::mouseClick(d->opMinute, Qt::LeftButton);
         QTest::mouseClick(d->Check1, Qt::LeftButton);
         QByteArray outside = DefaultIni;
         outside.replace("\"1.26\"", "\"2\"");
         dir->write(Ini, outside);
-        QTest::mouseClick(d->CancelButton, Qt::LeftButton);
+        if (escapeKey)
+            QTest::keyClick(d->CurrencyBox, Qt::Key_Escape);
+        else
+            QTest::mouseClick(d->CancelButton, Qt::LeftButton);
 
         QVERIFY(!d->isVisible());
         QCOMPARE(ini(), outside);
@@ -615,6 +634,7 @@ private slots:
         Form1 form;
         form.startupFinished = true;
         form.Connected = true;
+        form.TimerOnlineCheck->stop(); // the poll would find no dial-up link and end the session
         form.btnStart_Click();
         if (form.btnStart->text() != QStringLiteral("&Stop"))
             QSKIP("btnStart_Click does not start a session on this branch (the metering engine "
