@@ -636,9 +636,7 @@ private slots:
         form.Connected = true;
         form.TimerOnlineCheck->stop(); // the poll would find no dial-up link and end the session
         form.btnStart_Click();
-        if (form.btnStart->text() != QStringLiteral("&Stop"))
-            QSKIP("btnStart_Click does not start a session on this branch (the metering engine "
-                  "lives on another branch); remove this skip once the engine is merged");
+        QCOMPARE(form.btnStart->text(), QStringLiteral("&Stop"));
         QVERIFY(form.BillTimer->isActive());
         const QString totalBefore = form.TotalBill->text();
 
