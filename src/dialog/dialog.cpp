@@ -1,3 +1,311 @@
 #include "dialog/dialog.h"
 
-void Dialog::ShowDialog() {}
+#include "data/meterfiles.h"
+#include "data/settingsfile.h"
+#include "dialog/dialogsettings.h"
+#include "platform/platform.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+QPointer<Dialog> current;
+
+constexpr int Exclamation = 48;
+const QString DialogTitle = QStringLiteral("Settings");
+
+QFont arial(qreal points, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(!bold);
+    return font;
+}
+QFont textBoxFont() {
+    return arial(12, true);
+}
+QFont frameFont() { // frames and push buttons
+    return arial(9, false);
+}
+QFont smallFont() { // labels, option buttons, check boxes
+    return arial(8.25, false);
+}
+
+// Check and option indicators of 13 pixels with 4 pixels before the caption, so that a check
+// box fits its 13 pixel height.
+class SmallIndicatorStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return 4;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+QStyle* smallIndicatorStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new SmallIndicatorStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+// Names, places and gives its font to a new control; the geometry is in pixels, relative to
+// the control's frame or the window.
+template <class W>
+W* place(W* control, const char* name, int left, int top, int width, int height,
+         const QFont& font) {
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(left, top, width, height);
+    control->setFont(font);
+    return control;
+}
+// A label, option button or check box: widened where this system's font needs more than the
+// given width, so that no caption is cut off.
+template <class W>
+W* captioned(W* control, const char* name, int left, int top, int width, int height) {
+    control->setStyle(smallIndicatorStyle());
+    place(control, name, left, top, width, height, smallFont());
+    control->resize(std::max(width, control->sizeHint().width()), height);
+    return control;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top,
+                    int width, int height) {
+    auto* b = place(new QPushButton(QLatin1String(caption), parent), name, left, top, width, height,
+                    frameFont());
+    b->setAutoDefault(true); // Enter presses the button that has the focus
+    return b;
+}
+QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int left, int top,
+                 int width, int height) {
+    return place(new QGroupBox(QLatin1String(caption), parent), name, left, top, width, height,
+                 frameFont());
+}
+QLineEdit* textBox(QWidget* parent, const char* name, const char* text, int left, int top,
+                   int width, int height) {
+    return place(new QLineEdit(QLatin1String(text), parent), name, left, top, width, height,
+                 textBoxFont());
+}
+QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+              int height) {
+    return captioned(new QLabel(QLatin1String(caption), parent), name, left, top, width, height);
+}
+QRadioButton* option(QWidget* parent, const char* name, const char* caption, int left, int top,
+                     int width, int height, bool selected) {
+    auto* o =
+        captioned(new QRadioButton(QLatin1String(caption), parent), name, left, top, width, height);
+    o->setChecked(selected);
+    return o;
+}
+QCheckBox* check(QWidget* parent, const char* name, const char* caption, int top, int width,
+                 bool ticked, const char* tooltip) {
+    auto* c = captioned(new QCheckBox(QLatin1String(caption), parent), name, 12, top, width, 13);
+    c->setChecked(ticked);
+    c->setToolTip(QLatin1String(tooltip));
+    return c;
+}
+
+void tell(const QString& text) {
+    Platform::MsgBox(text, Platform::OkOnly + Exclamation, DialogTitle);
+}
+
+} // namespace
+
+Dialog::Dialog()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Dialog"));
+    setWindowTitle(DialogTitle);
+    setAttribute(Qt::WA_DeleteOnClose);      // the close box destroys the window
+    setAttribute(Qt::WA_QuitOnClose, false); // closing it never ends the program
+    setGeometry(184, 250, 480, 214);
+    setFixedSize(480, 214);
+
+    // Created in tab order, which Qt's focus chain follows.
+    OKButton = button(this, "OKButton", "OK", 384, 180, 87, 25);
+    Frame1 = frame(this, "Frame1", "Currency settings", 12, 12, 223, 61);
+    Label1 = label(Frame1, "Label1", "Symbol:", 8, 32, 37, 13);
+    CurrencyBox = textBox(Frame1, "CurrencyBox", "Rs.", 56, 24, 37, 25);
+    opPrefix = option(Frame1, "opPrefix", "Prefix ($xxx.xx)", 108, 16, 97, 21, true);
+    opSuffix = option(Frame1, "opSuffix", "Suffix (xxx.xx$)", 108, 36, 97, 20, false);
+    Frame2 = frame(this, "Frame2", "Calculation", 12, 84, 223, 85);
+    Label2 = label(Frame2, "Label2", "Increase", 6, 24, 43, 13);
+    UnitBox = textBox(Frame2, "UnitBox", "1.26", 54, 18, 37, 25);
+    Label3 = label(Frame2, "Label3", "currency units,", 96, 24, 73, 13);
+    Label4 = label(Frame2, "Label4", "every", 6, 54, 31, 13);
+    PulseBox = textBox(Frame2, "PulseBox", "180", 54, 48, 37, 25);
+    opMinute = option(Frame2, "opMinute", "minutes", 96, 46, 51, 29, false);
+    opSecond = option(Frame2, "opSecond", "seconds", 156, 46, 53, 29, true);
+    Frame3 = frame(this, "Frame3", "Miscellaneous Options", 246, 12, 223, 157);
+    Check1 = check(Frame3, "Check1", "Automatically detect when online", 24, 193, true,
+                   "Checking this will make Tolvaro automatically detect when you go online "
+                   "and start increasing the bill");
+    Check2 = check(Frame3, "Check2", "Recover from system crashes", 42, 181, true,
+                   "Checking this will enable automatic crash recovery to recover from system "
+                   "crashes while were online");
+    Check3 = check(Frame3, "Check3", "Reset log files automatically", 60, 187, false,
+                   "If you check this, your log files and total bill info etc. will be reset "
+                   "to zero everytime you start up this program");
+    Check4 = check(Frame3, "Check4", "Show bill in title bar and tray icon", 78, 199, true,
+                   "Check this if you want the current bill to be displayed in the title bar "
+                   "and the tray icon's tooltip");
+    Check5 = check(Frame3, "Check5", "Always minimize to system tray", 96, 187, false,
+                   "Check this if you want Tolvaro to get minimized to the system tray every "
+                   "time you minimize it.");
+    Check6 = check(Frame3, "Check6", "Show when online, hide when offline", 114, 199, true,
+                   "If you check this, Tolvaro's window will automatically be shown when you "
+                   "go online, and will be hidden when you're offline.");
+    Check7 = check(Frame3, "Check7", "Beep on every unit increase", 132, 187, true,
+                   "Check this is you want to be distracted by a beep every time the bill is "
+                   "increased while you're online (see Calculation Settings section)");
+    Command1 = button(this, "Command1", "View Log", 12, 180, 97, 25);
+    Command2 = button(this, "Command2", "Reset Log", 114, 180, 97, 25);
+    CancelButton = button(this, "CancelButton", "Cancel", 288, 180, 91, 25);
+
+    QWidget* const tabOrder[] = {OKButton, CurrencyBox, opPrefix, opSuffix, UnitBox,  PulseBox,
+                                 opMinute, opSecond,    Check1,   Check2,   Check3,   Check4,
+                                 Check5,   Check6,      Check7,   Command1, Command2, CancelButton};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    OKButton->setFocus();
+
+    connect(OKButton, &QPushButton::clicked, this, &Dialog::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &Dialog::CancelButton_Click);
+    connect(Command1, &QPushButton::clicked, this, &Dialog::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Dialog::Command2_Click);
+    // stateChanged, not clicked: the handler runs on every change of state, also one made by
+    // the program, and not when the box is set to the state it already has.
+    connect(Check3, &QCheckBox::stateChanged, this, &Dialog::Check3_Click);
+    // Esc works as Cancel.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, CancelButton, &QPushButton::click);
+}
+
+void Dialog::ShowDialog() {
+    if (!current) {
+        current = new Dialog;
+        current->Form_Load();
+    }
+    current->show();
+    current->raise();
+    current->activateWindow();
+}
+
+Dialog* Dialog::Instance() {
+    return current;
+}
+
+void Dialog::Form_Load() {
+    loadSettingsReporting();
+    SettingsFileCode::SettingsToDialog(*this);
+}
+
+void Dialog::loadSettingsReporting() {
+    try {
+        SettingsFileCode::LoadSettings();
+    } catch (const Platform::RuntimeError& error) {
+        tell(QStringLiteral("The settings file could not be read:\n%1\n\nThe dialog shows the "
+                            "settings in use.")
+                 .arg(error.description));
+    }
+}
+
+void Dialog::OKButton_Click() {
+    // The pending edits must make a record the meter can work with before anything is taken.
+    const QString problem = SettingsFileCode::TariffProblem(
+        SettingsFileCode::DialogRecord(*this, SettingsFileCode::settings));
+    if (!problem.isEmpty()) {
+        tell(problem + QStringLiteral("\nPlease correct it and press OK again."));
+        return;
+    }
+    SettingsFileCode::DialogToSettings(*this);
+    try {
+        SettingsFileCode::SaveSettings();
+    } catch (const Platform::RuntimeError& error) {
+        // Settings that are not saved are not put in force: the record goes back to the file,
+        // which the failed save has left as it was. The edits stay in the controls.
+        loadSettingsReporting();
+        tell(QStringLiteral("The settings could not be saved:\n%1\n\nThe settings file keeps "
+                            "its previous contents and those settings stay in use.")
+                 .arg(error.description));
+        return;
+    }
+    hide();
+}
+
+void Dialog::CancelButton_Click() {
+    loadSettingsReporting();
+    SettingsFileCode::SettingsToDialog(*this);
+    hide();
+}
+
+void Dialog::Check3_Click() {
+    int answer = 0;
+    if (Check3->isChecked() && isVisible())
+        answer = Platform::MsgBox(
+            QStringLiteral("This will reset all your bills and totals to ZERO everytime\nyou "
+                           "start this progam! Are you sure you wish to do this?"),
+            Platform::YesNo + Platform::Critical, QStringLiteral("Warning!"));
+    else if (Check3->isChecked())
+        answer = Platform::IdYes;
+    if (answer != Platform::IdYes)
+        Check3->setChecked(false); // runs this handler once more, which then does nothing
+}
+
+void Dialog::Command1_Click() {
+    // The desktop's default application for the file, started without a shell and without
+    // waiting; the path travels as one file URL, whatever characters it holds.
+    const QString path = MeterFiles::LogPath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        tell(QStringLiteral("No program could be started to show the log %1.\nInstall xdg-open "
+                            "(package xdg-utils) or a text editor that opens text files.")
+                 .arg(path));
+}
+
+void Dialog::Command2_Click() {
+    if (Platform::MsgBox(QStringLiteral("Are you sure you wish to reset your log files?\nThis "
+                                        "will reset all your bills and totals to zero!"),
+                         Platform::YesNo + Platform::Question,
+                         QStringLiteral("Warning!")) != Platform::IdYes)
+        return;
+    try {
+        MeterFiles::Reset();
+    } catch (const Platform::RuntimeError& error) {
+        tell(QStringLiteral("The log files could not be reset:\n%1").arg(error.description));
+        return;
+    }
+    Platform::MsgBox(QStringLiteral("All your logs have been reset to zero."),
+                     Platform::OkOnly + Platform::Information, QStringLiteral("Done"));
+}
+
+void Dialog::closeEvent(QCloseEvent* event) {
+    // Forgotten at once, so that a showing before the deferred deletion builds a new one.
+    if (current == this)
+        current = nullptr;
+    event->accept();
+}

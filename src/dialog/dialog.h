@@ -3,10 +3,64 @@
 
 #include <QWidget>
 
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
 class Dialog : public QWidget {
     Q_OBJECT
 public:
     // Shows the one dialog, modeless and without owner, creating and loading it when it does
     // not exist, bringing it to the front when it does.
     static void ShowDialog();
+    // The dialog while it exists (shown or hidden), else nullptr.
+    static Dialog* Instance();
+
+    // Controls, in tab order. Each carries its name as its object name.
+    QPushButton* OKButton = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* CurrencyBox = nullptr;
+    QRadioButton* opPrefix = nullptr;
+    QRadioButton* opSuffix = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* UnitBox = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* PulseBox = nullptr;
+    QRadioButton* opMinute = nullptr;
+    QRadioButton* opSecond = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QCheckBox* Check4 = nullptr;
+    QCheckBox* Check5 = nullptr;
+    QCheckBox* Check6 = nullptr;
+    QCheckBox* Check7 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+public slots:
+    void OKButton_Click();
+    void CancelButton_Click();
+    void Check3_Click();
+    void Command1_Click();
+    void Command2_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Dialog();
+    // Settings file into the record, record into the controls.
+    void Form_Load();
+    // The settings file into the live record; a file that cannot be read is reported and the
+    // record keeps its values.
+    void loadSettingsReporting();
 };

@@ -1,0 +1,204 @@
+// The settings dialog on a real X display with a real window manager: how the window manager
+// treats the window, its close box, and "View Log" through the desktop's opener (a fake
+// xdg-open first on PATH that records its arguments).
+#include "data/meterfiles.h"
+#include "data/settingsfile.h"
+#include "dialog/dialog.h"
+#include "platform/platform.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(5000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QString xprop(const Dialog* d, const QString& property) {
+    return run(QStringLiteral("xprop"),
+               {QStringLiteral("-id"), QString::number(d->winId()), property});
+}
+
+} // namespace
+
+class TestDialogDesktop : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempProgramDir> dir;
+    std::unique_ptr<ScriptedMessageBoxes> boxes;
+    // The fake opener, one for the whole run: Qt keeps the first opener it finds.
+    QTemporaryDir bin;
+
+    Dialog* openDialog() {
+        Dialog::ShowDialog();
+        Dialog* d = Dialog::Instance();
+        if (!QTest::qWaitForWindowActive(d))
+            qWarning("dialog not active");
+        return d;
+    }
+
+private slots:
+    void initTestCase() {
+        // It records how many arguments it got and each one, then lingers.
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n"
+                     "printf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\"\n"
+                     "mv \"$0.tmp\" \"$(dirname \"$0\")/record\"\n"
+                     "sleep 3\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    void init() {
+        dir = std::make_unique<TempProgramDir>();
+        dir->writeDefaultSettings();
+        dir->writeMeterFiles();
+        boxes = std::make_unique<ScriptedMessageBoxes>();
+        SettingsFileCode::LoadSettings();
+    }
+    void cleanup() {
+        delete Dialog::Instance();
+        boxes.reset();
+        dir.reset();
+    }
+
+    // Fixed size, close box only and no taskbar button as far as the window manager is told,
+    // and the client area where it belongs.
+    void windowManagerView() {
+        Dialog* d = openDialog();
+        QTRY_VERIFY(xprop(d, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(u'='));
+
+        // Taskbars leave out utility windows that stand for another window.
+        QVERIFY(xprop(d, QStringLiteral("_NET_WM_WINDOW_TYPE"))
+                    .contains(QStringLiteral("= _NET_WM_WINDOW_TYPE_UTILITY")));
+        QVERIFY(xprop(d, QStringLiteral("WM_TRANSIENT_FOR")).contains(QStringLiteral("window id")));
+
+        // Motif hints: functions move and close (and resize, which the fixed size cancels),
+        // neither minimise (8) nor maximise (16).
+        const QString motif = xprop(d, QStringLiteral("_MOTIF_WM_HINTS"));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("= 0x[0-9a-f]+, (0x[0-9a-f]+)")).match(motif);
+        QVERIFY2(m.hasMatch(), qPrintable(motif));
+        const int functions = m.captured(1).toInt(nullptr, 16);
+        QVERIFY(functions & 0x20);    // close
+        QVERIFY(!(functions & 0x18)); // minimise, maximise
+
+        const QString actions = xprop(d, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+        QVERIFY(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")));
+        QVERIFY2(!actions.contains(QStringLiteral("MAXIMIZE")) &&
+                     !actions.contains(QStringLiteral("RESIZE")),
+                 qPrintable(actions));
+
+        const QString info =
+            run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(d->winId())});
+        QVERIFY2(info.contains(QStringLiteral("Absolute upper-left X:  184")) &&
+                     info.contains(QStringLiteral("Absolute upper-left Y:  250")) &&
+                     info.contains(QStringLiteral("Width: 480")) &&
+                     info.contains(QStringLiteral("Height: 214")),
+                 qPrintable(info));
+
+        // The picture, for a person to look at.
+        const QByteArray shots = qgetenv("SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            run(QStringLiteral("import"),
+                {QStringLiteral("-window"), QStringLiteral("root"),
+                 QString::fromLocal8Bit(shots) + QStringLiteral("/dialog.png")});
+    }
+
+    // The window manager's close box destroys the dialog; the next showing loads afresh.
+    void closeBox() {
+        Dialog* d = openDialog();
+        QPointer<Dialog> closing = d;
+        d->CurrencyBox->setText(QStringLiteral("EUR"));
+        const QRect frame = d->frameGeometry();
+        const QPoint client = d->geometry().topLeft();
+        // The close box is the title bar's right-most button.
+        const QPoint closeBox(frame.right() - (client.x() - frame.left()) - 8,
+                              frame.top() + (client.y() - frame.top()) / 2);
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(closeBox.x()),
+             QString::number(closeBox.y()), QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_VERIFY(closing.isNull());
+        QCOMPARE(Dialog::Instance(), nullptr);
+        QCOMPARE(SettingsFileCode::settings.CurrencySymbol, QStringLiteral("Rs."));
+        Dialog* again = openDialog();
+        QCOMPARE(again->CurrencyBox->text(), QStringLiteral("Rs."));
+        QVERIFY(boxes->shown.isEmpty());
+    }
+
+    // Runs before any opener has been found.
+    void viewLogWithoutOpener() {
+        QTemporaryDir empty;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        Dialog* d = openDialog();
+        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        qputenv("PATH", path);
+        QCOMPARE(boxes->shown.size(), 1);
+        QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("No program could be started")) &&
+                     boxes->shown[0].text.contains(MeterFiles::LogPath()),
+                 qPrintable(boxes->shown[0].text));
+        QVERIFY(d->isVisible());
+    }
+
+    void viewLog_data() {
+        QTest::addColumn<QString>("programDir");
+        QTest::addColumn<bool>("logExists");
+        QTest::newRow("plain") << "plain" << true;
+        QTest::newRow("blanks and quotes") << "My \"Tol varo\" it's $HOME; `x` %20" << true;
+        QTest::newRow("no log yet") << "fresh" << false;
+    }
+    void viewLog() {
+        QFETCH(QString, programDir);
+        QFETCH(bool, logExists);
+        const QString record = bin.filePath(QStringLiteral("record"));
+        QFile::remove(record);
+        const QString program = dir->file(programDir);
+        QVERIFY(QDir().mkpath(program));
+        Platform::SetAppPathForTesting(program);
+        if (logExists)
+            MeterFiles::CreateMissing();
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+
+        Dialog* d = openDialog();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        const qint64 took = clock.elapsed();
+        qputenv("PATH", path);
+
+        QVERIFY2(took < 1000, "View Log waits for the opener");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 5000);
+        QFile recorded(record);
+        QVERIFY(recorded.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = recorded.readAll().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("1")); // one argument
+        const QUrl url = QUrl::fromEncoded(lines.value(1), QUrl::StrictMode);
+        QVERIFY2(url.isLocalFile(), lines.value(1).constData());
+        QCOMPARE(url.toLocalFile(), program + QStringLiteral("/Log.txt"));
+        QCOMPARE(QFile::exists(url.toLocalFile()), logExists);
+        QVERIFY(boxes->shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDialogDesktop)
+#include "tst_dialog_desktop.moc"
