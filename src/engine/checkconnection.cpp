@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace CheckConnection {
 
@@ -17,12 +18,12 @@ LinkWatch& links() {
     return watch;
 }
 
-// Made at the first call and kept for the program's life; it needs the application's event
-// loop, so without an application there is no NetworkManager source.
+// Made at the first call and kept as long as the application; it needs the application's
+// event loop, so without an application there is no NetworkManager source.
 const NetworkManagerWatch* networkManager() {
-    static NetworkManagerWatch* watch =
+    static const QPointer<NetworkManagerWatch> watch =
         QCoreApplication::instance() ? new NetworkManagerWatch(QString(), qApp) : nullptr;
-    return watch;
+    return watch.data();
 }
 
 } // namespace
