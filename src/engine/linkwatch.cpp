@@ -1,0 +1,142 @@
+#include "engine/linkwatch.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <linux/if.h>
+#include <linux/if_arp.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+LinkWatch::~LinkWatch() {
+    closeSocket();
+}
+
+int LinkWatch::refresh() {
+    if (socketFd < 0) {
+        if (const int error = open())
+            return error;
+    }
+    if (const int error = drain()) {
+        closeSocket();
+        return error;
+    }
+    return 0;
+}
+
+bool LinkWatch::pppLinkRunning() const {
+    // Running alone is not enough: a link brought up without carrier is first reported running
+    // until the kernel's deferred link-state work catches up.
+    constexpr unsigned upAndRunning = IFF_UP | IFF_RUNNING | IFF_LOWER_UP;
+    return std::any_of(links.begin(), links.end(),
+                       [](const PppLink& l) { return (l.flags & upAndRunning) == upAndRunning; });
+}
+
+int LinkWatch::open() {
+    socketFd = socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
+    if (socketFd < 0)
+        return errno;
+    // Subscribe before asking for the present links, so that no change falls between the two.
+    sockaddr_nl local{};
+    local.nl_family = AF_NETLINK;
+    local.nl_groups = RTMGRP_LINK;
+    if (bind(socketFd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        const int error = errno;
+        closeSocket();
+        return error;
+    }
+    if (const int error = requestDump()) {
+        closeSocket();
+        return error;
+    }
+    return 0;
+}
+
+int LinkWatch::requestDump() {
+    links.clear();
+    struct {
+        nlmsghdr header;
+        ifinfomsg body;
+    } request{};
+    request.header.nlmsg_len = sizeof request;
+    request.header.nlmsg_type = RTM_GETLINK;
+    request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    request.body.ifi_family = AF_UNSPEC;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    if (sendto(socketFd, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&kernel),
+               sizeof kernel) < 0)
+        return errno;
+    return 0;
+}
+
+// Reads until the socket is empty. The kernel produces the rest of a dump while it is being
+// read, so an empty socket also means a requested dump has arrived in full.
+int LinkWatch::drain() {
+    alignas(nlmsghdr) static char buffer[32768];
+    bool lostEvents = false;
+    for (;;) {
+        sockaddr_nl sender{};
+        socklen_t senderLength = sizeof sender;
+        const ssize_t n = recvfrom(socketFd, buffer, sizeof buffer, 0,
+                                   reinterpret_cast<sockaddr*>(&sender), &senderLength);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == ENOBUFS) {
+                // The socket overflowed and changes were lost: learn the links afresh once
+                // what is queued has been read.
+                lostEvents = true;
+                continue;
+            }
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                return errno;
+            if (!lostEvents)
+                return 0;
+            lostEvents = false;
+            if (const int error = requestDump())
+                return error;
+            continue;
+        }
+        if (sender.nl_pid != 0)
+            continue; // only the kernel speaks for the links
+        int length = static_cast<int>(n);
+        for (auto* h = reinterpret_cast<const nlmsghdr*>(buffer); NLMSG_OK(h, length);
+             h = NLMSG_NEXT(h, length)) {
+            if (h->nlmsg_type == NLMSG_ERROR) {
+                const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(h));
+                if (h->nlmsg_len >= NLMSG_LENGTH(sizeof *error) && error->error != 0)
+                    return -error->error;
+                continue;
+            }
+            take(h);
+        }
+    }
+}
+
+// One link message: a PPP link is added or updated in the table; a link that went away or
+// is of another type leaves it.
+void LinkWatch::take(const nlmsghdr* h) {
+    if ((h->nlmsg_type != RTM_NEWLINK && h->nlmsg_type != RTM_DELLINK) ||
+        h->nlmsg_len < NLMSG_LENGTH(sizeof(ifinfomsg)))
+        return;
+    const auto* info = static_cast<const ifinfomsg*>(NLMSG_DATA(h));
+    auto known = std::find_if(links.begin(), links.end(),
+                              [&](const PppLink& l) { return l.index == info->ifi_index; });
+    const bool ppp = h->nlmsg_type == RTM_NEWLINK && info->ifi_type == ARPHRD_PPP;
+    if (!ppp) {
+        if (known != links.end())
+            links.erase(known);
+    } else if (known != links.end()) {
+        known->flags = info->ifi_flags;
+    } else {
+        links.push_back({info->ifi_index, info->ifi_flags});
+    }
+}
+
+void LinkWatch::closeSocket() {
+    if (socketFd >= 0)
+        close(socketFd);
+    socketFd = -1;
+}

@@ -1,0 +1,40 @@
+// The kernel's side of the connection test: the PPP links (as pppd and its kin make them,
+// ppp0, ...) and whether one of them is up and running.
+//
+// Rather than listing the interfaces at every call, it keeps a route netlink socket that the
+// kernel tells about every link change, and a small table of the PPP links it has heard of.
+// Each call reads, without blocking, what has arrived since the last one.
+#pragma once
+
+#include <vector>
+
+struct nlmsghdr;
+
+class LinkWatch {
+public:
+    LinkWatch() = default;
+    ~LinkWatch();
+    LinkWatch(const LinkWatch&) = delete;
+    LinkWatch& operator=(const LinkWatch&) = delete;
+
+    // Takes in every link change reported so far (opening the socket and learning the present
+    // links first, when it is not open yet). Returns 0, or the errno of the socket failing;
+    // after a failure the socket is closed and the next call opens it again.
+    int refresh();
+    // After a successful refresh: whether any PPP link is up and running, with carrier.
+    bool pppLinkRunning() const;
+
+private:
+    struct PppLink {
+        int index;
+        unsigned flags;
+    };
+    int open();
+    int requestDump();
+    int drain();
+    void take(const nlmsghdr* message);
+    void closeSocket();
+
+    int socketFd = -1;
+    std::vector<PppLink> links;
+};

@@ -1,0 +1,277 @@
+// The NetworkManager source against a bus daemon of the test's own, with python3-dbusmock's
+// NetworkManager template as the service, driven through the mock's control methods.
+#include "engine/networkmanagerwatch.h"
+#include "support/testsupport.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using ConnectionSettings = QMap<QString, QVariantMap>; // a{sa{sv}}
+Q_DECLARE_METATYPE(ConnectionSettings)
+
+namespace {
+
+const QString nmService = QStringLiteral("org.freedesktop.NetworkManager");
+const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
+const QString activeInterface = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
+const QString mockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
+
+// A python that has the mock library, or empty.
+QString mockPython() {
+    for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
+        QProcess p;
+        p.start(python, {"-c", "import dbusmock"});
+        if (p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+            return python;
+    }
+    return {};
+}
+
+// A session-type dbus-daemon listening on a socket in a temporary directory.
+class PrivateBus {
+public:
+    PrivateBus() {
+        daemon.start("dbus-daemon", {"--session", "--address=unix:path=" + dir.filePath("socket"),
+                                     "--print-address", "--nofork"});
+        while (daemon.waitForReadyRead(5000) && !daemon.canReadLine()) {
+        }
+        address = QString::fromUtf8(daemon.readLine().trimmed());
+    }
+    ~PrivateBus() {
+        daemon.terminate();
+        daemon.waitForFinished(3000);
+    }
+    QString address;
+
+private:
+    QTemporaryDir dir;
+    QProcess daemon;
+};
+
+// The mock NetworkManager on the private bus, and the test's own connection to drive it.
+class MockNetworkManager {
+public:
+    MockNetworkManager(const QString& python, const QString& address)
+        : bus(QDBusConnection::connectToBus(address, QStringLiteral("test-driver"))) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // The template puts itself on the system bus; here that is the private one.
+        env.insert("DBUS_SYSTEM_BUS_ADDRESS", address);
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(python, {"-m", "dbusmock", "--template", "networkmanager"});
+    }
+    ~MockNetworkManager() {
+        vanish();
+        QDBusConnection::disconnectFromBus(QStringLiteral("test-driver"));
+    }
+    bool waitUntilOnBus() {
+        QDeadlineTimer deadline(10000);
+        while (!bus.interface()->isServiceRegistered(nmService)) {
+            if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+    // A saved connection of the given type and an active connection for it; returns the
+    // active connection's object path.
+    QString activate(const QString& type, uint state) {
+        ++count;
+        const ConnectionSettings settings{
+            {"connection", QVariantMap{{"id", QStringLiteral("c%1").arg(count)}, {"type", type}}}};
+        QDBusMessage add = QDBusMessage::createMethodCall(nmService, nmPath + "/Settings",
+                                                          "org.freedesktop.NetworkManager.Settings",
+                                                          "AddConnection");
+        add << QVariant::fromValue(settings);
+        const QDBusReply<QDBusObjectPath> saved = bus.call(add);
+        if (!saved.isValid()) {
+            qWarning("AddConnection: %s", qPrintable(saved.error().message()));
+            return {};
+        }
+        const QDBusReply<QString> active =
+            mock("AddActiveConnection", {QStringList(), saved.value().path(), QStringLiteral("/"),
+                                         QStringLiteral("a%1").arg(count), state});
+        return active.value();
+    }
+    void setState(const QString& activePath, uint state) {
+        mock("SetProperty", {activePath, activeInterface, QStringLiteral("State"),
+                             QVariant::fromValue(QDBusVariant(state))});
+    }
+    // Leaves the manager's list of active connections empty, as after a hang-up.
+    void clearActiveConnections() {
+        mock("SetProperty",
+             {nmPath, nmService, QStringLiteral("ActiveConnections"),
+              QVariant::fromValue(QDBusVariant(QVariant::fromValue(QList<QDBusObjectPath>())))});
+    }
+    void vanish() {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+
+private:
+    QDBusMessage mock(const QString& method, const QVariantList& arguments) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(nmService, nmPath, mockInterface, method);
+        call.setArguments(arguments);
+        const QDBusMessage reply = bus.call(call);
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            qWarning("%s: %s", qPrintable(method), qPrintable(reply.errorMessage()));
+        return reply;
+    }
+    QDBusConnection bus;
+    QProcess process;
+    int count = 0;
+};
+
+// Signals and the replies to the source's own questions come through the event loop; a no
+// cannot be waited for, so the source is given this long to take in everything first.
+constexpr int settleMs = 300;
+
+} // namespace
+
+class TestNetworkManager : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void activeConnections_data();
+    void activeConnections();
+    void deactivation();
+    void knownAtStart();
+    void serviceVanishesAndReturns();
+    void noServiceNoBus();
+
+private:
+    QString python;
+    std::unique_ptr<PrivateBus> privateBus;
+    std::unique_ptr<MockNetworkManager> manager;
+    std::unique_ptr<ScriptedMessageBoxes> boxes;
+    bool startManager() {
+        manager = std::make_unique<MockNetworkManager>(python, privateBus->address);
+        return manager->waitUntilOnBus();
+    }
+};
+
+void TestNetworkManager::initTestCase() {
+    qDBusRegisterMetaType<ConnectionSettings>();
+    python = mockPython();
+    if (python.isEmpty())
+        QSKIP("python3-dbusmock is not installed");
+    if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
+        QSKIP("dbus-daemon is not installed");
+}
+
+void TestNetworkManager::init() {
+    privateBus = std::make_unique<PrivateBus>();
+    QVERIFY(!privateBus->address.isEmpty());
+    boxes = std::make_unique<ScriptedMessageBoxes>();
+}
+
+void TestNetworkManager::cleanup() {
+    if (boxes)
+        QVERIFY(boxes->shown.isEmpty()); // NetworkManager's state is never an error
+    boxes.reset();
+    manager.reset();
+    privateBus.reset();
+}
+
+void TestNetworkManager::activeConnections_data() {
+    using Active = QList<QPair<QString, uint>>;
+    QTest::addColumn<Active>("connections");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("gsm activated") << Active{{"gsm", 2}} << true;
+    QTest::newRow("cdma activated") << Active{{"cdma", 2}} << true;
+    QTest::newRow("pppoe activated") << Active{{"pppoe", 2}} << true;
+    QTest::newRow("bluetooth activated") << Active{{"bluetooth", 2}} << true;
+    QTest::newRow("adsl activated") << Active{{"adsl", 2}} << true;
+    QTest::newRow("gsm activating") << Active{{"gsm", 1}} << false;
+    QTest::newRow("gsm deactivating") << Active{{"gsm", 3}} << false;
+    QTest::newRow("wireless activated") << Active{{"802-11-wireless", 2}} << false;
+    QTest::newRow("ethernet activated") << Active{{"802-3-ethernet", 2}} << false;
+    QTest::newRow("gsm behind wireless") << Active{{"802-11-wireless", 2}, {"gsm", 2}} << true;
+}
+
+void TestNetworkManager::activeConnections() {
+    using Active = QList<QPair<QString, uint>>;
+    QFETCH(Active, connections);
+    QFETCH(bool, expected);
+    NetworkManagerWatch watch(privateBus->address);
+    QVERIFY(startManager());
+    for (const auto& [type, state] : connections)
+        QVERIFY(!manager->activate(type, state).isEmpty());
+    if (!expected)
+        QTest::qWait(settleMs);
+    QTRY_COMPARE(watch.dialUpActivated(), expected);
+}
+
+void TestNetworkManager::deactivation() {
+    NetworkManagerWatch watch(privateBus->address);
+    QVERIFY(startManager());
+    const QString gsm = manager->activate("gsm", 1);
+    QTest::qWait(settleMs);
+    QCOMPARE(watch.dialUpActivated(), false);
+    manager->setState(gsm, 2);
+    QTRY_COMPARE(watch.dialUpActivated(), true);
+    manager->setState(gsm, 4);
+    QTRY_COMPARE(watch.dialUpActivated(), false);
+    manager->setState(gsm, 2);
+    QTRY_COMPARE(watch.dialUpActivated(), true);
+    // Gone from the manager's list: its last state no longer counts.
+    manager->clearActiveConnections();
+    QTRY_COMPARE(watch.dialUpActivated(), false);
+    manager->setState(gsm, 2);
+    QTest::qWait(settleMs);
+    QCOMPARE(watch.dialUpActivated(), false);
+}
+
+// A connection activated before the source started is found by its first look.
+void TestNetworkManager::knownAtStart() {
+    QVERIFY(startManager());
+    manager->activate("gsm", 2);
+    NetworkManagerWatch watch(privateBus->address);
+    QTRY_COMPARE(watch.dialUpActivated(), true);
+}
+
+void TestNetworkManager::serviceVanishesAndReturns() {
+    NetworkManagerWatch watch(privateBus->address);
+    QVERIFY(startManager());
+    manager->activate("gsm", 2);
+    QTRY_COMPARE(watch.dialUpActivated(), true);
+    manager->vanish();
+    QTRY_COMPARE(watch.dialUpActivated(), false);
+    // A new NetworkManager is followed from its start.
+    QVERIFY(startManager());
+    manager->activate("pppoe", 2);
+    QTRY_COMPARE(watch.dialUpActivated(), true);
+}
+
+void TestNetworkManager::noServiceNoBus() {
+    NetworkManagerWatch noService(privateBus->address);
+    NetworkManagerWatch noBus(QStringLiteral("unix:path=/nonexistent/socket"));
+    QTest::qWait(settleMs);
+    QCOMPARE(noService.dialUpActivated(), false);
+    QCOMPARE(noBus.dialUpActivated(), false);
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    TestNetworkManager test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_networkmanager.moc"

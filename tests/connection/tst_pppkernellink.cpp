@@ -1,0 +1,261 @@
+// IsConnected against real kernel links: PPP-type tun devices made by the ppplink helper, and
+// a veth pair, inside a network namespace that this test program makes for itself at start.
+#include "engine/checkconnection.h"
+#include "support/testsupport.h"
+
+#include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Why the test cannot run here, or empty when it has a network namespace of its own.
+QString namespaceProblem;
+
+bool writeFile(const char* path, const QByteArray& text) {
+    QFile f(QString::fromLatin1(path));
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
+// Must run while the process has a single thread.
+QString enterPrivateNetworkNamespace() {
+    if (unshare(CLONE_NEWNET) == 0)
+        return {};
+    const int asIs = errno;
+    // Not root: a user namespace of our own makes us root within it.
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
+        return QStringLiteral("no private network namespace: unshare failed (%1; with a user "
+                              "namespace: %2)")
+            .arg(QString::fromLocal8Bit(std::strerror(asIs)),
+                 QString::fromLocal8Bit(std::strerror(errno)));
+    if (!writeFile("/proc/self/setgroups", "deny") ||
+        !writeFile("/proc/self/uid_map", QByteArray("0 ") + QByteArray::number(uid) + " 1") ||
+        !writeFile("/proc/self/gid_map", QByteArray("0 ") + QByteArray::number(gid) + " 1"))
+        return QStringLiteral("no private network namespace: the user namespace's id maps "
+                              "cannot be written");
+    return {};
+}
+
+// One ppplink helper process and the link it holds.
+class PppLink {
+public:
+    explicit PppLink(const QString& name, const QStringList& options = {}) {
+        process.start(QStringLiteral(PPPLINK_PATH), QStringList{name} + options);
+        ready = answer() == "ready";
+        if (!ready)
+            qWarning("ppplink: %s", process.readAllStandardError().constData());
+    }
+    ~PppLink() {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(3000))
+            process.kill();
+    }
+    bool ready = false;
+    // "up", "down", "carrier on", "carrier off"
+    bool command(const QByteArray& line) {
+        process.write(line + '\n');
+        return answer() == "ok";
+    }
+    // The helper ends and the link vanishes, as after a hang-up.
+    bool hangUp() {
+        process.closeWriteChannel();
+        return process.waitForFinished(3000);
+    }
+    bool terminate() {
+        process.terminate();
+        return process.waitForFinished(3000);
+    }
+
+private:
+    QByteArray answer() {
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(3000))
+                return "<no answer>";
+        return process.readLine().trimmed();
+    }
+    QProcess process;
+};
+
+bool run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(5000) || p.exitCode() != 0) {
+        qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(' ')),
+                 p.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+// The link's operational state as the kernel reports it ("UP", "DOWN", ...).
+QByteArray operstate(const QString& link) {
+    QProcess p;
+    p.start(QStringLiteral("ip"), {"-br", "link", "show", link});
+    p.waitForFinished(5000);
+    const QList<QByteArray> fields = p.readAllStandardOutput().simplified().split(' ');
+    return fields.size() > 1 ? fields[1] : QByteArray();
+}
+
+// Carrier changes reach netlink through the kernel's deferred link-state work, so they are
+// given a moment; everything else must show at the very next call.
+constexpr int carrierSettleMs = 2000;
+
+} // namespace
+
+class TestPppKernelLink : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void socketFailureShowsErrorAndRecovers();
+    void singleLink_data();
+    void singleLink();
+    void anyRunningLinkCounts();
+    void ethernetLinkIsNotDialUp();
+    void lostEventsAreRecovered();
+};
+
+void TestPppKernelLink::initTestCase() {
+    if (!namespaceProblem.isEmpty())
+        QSKIP(qPrintable(namespaceProblem));
+    const int tun = open("/dev/net/tun", O_RDWR | O_CLOEXEC);
+    if (tun < 0)
+        QSKIP(qPrintable(QStringLiteral("/dev/net/tun cannot be opened: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    close(tun);
+}
+
+// Kept first: it needs the link socket not yet open, which it is after any other call.
+void TestPppKernelLink::socketFailureShowsErrorAndRecovers() {
+    ScriptedMessageBoxes boxes;
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    // No descriptor left for the socket.
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    rlimit none = saved;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
+    const bool answer = CheckConnection::IsConnected();
+    setrlimit(RLIMIT_NOFILE, &saved);
+
+    QCOMPARE(answer, false);
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(boxes.shown[0].text, QStringLiteral("Error %1 Has Occured!").arg(EMFILE));
+    QCOMPARE(boxes.shown[0].title, QStringLiteral("Error!"));
+    QCOMPARE(boxes.shown[0].style, 16);
+
+    // The socket opens at the next call once descriptors are there again.
+    PppLink link(QStringLiteral("ppp0"));
+    QVERIFY(link.ready);
+    QCOMPARE(CheckConnection::IsConnected(), true);
+    QCOMPARE(boxes.shown.size(), 1);
+}
+
+void TestPppKernelLink::singleLink_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("expected");
+    const QStringList none;
+    QTest::newRow("up and running") << none << none << true;
+    QTest::newRow("set down") << none << QStringList{"down"} << false;
+    QTest::newRow("down and up again") << none << QStringList{"down", "up"} << true;
+    QTest::newRow("carrier lost") << none << QStringList{"carrier off"} << false;
+    QTest::newRow("carrier back") << none << QStringList{"carrier off", "carrier on"} << true;
+    QTest::newRow("helper ends") << none << QStringList{"hang up"} << false;
+    QTest::newRow("helper terminated") << none << QStringList{"terminate"} << false;
+    QTest::newRow("up without carrier") << QStringList{"--carrier-off"} << none << false;
+    QTest::newRow("tun of its own link type") << QStringList{"--own-type"} << none << false;
+}
+
+// One link through a sequence of changes. The process-wide link source outlives the rows, so
+// each row also shows that a link of a former row (a new link each time) leaves no trace.
+void TestPppKernelLink::singleLink() {
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, expected);
+    ScriptedMessageBoxes boxes;
+    QCOMPARE(CheckConnection::IsConnected(), false);
+
+    PppLink link(QStringLiteral("ppp0"), options);
+    QVERIFY(link.ready);
+    // A link that comes up shows at the first call after it.
+    QCOMPARE(CheckConnection::IsConnected(), options.isEmpty());
+
+    bool carrierChanged = false;
+    for (const QString& step : steps) {
+        if (step == "hang up")
+            QVERIFY(link.hangUp());
+        else if (step == "terminate")
+            QVERIFY(link.terminate());
+        else
+            QVERIFY2(link.command(step.toLatin1()), qPrintable(step));
+        carrierChanged = carrierChanged || step.startsWith("carrier");
+        if (!carrierChanged)
+            QCOMPARE(CheckConnection::IsConnected(), step == "up");
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(CheckConnection::IsConnected(), expected, carrierSettleMs);
+    QVERIFY(boxes.shown.isEmpty());
+}
+
+void TestPppKernelLink::anyRunningLinkCounts() {
+    PppLink idle(QStringLiteral("ppp1"), {"--carrier-off"});
+    QVERIFY(idle.ready);
+    QCOMPARE(CheckConnection::IsConnected(), false);
+    {
+        PppLink dialled(QStringLiteral("ppp0"));
+        QVERIFY(dialled.ready);
+        QCOMPARE(CheckConnection::IsConnected(), true);
+        QVERIFY(dialled.hangUp());
+        QCOMPARE(CheckConnection::IsConnected(), false);
+    }
+    QVERIFY(idle.command("carrier on"));
+    QTRY_COMPARE_WITH_TIMEOUT(CheckConnection::IsConnected(), true, carrierSettleMs);
+}
+
+void TestPppKernelLink::ethernetLinkIsNotDialUp() {
+    QVERIFY(run("ip", {"link", "add", "veth0", "type", "veth", "peer", "name", "veth1"}));
+    QVERIFY(run("ip", {"link", "set", "veth0", "up"}));
+    QVERIFY(run("ip", {"link", "set", "veth1", "up"}));
+    // Both ends up: the veth is up and running, so only its type can keep the answer no.
+    QTRY_COMPARE(CheckConnection::IsConnected(), false);
+    QTRY_COMPARE(operstate("veth0"), QByteArray("UP"));
+    QCOMPARE(CheckConnection::IsConnected(), false);
+    QVERIFY(run("ip", {"link", "del", "veth0"}));
+}
+
+// Far more changes than the socket can queue between two calls: the kernel drops some, and
+// the source must learn the links afresh rather than keep a stale answer.
+void TestPppKernelLink::lostEventsAreRecovered() {
+    PppLink link(QStringLiteral("ppp0"));
+    QVERIFY(link.ready);
+    QCOMPARE(CheckConnection::IsConnected(), true);
+    for (int i = 0; i < 1000; ++i) {
+        QVERIFY(link.command("down"));
+        QVERIFY(link.command("up"));
+    }
+    QVERIFY(link.command("down"));
+    QCOMPARE(CheckConnection::IsConnected(), false);
+    QVERIFY(link.command("up"));
+    QCOMPARE(CheckConnection::IsConnected(), true);
+}
+
+int main(int argc, char** argv) {
+    namespaceProblem = enterPrivateNetworkNamespace();
+    QCoreApplication app(argc, argv);
+    TestPppKernelLink test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pppkernellink.moc"
