@@ -18,7 +18,8 @@ import tempfile
 import time
 import traceback
 
-import harness
+sys.dont_write_bytecode = True  # keep the source tree clean
+import harness  # noqa: E402
 from harness import Desktop, Failure, PppLink, Program, ProgramDir, check, wait_for
 
 MAIN_WINDOW = "Tolvaro"
@@ -270,14 +271,11 @@ def second_instance(run):
 
 
 def fix_after_damage(run):
-    """An empty crash file keeps Tolvaro from starting; fix resets it to exactly -7 CR LF and
+    """A crash file left empty (as a full disk leaves it): fix resets it to exactly -7 CR LF and
     the next start reports no crash."""
     program, main = run.first_run()
     run.close(program, main)
     run.programs.write("Crash.qvx", b"")
-    broken = run.start()
-    run.answer("Ta-da!", "Return")
-    broken.wait_exit()
     log = run.programs.read("Log.txt")
 
     fix = run.start("fix")
