@@ -172,6 +172,8 @@ def first_run(run):
     check_first_run_files(run)
     check(run.title(main) == MAIN_WINDOW, f"the main window's title is {run.title(main)!r}")
     check(run.x.viewable(main), "the main window is not shown")
+    size = run.x.geometry(main)[2:]
+    check(size == (234, 140), f"the main window's client area is {size}, not 234 x 140")
     check(len(run.desktop.tray_icons()) == 1, "not exactly one tray icon")
     time.sleep(0.3)
     check_total_drawn(run, main)
@@ -317,6 +319,8 @@ def quick_start_tray_settings(run):
     wait_for("the tray icon to bring the window back", lambda: run.x.viewable(main), 2.0)
     state = run.x.run("xprop", "-id", str(main), "_NET_WM_STATE", check_rc=False)
     check("HIDDEN" not in state, f"the window came back minimised: {state.strip()}")
+    wait_for("the restored window to be in front", lambda: run.x.run(
+        "xdotool", "getactivewindow", check_rc=False).strip() == str(main), 1.0)
     run.shot("restored")
     if run.args.docs:
         time.sleep(0.3)
