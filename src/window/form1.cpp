@@ -75,8 +75,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     initEngine(); // the two timers, first in the control list
     setObjectName(QStringLiteral("Form1"));
 
-    // The common-controls initialisation of the original platform has nothing to do on Qt:
-    // its widgets are always drawn with the current style.
+    // InitCommonControls has nothing to do on Qt: its widgets always draw in the current
+    // style.
     setWindowTitle(QStringLiteral("Tolvaro"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -209,6 +209,21 @@ private slots:
         QVERIFY(boxes.shown.isEmpty());
     }
 
+    // btnHelp is the window's cancel button.
+    void escapePressesQuickStart() {
+        TempProgramDir dir;
+        dir.writeDefaultSettings();
+        dir.writeMeterFiles();
+        ScriptedMessageBoxes boxes;
+        SettingsFileCode::LoadSettings();
+        Form1 form;
+        showActive(form);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QTRY_COMPARE(form.btnHelp->text(), QStringLiteral("X"));
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QTRY_COMPARE(form.btnHelp->text(), QStringLiteral(">>"));
+    }
+
     // Without a tray every rule leaves the window minimised on the taskbar, in reach.
     void minimiseWithoutTray_data() {
         QTest::addColumn<int>("minimizeToTray");

@@ -107,7 +107,7 @@ struct Child {
         return output.contains(marker);
     }
     bool finish() {
-        const bool done = process.waitForFinished(10000);
+        const bool done = process.state() == QProcess::NotRunning || process.waitForFinished(10000);
         output += process.readAllStandardOutput();
         return done;
     }
@@ -353,6 +353,22 @@ private slots:
         Child third(QStringLiteral("hold"), dir.path());
         QVERIFY2(third.waitFor("READY"), third.output.constData());
         QVERIFY(third.boxes().isEmpty());
+    }
+
+    // Two starts at the same moment: exactly one runs, the other says M1 and ends.
+    void simultaneousStarts() {
+        TempProgramDir dir;
+        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        dir.writeMeterFiles();
+        Child a(QStringLiteral("hold"), dir.path());
+        Child b(QStringLiteral("hold"), dir.path());
+        a.waitFor("READY");
+        b.waitFor("READY");
+        QCOMPARE(int(a.output.contains("READY")) + int(b.output.contains("READY")), 1);
+        Child& refused = a.output.contains("READY") ? b : a;
+        QVERIFY(refused.finish());
+        QCOMPARE(refused.boxes().size(), 1);
+        QVERIFY(refused.boxes().first().startsWith("Can't do it!|64|"));
     }
 
     // The title bar's close ends the program at once: the running bill stays in the crash

@@ -1,6 +1,7 @@
 // The tray icon on a real tray: Xvfb as the display, openbox as the window manager and
 // trayer as the XEmbed tray, all started by this test. xdotool clicks the icon as a user
 // does. Screenshots of what the user sees land in screenshots/ beside the test.
+#include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
@@ -277,6 +278,36 @@ private slots:
         QVERIFY(screenshot(QStringLiteral("main-window-metering"), form->frameGeometry()));
         form->btnHelp_Click();
     }
+
+    // "&Close" in the menu of a second program's icon ends that program at once: exit code 0,
+    // the bill of its running session left in the crash file, nothing logged or added.
+    void closeFromMenu() {
+        TempProgramDir other;
+        other.write("Tolvaro.ini",
+                    SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
+        const QByteArray log = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
+        other.writeMeterFiles("10\r\n", "-7\r\n", log);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TOLVARO_TRAY_CHILD"), other.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath());
+        QByteArray output;
+        WAIT_VERIFY((output += child.readAllStandardOutput()).contains("ICON "));
+        const QList<QByteArray> at = output.mid(output.indexOf("ICON ") + 5).trimmed().split(' ');
+        QCOMPARE(at.size(), 2);
+        QVERIFY(xdotool({"mousemove", at[0], at[1]}));
+        spin(700);
+        QVERIFY(xdotool({"click", "3"}));
+        spin(500);
+        QVERIFY(xdotool({"key", "c"})); // &Close
+        QVERIFY(child.waitForFinished(5000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(other.read("Crash.qvx"), QByteArray("3.78\r\n"));
+        QCOMPARE(other.read("Total.txt"), QByteArray("10\r\n"));
+        QCOMPARE(other.read("Log.txt"), log);
+    }
 };
 
 // Starts a helper program on the test's display; false when it could not start.
@@ -297,7 +328,30 @@ void stop(QProcess& p) {
     }
 }
 
+// The second program of closeFromMenu: start-up in the directory it is given, a running bill
+// as a tick leaves it, then the position of its tray icon for the parent to click.
+int trayChild(int argc, char** argv, const QString& dir) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Platform::SetAppPathForTesting(dir);
+    ScriptedMessageBoxes boxes;
+    Form1 form;
+    form.Form_Load();
+    MeterFiles::StoreRunningBill(3.78);
+    QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+    if (!icon || !waitUntil([icon] { return icon->geometry().isValid(); }))
+        return 2;
+    spin(300); // the tray lays its icons out anew
+    const QPoint at = icon->geometry().center();
+    printf("ICON %d %d\n", at.x(), at.y());
+    fflush(stdout);
+    return app.exec();
+}
+
 int main(int argc, char** argv) {
+    const QString childDir = qEnvironmentVariable("TOLVARO_TRAY_CHILD");
+    if (!childDir.isEmpty())
+        return trayChild(argc, argv, childDir);
     for (const char* tool : {"Xvfb", "openbox", "trayer", "xdotool", "import"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             printf("SKIP: %s is not installed\n", tool);
