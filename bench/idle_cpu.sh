@@ -23,13 +23,13 @@ export DISPLAY=":$(cat "$work/display")"
 app=$!
 sleep 5 # start-up and first paint are not idle time
 
-ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
-hz=$(getconf CLK_TCK)
-before=$(ticks)
+# Nanoseconds on the CPU, summed over all of the program's threads.
+cpu_ns() { cat /proc/$app/task/*/schedstat | awk '{ns += $1} END {printf "%d", ns}'; }
+before=$(cpu_ns)
 sleep "$seconds"
-after=$(ticks)
-awk -v b="$before" -v a="$after" -v hz="$hz" -v s="$seconds" 'BEGIN {
-    cpu = (a - b) / hz
+after=$(cpu_ns)
+awk -v b="$before" -v a="$after" -v s="$seconds" 'BEGIN {
+    cpu = (a - b) / 1e9
     printf "idle CPU: %.3f s in %d s = %.4f %% of one core (%.3f s per minute)\n",
            cpu, s, 100 * cpu / s, 60 * cpu / s
 }'
