@@ -1,12 +1,35 @@
+#include "platform/platform.h"
 #include "window/form1.h"
 
 #include <QApplication>
 
+namespace {
+// The last line of defence: a run-time error that escapes a handler reaches the default
+// error report instead of unwinding through the event loop.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const Platform::RuntimeError& error) {
+            Platform::ReportRuntimeError(error);
+        }
+    }
+};
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tolvaro"));
-    QApplication::setApplicationVersion(QStringLiteral(TOLVARO_VERSION));
-    Form1 form;
-    form.Form_Load();
-    return app.exec();
+    Application app(argc, argv);
+    Application::setApplicationName(QStringLiteral("Tolvaro"));
+    Application::setApplicationVersion(QStringLiteral(TOLVARO_VERSION));
+    // Hiding the window to the tray must not end the program; only Form_Unload does.
+    Application::setQuitOnLastWindowClosed(false);
+    try {
+        Form1 form;
+        form.Form_Load();
+        return app.exec();
+    } catch (const Platform::RuntimeError& error) {
+        Platform::ReportRuntimeError(error);
+    }
 }

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
@@ -32,6 +33,14 @@ int realMessageBox(const QString& text, const QString& title, int style) {
     box.setWindowTitle(title);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
+    // Every line stands whole: the text is given as wide as its longest line, so that the box
+    // never breaks a line in the middle.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        int widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
+        label->setMinimumWidth(widest + 2);
+    }
     switch (style & 0x70) {
     case Critical:
         box.setIcon(QMessageBox::Critical);

@@ -3,5 +3,11 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 
+// The icon for the window and the tray: drawn on the pixel grid at 16 to 32 px (16, 20, 22, 24,
+// 32: the sizes of title bars and trays), from the scalable drawing (share/icons/tolvaro.svg)
+// at larger sizes.
 QIcon AppIcon();
+// One image drawn on the pixel grid: 16 px pixel by pixel, 20 to 32 px from the clock's layout.
+QPixmap AppIconPixmap(int size);

@@ -1,58 +1,197 @@
 #include "window/form1.h"
 
+#include "about/frmabout.h"
+#include "dialog/dialog.h"
+#include "platform/platform.h"
+#include "window/appicon.h"
+
 #include <QAction>
 #include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
+namespace {
+
+// One twip is 1/1440 inch; the window's geometry is given at 15 twips per pixel. Qt's
+// high-DPI scaling takes these pixels on to the screen's real resolution.
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                        const QString& tip) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* makeDisplayField(QWidget* parent, const char* name, QRect geometry, const QString& tip,
+                            const QFont& font, const QColor& text) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(geometry);
+    field->setToolTip(tip);
+    field->setFont(font);
+    field->setReadOnly(true);
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    field->setCursor(Qt::ArrowCursor);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, text);
+    field->setPalette(palette);
+    return field;
+}
+
+QFont fieldFont(const QString& family, qreal points, bool bold, bool italic) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// "Arial Black" is a face of its own, heavy at its normal weight. Where it is missing, the
+// stand-in font is asked for its heaviest weight, so that the total keeps its look.
+QFont totalFont() {
+    QFont font = fieldFont(QStringLiteral("Arial Black"), 24, false, true);
+    if (!QFontDatabase::hasFamily(font.family()))
+        font.setWeight(QFont::Black);
+    return font;
+}
+
+} // namespace
+
 Form1::Form1(QWidget* parent) : QWidget(parent) {
+    initEngine(); // the two timers, first in the control list
+    setObjectName(QStringLiteral("Form1"));
+
+    // InitCommonControls has nothing to do on Qt: its widgets always draw in the current
+    // style.
     setWindowTitle(QStringLiteral("Tolvaro"));
-    initEngine();
-    btnSystray = new QPushButton(QStringLiteral("_"), this);
-    btnHelp = new QPushButton(QStringLiteral(">>"), this);
-    btnSettings = new QPushButton(QStringLiteral("Se&ttings"), this);
-    TimeSpent = new QLineEdit(this);
-    CurrentBill = new QLineEdit(this);
-    btnStart = new QPushButton(QStringLiteral("&Start"), this);
-    TotalBill = new QLineEdit(this);
-    for (QLineEdit* field : {TimeSpent, CurrentBill, TotalBill})
-        field->setReadOnly(true);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(AppIcon());
+    setGeometry(ClientLeft, ClientTop, ClientWidth, ClientHeight);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    btnSystray = makeButton(this, "btnSystray", QStringLiteral("_"),
+                            QRect(px(1350), px(1620), px(375), px(375)),
+                            QStringLiteral("Minimize to system tray"));
+    btnHelp = makeButton(this, "btnHelp", QStringLiteral(">>"),
+                         QRect(px(990), px(1620), px(375), px(375)),
+                         QStringLiteral("Quick start: starts bill calculation, as if you're "
+                                        "online; even if you're not online"));
+    btnSettings = makeButton(this, "btnSettings", QStringLiteral("Se&ttings"),
+                             QRect(px(90), px(1620), px(825), px(375)),
+                             QStringLiteral("Change various settings"));
+
+    const QColor windowText = palette().color(QPalette::Text);
+    const QFont smallField = fieldFont(QStringLiteral("Arial"), 11.25, true, false);
+    TimeSpent =
+        makeDisplayField(this, "TimeSpent", QRect(px(1800), px(1080), px(1635), px(375)),
+                         QStringLiteral("Time you've been online for"), smallField, windowText);
+    CurrentBill = makeDisplayField(this, "CurrentBill", QRect(px(90), px(1080), px(1635), px(375)),
+                                   QStringLiteral("Current bill"), smallField, windowText);
+    btnStart = makeButton(this, "btnStart", QStringLiteral("&Start"),
+                          QRect(px(1800), px(1620), px(1635), px(375)),
+                          QStringLiteral("Start bill calculations"));
+    TotalBill =
+        makeDisplayField(this, "TotalBill", QRect(px(90), px(90), px(3345), px(825)),
+                         QStringLiteral("The total bill"), totalFont(), QColor(128, 128, 255));
+
     mPopupSys = new QMenu(QStringLiteral("&SysTray"), this);
+    mPopupSys->setObjectName(QStringLiteral("mPopupSys"));
     mPopRestore = mPopupSys->addAction(QStringLiteral("&Show Window"));
-    mPopStart = mPopupSys->addAction(QStringLiteral("St&art"));
+    mPopStart = mPopupSys->addAction(QStringLiteral("St&art")); // no action attached
     mPopSettings = mPopupSys->addAction(QStringLiteral("Se&ttings"));
     mPopExit = mPopupSys->addAction(QStringLiteral("&Close"));
+
+    // Tab order: TotalBill, btnStart, CurrentBill, TimeSpent, btnSettings, btnHelp, btnSystray.
+    const QList<QWidget*> tabOrder{TotalBill,   btnStart, CurrentBill, TimeSpent,
+                                   btnSettings, btnHelp,  btnSystray};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The display fields never keep the focus, and the mouse never selects their text.
+    for (QLineEdit* field : {TotalBill, CurrentBill, TimeSpent})
+        field->installEventFilter(this);
+
+    // btnHelp is the window's cancel button: Escape presses it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, btnHelp, &QPushButton::animateClick);
+
     connect(btnStart, &QPushButton::clicked, this, &Form1::btnStart_Click);
     connect(btnHelp, &QPushButton::clicked, this, &Form1::btnHelp_Click);
+    connect(btnSettings, &QPushButton::clicked, this, &Form1::btnSettings_Click);
+    connect(btnSystray, &QPushButton::clicked, this, &Form1::btnSystray_Click);
+    connect(mPopRestore, &QAction::triggered, this, &Form1::mPopRestore_Click);
+    connect(mPopSettings, &QAction::triggered, this, &Form1::mPopSettings_Click);
+    connect(mPopExit, &QAction::triggered, this, &Form1::mPopExit_Click);
 }
 
 Form1::~Form1() = default;
 
-void Form1::Form_Load() {
-    startupFinished = true;
-}
-void Form1::btnHelp_Click() {}
-void Form1::btnSettings_Click() {}
-void Form1::btnSystray_Click() {}
-void Form1::RestoreWindow() {}
-void Form1::mPopRestore_Click() {}
-void Form1::mPopSettings_Click() {}
-void Form1::mPopExit_Click() {}
-void Form1::mouseReleaseEvent(QMouseEvent* event) {
-    QWidget::mouseReleaseEvent(event);
-}
-void Form1::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-}
-void Form1::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-}
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TotalBill || watched == CurrentBill || watched == TimeSpent) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            btnSystray->setFocus(Qt::OtherFocusReason);
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // A click into a field hands the focus on, as the focus itself would.
+            btnSystray->setFocus(Qt::MouseFocusReason);
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            return true; // no selecting, and no click reaching the window's background
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
-void Form1::Form_Click() {}
-void Form1::Form_Resize() {}
-void Form1::Form_Unload() {}
-void Form1::trayActivated(QSystemTrayIcon::ActivationReason) {}
+
+void Form1::btnHelp_Click() {
+    Platform::Guard([this] {
+        if (btnHelp->text() == QLatin1String(">>")) {
+            if (refuseUnusableTariff())
+                return;
+            btnHelp->setText(QStringLiteral("X"));
+            Connected = true;
+            FalseConnect = true;
+            btnStart_Click(); // starts without a question: Connected is true
+            btnStart->setEnabled(false);
+        } else {
+            btnHelp->setText(QStringLiteral(">>"));
+            Connected = false;
+            btnStart->setEnabled(true);
+            btnStart_Click(); // stops without a question: Connected is false
+        }
+    });
+}
+
+void Form1::btnSettings_Click() {
+    Platform::Guard([] { Dialog::ShowDialog(); });
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event) {
+    // A click on the window's own surface; clicks on controls never arrive here.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Form_Click();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void Form1::Form_Click() {
+    Platform::Guard([] { frmAbout::ShowAbout(); });
+}

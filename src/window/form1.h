@@ -54,6 +54,22 @@ public:
     bool refuseUnusableTariff();
     // --- end metering engine ---
 
+    // --- window block: start-up, window behaviour and tray ---
+    // The window's client size and position at creation, in pixels.
+    static constexpr int ClientWidth = 234;
+    static constexpr int ClientHeight = 140;
+    static constexpr int ClientLeft = 206;
+    static constexpr int ClientTop = 145;
+    // Hides the window where a tray icon can bring it back; minimises it to the taskbar
+    // while no tray is available.
+    void hideToTray();
+    // The minimise-to-tray rules; runs whenever the window becomes minimised.
+    void Form_Resize();
+    // Deletes the tray icon and ends the program at once: nothing is saved, a running
+    // session is not stopped.
+    void Form_Unload();
+    // --- end of window block ---
+
 public slots:
     // Metering engine
     void btnStart_Click();
@@ -78,8 +94,6 @@ protected:
 private:
     // Window and tray (form1.cpp, windowbehaviour.cpp, startup.cpp)
     void Form_Click();
-    void Form_Resize();
-    void Form_Unload();
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
     // Metering engine (form1_engine.cpp)

@@ -1,30 +1,74 @@
 #include "window/systraydisplay.h"
 
 #include <QSystemTrayIcon>
-#include <cstring>
 
 namespace SysTrayDisplay {
 
+namespace {
+QSystemTrayIcon* trayIcon = nullptr;
+
+// The tooltip cut after its 63rd character, never in the middle of a surrogate pair.
+QString cutTip(const QString& text) {
+    QString tip = text.left(MaxTipLength);
+    if (!tip.isEmpty() && tip.back().isHighSurrogate())
+        tip.chop(1);
+    return tip;
+}
+
+void storeTip(const QString& tip) {
+    constexpr int fieldSize = int(sizeof TrayIconData.szTip / sizeof(QChar));
+    for (int i = 0; i < fieldSize; ++i)
+        TrayIconData.szTip[i] = i < tip.size() ? tip[i] : QChar(u' ');
+    TrayIconData.szTip[tip.size()] = QChar(u'\0');
+}
+} // namespace
+
 void TrayAddIcon(QWidget* window, const QIcon& icon) {
+    TrayIconData = NotifyIconData{};
     TrayIconData.hWnd = window;
     TrayIconData.hIcon = icon;
-    TraySetTip(QStringLiteral("Tolvaro (Offline)"));
+    const QString tip = QStringLiteral("Tolvaro (Offline)");
+    storeTip(tip);
+    if (trayIcon || !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    trayIcon = new QSystemTrayIcon(icon);
+    trayIcon->setToolTip(tip);
+    trayIcon->show();
 }
 
 void TraySetTip(const QString& text) {
-    const QByteArray bytes = text.left(63).toLatin1();
-    std::memset(TrayIconData.szTip, 0, sizeof TrayIconData.szTip);
-    std::memcpy(TrayIconData.szTip, bytes.constData(), size_t(bytes.size()));
+    const QString tip = cutTip(text);
+    if (tip == CurrentTip())
+        return; // each resend costs a round trip to the tray and can make the icon flicker
+    storeTip(tip);
+    if (trayIcon)
+        trayIcon->setToolTip(tip);
 }
 
-void TrayDeleteIcon() {}
+void TrayDeleteIcon() {
+    if (!trayIcon)
+        return;
+    trayIcon->hide();
+    delete trayIcon;
+    trayIcon = nullptr;
+}
 
 QString CurrentTip() {
-    return QString::fromLatin1(TrayIconData.szTip);
+    QString tip;
+    for (QChar c : TrayIconData.szTip) {
+        if (c == QChar(u'\0'))
+            break;
+        tip += c;
+    }
+    return tip;
 }
 
 QSystemTrayIcon* Icon() {
-    return nullptr;
+    return trayIcon;
+}
+
+bool IconReachable() {
+    return trayIcon && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 } // namespace SysTrayDisplay

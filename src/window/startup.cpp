@@ -1,0 +1,163 @@
+// The start-up sequence: one copy only, the meter files of a first run, the settings, the
+// crash check and its recovery, the automatic reset, the total, the window and the tray icon.
+#include "window/form1.h"
+
+#include "data/meterfiles.h"
+#include "data/settingsfile.h"
+#include "engine/moneytext.h"
+#include "platform/platform.h"
+#include "window/systraydisplay.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QStringList>
+
+namespace {
+
+using Platform::MsgBox;
+
+QString lines(std::initializer_list<const char*> parts) {
+    QStringList out;
+    for (const char* part : parts)
+        out << QString::fromUtf8(part);
+    return out.join(QLatin1Char('\n'));
+}
+
+// Opens each meter file the way the crash check and the recovery use it (the total and the
+// crash file for reading, the log for appending) and closes it again, so that a file that is
+// missing or closed to the program fails here, before anything is asked or written.
+void checkMeterFilesOpen() {
+    const struct {
+        QString path;
+        QIODevice::OpenMode mode;
+    } files[] = {{MeterFiles::TotalPath(), QIODevice::ReadOnly},
+                 {MeterFiles::LogPath(), QIODevice::WriteOnly | QIODevice::Append},
+                 {MeterFiles::CrashPath(), QIODevice::ReadOnly}};
+    for (const auto& f : files) {
+        QFile file(f.path);
+        if (!file.exists())
+            Platform::Raise(Platform::FileNotFound, f.path);
+        if (!file.open(f.mode))
+            Platform::Raise(file.error() == QFileDevice::PermissionsError
+                                ? Platform::PermissionDenied
+                                : Platform::PathFileAccessError,
+                            QStringLiteral("cannot open %1 (%2)").arg(f.path, file.errorString()));
+    }
+}
+
+// The crash value and whether it can be recovered: a number other than 0. A file of zero
+// bytes, an empty first field and a field that is not a number count as damage.
+struct CrashValue {
+    bool usable = false;
+    bool idle = false;
+    double value = 0;
+};
+CrashValue readCrashValue() {
+    MeterFiles::Field field;
+    try {
+        field = MeterFiles::ReadCrashValue();
+    } catch (const Platform::RuntimeError& error) {
+        if (error.number != Platform::InputPastEndOfFile)
+            throw;
+        return {}; // zero bytes
+    }
+    if (field.kind != MeterFiles::Field::Number)
+        return {};
+    return {field.number != 0, field.number == MeterFiles::IdleMarker, field.number};
+}
+
+void crashCheck() {
+    const CrashValue crash = readCrashValue();
+    if (crash.idle)
+        return;
+    const int answer =
+        MsgBox(lines({"A crash has been detected! It seems like your system crashed or Tolvaro",
+                      "was not properly closed the last time you used it. Tolvaro will now "
+                      "attempt to recover",
+                      "your last metered bill. Do you want to do so?"}),
+               Platform::YesNo + Platform::Question, QStringLiteral("Attention!"));
+    if (!crash.usable) {
+        MsgBox(lines({"Sorry, Tolvaro was unable to recover the previous bill, because",
+                      "the crash-protection file is damaged. Tolvaro will now repair",
+                      "the file so that future recoveries are possible."}),
+               Platform::Information, QStringLiteral("Crash Recovery failed"));
+        MeterFiles::AppendCrashDamaged();
+        MeterFiles::ClearCrashFile();
+        return;
+    }
+    if (answer == Platform::IdYes) {
+        const QString bill =
+            MoneyText::RecoveredBillText(crash.value, SettingsFileCode::settings.CurrencySymbol);
+        MeterFiles::AppendCrashRecovered(bill);
+        MeterFiles::AddToTotal(crash.value);
+        MeterFiles::ClearCrashFile();
+        MsgBox(QStringLiteral("Your previous bill (") + bill +
+                   QStringLiteral(") has been recovered."),
+               Platform::Information, QStringLiteral("Done"));
+    } else {
+        MeterFiles::AppendCrashDeclined();
+        MeterFiles::ClearCrashFile();
+    }
+}
+
+} // namespace
+
+void Form1::Form_Load() {
+    // 1. One copy only.
+    if (Platform::AnotherInstanceRunning()) {
+        MsgBox(QStringLiteral("Tolvaro is already running! You cannot run it twice."),
+               Platform::Information, QStringLiteral("Can't do it!"));
+        Platform::End(0);
+    }
+
+    // 2. to 4. First run, the window, the settings. A file that cannot be written here (a
+    // read-only program directory, say) ends the program with one message naming it; every
+    // write is whole or not at all, so nothing is left half-written.
+    try {
+        if (MeterFiles::AnyMissing()) {
+            MsgBox(lines({"It appears that this is the first time you are running Tolvaro.",
+                          "A few important files will now be created which is necessary."}),
+                   Platform::Information, QStringLiteral("Welcome!"));
+            MeterFiles::CreateMissing(); // the files that exist keep their content
+            MsgBox(QStringLiteral("The files have been created! You may now use Tolvaro."),
+                   Platform::OkOnly, QStringLiteral("Done"));
+        }
+        show();
+        SettingsFileCode::LoadSettings();
+    } catch (const Platform::RuntimeError& error) {
+        MsgBox(QStringLiteral("Tolvaro cannot start, because a file in its program directory "
+                              "cannot be used:\n") +
+                   error.description,
+               Platform::Critical, QStringLiteral("Tolvaro"));
+        Platform::End(1);
+    }
+
+    // 5. to 12. Any error from here on gets the error box, then the program ends.
+    try {
+        checkMeterFilesOpen();
+        if (SettingsFileCode::settings.CrashRecovery == 1)
+            crashCheck();
+        if (SettingsFileCode::settings.AutoResetLogs == 1)
+            MeterFiles::Reset();
+        TotalBill->setText(MoneyText::TotalText(MeterFiles::ReadTotal().value()));
+        show();
+        repaint();
+        SysTrayDisplay::TrayAddIcon(this, windowIcon());
+        if (QSystemTrayIcon* icon = SysTrayDisplay::Icon())
+            connect(icon, &QSystemTrayIcon::activated, this, &Form1::trayActivated);
+    } catch (const Platform::RuntimeError& error) {
+        MsgBox(QStringLiteral("An error has been encountered! No, it's not your fault.\n"
+                              "Sometimes, Windows just screws up. Anyway...\n"
+                              "\n"
+                              "Error code: %1\n"
+                              "Error source: %2\n"
+                              "Please report the exact problem with the above information.")
+                   .arg(error.number)
+                   .arg(error.source),
+               Platform::Critical, QStringLiteral("Ta-da!"));
+        Platform::End(1);
+    }
+
+    // Only now may the connection poll and the bill tick run.
+    startupFinished = true;
+}

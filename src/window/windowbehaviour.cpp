@@ -1,0 +1,97 @@
+// Hiding the window to the tray and bringing it back, the tray icon's events and menu, and
+// the program's end.
+#include "window/form1.h"
+
+#include "data/settingsfile.h"
+#include "dialog/dialog.h"
+#include "platform/platform.h"
+#include "window/systraydisplay.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMenu>
+
+void Form1::RestoreWindow() {
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    show();
+    // Bring it to the front; the desktop may refuse, which changes nothing else.
+    raise();
+    activateWindow();
+}
+
+void Form1::hideToTray() {
+    if (SysTrayDisplay::IconReachable())
+        hide();
+    else if (!isMinimized())
+        setWindowState(windowState() | Qt::WindowMinimized); // the taskbar keeps it in reach
+}
+
+void Form1::btnSystray_Click() {
+    if (SysTrayDisplay::IconReachable()) {
+        // Minimising a window that is hidden at once shows nothing, and whatever Form_Resize
+        // would do, it could only hide it. Qt reports the state of a hidden window late, so a
+        // minimise here could arrive after a quick restore and hide the window again.
+        hide();
+        return;
+    }
+    setWindowState(windowState() | Qt::WindowMinimized); // runs Form_Resize; stays on the taskbar
+}
+
+void Form1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        Form_Resize();
+}
+
+void Form1::Form_Resize() {
+    if (!isMinimized())
+        return;
+    const Settings& s = SettingsFileCode::settings;
+    if (s.MinimizeToTray != 1)
+        return; // an ordinary minimise to the taskbar
+    if (s.ShowWhenOnline == 0)
+        hideToTray();
+    else if (s.ShowWhenOnline == 1 && !Connected)
+        hideToTray();
+    // ShowWhenOnline 1 while connected, or any other value: it stays on the taskbar.
+}
+
+void Form1::trayActivated(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+    case QSystemTrayIcon::DoubleClick:
+        RestoreWindow();
+        break;
+    case QSystemTrayIcon::Context:
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
+        mPopupSys->popup(QCursor::pos());
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::mPopRestore_Click() {
+    RestoreWindow();
+}
+
+void Form1::mPopSettings_Click() {
+    Platform::Guard([] { Dialog::ShowDialog(); });
+}
+
+void Form1::mPopExit_Click() {
+    Form_Unload();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Form_Unload();
+}
+
+void Form1::Form_Unload() {
+    SysTrayDisplay::TrayDeleteIcon();
+    Platform::End(0);
+}

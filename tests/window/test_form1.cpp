@@ -1,0 +1,340 @@
+// The main window's layout, its focus rule, the quick start, the application icon and the
+// tray record, on the offscreen platform (no tray there).
+#include "data/settingsfile.h"
+#include "support/testsupport.h"
+#include "window/appicon.h"
+#include "window/form1.h"
+#include "window/systraydisplay.h"
+
+#include <QFontDatabase>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QTimer>
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+    // Shows the window and waits until it has the keyboard.
+    static void showActive(Form1& form) {
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+
+private slots:
+    void window() {
+        Form1 form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
+        QCOMPARE(form.geometry(), QRect(206, 145, 234, 140));
+        QCOMPARE(form.minimumSize(), QSize(234, 140));
+        QCOMPARE(form.maximumSize(), QSize(234, 140));
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!form.windowIcon().isNull());
+        QCOMPARE(form.TimerOnlineCheck->interval(), 100);
+        QCOMPARE(form.BillTimer->interval(), 1000);
+        QVERIFY(!form.BillTimer->isActive());
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("btnSystray") << "btnSystray" << QRect(90, 108, 25, 25) << "_"
+                                    << "Minimize to system tray";
+        QTest::newRow("btnHelp") << "btnHelp" << QRect(66, 108, 25, 25) << ">>"
+                                 << "Quick start: starts bill calculation, as if you're online; "
+                                    "even if you're not online";
+        QTest::newRow("btnSettings") << "btnSettings" << QRect(6, 108, 55, 25) << "Se&ttings"
+                                     << "Change various settings";
+        QTest::newRow("TimeSpent") << "TimeSpent" << QRect(120, 72, 109, 25) << ""
+                                   << "Time you've been online for";
+        QTest::newRow("CurrentBill") << "CurrentBill" << QRect(6, 72, 109, 25) << ""
+                                     << "Current bill";
+        QTest::newRow("btnStart") << "btnStart" << QRect(120, 108, 109, 25) << "&Start"
+                                  << "Start bill calculations";
+        QTest::newRow("TotalBill") << "TotalBill" << QRect(6, 6, 223, 55) << ""
+                                   << "The total bill";
+    }
+    void controls() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(QString, toolTip);
+        Form1 form;
+        auto* control = form.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->toolTip(), toolTip);
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            QCOMPARE(button->text(), text);
+        else
+            QCOMPARE(qobject_cast<QLineEdit*>(control)->text(), text);
+    }
+
+    void creationOrder() {
+        Form1 form;
+        QStringList names;
+        for (QObject* child : form.children())
+            if (qobject_cast<QPushButton*>(child) || qobject_cast<QLineEdit*>(child))
+                names << child->objectName();
+        QCOMPARE(names, (QStringList{"btnSystray", "btnHelp", "btnSettings", "TimeSpent",
+                                     "CurrentBill", "btnStart", "TotalBill"}));
+    }
+
+    void popupMenu() {
+        Form1 form;
+        QCOMPARE(form.mPopupSys->title(), QStringLiteral("&SysTray"));
+        QStringList captions;
+        for (QAction* action : form.mPopupSys->actions())
+            captions << action->text();
+        QCOMPARE(captions, (QStringList{"&Show Window", "St&art", "Se&ttings", "&Close"}));
+    }
+
+    void fonts() {
+        Form1 form;
+        const QFont total = form.TotalBill->font();
+        QCOMPARE(total.family(), QStringLiteral("Arial Black"));
+        QCOMPARE(total.pointSizeF(), 24.0);
+        QVERIFY(total.italic());
+        // Normal weight in the real face; the heaviest weight of a stand-in where it is missing.
+        QCOMPARE(total.weight(),
+                 QFontDatabase::hasFamily("Arial Black") ? QFont::Normal : QFont::Black);
+        QCOMPARE(form.TotalBill->palette().color(QPalette::Text), QColor(128, 128, 255));
+        for (QLineEdit* field : {form.CurrentBill, form.TimeSpent}) {
+            QCOMPARE(field->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(field->font().pointSizeF(), 11.25);
+            QVERIFY(field->font().bold());
+            QVERIFY(!field->font().italic());
+            QCOMPARE(field->palette().color(QPalette::Text), form.palette().color(QPalette::Text));
+        }
+        for (QLineEdit* field : {form.TotalBill, form.CurrentBill, form.TimeSpent})
+            QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(form.btnStart->font(), QApplication::font(form.btnStart));
+    }
+
+    // Tab and Shift+Tab from each stop; a display field never keeps the focus.
+    void tabOrder_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("btnStart, Tab: CurrentBill hands on") << "btnStart" << false << "btnSystray";
+        QTest::newRow("btnSettings, Tab") << "btnSettings" << false << "btnHelp";
+        QTest::newRow("btnHelp, Tab") << "btnHelp" << false << "btnSystray";
+        QTest::newRow("btnSystray, Tab: TotalBill hands back")
+            << "btnSystray" << false << "btnSystray";
+        QTest::newRow("btnSystray, Shift+Tab") << "btnSystray" << true << "btnHelp";
+        QTest::newRow("btnHelp, Shift+Tab") << "btnHelp" << true << "btnSettings";
+        QTest::newRow("btnSettings, Shift+Tab: TimeSpent hands on")
+            << "btnSettings" << true << "btnSystray";
+    }
+    void tabOrder() {
+        QFETCH(QString, from);
+        QFETCH(bool, backwards);
+        QFETCH(QString, to);
+        Form1 form;
+        showActive(form);
+        form.findChild<QWidget*>(from)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&form, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), to);
+    }
+
+    // The declared chain itself, start to end, as the tab order lists it.
+    void focusChain() {
+        Form1 form;
+        QStringList chain;
+        QWidget* w = form.TotalBill;
+        do {
+            if (!w->objectName().isEmpty() && w->focusPolicy() & Qt::TabFocus)
+                chain << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != form.TotalBill);
+        QCOMPARE(chain, (QStringList{"TotalBill", "btnStart", "CurrentBill", "TimeSpent",
+                                     "btnSettings", "btnHelp", "btnSystray"}));
+    }
+
+    void clickIntoField_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("TotalBill") << "TotalBill";
+        QTest::newRow("CurrentBill") << "CurrentBill";
+        QTest::newRow("TimeSpent") << "TimeSpent";
+    }
+    void clickIntoField() {
+        QFETCH(QString, name);
+        Form1 form;
+        showActive(form);
+        form.btnStart->setFocus();
+        auto* field = form.findChild<QLineEdit*>(name);
+        field->setText(QStringLiteral("Rs. 2.52"));
+        // A click, then a drag across the text, then typing.
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), form.btnSystray);
+        QTest::mousePress(field, Qt::LeftButton, {}, QPoint(2, 5));
+        QTest::mouseMove(field, QPoint(field->width() - 2, 5));
+        QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(field->width() - 2, 5));
+        QVERIFY(!field->hasSelectedText());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99"));
+        QTest::keyClicks(field, QStringLiteral("99"));
+        QCOMPARE(field->text(), QStringLiteral("Rs. 2.52"));
+        QCOMPARE(QApplication::focusWidget(), form.btnSystray);
+    }
+
+    // Twice pressed: the caption goes ">>", "X", ">>"; btnStart is disabled only in between;
+    // Connected follows, FalseConnect stays.
+    void quickStartTwice() {
+        TempProgramDir dir;
+        dir.writeDefaultSettings();
+        dir.writeMeterFiles();
+        ScriptedMessageBoxes boxes;
+        SettingsFileCode::LoadSettings();
+        Form1 form;
+        QTest::mouseClick(form.btnHelp, Qt::LeftButton);
+        QCOMPARE(form.btnHelp->text(), QStringLiteral("X"));
+        QVERIFY(!form.btnStart->isEnabled());
+        QVERIFY(form.Connected);
+        QVERIFY(form.FalseConnect);
+        QTest::mouseClick(form.btnHelp, Qt::LeftButton);
+        QCOMPARE(form.btnHelp->text(), QStringLiteral(">>"));
+        QVERIFY(form.btnStart->isEnabled());
+        QVERIFY(!form.Connected);
+        QVERIFY(form.FalseConnect);
+        QCOMPARE(form.btnStart->text(), QStringLiteral("&Start"));
+        QVERIFY(boxes.shown.isEmpty());
+    }
+
+    // btnHelp is the window's cancel button.
+    void escapePressesQuickStart() {
+        TempProgramDir dir;
+        dir.writeDefaultSettings();
+        dir.writeMeterFiles();
+        ScriptedMessageBoxes boxes;
+        SettingsFileCode::LoadSettings();
+        Form1 form;
+        showActive(form);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QTRY_COMPARE(form.btnHelp->text(), QStringLiteral("X"));
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QTRY_COMPARE(form.btnHelp->text(), QStringLiteral(">>"));
+    }
+
+    // Without a tray every rule leaves the window minimised on the taskbar, in reach.
+    void minimiseWithoutTray_data() {
+        QTest::addColumn<int>("minimizeToTray");
+        QTest::addColumn<int>("showWhenOnline");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("rule 1") << 1 << 0 << false;
+        QTest::newRow("rule 3") << 1 << 1 << false;
+        QTest::newRow("rule 4") << 0 << 0 << false;
+    }
+    void minimiseWithoutTray() {
+        QFETCH(int, minimizeToTray);
+        QFETCH(int, showWhenOnline);
+        QFETCH(bool, connected);
+        SettingsFileCode::settings.MinimizeToTray = qint16(minimizeToTray);
+        SettingsFileCode::settings.ShowWhenOnline = qint16(showWhenOnline);
+        Form1 form;
+        form.Connected = connected;
+        form.show();
+        form.showMinimized();
+        QVERIFY(form.isVisible());
+        QVERIFY(form.isMinimized());
+        form.RestoreWindow();
+        form.btnSystray_Click();
+        QVERIFY(form.isVisible());
+        QVERIFY(form.isMinimized());
+        form.RestoreWindow();
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isMinimized());
+    }
+
+    void trayRecord() {
+        Form1 form;
+        SysTrayDisplay::TrayAddIcon(&form, form.windowIcon());
+        const NotifyIconData& record = SysTrayDisplay::TrayIconData;
+        QCOMPARE(record.cbSize, 88u);
+        QCOMPARE(record.hWnd, &form);
+        QCOMPARE(record.uID, 1u);
+        QCOMPARE(record.uFlags, 7u);
+        QCOMPARE(record.uCallbackMessage, 512u);
+        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
+        QCOMPARE(record.szTip[17], QChar(u'\0'));
+        QCOMPARE(record.szTip[63], QChar(u' '));
+        QVERIFY(!SysTrayDisplay::Icon()); // the offscreen platform has no tray
+        QVERIFY(!SysTrayDisplay::IconReachable());
+        SysTrayDisplay::TrayDeleteIcon();
+    }
+
+    void tipLength_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString tip63 = QStringLiteral("Current Bill: ") + QString(49, u'9');
+        QTest::newRow("63 characters whole") << tip63 << tip63;
+        QTest::newRow("64 cut to 63") << tip63 + u'1' << tip63;
+        QTest::newRow("long cut to 63") << tip63 + QString(100, u'x') << tip63;
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("euro sign kept")
+            << QStringLiteral("Current Bill: €. 2,52") << QStringLiteral("Current Bill: €. 2,52");
+        // A character outside the basic plane at the cut is dropped whole.
+        QTest::newRow("surrogate pair at the cut")
+            << QString(62, u'a') + QStringLiteral("\U0001F4B0") << QString(62, u'a');
+    }
+    void tipLength() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        SysTrayDisplay::TraySetTip(text);
+        QCOMPARE(SysTrayDisplay::CurrentTip(), shown);
+    }
+
+    // The 16 and 32 px images: transparent corners, a white face, black marks and hands, a
+    // red second hand. The SVG and the 48 px image for the desktop stand beside them.
+    void icon_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("16") << 16;
+        QTest::newRow("32") << 32;
+    }
+    void icon() {
+        QFETCH(int, size);
+        const QImage image = AppIconPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(size, size));
+        for (QPoint corner :
+             {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+            QCOMPARE(qAlpha(image.pixel(corner)), 0);
+        int white = 0, black = 0, red = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() < 255)
+                    continue;
+                if (c == Qt::white)
+                    ++white;
+                else if (c.red() < 40 && c.green() < 40 && c.blue() < 40)
+                    ++black;
+                else if (c.red() > 180 && c.green() < 60 && c.blue() < 60)
+                    ++red;
+            }
+        QVERIFY2(white > size * size / 3, qPrintable(QString::number(white)));
+        QVERIFY(black > size);
+        QVERIFY(red >= size / 8);
+        QVERIFY(AppIcon().availableSizes().contains(QSize(size, size)));
+    }
+    void desktopIcons() {
+        QSvgRenderer svg(SourceDir() + QStringLiteral("/share/icons/tolvaro.svg"));
+        QVERIFY(svg.isValid());
+        const QImage png(SourceDir() + QStringLiteral("/share/icons/tolvaro-48.png"));
+        QCOMPARE(png.size(), QSize(48, 48));
+        QVERIFY(png.hasAlphaChannel());
+        QCOMPARE(qAlpha(png.pixel(0, 0)), 0);
+        QCOMPARE(png.pixelColor(30, 34), QColor(Qt::white));
+        QVERIFY(AppIcon().availableSizes().contains(QSize(48, 48)));
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"

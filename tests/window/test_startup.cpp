@@ -1,0 +1,428 @@
+// Start-up over a temporary program directory with scripted message boxes. The cases that
+// need a process of their own (the single-instance lock, the end of the program) run this
+// test program again as a child.
+#include "data/meterfiles.h"
+#include "data/settingsfile.h"
+#include "platform/platform.h"
+#include "support/testsupport.h"
+#include "window/form1.h"
+#include "window/systraydisplay.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray Header = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
+
+const QString M4 = QStringLiteral(
+    "A crash has been detected! It seems like your system crashed or Tolvaro\n"
+    "was not properly closed the last time you used it. Tolvaro will now attempt to recover\n"
+    "your last metered bill. Do you want to do so?");
+
+// The log header start-up writes, at the fixed time the tests set.
+QByteArray headerNow() {
+    return (QStringLiteral("--- Log started on ") + Platform::DateText() + QStringLiteral(" at ") +
+            Platform::TimeText() + QStringLiteral(" ---\r\n"))
+        .toUtf8();
+}
+
+void writeSettings(const TempProgramDir& dir, const Settings& s) {
+    dir.write(QStringLiteral("Tolvaro.ini"), SettingsFileCode::SettingsFileBytes(s));
+}
+
+// --- child processes -------------------------------------------------------------------
+
+// Every message box the child shows goes to its standard output, one line each.
+void reportBoxes() {
+    Platform::SetMessageBoxHook([](const QString& text, const QString& title, int style) {
+        QString line = title + u'|' + QString::number(style) + u'|' + text;
+        line.replace(u'\n', QStringLiteral("\\n"));
+        fprintf(stdout, "BOX %s\n", qPrintable(line));
+        fflush(stdout);
+        return (style & 0x0F) == Platform::YesNo ? Platform::IdNo : Platform::IdOk;
+    });
+}
+
+// Runs start-up in the directory the parent names; then, by mode, waits (holding the lock)
+// or closes the window as the title bar's close button does.
+int childMain(int argc, char** argv, const QByteArray& mode) {
+    QApplication app(argc, argv);
+    Platform::SetAppPathForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    reportBoxes();
+    Form1 form;
+    form.Form_Load();
+    fprintf(stdout, "READY\n");
+    fflush(stdout);
+    if (mode == "close") {
+        MeterFiles::StoreRunningBill(3.78); // as the bill tick of a running session leaves it
+        form.close();
+        fprintf(stdout, "STILL RUNNING\n");
+        return 3;
+    }
+    return app.exec();
+}
+
+struct Child {
+    QProcess process;
+    explicit Child(const QString& mode, const QString& dir, const QString& user = {}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TOLVARO_CHILD"), mode);
+        env.insert(QStringLiteral("TOLVARO_CHILD_DIR"), dir);
+        process.setProcessEnvironment(env);
+        const QString self = QCoreApplication::applicationFilePath();
+        if (user.isEmpty())
+            process.start(self);
+        else
+            process.start(QStringLiteral("setpriv"),
+                          {QStringLiteral("--reuid=") + user, QStringLiteral("--regid=") + user,
+                           QStringLiteral("--clear-groups"), self});
+    }
+    ~Child() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    QStringList boxes() {
+        QStringList out;
+        for (const QByteArray& line : output.split('\n'))
+            if (line.startsWith("BOX "))
+                out << QString::fromUtf8(line.mid(4));
+        return out;
+    }
+    bool waitFor(const QByteArray& marker) {
+        for (int i = 0; i < 100 && !output.contains(marker); ++i) {
+            process.waitForReadyRead(100);
+            output += process.readAllStandardOutput();
+            if (process.state() == QProcess::NotRunning)
+                break;
+        }
+        output += process.readAllStandardOutput();
+        return output.contains(marker);
+    }
+    bool finish() {
+        const bool done = process.state() == QProcess::NotRunning || process.waitForFinished(10000);
+        output += process.readAllStandardOutput();
+        return done;
+    }
+    QByteArray output;
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        Platform::SetNowHook([] { return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)); });
+        SysTrayDisplay::TraySetTip(QString());
+    }
+    void cleanup() { Platform::SetNowHook({}); }
+
+    // The sequence end to end over the meter files; each row gives the files before and
+    // after, the answer to the crash question, the boxes by title and the total shown.
+    void sequence_data() {
+        QTest::addColumn<QByteArray>("total");
+        QTest::addColumn<QByteArray>("crash");
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<int>("crashRecovery");
+        QTest::addColumn<int>("autoReset");
+        QTest::addColumn<bool>("suffix");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QByteArray>("totalAfter");
+        QTest::addColumn<QByteArray>("crashAfter");
+        QTest::addColumn<QByteArray>("logAdded"); // after the old log, or "<new>" + header
+        QTest::addColumn<QString>("shown");
+
+        const QByteArray none = "<missing>";
+        const QByteArray fresh = "<new>";
+        const int yes = Platform::IdYes, no = Platform::IdNo;
+        const QByteArray damaged =
+            "-- system crashed, could not recover bill due to damaged protection file.\r\n";
+        const QStringList crashFailed{"Attention!", "Crash Recovery failed"};
+
+        QTest::newRow("first run")
+            << none << none << none << 1 << 0 << false << no << QStringList{"Welcome!", "Done"}
+            << QByteArray("0\r\n") << QByteArray("-7\r\n") << fresh << "Rs. 0";
+        QTest::newRow("only the log missing: total kept")
+            << QByteArray("25.2\r\n") << QByteArray("-7\r\n") << none << 1 << 0 << false << no
+            << QStringList{"Welcome!", "Done"} << QByteArray("25.2\r\n") << QByteArray("-7\r\n")
+            << fresh << "Rs. 25.2";
+        QTest::newRow("only the crash file missing: total and log kept")
+            << QByteArray("25.2\r\n") << none << Header << 1 << 0 << false << no
+            << QStringList{"Welcome!", "Done"} << QByteArray("25.2\r\n") << QByteArray("-7\r\n")
+            << QByteArray() << "Rs. 25.2";
+        QTest::newRow("idle marker") << QByteArray("10\r\n") << QByteArray("-7\r\n") << Header << 1
+                                     << 0 << false << no << QStringList{} << QByteArray("10\r\n")
+                                     << QByteArray("-7\r\n") << QByteArray() << "Rs. 10";
+        QTest::newRow("crash 2.52, Yes")
+            << QByteArray("10\r\n") << QByteArray("2.52\r\n") << Header << 1 << 0 << false << yes
+            << QStringList{"Attention!", "Done"} << QByteArray("12.52\r\n") << QByteArray("-7\r\n")
+            << QByteArray("-- system crashed! Bill: Rs. 2.52\r\n") << "Rs. 12.52";
+        QTest::newRow("crash 2.52, No")
+            << QByteArray("10\r\n") << QByteArray("2.52\r\n") << Header << 1 << 0 << false << no
+            << QStringList{"Attention!"} << QByteArray("10\r\n") << QByteArray("-7\r\n")
+            << QByteArray("-- system crashed, user chose not to recover.\r\n") << "Rs. 10";
+        QTest::newRow("crash 0, Yes ignored")
+            << QByteArray("10\r\n") << QByteArray("0\r\n") << Header << 1 << 0 << false << yes
+            << crashFailed << QByteArray("10\r\n") << QByteArray("-7\r\n") << damaged << "Rs. 10";
+        QTest::newRow("crash empty line")
+            << QByteArray("10\r\n") << QByteArray("\r\n") << Header << 1 << 0 << false << no
+            << crashFailed << QByteArray("10\r\n") << QByteArray("-7\r\n") << damaged << "Rs. 10";
+        QTest::newRow("crash zero bytes")
+            << QByteArray("10\r\n") << QByteArray("") << Header << 1 << 0 << false << yes
+            << crashFailed << QByteArray("10\r\n") << QByteArray("-7\r\n") << damaged << "Rs. 10";
+        QTest::newRow("crash garbage")
+            << QByteArray("10\r\n") << QByteArray("x2.5\r\n") << Header << 1 << 0 << false << yes
+            << crashFailed << QByteArray("10\r\n") << QByteArray("-7\r\n") << damaged << "Rs. 10";
+        QTest::newRow("CrashRecovery 0: crash value left alone")
+            << QByteArray("10\r\n") << QByteArray("2.52\r\n") << Header << 0 << 0 << false << yes
+            << QStringList{} << QByteArray("10\r\n") << QByteArray("2.52\r\n") << QByteArray()
+            << "Rs. 10";
+        QTest::newRow("AutoResetLogs 1 after a recovery")
+            << QByteArray("10\r\n") << QByteArray("2.52\r\n") << Header << 1 << 1 << false << yes
+            << QStringList{"Attention!", "Done"} << QByteArray("0\r\n") << QByteArray("-7\r\n")
+            << fresh << "Rs. 0";
+        QTest::newRow("total 12.6, symbol first")
+            << QByteArray("12.6\r\n") << QByteArray("-7\r\n") << Header << 1 << 0 << false << no
+            << QStringList{} << QByteArray("12.6\r\n") << QByteArray("-7\r\n") << QByteArray()
+            << "Rs. 12.6";
+        QTest::newRow("total 12.6, symbol after")
+            << QByteArray("12.6\r\n") << QByteArray("-7\r\n") << Header << 1 << 0 << true << no
+            << QStringList{} << QByteArray("12.6\r\n") << QByteArray("-7\r\n") << QByteArray()
+            << " 12.6 Rs.";
+    }
+    void sequence() {
+        QFETCH(QByteArray, total);
+        QFETCH(QByteArray, crash);
+        QFETCH(QByteArray, log);
+        QFETCH(int, crashRecovery);
+        QFETCH(int, autoReset);
+        QFETCH(bool, suffix);
+        QFETCH(int, answer);
+        QFETCH(QStringList, titles);
+        QFETCH(QByteArray, totalAfter);
+        QFETCH(QByteArray, crashAfter);
+        QFETCH(QByteArray, logAdded);
+        QFETCH(QString, shown);
+
+        TempProgramDir dir;
+        Settings s = SettingsFileCode::DialogDefaults();
+        s.CrashRecovery = qint16(crashRecovery);
+        s.AutoResetLogs = qint16(autoReset);
+        s.CurrencySuffix = suffix;
+        writeSettings(dir, s);
+        const QList<QPair<QString, QByteArray>> files{
+            {"Total.txt", total}, {"Crash.qvx", crash}, {"Log.txt", log}};
+        for (const auto& [name, bytes] : files)
+            if (bytes != "<missing>")
+                dir.write(name, bytes);
+
+        ScriptedMessageBoxes boxes;
+        boxes.answer(answer);
+        Form1 form;
+        form.Form_Load();
+
+        QCOMPARE(boxes.titles(), titles);
+        QCOMPARE(dir.read("Total.txt"), totalAfter);
+        QCOMPARE(dir.read("Crash.qvx"), crashAfter);
+        if (logAdded == "<new>")
+            QCOMPARE(dir.read("Log.txt"), headerNow());
+        else
+            QCOMPARE(dir.read("Log.txt"), log + logAdded);
+        QCOMPARE(form.TotalBill->text(), shown);
+        QVERIFY(form.isVisible());
+        QVERIFY(form.startupFinished);
+        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
+        QCOMPARE(SysTrayDisplay::TrayIconData.hWnd, &form);
+    }
+
+    // The exact texts, styles and order of the boxes of a first run and a recovery.
+    void messageTexts() {
+        TempProgramDir dir;
+        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        dir.write("Crash.qvx", "2.52\r\n");
+        ScriptedMessageBoxes boxes;
+        boxes.answer(Platform::IdOk);
+        boxes.answer(Platform::IdOk);
+        boxes.answer(Platform::IdYes);
+        Form1 form;
+        form.Form_Load();
+        QCOMPARE(boxes.shown.size(), 4);
+        QCOMPARE(boxes.shown[0].text,
+                 QStringLiteral("It appears that this is the first time you are running "
+                                "Tolvaro.\nA few important files will now be created which is "
+                                "necessary."));
+        QCOMPARE(boxes.shown[0].style, 64);
+        QCOMPARE(boxes.shown[1].text,
+                 QStringLiteral("The files have been created! You may now use Tolvaro."));
+        QCOMPARE(boxes.shown[1].style, 0);
+        QCOMPARE(boxes.shown[2].text, M4);
+        QCOMPARE(boxes.shown[2].style, 36);
+        QCOMPARE(boxes.shown[3].text,
+                 QStringLiteral("Your previous bill (Rs. 2.52) has been recovered."));
+        QCOMPARE(boxes.shown[3].style, 64);
+    }
+
+    void damagedText() {
+        TempProgramDir dir;
+        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        dir.writeMeterFiles("0\r\n", "0\r\n");
+        ScriptedMessageBoxes boxes;
+        Form1 form;
+        form.Form_Load();
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown[1].text,
+                 QStringLiteral("Sorry, Tolvaro was unable to recover the previous bill, "
+                                "because\nthe crash-protection file is damaged. Tolvaro will now "
+                                "repair\nthe file so that future recoveries are possible."));
+        QCOMPARE(boxes.shown[1].style, 64);
+    }
+
+    // From the meter files' opening on, an error gives the error box with its code, and the
+    // program ends without a tray icon.
+    void errorBox_data() {
+        QTest::addColumn<QByteArray>("total");
+        QTest::addColumn<QByteArray>("crash");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Total.txt of zero bytes") << QByteArray("") << QByteArray("-7\r\n") << 62;
+        QTest::newRow("Total.txt not a number")
+            << QByteArray("abc\r\n") << QByteArray("-7\r\n") << 13;
+        QTest::newRow("recovery into a total that is not a number")
+            << QByteArray("abc\r\n") << QByteArray("2.52\r\n") << 13;
+    }
+    void errorBox() {
+        QFETCH(QByteArray, total);
+        QFETCH(QByteArray, crash);
+        QFETCH(int, code);
+        TempProgramDir dir;
+        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        dir.writeMeterFiles(total, crash, Header);
+        ScriptedMessageBoxes boxes;
+        boxes.answer(Platform::IdYes);
+        CatchProgramEnd ending;
+        Form1 form;
+        QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, form.Form_Load());
+        QCOMPARE(boxes.shown.last().title, QStringLiteral("Ta-da!"));
+        QCOMPARE(boxes.shown.last().style, 16);
+        QCOMPARE(boxes.shown.last().text,
+                 QStringLiteral("An error has been encountered! No, it's not your fault.\n"
+                                "Sometimes, Windows just screws up. Anyway...\n\n"
+                                "Error code: %1\nError source: Tolvaro\n"
+                                "Please report the exact problem with the above information.")
+                     .arg(code));
+        QVERIFY(!form.startupFinished);
+        QVERIFY(SysTrayDisplay::CurrentTip().isEmpty());
+    }
+
+    // A run of the program holds the lock; a second start shows M1 only and ends, and the
+    // first copy runs on with its files unchanged.
+    void secondInstance() {
+        TempProgramDir dir;
+        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        dir.writeMeterFiles("12.6\r\n", "-7\r\n", Header);
+        Child first(QStringLiteral("hold"), dir.path());
+        QVERIFY2(first.waitFor("READY"), first.output.constData());
+        QVERIFY(first.boxes().isEmpty());
+
+        Child second(QStringLiteral("hold"), dir.path());
+        QVERIFY(second.finish());
+        QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process.exitCode(), 0);
+        QCOMPARE(second.boxes(),
+                 QStringList{"Can't do it!|64|Tolvaro is already running! You cannot run it "
+                             "twice."});
+        QVERIFY(!second.output.contains("READY"));
+
+        QCOMPARE(first.process.state(), QProcess::Running);
+        QCOMPARE(dir.read("Total.txt"), QByteArray("12.6\r\n"));
+        QCOMPARE(dir.read("Log.txt"), Header);
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+
+        // Once the first copy is gone, even killed, the next start runs.
+        first.process.kill();
+        QVERIFY(first.finish());
+        Child third(QStringLiteral("hold"), dir.path());
+        QVERIFY2(third.waitFor("READY"), third.output.constData());
+        QVERIFY(third.boxes().isEmpty());
+    }
+
+    // Two starts at the same moment: exactly one runs, the other says M1 and ends.
+    void simultaneousStarts() {
+        TempProgramDir dir;
+        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        dir.writeMeterFiles();
+        Child a(QStringLiteral("hold"), dir.path());
+        Child b(QStringLiteral("hold"), dir.path());
+        a.waitFor("READY");
+        b.waitFor("READY");
+        QCOMPARE(int(a.output.contains("READY")) + int(b.output.contains("READY")), 1);
+        Child& refused = a.output.contains("READY") ? b : a;
+        QVERIFY(refused.finish());
+        QCOMPARE(refused.boxes().size(), 1);
+        QVERIFY(refused.boxes().first().startsWith("Can't do it!|64|"));
+    }
+
+    // The title bar's close ends the program at once: the running bill stays in the crash
+    // file, nothing is logged or added to the total.
+    void closeEndsAtOnce() {
+        TempProgramDir dir;
+        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
+        Child child(QStringLiteral("close"), dir.path());
+        QVERIFY(child.finish());
+        QVERIFY2(child.output.contains("READY"), child.output.constData());
+        QVERIFY(!child.output.contains("STILL RUNNING"));
+        QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process.exitCode(), 0);
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("3.78\r\n"));
+        QCOMPARE(dir.read("Total.txt"), QByteArray("10\r\n"));
+        QCOMPARE(dir.read("Log.txt"), Header);
+    }
+
+    // A program directory that cannot be written: one message naming the file and the
+    // reason, the end, and no file left behind.
+    void readOnlyDirectory() {
+        TempProgramDir dir;
+        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        // Root writes anywhere; the child then runs as nobody.
+        const QString user = ::geteuid() == 0 ? QStringLiteral("65534") : QString();
+        if (!user.isEmpty() && QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("running as root without setpriv to drop the privileges");
+        Child child(QStringLiteral("hold"), dir.path(), user);
+        QVERIFY(child.finish());
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(child.process.exitCode(), 1);
+        const QStringList boxes = child.boxes();
+        QCOMPARE(boxes.size(), 2); // the first-run welcome, then the failure
+        QVERIFY(boxes[0].startsWith("Welcome!|"));
+        QVERIFY2(boxes[1].startsWith("Tolvaro|16|"), qPrintable(boxes[1]));
+        QVERIFY2(boxes[1].contains(dir.file("Total.txt")), qPrintable(boxes[1]));
+        QVERIFY2(boxes[1].contains("Permission denied"), qPrintable(boxes[1]));
+        QVERIFY(!dir.exists("Total.txt"));
+        QVERIFY(!dir.exists("Log.txt"));
+        QVERIFY(!dir.exists("Crash.qvx"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Tolvaro.ini"});
+    }
+};
+
+int main(int argc, char** argv) {
+    const QByteArray mode = qgetenv("TOLVARO_CHILD");
+    if (!mode.isEmpty())
+        return childMain(argc, argv, mode);
+    QApplication app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_startup.moc"

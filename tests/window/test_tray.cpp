@@ -1,0 +1,415 @@
+// The tray icon on a real tray: Xvfb as the display, openbox as the window manager and
+// trayer as the XEmbed tray, all started by this test. xdotool clicks the icon as a user
+// does. Screenshots of what the user sees land in screenshots/ beside the test.
+#include "data/meterfiles.h"
+#include "data/settingsfile.h"
+#include "engine/checkconnection.h"
+#include "platform/platform.h"
+#include "support/testsupport.h"
+#include "window/form1.h"
+#include "window/systraydisplay.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+const int SkipCode = 77;
+
+// Runs the event loop for a while. The tray's popup menu finishes closing, and the tray icon
+// takes its next click, only inside a running event loop, which QTest::qWait does not give.
+void spin(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+bool waitUntil(const std::function<bool()>& done, int ms = 5000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > ms)
+            return false;
+        spin(50);
+    }
+    return true;
+}
+#define WAIT_VERIFY(condition) QVERIFY2(waitUntil([&] { return bool(condition); }), #condition)
+
+QString screenshotDir() {
+    const QString dir = QDir::currentPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// The whole screen through ImageMagick, cut to a rectangle (the whole screen when empty).
+bool screenshot(const QString& name, QRect area = {}) {
+    const QString file = screenshotDir() + u'/' + name + QStringLiteral(".png");
+    QProcess import;
+    import.start(QStringLiteral("import"), {"-window", "root", file});
+    if (!import.waitForFinished(10000) || import.exitCode() != 0)
+        return false;
+    if (area.isEmpty())
+        return true;
+    const QImage whole(file);
+    return whole.copy(area).save(file);
+}
+
+bool xdotool(const QStringList& arguments) {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), arguments);
+    return p.waitForFinished(5000) && p.exitCode() == 0;
+}
+
+// Clicks the tray icon with a mouse button, once or twice.
+bool clickIcon(int button, int repeat = 1) {
+    const QPoint at = SysTrayDisplay::Icon()->geometry().center();
+    return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
+                    "--repeat", QString::number(repeat), "--delay", "80", QString::number(button)});
+}
+
+// Moves the pointer away, so that no tooltip or hover stays behind.
+void pointerAway() {
+    xdotool({"mousemove", "10", "10"});
+}
+
+} // namespace
+
+class TestTray : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramDir> dir;
+    std::unique_ptr<Form1> form;
+    QStringList boxTitles;
+
+    // Back to visible-normal, and managed by the window manager again.
+    void restore() {
+        form->RestoreWindow();
+        WAIT_VERIFY(form->windowHandle()->isExposed());
+        WAIT_VERIFY(form->isVisible() && !form->isMinimized());
+        spin(150);
+    }
+    // btnSystray, and the window gone from the screen.
+    void hideToTray() {
+        form->btnSystray_Click();
+        WAIT_VERIFY(!form->isVisible());
+        spin(150);
+    }
+
+private slots:
+    // The real start-up with a crash to recover: M4 is shown on the screen, photographed
+    // and answered No.
+    void initTestCase() {
+        dir = std::make_unique<TempProgramDir>();
+        dir->write("Tolvaro.ini",
+                   SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
+        dir->writeMeterFiles("12.6\r\n", "2.52\r\n");
+        bool photographed = false;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            boxTitles << box->windowTitle();
+            if (box->windowTitle() == QLatin1String("Attention!")) {
+                spin(300);
+                photographed = screenshot(QStringLiteral("m4-crash-question"));
+                box->button(QMessageBox::No)->click();
+            } else {
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        watcher.start(200);
+        // The poll sees a link exactly while the test says the program is online, so that it
+        // neither starts nor stops sessions behind the tests' backs.
+        CheckConnection::SetIsConnectedHook([this] { return form && form->Connected; });
+        form = std::make_unique<Form1>();
+        form->Form_Load();
+        watcher.stop();
+        QCOMPARE(boxTitles, QStringList{"Attention!"});
+        QVERIFY(photographed);
+        QVERIFY(form->startupFinished);
+        QVERIFY(SysTrayDisplay::Icon());
+    }
+    void cleanupTestCase() {
+        SysTrayDisplay::TrayDeleteIcon();
+        form.reset();
+        CheckConnection::SetIsConnectedHook({});
+        dir.reset();
+    }
+    void cleanup() {
+        if (form->mPopupSys->isVisible())
+            form->mPopupSys->close();
+        pointerAway();
+        restore();
+    }
+
+    void tooltipAfterStartup() {
+        QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+        QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
+        QVERIFY(icon->isVisible());
+        WAIT_VERIFY(icon->geometry().isValid()); // embedded into the tray
+        QVERIFY(SysTrayDisplay::IconReachable());
+        // A new tooltip reaches the icon; the record and the icon agree.
+        SysTrayDisplay::TraySetTip(QStringLiteral("Current Bill: Rs. 2.52"));
+        QCOMPARE(icon->toolTip(), QStringLiteral("Current Bill: Rs. 2.52"));
+        SysTrayDisplay::TraySetTip(QStringLiteral("Tolvaro (Offline)"));
+        QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
+    }
+
+    void leftClickRestores_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("click") << 1;
+        QTest::newRow("double click") << 2;
+    }
+    void leftClickRestores() {
+        QFETCH(int, clicks);
+        hideToTray();
+        QVERIFY(clickIcon(1, clicks));
+        WAIT_VERIFY(form->isVisible());
+        WAIT_VERIFY(!form->isMinimized());
+        WAIT_VERIFY(form->isActiveWindow());
+    }
+
+    // A right click on the icon of a hidden window opens the menu at the pointer; "St&art"
+    // does nothing, "&Show Window" brings the window back in its normal state.
+    void rightClickMenu() {
+        hideToTray();
+        QVERIFY(clickIcon(3));
+        WAIT_VERIFY(form->mPopupSys->isVisible());
+        QVERIFY(form->mPopupSys->geometry().adjusted(-2, -2, 2, 2).contains(QCursor::pos()));
+        QVERIFY(!form->isVisible());
+        spin(200);
+        const QRect menu = form->mPopupSys->geometry();
+        const QRect icon = SysTrayDisplay::Icon()->geometry();
+        screenshot(QStringLiteral("tray-menu"), menu.united(icon).adjusted(-40, -40, 8, 8));
+
+        const QString caption = form->btnStart->text();
+        QVERIFY(xdotool({"key", "a"})); // St&art
+        WAIT_VERIFY(!form->mPopupSys->isVisible());
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->btnStart->text(), caption);
+
+        QVERIFY(clickIcon(3));
+        WAIT_VERIFY(form->mPopupSys->isVisible());
+        QVERIFY(xdotool({"key", "s"})); // &Show Window
+        WAIT_VERIFY(form->isVisible());
+        WAIT_VERIFY(!form->isMinimized());
+    }
+
+    // The right click brings a visible window forward before the menu opens.
+    void rightClickOnVisibleWindow() {
+        auto other = std::make_unique<QWidget>();
+        other->setGeometry(150, 120, 300, 200);
+        other->show();
+        other->activateWindow();
+        WAIT_VERIFY(other->isActiveWindow());
+        QVERIFY(clickIcon(3));
+        WAIT_VERIFY(form->mPopupSys->isVisible());
+        form->mPopupSys->close();
+        WAIT_VERIFY(!other->isActiveWindow());
+    }
+
+    // The window manager's minimise, by the four rules; btnSystray hides whatever they say.
+    void minimiseRules_data() {
+        QTest::addColumn<int>("minimizeToTray");
+        QTest::addColumn<int>("showWhenOnline");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("rule 1: to tray, not shown when online") << 1 << 0 << false << true;
+        QTest::newRow("rule 1, connected") << 1 << 0 << true << true;
+        QTest::newRow("rule 2: shown when online, connected") << 1 << 1 << true << false;
+        QTest::newRow("rule 3: shown when online, offline") << 1 << 1 << false << true;
+        QTest::newRow("rule 4: not to tray") << 0 << 0 << false << false;
+        QTest::newRow("rule 4: not to tray, online") << 0 << 1 << true << false;
+        QTest::newRow("rule 4: ShowWhenOnline neither 0 nor 1") << 1 << 2 << false << false;
+    }
+    void minimiseRules() {
+        QFETCH(int, minimizeToTray);
+        QFETCH(int, showWhenOnline);
+        QFETCH(bool, connected);
+        QFETCH(bool, hidden);
+        Settings& s = SettingsFileCode::settings;
+        s.MinimizeToTray = qint16(minimizeToTray);
+        s.ShowWhenOnline = qint16(showWhenOnline);
+        form->Connected = connected;
+        QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
+        WAIT_VERIFY(form->isMinimized() || !form->isVisible());
+        spin(200);
+        QCOMPARE(!form->isVisible(), hidden);
+        if (!hidden)
+            QVERIFY(form->isMinimized());
+        restore();
+        hideToTray();
+        form->Connected = false;
+    }
+
+    // What the user sees: the window idle, the window metering, the icon in the tray.
+    void screenshots() {
+        spin(300);
+        QVERIFY(screenshot(QStringLiteral("main-window-idle"), form->frameGeometry()));
+        const QRect icon = SysTrayDisplay::Icon()->geometry();
+        QVERIFY(screenshot(QStringLiteral("tray-icon"), icon.adjusted(-24, -8, 8, 8)));
+
+        form->btnHelp_Click(); // quick start
+        QCOMPARE(form->btnStart->text(), QStringLiteral("&Stop"));
+        spin(2500); // real ticks of the engine
+        QVERIFY(screenshot(QStringLiteral("main-window-metering"), form->frameGeometry()));
+        form->btnHelp_Click();
+    }
+
+    // "&Close" in the menu of a second program's icon ends that program at once: exit code 0,
+    // the bill of its running session left in the crash file, nothing logged or added.
+    void closeFromMenu() {
+        TempProgramDir other;
+        other.write("Tolvaro.ini",
+                    SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
+        const QByteArray log = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
+        other.writeMeterFiles("10\r\n", "-7\r\n", log);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TOLVARO_TRAY_CHILD"), other.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath());
+        QByteArray output;
+        WAIT_VERIFY((output += child.readAllStandardOutput()).contains("ICON "));
+        const QList<QByteArray> at = output.mid(output.indexOf("ICON ") + 5).trimmed().split(' ');
+        QCOMPARE(at.size(), 2);
+        QVERIFY(xdotool({"mousemove", at[0], at[1]}));
+        spin(700);
+        QVERIFY(xdotool({"click", "3"}));
+        spin(500);
+        QVERIFY(xdotool({"key", "c"})); // &Close
+        QVERIFY(child.waitForFinished(5000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(other.read("Crash.qvx"), QByteArray("3.78\r\n"));
+        QCOMPARE(other.read("Total.txt"), QByteArray("10\r\n"));
+        QCOMPARE(other.read("Log.txt"), log);
+    }
+};
+
+// Starts a helper program on the test's display; false when it could not start.
+bool startHelper(QProcess& p, const QString& program, const QStringList& arguments) {
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(program, arguments);
+    return p.waitForStarted(5000);
+}
+
+void stop(QProcess& p) {
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.terminate();
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(3000);
+    }
+}
+
+// The second program of closeFromMenu: start-up in the directory it is given, a running bill
+// as a tick leaves it, then the position of its tray icon for the parent to click.
+int trayChild(int argc, char** argv, const QString& dir) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Platform::SetAppPathForTesting(dir);
+    ScriptedMessageBoxes boxes;
+    Form1 form;
+    form.Form_Load();
+    MeterFiles::StoreRunningBill(3.78);
+    QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+    if (!icon || !waitUntil([icon] { return icon->geometry().isValid(); }))
+        return 2;
+    spin(300); // the tray lays its icons out anew
+    const QPoint at = icon->geometry().center();
+    printf("ICON %d %d\n", at.x(), at.y());
+    fflush(stdout);
+    return app.exec();
+}
+
+int main(int argc, char** argv) {
+    const QString childDir = qEnvironmentVariable("TOLVARO_TRAY_CHILD");
+    if (!childDir.isEmpty())
+        return trayChild(argc, argv, childDir);
+    for (const char* tool : {"Xvfb", "openbox", "trayer", "xdotool", "import"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            printf("SKIP: %s is not installed\n", tool);
+            return SkipCode;
+        }
+
+    // Xvfb picks a free display itself and writes its number to the pipe on descriptor 3.
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return 1;
+    QProcess xvfb;
+    xvfb.setChildProcessModifier([fds] {
+        if (fds[0] != 3)
+            ::close(fds[0]);
+        if (fds[1] != 3)
+            ::dup2(fds[1], 3); // also closes a read end that sat on 3
+    });
+    startHelper(xvfb, QStringLiteral("Xvfb"),
+                {"-displayfd", "3", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    ::close(fds[1]);
+    char number[16] = {};
+    pollfd pfd{fds[0], POLLIN, 0};
+    if (::poll(&pfd, 1, 10000) <= 0 || ::read(fds[0], number, sizeof number - 1) <= 0) {
+        printf("SKIP: Xvfb did not start\n");
+        stop(xvfb);
+        return SkipCode;
+    }
+    ::close(fds[0]);
+    const QByteArray display = ":" + QByteArray(number).trimmed();
+    qputenv("DISPLAY", display);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS"); // the XEmbed tray of the display, not a D-Bus one
+
+    QProcess openbox, trayer;
+    startHelper(openbox, QStringLiteral("openbox"), {"--sm-disable"});
+    QThread::msleep(500);
+    startHelper(trayer, QStringLiteral("trayer"),
+                {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "80",
+                 "--heighttype", "pixel", "--height", "28", "--SetDockType", "true",
+                 "--transparent", "false"});
+
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        QElapsedTimer waited;
+        waited.start();
+        while (!QSystemTrayIcon::isSystemTrayAvailable() && waited.elapsed() < 10000)
+            spin(100);
+        if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+            printf("SKIP: trayer did not come up as the tray of %s\n", display.constData());
+            result = SkipCode;
+        } else {
+            TestTray test;
+            result = QTest::qExec(&test, argc, argv);
+        }
+    }
+    stop(trayer);
+    stop(openbox);
+    stop(xvfb);
+    return result;
+}
+
+#include "test_tray.moc"
