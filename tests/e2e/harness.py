@@ -257,15 +257,27 @@ class Desktop:
         with os.fdopen(r) as f:
             return f.readline().strip()
 
-    def start(self):
+    def _xvfb(self):
+        """Starts Xvfb on a display it picks itself; returns the display's number or None."""
         r, w = os.pipe()
-        self._spawn("Xvfb", "-displayfd", str(w), "-screen", "0",
-                    f"{self.WIDTH}x{self.HEIGHT}x24", "-nolisten", "tcp", "-noreset",
-                    pass_fds=(w,))
+        xvfb = self._spawn("Xvfb", "-displayfd", str(w), "-screen", "0",
+                           f"{self.WIDTH}x{self.HEIGHT}x24", "-nolisten", "tcp", "-noreset",
+                           pass_fds=(w,))
         os.close(w)
         with os.fdopen(r) as f:
             number = f.readline().strip()
-        check(number.isdigit(), "Xvfb did not report its display")
+        if number.isdigit():
+            return number
+        xvfb.wait()
+        with open(os.path.join(self.workdir, "Xvfb.log"), errors="replace") as f:
+            print("Xvfb gave up; its last words:", f.read()[-600:], file=sys.stderr)
+        return None
+
+    def start(self):
+        # Another X server starting at the same moment may take the display Xvfb was about to
+        # take; it then gives up, and the next try picks another display.
+        number = next((n for n in (self._xvfb() for _ in range(3)) if n), None)
+        check(number is not None, "Xvfb did not start")
         self.display = ":" + number
         self.env["DISPLAY"] = self.display
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._bus()
