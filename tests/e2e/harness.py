@@ -51,8 +51,11 @@ def enter_private_netns(argv):
     if os.environ.get(NETNS_FLAG) == "1":
         return
     unshare = ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-r", "-n"]
-    probe = subprocess.run(unshare + ["true"], capture_output=True, text=True)
-    if shutil.which("unshare") is None or probe.returncode != 0:
+    if shutil.which("unshare") is None:
+        probe = subprocess.CompletedProcess(unshare, 1, "", "no unshare program")
+    else:
+        probe = subprocess.run(unshare + ["true"], capture_output=True, text=True)
+    if probe.returncode != 0:
         print(f"SKIP: no private network namespace here ({' '.join(unshare)}: "
               f"{probe.stderr.strip() or 'not available'}); the desktop runs need one for "
               "their PPP-type link.")
