@@ -7,6 +7,7 @@ set -euo pipefail
 build=${1:-build}
 seconds=${2:-60}
 work=$(mktemp -d)
+app=
 trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
 cp "$build/bin/Tolvaro" "$build/bin/Tolvaro.ini" "$work/"
@@ -19,17 +20,27 @@ xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
-"$work/Tolvaro" >/dev/null 2>&1 &
-app=$!
-sleep 5 # start-up and first paint are not idle time
+# Nanoseconds on the CPU, summed over all of a process's threads.
+cpu_ns() { cat /proc/$1/task/*/schedstat | awk '{ns += $1} END {printf "%d", ns}'; }
 
-# Nanoseconds on the CPU, summed over all of the program's threads.
-cpu_ns() { cat /proc/$app/task/*/schedstat | awk '{ns += $1} END {printf "%d", ns}'; }
-before=$(cpu_ns)
-sleep "$seconds"
-after=$(cpu_ns)
-awk -v b="$before" -v a="$after" -v s="$seconds" 'BEGIN {
-    cpu = (a - b) / 1e9
-    printf "idle CPU: %.3f s in %d s = %.4f %% of one core (%.3f s per minute)\n",
-           cpu, s, 100 * cpu / s, 60 * cpu / s
-}'
+measure() { # NAME COMMAND...
+    local name=$1
+    shift
+    "$@" >/dev/null 2>&1 &
+    app=$!
+    sleep 5 # start-up and first paint are not idle time
+    local before after
+    before=$(cpu_ns $app)
+    sleep "$seconds"
+    after=$(cpu_ns $app)
+    kill $app
+    wait $app 2>/dev/null || true
+    awk -v n="$name" -v b="$before" -v a="$after" -v s="$seconds" 'BEGIN {
+        cpu = (a - b) / 1e9
+        printf "%-12s %.3f s in %d s = %.4f %% of one core (%.3f s per minute)\n",
+               n, cpu, s, 100 * cpu / s, 60 * cpu / s
+    }'
+}
+
+measure "Tolvaro" "$work/Tolvaro"
+[ -x "$build/bench/timer_floor" ] && measure "timer floor" "$build/bench/timer_floor"

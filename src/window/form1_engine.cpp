@@ -28,6 +28,13 @@ QString twoDigits(double value) {
     const QString digits = QString::number(whole < 0 ? -whole : whole).rightJustified(2, u'0');
     return whole < 0 ? QLatin1Char('-') + digits : digits;
 }
+
+// The poll writes its status words ten times a second; a line edit repaints on every setText,
+// so an unchanged text is not set again.
+void showStatus(QLineEdit* field, const QString& text) {
+    if (field->text() != text)
+        field->setText(text);
+}
 } // namespace
 
 void Form1::initEngine() {
@@ -165,8 +172,8 @@ void Form1::TimerOnlineCheck_Timer() {
         }
         up = CheckConnection::IsConnected();
         if (up & (settings.AutoDetect == 0)) {
-            CurrentBill->setText(QStringLiteral("You are"));
-            TimeSpent->setText(QStringLiteral("Online!"));
+            showStatus(CurrentBill, QStringLiteral("You are"));
+            showStatus(TimeSpent, QStringLiteral("Online!"));
             Connected = true;
             return;
         }
@@ -180,8 +187,8 @@ void Form1::TimerOnlineCheck_Timer() {
         }
         up = CheckConnection::IsConnected();
         if (!up & !Connected & (btnStart->text() != StopCaption)) {
-            CurrentBill->setText(QStringLiteral("Not"));
-            TimeSpent->setText(QStringLiteral("Online"));
+            showStatus(CurrentBill, QStringLiteral("Not"));
+            showStatus(TimeSpent, QStringLiteral("Online"));
             Connected = false;
         }
     });
