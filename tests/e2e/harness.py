@@ -12,6 +12,7 @@ import os
 import re
 import shutil
 import signal
+import socket
 import struct
 import subprocess
 import sys
@@ -86,8 +87,6 @@ def hold_ppp_link(name="ppp0"):
     tun = os.open("/dev/net/tun", os.O_RDWR)
     fcntl.ioctl(tun, TUNSETIFF, struct.pack("16sH22x", name.encode(), IFF_TUN | IFF_NO_PI))
     fcntl.ioctl(tun, TUNSETLINK, ARPHRD_PPP)
-    import socket
-
     with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
         flags = struct.unpack("16sH22x", fcntl.ioctl(s, SIOCGIFFLAGS, struct.pack(
             "16sH22x", name.encode(), 0)))[1]
@@ -246,7 +245,7 @@ class Desktop:
                         NO_AT_BRIDGE="1")
         self.x = X(self.env)
 
-    def _spawn(self, *cmd, **kw):
+    def spawn(self, *cmd, **kw):
         log = open(os.path.join(self.workdir, os.path.basename(cmd[0]) + ".log"), "ab")
         p = subprocess.Popen(cmd, env=self.env, stdout=kw.pop("stdout", log), stderr=log, **kw)
         self.processes.append(p)
@@ -254,7 +253,7 @@ class Desktop:
 
     def _bus(self):
         r, w = os.pipe()
-        self._spawn("dbus-daemon", "--session", "--nofork", "--nopidfile",
+        self.spawn("dbus-daemon", "--session", "--nofork", "--nopidfile",
                     f"--print-address={w}", pass_fds=(w,))
         os.close(w)
         with os.fdopen(r) as f:
@@ -263,7 +262,7 @@ class Desktop:
     def _xvfb(self):
         """Starts Xvfb on a display it picks itself; returns the display's number or None."""
         r, w = os.pipe()
-        xvfb = self._spawn("Xvfb", "-displayfd", str(w), "-screen", "0",
+        xvfb = self.spawn("Xvfb", "-displayfd", str(w), "-screen", "0",
                            f"{self.WIDTH}x{self.HEIGHT}x24", "-nolisten", "tcp", "-noreset",
                            pass_fds=(w,))
         os.close(w)
@@ -285,10 +284,10 @@ class Desktop:
         self.env["DISPLAY"] = self.display
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._bus()
         self.env["DBUS_SYSTEM_BUS_ADDRESS"] = self._bus()
-        self._spawn("openbox", "--sm-disable")
+        self.spawn("openbox", "--sm-disable")
         wait_for("openbox", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x.run(
             "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check_rc=False))
-        self._spawn("trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+        self.spawn("trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
                     "--width", "96", "--heighttype", "pixel", "--height", "32",
                     "--SetDockType", "true", "--transparent", "false", "--tint", "0xc0c0c0")
         wait_for("trayer to own the tray", lambda: _selection_owned(self.display,
@@ -369,7 +368,7 @@ class Program:
 
     def __init__(self, desktop, program_dir, name="Tolvaro"):
         self.desktop = desktop
-        self.process = desktop._spawn(os.path.join(program_dir.path, name),
+        self.process = desktop.spawn(os.path.join(program_dir.path, name),
                                       cwd=desktop.workdir)
 
     def running(self):

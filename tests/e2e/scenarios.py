@@ -20,7 +20,7 @@ import traceback
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 import harness  # noqa: E402
-from harness import Desktop, Failure, PppLink, Program, ProgramDir, check, wait_for
+from harness import Desktop, PppLink, Program, ProgramDir, check, wait_for
 
 MAIN_WINDOW = "Tolvaro"
 FIX_WINDOW = "Tolvaro2.5 - [Crash-Detection Error Fix]"
