@@ -7,13 +7,10 @@ which a PPP-type link can come and go without touching the host's network.
 """
 
 import ctypes
-import fcntl
 import os
 import re
 import shutil
 import signal
-import socket
-import struct
 import subprocess
 import sys
 import tempfile
@@ -71,45 +68,17 @@ def enter_private_netns(argv):
 
 # --- a PPP-type link --------------------------------------------------------------------------
 
-TUNSETIFF = 0x400454CA
-TUNSETLINK = 0x400454CD
-SIOCGIFFLAGS = 0x8913
-SIOCSIFFLAGS = 0x8914
-IFF_TUN = 0x0001
-IFF_NO_PI = 0x1000
-IFF_UP = 0x0001
-ARPHRD_PPP = 512
-
-
-def hold_ppp_link(name="ppp0"):
-    """What the standalone link helper does: a tun device of link type PPP, set up, held until
-    stdin closes or SIGTERM. Used when the built ppplink program is not available."""
-    tun = os.open("/dev/net/tun", os.O_RDWR)
-    fcntl.ioctl(tun, TUNSETIFF, struct.pack("16sH22x", name.encode(), IFF_TUN | IFF_NO_PI))
-    fcntl.ioctl(tun, TUNSETLINK, ARPHRD_PPP)
-    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
-        flags = struct.unpack("16sH22x", fcntl.ioctl(s, SIOCGIFFLAGS, struct.pack(
-            "16sH22x", name.encode(), 0)))[1]
-        fcntl.ioctl(s, SIOCSIFFLAGS, struct.pack("16sH22x", name.encode(), flags | IFF_UP))
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
-    print("ready", flush=True)
-    sys.stdin.read()
-
-
 class PppLink:
     """A dial-up link as the kernel shows one: up while this object holds it."""
 
-    def __init__(self, ppplink_program=None):
+    def __init__(self, ppplink_program):
         self.program = ppplink_program
         self.process = None
 
     def up(self):
-        if self.program:
-            cmd = [self.program, "ppp0"]
-        else:
-            cmd = [sys.executable, os.path.abspath(__file__), "ppplink"]
-        self.process = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        text=True)
+        # ppplink holds a tun device of link type PPP, set up, until its stdin closes.
+        self.process = subprocess.Popen([self.program, "ppp0"], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True)
         line = self.process.stdout.readline().strip()
         check(line == "ready", f"the link helper said {line!r} instead of 'ready'")
         out = subprocess.run(["ip", "-o", "link", "show", "ppp0"], capture_output=True,
@@ -383,7 +352,3 @@ class Program:
     def kill9(self):
         self.process.send_signal(signal.SIGKILL)
         self.process.wait()
-
-
-if __name__ == "__main__" and sys.argv[1:] == ["ppplink"]:
-    hold_ppp_link()

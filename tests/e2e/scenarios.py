@@ -1,7 +1,7 @@
 """Tolvaro as a user runs it: the built programs in a fresh program directory, on a real X
 display with a window manager and a tray, and a PPP-type link that comes and goes.
 
-    scenarios.py --programs DIR --settings FILE --output DIR [--ppplink PROGRAM]
+    scenarios.py --programs DIR --settings FILE --output DIR --ppplink PROGRAM
                  [--keep] [--docs DIR] SCENARIO...
 
 Each scenario leaves its screenshots and a copy of its program directory in
@@ -375,7 +375,7 @@ def main(argv):
     parser.add_argument("--programs", required=True, help="folder with the built programs")
     parser.add_argument("--settings", required=True, help="the default Tolvaro.ini")
     parser.add_argument("--output", required=True)
-    parser.add_argument("--ppplink", help="the link helper program (else a built-in one)")
+    parser.add_argument("--ppplink", required=True, help="the PPP-type link helper program")
     parser.add_argument("--keep", action="store_true", help="keep passing scenarios' output")
     parser.add_argument("--docs", help="save window screenshots for the user's guide here")
     parser.add_argument("scenarios", nargs="*", default=list(SCENARIOS))
