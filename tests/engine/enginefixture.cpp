@@ -9,17 +9,10 @@
 
 EngineFixture::EngineFixture(const QByteArray& total) {
     dir.writeMeterFiles(total);
+    // The shipped tariff (Rs., 1.26 every 180 seconds, bill in the title, beep), with the
+    // window left where it is when a link comes and goes.
     Settings s = SettingsFileCode::DialogDefaults();
-    s.CurrencySymbol = QStringLiteral("Rs.");
-    s.CurrencySuffix = false;
-    s.UnitsPerPulse = QStringLiteral("1.26");
-    s.PulseLength = QStringLiteral("180");
-    s.PulseInMinutes = false;
-    s.AutoDetect = 1;
-    s.BillInTitle = 1;
-    s.MinimizeToTray = 0;
     s.ShowWhenOnline = 0;
-    s.BeepOnIncrease = 1;
     SettingsFileCode::settings = s;
     Platform::SetMonotonicHook([this] { return clockMs; });
     Platform::SetNowHook([this] { return now; });
