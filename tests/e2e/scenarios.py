@@ -182,15 +182,20 @@ def first_run(run):
 
 
 def link_session(run):
-    """The link comes up: the session starts by itself within a second and bills the first
+    """The link comes up: the session starts by itself within 200 ms and bills the first
     pulse; the link goes away: the session stops, logged and totalled, the window hides."""
     program, main = run.first_run()
     run.link.up()
     t0 = time.monotonic()
-    run.wait_title(main, bill(1.26, 1), timeout=1.0)
+    # Within two polls of the link: the first pulse's bill protected, the start logged.
+    wait_for("the first pulse's bill in Crash.qvx within 200 ms",
+             lambda: run.programs.read("Crash.qvx") == b"1.26\r\n", timeout=0.2,
+             interval=0.005)
     started = time.monotonic() - t0
-    check(run.programs.read("Crash.qvx") == b"1.26\r\n",
-          f"Crash.qvx during the session: {run.programs.read('Crash.qvx')!r}")
+    log = run.programs.read("Log.txt")
+    check(log.count(b"\r\n") == 2 and not log.endswith(b"\r\n"),
+          f"no open session start record in the log: {log!r}")
+    run.wait_title(main, bill(1.26, 1), timeout=1.0)
     run.shot("online")
     time.sleep(1.5)
     check(run.title(main) == bill(1.26, 1), f"a 180 s pulse billed again: {run.title(main)!r}")
