@@ -27,6 +27,7 @@ std::function<qint64()> monotonicHook;
 QString appPathOverride;
 StartDetachedHook startDetachedHook;
 std::function<void(int)> endHook;
+bool ending = false;
 
 int realMessageBox(const QString& text, const QString& title, int style) {
     QMessageBox box;
@@ -228,15 +229,22 @@ void Raise(int number, const QString& detail, const QString& source) {
     throw RuntimeError(number, text, source);
 }
 
+bool Ending() {
+    return ending;
+}
+
 void ReportRuntimeError(const RuntimeError& error) {
+    ending = true;
     MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number).arg(error.description),
            Critical, QStringLiteral("Tolvaro"));
     End(1);
 }
 
 void End(int code) {
-    if (endHook)
-        endHook(code); // a test's hook throws ProgramEnded
+    if (endHook) {
+        ending = false; // the test goes on
+        endHook(code);  // a test's hook throws ProgramEnded
+    }
     std::_Exit(code);
 }
 void SetEndHook(std::function<void(int)> hook) {

@@ -95,8 +95,14 @@ struct ProgramEnded {
 [[noreturn]] void End(int code = 0);
 void SetEndHook(std::function<void(int)> hook);
 
+// True while the default error report is shown: the program is about to end, and no handler
+// may run behind the box (a timer would raise the same error again and stack its reports).
+bool Ending();
+
 // Runs a handler's body; a run-time error escaping it reaches the default error report.
 template <class F> void Guard(F&& body) {
+    if (Ending())
+        return;
     try {
         body();
     } catch (const RuntimeError& error) {

@@ -237,6 +237,33 @@ private slots:
         QCOMPARE(f.file("Crash.qvx"), QByteArray("2.52\r\n"));
     }
 
+    // While the error report waits for the user, the timer goes on firing; those ticks must not
+    // raise the same error again and stack a report behind the first every second.
+    void errorReportShownOnce() {
+        EngineFixture f;
+        CatchProgramEnd catchEnd;
+        f.startOnline();
+        QFile::remove(f.dir.file(QStringLiteral("Total.txt")));
+        int reports = 0;
+        Platform::SetMessageBoxHook([&](const QString&, const QString&, int) {
+            if (++reports == 1)
+                for (int second = 0; second < 3; ++second) { // the user reads the box
+                    f.clockMs += 1000;
+                    QTest::qWait(1100);
+                }
+            return Platform::IdOk;
+        });
+        bool ended = false;
+        try {
+            f.runTo(2);
+        } catch (const Platform::ProgramEnded&) {
+            ended = true;
+        }
+        Platform::SetMessageBoxHook({});
+        QVERIFY(ended);
+        QCOMPARE(reports, 1);
+    }
+
     // Each delivery of the timer runs every tick that is due by then, each a full tick, and
     // aims the timer at the next whole second after the start.
     void catchUp_data() {
