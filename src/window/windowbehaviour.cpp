@@ -26,15 +26,10 @@ void Form1::hideToTray() {
         setWindowState(windowState() | Qt::WindowMinimized); // the taskbar keeps it in reach
 }
 
+// Hides without minimising first: the result is the same, and Qt reports a hidden window's
+// state late, so a minimise here could arrive after a quick restore and hide it again.
 void Form1::btnSystray_Click() {
-    if (SysTrayDisplay::IconReachable()) {
-        // Minimising a window that is hidden at once shows nothing, and whatever Form_Resize
-        // would do, it could only hide it. Qt reports the state of a hidden window late, so a
-        // minimise here could arrive after a quick restore and hide the window again.
-        hide();
-        return;
-    }
-    setWindowState(windowState() | Qt::WindowMinimized); // runs Form_Resize; stays on the taskbar
+    hideToTray();
 }
 
 void Form1::changeEvent(QEvent* event) {
