@@ -201,6 +201,9 @@ Dialog::Dialog()
     // stateChanged, not clicked: the handler runs on every change of state, also one made by
     // the program, and not when the box is set to the state it already has.
     connect(Check3, &QCheckBox::stateChanged, this, &Dialog::Check3_Click);
+    // Enter in a text box confirms, as it does on OK itself.
+    for (QLineEdit* box : {CurrencyBox, UnitBox, PulseBox})
+        connect(box, &QLineEdit::returnPressed, OKButton, &QPushButton::click);
     // Esc works as Cancel.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CancelButton, &QPushButton::click);

@@ -354,17 +354,21 @@ private slots:
 
     void okWithoutChangeRewritesSameBytes_data() {
         QTest::addColumn<bool>("enterKey");
-        QTest::newRow("OK clicked") << false;
-        QTest::newRow("Enter, OK having the focus") << true;
+        QTest::addColumn<QString>("focus"); // the control Enter is pressed in
+        QTest::newRow("OK clicked") << false << "";
+        QTest::newRow("Enter, OK having the focus") << true << "OKButton";
+        QTest::newRow("Enter in the pulse box") << true << "PulseBox";
+        QTest::newRow("Enter in the symbol box") << true << "CurrencyBox";
     }
     void okWithoutChangeRewritesSameBytes() {
         QFETCH(bool, enterKey);
+        QFETCH(QString, focus);
         dir->write(Ini, DefaultIni + "13th line that is not read\r\n");
         LoadSettings();
         setOld(dir->file(Ini));
         Dialog* d = openDialog();
         if (enterKey)
-            QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+            QTest::keyClick(d->findChild<QWidget*>(focus), Qt::Key_Return);
         else
             QTest::mouseClick(d->OKButton, Qt::LeftButton);
         QVERIFY(!untouched(dir->file(Ini)));
