@@ -6,9 +6,9 @@
 // Each call reads, without blocking, what has arrived since the last one.
 #pragma once
 
+#include <array>
+#include <linux/netlink.h>
 #include <vector>
-
-struct nlmsghdr;
 
 class LinkWatch {
 public:
@@ -37,4 +37,6 @@ private:
 
     int socketFd = -1;
     std::vector<PppLink> links;
+    // Holds one datagram of link messages at a time.
+    alignas(nlmsghdr) std::array<char, 32768> receiveBuffer;
 };
