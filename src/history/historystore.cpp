@@ -46,6 +46,11 @@ std::optional<double> optional(const QVariant& value) {
     return value.toDouble();
 }
 
+// SQLite takes a null QString for NULL; the text columns hold empty text instead.
+QVariant text(const QString& value) {
+    return value.isNull() ? QVariant(QLatin1String("")) : QVariant(value);
+}
+
 SessionRecord fromRow(const QSqlQuery& q) {
     SessionRecord s;
     s.id = q.value(0).toLongLong();
@@ -85,10 +90,13 @@ Store::Store(const QString& path) : file(path) {
     db.setDatabaseName(path);
     if (!db.open())
         fail(QStringLiteral("cannot be opened"), db.lastError().text());
+    // The version is read before anything is set, so that a file this program cannot use
+    // is left exactly as it was.
+    const int version = schemaVersion();
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     exec(QStringLiteral("PRAGMA synchronous=FULL"));
     exec(QStringLiteral("PRAGMA busy_timeout=2000"));
-    migrate();
+    migrate(version);
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("SELECT MAX(end_utc - start_utc) FROM sessions")) && q.next())
         longest = q.value(0).toLongLong();
@@ -110,17 +118,22 @@ void Store::exec(const QString& sql) const {
         fail(QStringLiteral("cannot be used"), q.lastError().text());
 }
 
-void Store::migrate() {
-    QSqlDatabase db = QSqlDatabase::database(connectionName);
-    QSqlQuery q(db);
+int Store::schemaVersion() const {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
         fail(QStringLiteral("is not a database"), q.lastError().text());
-    int version = q.value(0).toInt();
+    const int version = q.value(0).toInt();
     if (version > SchemaVersion)
         fail(QStringLiteral("is of a newer version"),
              QStringLiteral("schema %1, this program knows up to %2")
                  .arg(version)
                  .arg(SchemaVersion));
+    return version;
+}
+
+void Store::migrate(int version) {
+    QSqlDatabase db = QSqlDatabase::database(connectionName);
+    QSqlQuery q(db);
     for (; version < SchemaVersion; ++version) {
         db.transaction();
         for (const QString& statement :
@@ -146,9 +159,8 @@ void Store::insert(const SessionRecord& s, qint64* id) {
     for (const QVariant& v :
          {QVariant(s.startUtc), QVariant(s.startOffset), QVariant(s.endUtc), QVariant(s.endOffset),
           QVariant(s.seconds), QVariant(s.bill), optional(s.unitsPerPulse),
-          optional(s.pulseSeconds), QVariant(s.symbol), QVariant(s.symbolAfter ? 1 : 0),
-          QVariant(Word(s.how)), QVariant(s.connection), QVariant(Word(s.ended)),
-          QVariant(s.imported ? 1 : 0)})
+          optional(s.pulseSeconds), text(s.symbol), QVariant(s.symbolAfter ? 1 : 0),
+          text(Word(s.how)), text(s.connection), text(Word(s.ended)), QVariant(s.imported ? 1 : 0)})
         q.addBindValue(v);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError().text());
@@ -198,7 +210,7 @@ void Store::complete(qint64 id, const QDateTime& end, double seconds, double bil
     q.prepare(QStringLiteral("UPDATE sessions SET end_utc = ?, end_offset = ?, seconds = ?,"
                              " bill = ?, ended_how = ? WHERE id = ? AND ended_how = ''"));
     for (const QVariant& v : {QVariant(end.toSecsSinceEpoch()), QVariant(end.offsetFromUtc()),
-                              QVariant(seconds), QVariant(bill), QVariant(Word(how)), QVariant(id)})
+                              QVariant(seconds), QVariant(bill), text(Word(how)), QVariant(id)})
         q.addBindValue(v);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError().text());
@@ -207,7 +219,7 @@ void Store::complete(qint64 id, const QDateTime& end, double seconds, double bil
 void Store::setConnection(qint64 id, const QString& connection) {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.prepare(QStringLiteral("UPDATE sessions SET connection = ? WHERE id = ?"));
-    q.addBindValue(connection);
+    q.addBindValue(text(connection));
     q.addBindValue(id);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError().text());

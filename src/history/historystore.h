@@ -58,7 +58,8 @@ public:
     void setValue(const QString& key, const QString& value);
 
 private:
-    void migrate();
+    int schemaVersion() const;
+    void migrate(int version);
     void exec(const QString& sql) const;
     void insert(const SessionRecord& session, qint64* id);
     [[noreturn]] void fail(const QString& what, const QString& why) const;

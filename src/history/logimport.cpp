@@ -149,7 +149,7 @@ void ImportLogInto(Store& store, const QString& logPath) {
     QString text = QStringLiteral("The history now holds the %1 sessions of the log.")
                        .arg(parsed.sessions.size());
     if (parsed.unreadable > 0)
-        text += QStringLiteral("\n%1 lines of the log could not be read and were left out.")
+        text += QStringLiteral("\nLines of the log that could not be read and were left out: %1.")
                     .arg(parsed.unreadable);
     Platform::MsgBox(text, Platform::Information, QStringLiteral("History"));
 }
