@@ -1,5 +1,6 @@
 #include "history/budget.h"
 
+#include "engine/meter.h"
 #include "engine/moneytext.h"
 #include "history/notifier.h"
 #include "platform/platform.h"
@@ -33,14 +34,6 @@ bool HangUp(const QString& activeConnection) {
 } // namespace Budget
 
 namespace {
-
-QString hours(double seconds) {
-    const qint64 s = qint64(seconds);
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600, 2, 10, QLatin1Char('0'))
-        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
-}
 
 QString money(double amount) {
     return MoneyText::BillText(std::round(amount * 100) / 100);
@@ -113,7 +106,8 @@ void BudgetWatch::warn(int percent, const History::Totals& used, const HistoryOp
         parts << QStringLiteral("%1 of %2").arg(money(used.money), money(*o.moneyBudget));
     if (o.hoursBudget)
         parts << QStringLiteral("%1 of %2 online")
-                     .arg(hours(used.seconds), hours(*o.hoursBudget * 3600));
+                     .arg(Meter::FormatDuration(std::round(used.seconds)),
+                          Meter::FormatDuration(*o.hoursBudget * 3600));
     QString body = QStringLiteral("Billing period from %1: %2.")
                        .arg(QLocale().toString(period.start.date(), QLocale::ShortFormat),
                             parts.join(QStringLiteral(", ")));
