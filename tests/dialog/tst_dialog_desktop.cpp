@@ -144,8 +144,21 @@ private slots:
         QVERIFY(boxes->shown.isEmpty());
     }
 
-    // Runs before any opener has been found.
+    // Qt keeps the first opener it finds for the rest of the process, so this runs in a fresh
+    // process of this test that has never looked for one, whatever ran before.
     void viewLogWithoutOpener() {
+        if (!qEnvironmentVariableIsSet("TOLVARO_NO_OPENER_YET")) {
+            QProcess fresh;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TOLVARO_NO_OPENER_YET"), QStringLiteral("1"));
+            fresh.setProcessEnvironment(env);
+            fresh.setProcessChannelMode(QProcess::MergedChannels);
+            fresh.start(QCoreApplication::applicationFilePath(), {"viewLogWithoutOpener"});
+            QVERIFY(fresh.waitForFinished(30000));
+            QVERIFY2(fresh.exitStatus() == QProcess::NormalExit && fresh.exitCode() == 0,
+                     fresh.readAll().constData());
+            return;
+        }
         QTemporaryDir empty;
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(empty.path()));

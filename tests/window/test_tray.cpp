@@ -87,6 +87,16 @@ bool clickIcon(int button, int repeat = 1) {
                              [&] { return !activated.isEmpty(); });
 }
 
+// The window that has the keyboard focus on the display. Qt's own idea of the active window can
+// lag behind it: when the focus leaves a hidden window and comes back to it as it is shown again,
+// Qt sees no change and leaves QApplication::activeWindow() empty.
+WId xFocus() {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {"getwindowfocus"});
+    xdotool.waitForFinished(5000);
+    return WId(xdotool.readAllStandardOutput().trimmed().toULongLong());
+}
+
 // The window manager's state of a top-level window: "Normal", "Iconic", or "Withdrawn" or
 // empty once it has let go of a hidden window.
 QByteArray wmState(WId window) {
@@ -197,7 +207,7 @@ private slots:
         QVERIFY(clickIcon(1, clicks));
         WAIT_VERIFY(form->isVisible());
         WAIT_VERIFY(!form->isMinimized());
-        WAIT_VERIFY(form->isActiveWindow());
+        WAIT_VERIFY(xFocus() == form->winId());
     }
 
     // A right click on the icon of a hidden window opens the menu at the pointer; "St&art"
@@ -389,6 +399,12 @@ int main(int argc, char** argv) {
     const QString childDir = qEnvironmentVariable("TOLVARO_TRAY_CHILD");
     if (!childDir.isEmpty())
         return trayChild(argc, argv, childDir);
+    // Listing what the test holds needs no desktop (and Qt Test ends the process after it).
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "-functions") == 0 || qstrcmp(argv[i], "-datatags") == 0) {
+            TestTray test;
+            return QTest::qExec(&test, argc, argv);
+        }
     for (const char* tool : {"Xvfb", "openbox", "trayer", "xdotool", "xprop"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             printf("SKIP: %s is not installed\n", tool);
