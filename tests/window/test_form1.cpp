@@ -284,14 +284,15 @@ private slots:
         QTRY_COMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral(">>"));
     }
 
-    // Without a tray every rule leaves the window minimised on the taskbar, in reach.
+    // Without a tray every setting of the tray option leaves the window minimised on the taskbar,
+    // in reach.
     void minimiseWithoutTray_data() {
         QTest::addColumn<int>("minimizeToTray");
         QTest::addColumn<int>("showWhenOnline");
         QTest::addColumn<bool>("connected");
-        QTest::newRow("rule 1") << 1 << 0 << false;
-        QTest::newRow("rule 3") << 1 << 1 << false;
-        QTest::newRow("rule 4") << 0 << 0 << false;
+        QTest::newRow("tray option, offline") << 1 << 0 << false;
+        QTest::newRow("tray option, shown when online, offline") << 1 << 1 << false;
+        QTest::newRow("no tray option") << 0 << 0 << false;
     }
     void minimiseWithoutTray() {
         QFETCH(int, minimizeToTray);
