@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Builds Tolvaro with its tests (installing what is missing) and runs the whole suite twice:
-# built with GCC (build/), then built with Clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan/), where any finding fails its test; then the fuzzers,
-# when the tree has them. Extra arguments go to the first ctest (e.g. -R tst_fix, -LE e2e).
+# built with GCC (build/) in a random order, each test function then on its own as well; then
+# built with Clang under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), where
+# any finding fails its test; then the fuzzers, when the tree has them. Both builds treat
+# warnings as errors. Extra arguments go to the first ctest (e.g. -R tst_fix, -LE e2e).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 bash scripts/setup.sh --tests
-ctest --test-dir build --output-on-failure --timeout 600 -j "$jobs" "$@"
+ctest --test-dir build --output-on-failure --timeout 600 -j "$jobs" --schedule-random "$@"
+
+echo
+echo "=== Each test function on its own, then each program's in reverse order"
+python3 scripts/each-alone.py build -j "$jobs"
 
 echo
 echo "=== The suite again, built with Clang under ASan and UBSan (build-asan/)"
