@@ -3,6 +3,8 @@
 // error that ends the program. Each service has a hook so that a test can script it.
 #pragma once
 
+#include "platform/errors.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -63,17 +65,7 @@ bool StartDetached(const QString& program, const QStringList& arguments);
 using StartDetachedHook = std::function<bool(const QString&, const QStringList&)>;
 void SetStartDetachedHook(StartDetachedHook hook);
 
-// A run-time error: its number, its text and the component that raised it.
-enum ErrorNumber : int {
-    DivisionByZero = 11,
-    TypeMismatch = 13,
-    FileNotFound = 53,
-    DiskFull = 61,
-    InputPastEndOfFile = 62,
-    PermissionDenied = 70,
-    PathFileAccessError = 75,
-};
-QString ErrorText(int number);
+// A run-time error: its number (platform/errors.h), its text and the component that raised it.
 
 class RuntimeError : public std::runtime_error {
 public:

@@ -1,4 +1,5 @@
 #include "data/meterfiles.h"
+#include "data/numberrecord.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 
@@ -90,13 +91,13 @@ private slots:
         TempProgramDir dir;
         CreateMissing();
         AppendSessionStart();
-        AppendSessionStop("Rs. 6.3");
+        StopSession("Rs. 6.3", 6.3);
         AppendSessionStart();
-        AppendCrashRecovered("Rs. 2.52");
+        RecoverCrash(2.52, "Rs. 2.52");
         AppendSessionStart();
-        AppendCrashDeclined();
+        DeclineCrash();
         AppendSessionStart();
-        AppendCrashDamaged();
+        RepairDamagedCrash();
         const QByteArray start = "12/6/20262:23:34 PM";
         QCOMPARE(dir.read("Log.txt"),
                  Header + "\r\n" + start + " - 2:23:34 PM Bill: Rs. 6.3" + "\r\n" + start +
@@ -104,6 +105,9 @@ private slots:
                      "-- system crashed, user chose not to recover.\r\n" + "\r\n" + start +
                      "-- system crashed, could not recover bill due to damaged protection "
                      "file.\r\n");
+        QCOMPARE(dir.read("Total.txt"), QByteArray("8.82\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+        QVERIFY(!dir.exists("Pending.txt"));
     }
 
     void appendCreatesAMissingLog() {
@@ -127,7 +131,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(NumberText(value), text);
+        QCOMPARE(NumberRecord::Text(value), text);
         QCOMPARE(FirstField(text.toLatin1() + "\r\n", "f").value(), value == 0 ? 0.0 : value);
     }
 

@@ -287,25 +287,37 @@ private slots:
         QCOMPARE(boxes.shown[1].style, 64);
     }
 
-    // From the meter files' opening on, an error gives the error box with its code, and the
-    // program ends without a tray icon.
+    // From the meter files' opening on, an error gives the error box with its code and a line
+    // naming the file and the reason, and the program ends without a tray icon.
     void errorBox_data() {
         QTest::addColumn<QByteArray>("total");
-        QTest::addColumn<QByteArray>("crash");
+        QTest::addColumn<QByteArray>("crash"); // empty: Crash.qvx is a directory
         QTest::addColumn<int>("code");
-        QTest::newRow("Total.txt of zero bytes") << QByteArray("") << QByteArray("-7\r\n") << 62;
+        QTest::addColumn<QString>("detail"); // %1: the program directory
+        QTest::newRow("Total.txt of zero bytes") << QByteArray("") << QByteArray("-7\r\n") << 62
+                                                 << "Input past end of file: %1/Total.txt";
         QTest::newRow("Total.txt not a number")
-            << QByteArray("abc\r\n") << QByteArray("-7\r\n") << 13;
+            << QByteArray("abc\r\n") << QByteArray("-7\r\n") << 13
+            << "Type mismatch: %1/Total.txt holds \"abc\", which is not a number";
         QTest::newRow("recovery into a total that is not a number")
-            << QByteArray("abc\r\n") << QByteArray("2.52\r\n") << 13;
+            << QByteArray("abc\r\n") << QByteArray("2.52\r\n") << 13
+            << "Type mismatch: %1/Total.txt holds \"abc\", which is not a number";
+        QTest::newRow("Crash.qvx a directory")
+            << QByteArray("0\r\n") << QByteArray() << 75
+            << "Path/File access error: cannot read %1/Crash.qvx (Is a directory)";
     }
     void errorBox() {
         QFETCH(QByteArray, total);
         QFETCH(QByteArray, crash);
         QFETCH(int, code);
+        QFETCH(QString, detail);
         TempProgramDir dir;
         writeSettings(dir, SettingsFileCode::DialogDefaults());
         dir.writeMeterFiles(total, crash, Header);
+        if (crash.isEmpty()) {
+            QVERIFY(QFile::remove(dir.file("Crash.qvx")));
+            QVERIFY(QDir(dir.path()).mkdir("Crash.qvx"));
+        }
         ScriptedMessageBoxes boxes;
         boxes.answer(Platform::IdYes);
         CatchProgramEnd ending;
@@ -317,10 +329,13 @@ private slots:
                  QStringLiteral("An error has been encountered! No, it's not your fault.\n"
                                 "Sometimes, Windows just screws up. Anyway...\n\n"
                                 "Error code: %1\nError source: Tolvaro\n"
-                                "Please report the exact problem with the above information.")
-                     .arg(code));
+                                "Please report the exact problem with the above information.\n")
+                         .arg(code) +
+                     detail.arg(dir.path()));
         QVERIFY(!form.startupFinished);
         QVERIFY(SysTrayDisplay::CurrentTip().isEmpty());
+        QCOMPARE(dir.read("Total.txt"), total); // a failed recovery changes nothing
+        QCOMPARE(dir.read("Log.txt"), Header);
     }
 
     // A run of the program holds the lock; a second start shows M1 only and ends, and the
