@@ -4,11 +4,11 @@
 
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
+#include "engine/meter.h"
 #include "engine/moneytext.h"
 #include "platform/platform.h"
 #include "window/systraydisplay.h"
 
-#include <QLineEdit>
 #include <QStringList>
 
 namespace {
@@ -100,7 +100,7 @@ void Form1::Form_Load() {
                    Platform::OkOnly, QStringLiteral("Done"));
         }
         show();
-        SettingsFileCode::LoadSettings();
+        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("Tolvaro cannot start, because a file in its program directory "
                               "cannot be used:\n") +
@@ -116,7 +116,7 @@ void Form1::Form_Load() {
             crashCheck();
         if (SettingsFileCode::settings.AutoResetLogs == 1)
             MeterFiles::Reset();
-        TotalBill->setText(MoneyText::TotalText(MeterFiles::ReadTotal().value()));
+        engine->showStoredTotal();
         show();
         repaint();
         SysTrayDisplay::TrayAddIcon(this, windowIcon());
@@ -137,5 +137,5 @@ void Form1::Form_Load() {
     }
 
     // Only now may the connection poll and the bill tick run.
-    startupFinished = true;
+    engine->startPolling();
 }
