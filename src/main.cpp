@@ -1,6 +1,7 @@
 #include "data/locations.h"
 #include "data/meterstatus.h"
 #include "platform/platform.h"
+#include "platform/platformui.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -166,6 +167,7 @@ int runWindow(int& argc, char** argv, bool minimized) {
     const std::unique_ptr<Application> app = openDisplay(argc, argv);
     // Hiding the window to the tray must not end the program; only Form_Unload does.
     Application::setQuitOnLastWindowClosed(false);
+    PlatformUi::Install();
     try {
         QString reason;
         if (!Locations::MakeFolders(&reason)) {

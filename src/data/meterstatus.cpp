@@ -3,6 +3,7 @@
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
+#include "engine/meter.h"
 #include "engine/moneytext.h"
 #include "platform/platform.h"
 
@@ -38,13 +39,6 @@ Settings currentSettings() {
     if (!file.open(QIODevice::ReadOnly))
         return SettingsFileCode::DialogDefaults();
     return SettingsFileCode::ParseSettingsFile(file.readAll()).record;
-}
-
-QString durationText(qint64 seconds) {
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString billText(const Status& s, double amount) {
@@ -90,7 +84,7 @@ QString Sentence(const Status& s) {
     if (s.session) {
         line = QStringLiteral("Tolvaro runs, online");
         if (s.secondsOnline)
-            line += QStringLiteral(" for ") + durationText(*s.secondsOnline);
+            line += QStringLiteral(" for ") + Meter::FormatDuration(double(*s.secondsOnline));
         line += QStringLiteral(", bill ") + billText(s, s.bill);
     } else if (s.running) {
         line = QStringLiteral("Tolvaro runs, offline");
@@ -113,7 +107,8 @@ QByteArray Json(const Status& s) {
     o[QStringLiteral("seconds_online")] =
         s.secondsOnline ? QJsonValue(double(*s.secondsOnline)) : QJsonValue();
     o[QStringLiteral("time_online")] =
-        s.secondsOnline ? QJsonValue(durationText(*s.secondsOnline)) : QJsonValue();
+        s.secondsOnline ? QJsonValue(Meter::FormatDuration(double(*s.secondsOnline)))
+                        : QJsonValue();
     o[QStringLiteral("total")] = s.total;
     o[QStringLiteral("total_text")] = totalText(s);
     o[QStringLiteral("unrecovered_bill")] = s.unrecoveredBill;

@@ -2,13 +2,10 @@
 
 #include "data/locations.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QProcess>
 
 #include <cerrno>
@@ -24,56 +21,9 @@ int openMessageBoxes = 0;
 std::function<void()> beepHook;
 std::function<QDateTime()> nowHook;
 std::function<qint64()> monotonicHook;
-StartDetachedHook startDetachedHook;
+UserInterface userInterface;
 std::function<void(int)> endHook;
 bool ending = false;
-
-int realMessageBox(const QString& text, const QString& title, int style) {
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
-    // Every line stands whole: the text is given as wide as its longest line, so that the box
-    // never breaks a line in the middle.
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        int widest = 0;
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
-        label->setMinimumWidth(widest + 2);
-    }
-    switch (style & 0x70) {
-    case Critical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case 48:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    default:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    }
-    if ((style & 0x0F) == YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
-    }
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return IdYes;
-    case QMessageBox::No:
-        return IdNo;
-    default:
-        return IdOk;
-    }
-}
 
 // Removes the time-zone field ("t") of a time format; the log shows the time of day only.
 QString withoutTimeZone(const QString& format) {
@@ -97,7 +47,12 @@ int MsgBox(const QString& text, int style, const QString& title) {
     } closed;
     if (messageBoxHook)
         return messageBoxHook(text, title, style);
-    return realMessageBox(text, title, style);
+    if (userInterface.messageBox)
+        return userInterface.messageBox(text, title, style);
+    // No user interface: the text goes where a person running the program from a terminal
+    // reads it, and a question takes its safe answer.
+    qWarning("%s: %s", qPrintable(title), qPrintable(text));
+    return (style & 0x0F) == YesNo ? IdNo : IdOk;
 }
 
 bool MessageBoxOpen() {
@@ -110,11 +65,14 @@ void SetMessageBoxHook(MessageBoxHook hook) {
 void Beep() {
     if (beepHook)
         beepHook();
-    else
-        QApplication::beep();
+    else if (userInterface.beep)
+        userInterface.beep();
 }
 void SetBeepHook(std::function<void()> hook) {
     beepHook = std::move(hook);
+}
+void InstallUserInterface(UserInterface ui) {
+    userInterface = std::move(ui);
 }
 
 QDateTime Now() {
@@ -229,12 +187,7 @@ bool InstanceLockHeld() {
 }
 
 bool StartDetached(const QString& program, const QStringList& arguments) {
-    if (startDetachedHook)
-        return startDetachedHook(program, arguments);
     return QProcess::startDetached(program, arguments);
-}
-void SetStartDetachedHook(StartDetachedHook hook) {
-    startDetachedHook = std::move(hook);
 }
 
 QString ErrorText(int number) {
