@@ -24,7 +24,8 @@ bool writable(const QString& path) {
 bool canKeepFilesIn(const QString& dir) {
     if (!writable(dir))
         return false;
-    for (const QString& name : {SettingsName, CrashName, TotalName, LogName}) {
+    for (const QString& name :
+         {SettingsName, CrashName, TotalName, LogName, HistoryName, OptionsName}) {
         const QString file = dir + QLatin1Char('/') + name;
         if (QFileInfo::exists(file) && !writable(file))
             return false;
@@ -105,7 +106,10 @@ const Folders& Current() {
 }
 
 QString SettingsFile() {
-    return Current().settings + QLatin1Char('/') + SettingsName;
+    return SettingsFolderFile(SettingsName);
+}
+QString SettingsFolderFile(const QString& name) {
+    return Current().settings + QLatin1Char('/') + name;
 }
 QString DataFile(const QString& name) {
     return Current().data + QLatin1Char('/') + name;

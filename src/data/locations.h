@@ -14,6 +14,8 @@ inline const QString CrashName = QStringLiteral("Crash.qvx");
 inline const QString TotalName = QStringLiteral("Total.txt");
 inline const QString LogName = QStringLiteral("Log.txt");
 inline const QString LockName = QStringLiteral("Tolvaro.lock");
+inline const QString HistoryName = QStringLiteral("History.sqlite"); // with the meter files
+inline const QString OptionsName = QStringLiteral("Tolvaro.conf");   // with Tolvaro.ini
 
 // What the rule looks at: the program directory and the user's environment.
 struct Inputs {
@@ -48,6 +50,7 @@ void SetProgramDirForTesting(const QString& dir); // empty restores the real one
 // program directory.
 const Folders& Current();
 QString SettingsFile();
+QString SettingsFolderFile(const QString& name);
 QString DataFile(const QString& name);
 
 // Creates the per-user folders when the rule chose them (private to the user, as the XDG
