@@ -1,5 +1,6 @@
 #include "data/meterfiles.h"
 
+#include "data/locations.h"
 #include "data/numberrecord.h"
 #include "data/safefile.h"
 #include "data/settingsfile.h"
@@ -203,16 +204,16 @@ void transact(Transaction transaction) {
 } // namespace
 
 QString CrashPath() {
-    return Platform::AppFile(QStringLiteral("Crash.qvx"));
+    return Locations::DataFile(Locations::CrashName);
 }
 QString TotalPath() {
-    return Platform::AppFile(QStringLiteral("Total.txt"));
+    return Locations::DataFile(Locations::TotalName);
 }
 QString LogPath() {
-    return Platform::AppFile(QStringLiteral("Log.txt"));
+    return Locations::DataFile(Locations::LogName);
 }
 QString PendingPath() {
-    return Platform::AppFile(QStringLiteral("Pending.txt"));
+    return Locations::DataFile(QStringLiteral("Pending.txt"));
 }
 
 double Field::value() const {

@@ -4,6 +4,7 @@
 // kill left. Whatever the moment, the session's bill is in the total exactly once (or the reset
 // happened whole or not at all), Crash.qvx holds -7, the session has one start and one end
 // record, another subsystem's step saw the change once, and no temporary file is left.
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/numberrecord.h"
 #include "data/settingsfile.h"
@@ -31,7 +32,7 @@ const QByteArray Bill = "Bill: Rs. 2.52";
 const QString WitnessFile = QStringLiteral("Witness.txt");
 void addWitnessStep() {
     MeterFiles::AddTransactionStep(QStringLiteral("witness"), [](const MeterFiles::Transaction& t) {
-        const QString path = Platform::AppFile(WitnessFile);
+        const QString path = Locations::DataFile(WitnessFile);
         QByteArray notes;
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
@@ -115,9 +116,13 @@ int childMain(int argc, char** argv) {
     return 3; // the step never came
 }
 
+// What the directory holds besides the lock file, which the first start-up of this process
+// makes and which stays by design.
 QStringList entries(const QString& dir) {
-    return QDir(dir).entryList(
+    QStringList names = QDir(dir).entryList(
         QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    names.removeOne(Locations::LockName);
+    return names;
 }
 
 } // namespace
