@@ -56,3 +56,13 @@ public:
 
 // The source tree, for fixtures kept in share/.
 QString SourceDir();
+
+class QPalette;
+class QWidget;
+
+// A dark colour scheme as desktops ship it: light text on dark windows, fields and buttons.
+QPalette DarkPalette();
+
+// What a screen reader hears for a control: its accessible name, as Qt's accessibility
+// bridge reports it.
+QString AccessibleName(QWidget* widget);
