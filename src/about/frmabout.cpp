@@ -1,9 +1,8 @@
 #include "about/frmabout.h"
 
+#include "platform/appicon.h"
 #include "platform/platform.h"
 #include "platform/windowing.h"
-#include "window/appicon.h"
-#include "window/form1.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -76,8 +75,8 @@ frmAbout::frmAbout(QWidget* parent)
 
     // Tab order by tab index: cmdOK 0, picIcon 1, cmdSysInfo 2, lblDescription 3,
     // lblDisclaimer 4, lblTitle 5, lblVersion 6, Label1 7. Only the buttons take the focus.
-    Windowing::setTabOrder({cmdOK, picIcon, cmdSysInfo, lblDescription, lblDisclaimer, lblTitle,
-                            lblVersion, Label1});
+    Windowing::setTabOrder(
+        {cmdOK, picIcon, cmdSysInfo, lblDescription, lblDisclaimer, lblTitle, lblVersion, Label1});
     cmdOK->setFocus();
 }
 
@@ -153,13 +152,8 @@ frmAbout* frmAbout::Instance() {
     return openBox.data();
 }
 
-void frmAbout::ShowAbout() {
+void frmAbout::ShowAbout(QWidget* owner) {
     if (!openBox) {
-        // Owned by the main window, so the window manager keeps it off the taskbar.
-        QWidget* owner = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Form1*>(w))
-                owner = w;
         openBox = new frmAbout(owner);
         openBox->setAttribute(Qt::WA_DeleteOnClose);
         openBox->Form_Load();

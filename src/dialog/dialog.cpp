@@ -28,7 +28,6 @@ namespace {
 
 QPointer<Dialog> current;
 
-constexpr int Exclamation = 48;
 const QString DialogTitle = QStringLiteral("Settings");
 
 QFont arial(qreal points, bool bold) {
@@ -134,7 +133,7 @@ QCheckBox* check(QWidget* parent, const char* name, const char* caption, int top
 }
 
 void tell(const QString& text) {
-    Platform::MsgBox(text, Platform::OkOnly + Exclamation, DialogTitle);
+    Platform::MsgBox(text, Platform::OkOnly + Platform::Exclamation, DialogTitle);
 }
 
 void tellNoViewer(const QString& path) {
@@ -173,15 +172,13 @@ void showLogInViewer(const QString& path) {
             process->deleteLater();
             if (status == QProcess::NormalExit && code == 0)
                 return;
-            const QString missing = QFile::exists(path)
-                                        ? QString()
-                                        : QStringLiteral("\nThe log does not exist.");
+            const QString missing =
+                QFile::exists(path) ? QString() : QStringLiteral("\nThe log does not exist.");
             tell(QStringLiteral("The log %1 could not be shown: %2 ended with an error (%3).%4\n"
                                 "Set a text editor as the desktop's application for text files.")
                      .arg(path, opener,
-                          status == QProcess::NormalExit
-                              ? QStringLiteral("exit code %1").arg(code)
-                              : QStringLiteral("it crashed"),
+                          status == QProcess::NormalExit ? QStringLiteral("exit code %1").arg(code)
+                                                         : QStringLiteral("it crashed"),
                           missing));
         });
     process->start();
@@ -309,7 +306,7 @@ void Dialog::Form_Load() {
 
 void Dialog::loadSettingsReporting() {
     try {
-        SettingsFileCode::LoadSettings();
+        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The settings file could not be read:\n%1\n\nThe dialog shows the "
                             "settings in use.")

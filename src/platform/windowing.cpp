@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QWidget>
-#include <QDebug>
 
 #include <cmath>
 
@@ -73,42 +73,42 @@ QMargins likelyFrame(const QWidget* window) {
 }
 
 // Puts a window on its screen when it is shown, and once more when the window manager has
-// framed it. While it frames the window, Qt reports passing positions; the place the window
-// was shown at is the one that counts.
+// framed it: the frame's size is known only then, and no event tells when that is, so it is
+// looked for a few times a second for a short while.
 class OnScreen : public QObject {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            qDebug() << "ev" << event->type() << window->geometry() << frameOf(window) << framePending << shownAt;
-        switch (event->type()) {
-        case QEvent::Show:
+    explicit OnScreen(QWidget* window) : QObject(window), window(window) {
+        framing.setInterval(50);
+        connect(&framing, &QTimer::timeout, this, &OnScreen::fitFramed);
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
             shownAt = onAvailableArea(window->geometry(), likelyFrame(window), window);
             if (shownAt != window->geometry())
                 window->setGeometry(shownAt);
-            framePending = true;
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (framePending && !frameOf(window).isNull()) {
-                framePending = false;
-                const QRect fitted = onAvailableArea(shownAt, frameOf(window), window);
-                if (fitted != shownAt)
-                    window->setGeometry(fitted);
-            }
-            break;
-        case QEvent::Hide:
-            framePending = false;
-            break;
-        default:
-            break;
+            tries = 40;
+            framing.start();
+        } else if (event->type() == QEvent::Hide) {
+            framing.stop();
         }
         return false;
     }
 
 private:
-    bool framePending = false;
+    void fitFramed() {
+        const QMargins frame = frameOf(window);
+        if (frame.isNull() && --tries > 0)
+            return;
+        framing.stop();
+        const QRect fitted = onAvailableArea(shownAt, frame, window);
+        if (fitted != window->geometry())
+            window->setGeometry(fitted);
+    }
+
+    QWidget* window;
+    QTimer framing;
+    int tries = 0;
     QRect shownAt;
 };
 
@@ -131,7 +131,8 @@ void setTabOrder(std::initializer_list<QWidget*> order) {
 }
 
 QString desktopSansFamily() {
-    const QString desktop = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    const QString desktop =
+        QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
     if (proportional(desktop))
         return desktop;
     for (const char* known : {"DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"})
@@ -203,7 +204,7 @@ double contrastRatio(const QColor& a, const QColor& b) {
 
 void placeOnScreen(QWidget* window, const QRect& client) {
     window->setGeometry(client);
-    window->installEventFilter(new OnScreen(window));
+    new OnScreen(window);
 }
 
 } // namespace Windowing

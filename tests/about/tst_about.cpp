@@ -3,7 +3,7 @@
 #include "about/frmabout.h"
 #include "platform/platform.h"
 #include "platform/windowing.h"
-#include "support/testsupport.h"
+#include "support/uisupport.h"
 
 #include <QApplication>
 #include <QFile>

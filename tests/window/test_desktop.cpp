@@ -3,7 +3,7 @@
 // pictures of the windows under a dark colour scheme, for a person to look at.
 #include "about/frmabout.h"
 #include "dialog/dialog.h"
-#include "support/testsupport.h"
+#include "support/uisupport.h"
 #include "window/form1.h"
 #include "window/systraydisplay.h"
 
@@ -25,8 +25,7 @@ namespace {
 bool run(const QString& program, const QStringList& arguments) {
     QProcess p;
     p.start(program, arguments);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit &&
-           p.exitCode() == 0;
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 QMargins frameOf(const QWidget* window) {
@@ -165,8 +164,8 @@ private slots:
 
         tray.setStandardOutputFile(QProcess::nullDevice());
         tray.start(QStringLiteral("trayer"),
-                   {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width",
-                    "80", "--heighttype", "pixel", "--height", "28", "--SetDockType", "true",
+                   {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "80",
+                    "--heighttype", "pixel", "--height", "28", "--SetDockType", "true",
                     "--transparent", "false"});
         QVERIFY(tray.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
@@ -179,9 +178,9 @@ private slots:
         form->btnSystray_Click();
         QTRY_VERIFY(!form->isVisible());
         QTest::qWait(300); // the tray lays its icons out anew
-        const QPoint at = icon->geometry().center();
-        QVERIFY(run(QStringLiteral("xdotool"), {"mousemove", QString::number(at.x()),
-                                                QString::number(at.y()), "click", "1"}));
+        const QPoint at = icon->geometry().center() * form->devicePixelRatio(); // xdotool's pixels
+        QVERIFY(run(QStringLiteral("xdotool"),
+                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
         QTRY_VERIFY(form->isVisible() && !form->isMinimized());
     }
 

@@ -78,8 +78,9 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<ScriptedMessageBoxes>();
-        qInfo("fonts: %s; the desktop's font resolves to %s", qPrintable(fonts),
-              qPrintable(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()));
+        qInfo(
+            "fonts: %s; the desktop's font resolves to %s", qPrintable(fonts),
+            qPrintable(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()));
     }
     void cleanupTestCase() {
         boxes.reset();
@@ -92,7 +93,8 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("shown");
         const bool twins = fonts != u"dejavu";
-        const QString sans = twins ? QStringLiteral("Liberation Sans") : QStringLiteral("DejaVu Sans");
+        const QString sans =
+            twins ? QStringLiteral("Liberation Sans") : QStringLiteral("DejaVu Sans");
         QTest::newRow("Arial") << "Arial" << sans;
         QTest::newRow("MS Sans Serif") << "MS Sans Serif" << sans;
         QTest::newRow("MS Serif") << "MS Serif"
