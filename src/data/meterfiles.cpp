@@ -1,5 +1,6 @@
 #include "data/meterfiles.h"
 
+#include "data/locations.h"
 #include "platform/platform.h"
 
 #include <QFile>
@@ -69,13 +70,13 @@ QByteArray headerRecord() {
 } // namespace
 
 QString CrashPath() {
-    return Platform::AppFile(QStringLiteral("Crash.qvx"));
+    return Locations::DataFile(Locations::CrashName);
 }
 QString TotalPath() {
-    return Platform::AppFile(QStringLiteral("Total.txt"));
+    return Locations::DataFile(Locations::TotalName);
 }
 QString LogPath() {
-    return Platform::AppFile(QStringLiteral("Log.txt"));
+    return Locations::DataFile(Locations::LogName);
 }
 
 QString NumberText(double value) {

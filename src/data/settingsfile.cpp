@@ -1,5 +1,6 @@
 #include "data/settingsfile.h"
 
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "platform/platform.h"
 
@@ -142,7 +143,7 @@ Settings DialogDefaults() {
 }
 
 QString SettingsPath() {
-    return Platform::AppFile(QStringLiteral("Tolvaro.ini"));
+    return Locations::SettingsFile();
 }
 
 std::optional<double> ToNumber(const QString& text) {
@@ -267,6 +268,13 @@ ParseResult ParseSettingsFile(const QByteArray& bytes) {
 QString LoadSettings() {
     const QString path = SettingsPath();
     QFile file(path);
+    // A per-user settings file starts as a copy of the one the program was shipped with.
+    const QString shipped = Locations::Current().defaultSettings;
+    if (!file.exists() && !shipped.isEmpty()) {
+        QFile source(shipped);
+        if (source.open(QIODevice::ReadOnly))
+            MeterFiles::WriteWholeFile(path, source.readAll());
+    }
     if (!file.exists()) {
         // A missing file is created with the dialog's starting values, and the user goes on.
         settings = DialogDefaults();

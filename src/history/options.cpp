@@ -1,5 +1,6 @@
 #include "history/options.h"
 
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "platform/platform.h"
@@ -21,9 +22,7 @@ QString text(const std::optional<double>& value) {
 } // namespace
 
 QString OptionsPath() {
-    return QFileInfo(SettingsFileCode::SettingsPath())
-        .dir()
-        .filePath(QStringLiteral("Tolvaro.conf"));
+    return Locations::SettingsFolderFile(Locations::OptionsName);
 }
 
 QByteArray FileBytes(const Options& o) {

@@ -131,7 +131,8 @@ def check_first_run_files(run):
     check(date.endswith(time.strftime("%Y").encode()),
           f"the log's date does not end in the four-digit year: {date!r}")
     files = [n for n in run.programs.names() if n not in ProgramDir.PROGRAMS]
-    check(files == ["Crash.qvx", "Log.txt", "Tolvaro.ini", "Total.txt"],
+    # Tolvaro.lock: the single-instance lock beside the files it guards.
+    check(files == ["Crash.qvx", "Log.txt", "Tolvaro.ini", "Tolvaro.lock", "Total.txt"],
           f"the program directory holds {files}")
 
 

@@ -10,9 +10,12 @@
 #include "window/systraydisplay.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -71,8 +74,11 @@ int childMain(int argc, char** argv, const QByteArray& mode) {
 
 struct Child {
     QProcess process;
-    explicit Child(const QString& mode, const QString& dir, const QString& user = {}) {
+    explicit Child(const QString& mode, const QString& dir, const QString& user = {},
+                   const QMap<QString, QString>& extraEnvironment = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (auto it = extraEnvironment.begin(); it != extraEnvironment.end(); ++it)
+            env.insert(it.key(), it.value());
         env.insert(QStringLiteral("TOLVARO_CHILD"), mode);
         env.insert(QStringLiteral("TOLVARO_CHILD_DIR"), dir);
         process.setProcessEnvironment(env);
@@ -389,31 +395,45 @@ private slots:
         QCOMPARE(dir.read("Log.txt"), Header);
     }
 
-    // A program directory that cannot be written: one message naming the file and the
-    // reason, the end, and no file left behind.
+    // A program directory that cannot be written sends the files to the user's folders; when
+    // those cannot be written either: one message naming the file and the reason, the end,
+    // and no file left behind.
     void readOnlyDirectory() {
         TempProgramDir dir;
         writeSettings(dir, SettingsFileCode::DialogDefaults());
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QTemporaryDir userFolders; // the child cannot write here
+        const QString data = userFolders.filePath(QStringLiteral("data"));
+        const QString config = userFolders.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/Tolvaro")) && QDir().mkpath(config));
+        const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QFile::setPermissions(dir.path(), readOnly);
+        QFile::setPermissions(userFolders.path(), readOnly);
+        QFile::setPermissions(data + QStringLiteral("/Tolvaro"), readOnly);
         // Root writes anywhere; the child then runs as nobody.
         const QString user = ::geteuid() == 0 ? QStringLiteral("65534") : QString();
         if (!user.isEmpty() && QStandardPaths::findExecutable("setpriv").isEmpty())
             QSKIP("running as root without setpriv to drop the privileges");
-        Child child(QStringLiteral("hold"), dir.path(), user);
+        Child child(
+            QStringLiteral("hold"), dir.path(), user,
+            {{QStringLiteral("XDG_DATA_HOME"), data}, {QStringLiteral("XDG_CONFIG_HOME"), config}});
         QVERIFY(child.finish());
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(userFolders.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(child.process.exitCode(), 1);
         const QStringList boxes = child.boxes();
         QCOMPARE(boxes.size(), 2); // the first-run welcome, then the failure
         QVERIFY(boxes[0].startsWith("Welcome!|"));
         QVERIFY2(boxes[1].startsWith("Tolvaro|16|"), qPrintable(boxes[1]));
-        QVERIFY2(boxes[1].contains(dir.file("Total.txt")), qPrintable(boxes[1]));
+        QVERIFY2(boxes[1].contains(data + QStringLiteral("/Tolvaro/Total.txt")),
+                 qPrintable(boxes[1]));
         QVERIFY2(boxes[1].contains("Permission denied"), qPrintable(boxes[1]));
         QVERIFY(!dir.exists("Total.txt"));
         QVERIFY(!dir.exists("Log.txt"));
         QVERIFY(!dir.exists("Crash.qvx"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Tolvaro.ini"});
+        QCOMPARE(QDir(data + QStringLiteral("/Tolvaro")).entryList(QDir::Files), QStringList{});
     }
 };
 
