@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSvgRenderer>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -383,7 +384,8 @@ private slots:
         QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
         QCOMPARE(record.szTip[17], QChar(u'\0'));
         QCOMPARE(record.szTip[63], QChar(u' '));
-        QVERIFY(!SysTrayDisplay::Icon()); // the offscreen platform has no tray
+        QVERIFY(SysTrayDisplay::Icon()); // made, to appear when a tray does
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable()); // the offscreen platform has none
         QVERIFY(!SysTrayDisplay::IconReachable());
         SysTrayDisplay::TrayDeleteIcon();
     }
