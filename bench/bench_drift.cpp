@@ -8,11 +8,11 @@
 // Drift = whole seconds elapsed since the start + 1 (the start's own tick) - (numsecs - pulse).
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
+#include "engine/meter.h"
 #include "engine/tariff.h"
 #include "platform/platform.h"
-#include "window/form1.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -26,8 +26,8 @@ namespace {
 
 qint64 scriptedClock = 0;
 
-double shownSeconds(const Form1& form) {
-    return form.numsecs - Tariff::PulseSeconds();
+double shownSeconds(const Meter& meter) {
+    return meter.counter() - Tariff::PulseSeconds();
 }
 
 // Lateness of one delivery: ordinary jitter, a busy machine, or a blocked event loop.
@@ -44,10 +44,10 @@ qint64 lateness(std::mt19937& rng) {
 int scriptedHour() {
     Platform::SetMonotonicHook([] { return scriptedClock; });
     std::mt19937 rng(20260314);
-    Form1 form;
-    form.Connected = true;
+    Meter meter;
+    meter.setConnected(true);
     const qint64 start = scriptedClock;
-    form.btnStart_Click();
+    meter.btnStart_Click();
 
     // A plain repeating timer under the same delays, as the event loop would deliver it: it
     // fires at its next whole interval, and intervals that passed while it was late are lost.
@@ -60,7 +60,7 @@ int scriptedHour() {
     cpu.start();
     while (scriptedClock - start < 3600 * 1000) {
         // The loop is free until the engine's timer is due, then busy for the lateness.
-        const qint64 due = scriptedClock + form.BillTimer->interval();
+        const qint64 due = scriptedClock + meter.billTimer()->interval();
         scriptedClock = due + lateness(rng);
         for (; plainNext <= due; plainNext += 1000)
             ++plainTicks;
@@ -70,18 +70,18 @@ int scriptedHour() {
             if (plainNext < scriptedClock)
                 plainNext = scriptedClock + 1000;
         }
-        const double before = 1 + (scriptedClock - start) / 1000 - shownSeconds(form);
+        const double before = 1 + (scriptedClock - start) / 1000 - shownSeconds(meter);
         worstBacklog = qMax(worstBacklog, qint64(before));
-        QMetaObject::invokeMethod(form.BillTimer, "timeout");
+        QMetaObject::invokeMethod(meter.billTimer(), "timeout");
         ++deliveries;
-        const double drift = 1 + (scriptedClock - start) / 1000 - shownSeconds(form);
+        const double drift = 1 + (scriptedClock - start) / 1000 - shownSeconds(meter);
         worstDrift = qMax(worstDrift, qAbs(drift));
     }
     const qint64 elapsed = scriptedClock - start;
-    const double drift = 1 + elapsed / 1000 - shownSeconds(form);
+    const double drift = 1 + elapsed / 1000 - shownSeconds(meter);
     const double plainDrift = 1 + elapsed / 1000 - double(plainTicks);
     std::printf("scripted hour under load: %.3f s elapsed, %lld deliveries, %.0f ticks\n",
-                elapsed / 1000.0, deliveries, shownSeconds(form));
+                elapsed / 1000.0, deliveries, shownSeconds(meter));
     std::printf("  drift at the end:                    %.0f s\n", drift);
     std::printf("  worst drift right after a delivery:  %.0f s\n", worstDrift);
     std::printf("  most ticks caught up at one delivery: %lld\n", worstBacklog);
@@ -94,8 +94,8 @@ int scriptedHour() {
 }
 
 int realClock(int seconds) {
-    Form1 form;
-    form.Connected = true;
+    Meter meter;
+    meter.setConnected(true);
     qint64 plainTicks = 1; // the start's own tick
     QTimer plain;
     plain.setInterval(1000);
@@ -106,14 +106,14 @@ int realClock(int seconds) {
 
     QElapsedTimer elapsed;
     elapsed.start();
-    form.btnStart_Click();
+    meter.btnStart_Click();
     plain.start();
     blocker.start();
     QTimer::singleShot(seconds * 1000 + 500, qApp, &QCoreApplication::quit);
-    QApplication::exec();
+    QCoreApplication::exec();
     const qint64 ms = elapsed.elapsed();
     std::printf("real clock, loop blocked 2.5 s every 7 s: %.3f s elapsed\n", ms / 1000.0);
-    std::printf("  engine drift:        %.0f s\n", 1 + ms / 1000 - shownSeconds(form));
+    std::printf("  engine drift:        %.0f s\n", 1 + ms / 1000 - shownSeconds(meter));
     std::printf("  plain QTimer drift:  %lld s\n", 1 + ms / 1000 - plainTicks);
     return 0;
 }
@@ -121,9 +121,7 @@ int realClock(int seconds) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     Platform::SetAppPathForTesting(dir.path());
     MeterFiles::CreateMissing();

@@ -47,10 +47,12 @@ bool setLinkUp(bool up) {
     return ioctl(controlSocket, SIOCSIFFLAGS, &ifr) == 0;
 }
 
+ConnectionSources* sources = nullptr;
+
 void NothingChanged(benchmark::State& state) {
-    CheckConnection::IsConnected(); // opens the link socket and learns the links
+    sources->IsConnected(); // opens the link socket and learns the links
     for (auto _ : state)
-        benchmark::DoNotOptimize(CheckConnection::IsConnected());
+        benchmark::DoNotOptimize(sources->IsConnected().connected);
 }
 BENCHMARK(NothingChanged);
 
@@ -61,7 +63,7 @@ void ChangePending(benchmark::State& state) {
         state.SkipWithError("no PPP link: needs root for a network namespace and /dev/net/tun");
         return;
     }
-    CheckConnection::IsConnected();
+    sources->IsConnected();
     bool up = false;
     for (auto _ : state) {
         up = !up;
@@ -70,7 +72,7 @@ void ChangePending(benchmark::State& state) {
             break;
         }
         const auto start = std::chrono::steady_clock::now();
-        const bool answer = CheckConnection::IsConnected();
+        const bool answer = sources->IsConnected().connected;
         const auto end = std::chrono::steady_clock::now();
         if (answer != up) {
             state.SkipWithError("the answer does not follow the link");
@@ -88,7 +90,9 @@ int main(int argc, char** argv) {
     // As in the program: the NetworkManager source is made too (and on a machine without a
     // system bus finds none).
     QCoreApplication app(argc, argv);
-    CheckConnection::IsConnected();
+    ConnectionSources owned;
+    sources = &owned;
+    sources->IsConnected();
     QCoreApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "platform/platformui.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     Application::setApplicationVersion(QStringLiteral(TOLVARO_VERSION));
     // Hiding the window to the tray must not end the program; only Form_Unload does.
     Application::setQuitOnLastWindowClosed(false);
+    PlatformUi::Install();
     try {
         Form1 form;
         form.Form_Load();

@@ -1,8 +1,7 @@
 #include "about/frmabout.h"
 
+#include "platform/appicon.h"
 #include "platform/platform.h"
-#include "window/appicon.h"
-#include "window/form1.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -138,13 +137,8 @@ frmAbout* frmAbout::Instance() {
     return openBox.data();
 }
 
-void frmAbout::ShowAbout() {
+void frmAbout::ShowAbout(QWidget* owner) {
     if (!openBox) {
-        // Owned by the main window, so the window manager keeps it off the taskbar.
-        QWidget* owner = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Form1*>(w))
-                owner = w;
         openBox = new frmAbout(owner);
         openBox->setAttribute(Qt::WA_DeleteOnClose);
         openBox->Form_Load();

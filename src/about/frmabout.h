@@ -11,8 +11,8 @@ class frmAbout : public QWidget {
     Q_OBJECT
 public:
     // Shows the one About box, modeless, loading it afresh when it is not open and bringing
-    // it to the front when it is.
-    static void ShowAbout();
+    // it to the front when it is. The owner (the main window) keeps it off the taskbar.
+    static void ShowAbout(QWidget* owner = nullptr);
     // The open box, or null.
     static frmAbout* Instance();
 

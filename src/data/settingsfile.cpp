@@ -264,14 +264,14 @@ ParseResult ParseSettingsFile(const QByteArray& bytes) {
     return result;
 }
 
-void LoadSettings() {
+QString LoadSettings() {
     const QString path = SettingsPath();
     QFile file(path);
     if (!file.exists()) {
         // A missing file is created with the dialog's starting values, and the user goes on.
         settings = DialogDefaults();
         SaveSettings();
-        return;
+        return {};
     }
     if (!file.open(QIODevice::ReadOnly))
         fail(path, file.errorString());
@@ -282,14 +282,17 @@ void LoadSettings() {
 
     ParseResult parsed = ParseSettingsFile(bytes);
     settings = parsed.record;
-    if (!parsed.problems.isEmpty()) {
-        Platform::MsgBox(
-            QStringLiteral("The settings file %1 is damaged:\n%2\n\nThose settings have been "
-                           "set to their starting values. The file will be rewritten when you "
-                           "confirm the settings with OK.")
-                .arg(path, parsed.problems.join(QLatin1Char('\n'))),
-            48, QStringLiteral("Tolvaro"));
-    }
+    if (parsed.problems.isEmpty())
+        return {};
+    return QStringLiteral("The settings file %1 is damaged:\n%2\n\nThose settings have been set "
+                          "to their starting values. The file will be rewritten when you confirm "
+                          "the settings with OK.")
+        .arg(path, parsed.problems.join(QLatin1Char('\n')));
+}
+
+void ShowLoadWarning(const QString& warning) {
+    if (!warning.isEmpty())
+        Platform::MsgBox(warning, Platform::Exclamation, QStringLiteral("Tolvaro"));
 }
 
 void SaveSettings() {

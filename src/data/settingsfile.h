@@ -35,10 +35,12 @@ Settings DialogDefaults();
 QString SettingsPath();
 
 // Reads the file into the record. A missing file is created with DialogDefaults(). A damaged
-// file is reported in one message box naming the file, the line and what was expected; its
-// damaged items take DialogDefaults(), the good ones keep their values, and the file is left
-// as it is.
-void LoadSettings();
+// file's damaged items take DialogDefaults(), the good ones keep their values, and the file is
+// left as it is; the returned warning names the file, each damaged line and what was expected
+// (empty when nothing was damaged), for the caller to show.
+QString LoadSettings();
+// Shows a warning of LoadSettings in its message box; nothing when it is empty.
+void ShowLoadWarning(const QString& warning);
 // Writes the record, twelve lines, atomically. Throws Platform::RuntimeError when the file
 // cannot be written; the old file then stays as it was.
 void SaveSettings();

@@ -25,7 +25,6 @@ namespace {
 
 QPointer<Dialog> current;
 
-constexpr int Exclamation = 48;
 const QString DialogTitle = QStringLiteral("Settings");
 
 QFont arial(qreal points, bool bold) {
@@ -131,7 +130,7 @@ QCheckBox* check(QWidget* parent, const char* name, const char* caption, int top
 }
 
 void tell(const QString& text) {
-    Platform::MsgBox(text, Platform::OkOnly + Exclamation, DialogTitle);
+    Platform::MsgBox(text, Platform::OkOnly + Platform::Exclamation, DialogTitle);
 }
 
 } // namespace
@@ -230,7 +229,7 @@ void Dialog::Form_Load() {
 
 void Dialog::loadSettingsReporting() {
     try {
-        SettingsFileCode::LoadSettings();
+        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The settings file could not be read:\n%1\n\nThe dialog shows the "
                             "settings in use.")

@@ -1,15 +1,46 @@
 // Whether a dial-up connection is up: a kernel PPP link that is up and running, or a
 // NetworkManager dial-up connection (mobile broadband, PPPoE, Bluetooth, DSL) that is
-// activated. Fresh at every call, and cheap enough for a poll ten times a second.
+// activated. Fresh at every call, and cheap enough to ask at every poll.
 #pragma once
 
+#include <QObject>
+#include <QString>
 #include <functional>
+#include <memory>
+
+class LinkWatch;
+class NetworkManagerWatch;
+
+// The two sources of the answer, owned by whoever asks (the meter, a test, a benchmark).
+class ConnectionSources : public QObject {
+    Q_OBJECT
+public:
+    // An empty address means NetworkManager on the system bus. Without an application there is
+    // no event loop to hear NetworkManager, and only the kernel's links count.
+    explicit ConnectionSources(QObject* parent = nullptr,
+                               const QString& networkManagerBus = QString());
+    ~ConnectionSources() override;
+
+    struct Answer {
+        Answer(bool up = false, int failure = 0) : connected(up), error(failure) {}
+        bool connected;
+        int error; // the errno of the kernel's link socket failing (then not connected), or 0
+    };
+    // The caller shows a failure; the next call opens the socket again.
+    Answer IsConnected();
+
+signals:
+    // The answer may have changed: a PPP link came, went or lost its carrier, NetworkManager's
+    // dial-up state changed, or the link socket failed. Heard from the first IsConnected on,
+    // while the event loop runs; until then nobody needs to know.
+    void changed();
+
+private:
+    std::unique_ptr<LinkWatch> links;
+    NetworkManagerWatch* manager = nullptr;
+};
 
 namespace CheckConnection {
-
-bool IsConnected();
-
-// Test seam: scripted answers in place of the system's.
-void SetIsConnectedHook(std::function<bool()> hook);
-
+// Test seam: scripted answers in place of the system's, for every ConnectionSources.
+void SetIsConnectedHook(std::function<ConnectionSources::Answer()> hook);
 } // namespace CheckConnection

@@ -1,13 +1,10 @@
 #include "platform/platform.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -25,56 +22,9 @@ std::function<void()> beepHook;
 std::function<QDateTime()> nowHook;
 std::function<qint64()> monotonicHook;
 QString appPathOverride;
-StartDetachedHook startDetachedHook;
+UserInterface userInterface;
 std::function<void(int)> endHook;
 bool ending = false;
-
-int realMessageBox(const QString& text, const QString& title, int style) {
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
-    // Every line stands whole: the text is given as wide as its longest line, so that the box
-    // never breaks a line in the middle.
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        int widest = 0;
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
-        label->setMinimumWidth(widest + 2);
-    }
-    switch (style & 0x70) {
-    case Critical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case 48:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    default:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    }
-    if ((style & 0x0F) == YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
-    }
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return IdYes;
-    case QMessageBox::No:
-        return IdNo;
-    default:
-        return IdOk;
-    }
-}
 
 // Removes the time-zone field ("t") of a time format; the log shows the time of day only.
 QString withoutTimeZone(const QString& format) {
@@ -98,7 +48,12 @@ int MsgBox(const QString& text, int style, const QString& title) {
     } closed;
     if (messageBoxHook)
         return messageBoxHook(text, title, style);
-    return realMessageBox(text, title, style);
+    if (userInterface.messageBox)
+        return userInterface.messageBox(text, title, style);
+    // No user interface: the text goes where a person running the program from a terminal
+    // reads it, and a question takes its safe answer.
+    qWarning("%s: %s", qPrintable(title), qPrintable(text));
+    return (style & 0x0F) == YesNo ? IdNo : IdOk;
 }
 
 bool MessageBoxOpen() {
@@ -111,11 +66,14 @@ void SetMessageBoxHook(MessageBoxHook hook) {
 void Beep() {
     if (beepHook)
         beepHook();
-    else
-        QApplication::beep();
+    else if (userInterface.beep)
+        userInterface.beep();
 }
 void SetBeepHook(std::function<void()> hook) {
     beepHook = std::move(hook);
+}
+void InstallUserInterface(UserInterface ui) {
+    userInterface = std::move(ui);
 }
 
 QDateTime Now() {
@@ -189,12 +147,7 @@ bool AnotherInstanceRunning() {
 }
 
 bool StartDetached(const QString& program, const QStringList& arguments) {
-    if (startDetachedHook)
-        return startDetachedHook(program, arguments);
     return QProcess::startDetached(program, arguments);
-}
-void SetStartDetachedHook(StartDetachedHook hook) {
-    startDetachedHook = std::move(hook);
 }
 
 QString ErrorText(int number) {

@@ -1,6 +1,9 @@
-// The runtime services the windows lean on: message boxes, the beep, date and time texts,
+// The runtime services the program leans on: message boxes, the beep, date and time texts,
 // the program directory, the single-instance lock, starting other programs, and the run-time
 // error that ends the program. Each service has a hook so that a test can script it.
+//
+// This half has no widgets. The message box and the beep are the user interface's: it installs
+// them (PlatformUi::Install); until then a box only goes to the error stream.
 #pragma once
 
 #include <QDateTime>
@@ -18,6 +21,7 @@ enum MsgBoxStyle : int {
     YesNo = 4,
     Critical = 16,
     Question = 32,
+    Exclamation = 48,
     Information = 64,
 };
 // Answers a message box returns.
@@ -34,6 +38,13 @@ void SetMessageBoxHook(MessageBoxHook hook); // an empty hook restores the real 
 
 void Beep();
 void SetBeepHook(std::function<void()> hook);
+
+// The real message box and beep, supplied by the user interface.
+struct UserInterface {
+    MessageBoxHook messageBox;
+    std::function<void()> beep;
+};
+void InstallUserInterface(UserInterface ui);
 
 // Wall-clock time for the log's date and time texts.
 QDateTime Now();
@@ -60,8 +71,6 @@ bool AnotherInstanceRunning();
 
 // Starts a program detached, its arguments as a list (never through a shell).
 bool StartDetached(const QString& program, const QStringList& arguments);
-using StartDetachedHook = std::function<bool(const QString&, const QStringList&)>;
-void SetStartDetachedHook(StartDetachedHook hook);
 
 // A run-time error: its number, its text and the component that raised it.
 enum ErrorNumber : int {

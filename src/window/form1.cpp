@@ -2,8 +2,10 @@
 
 #include "about/frmabout.h"
 #include "dialog/dialog.h"
+#include "engine/meter.h"
+#include "platform/appicon.h"
 #include "platform/platform.h"
-#include "window/appicon.h"
+#include "window/systraydisplay.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,9 +17,13 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
+
+#include <utility>
 
 namespace {
+
+const QString StartCaption = QStringLiteral("&Start");
+const QString StopCaption = QStringLiteral("&Stop");
 
 // One twip is 1/1440 inch; the window's geometry is given at 15 twips per pixel. Qt's
 // high-DPI scaling takes these pixels on to the screen's real resolution.
@@ -71,13 +77,9 @@ QFont totalFont() {
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
-    initEngine(); // the two timers, first in the control list
+Form1::Form1(QWidget* parent) : QWidget(parent), engine(new Meter(this)) {
     setObjectName(QStringLiteral("Form1"));
-
-    // InitCommonControls has nothing to do on Qt: its widgets always draw in the current
-    // style.
-    setWindowTitle(QStringLiteral("Tolvaro"));
+    setWindowTitle(engine->caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -85,6 +87,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setGeometry(ClientLeft, ClientTop, ClientWidth, ClientHeight);
     setFixedSize(ClientWidth, ClientHeight);
 
+    createButtons();
+    createDisplayFields();
+    createTrayMenu();
+    setFocusRules();
+    connectMeter();
+}
+
+void Form1::createButtons() {
     btnSystray = makeButton(this, "btnSystray", QStringLiteral("_"),
                             QRect(px(1350), px(1620), px(375), px(375)),
                             QStringLiteral("Minimize to system tray"));
@@ -95,7 +105,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     btnSettings = makeButton(this, "btnSettings", QStringLiteral("Se&ttings"),
                              QRect(px(90), px(1620), px(825), px(375)),
                              QStringLiteral("Change various settings"));
+    connect(btnHelp, &QPushButton::clicked, this, &Form1::btnHelp_Click);
+    connect(btnSettings, &QPushButton::clicked, this, &Form1::btnSettings_Click);
+    connect(btnSystray, &QPushButton::clicked, this, &Form1::btnSystray_Click);
+}
 
+// The three display fields and the Start button between them, in their creation order.
+void Form1::createDisplayFields() {
     const QColor windowText = palette().color(QPalette::Text);
     const QFont smallField = fieldFont(QStringLiteral("Arial"), 11.25, true, false);
     TimeSpent =
@@ -103,20 +119,28 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                          QStringLiteral("Time you've been online for"), smallField, windowText);
     CurrentBill = makeDisplayField(this, "CurrentBill", QRect(px(90), px(1080), px(1635), px(375)),
                                    QStringLiteral("Current bill"), smallField, windowText);
-    btnStart = makeButton(this, "btnStart", QStringLiteral("&Start"),
-                          QRect(px(1800), px(1620), px(1635), px(375)),
-                          QStringLiteral("Start bill calculations"));
+    btnStart =
+        makeButton(this, "btnStart", StartCaption, QRect(px(1800), px(1620), px(1635), px(375)),
+                   QStringLiteral("Start bill calculations"));
     TotalBill =
         makeDisplayField(this, "TotalBill", QRect(px(90), px(90), px(3345), px(825)),
                          QStringLiteral("The total bill"), totalFont(), QColor(128, 128, 255));
+    connect(btnStart, &QPushButton::clicked, this, &Form1::btnStart_Click);
+}
 
+void Form1::createTrayMenu() {
     mPopupSys = new QMenu(QStringLiteral("&SysTray"), this);
     mPopupSys->setObjectName(QStringLiteral("mPopupSys"));
     mPopRestore = mPopupSys->addAction(QStringLiteral("&Show Window"));
     mPopStart = mPopupSys->addAction(QStringLiteral("St&art")); // no action attached
     mPopSettings = mPopupSys->addAction(QStringLiteral("Se&ttings"));
     mPopExit = mPopupSys->addAction(QStringLiteral("&Close"));
+    connect(mPopRestore, &QAction::triggered, this, &Form1::mPopRestore_Click);
+    connect(mPopSettings, &QAction::triggered, this, &Form1::mPopSettings_Click);
+    connect(mPopExit, &QAction::triggered, this, &Form1::mPopExit_Click);
+}
 
+void Form1::setFocusRules() {
     // Tab order: TotalBill, btnStart, CurrentBill, TimeSpent, btnSettings, btnHelp, btnSystray.
     const QList<QWidget*> tabOrder{TotalBill,   btnStart, CurrentBill, TimeSpent,
                                    btnSettings, btnHelp,  btnSystray};
@@ -129,14 +153,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     // btnHelp is the window's cancel button: Escape presses it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, btnHelp, &QPushButton::animateClick);
+}
 
-    connect(btnStart, &QPushButton::clicked, this, &Form1::btnStart_Click);
-    connect(btnHelp, &QPushButton::clicked, this, &Form1::btnHelp_Click);
-    connect(btnSettings, &QPushButton::clicked, this, &Form1::btnSettings_Click);
-    connect(btnSystray, &QPushButton::clicked, this, &Form1::btnSystray_Click);
-    connect(mPopRestore, &QAction::triggered, this, &Form1::mPopRestore_Click);
-    connect(mPopSettings, &QAction::triggered, this, &Form1::mPopSettings_Click);
-    connect(mPopExit, &QAction::triggered, this, &Form1::mPopExit_Click);
+void Form1::connectMeter() {
+    connect(engine, &Meter::displayChanged, this, &Form1::showDisplay);
+    connect(engine, &Meter::sessionStateChanged, this, &Form1::showSessionState);
+    connect(engine, &Meter::captionChanged, this, &QWidget::setWindowTitle);
+    connect(engine, &Meter::tooltipChanged, this, &SysTrayDisplay::TraySetTip);
+    connect(engine, &Meter::showMinimizedRequested, this, &Form1::showMinimizedWhenOnline);
+    connect(engine, &Meter::hideRequested, this, &Form1::btnSystray_Click);
 }
 
 Form1::~Form1() = default;
@@ -162,23 +187,32 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void Form1::btnStart_Click() {
+    engine->btnStart_Click();
+}
+
 void Form1::btnHelp_Click() {
-    Platform::Guard([this] {
-        if (btnHelp->text() == QLatin1String(">>")) {
-            if (refuseUnusableTariff())
-                return;
-            btnHelp->setText(QStringLiteral("X"));
-            Connected = true;
-            FalseConnect = true;
-            btnStart_Click(); // starts without a question: Connected is true
-            btnStart->setEnabled(false);
-        } else {
-            btnHelp->setText(QStringLiteral(">>"));
-            Connected = false;
-            btnStart->setEnabled(true);
-            btnStart_Click(); // stops without a question: Connected is false
-        }
-    });
+    engine->btnHelp_Click();
+}
+
+// A line edit repaints at every setText, so an unchanged text is not set again.
+void Form1::showDisplay(const QString& total, const QString& bill, const QString& time) {
+    for (auto [field, text] :
+         {std::pair{TotalBill, &total}, std::pair{CurrentBill, &bill}, std::pair{TimeSpent, &time}})
+        if (field->text() != *text)
+            field->setText(*text);
+}
+
+void Form1::showSessionState() {
+    btnStart->setText(engine->sessionRunning() ? StopCaption : StartCaption);
+    btnStart->setEnabled(engine->startAllowed());
+    btnHelp->setText(engine->quickStartRunning() ? QStringLiteral("X") : QStringLiteral(">>"));
+    btnHelp->setEnabled(engine->quickStartAllowed());
+}
+
+void Form1::showMinimizedWhenOnline() {
+    setWindowState(Qt::WindowMinimized);
+    show();
 }
 
 void Form1::btnSettings_Click() {
@@ -193,5 +227,5 @@ void Form1::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Form1::Form_Click() {
-    Platform::Guard([] { frmAbout::ShowAbout(); });
+    Platform::Guard([this] { frmAbout::ShowAbout(this); });
 }

@@ -4,12 +4,12 @@
 
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
+#include "engine/meter.h"
 #include "engine/moneytext.h"
 #include "platform/platform.h"
 #include "window/systraydisplay.h"
 
 #include <QFile>
-#include <QLineEdit>
 #include <QStringList>
 
 namespace {
@@ -123,7 +123,7 @@ void Form1::Form_Load() {
                    Platform::OkOnly, QStringLiteral("Done"));
         }
         show();
-        SettingsFileCode::LoadSettings();
+        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("Tolvaro cannot start, because a file in its program directory "
                               "cannot be used:\n") +
@@ -139,7 +139,7 @@ void Form1::Form_Load() {
             crashCheck();
         if (SettingsFileCode::settings.AutoResetLogs == 1)
             MeterFiles::Reset();
-        TotalBill->setText(MoneyText::TotalText(MeterFiles::ReadTotal().value()));
+        engine->showStoredTotal();
         show();
         repaint();
         SysTrayDisplay::TrayAddIcon(this, windowIcon());
@@ -159,5 +159,5 @@ void Form1::Form_Load() {
     }
 
     // Only now may the connection poll and the bill tick run.
-    startupFinished = true;
+    engine->startPolling();
 }

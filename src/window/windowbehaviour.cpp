@@ -4,6 +4,7 @@
 
 #include "data/settingsfile.h"
 #include "dialog/dialog.h"
+#include "engine/meter.h"
 #include "platform/platform.h"
 #include "window/systraydisplay.h"
 
@@ -46,7 +47,7 @@ void Form1::Form_Resize() {
         return; // an ordinary minimise to the taskbar
     if (s.ShowWhenOnline == 0)
         hideToTray();
-    else if (s.ShowWhenOnline == 1 && !Connected)
+    else if (s.ShowWhenOnline == 1 && !engine->connected())
         hideToTray();
     // ShowWhenOnline 1 while connected, or any other value: it stays on the taskbar.
 }

@@ -1,7 +1,6 @@
 // IsConnected against real kernel links: PPP-type tun devices made by the ppplink helper, and
 // a veth pair, inside a network namespace that this test program makes for itself at start.
 #include "engine/checkconnection.h"
-#include "engine/linkwatch.h"
 #include "support/testsupport.h"
 
 #include "platform/platform.h"
@@ -120,7 +119,9 @@ class TestPppKernelLink : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void socketFailureShowsErrorAndRecovers();
+    void init() { sources = std::make_unique<ConnectionSources>(); }
+    void cleanup() { sources.reset(); }
+    void socketFailureIsReportedAndRecovers();
     void singleLink_data();
     void singleLink();
     void anyRunningLinkCounts();
@@ -128,6 +129,11 @@ private slots:
     void lostEventsAreRecovered();
     void changesAreSignalled_data();
     void changesAreSignalled();
+
+private:
+    bool connected() { return sources->IsConnected().connected; }
+    // Fresh for each test: the link socket opens at its first call.
+    std::unique_ptr<ConnectionSources> sources;
 };
 
 void TestPppKernelLink::initTestCase() {
@@ -140,9 +146,8 @@ void TestPppKernelLink::initTestCase() {
     close(tun);
 }
 
-// Kept first: it needs the link socket not yet open, which it is after any other call.
-void TestPppKernelLink::socketFailureShowsErrorAndRecovers() {
-    ScriptedMessageBoxes boxes;
+// The socket's failure reaches the caller, which shows it; the next call opens it again.
+void TestPppKernelLink::socketFailureIsReportedAndRecovers() {
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
     // No descriptor left for the socket.
@@ -151,20 +156,17 @@ void TestPppKernelLink::socketFailureShowsErrorAndRecovers() {
     rlimit none = saved;
     none.rlim_cur = static_cast<rlim_t>(lowestFree);
     QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
-    const bool answer = CheckConnection::IsConnected();
+    const ConnectionSources::Answer answer = sources->IsConnected();
     setrlimit(RLIMIT_NOFILE, &saved);
 
-    QCOMPARE(answer, false);
-    QCOMPARE(boxes.shown.size(), 1);
-    QCOMPARE(boxes.shown[0].text, QStringLiteral("Error %1 Has Occured!").arg(EMFILE));
-    QCOMPARE(boxes.shown[0].title, QStringLiteral("Error!"));
-    QCOMPARE(boxes.shown[0].style, 16);
+    QCOMPARE(answer.connected, false);
+    QCOMPARE(answer.error, EMFILE);
 
     // The socket opens at the next call once descriptors are there again.
     PppLink link(QStringLiteral("ppp0"));
     QVERIFY(link.ready);
-    QCOMPARE(CheckConnection::IsConnected(), true);
-    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(sources->IsConnected().error, 0);
+    QCOMPARE(connected(), true);
 }
 
 void TestPppKernelLink::singleLink_data() {
@@ -183,19 +185,18 @@ void TestPppKernelLink::singleLink_data() {
     QTest::newRow("tun of its own link type") << QStringList{"--own-type"} << none << false;
 }
 
-// One link through a sequence of changes. The process-wide link source outlives the rows, so
-// each row also shows that a link of a former row (a new link each time) leaves no trace.
+// One link through a sequence of changes.
 void TestPppKernelLink::singleLink() {
     QFETCH(QStringList, options);
     QFETCH(QStringList, steps);
     QFETCH(bool, expected);
     ScriptedMessageBoxes boxes;
-    QCOMPARE(CheckConnection::IsConnected(), false);
+    QCOMPARE(connected(), false);
 
     PppLink link(QStringLiteral("ppp0"), options);
     QVERIFY(link.ready);
     // A link that comes up shows at the first call after it.
-    QCOMPARE(CheckConnection::IsConnected(), options.isEmpty());
+    QCOMPARE(connected(), options.isEmpty());
 
     bool carrierChanged = false;
     for (const QString& step : steps) {
@@ -207,25 +208,25 @@ void TestPppKernelLink::singleLink() {
             QVERIFY2(link.command(step.toLatin1()), qPrintable(step));
         carrierChanged = carrierChanged || step.startsWith("carrier");
         if (!carrierChanged)
-            QCOMPARE(CheckConnection::IsConnected(), step == "up");
+            QCOMPARE(connected(), step == "up");
     }
-    QTRY_COMPARE_WITH_TIMEOUT(CheckConnection::IsConnected(), expected, carrierSettleMs);
+    QTRY_COMPARE_WITH_TIMEOUT(connected(), expected, carrierSettleMs);
     QVERIFY(boxes.shown.isEmpty());
 }
 
 void TestPppKernelLink::anyRunningLinkCounts() {
     PppLink idle(QStringLiteral("ppp1"), {"--carrier-off"});
     QVERIFY(idle.ready);
-    QCOMPARE(CheckConnection::IsConnected(), false);
+    QCOMPARE(connected(), false);
     {
         PppLink dialled(QStringLiteral("ppp0"));
         QVERIFY(dialled.ready);
-        QCOMPARE(CheckConnection::IsConnected(), true);
+        QCOMPARE(connected(), true);
         QVERIFY(dialled.hangUp());
-        QCOMPARE(CheckConnection::IsConnected(), false);
+        QCOMPARE(connected(), false);
     }
     QVERIFY(idle.command("carrier on"));
-    QTRY_COMPARE_WITH_TIMEOUT(CheckConnection::IsConnected(), true, carrierSettleMs);
+    QTRY_COMPARE_WITH_TIMEOUT(connected(), true, carrierSettleMs);
 }
 
 void TestPppKernelLink::ethernetLinkIsNotDialUp() {
@@ -233,9 +234,9 @@ void TestPppKernelLink::ethernetLinkIsNotDialUp() {
     QVERIFY(run("ip", {"link", "set", "veth0", "up"}));
     QVERIFY(run("ip", {"link", "set", "veth1", "up"}));
     // Both ends up: the veth is up and running, so only its type can keep the answer no.
-    QTRY_COMPARE(CheckConnection::IsConnected(), false);
+    QTRY_COMPARE(connected(), false);
     QTRY_COMPARE(operstate("veth0"), QByteArray("UP"));
-    QCOMPARE(CheckConnection::IsConnected(), false);
+    QCOMPARE(connected(), false);
     QVERIFY(run("ip", {"link", "del", "veth0"}));
 }
 
@@ -244,19 +245,19 @@ void TestPppKernelLink::ethernetLinkIsNotDialUp() {
 void TestPppKernelLink::lostEventsAreRecovered() {
     PppLink link(QStringLiteral("ppp0"));
     QVERIFY(link.ready);
-    QCOMPARE(CheckConnection::IsConnected(), true);
+    QCOMPARE(connected(), true);
     for (int i = 0; i < 1000; ++i) {
         QVERIFY(link.command("down"));
         QVERIFY(link.command("up"));
     }
     QVERIFY(link.command("down"));
-    QCOMPARE(CheckConnection::IsConnected(), false);
+    QCOMPARE(connected(), false);
     QVERIFY(link.command("up"));
-    QCOMPARE(CheckConnection::IsConnected(), true);
+    QCOMPARE(connected(), true);
 }
 
 void TestPppKernelLink::changesAreSignalled_data() {
-    QTest::addColumn<QStringList>("options"); // of a link made once the watch has looked
+    QTest::addColumn<QStringList>("options"); // of a link made once the sources have looked
     QTest::addColumn<QStringList>("steps");   // then done to that link
     QTest::addColumn<int>("notices");
     QTest::addColumn<bool>("running");
@@ -278,10 +279,9 @@ void TestPppKernelLink::changesAreSignalled() {
     QFETCH(QStringList, steps);
     QFETCH(int, notices);
     QFETCH(bool, running);
-    LinkWatch watch;
-    QCOMPARE(watch.refresh(), 0);
-    QVERIFY(!watch.pppLinkRunning());
-    QSignalSpy changes(&watch, &LinkWatch::changed);
+    QCOMPARE(sources->IsConnected().error, 0); // opens the link socket
+    QVERIFY(!connected());
+    QSignalSpy changes(sources.get(), &ConnectionSources::changed);
 
     const bool veth = options == QStringList{"veth"};
     std::unique_ptr<PppLink> link;
@@ -305,7 +305,7 @@ void TestPppKernelLink::changesAreSignalled() {
     }
     QTest::qWait(300); // nothing more comes
     QCOMPARE(changes.size(), notices);
-    QCOMPARE(watch.pppLinkRunning(), running);
+    QCOMPARE(connected(), running);
     if (veth)
         QVERIFY(run("ip", {"link", "del", "veth0"}));
 }

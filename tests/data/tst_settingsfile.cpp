@@ -77,7 +77,7 @@ private slots:
         QVERIFY(bytes.startsWith(firstLines));
         QCOMPARE(bytes.count("\r\n"), 12);
         settings = Settings{};
-        LoadSettings();
+        ShowLoadWarning(LoadSettings());
         QCOMPARE(settings, record);
         QVERIFY(boxes.shown.isEmpty());
     }
@@ -86,7 +86,7 @@ private slots:
         TempProgramDir dir;
         ScriptedMessageBoxes boxes;
         dir.write("Tolvaro.ini", withLine(1, "\"$\"") + "\"extra\"\r\n#TRUE#\r\n");
-        LoadSettings();
+        ShowLoadWarning(LoadSettings());
         QCOMPARE(settings.CurrencySymbol, QString("$"));
         QCOMPARE(settings.BeepOnIncrease, qint16(1));
         QVERIFY(boxes.shown.isEmpty());
@@ -97,7 +97,7 @@ private slots:
     void missingFileIsCreatedWithStartingValues() {
         TempProgramDir dir;
         ScriptedMessageBoxes boxes;
-        LoadSettings();
+        ShowLoadWarning(LoadSettings());
         QCOMPARE(settings, DialogDefaults());
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
         QVERIFY(boxes.shown.isEmpty());
@@ -123,7 +123,7 @@ private slots:
         TempProgramDir dir;
         ScriptedMessageBoxes boxes;
         dir.write("Tolvaro.ini", bytes);
-        LoadSettings();
+        ShowLoadWarning(LoadSettings());
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY2(boxes.shown[0].text.contains(dir.file("Tolvaro.ini")),
                  qPrintable(boxes.shown[0].text));
@@ -138,7 +138,7 @@ private slots:
         QByteArray bytes = withLine(1, "\"USD\"");
         bytes = bytes.replace("\"180\"", "\"abc\"").replace("#FALSE#\r\n1\r\n", "#FALSE#\r\n7\r\n");
         dir.write("Tolvaro.ini", bytes);
-        LoadSettings();
+        ShowLoadWarning(LoadSettings());
         QCOMPARE(settings.CurrencySymbol, QString("USD"));
         QCOMPARE(settings.PulseLength, QString("180"));
         QCOMPARE(settings.AutoDetect, qint16(1));
@@ -154,11 +154,11 @@ private slots:
         record.CurrencySymbol = "a\"b";
         QVERIFY(!TariffProblem(record).isEmpty());
         dir.write("Tolvaro.ini", SettingsFileBytes(record));
-        LoadSettings(); // damaged, reported, never a crash
+        ShowLoadWarning(LoadSettings()); // damaged, reported, never a crash
         QCOMPARE(boxes.shown.size(), 1);
         record.CurrencySymbol = "a\r\nb";
         dir.write("Tolvaro.ini", SettingsFileBytes(record));
-        LoadSettings();
+        ShowLoadWarning(LoadSettings());
         QCOMPARE(boxes.shown.size(), 2);
     }
 
@@ -209,7 +209,7 @@ private slots:
         TempProgramDir dir;
         ScriptedMessageBoxes boxes;
         dir.write("Tolvaro.ini", DefaultFile);
-        LoadSettings();
+        ShowLoadWarning(LoadSettings());
         QCOMPARE(settings.UnitsPerPulse, QString("1.26"));
         QCOMPARE(ToNumber(settings.UnitsPerPulse).value_or(0), 1.26);
         SaveSettings();

@@ -4,6 +4,7 @@
 #include "data/settingsfile.h"
 #include "dialog/dialog.h"
 #include "dialog/dialogsettings.h"
+#include "engine/meter.h"
 #include "engine/moneytext.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
@@ -91,7 +92,7 @@ private slots:
         dir->write(Ini, DefaultIni);
         dir->writeMeterFiles();
         boxes = std::make_unique<ScriptedMessageBoxes>();
-        LoadSettings();
+        ShowLoadWarning(LoadSettings());
     }
     void cleanup() {
         MeterFiles::SetWriteFailureForTesting(false);
@@ -324,7 +325,7 @@ private slots:
         QFETCH(int, warnings);
         QFETCH(bool, ticked);
         dir->write(Ini, iniWithResetLogs(saved));
-        LoadSettings();
+        ShowLoadWarning(LoadSettings());
         boxes->answers = answers;
         Dialog* d = openDialog();
         if (clickCheck3)
@@ -364,7 +365,7 @@ private slots:
         QFETCH(bool, enterKey);
         QFETCH(QString, focus);
         dir->write(Ini, DefaultIni + "13th line that is not read\r\n");
-        LoadSettings();
+        ShowLoadWarning(LoadSettings());
         setOld(dir->file(Ini));
         Dialog* d = openDialog();
         if (enterKey)
@@ -636,30 +637,33 @@ private slots:
     void resetLogAndOkDuringSession() {
         dir->writeMeterFiles("10\r\n");
         Form1 form;
-        form.startupFinished = true;
-        form.Connected = true;
-        form.TimerOnlineCheck->stop(); // the poll would find no dial-up link and end the session
+        form.meter().startPolling();
+        form.meter().setConnected(true);
+        form.meter().pollTimer()->stop(); // the poll would find no dial-up link and end the session
         form.btnStart_Click();
-        QCOMPARE(form.btnStart->text(), QStringLiteral("&Stop"));
-        QVERIFY(form.BillTimer->isActive());
-        const QString totalBefore = form.TotalBill->text();
+        QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
+        QVERIFY(form.meter().billTimer()->isActive());
+        const QString totalBefore = control<QLineEdit>(form, "TotalBill")->text();
 
         boxes->answer(Platform::IdYes);
         Dialog* d = openDialog();
         QTest::mouseClick(d->Command2, Qt::LeftButton);
         QCOMPARE(boxes->titles(), QStringList({"Warning!", "Done"}));
         QCOMPARE(dir->read("Total.txt"), QByteArray("0\r\n"));
-        QCOMPARE(form.btnStart->text(), QStringLiteral("&Stop"));
-        QVERIFY(form.BillTimer->isActive());
-        QCOMPARE(form.TotalBill->text(), totalBefore); // until its own next update
+        QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
+        QVERIFY(form.meter().billTimer()->isActive());
+        QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
+                 totalBefore); // until its own next update
 
-        form.BillTimer_Timer();
-        QCOMPARE(form.TotalBill->text(), MoneyText::TotalText(0 + form.CBill));
+        form.meter().BillTimer_Timer();
+        QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
+                 MoneyText::TotalText(0 + form.meter().bill()));
 
         d->CurrencyBox->setText(QStringLiteral("EUR"));
         QTest::mouseClick(d->OKButton, Qt::LeftButton);
-        form.BillTimer_Timer();
-        QCOMPARE(form.TotalBill->text(), MoneyText::TotalText(form.CBill, "EUR", false));
+        form.meter().BillTimer_Timer();
+        QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
+                 MoneyText::TotalText(form.meter().bill(), "EUR", false));
     }
 };
 

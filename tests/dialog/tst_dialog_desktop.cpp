@@ -72,7 +72,7 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<ScriptedMessageBoxes>();
-        SettingsFileCode::LoadSettings();
+        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
     }
     void cleanup() {
         delete Dialog::Instance();

@@ -3,8 +3,6 @@
 #include "data/settingsfile.h"
 #include "platform/platform.h"
 
-#include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 EngineFixture::EngineFixture(const QByteArray& total) {
@@ -17,14 +15,11 @@ EngineFixture::EngineFixture(const QByteArray& total) {
     Platform::SetMonotonicHook([this] { return clockMs; });
     Platform::SetNowHook([this] { return now; });
     Platform::SetBeepHook([this] { ++beeps; });
-    form = std::make_unique<Form1>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qWarning("the main window was not exposed");
+    meter = std::make_unique<Meter>();
 }
 
 EngineFixture::~EngineFixture() {
-    form.reset();
+    meter.reset();
     Platform::SetMonotonicHook({});
     Platform::SetNowHook({});
     Platform::SetBeepHook({});
@@ -32,11 +27,11 @@ EngineFixture::~EngineFixture() {
 
 void EngineFixture::clickStart() {
     sessionStartMs = clockMs;
-    QTest::mouseClick(form->btnStart, Qt::LeftButton);
+    meter->btnStart_Click();
 }
 
 void EngineFixture::startOnline() {
-    form->Connected = true;
+    meter->setConnected(true);
     clickStart();
 }
 
@@ -46,9 +41,5 @@ void EngineFixture::runTo(qint64 k) {
 }
 
 void EngineFixture::deliver() {
-    QMetaObject::invokeMethod(form->BillTimer, "timeout");
-}
-
-QString EngineFixture::caption() const {
-    return form->windowTitle();
+    QMetaObject::invokeMethod(meter->billTimer(), "timeout");
 }

@@ -1,9 +1,9 @@
-// A main window metering in a temporary program directory, with a scripted clock, date and
-// time, beep and message boxes.
+// A meter running a session in a temporary program directory, with a scripted clock, date and
+// time, beep and message boxes, and no window.
 #pragma once
 
+#include "engine/meter.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
 
 #include <QDateTime>
 #include <memory>
@@ -19,19 +19,18 @@ public:
     qint64 clockMs = 5'000'000; // the scripted monotonic clock
     QDateTime now{QDate(2026, 3, 14), QTime(9, 30, 0)};
     int beeps = 0;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<Meter> meter;
 
-    // Clicks btnStart as the user does.
+    // Presses Start as the user does.
     void clickStart();
     // Starts a session without a question, as the poll does when a link is up.
     void startOnline();
     // Lets the scripted clock reach the moment of tick k (k = 1 is the start's own tick) and
     // delivers the bill timer once, late as a busy machine delivers it.
     void runTo(qint64 k);
-    // One delivery of BillTimer at the present scripted time.
+    // One delivery of the bill timer at the present scripted time.
     void deliver();
     qint64 sessionStartMs = 0;
 
-    QString caption() const;
     QByteArray file(const char* name) const { return dir.read(QString::fromLatin1(name)); }
 };

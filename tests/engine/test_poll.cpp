@@ -6,10 +6,11 @@
 #include "engine/checkconnection.h"
 #include "platform/platform.h"
 
-#include <QLineEdit>
-#include <QPushButton>
+#include <QSignalSpy>
+
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 
 namespace {
 const QString StartQuestion = QStringLiteral(
@@ -35,26 +36,7 @@ struct ScriptedLink {
     ~ScriptedLink() { CheckConnection::SetIsConnectedHook({}); }
 };
 
-struct WindowState {
-    bool visible;
-    bool minimised;
-    bool operator==(const WindowState&) const = default;
-};
-WindowState stateOf(const QWidget& w) {
-    return {w.isVisible(), bool(w.windowState() & Qt::WindowMinimized)};
-}
-
-// What btnSystray_Click does to a shown window in this build.
-WindowState afterSystray() {
-    Form1 reference;
-    reference.show();
-    if (!QTest::qWaitForWindowExposed(&reference))
-        qWarning("the reference window was not exposed");
-    reference.btnSystray_Click();
-    return stateOf(reference);
-}
-
-// The session the window is in before the poll.
+// The session the meter is in before the poll.
 void setUp(EngineFixture& f, const QString& session) {
     if (session == QLatin1String("auto")) { // started when the link came up
         f.startOnline();
@@ -62,10 +44,7 @@ void setUp(EngineFixture& f, const QString& session) {
         f.boxes.answer(Platform::IdYes);
         f.clickStart();
     } else if (session == QLatin1String("quick")) { // the quick start's session
-        f.form->Connected = true;
-        f.form->FalseConnect = true;
-        f.form->btnStart_Click();
-        f.form->btnStart->setEnabled(false);
+        f.meter->btnHelp_Click();
     }
     f.boxes.shown.clear();
 }
@@ -88,7 +67,7 @@ private slots:
         QTest::addColumn<QString>("time"); // TimeSpent
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("question");
-        QTest::addColumn<QString>("window"); // normal, minimised, systray
+        QTest::addColumn<QString>("window"); // normal, minimised, systray: what the poll asks
 
         using L = QList<bool>;
         const bool T = true, F = false;
@@ -176,42 +155,39 @@ private slots:
         EngineFixture f;
         SettingsFileCode::settings.AutoDetect = qint16(autoDetect);
         SettingsFileCode::settings.ShowWhenOnline = qint16(showWhenOnline);
-        const WindowState expectedWindow = window == QLatin1String("systray") ? afterSystray()
-                                           : window == QLatin1String("minimised")
-                                               ? WindowState{true, true}
-                                               : WindowState{true, false};
         setUp(f, session);
-        f.form->Connected = connectedBefore;
-        f.form->startupFinished = true;
+        QSignalSpy minimised(f.meter.get(), &Meter::showMinimizedRequested);
+        QSignalSpy hidden(f.meter.get(), &Meter::hideRequested);
+        f.meter->setConnected(connectedBefore);
+        f.meter->startPolling();
         ScriptedLink link;
         link.answers = answers;
         f.boxes.answer(answer);
         for (int i = 0; i < polls; ++i)
-            f.form->TimerOnlineCheck_Timer();
+            f.meter->TimerOnlineCheck_Timer();
 
         QCOMPARE(link.calls, calls);
         QVERIFY(!link.overrun);
-        QCOMPARE(f.form->Connected, connectedAfter);
-        QCOMPARE(f.form->CurrentBill->text(), bill);
-        QCOMPARE(f.form->TimeSpent->text(), time);
-        QCOMPARE(f.form->btnStart->text(), button);
-        QCOMPARE(f.form->BillTimer->isActive(), button == QLatin1String("&Stop"));
+        QCOMPARE(f.meter->connected(), connectedAfter);
+        QCOMPARE(f.meter->billText(), bill);
+        QCOMPARE(f.meter->timeText(), time);
+        QCOMPARE(f.meter->sessionRunning(), button == QLatin1String("&Stop"));
+        QCOMPARE(f.meter->billTimer()->isActive(), button == QLatin1String("&Stop"));
         QCOMPARE(f.boxes.shown.size(), question.isEmpty() ? 0 : 1);
         if (!question.isEmpty())
             QCOMPARE(f.boxes.shown[0].text, question);
-        const WindowState actual = stateOf(*f.form);
-        QCOMPARE(actual.visible, expectedWindow.visible);
-        QCOMPARE(actual.minimised, expectedWindow.minimised);
+        QCOMPARE(minimised.size(), window == QLatin1String("minimised") ? 1 : 0);
+        QCOMPARE(hidden.size(), window == QLatin1String("systray") ? 1 : 0);
     }
 
     void noPollBeforeStartupFinished() {
         EngineFixture f;
         ScriptedLink link;
         link.answers = {true, true, true, true};
-        f.form->TimerOnlineCheck_Timer();
+        f.meter->TimerOnlineCheck_Timer();
         QCOMPARE(link.calls, 0);
-        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Start"));
-        QVERIFY(!f.form->Connected);
+        QVERIFY(!f.meter->sessionRunning());
+        QVERIFY(!f.meter->connected());
     }
 
     // While a question the poll caused waits for its answer, the polls behind it do nothing,
@@ -219,8 +195,8 @@ private slots:
     void noPollWhileMessageBoxOpen() {
         EngineFixture f;
         SettingsFileCode::settings.AutoDetect = 0;
-        f.form->Connected = true;
-        f.form->startupFinished = true;
+        f.meter->setConnected(true);
+        f.meter->startPolling();
         ScriptedLink link;
         link.answers = {false, false, false};
         int callsDuringQuestion = -1;
@@ -229,29 +205,69 @@ private slots:
             ++questions;
             const int before = link.calls;
             for (int i = 0; i < 10; ++i)
-                f.form->TimerOnlineCheck_Timer();
+                f.meter->TimerOnlineCheck_Timer();
             callsDuringQuestion = link.calls - before;
             return Platform::IdNo;
         });
-        f.form->TimerOnlineCheck_Timer();
+        f.meter->TimerOnlineCheck_Timer();
         QCOMPARE(questions, 1);
         QCOMPARE(callsDuringQuestion, 0);
         QCOMPARE(link.calls, 3);
+    }
+
+    // A box of another window (About's, a settings message) does not hold the poll up: the
+    // hang-up stops the session while the box still waits for its answer.
+    void pollGoesOnUnderOtherBoxes() {
+        EngineFixture f;
+        f.startOnline();
+        f.meter->startPolling();
+        ScriptedLink link;
+        link.answers = {false, false, false};
+        bool runningWhileBoxOpen = true;
+        Platform::SetMessageBoxHook([&](const QString&, const QString&, int) {
+            f.meter->TimerOnlineCheck_Timer();
+            runningWhileBoxOpen = f.meter->sessionRunning();
+            return Platform::IdOk;
+        });
+        Platform::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"),
+                         Platform::OkOnly, QStringLiteral("Tolvaro"));
+        Platform::SetMessageBoxHook({});
+        QVERIFY(!runningWhileBoxOpen);
+        QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
+        QCOMPARE(f.file("Total.txt"), QByteArray("11.26\r\n"));
+    }
+
+    // The kernel's link socket failing is shown once per poll that meets it, and counts as
+    // no connection.
+    void linkSocketFailureIsShown() {
+        EngineFixture f;
+        f.meter->startPolling();
+        CheckConnection::SetIsConnectedHook([] {
+            return ConnectionSources::Answer{false, EMFILE};
+        });
+        f.meter->TimerOnlineCheck_Timer();
+        CheckConnection::SetIsConnectedHook({});
+        QCOMPARE(f.boxes.shown.size(), 4); // each of the four conditions asks afresh
+        QCOMPARE(f.boxes.shown[0].text, QStringLiteral("Error %1 Has Occured!").arg(EMFILE));
+        QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Error!"));
+        QCOMPARE(f.boxes.shown[0].style, 16);
+        QVERIFY(!f.meter->sessionRunning());
+        QCOMPARE(f.meter->billText(), QStringLiteral("Not"));
     }
 
     // A session the poll would start with a tariff that cannot be metered is refused once.
     void unusableTariffRefusedOnce() {
         EngineFixture f;
         SettingsFileCode::settings.PulseLength = QStringLiteral("0");
-        f.form->startupFinished = true;
+        f.meter->startPolling();
         ScriptedLink link;
         link.answers = QList<bool>(1 + 4 * 4, true);
         for (int i = 0; i < 5; ++i)
-            f.form->TimerOnlineCheck_Timer();
+            f.meter->TimerOnlineCheck_Timer();
         QCOMPARE(f.boxes.shown.size(), 1);
         QCOMPARE(f.boxes.shown[0].style, 16);
-        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Start"));
-        QVERIFY(f.form->Connected);
+        QVERIFY(!f.meter->sessionRunning());
+        QVERIFY(f.meter->connected());
     }
 
     // The running program: the poll's own timer starts a session within 200 ms of the link
@@ -260,13 +276,13 @@ private slots:
         EngineFixture f;
         bool up = false;
         CheckConnection::SetIsConnectedHook([&] { return up; });
-        f.form->startupFinished = true;
-        QTRY_COMPARE_WITH_TIMEOUT(f.form->CurrentBill->text(), QStringLiteral("Not"), 200);
+        f.meter->startPolling();
+        QTRY_COMPARE_WITH_TIMEOUT(f.meter->billText(), QStringLiteral("Not"), 200);
         up = true;
-        QTRY_COMPARE_WITH_TIMEOUT(f.form->btnStart->text(), QStringLiteral("&Stop"), 200);
-        QCOMPARE(f.form->TimeSpent->text(), QStringLiteral("00:00:01"));
+        QTRY_VERIFY_WITH_TIMEOUT(f.meter->sessionRunning(), 200);
+        QCOMPARE(f.meter->timeText(), QStringLiteral("00:00:01"));
         up = false;
-        QTRY_COMPARE_WITH_TIMEOUT(f.form->btnStart->text(), QStringLiteral("&Start"), 200);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.meter->sessionRunning(), 200);
         QVERIFY(f.boxes.shown.isEmpty());
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(f.file("Total.txt"), QByteArray("11.26\r\n"));

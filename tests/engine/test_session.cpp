@@ -3,11 +3,9 @@
 #include "enginefixture.h"
 
 #include "data/settingsfile.h"
+#include "engine/checkconnection.h"
 #include "platform/platform.h"
-#include "window/systraydisplay.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -30,11 +28,11 @@ private slots:
         EngineFixture f;
         f.startOnline();
         QVERIFY(f.boxes.shown.isEmpty());
-        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Stop"));
-        QVERIFY(f.form->BillTimer->isActive());
-        QVERIFY(!f.form->btnHelp->isEnabled());
-        QCOMPARE(f.form->TimeSpent->text(), QStringLiteral("00:00:01"));
-        QCOMPARE(f.form->CurrentBill->text(), QStringLiteral("Rs. 1.26"));
+        QVERIFY(f.meter->sessionRunning());
+        QVERIFY(f.meter->billTimer()->isActive());
+        QVERIFY(!f.meter->quickStartAllowed());
+        QCOMPARE(f.meter->timeText(), QStringLiteral("00:00:01"));
+        QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 1.26"));
         QCOMPARE(f.file("Log.txt"), Header + startRecord());
         QCOMPARE(f.file("Crash.qvx"), QByteArray("1.26\r\n"));
     }
@@ -47,8 +45,8 @@ private slots:
         QCOMPARE(f.boxes.shown[0].text, StartQuestion);
         QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Confirmation"));
         QCOMPARE(f.boxes.shown[0].style, 36);
-        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Stop"));
-        QVERIFY(f.form->BillTimer->isActive());
+        QVERIFY(f.meter->sessionRunning());
+        QVERIFY(f.meter->billTimer()->isActive());
         QCOMPARE(f.file("Log.txt"), Header + startRecord());
     }
 
@@ -65,21 +63,21 @@ private slots:
             f.startOnline();
             f.runTo(180);
         }
-        const QString caption = f.caption();
-        const QString button = f.form->btnStart->text();
-        const bool helpEnabled = f.form->btnHelp->isEnabled();
+        const QString caption = f.meter->caption();
+        const bool running = f.meter->sessionRunning();
+        const bool helpEnabled = f.meter->quickStartAllowed();
         const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx"),
                          total = f.file("Total.txt");
-        f.form->Connected = sessionRunning; // asks the question
+        f.meter->setConnected(sessionRunning); // asks the question
         f.boxes.answer(Platform::IdNo);
         f.clickStart();
         QCOMPARE(f.boxes.shown.size(), 1);
         QCOMPARE(f.boxes.shown[0].text, sessionRunning ? StopQuestion : StartQuestion);
         QCOMPARE(f.boxes.shown[0].style, 36);
-        QCOMPARE(f.caption(), caption);
-        QCOMPARE(f.form->btnStart->text(), button);
-        QCOMPARE(f.form->BillTimer->isActive(), sessionRunning);
-        QCOMPARE(f.form->btnHelp->isEnabled(), helpEnabled);
+        QCOMPARE(f.meter->caption(), caption);
+        QCOMPARE(f.meter->sessionRunning(), running);
+        QCOMPARE(f.meter->billTimer()->isActive(), sessionRunning);
+        QCOMPARE(f.meter->quickStartAllowed(), helpEnabled);
         QCOMPARE(f.file("Log.txt"), log);
         QCOMPARE(f.file("Crash.qvx"), crash);
         QCOMPARE(f.file("Total.txt"), total);
@@ -100,11 +98,17 @@ private slots:
         f.startOnline();
         const QByteArray started = startRecord();
         f.runTo(180);
-        QCOMPARE(f.form->CurrentBill->text(), QStringLiteral("Rs. 2.52"));
-        if (!shownAtStop.isEmpty())
-            f.form->CurrentBill->setText(shownAtStop);
+        QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 2.52"));
+        if (!shownAtStop.isEmpty()) { // the poll finds the link up with AutoDetect off
+            SettingsFileCode::settings.AutoDetect = 0;
+            CheckConnection::SetIsConnectedHook([] { return true; });
+            f.meter->startPolling();
+            f.meter->TimerOnlineCheck_Timer();
+            CheckConnection::SetIsConnectedHook({});
+            QCOMPARE(f.meter->billText(), shownAtStop);
+        }
         f.now = f.now.addSecs(179);
-        f.form->Connected = false; // the link is gone: no question
+        f.meter->setConnected(false); // the link is gone: no question
         f.clickStart();
 
         QVERIFY(f.boxes.shown.isEmpty());
@@ -112,21 +116,22 @@ private slots:
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(f.file("Log.txt"),
                  Header + started + " - " + Platform::TimeText().toUtf8() + " Bill: " + billInLog);
-        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Start"));
-        QVERIFY(!f.form->BillTimer->isActive());
-        QVERIFY(f.form->btnHelp->isEnabled());
-        QCOMPARE(f.caption(), QStringLiteral("Tolvaro"));
-        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
+        QVERIFY(!f.meter->sessionRunning());
+        QVERIFY(!f.meter->billTimer()->isActive());
+        QVERIFY(f.meter->quickStartAllowed());
+        QCOMPARE(f.meter->caption(), QStringLiteral("Tolvaro"));
+        QCOMPARE(f.meter->tooltip(), QStringLiteral("Tolvaro (Offline)"));
         // The fields keep the last tick's values; the session state is kept too.
-        QCOMPARE(f.form->TimeSpent->text(), QStringLiteral("00:03:00"));
-        QCOMPARE(f.form->TotalBill->text(), QStringLiteral("Rs. 12.52"));
-        QCOMPARE(f.form->CBill, 2.52);
-        QCOMPARE(f.form->numsecs, 360.0);
+        QCOMPARE(f.meter->timeText(),
+                 shownAtStop.isEmpty() ? QStringLiteral("00:03:00") : QStringLiteral("Online!"));
+        QCOMPARE(f.meter->totalText(), QStringLiteral("Rs. 12.52"));
+        QCOMPARE(f.meter->bill(), 2.52);
+        QCOMPARE(f.meter->counter(), 360.0);
 
         // A stopped session ticks no more, even when the timer's event is still queued.
         f.clockMs += 5000;
         f.deliver();
-        QCOMPARE(f.form->numsecs, 360.0);
+        QCOMPARE(f.meter->counter(), 360.0);
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
     }
 
@@ -134,27 +139,29 @@ private slots:
         EngineFixture f;
         f.startOnline();
         f.runTo(200);
-        f.form->Connected = false;
+        f.meter->setConnected(false);
         f.clickStart();
         f.clockMs += 60000;
         f.startOnline();
-        QCOMPARE(f.form->TimeSpent->text(), QStringLiteral("00:00:01"));
-        QCOMPARE(f.form->CurrentBill->text(), QStringLiteral("Rs. 1.26"));
-        QCOMPARE(f.form->TotalBill->text(), QStringLiteral("Rs. 13.78")); // 12.52 + 1.26
+        QCOMPARE(f.meter->timeText(), QStringLiteral("00:00:01"));
+        QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 1.26"));
+        QCOMPARE(f.meter->totalText(), QStringLiteral("Rs. 13.78")); // 12.52 + 1.26
         f.runTo(2);
-        QCOMPARE(f.form->TimeSpent->text(), QStringLiteral("00:00:02"));
+        QCOMPARE(f.meter->timeText(), QStringLiteral("00:00:02"));
     }
 
-    // Once a quick start has been used, a start leaves the quick-start button usable.
-    void falseConnectKeepsHelpEnabled() {
+    // Once a quick start has been used, a start leaves the quick start usable.
+    void usedQuickStartStaysAllowed() {
         EngineFixture f;
-        f.form->FalseConnect = true;
+        f.meter->btnHelp_Click();
+        f.meter->btnHelp_Click();
+        QVERIFY(f.meter->quickStartUsed());
         f.startOnline();
-        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Stop"));
-        QVERIFY(f.form->btnHelp->isEnabled());
-        f.form->Connected = false;
+        QVERIFY(f.meter->sessionRunning());
+        QVERIFY(f.meter->quickStartAllowed());
+        f.meter->setConnected(false);
         f.clickStart();
-        QVERIFY(f.form->btnHelp->isEnabled());
+        QVERIFY(f.meter->quickStartAllowed());
     }
 
     // A tariff that cannot be metered refuses the start with a message naming the setting,
@@ -193,22 +200,22 @@ private slots:
         QCOMPARE(f.boxes.shown[0].style, 16);
         QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Tolvaro"));
         QVERIFY2(f.boxes.shown[0].text.contains(named), qPrintable(f.boxes.shown[0].text));
-        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Start"));
-        QVERIFY(!f.form->BillTimer->isActive());
-        QVERIFY(f.form->btnHelp->isEnabled());
-        QCOMPARE(f.form->numsecs, 0.0);
-        QCOMPARE(f.caption(), QStringLiteral("Tolvaro"));
+        QVERIFY(!f.meter->sessionRunning());
+        QVERIFY(!f.meter->billTimer()->isActive());
+        QVERIFY(f.meter->quickStartAllowed());
+        QCOMPARE(f.meter->counter(), 0.0);
+        QCOMPARE(f.meter->caption(), QStringLiteral("Tolvaro"));
         QCOMPARE(f.file("Log.txt"), log);
         QCOMPARE(f.file("Crash.qvx"), crash);
 
         // The same check for other callers, and silence for a usable tariff.
         f.boxes.shown.clear();
-        QVERIFY(f.form->refuseUnusableTariff());
+        QVERIFY(f.meter->refuseUnusableTariff());
         QCOMPARE(f.boxes.shown.size(), 1);
         s.UnitsPerPulse = QStringLiteral("1.26");
         s.PulseLength = QStringLiteral("180");
         s.PulseInMinutes = false;
-        QVERIFY(!f.form->refuseUnusableTariff());
+        QVERIFY(!f.meter->refuseUnusableTariff());
         QCOMPARE(f.boxes.shown.size(), 1);
     }
 
@@ -228,8 +235,8 @@ private slots:
         QVERIFY(ended);
         QCOMPARE(f.boxes.shown.size(), 1);
         QVERIFY(f.boxes.shown[0].text.startsWith(QStringLiteral("Run-time error")));
-        QCOMPARE(f.form->btnStart->text(), QStringLiteral("&Stop"));
-        QVERIFY(!f.form->BillTimer->isActive());
+        QVERIFY(f.meter->sessionRunning());
+        QVERIFY(!f.meter->billTimer()->isActive());
     }
 };
 

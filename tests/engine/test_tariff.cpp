@@ -1,7 +1,7 @@
 // The tariff arithmetic and the time display text.
+#include "engine/meter.h"
 #include "engine/tariff.h"
 #include "platform/platform.h"
-#include "window/form1.h"
 
 #include <QTest>
 
@@ -95,7 +95,7 @@ private slots:
     void formatDuration() {
         QFETCH(double, seconds);
         QFETCH(QString, text);
-        QCOMPARE(Form1::FormatDuration(seconds), text);
+        QCOMPARE(Meter::FormatDuration(seconds), text);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -53,6 +54,15 @@ public:
     CatchProgramEnd();
     ~CatchProgramEnd();
 };
+
+// A window's control by its object name, as a test that drives the window reaches it; the test
+// program stops when there is none.
+template <class T> T* control(const QObject& window, const char* name) {
+    T* found = window.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("%s has no control %s", qPrintable(window.objectName()), name);
+    return found;
+}
 
 // The source tree, for fixtures kept in share/.
 QString SourceDir();

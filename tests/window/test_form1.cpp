@@ -1,8 +1,10 @@
 // The main window's layout, its focus rule, the quick start, the application icon and the
 // tray record, on the offscreen platform (no tray there).
 #include "data/settingsfile.h"
+#include "engine/meter.h"
+#include "platform/appicon.h"
+#include "platform/platform.h"
 #include "support/testsupport.h"
-#include "window/appicon.h"
 #include "window/form1.h"
 #include "window/systraydisplay.h"
 
@@ -36,9 +38,9 @@ private slots:
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!form.windowIcon().isNull());
-        QCOMPARE(form.TimerOnlineCheck->interval(), 100);
-        QCOMPARE(form.BillTimer->interval(), 1000);
-        QVERIFY(!form.BillTimer->isActive());
+        QCOMPARE(form.meter().pollTimer()->interval(), 100);
+        QCOMPARE(form.meter().billTimer()->interval(), 1000);
+        QVERIFY(!form.meter().billTimer()->isActive());
     }
 
     void controls_data() {
@@ -90,33 +92,38 @@ private slots:
 
     void popupMenu() {
         Form1 form;
-        QCOMPARE(form.mPopupSys->title(), QStringLiteral("&SysTray"));
+        QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
         QStringList captions;
-        for (QAction* action : form.mPopupSys->actions())
+        for (QAction* action : control<QMenu>(form, "mPopupSys")->actions())
             captions << action->text();
         QCOMPARE(captions, (QStringList{"&Show Window", "St&art", "Se&ttings", "&Close"}));
     }
 
     void fonts() {
         Form1 form;
-        const QFont total = form.TotalBill->font();
+        const QFont total = control<QLineEdit>(form, "TotalBill")->font();
         QCOMPARE(total.family(), QStringLiteral("Arial Black"));
         QCOMPARE(total.pointSizeF(), 24.0);
         QVERIFY(total.italic());
         // Normal weight in the real face; the heaviest weight of a stand-in where it is missing.
         QCOMPARE(total.weight(),
                  QFontDatabase::hasFamily("Arial Black") ? QFont::Normal : QFont::Black);
-        QCOMPARE(form.TotalBill->palette().color(QPalette::Text), QColor(128, 128, 255));
-        for (QLineEdit* field : {form.CurrentBill, form.TimeSpent}) {
+        QCOMPARE(control<QLineEdit>(form, "TotalBill")->palette().color(QPalette::Text),
+                 QColor(128, 128, 255));
+        for (QLineEdit* field :
+             {control<QLineEdit>(form, "CurrentBill"), control<QLineEdit>(form, "TimeSpent")}) {
             QCOMPARE(field->font().family(), QStringLiteral("Arial"));
             QCOMPARE(field->font().pointSizeF(), 11.25);
             QVERIFY(field->font().bold());
             QVERIFY(!field->font().italic());
             QCOMPARE(field->palette().color(QPalette::Text), form.palette().color(QPalette::Text));
         }
-        for (QLineEdit* field : {form.TotalBill, form.CurrentBill, form.TimeSpent})
+        for (QLineEdit* field :
+             {control<QLineEdit>(form, "TotalBill"), control<QLineEdit>(form, "CurrentBill"),
+              control<QLineEdit>(form, "TimeSpent")})
             QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
-        QCOMPARE(form.btnStart->font(), QApplication::font(form.btnStart));
+        QCOMPARE(control<QPushButton>(form, "btnStart")->font(),
+                 QApplication::font(control<QPushButton>(form, "btnStart")));
     }
 
     // Tab and Shift+Tab from each stop; a display field never keeps the focus.
@@ -150,12 +157,12 @@ private slots:
     void focusChain() {
         Form1 form;
         QStringList chain;
-        QWidget* w = form.TotalBill;
+        QWidget* w = control<QLineEdit>(form, "TotalBill");
         do {
             if (!w->objectName().isEmpty() && w->focusPolicy() & Qt::TabFocus)
                 chain << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != form.TotalBill);
+        } while (w != control<QLineEdit>(form, "TotalBill"));
         QCOMPARE(chain, (QStringList{"TotalBill", "btnStart", "CurrentBill", "TimeSpent",
                                      "btnSettings", "btnHelp", "btnSystray"}));
     }
@@ -170,12 +177,12 @@ private slots:
         QFETCH(QString, name);
         Form1 form;
         showActive(form);
-        form.btnStart->setFocus();
+        control<QPushButton>(form, "btnStart")->setFocus();
         auto* field = form.findChild<QLineEdit*>(name);
         field->setText(QStringLiteral("Rs. 2.52"));
         // A click, then a drag across the text, then typing.
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(QApplication::focusWidget(), form.btnSystray);
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(form, "btnSystray"));
         QTest::mousePress(field, Qt::LeftButton, {}, QPoint(2, 5));
         QTest::mouseMove(field, QPoint(field->width() - 2, 5));
         QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(field->width() - 2, 5));
@@ -183,7 +190,7 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99"));
         QTest::keyClicks(field, QStringLiteral("99"));
         QCOMPARE(field->text(), QStringLiteral("Rs. 2.52"));
-        QCOMPARE(QApplication::focusWidget(), form.btnSystray);
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(form, "btnSystray"));
     }
 
     // Twice pressed: the caption goes ">>", "X", ">>"; btnStart is disabled only in between;
@@ -193,20 +200,73 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         ScriptedMessageBoxes boxes;
-        SettingsFileCode::LoadSettings();
+        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
         Form1 form;
-        QTest::mouseClick(form.btnHelp, Qt::LeftButton);
-        QCOMPARE(form.btnHelp->text(), QStringLiteral("X"));
-        QVERIFY(!form.btnStart->isEnabled());
-        QVERIFY(form.Connected);
-        QVERIFY(form.FalseConnect);
-        QTest::mouseClick(form.btnHelp, Qt::LeftButton);
-        QCOMPARE(form.btnHelp->text(), QStringLiteral(">>"));
-        QVERIFY(form.btnStart->isEnabled());
-        QVERIFY(!form.Connected);
-        QVERIFY(form.FalseConnect);
-        QCOMPARE(form.btnStart->text(), QStringLiteral("&Start"));
+        QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+        QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
+        QVERIFY(!control<QPushButton>(form, "btnStart")->isEnabled());
+        QVERIFY(form.meter().connected());
+        QVERIFY(form.meter().quickStartUsed());
+        QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+        QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral(">>"));
+        QVERIFY(control<QPushButton>(form, "btnStart")->isEnabled());
+        QVERIFY(!form.meter().connected());
+        QVERIFY(form.meter().quickStartUsed());
+        QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Start"));
         QVERIFY(boxes.shown.isEmpty());
+    }
+
+    // The window shows what the meter says: its display texts in the fields, its caption in the
+    // title, its tooltip in the tray record, its session state in the buttons' captions.
+    void showsTheMeter() {
+        TempProgramDir dir;
+        dir.writeDefaultSettings();
+        dir.writeMeterFiles("10\r\n");
+        ScriptedMessageBoxes boxes;
+        Platform::SetBeepHook([] {});
+        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        Form1 form;
+        SysTrayDisplay::TrayAddIcon(&form, form.windowIcon());
+        Meter& meter = form.meter();
+        meter.setConnected(true);
+        QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
+        QVERIFY(meter.sessionRunning());
+        QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(), QStringLiteral("Rs. 11.26"));
+        QCOMPARE(control<QLineEdit>(form, "CurrentBill")->text(), QStringLiteral("Rs. 1.26"));
+        QCOMPARE(control<QLineEdit>(form, "TimeSpent")->text(), QStringLiteral("00:00:01"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Rs. 1.26"));
+        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Current Bill: Rs. 1.26"));
+        QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
+        QVERIFY(!control<QPushButton>(form, "btnHelp")->isEnabled());
+
+        meter.setConnected(false);
+        QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
+        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
+        QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Start"));
+        QVERIFY(control<QPushButton>(form, "btnHelp")->isEnabled());
+        QVERIFY(boxes.shown.isEmpty());
+        SysTrayDisplay::TrayDeleteIcon();
+        Platform::SetBeepHook({});
+    }
+
+    // The poll's requests: a link that comes up shows the window minimised, one that goes down
+    // hides it as the tray button does.
+    void followsThePollsWindowRequests() {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        emit form.meter().showMinimizedRequested();
+        QVERIFY(form.isVisible());
+        QVERIFY(form.isMinimized());
+        form.RestoreWindow();
+        Form1 reference;
+        reference.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reference));
+        reference.btnSystray_Click();
+        emit form.meter().hideRequested();
+        QCOMPARE(form.isVisible(), reference.isVisible());
+        QCOMPARE(form.isMinimized(), reference.isMinimized());
     }
 
     // btnHelp is the window's cancel button.
@@ -215,13 +275,13 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         ScriptedMessageBoxes boxes;
-        SettingsFileCode::LoadSettings();
+        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
         Form1 form;
         showActive(form);
         QTest::keyClick(&form, Qt::Key_Escape);
-        QTRY_COMPARE(form.btnHelp->text(), QStringLiteral("X"));
+        QTRY_COMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
         QTest::keyClick(&form, Qt::Key_Escape);
-        QTRY_COMPARE(form.btnHelp->text(), QStringLiteral(">>"));
+        QTRY_COMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral(">>"));
     }
 
     // Without a tray every rule leaves the window minimised on the taskbar, in reach.
@@ -240,7 +300,7 @@ private slots:
         SettingsFileCode::settings.MinimizeToTray = qint16(minimizeToTray);
         SettingsFileCode::settings.ShowWhenOnline = qint16(showWhenOnline);
         Form1 form;
-        form.Connected = connected;
+        form.meter().setConnected(connected);
         form.show();
         form.showMinimized();
         QVERIFY(form.isVisible());

@@ -3,6 +3,7 @@
 // test program again as a child.
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
+#include "engine/meter.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 #include "window/form1.h"
@@ -238,9 +239,9 @@ private slots:
             QCOMPARE(dir.read("Log.txt"), headerNow());
         else
             QCOMPARE(dir.read("Log.txt"), log + logAdded);
-        QCOMPARE(form.TotalBill->text(), shown);
+        QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(), shown);
         QVERIFY(form.isVisible());
-        QVERIFY(form.startupFinished);
+        QVERIFY(form.meter().pollingStarted());
         QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
         QCOMPARE(SysTrayDisplay::TrayIconData.hWnd, &form);
     }
@@ -319,7 +320,7 @@ private slots:
                                 "Error code: %1\nError source: Tolvaro\n"
                                 "Please report the exact problem with the above information.")
                      .arg(code));
-        QVERIFY(!form.startupFinished);
+        QVERIFY(!form.meter().pollingStarted());
         QVERIFY(SysTrayDisplay::CurrentTip().isEmpty());
     }
 

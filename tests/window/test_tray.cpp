@@ -4,7 +4,9 @@
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/checkconnection.h"
+#include "engine/meter.h"
 #include "platform/platform.h"
+#include "platform/platformui.h"
 #include "support/testsupport.h"
 #include "window/form1.h"
 #include "window/systraydisplay.h"
@@ -117,6 +119,7 @@ private slots:
     // The real start-up with a crash to recover: M4 is shown on the screen, photographed
     // and answered No.
     void initTestCase() {
+        PlatformUi::Install(); // the real message boxes, answered by the watcher below
         dir = std::make_unique<TempProgramDir>();
         dir->write("Tolvaro.ini",
                    SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
@@ -139,13 +142,14 @@ private slots:
         watcher.start(200);
         // The poll sees a link exactly while the test says the program is online, so that it
         // neither starts nor stops sessions behind the tests' backs.
-        CheckConnection::SetIsConnectedHook([this] { return form && form->Connected; });
+        CheckConnection::SetIsConnectedHook(
+            [this] { return ConnectionSources::Answer(form && form->meter().connected()); });
         form = std::make_unique<Form1>();
         form->Form_Load();
         watcher.stop();
         QCOMPARE(boxTitles, QStringList{"Attention!"});
         QVERIFY(photographed);
-        QVERIFY(form->startupFinished);
+        QVERIFY(form->meter().pollingStarted());
         QVERIFY(SysTrayDisplay::Icon());
     }
     void cleanupTestCase() {
@@ -155,8 +159,8 @@ private slots:
         dir.reset();
     }
     void cleanup() {
-        if (form->mPopupSys->isVisible())
-            form->mPopupSys->close();
+        if (control<QMenu>(*form, "mPopupSys")->isVisible())
+            control<QMenu>(*form, "mPopupSys")->close();
         pointerAway();
         restore();
     }
@@ -193,22 +197,25 @@ private slots:
     void rightClickMenu() {
         hideToTray();
         QVERIFY(clickIcon(3));
-        WAIT_VERIFY(form->mPopupSys->isVisible());
-        QVERIFY(form->mPopupSys->geometry().adjusted(-2, -2, 2, 2).contains(QCursor::pos()));
+        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        QVERIFY(control<QMenu>(*form, "mPopupSys")
+                    ->geometry()
+                    .adjusted(-2, -2, 2, 2)
+                    .contains(QCursor::pos()));
         QVERIFY(!form->isVisible());
         spin(200);
-        const QRect menu = form->mPopupSys->geometry();
+        const QRect menu = control<QMenu>(*form, "mPopupSys")->geometry();
         const QRect icon = SysTrayDisplay::Icon()->geometry();
         screenshot(QStringLiteral("tray-menu"), menu.united(icon).adjusted(-40, -40, 8, 8));
 
-        const QString caption = form->btnStart->text();
+        const QString caption = control<QPushButton>(*form, "btnStart")->text();
         QVERIFY(xdotool({"key", "a"})); // St&art
-        WAIT_VERIFY(!form->mPopupSys->isVisible());
+        WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
         QVERIFY(!form->isVisible());
-        QCOMPARE(form->btnStart->text(), caption);
+        QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), caption);
 
         QVERIFY(clickIcon(3));
-        WAIT_VERIFY(form->mPopupSys->isVisible());
+        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         QVERIFY(xdotool({"key", "s"})); // &Show Window
         WAIT_VERIFY(form->isVisible());
         WAIT_VERIFY(!form->isMinimized());
@@ -222,8 +229,8 @@ private slots:
         other->activateWindow();
         WAIT_VERIFY(other->isActiveWindow());
         QVERIFY(clickIcon(3));
-        WAIT_VERIFY(form->mPopupSys->isVisible());
-        form->mPopupSys->close();
+        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        control<QMenu>(*form, "mPopupSys")->close();
         WAIT_VERIFY(!other->isActiveWindow());
     }
 
@@ -249,7 +256,7 @@ private slots:
         Settings& s = SettingsFileCode::settings;
         s.MinimizeToTray = qint16(minimizeToTray);
         s.ShowWhenOnline = qint16(showWhenOnline);
-        form->Connected = connected;
+        form->meter().setConnected(connected);
         QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
         WAIT_VERIFY(form->isMinimized() || !form->isVisible());
         spin(200);
@@ -258,7 +265,7 @@ private slots:
             QVERIFY(form->isMinimized());
         restore();
         hideToTray();
-        form->Connected = false;
+        form->meter().setConnected(false);
     }
 
     // What the user sees: the window idle, the window metering, the icon in the tray.
@@ -269,7 +276,7 @@ private slots:
         QVERIFY(screenshot(QStringLiteral("tray-icon"), icon.adjusted(-24, -8, 8, 8)));
 
         form->btnHelp_Click(); // quick start
-        QCOMPARE(form->btnStart->text(), QStringLiteral("&Stop"));
+        QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Stop"));
         spin(2500); // real ticks of the engine
         QVERIFY(screenshot(QStringLiteral("main-window-metering"), form->frameGeometry()));
         form->btnHelp_Click();

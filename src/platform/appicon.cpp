@@ -1,4 +1,4 @@
-#include "window/appicon.h"
+#include "platform/appicon.h"
 
 #include <QImage>
 #include <QPainter>

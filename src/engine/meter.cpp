@@ -1,0 +1,287 @@
+#include "engine/meter.h"
+
+#include "data/meterfiles.h"
+#include "data/settingsfile.h"
+#include "engine/checkconnection.h"
+#include "engine/moneytext.h"
+#include "engine/tariff.h"
+#include "platform/platform.h"
+
+#include <QTimer>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+const QString WindowCaption = QStringLiteral("Tolvaro");
+constexpr int QuestionStyle = Platform::YesNo + Platform::Question; // 36
+
+// A number with the format "00": at least two digits, the minus sign before them. Worked in
+// floating point, so that no value is too large to negate.
+QString twoDigits(double value) {
+    const double whole = std::nearbyint(value);
+    const QString digits = QString::number(std::fabs(whole), 'f', 0).rightJustified(2, u'0');
+    return whole < 0 ? QLatin1Char('-') + digits : digits;
+}
+} // namespace
+
+Meter::Meter(QObject* parent)
+    : QObject(parent), captionShown(WindowCaption),
+      tooltipShown(QStringLiteral("Tolvaro (Offline)")), sources(new ConnectionSources(this)) {
+    TimerOnlineCheck = new QTimer(this);
+    TimerOnlineCheck->setInterval(100);
+    BillTimer = new QTimer(this);
+    BillTimer->setInterval(1000);
+    // Precise, so that each tick lands on its whole second rather than up to 5 % off.
+    BillTimer->setTimerType(Qt::PreciseTimer);
+    connect(TimerOnlineCheck, &QTimer::timeout, this, &Meter::TimerOnlineCheck_Timer);
+    connect(BillTimer, &QTimer::timeout, this, &Meter::billTimerDue);
+    TimerOnlineCheck->start();
+}
+
+Meter::~Meter() = default;
+
+QString Meter::FormatDuration(double seconds) {
+    const double s = Tariff::Mod(seconds, 60);
+    const double m = (seconds - s) / 60; // total minutes
+    const double h = (m - Tariff::Mod(m, 60)) / 60;
+    return twoDigits(h) + QLatin1Char(':') + twoDigits(m - 60 * h) + QLatin1Char(':') +
+           twoDigits(s);
+}
+
+void Meter::showStoredTotal() {
+    setTotalText(MoneyText::TotalText(MeterFiles::ReadTotal().value()));
+}
+
+void Meter::BillTimer_Timer() {
+    Platform::Guard([&] {
+        const Settings& settings = SettingsFileCode::settings; // read afresh at every step
+        numsecs += 1;
+        const double pulse = Tariff::PulseSeconds();
+        const double pulsesBegun = Tariff::IntegerDivide(numsecs, pulse);
+        if (settings.BeepOnIncrease == 1 && numsecs / pulse == pulsesBegun && !beepedInDelivery) {
+            Platform::Beep();
+            beepedInDelivery = true;
+        }
+        CBill = Tariff::UnitsPerPulse() * pulsesBegun;
+        current.bill = CBill;
+        setBillText(MoneyText::BillText(CBill));
+        MeterFiles::StoreRunningBill(CBill);
+        current.seconds = numsecs - Tariff::PulseSeconds();
+        setTimeText(FormatDuration(current.seconds));
+        setTotalText(MoneyText::TotalText(MeterFiles::ReadTotal().value() + CBill));
+        if (settings.BillInTitle == 1) {
+            setCaption(billShown);
+            setTooltip(QStringLiteral("Current Bill: ") + billShown);
+        } else {
+            setCaption(WindowCaption);
+            setTooltip(QStringLiteral("Tolvaro (Online)"));
+        }
+        emit ticked(current);
+    });
+}
+
+void Meter::billTimerDue() {
+    Platform::Guard([&] {
+        // Tick k (the first is k = 1, run by the start) is due at start + (k - 1) seconds.
+        const qint64 elapsed = Platform::MonotonicMs() - current.startedMonotonicMs;
+        const qint64 due = 1 + elapsed / 1000;
+        beepedInDelivery = false;
+        while (ticksRun < due && BillTimer->isActive()) {
+            ++ticksRun;
+            BillTimer_Timer();
+        }
+        if (BillTimer->isActive())
+            aimBillTimer();
+    });
+}
+
+void Meter::aimBillTimer() {
+    const qint64 next = current.startedMonotonicMs + ticksRun * 1000;
+    BillTimer->start(int(qMax<qint64>(0, next - Platform::MonotonicMs())));
+}
+
+bool Meter::refuseUnusableTariff() {
+    const QString problem = SettingsFileCode::TariffProblem(SettingsFileCode::settings);
+    if (problem.isEmpty())
+        return false;
+    ask(problem + QStringLiteral("\nThe bill cannot be calculated, so no session was started. "
+                                 "Correct it under Settings."),
+        Platform::Critical, WindowCaption);
+    return true;
+}
+
+int Meter::ask(const QString& text, int style, const QString& title) {
+    questionWaiting = true;
+    struct Answered {
+        bool& waiting;
+        ~Answered() { waiting = false; }
+    } answered{questionWaiting};
+    return Platform::MsgBox(text, style, title);
+}
+
+void Meter::btnStart_Click() {
+    // A question of the meter's waits for its answer: nothing may start or stop behind it.
+    if (questionWaiting)
+        return;
+    Platform::Guard([&] {
+        const StartKind kind = std::exchange(nextStart, StartKind::ByHand);
+        if (!running) {
+            // Checked first, so that nothing changes and no other question is asked.
+            if (refuseUnusableTariff())
+                return;
+            if (!Connected &&
+                ask(QStringLiteral("You are currently not online. Do you still want to start "
+                                   "the bill calculations?"),
+                    QuestionStyle, QStringLiteral("Confirmation")) != Platform::IdYes)
+                return;
+            current = Session{};
+            current.how = kind;
+            startSession();
+        } else {
+            if (Connected &&
+                ask(QStringLiteral("You are currently online. Do you still want to stop the "
+                                   "bill calculations?"),
+                    QuestionStyle, QStringLiteral("Confirmation")) != Platform::IdYes)
+                return;
+            stopSession();
+        }
+    });
+}
+
+void Meter::startSession() {
+    running = true;
+    emit sessionStateChanged();
+    numsecs = Tariff::PulseSeconds();
+    current.started = Platform::Now();
+    MeterFiles::AppendSessionStart();
+    current.startedMonotonicMs = Platform::MonotonicMs();
+    ticksRun = 1; // the tick run right here
+    BillTimer->start(1000);
+    beepedInDelivery = false;
+    BillTimer_Timer();
+    if (BillTimer->isActive())
+        aimBillTimer();
+    emit sessionStarted(current);
+}
+
+void Meter::stopSession() {
+    running = false;
+    BillTimer->stop();
+    emit sessionStateChanged();
+    MeterFiles::AppendSessionStop(billShown);
+    MeterFiles::ClearCrashFile();
+    MeterFiles::AddToTotal(CBill);
+    setCaption(WindowCaption);
+    setTooltip(QStringLiteral("Tolvaro (Offline)"));
+    emit sessionStopped(current);
+}
+
+void Meter::btnHelp_Click() {
+    Platform::Guard([this] {
+        if (!quickStart) {
+            if (refuseUnusableTariff())
+                return;
+            quickStart = true;
+            Connected = true;
+            FalseConnect = true;
+            nextStart = StartKind::QuickStart;
+            btnStart_Click(); // starts without a question: Connected is true
+        } else {
+            quickStart = false;
+            Connected = false;
+            btnStart_Click(); // stops without a question: Connected is false
+        }
+        emit sessionStateChanged();
+    });
+}
+
+bool Meter::isConnected() {
+    const ConnectionSources::Answer answer = sources->IsConnected();
+    if (answer.error != 0)
+        ask(QStringLiteral("Error %1 Has Occured!").arg(answer.error), Platform::Critical,
+            QStringLiteral("Error!"));
+    return answer.connected;
+}
+
+void Meter::TimerOnlineCheck_Timer() {
+    // Not before start-up has finished, never inside itself, and never while a question of the
+    // meter's own waits: a question the poll causes is asked once, not again at every poll
+    // behind it. Boxes of other windows do not stop it: a hang-up always stops the session.
+    if (!polling || pollRunning || questionWaiting)
+        return;
+    pollRunning = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{pollRunning};
+    Platform::Guard([&] {
+        const Settings& settings = SettingsFileCode::settings;
+        // Each condition asks afresh.
+        bool up = isConnected();
+        if (up && settings.AutoDetect == 1 && !Connected) {
+            Connected = true;
+            if (settings.ShowWhenOnline != 0)
+                emit showMinimizedRequested();
+            nextStart = StartKind::Automatic;
+            btnStart_Click();
+            return;
+        }
+        up = isConnected();
+        if (up && settings.AutoDetect == 0) {
+            setBillText(QStringLiteral("You are"));
+            setTimeText(QStringLiteral("Online!"));
+            Connected = true;
+            return;
+        }
+        up = isConnected();
+        if (!up && Connected && startAllowed()) {
+            Connected = false;
+            if (settings.ShowWhenOnline != 0)
+                emit hideRequested();
+            btnStart_Click();
+            return;
+        }
+        up = isConnected();
+        if (!up && !Connected && !running) {
+            setBillText(QStringLiteral("Not"));
+            setTimeText(QStringLiteral("Online"));
+            Connected = false;
+        }
+    });
+}
+
+void Meter::setBillText(const QString& text) {
+    if (billShown == text)
+        return;
+    billShown = text;
+    emit displayChanged(total, billShown, timeShown);
+}
+
+void Meter::setTimeText(const QString& text) {
+    if (timeShown == text)
+        return;
+    timeShown = text;
+    emit displayChanged(total, billShown, timeShown);
+}
+
+void Meter::setTotalText(const QString& text) {
+    if (total == text)
+        return;
+    total = text;
+    emit displayChanged(total, billShown, timeShown);
+}
+
+void Meter::setCaption(const QString& text) {
+    if (captionShown == text)
+        return;
+    captionShown = text;
+    emit captionChanged(captionShown);
+}
+
+void Meter::setTooltip(const QString& text) {
+    if (tooltipShown == text)
+        return;
+    tooltipShown = text;
+    emit tooltipChanged(tooltipShown);
+}

@@ -1,0 +1,134 @@
+// The metering session: the one-second bill tick, starting and stopping a session, and the
+// connection poll that starts and stops sessions by itself. It owns all session state; windows
+// show what its signals say and call its slots, and ask it rather than keeping facts of their
+// own. Questions go through Platform::MsgBox, whose real box the user interface supplies.
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class ConnectionSources;
+class QTimer;
+
+class Meter : public QObject {
+    Q_OBJECT
+
+public:
+    // How a session was started.
+    enum class StartKind { Automatic, ByHand, QuickStart };
+    Q_ENUM(StartKind)
+
+    // The running or the last session, as its signals carry it.
+    struct Session {
+        QDateTime started;             // Platform::Now() at the start
+        qint64 startedMonotonicMs = 0; // Platform::MonotonicMs() at the start
+        double seconds = 0;            // time online, as the time display shows it
+        double bill = 0;               // the bill, CBill
+        StartKind how = StartKind::ByHand;
+    };
+
+    explicit Meter(QObject* parent = nullptr);
+    ~Meter() override;
+
+    bool sessionRunning() const { return running; }
+    bool quickStartRunning() const { return quickStart; }
+    // Whether a session may be started or stopped by hand: not while a quick start runs.
+    bool startAllowed() const { return !quickStart; }
+    // Whether the quick start may be used: not during a session it did not start, unless a
+    // quick start has been used before in this run.
+    bool quickStartAllowed() const { return !running || FalseConnect; }
+    bool connected() const { return Connected; }
+    double counter() const { return numsecs; }
+    double bill() const { return CBill; }
+    bool quickStartUsed() const { return FalseConnect; }
+    const Session& session() const { return current; }
+
+    // The texts of the total, bill and time displays, the window caption and the tray tooltip.
+    QString totalText() const { return total; }
+    QString billText() const { return billShown; }
+    QString timeText() const { return timeShown; }
+    QString caption() const { return captionShown; }
+    QString tooltip() const { return tooltipShown; }
+
+    ConnectionSources& connection() { return *sources; }
+    QTimer* billTimer() const { return BillTimer; }
+    QTimer* pollTimer() const { return TimerOnlineCheck; }
+
+    // The end of start-up: from now on the poll and the tick do their work.
+    void startPolling() { polling = true; }
+    bool pollingStarted() const { return polling; }
+    // Start-up: the total display shows the stored total.
+    void showStoredTotal();
+    // What the poll and the quick start set before they start or stop a session: a session
+    // started or stopped while connected asks no question.
+    void setConnected(bool connected) { Connected = connected; }
+
+    // Hours, minutes and seconds of at least two digits each, joined by ":".
+    static QString FormatDuration(double seconds);
+    // Shows why the tariff of the settings record cannot be metered and returns true, or
+    // returns false when it can.
+    bool refuseUnusableTariff();
+
+public slots:
+    // The only place where a session starts or stops. Asks first when starting while not
+    // connected or stopping while connected.
+    void btnStart_Click();
+    // The quick start: meters as if connected; again, it ends that session.
+    void btnHelp_Click();
+    // One second of the running session.
+    void BillTimer_Timer();
+    // The connection poll: starts and stops sessions as links come and go.
+    void TimerOnlineCheck_Timer();
+
+signals:
+    void sessionStarted(const Meter::Session& session); // after the start's first tick
+    void sessionStopped(const Meter::Session& session); // after the stop's file writes
+    void ticked(const Meter::Session& session);         // after every tick's display steps
+    void sessionStateChanged(); // running, quick start or what may be pressed changed
+    void displayChanged(const QString& total, const QString& bill, const QString& time);
+    void captionChanged(const QString& caption);
+    void tooltipChanged(const QString& tooltip);
+    void showMinimizedRequested(); // a link came up while the window is to show when online
+    void hideRequested();          // a link went down while the window is to show when online
+
+private:
+    // Runs every tick due by now: a late or blocked event loop loses no second.
+    void billTimerDue();
+    void aimBillTimer();
+    void startSession();
+    void stopSession();
+    // A question of the meter's own; while it waits the poll does nothing.
+    int ask(const QString& text, int style, const QString& title);
+    // IsConnected, with its failure shown as the error box.
+    bool isConnected();
+    void setBillText(const QString& text);
+    void setTimeText(const QString& text);
+    void setTotalText(const QString& text);
+    void setCaption(const QString& text);
+    void setTooltip(const QString& text);
+
+    // The session state: the second counter (offset by one pulse), whether the program
+    // believes a connection is up, the bill of the current or last session, and whether a
+    // quick start has been used in this run.
+    double numsecs = 0;
+    bool Connected = false;
+    double CBill = 0;
+    bool FalseConnect = false;
+    bool running = false;
+    bool quickStart = false;
+
+    Session current;
+    StartKind nextStart = StartKind::ByHand; // how the session being started was asked for
+
+    QString total, billShown, timeShown, captionShown, tooltipShown;
+
+    ConnectionSources* sources = nullptr;
+    QTimer* TimerOnlineCheck = nullptr; // the connection poll, 100 ms
+    QTimer* BillTimer = nullptr;        // the bill tick, aimed at each whole second
+    bool polling = false;
+    bool questionWaiting = false;
+    bool pollRunning = false;
+    qint64 ticksRun = 0;       // ticks of this session so far, the first one included
+    bool beepedInDelivery = false; // a catch-up of several ticks beeps at most once
+};

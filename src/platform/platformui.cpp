@@ -1,0 +1,66 @@
+#include "platform/platformui.h"
+
+#include "platform/platform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace {
+
+using namespace Platform;
+
+int messageBox(const QString& text, const QString& title, int style) {
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    // Every line stands whole: the text is given as wide as its longest line, so that the box
+    // never breaks a line in the middle.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        int widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
+        label->setMinimumWidth(widest + 2);
+    }
+    switch (style & 0x70) {
+    case Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    if ((style & 0x0F) == YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return IdYes;
+    case QMessageBox::No:
+        return IdNo;
+    default:
+        return IdOk;
+    }
+}
+
+} // namespace
+
+namespace PlatformUi {
+void Install() {
+    Platform::InstallUserInterface({messageBox, [] { QApplication::beep(); }});
+}
+} // namespace PlatformUi
