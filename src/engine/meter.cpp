@@ -23,6 +23,13 @@ QString twoDigits(double value) {
     const QString digits = QString::number(std::fabs(whole), 'f', 0).rightJustified(2, u'0');
     return whole < 0 ? QLatin1Char('-') + digits : digits;
 }
+// Keeps the new text and says whether it differs from the old one.
+bool replaced(QString& kept, const QString& text) {
+    if (kept == text)
+        return false;
+    kept = text;
+    return true;
+}
 } // namespace
 
 Meter::Meter(QObject* parent)
@@ -50,7 +57,7 @@ QString Meter::FormatDuration(double seconds) {
 }
 
 void Meter::showStoredTotal() {
-    setTotalText(MoneyText::TotalText(MeterFiles::ReadTotal().value()));
+    setDisplayText(total, MoneyText::TotalText(MeterFiles::ReadTotal().value()));
 }
 
 void Meter::BillTimer_Timer() {
@@ -65,11 +72,11 @@ void Meter::BillTimer_Timer() {
         }
         CBill = Tariff::UnitsPerPulse() * pulsesBegun;
         current.bill = CBill;
-        setBillText(MoneyText::BillText(CBill));
+        setDisplayText(billShown, MoneyText::BillText(CBill));
         MeterFiles::StoreRunningBill(CBill);
         current.seconds = numsecs - Tariff::PulseSeconds();
-        setTimeText(FormatDuration(current.seconds));
-        setTotalText(MoneyText::TotalText(MeterFiles::ReadTotal().value() + CBill));
+        setDisplayText(timeShown, FormatDuration(current.seconds));
+        setDisplayText(total, MoneyText::TotalText(MeterFiles::ReadTotal().value() + CBill));
         if (settings.BillInTitle == 1) {
             setCaption(billShown);
             setTooltip(QStringLiteral("Current Bill: ") + billShown);
@@ -229,8 +236,8 @@ void Meter::TimerOnlineCheck_Timer() {
         }
         up = isConnected();
         if (up && settings.AutoDetect == 0) {
-            setBillText(QStringLiteral("You are"));
-            setTimeText(QStringLiteral("Online!"));
+            setDisplayText(billShown, QStringLiteral("You are"));
+            setDisplayText(timeShown, QStringLiteral("Online!"));
             Connected = true;
             return;
         }
@@ -244,44 +251,24 @@ void Meter::TimerOnlineCheck_Timer() {
         }
         up = isConnected();
         if (!up && !Connected && !running) {
-            setBillText(QStringLiteral("Not"));
-            setTimeText(QStringLiteral("Online"));
+            setDisplayText(billShown, QStringLiteral("Not"));
+            setDisplayText(timeShown, QStringLiteral("Online"));
             Connected = false;
         }
     });
 }
 
-void Meter::setBillText(const QString& text) {
-    if (billShown == text)
-        return;
-    billShown = text;
-    emit displayChanged(total, billShown, timeShown);
-}
-
-void Meter::setTimeText(const QString& text) {
-    if (timeShown == text)
-        return;
-    timeShown = text;
-    emit displayChanged(total, billShown, timeShown);
-}
-
-void Meter::setTotalText(const QString& text) {
-    if (total == text)
-        return;
-    total = text;
-    emit displayChanged(total, billShown, timeShown);
+void Meter::setDisplayText(QString& field, const QString& text) {
+    if (replaced(field, text))
+        emit displayChanged(total, billShown, timeShown);
 }
 
 void Meter::setCaption(const QString& text) {
-    if (captionShown == text)
-        return;
-    captionShown = text;
-    emit captionChanged(captionShown);
+    if (replaced(captionShown, text))
+        emit captionChanged(captionShown);
 }
 
 void Meter::setTooltip(const QString& text) {
-    if (tooltipShown == text)
-        return;
-    tooltipShown = text;
-    emit tooltipChanged(tooltipShown);
+    if (replaced(tooltipShown, text))
+        emit tooltipChanged(tooltipShown);
 }

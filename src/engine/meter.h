@@ -102,9 +102,7 @@ private:
     int ask(const QString& text, int style, const QString& title);
     // IsConnected, with its failure shown as the error box.
     bool isConnected();
-    void setBillText(const QString& text);
-    void setTimeText(const QString& text);
-    void setTotalText(const QString& text);
+    void setDisplayText(QString& field, const QString& text);
     void setCaption(const QString& text);
     void setTooltip(const QString& text);
 
@@ -129,6 +127,6 @@ private:
     bool polling = false;
     bool questionWaiting = false;
     bool pollRunning = false;
-    qint64 ticksRun = 0;       // ticks of this session so far, the first one included
+    qint64 ticksRun = 0;           // ticks of this session so far, the first one included
     bool beepedInDelivery = false; // a catch-up of several ticks beeps at most once
 };

@@ -1,0 +1,143 @@
+#include "history/budget.h"
+
+#include "engine/meter.h"
+#include "engine/moneytext.h"
+#include "history/notifier.h"
+#include "platform/platform.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QLocale>
+
+namespace Budget {
+
+std::optional<double> UsedShare(const History::Totals& used, const HistoryOptions::Options& o) {
+    std::optional<double> share;
+    if (o.moneyBudget)
+        share = used.money / *o.moneyBudget;
+    if (o.hoursBudget)
+        share = std::max(share.value_or(0), used.seconds / (*o.hoursBudget * 3600));
+    return share;
+}
+
+bool HangUp(const QString& activeConnection) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.NetworkManager"),
+        QStringLiteral("/org/freedesktop/NetworkManager"),
+        QStringLiteral("org.freedesktop.NetworkManager"), QStringLiteral("DeactivateConnection"));
+    call << QVariant::fromValue(QDBusObjectPath(activeConnection));
+    return QDBusConnection::systemBus().call(call, QDBus::Block, 5000).type() ==
+           QDBusMessage::ReplyMessage;
+}
+
+} // namespace Budget
+
+namespace {
+
+QString money(double amount) {
+    return MoneyText::BillText(std::round(amount * 100) / 100);
+}
+
+const QString notNow = QStringLiteral("not-now");
+
+} // namespace
+
+BudgetWatch::BudgetWatch(History::Store& s, Notifier& n, QObject* parent)
+    : QObject(parent), store(s), notifier(n) {
+    hangUpTimer.setSingleShot(true);
+    hangUpTimer.setInterval(HangUpNoticeMs);
+    connect(&hangUpTimer, &QTimer::timeout, this, &BudgetWatch::hangUpNow);
+    connect(&notifier, &Notifier::actionInvoked, this, &BudgetWatch::onAction);
+}
+
+void BudgetWatch::sessionStarted(const QString& connection) {
+    activeConnection = connection;
+    hangUpPutOff = false;
+    cachedPeriod = {};
+}
+
+void BudgetWatch::sessionStopped() {
+    hangUpTimer.stop();
+    notifier.close(hangUpNotice);
+    hangUpNotice = 0;
+    cachedPeriod = {};
+}
+
+History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 runningId) {
+    if (cachedPeriod != period.start) {
+        cachedTotals = {};
+        for (const History::SessionRecord& s :
+             store.overlapping(period.start.toSecsSinceEpoch(), period.end.toSecsSinceEpoch()))
+            if (s.id != runningId)
+                cachedTotals += History::ShareIn(s, period);
+        cachedPeriod = period.start;
+    }
+    return cachedTotals;
+}
+
+void BudgetWatch::check(const History::SessionRecord& running) {
+    const HistoryOptions::Options o = HistoryOptions::Load();
+    const History::Period period =
+        History::BillingPeriodOf(Platform::Now().date(), o.periodStartDay);
+    History::Totals used = finishedIn(period, running.id);
+    used += History::ShareIn(running, period);
+    const std::optional<double> share = Budget::UsedShare(used, o);
+    if (!share)
+        return;
+    // Each level once per period: the period's first day is kept with the level it warned.
+    const QString periodKey = period.start.date().toString(Qt::ISODate);
+    for (const auto& [key, percent] : {std::pair{QStringLiteral("warned-early"), o.warnPercent},
+                                       std::pair{QStringLiteral("warned-spent"), 100}}) {
+        if (*share * 100 < percent || store.value(key) == periodKey)
+            continue;
+        store.setValue(key, periodKey);
+        warn(percent, used, o, period);
+    }
+    if (*share >= 1 && o.hangUpWhenSpent && !hangUpPutOff && !hangUpTimer.isActive() &&
+        !activeConnection.isEmpty())
+        announceHangUp();
+}
+
+void BudgetWatch::warn(int percent, const History::Totals& used, const HistoryOptions::Options& o,
+                       const History::Period& period) {
+    QStringList parts;
+    if (o.moneyBudget)
+        parts << QStringLiteral("%1 of %2").arg(money(used.money), money(*o.moneyBudget));
+    if (o.hoursBudget)
+        parts << QStringLiteral("%1 of %2 online")
+                     .arg(Meter::FormatDuration(std::round(used.seconds)),
+                          Meter::FormatDuration(*o.hoursBudget * 3600));
+    QString body = QStringLiteral("Billing period from %1: %2.")
+                       .arg(QLocale().toString(period.start.date(), QLocale::ShortFormat),
+                            parts.join(QStringLiteral(", ")));
+    if (percent >= 100 && o.hangUpWhenSpent && activeConnection.isEmpty())
+        body += QStringLiteral(" Tolvaro cannot hang up this connection: it is not one of "
+                               "NetworkManager's.");
+    notifier.notify(percent >= 100 ? QStringLiteral("The budget is spent")
+                                   : QStringLiteral("%1 % of the budget used").arg(percent),
+                    body);
+    emit warned(percent);
+}
+
+void BudgetWatch::announceHangUp() {
+    hangUpNotice = notifier.notify(QStringLiteral("Hanging up in 60 seconds"),
+                                   QStringLiteral("The budget of this billing period is spent."),
+                                   {notNow, QStringLiteral("Not now")});
+    hangUpTimer.start();
+}
+
+void BudgetWatch::onAction(uint id, const QString& action) {
+    if (id != hangUpNotice || action != notNow)
+        return;
+    hangUpTimer.stop();
+    hangUpPutOff = true;
+    hangUpNotice = 0;
+}
+
+void BudgetWatch::hangUpNow() {
+    hangUpNotice = 0;
+    hangUpPutOff = true; // once per session
+    if (Budget::HangUp(activeConnection))
+        emit hungUp();
+}

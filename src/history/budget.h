@@ -1,0 +1,67 @@
+// The budget of a billing period, in money, time online or both: a warning at the chosen
+// percentage and at 100 %, each once per period, and, when the user asks for it, a hang-up
+// through NetworkManager once the budget is spent, announced 60 seconds before so that it
+// can be answered "Not now".
+#pragma once
+
+#include "history/historystore.h"
+#include "history/options.h"
+#include "history/statistics.h"
+
+#include <QObject>
+#include <QTimer>
+
+class Notifier;
+
+namespace Budget {
+
+// The share of the budget used (1 = all of it): the larger of the money and the time
+// share. Nothing when no budget is set.
+std::optional<double> UsedShare(const History::Totals& used, const HistoryOptions::Options& o);
+
+// Deactivates a NetworkManager active connection (its object path) over the system bus.
+bool HangUp(const QString& activeConnection);
+
+} // namespace Budget
+
+class BudgetWatch : public QObject {
+    Q_OBJECT
+public:
+    BudgetWatch(History::Store& store, Notifier& notifier, QObject* parent = nullptr);
+
+    static constexpr int HangUpNoticeMs = 60000;
+
+    // A session begins: the NetworkManager active connection it runs on (empty when the
+    // link is not NetworkManager's, which cannot be hung up from here).
+    void sessionStarted(const QString& activeConnection);
+    // After each tick of the running session: gives the warnings that have become due.
+    void check(const History::SessionRecord& running);
+    // The session is over: no hang-up is pending any more.
+    void sessionStopped();
+
+    bool hangUpPending() const { return hangUpTimer.isActive(); }
+
+signals:
+    void warned(int percent);
+    void hungUp();
+
+private slots:
+    void onAction(uint id, const QString& action);
+    void hangUpNow();
+
+private:
+    History::Totals finishedIn(const History::Period& period, qint64 runningId);
+    void warn(int percent, const History::Totals& used, const HistoryOptions::Options& o,
+              const History::Period& period);
+    void announceHangUp();
+
+    History::Store& store;
+    Notifier& notifier;
+    QString activeConnection;
+    QTimer hangUpTimer;
+    uint hangUpNotice = 0;
+    bool hangUpPutOff = false; // "Not now": no hang-up for the rest of this session
+    // The sessions that have ended in the period, summed once rather than at every tick.
+    QDateTime cachedPeriod;
+    History::Totals cachedTotals;
+};

@@ -1,0 +1,60 @@
+#include "history/csvexport.h"
+
+#include "data/meterfiles.h"
+
+namespace History {
+
+namespace {
+
+void field(QByteArray& line, const QString& text) {
+    if (!line.isEmpty())
+        line += ',';
+    QByteArray bytes = text.toUtf8();
+    if (bytes.contains(',') || bytes.contains('"') || bytes.contains('\r') ||
+        bytes.contains('\n')) {
+        bytes.replace("\"", "\"\"");
+        bytes = '"' + bytes + '"';
+    }
+    line += bytes;
+}
+
+QString number(const std::optional<double>& value) {
+    return value ? MeterFiles::NumberText(*value) : QString();
+}
+
+} // namespace
+
+QByteArray CsvHeader() {
+    return "start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
+           "pulse_seconds,started,connection,ended,imported\r\n";
+}
+
+QByteArray CsvRow(const SessionRecord& s) {
+    QByteArray line;
+    field(line, s.start().toString(Qt::ISODate));
+    field(line, s.end().toString(Qt::ISODate));
+    field(line, MeterFiles::NumberText(s.seconds));
+    field(line, MeterFiles::NumberText(s.bill));
+    field(line, s.symbol);
+    field(line, s.symbolAfter ? QStringLiteral("after") : QStringLiteral("before"));
+    field(line, number(s.unitsPerPulse));
+    field(line, number(s.pulseSeconds));
+    field(line, Word(s.how));
+    field(line, s.connection);
+    field(line, s.ended == HowEnded::Open ? QStringLiteral("running") : Word(s.ended));
+    field(line, s.imported ? QStringLiteral("yes") : QStringLiteral("no"));
+    return line + "\r\n";
+}
+
+QByteArray CsvBytes(const Store& store) {
+    QByteArray bytes = CsvHeader();
+    bytes.reserve(int(store.count()) * 140);
+    store.forEach([&](const SessionRecord& s) { bytes += CsvRow(s); });
+    return bytes;
+}
+
+void ExportCsv(const Store& store, const QString& path) {
+    MeterFiles::WriteWholeFile(path, CsvBytes(store));
+}
+
+} // namespace History

@@ -1,0 +1,18 @@
+// The history as CSV: a header row, then one row per session by start. Times are ISO 8601
+// with their offset, numbers in the C locale, the currency symbol in a column of its own;
+// UTF-8, lines ended by CR LF, fields quoted where they hold a comma, a quote or a line end.
+#pragma once
+
+#include "history/historystore.h"
+
+#include <QByteArray>
+
+namespace History {
+
+QByteArray CsvHeader();
+QByteArray CsvRow(const SessionRecord& session);
+QByteArray CsvBytes(const Store& store);
+// Writes the CSV file atomically: the old file stays whole until the new one is complete.
+void ExportCsv(const Store& store, const QString& path);
+
+} // namespace History

@@ -1,0 +1,24 @@
+// Reading the sessions of an existing Log.txt into the history, best-effort: the date and
+// time texts of the en_US, de_DE and C locales, bills with the currency symbol before or
+// after the amount, and the three crash records. A line that cannot be read is counted and
+// left out, never guessed at.
+#pragma once
+
+#include "history/historystore.h"
+
+#include <QByteArray>
+#include <vector>
+
+namespace History {
+
+struct LogImport {
+    std::vector<SessionRecord> sessions;
+    int unreadable = 0; // lines that are neither a header, empty, nor a session
+};
+LogImport ParseLog(const QByteArray& bytes);
+
+// Imports the log into a newly created history and tells the user how it went (how many
+// sessions, how many lines could not be read). Does nothing when the log does not exist.
+void ImportLogInto(Store& store, const QString& logPath);
+
+} // namespace History

@@ -1,0 +1,117 @@
+#include "history/options.h"
+
+#include "data/meterfiles.h"
+#include "data/settingsfile.h"
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace HistoryOptions {
+
+namespace {
+
+const QString group = QStringLiteral("History");
+
+QString text(const std::optional<double>& value) {
+    return value ? MeterFiles::NumberText(*value) : QString();
+}
+
+} // namespace
+
+QString OptionsPath() {
+    return QFileInfo(SettingsFileCode::SettingsPath())
+        .dir()
+        .filePath(QStringLiteral("Tolvaro.conf"));
+}
+
+QByteArray FileBytes(const Options& o) {
+    const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+    return QStringLiteral("[%1]\nPeriodStartDay=%2\nMoneyBudget=%3\nHoursBudget=%4\n"
+                          "WarnPercent=%5\nHangUpWhenSpent=%6\nNotifyAtSessionEnd=%7\n")
+        .arg(group)
+        .arg(o.periodStartDay)
+        .arg(text(o.moneyBudget), text(o.hoursBudget))
+        .arg(o.warnPercent)
+        .arg(flag(o.hangUpWhenSpent), flag(o.notifyAtSessionEnd))
+        .toUtf8();
+}
+
+ParseResult ParseFile(const QString& path) {
+    ParseResult result;
+    if (!QFileInfo::exists(path))
+        return result;
+    QSettings file(path, QSettings::IniFormat);
+    if (file.status() != QSettings::NoError) {
+        result.problems << QStringLiteral("the file is not in the INI format");
+        return result;
+    }
+    file.beginGroup(group);
+    Options& o = result.options;
+    const auto damaged = [&](const QString& key, const QString& expected, const QVariant& found) {
+        result.problems
+            << QStringLiteral("%1: expected %2, found \"%3\"").arg(key, expected, found.toString());
+    };
+    const auto whole = [&](const QString& key, int& field, int low, int high) {
+        const QVariant v = file.value(key);
+        if (!v.isValid())
+            return;
+        bool ok = false;
+        const int n = v.toString().trimmed().toInt(&ok);
+        if (ok && n >= low && n <= high)
+            field = n;
+        else
+            damaged(key, QStringLiteral("a whole number from %1 to %2").arg(low).arg(high), v);
+    };
+    const auto amount = [&](const QString& key, std::optional<double>& field) {
+        const QVariant v = file.value(key);
+        if (!v.isValid() || v.toString().trimmed().isEmpty())
+            return;
+        bool ok = false;
+        const double n = v.toString().trimmed().toDouble(&ok);
+        if (ok && n > 0)
+            field = n;
+        else
+            damaged(key, QStringLiteral("an amount above 0, or nothing"), v);
+    };
+    const auto flag = [&](const QString& key, bool& field) {
+        const QVariant v = file.value(key);
+        if (!v.isValid())
+            return;
+        const QString s = v.toString().trimmed();
+        if (s == QLatin1String("true") || s == QLatin1String("false"))
+            field = s == QLatin1String("true");
+        else
+            damaged(key, QStringLiteral("true or false"), v);
+    };
+    whole(QStringLiteral("PeriodStartDay"), o.periodStartDay, 1, 28);
+    amount(QStringLiteral("MoneyBudget"), o.moneyBudget);
+    amount(QStringLiteral("HoursBudget"), o.hoursBudget);
+    whole(QStringLiteral("WarnPercent"), o.warnPercent, 1, 99);
+    flag(QStringLiteral("HangUpWhenSpent"), o.hangUpWhenSpent);
+    flag(QStringLiteral("NotifyAtSessionEnd"), o.notifyAtSessionEnd);
+    return result;
+}
+
+Options Load() {
+    static QStringList reported;
+    const QString path = OptionsPath();
+    ParseResult parsed = ParseFile(path);
+    if (!parsed.problems.isEmpty() && parsed.problems != reported) {
+        Platform::MsgBox(
+            QStringLiteral("The options file %1 is damaged:\n%2\n\nThose options have been set "
+                           "to their starting values. The file will be rewritten when you "
+                           "change an option in the History window.")
+                .arg(path, parsed.problems.join(QLatin1Char('\n'))),
+            48, QStringLiteral("Tolvaro"));
+    }
+    reported = parsed.problems;
+    return parsed.options;
+}
+
+void Save(const Options& options) {
+    MeterFiles::WriteWholeFile(OptionsPath(), FileBytes(options));
+}
+
+} // namespace HistoryOptions

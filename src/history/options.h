@@ -1,0 +1,40 @@
+// The history's options, in Tolvaro.conf (Qt's INI format, in the folder of Tolvaro.ini;
+// the 12-line settings file stays as it is). Read at the moment of use.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace HistoryOptions {
+
+struct Options {
+    int periodStartDay = 1; // the day of the month on which a billing period begins, 1 to 28
+    std::optional<double> moneyBudget; // per billing period, in currency units
+    std::optional<double> hoursBudget; // per billing period, hours online
+    int warnPercent = 80;              // the early warning, besides the one at 100 %
+    bool hangUpWhenSpent = false;
+    bool notifyAtSessionEnd = false;
+
+    bool operator==(const Options&) const = default;
+};
+
+QString OptionsPath();
+
+// The options in the file; a missing file gives the defaults. A damaged file is reported in
+// one message box naming the file and each damaged key (once for the same damage, since the
+// options are read at every tick); damaged keys take their defaults, the file is left as it
+// is until the options are saved.
+Options Load();
+// Writes the file atomically. Throws Platform::RuntimeError when it cannot be written.
+void Save(const Options& options);
+
+QByteArray FileBytes(const Options& options);
+struct ParseResult {
+    Options options;
+    QStringList problems; // "Key: expected ..., found ..."
+};
+ParseResult ParseFile(const QString& path);
+
+} // namespace HistoryOptions

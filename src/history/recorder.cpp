@@ -1,0 +1,51 @@
+#include "history/recorder.h"
+
+#include "data/settingsfile.h"
+
+namespace History {
+
+void Recorder::started(const QDateTime& at, HowStarted how, const QString& connection) {
+    const Settings& settings = SettingsFileCode::settings;
+    session = {};
+    session.setStart(at);
+    session.setEnd(at);
+    session.unitsPerPulse = SettingsFileCode::ToNumber(settings.UnitsPerPulse);
+    session.pulseSeconds = SettingsFileCode::ToNumber(settings.PulseLength);
+    if (session.pulseSeconds && settings.PulseInMinutes)
+        *session.pulseSeconds *= 60;
+    session.symbol = settings.CurrencySymbol;
+    session.symbolAfter = settings.CurrencySuffix;
+    session.how = how;
+    session.connection = connection;
+    session.id = store.add(session);
+}
+
+void Recorder::ticked(const QDateTime& now, double seconds, double bill) {
+    if (!running())
+        return;
+    session.setEnd(now);
+    session.seconds = seconds;
+    session.bill = bill;
+    store.update(session.id, now, seconds, bill);
+}
+
+void Recorder::stopped(const QDateTime& now, double seconds, double bill) {
+    if (!running())
+        return;
+    session.setEnd(now);
+    session.seconds = seconds;
+    session.bill = bill;
+    session.ended = HowEnded::Stopped;
+    store.complete(session.id, now, seconds, bill, HowEnded::Stopped);
+}
+
+qint64 Recorder::completeOpen(HowEnded how, double bill) {
+    const std::optional<SessionRecord> open = store.openSession();
+    if (!open)
+        return 0;
+    // The last tick the row saw is as near to the crash as the history knows.
+    store.complete(open->id, open->end(), open->seconds, bill, how);
+    return open->id;
+}
+
+} // namespace History

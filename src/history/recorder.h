@@ -1,0 +1,33 @@
+// Keeps the history's row of the running session: written when the session starts, brought
+// up to date at every tick, completed when it stops, and completed at the next start-up when
+// the program did not live to stop it.
+#pragma once
+
+#include "history/historystore.h"
+
+namespace History {
+
+class Recorder {
+public:
+    explicit Recorder(Store& store) : store(store) {}
+
+    // The row of a new session, with the tariff of the settings record as it is now.
+    void started(const QDateTime& at, HowStarted how, const QString& connection);
+    void ticked(const QDateTime& now, double seconds, double bill);
+    void stopped(const QDateTime& now, double seconds, double bill);
+
+    // Start-up, after the crash question: the row that a killed program left open is
+    // completed with the question's outcome; the bill is what went into the total (0 when
+    // the user declined or the crash file was damaged). Returns the completed row's id, 0
+    // when none was open.
+    qint64 completeOpen(HowEnded how, double bill);
+
+    bool running() const { return session.id != 0 && session.ended == HowEnded::Open; }
+    const SessionRecord& current() const { return session; }
+
+private:
+    Store& store;
+    SessionRecord session;
+};
+
+} // namespace History

@@ -1,0 +1,65 @@
+#include "history/session.h"
+
+#include <array>
+#include <utility>
+
+namespace History {
+
+namespace {
+const std::array<std::pair<HowStarted, const char*>, 4> startWords{{
+    {HowStarted::Automatic, "automatic"},
+    {HowStarted::ByHand, "by hand"},
+    {HowStarted::QuickStart, "quick start"},
+    {HowStarted::Unknown, ""},
+}};
+const std::array<std::pair<HowEnded, const char*>, 5> endWords{{
+    {HowEnded::Open, ""},
+    {HowEnded::Stopped, "stopped"},
+    {HowEnded::Recovered, "recovered"},
+    {HowEnded::Declined, "declined"},
+    {HowEnded::Damaged, "damaged crash file"},
+}};
+
+template <class Enum, class Table> QString wordOf(Enum value, const Table& table) {
+    for (const auto& [e, word] : table)
+        if (e == value)
+            return QString::fromLatin1(word);
+    return {};
+}
+template <class Enum, class Table> Enum fromWord(const QString& word, const Table& table) {
+    for (const auto& [e, w] : table)
+        if (word == QLatin1String(w))
+            return e;
+    return table.back().first;
+}
+} // namespace
+
+QString Word(HowStarted how) {
+    return wordOf(how, startWords);
+}
+QString Word(HowEnded how) {
+    return wordOf(how, endWords);
+}
+HowStarted HowStartedFromWord(const QString& word) {
+    return fromWord<HowStarted>(word, startWords);
+}
+HowEnded HowEndedFromWord(const QString& word) {
+    return word.isEmpty() ? HowEnded::Open : fromWord<HowEnded>(word, endWords);
+}
+
+QDateTime SessionRecord::start() const {
+    return QDateTime::fromSecsSinceEpoch(startUtc, Qt::OffsetFromUTC, startOffset);
+}
+QDateTime SessionRecord::end() const {
+    return QDateTime::fromSecsSinceEpoch(endUtc, Qt::OffsetFromUTC, endOffset);
+}
+void SessionRecord::setStart(const QDateTime& at) {
+    startUtc = at.toSecsSinceEpoch();
+    startOffset = at.offsetFromUtc();
+}
+void SessionRecord::setEnd(const QDateTime& at) {
+    endUtc = at.toSecsSinceEpoch();
+    endOffset = at.offsetFromUtc();
+}
+
+} // namespace History

@@ -1,0 +1,43 @@
+// One metering session as the history keeps it.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace History {
+
+enum class HowStarted { Automatic, ByHand, QuickStart, Unknown };
+enum class HowEnded { Open, Stopped, Recovered, Declined, Damaged };
+
+// The words the database and the CSV file use for them.
+QString Word(HowStarted how);
+QString Word(HowEnded how);
+HowStarted HowStartedFromWord(const QString& word);
+HowEnded HowEndedFromWord(const QString& word);
+
+struct SessionRecord {
+    qint64 id = 0;
+    qint64 startUtc = 0; // seconds since the epoch
+    int startOffset = 0; // seconds east of UTC on the local clock at the start
+    qint64 endUtc = 0;   // the stop, or the last tick while the session is open
+    int endOffset = 0;
+    double seconds = 0; // time online
+    double bill = 0;
+    // The tariff in force; unknown for sessions imported from the log.
+    std::optional<double> unitsPerPulse;
+    std::optional<double> pulseSeconds;
+    QString symbol;
+    bool symbolAfter = false;
+    HowStarted how = HowStarted::ByHand;
+    QString connection; // the PPP link's name or NetworkManager's connection id, if known
+    HowEnded ended = HowEnded::Open;
+    bool imported = false;
+
+    QDateTime start() const;
+    QDateTime end() const;
+    void setStart(const QDateTime& at);
+    void setEnd(const QDateTime& at);
+};
+
+} // namespace History

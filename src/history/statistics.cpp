@@ -1,0 +1,86 @@
+#include "history/statistics.h"
+
+#include <algorithm>
+
+namespace History {
+
+namespace {
+QDateTime midnight(const QDate& day) {
+    return QDateTime(day, QTime(0, 0), Qt::LocalTime);
+}
+Period between(const QDate& first, const QDate& next) {
+    return {midnight(first), midnight(next)};
+}
+} // namespace
+
+Totals& Totals::operator+=(const Totals& other) {
+    money += other.money;
+    seconds += other.seconds;
+    sessions += other.sessions;
+    return *this;
+}
+
+Period DayOf(const QDate& day) {
+    return between(day, day.addDays(1));
+}
+
+Period WeekOf(const QDate& day) {
+    const QDate monday = day.addDays(1 - day.dayOfWeek());
+    return between(monday, monday.addDays(7));
+}
+
+Period MonthOf(const QDate& day) {
+    const QDate first(day.year(), day.month(), 1);
+    return between(first, first.addMonths(1));
+}
+
+Period BillingPeriodOf(const QDate& day, int startDay) {
+    startDay = std::clamp(startDay, 1, 28);
+    QDate first(day.year(), day.month(), startDay);
+    if (day < first)
+        first = first.addMonths(-1);
+    return between(first, first.addMonths(1));
+}
+
+Totals ShareIn(const SessionRecord& s, const Period& period) {
+    const qint64 from = period.start.toSecsSinceEpoch();
+    const qint64 to = period.end.toSecsSinceEpoch();
+    Totals t;
+    if (s.startUtc >= from && s.startUtc < to)
+        t.sessions = 1;
+    const qint64 span = s.endUtc - s.startUtc;
+    if (span <= 0) {
+        if (t.sessions) {
+            t.money = s.bill;
+            t.seconds = s.seconds;
+        }
+        return t;
+    }
+    const qint64 inside = std::min(s.endUtc, to) - std::max(s.startUtc, from);
+    if (inside <= 0)
+        return t;
+    const double share = double(inside) / double(span);
+    t.money = s.bill * share;
+    t.seconds = s.seconds * share;
+    return t;
+}
+
+Totals TotalsIn(const std::vector<SessionRecord>& sessions, const Period& period) {
+    Totals t;
+    for (const SessionRecord& s : sessions)
+        t += ShareIn(s, period);
+    return t;
+}
+
+Projection Project(const std::vector<SessionRecord>& sessions, const Period& period,
+                   const QDateTime& now) {
+    Projection p;
+    p.days = period.days();
+    p.soFar = TotalsIn(sessions, {period.start, std::min(std::max(now, period.start), period.end)});
+    p.daysBegun = std::clamp(int(period.start.date().daysTo(now.date())) + 1, 1, p.days);
+    const double scale = double(p.days) / p.daysBegun;
+    p.projected = {p.soFar.money * scale, p.soFar.seconds * scale, 0};
+    return p;
+}
+
+} // namespace History

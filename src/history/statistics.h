@@ -1,0 +1,55 @@
+// Sums of money and time online over days, weeks, months and billing periods, and the
+// estimate for the running billing period.
+//
+// A session that spans a boundary (midnight, a period's first day) is split by the second:
+// each side gets the share of its time online and of its bill that matches the share of the
+// session's seconds on that side. A session of no length counts where it starts.
+#pragma once
+
+#include "history/session.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <vector>
+
+namespace History {
+
+struct Totals {
+    double money = 0;
+    double seconds = 0;
+    int sessions = 0; // sessions that start inside the range
+
+    Totals& operator+=(const Totals& other);
+};
+
+// A stretch of local time, [start, end).
+struct Period {
+    QDateTime start;
+    QDateTime end;
+    bool contains(const QDateTime& at) const { return at >= start && at < end; }
+    int days() const { return int(start.date().daysTo(end.date())); }
+};
+
+Period DayOf(const QDate& day);
+Period WeekOf(const QDate& day); // Monday to Sunday
+Period MonthOf(const QDate& day);
+// The billing period that holds the day: from the start day (1 to 28) of its month, or of
+// the month before when the day comes earlier, to the same day a month later.
+Period BillingPeriodOf(const QDate& day, int startDay);
+
+// What the sessions add up to inside the period.
+Totals TotalsIn(const std::vector<SessionRecord>& sessions, const Period& period);
+Totals ShareIn(const SessionRecord& session, const Period& period);
+
+// The period so far and where it will end at the same pace: the sum so far divided by the
+// days begun (today counts as begun) times the days of the period. An estimate, no more.
+struct Projection {
+    Totals soFar;
+    Totals projected;
+    int daysBegun = 0;
+    int days = 0;
+};
+Projection Project(const std::vector<SessionRecord>& sessions, const Period& period,
+                   const QDateTime& now);
+
+} // namespace History

@@ -1,0 +1,204 @@
+// The history's rows as the sessions leave them: started automatically, by hand or by the
+// quick start; stopped, or cut short and completed at the next start-up with the crash
+// question's outcome. And the database itself: reopening, WAL, the schema's version.
+#include "data/settingsfile.h"
+#include "history/historystore.h"
+#include "history/recorder.h"
+#include "platform/platform.h"
+#include "support/testsupport.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <memory>
+
+using namespace History;
+
+Q_DECLARE_METATYPE(History::HowStarted)
+Q_DECLARE_METATYPE(History::HowEnded)
+
+class TestHistoryStore : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        program = std::make_unique<TempProgramDir>();
+        SettingsFileCode::settings = SettingsFileCode::DialogDefaults();
+        SettingsFileCode::settings.CurrencySymbol = QStringLiteral("Rs.");
+        SettingsFileCode::settings.UnitsPerPulse = QStringLiteral("1.26");
+        SettingsFileCode::settings.PulseLength = QStringLiteral("3");
+        SettingsFileCode::settings.PulseInMinutes = true;
+    }
+    void cleanup() { program.reset(); }
+
+    void sessionRow_data() {
+        QTest::addColumn<HowStarted>("how");
+        QTest::addColumn<bool>("killed");      // the program dies before the stop
+        QTest::addColumn<HowEnded>("outcome"); // what the row says in the end
+        QTest::addColumn<double>("bill");      // the bill the row keeps
+        QTest::addColumn<QString>("word");     // how it started, in the database's words
+
+        QTest::newRow("automatic, stopped")
+            << HowStarted::Automatic << false << HowEnded::Stopped << 2.52 << "automatic";
+        QTest::newRow("by hand, stopped")
+            << HowStarted::ByHand << false << HowEnded::Stopped << 2.52 << "by hand";
+        QTest::newRow("quick start, stopped")
+            << HowStarted::QuickStart << false << HowEnded::Stopped << 2.52 << "quick start";
+        QTest::newRow("crash recovered with Yes")
+            << HowStarted::Automatic << true << HowEnded::Recovered << 2.52 << "automatic";
+        QTest::newRow("crash declined with No")
+            << HowStarted::Automatic << true << HowEnded::Declined << 0.0 << "automatic";
+        QTest::newRow("crash file damaged")
+            << HowStarted::ByHand << true << HowEnded::Damaged << 0.0 << "by hand";
+    }
+    void sessionRow() {
+        QFETCH(HowStarted, how);
+        QFETCH(bool, killed);
+        QFETCH(HowEnded, outcome);
+        QFETCH(double, bill);
+        QFETCH(QString, word);
+
+        const QDateTime start(QDate(2026, 12, 6), QTime(14, 25, 10), Qt::LocalTime);
+        auto store = std::make_unique<Store>();
+        QVERIFY(store->created());
+        {
+            Recorder recorder(*store);
+            recorder.started(start, how, QStringLiteral("ppp0"));
+            QVERIFY(store->openSession());
+            recorder.ticked(start.addSecs(1), 1, 1.26);
+            recorder.ticked(start.addSecs(200), 200, 2.52);
+            if (!killed)
+                recorder.stopped(start.addSecs(201), 201, 2.52);
+        }
+        if (killed) {
+            // The next start-up: a new store on the same file, the crash question answered.
+            store = std::make_unique<Store>();
+            QVERIFY(!store->created());
+            Recorder recorder(*store);
+            QVERIFY(recorder.completeOpen(outcome, bill) != 0);
+            QCOMPARE(recorder.completeOpen(outcome, bill), 0); // nothing left open
+        }
+        QVERIFY(!store->openSession());
+        QCOMPARE(store->count(), 1);
+        const SessionRecord row = *store->session(1);
+        QCOMPARE(row.start(), start);
+        QCOMPARE(row.startOffset, start.offsetFromUtc());
+        QCOMPARE(row.end(), start.addSecs(killed ? 200 : 201)); // a crash: the last tick seen
+        QCOMPARE(row.seconds, killed ? 200.0 : 201.0);
+        QCOMPARE(row.bill, bill);
+        QCOMPARE(row.unitsPerPulse, std::optional(1.26));
+        QCOMPARE(row.pulseSeconds, std::optional(180.0));
+        QCOMPARE(row.symbol, QStringLiteral("Rs."));
+        QCOMPARE(row.symbolAfter, false);
+        QCOMPARE(Word(row.how), word);
+        QCOMPARE(row.connection, QStringLiteral("ppp0"));
+        QCOMPARE(row.ended, outcome);
+        QCOMPARE(row.imported, false);
+    }
+
+    // A completion that runs again (a replay after a kill) leaves the first one standing.
+    void completingTwiceChangesNothing() {
+        Store store;
+        Recorder recorder(store);
+        const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
+        recorder.started(start, HowStarted::ByHand, {});
+        recorder.stopped(start.addSecs(60), 60, 1.26);
+        store.complete(1, start.addSecs(90), 90, 9, HowEnded::Recovered);
+        store.update(1, start.addSecs(99), 99, 9);
+        const SessionRecord row = *store.session(1);
+        QCOMPARE(row.ended, HowEnded::Stopped);
+        QCOMPARE(row.seconds, 60.0);
+        QCOMPARE(row.bill, 1.26);
+    }
+
+    void databaseIsWalWithItsVersion() {
+        { Store store; }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "probe");
+        db.setDatabaseName(DatabasePath());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("wal"));
+        QVERIFY(q.exec("PRAGMA user_version") && q.next());
+        QCOMPARE(q.value(0).toInt(), Store::SchemaVersion);
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("probe");
+        QCOMPARE(DatabasePath(), program->file("History.sqlite"));
+    }
+
+    // A file this program cannot use is refused with a run-time error naming it, and left
+    // as it is.
+    void unusableFileIsRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("version"); // set on an otherwise empty database
+        QTest::newRow("not a database") << QByteArray("this is text, not SQLite\n") << "";
+        QTest::newRow("a newer schema") << QByteArray() << "99";
+    }
+    void unusableFileIsRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, version);
+        const QString path = program->file("History.sqlite");
+        if (!version.isEmpty()) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "maker");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery(db).exec("PRAGMA user_version=" + version);
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("maker");
+        } else {
+            program->write("History.sqlite", bytes);
+        }
+        const QByteArray before = program->read("History.sqlite");
+        try {
+            Store store;
+            QFAIL("the file was taken");
+        } catch (const Platform::RuntimeError& error) {
+            QVERIFY2(error.description.contains(path), qPrintable(error.description));
+        }
+        QCOMPARE(program->read("History.sqlite"), before);
+    }
+
+    // The range query finds sessions that reach into the range from before it (bounded by
+    // the longest session) and sessions of no length at its very start.
+    void overlappingFindsEveryReachingSession() {
+        Store store;
+        const auto add = [&](qint64 start, qint64 end) {
+            SessionRecord s;
+            s.startUtc = start;
+            s.endUtc = end;
+            s.ended = HowEnded::Stopped;
+            return store.add(s);
+        };
+        const qint64 longBefore = add(0, 10'000); // reaches in
+        add(100, 900);                            // ends before
+        const qint64 atStart = add(1000, 1000);   // no length, at the start
+        const qint64 inside = add(1500, 1600);
+        add(2000, 2100); // starts at the end
+        QList<qint64> ids;
+        for (const SessionRecord& s : store.overlapping(1000, 2000))
+            ids << s.id;
+        QCOMPARE(ids, (QList<qint64>{longBefore, atStart, inside}));
+        // A reopened store learns the longest span from the file.
+        Store again;
+        QCOMPARE(again.overlapping(5000, 6000).size(), size_t(1));
+    }
+
+    void valuesPersist() {
+        {
+            Store store;
+            QCOMPARE(store.value("warned-early"), QString());
+            store.setValue("warned-early", "2026-12-15");
+            store.setValue("warned-early", "2027-01-15");
+        }
+        Store store;
+        QCOMPARE(store.value("warned-early"), QStringLiteral("2027-01-15"));
+    }
+
+private:
+    std::unique_ptr<TempProgramDir> program;
+};
+
+QTEST_GUILESS_MAIN(TestHistoryStore)
+#include "tst_historystore.moc"

@@ -1,0 +1,137 @@
+// Reading an existing Log.txt into a new history: each line as one of the supported locales
+// wrote it, the symbol before or after, the crash records, and lines that are not read.
+#include "history/historystore.h"
+#include "history/logimport.h"
+#include "support/testsupport.h"
+
+#include <QTest>
+
+using namespace History;
+
+Q_DECLARE_METATYPE(History::HowEnded)
+
+namespace {
+QDateTime at(int year, int month, int day, int h, int m, int s) {
+    return QDateTime(QDate(year, month, day), QTime(h, m, s), Qt::LocalTime);
+}
+const QByteArray header = "--- Log started on 12/6/2026 at 2:23:34 PM ---\r\n\r\n";
+} // namespace
+
+class TestLogImport : public QObject {
+    Q_OBJECT
+private slots:
+    void line_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<qint64>("seconds"); // from start to stop
+        QTest::addColumn<double>("bill");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("after");
+        QTest::addColumn<HowEnded>("ended");
+
+        const QDateTime pm = at(2026, 12, 6, 14, 25, 10);
+        QTest::newRow("en_US, symbol first")
+            << QByteArray("12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3") << pm << 901LL << 6.3
+            << "Rs." << false << HowEnded::Stopped;
+        QTest::newRow("en_US, noon and midnight hours")
+            << QByteArray("12/24/202612:05:00 AM - 12:10:00 PM Bill: $ 1")
+            << at(2026, 12, 24, 0, 5, 0) << 43500LL << 1.0 << "$" << false << HowEnded::Stopped;
+        QTest::newRow("de_DE, symbol after, decimal comma")
+            << QByteArray("06.12.202614:25:10 - 14:40:11 Bill: 6,3 \xe2\x82\xac") << pm << 901LL
+            << 6.3 << "\u20ac" << true << HowEnded::Stopped;
+        QTest::newRow("C locale") << QByteArray("6 Dec 202614:25:10 - 14:40:11 Bill: Rs. 0.5") << pm
+                                  << 901LL << 0.5 << "Rs." << false << HowEnded::Stopped;
+        QTest::newRow("over midnight: the stop is on the next day")
+            << QByteArray("12/6/202611:50:00 PM - 12:10:00 AM Bill: Rs. 2.52")
+            << at(2026, 12, 6, 23, 50, 0) << 1200LL << 2.52 << "Rs." << false << HowEnded::Stopped;
+        QTest::newRow("a symbol of two words")
+            << QByteArray("12/6/20262:25:10 PM - 2:40:11 PM Bill: US $ 6.3") << pm << 901LL << 6.3
+            << "US $" << false << HowEnded::Stopped;
+        QTest::newRow("crash recovered")
+            << QByteArray("12/6/20263:01:02 PM-- system crashed! Bill: Rs. 2.52")
+            << at(2026, 12, 6, 15, 1, 2) << 0LL << 2.52 << "Rs." << false << HowEnded::Recovered;
+        QTest::newRow("crash declined")
+            << QByteArray("12/6/20263:01:02 PM-- system crashed, user chose not to recover.")
+            << at(2026, 12, 6, 15, 1, 2) << 0LL << 0.0 << "" << false << HowEnded::Declined;
+        QTest::newRow("crash file damaged")
+            << QByteArray("06.12.202615:01:02-- system crashed, could not recover bill due to "
+                          "damaged protection file.")
+            << at(2026, 12, 6, 15, 1, 2) << 0LL << 0.0 << "" << false << HowEnded::Damaged;
+    }
+    void line() {
+        QFETCH(QByteArray, line);
+        QFETCH(QDateTime, start);
+        QFETCH(qint64, seconds);
+        QFETCH(double, bill);
+        QFETCH(QString, symbol);
+        QFETCH(bool, after);
+        QFETCH(HowEnded, ended);
+
+        const LogImport parsed = ParseLog(header + line + "\r\n");
+        QCOMPARE(parsed.unreadable, 0);
+        QCOMPARE(parsed.sessions.size(), size_t(1));
+        const SessionRecord& s = parsed.sessions.front();
+        QCOMPARE(s.start(), start);
+        QCOMPARE(s.endUtc - s.startUtc, seconds);
+        QCOMPARE(s.seconds, double(seconds));
+        QCOMPARE(s.bill, bill);
+        QCOMPARE(s.symbol, symbol);
+        QCOMPARE(s.symbolAfter, after);
+        QCOMPARE(s.ended, ended);
+        QVERIFY(s.imported);
+        QCOMPARE(s.how, HowStarted::Unknown);
+        QVERIFY(!s.unitsPerPulse);
+    }
+
+    // Lines the import cannot read are counted, never guessed at.
+    void unreadableLine_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("a status word instead of the bill")
+            << QByteArray("12/6/20262:25:10 PM - 2:40:11 PM Bill: You are");
+        QTest::newRow("a start with no end (a crash, recovery off)")
+            << QByteArray("12/6/20262:25:10 PM");
+        QTest::newRow("a date of another locale")
+            << QByteArray("2026-12-06 14:25:10 - 14:40:11 Bill: 1");
+        QTest::newRow("no date at all") << QByteArray("hello");
+        QTest::newRow("an impossible date")
+            << QByteArray("13/45/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3");
+    }
+    void unreadableLine() {
+        QFETCH(QByteArray, line);
+        const LogImport parsed = ParseLog(header + line + "\r\n");
+        QCOMPARE(parsed.unreadable, 1);
+        QVERIFY(parsed.sessions.empty());
+    }
+
+    // A history created beside a log takes its sessions, marked as imported, and says how
+    // many lines were left out.
+    void importsIntoNewHistory() {
+        TempProgramDir program;
+        ScriptedMessageBoxes boxes;
+        program.write("Log.txt", header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
+                                          "12/6/20263:01:02 PM-- system crashed! Bill: Rs. 2.52\r\n"
+                                          "\r\ngarbage\r\n"
+                                          "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26");
+        Store store;
+        ImportLogInto(store, program.file("Log.txt"));
+        QCOMPARE(store.count(), 3);
+        store.forEach([](const SessionRecord& s) { QVERIFY(s.imported); });
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text,
+                 QStringLiteral("The history now holds the 3 sessions of the log.\n"
+                                "Lines of the log that could not be read and were left out: 1."));
+    }
+
+    void logOfHeaderOnlySaysNothing() {
+        TempProgramDir program;
+        ScriptedMessageBoxes boxes;
+        program.write("Log.txt", header);
+        Store store;
+        ImportLogInto(store, program.file("Log.txt"));
+        QCOMPARE(store.count(), 0);
+        QVERIFY(boxes.shown.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogImport)
+#include "tst_logimport.moc"
