@@ -235,6 +235,7 @@ void Dialog::loadSettingsReporting() {
                             "settings in use.")
                  .arg(error.description));
     }
+    emit settingsChanged();
 }
 
 void Dialog::OKButton_Click() {
@@ -257,6 +258,7 @@ void Dialog::OKButton_Click() {
                  .arg(error.description));
         return;
     }
+    emit settingsChanged();
     hide();
 }
 

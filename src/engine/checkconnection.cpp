@@ -4,13 +4,16 @@
 #include "engine/networkmanagerwatch.h"
 
 #include <QCoreApplication>
+#include <QList>
 
 namespace {
 std::function<ConnectionSources::Answer()> hook;
+QList<ConnectionSources*> everySource; // for AnnounceChange
 } // namespace
 
 ConnectionSources::ConnectionSources(QObject* parent, const QString& networkManagerBus)
     : QObject(parent), links(std::make_unique<LinkWatch>()) {
+    everySource.append(this);
     connect(links.get(), &LinkWatch::changed, this, &ConnectionSources::changed);
     if (QCoreApplication::instance()) {
         manager = new NetworkManagerWatch(networkManagerBus, this);
@@ -18,7 +21,9 @@ ConnectionSources::ConnectionSources(QObject* parent, const QString& networkMana
     }
 }
 
-ConnectionSources::~ConnectionSources() = default;
+ConnectionSources::~ConnectionSources() {
+    everySource.removeOne(this);
+}
 
 ConnectionSources::Answer ConnectionSources::IsConnected() {
     if (hook)
@@ -31,5 +36,10 @@ ConnectionSources::Answer ConnectionSources::IsConnected() {
 namespace CheckConnection {
 void SetIsConnectedHook(std::function<ConnectionSources::Answer()> h) {
     hook = std::move(h);
+}
+
+void AnnounceChange() {
+    for (ConnectionSources* sources : everySource)
+        emit sources->changed();
 }
 } // namespace CheckConnection

@@ -43,4 +43,7 @@ private:
 namespace CheckConnection {
 // Test seam: scripted answers in place of the system's, for every ConnectionSources.
 void SetIsConnectedHook(std::function<ConnectionSources::Answer()> hook);
+// Test seam: every ConnectionSources tells that its answer may have changed, as the system's
+// sources tell when a scripted answer stands in for them.
+void AnnounceChange();
 } // namespace CheckConnection

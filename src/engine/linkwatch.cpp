@@ -10,12 +10,15 @@
 #include <linux/rtnetlink.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 LinkWatch::~LinkWatch() {
     closeSocket();
 }
 
 int LinkWatch::refresh() {
+    if (const int error = std::exchange(unreportedError, 0))
+        return error;
     if (socketFd < 0) {
         if (const int error = open())
             return error;
@@ -63,7 +66,9 @@ int LinkWatch::open() {
 // it is and nobody is woken for them.
 void LinkWatch::socketReadable() {
     const bool before = pppLinkRunning();
-    if (refresh() != 0 || pppLinkRunning() != before)
+    // A failure is kept for the next refresh, so that whoever asks next learns of it.
+    unreportedError = refresh();
+    if (unreportedError != 0 || pppLinkRunning() != before)
         emit changed();
 }
 

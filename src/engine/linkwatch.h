@@ -49,4 +49,5 @@ private:
     int socketFd = -1;
     QSocketNotifier* notifier = nullptr; // while the socket is open and an event loop can run
     std::vector<PppLink> links;
+    int unreportedError = 0; // a failure met while reading on the notifier's word
 };

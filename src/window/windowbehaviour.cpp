@@ -3,7 +3,6 @@
 #include "window/form1.h"
 
 #include "data/settingsfile.h"
-#include "dialog/dialog.h"
 #include "engine/meter.h"
 #include "platform/platform.h"
 #include "window/systraydisplay.h"
@@ -75,7 +74,7 @@ void Form1::mPopRestore_Click() {
 }
 
 void Form1::mPopSettings_Click() {
-    Platform::Guard([] { Dialog::ShowDialog(); });
+    btnSettings_Click();
 }
 
 void Form1::mPopExit_Click() {
