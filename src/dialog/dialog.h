@@ -62,6 +62,10 @@ protected:
 
 private:
     Dialog();
+    void createCurrencyFrame();
+    void createCalculationFrame();
+    void createOptionsFrame();
+    void connectHandlers();
     // Settings file into the record, record into the controls.
     void Form_Load();
     // The settings file into the live record; a file that cannot be read is reported and the

@@ -201,9 +201,8 @@ void Meter::stopSession() {
     running = false;
     BillTimer->stop();
     emit sessionStateChanged();
-    MeterFiles::AppendSessionStop(billShown);
-    MeterFiles::ClearCrashFile();
-    MeterFiles::AddToTotal(CBill);
+    // The stop record, -7 and the total change together or, after a kill, at the next start.
+    MeterFiles::StopSession(billShown, CBill, current.started.toString(Qt::ISODateWithMs));
     setCaption(WindowCaption);
     setTooltip(QStringLiteral("Tolvaro (Offline)"));
     emit sessionStopped(current);

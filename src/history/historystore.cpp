@@ -1,5 +1,6 @@
 #include "history/historystore.h"
 
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "platform/platform.h"
 
@@ -79,7 +80,7 @@ QString select(const char* where) {
 } // namespace
 
 QString DatabasePath() {
-    return QFileInfo(MeterFiles::TotalPath()).dir().filePath(QStringLiteral("History.sqlite"));
+    return Locations::DataFile(Locations::HistoryName);
 }
 
 Store::Store(const QString& path) : file(path) {

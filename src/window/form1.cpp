@@ -138,6 +138,15 @@ void Form1::createTrayMenu() {
     connect(mPopRestore, &QAction::triggered, this, &Form1::mPopRestore_Click);
     connect(mPopSettings, &QAction::triggered, this, &Form1::mPopSettings_Click);
     connect(mPopExit, &QAction::triggered, this, &Form1::mPopExit_Click);
+    // Below the entries of old: whether Tolvaro starts at login. The tick shows whether the
+    // autostart entry is there, read again each time the menu opens.
+    mPopupSys->addSeparator();
+    mPopLogin = mPopupSys->addAction(QStringLiteral("Start at &login"));
+    mPopLogin->setObjectName(QStringLiteral("mPopLogin"));
+    mPopLogin->setCheckable(true);
+    showStartAtLogin();
+    connect(mPopupSys, &QMenu::aboutToShow, this, &Form1::showStartAtLogin);
+    connect(mPopLogin, &QAction::triggered, this, &Form1::mPopLogin_Click);
 }
 
 void Form1::setFocusRules() {

@@ -50,6 +50,7 @@ public slots:
     void mPopRestore_Click();
     void mPopSettings_Click();
     void mPopExit_Click();
+    void mPopLogin_Click(bool startAtLogin);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -68,6 +69,7 @@ private:
     void showDisplay(const QString& total, const QString& bill, const QString& time);
     void showSessionState();
     void showMinimizedWhenOnline();
+    void showStartAtLogin();
 
     void Form_Click();
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
@@ -87,4 +89,5 @@ private:
     QAction* mPopStart = nullptr;
     QAction* mPopSettings = nullptr;
     QAction* mPopExit = nullptr;
+    QAction* mPopLogin = nullptr;
 };

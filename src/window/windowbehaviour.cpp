@@ -2,6 +2,7 @@
 // the program's end.
 #include "window/form1.h"
 
+#include "data/autostart.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
 #include "platform/platform.h"
@@ -79,6 +80,19 @@ void Form1::mPopSettings_Click() {
 
 void Form1::mPopExit_Click() {
     Form_Unload();
+}
+
+void Form1::mPopLogin_Click(bool startAtLogin) {
+    QString reason;
+    if (!Autostart::SetEnabled(startAtLogin, &reason))
+        Platform::MsgBox(QStringLiteral("Tolvaro cannot change whether it starts at login:\n") +
+                             reason,
+                         Platform::Critical, QStringLiteral("Tolvaro"));
+    showStartAtLogin();
+}
+
+void Form1::showStartAtLogin() {
+    mPopLogin->setChecked(Autostart::Enabled());
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

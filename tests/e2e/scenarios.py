@@ -10,9 +10,11 @@ OUTPUT/<scenario>/ when it fails (always, with --keep). Exit code 0: all passed,
 """
 
 import argparse
+import json
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -63,8 +65,18 @@ class Run:
         self.shots += 1
         self.x.screenshot(os.path.join(self.output, f"{self.shots:02d}-{label}.png"))
 
-    def start(self, program="Tolvaro"):
-        return Program(self.desktop, self.programs, program)
+    def start(self, program="Tolvaro", args=(), env=None):
+        return Program(self.desktop, self.programs, program, args, env)
+
+    def command(self, *args):
+        """Runs Tolvaro with a command line as a script does: no display, no terminal input.
+        Returns the exit code, standard output and standard error."""
+        env = {k: v for k, v in self.desktop.env.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        result = subprocess.run([self.programs.file("Tolvaro"), *args], env=env,
+                                cwd=self.workdir, stdin=subprocess.DEVNULL,
+                                capture_output=True, text=True, timeout=10)
+        return result.returncode, result.stdout, result.stderr
 
     def answer(self, title, *keys, timeout=5.0):
         """Waits for a message box, looks at it, answers it with keys, waits until it is gone."""
@@ -131,7 +143,8 @@ def check_first_run_files(run):
     check(date.endswith(time.strftime("%Y").encode()),
           f"the log's date does not end in the four-digit year: {date!r}")
     files = [n for n in run.programs.names() if n not in ProgramDir.PROGRAMS]
-    check(files == ["Crash.qvx", "Log.txt", "Tolvaro.ini", "Total.txt"],
+    # Tolvaro.lock: the single-instance lock beside the files it guards.
+    check(files == ["Crash.qvx", "Log.txt", "Tolvaro.ini", "Tolvaro.lock", "Total.txt"],
           f"the program directory holds {files}")
 
 
@@ -262,10 +275,14 @@ def crash_recovery(run):
 
 
 def second_instance(run):
-    """A second start while one runs says so and ends; the first goes on untouched."""
+    """A second start while one runs says so and ends; the first goes on untouched. The two
+    exclude each other by the files they share, so a second copy with a runtime folder of its
+    own (another login, a sandbox) is refused just the same."""
     first, main = run.first_run()
     files = {n: run.programs.read(n) for n in ("Total.txt", "Log.txt", "Crash.qvx")}
-    second = run.start()
+    runtime = os.path.join(run.workdir, "other-runtime")
+    os.makedirs(runtime, mode=0o700)
+    second = run.start(env={**run.desktop.env, "XDG_RUNTIME_DIR": runtime})
     run.answer("Can't do it!", "Return")
     second.wait_exit()
     check(first.running(), "the first copy ended")
@@ -370,9 +387,100 @@ def quick_start_tray_settings(run):
     check(program.running(), "Tolvaro ended")
 
 
+def status(run):
+    """--status --json, parsed, with the facts checked against the files."""
+    rc, out, err = run.command("--status", "--json")
+    check(rc == 0 and err == "", f"--status --json: exit {rc}, {err!r}")
+    check(out.endswith("\n") and out.count("\n") == 1, f"not one line: {out!r}")
+    return json.loads(out)
+
+
+def number_file(run, name):
+    return float(run.programs.read(name).decode().strip())
+
+
+def command_line(run):
+    """Every option without a display and without a running copy: its output and exit code;
+    then the status beside a running copy during a session, after it, and after a kill; last
+    --minimized, which starts in the tray."""
+    usage = "Try 'Tolvaro --help' for more information.\n"
+    no_display = ("Tolvaro: no display to show the window on (DISPLAY is not set); "
+                  "--status and --help work without one.\n")
+    cases = [  # arguments, exit code, stdout (a pattern), stderr (exactly)
+        (["--version"], 0, r"Tolvaro 2\.5\.0\n", ""),
+        (["-v"], 0, r"Tolvaro 2\.5\.0\n", ""),
+        (["--help"], 0, r"Usage: .*--status.*--json.*--minimized.*Files in use \(beside the "
+         r"program\):\n  settings: +" + re.escape(run.programs.path + "/ (Tolvaro.ini, "
+                                                  "Tolvaro.conf)\n  meter files:  ")
+         + re.escape(run.programs.path + "/ (Crash.qvx, Total.txt, Log.txt, History.sqlite)\n"),
+         ""),
+        (["-h"], 0, r"Usage: ", ""),
+        (["--status"], 0, r"Tolvaro is not running; total Rs\. 0\n", ""),
+        (["--frobnicate"], 2, "", "Tolvaro: Unknown option 'frobnicate'.\n" + usage),
+        (["extra"], 2, "", "Tolvaro: Unexpected argument 'extra'.\n" + usage),
+        (["--json"], 2, "", "Tolvaro: --json goes with --status.\n" + usage),
+        (["--status", "--minimized"], 2, "", "Tolvaro: --minimized goes with the window only.\n"
+         + usage),
+        ([], 1, "", no_display),
+        (["--minimized"], 1, "", no_display),
+    ]
+    for args, code, out_pattern, err_text in cases:
+        rc, out, err = run.command(*args)
+        check(rc == code, f"{args}: exit {rc}, not {code} ({err!r})")
+        check(re.match(out_pattern, out, re.S), f"{args}: stdout {out!r}")
+        check(err == err_text, f"{args}: stderr {err!r}")
+    # Only --status reads files, and none of the commands writes one.
+    check(run.programs.names() == ["Tolvaro", "Tolvaro.ini", "fix"],
+          f"the commands left files: {run.programs.names()}")
+    idle = status(run)
+    check(idle["running"] is False and idle["session"] is False and idle["total"] == 0,
+          f"status with no copy running: {idle}")
+
+    program, main = run.first_run()
+    check(status(run)["class"] == "offline", "a running copy without a session")
+    run.link.up()
+    run.wait_title(main, bill(1.26, 1), timeout=1.0)
+    time.sleep(1.2)
+    online = status(run)
+    check(online["running"] and online["session"] and online["class"] == "online",
+          f"status during the session: {online}")
+    check(online["bill"] == number_file(run, "Crash.qvx") == 1.26,
+          f"bill {online['bill']} against Crash.qvx {run.programs.read('Crash.qvx')!r}")
+    check(online["total"] == number_file(run, "Total.txt"), f"total {online['total']}")
+    check(online["bill_text"] == bill(1.26, 1) and online["text"] == bill(1.26, 1),
+          f"bill texts {online}")
+    check(1 <= online["seconds_online"] <= 5, f"seconds online {online['seconds_online']}")
+    rc, line, _ = run.command("--status")
+    check(rc == 0 and line.startswith("Tolvaro runs, online for 00:00:0")
+          and line.endswith(", bill Rs. 1.26; total Rs. 0\n"), f"--status: {line!r}")
+
+    run.link.down()
+    run.wait_title(main, MAIN_WINDOW, timeout=1.0)
+    after = status(run)
+    check(after["running"] and not after["session"] and after["total"] == 1.26
+          and after["total"] == number_file(run, "Total.txt"), f"status after the session: {after}")
+
+    # A killed copy leaves no lock behind: the status says so, and a bill waits for recovery.
+    run.link.up()
+    wait_for("the second session's bill", lambda: run.programs.read("Crash.qvx") == b"1.26\r\n")
+    program.kill9()
+    run.link.down()
+    killed = status(run)
+    check(not killed["running"] and killed["unrecovered_bill"] == 1.26 and killed["total"] == 1.26,
+          f"status after the kill: {killed}")
+    run.programs.write("Crash.qvx", b"-7\r\n")
+
+    again = run.start(args=["--minimized"])
+    wait_for("the tray icon of the minimised start", run.desktop.tray_icons)
+    time.sleep(0.5)
+    check(not run.desktop.main_windows(), "--minimized showed the main window")
+    check(again.running(), "Tolvaro --minimized ended")
+    run.shot("minimized")
+
+
 SCENARIOS = {f.__name__: f for f in (first_run, link_session, one_second_pulse, crash_recovery,
                                      second_instance, fix_after_damage,
-                                     quick_start_tray_settings)}
+                                     quick_start_tray_settings, command_line)}
 
 
 def main(argv):
