@@ -40,17 +40,38 @@ Meter::Meter(QObject* parent)
     : QObject(parent), captionShown(WindowCaption),
       tooltipShown(QStringLiteral("Tolvaro (Offline)")), sources(new ConnectionSources(this)) {
     TimerOnlineCheck = new QTimer(this);
-    TimerOnlineCheck->setInterval(100);
+    TimerOnlineCheck->setSingleShot(true);
+    TimerOnlineCheck->setInterval(0);
     BillTimer = new QTimer(this);
     BillTimer->setInterval(1000);
     // Precise, so that each tick lands on its whole second rather than up to 5 % off.
     BillTimer->setTimerType(Qt::PreciseTimer);
     connect(TimerOnlineCheck, &QTimer::timeout, this, &Meter::TimerOnlineCheck_Timer);
     connect(BillTimer, &QTimer::timeout, this, &Meter::billTimerDue);
-    TimerOnlineCheck->start();
+    // The poll's inputs besides the settings and the meter's questions: the connection, the
+    // session (running, quick start, what may be pressed), and the tick, which overwrites the
+    // status words the poll keeps in the displays while a link is up in manual mode.
+    connect(sources, &ConnectionSources::changed, this, &Meter::pollSoon);
+    connect(this, &Meter::sessionStateChanged, this, &Meter::pollSoon);
+    connect(this, &Meter::ticked, this, &Meter::pollSoon);
 }
 
 Meter::~Meter() = default;
+
+void Meter::startPolling() {
+    polling = true;
+    pollSoon();
+}
+
+void Meter::setConnected(bool connected) {
+    Connected = connected;
+    pollSoon();
+}
+
+void Meter::pollSoon() {
+    if (polling && !TimerOnlineCheck->isActive())
+        TimerOnlineCheck->start();
+}
 
 QString Meter::FormatDuration(double seconds) {
     const double s = Tariff::Mod(seconds, 60);
@@ -124,10 +145,14 @@ bool Meter::refuseUnusableTariff() {
 
 int Meter::ask(const QString& text, int style, const QString& title) {
     questionWaiting = true;
+    // Once the box has closed, the poll looks again at what it skipped meanwhile.
     struct Answered {
-        bool& waiting;
-        ~Answered() { waiting = false; }
-    } answered{questionWaiting};
+        Meter& meter;
+        ~Answered() {
+            meter.questionWaiting = false;
+            meter.pollSoon();
+        }
+    } answered{*this};
     return Platform::MsgBox(text, style, title);
 }
 
