@@ -170,7 +170,10 @@ void NetworkManagerWatch::setActiveConnections(const QStringList& paths) {
 }
 
 void NetworkManagerWatch::updateDialUp() {
+    const bool before = dialUp;
     dialUp = std::any_of(active.cbegin(), active.cend(), [](const ActiveConnection& c) {
         return c.state == activated && isDialUpType(c.type);
     });
+    if (dialUp != before)
+        emit changed();
 }

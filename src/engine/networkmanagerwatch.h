@@ -24,6 +24,10 @@ public:
 
     bool dialUpActivated() const { return dialUp; }
 
+signals:
+    // dialUpActivated() has changed.
+    void changed();
+
 private slots:
     void joinBus();
     void ownerChanged(const QString& service, const QString& oldOwner, const QString& newOwner);

@@ -10,9 +10,7 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     session.setStart(at);
     session.setEnd(at);
     session.unitsPerPulse = SettingsFileCode::ToNumber(settings.UnitsPerPulse);
-    session.pulseSeconds = SettingsFileCode::ToNumber(settings.PulseLength);
-    if (session.pulseSeconds && settings.PulseInMinutes)
-        *session.pulseSeconds *= 60;
+    session.pulseSeconds = SettingsFileCode::PulseSeconds(settings);
     session.symbol = settings.CurrencySymbol;
     session.symbolAfter = settings.CurrencySuffix;
     session.how = how;

@@ -225,7 +225,14 @@ void Form1::showMinimizedWhenOnline() {
 }
 
 void Form1::btnSettings_Click() {
-    Platform::Guard([] { Dialog::ShowDialog(); });
+    Platform::Guard([this] {
+        Dialog::ShowDialog();
+        // The dialog puts settings in force when it opens (reading the file), on OK and on
+        // Cancel; the meter's poll depends on some of them.
+        connect(Dialog::Instance(), &Dialog::settingsChanged, engine, &Meter::settingsChanged,
+                Qt::UniqueConnection);
+        engine->settingsChanged();
+    });
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event) {

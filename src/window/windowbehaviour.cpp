@@ -4,7 +4,6 @@
 
 #include "data/autostart.h"
 #include "data/settingsfile.h"
-#include "dialog/dialog.h"
 #include "engine/meter.h"
 #include "platform/platform.h"
 #include "window/systraydisplay.h"
@@ -76,7 +75,7 @@ void Form1::mPopRestore_Click() {
 }
 
 void Form1::mPopSettings_Click() {
-    Platform::Guard([] { Dialog::ShowDialog(); });
+    btnSettings_Click();
 }
 
 void Form1::mPopExit_Click() {

@@ -43,7 +43,7 @@ private slots:
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!form.windowIcon().isNull());
-        QCOMPARE(form.meter().pollTimer()->interval(), 100);
+        QVERIFY(!form.meter().pollTimer()->isActive()); // the poll waits for its inputs to change
         QCOMPARE(form.meter().billTimer()->interval(), 1000);
         QVERIFY(!form.meter().billTimer()->isActive());
     }
