@@ -105,8 +105,8 @@ Intent parseIntent(const QByteArray& bytes) {
     Transaction& t = intent.transaction;
     bool known = false;
     for (Transaction::Kind kind :
-         {Transaction::SessionStop, Transaction::CrashRecovered, Transaction::CrashDeclined,
-          Transaction::CrashDamaged, Transaction::Reset}) {
+         {Transaction::SessionStart, Transaction::SessionStop, Transaction::CrashRecovered,
+          Transaction::CrashDeclined, Transaction::CrashDamaged, Transaction::Reset}) {
         if (values[0] == KindName(kind).toLatin1()) {
             t.kind = kind;
             known = true;
@@ -150,6 +150,10 @@ void carryOut(const Intent& intent) {
         RunStep(QStringLiteral("total"), [&] { WriteWholeFile(TotalPath(), numberRecord(total)); });
     };
     switch (t.kind) {
+    case Transaction::SessionStart:
+        appendLog();
+        RunStep(QStringLiteral("crash"), [&] { StoreRunningBill(t.bill); });
+        break;
     case Transaction::SessionStop:
         appendLog();
         clearCrash();
@@ -186,6 +190,7 @@ void transact(Transaction transaction) {
         transaction.oldTotal = ReadTotal().value();
         numberRecord(transaction.oldTotal + transaction.bill); // refuses a sum that overflows
     }
+    numberRecord(transaction.bill); // refuses a bill that cannot be stored
     if (transaction.kind != Transaction::Reset) {
         qint64 size = 0;
         if (SafeFile::Result failed = SafeFile::Size(LogPath(), &size);
@@ -286,17 +291,14 @@ void AddToTotal(double amount) {
     WriteWholeFile(TotalPath(), numberRecord(total + amount));
 }
 
-void AppendSessionStart() {
-    const QString date = Platform::DateText(); // the date first, then the time
-    const QString time = Platform::TimeText();
-    appendToFile(LogPath(), LineEnd + (date + time).toUtf8());
-}
-
-void AppendSessionStop(const QString& billText) {
-    appendToFile(LogPath(), SessionStopRecord(billText).toUtf8());
-}
 void ClearCrashFile() {
     WriteWholeFile(CrashPath(), numberRecord(IdleMarker));
+}
+
+QString SessionStartRecord() {
+    const QString date = Platform::DateText(); // the date first, then the time
+    const QString time = Platform::TimeText();
+    return QString::fromLatin1(LineEnd) + date + time;
 }
 
 QString SessionStopRecord(const QString& billText) {
@@ -305,6 +307,8 @@ QString SessionStopRecord(const QString& billText) {
 
 QString KindName(Transaction::Kind kind) {
     switch (kind) {
+    case Transaction::SessionStart:
+        return QStringLiteral("start");
     case Transaction::SessionStop:
         return QStringLiteral("stop");
     case Transaction::CrashRecovered:
@@ -317,6 +321,10 @@ QString KindName(Transaction::Kind kind) {
         break;
     }
     return QStringLiteral("reset");
+}
+
+void StartSession(double firstBill, const QString& sessionKey) {
+    transact({Transaction::SessionStart, firstBill, 0, SessionStartRecord(), sessionKey});
 }
 
 void StopSession(const QString& billText, double bill, const QString& sessionKey) {

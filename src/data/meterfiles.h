@@ -7,14 +7,15 @@
 // few KiB are read. A failing operation throws Platform::RuntimeError naming the path and the
 // reason.
 //
-// The changes that span files are transactions: a session stop (stop record, -7, the total), a
-// crash recovery (crash record, the total, -7), a declined or damaged crash (crash record, -7)
-// and a reset (header, 0, -7). Each first writes an intent record, Pending.txt, with everything
-// it is about to write (the log text, the log's size before it, the old total, the bill),
-// atomically and synced; then makes its changes, each of which can be made again with the same
-// result; then removes the intent record. A kill at any moment leaves either no intent record
-// (nothing changed yet, or everything done) or one that FinishPending(), the first thing a start
-// does, carries out to its end without asking and without logging anything twice.
+// The changes that span files are transactions: a session start (start record, the first
+// bill), a session stop (stop record, -7, the total), a crash recovery (crash record, the total,
+// -7), a declined or damaged crash (crash record, -7) and a reset (header, 0, -7). Each first
+// writes an intent record, Pending.txt, with everything it is about to write (the log text, the
+// log's size before it, the old total, the bill), atomically and synced; then makes its changes,
+// each of which can be made again with the same result; then removes the intent record. A kill at
+// any moment leaves either no intent record (nothing changed yet, or everything done) or one that
+// FinishPending(), the first thing a start does, carries out to its end without asking and without
+// logging anything twice.
 #pragma once
 
 #include <QByteArray>
@@ -62,24 +63,36 @@ Field ReadTotal();
 // Total.txt <- old total + amount, alone; a stop or a recovery uses its transaction instead.
 void AddToTotal(double amount);
 
-void AppendSessionStart(); // CR LF, date, time
-// The parts of a stop one by one, for the main window until it stops through StopSession.
-void AppendSessionStop(const QString& billText);
 void ClearCrashFile();
+// The start record of a session: CR LF, date, time.
+QString SessionStartRecord();
 // The stop record of a session: " - ", time, " Bill: ", bill text.
 QString SessionStopRecord(const QString& billText);
 
 // A change that spans files, as its intent record holds it.
 struct Transaction {
-    enum Kind { SessionStop, CrashRecovered, CrashDeclined, CrashDamaged, Reset } kind = Reset;
-    double bill = 0;     // SessionStop, CrashRecovered: the amount added to the total
+    enum Kind {
+        SessionStart,
+        SessionStop,
+        CrashRecovered,
+        CrashDeclined,
+        CrashDamaged,
+        Reset
+    } kind = Reset;
+    // SessionStart: the first bill, stored as the running bill; SessionStop, CrashRecovered:
+    // the amount added to the total
+    double bill = 0;
     double oldTotal = 0; // SessionStop, CrashRecovered: the total before it
     QString logRecord;   // the text it puts in the log: a record appended, or the new header
     QString sessionKey;  // the caller's name for the session (e.g. its start instant), or empty
 };
-// "stop", "recovered", "declined", "damaged", "reset".
+// "start", "stop", "recovered", "declined", "damaged", "reset".
 QString KindName(Transaction::Kind kind);
 
+// A session's start: the start record and its first bill in Crash.qvx, so that a session in
+// the log always has a running bill to recover. Throws an overflow (6) for a bill that is not
+// finite.
+void StartSession(double firstBill, const QString& sessionKey = {});
 // A session's stop: the stop record, Crash.qvx -7, the bill added to the total.
 void StopSession(const QString& billText, double bill, const QString& sessionKey = {});
 // Start-up's crash handling: the recovered record and the bill added to the total, the declined

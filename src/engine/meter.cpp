@@ -23,6 +23,10 @@ QString twoDigits(double value) {
     const QString digits = QString::number(std::fabs(whole), 'f', 0).rightJustified(2, u'0');
     return whole < 0 ? QLatin1Char('-') + digits : digits;
 }
+// The bill when the counter stands at `counter` seconds: each pulse begun is paid.
+double billFor(double counter) {
+    return Tariff::UnitsPerPulse() * Tariff::IntegerDivide(counter, Tariff::PulseSeconds());
+}
 // Keeps the new text and says whether it differs from the old one.
 bool replaced(QString& kept, const QString& text) {
     if (kept == text)
@@ -91,7 +95,7 @@ void Meter::BillTimer_Timer() {
             Platform::Beep();
             beepedInDelivery = true;
         }
-        CBill = Tariff::UnitsPerPulse() * pulsesBegun;
+        CBill = billFor(numsecs);
         current.bill = CBill;
         setDisplayText(billShown, MoneyText::BillText(CBill));
         files.storeRunningBill(CBill);
@@ -186,7 +190,9 @@ void Meter::startSession() {
     emit sessionStateChanged();
     numsecs = Tariff::PulseSeconds();
     current.started = Platform::Now();
-    MeterFiles::AppendSessionStart();
+    // The start record and the first tick's bill go to the files together, so that a session
+    // in the log always has a bill to stop or to recover.
+    MeterFiles::StartSession(billFor(numsecs + 1), sessionKey());
     current.startedMonotonicMs = Platform::MonotonicMs();
     ticksRun = 1; // the tick run right here
     BillTimer->start(1000);
@@ -197,12 +203,16 @@ void Meter::startSession() {
     emit sessionStarted(current);
 }
 
+QString Meter::sessionKey() const {
+    return current.started.toString(Qt::ISODateWithMs);
+}
+
 void Meter::stopSession() {
     running = false;
     BillTimer->stop();
     emit sessionStateChanged();
     // The stop record, -7 and the total change together or, after a kill, at the next start.
-    MeterFiles::StopSession(billShown, CBill, current.started.toString(Qt::ISODateWithMs));
+    MeterFiles::StopSession(billShown, CBill, sessionKey());
     setCaption(WindowCaption);
     setTooltip(QStringLiteral("Tolvaro (Offline)"));
     emit sessionStopped(current);

@@ -108,6 +108,8 @@ private:
     void aimBillTimer();
     void startSession();
     void stopSession();
+    // The session's name in the meter files' transactions: its start instant.
+    QString sessionKey() const;
     // A question of the meter's own; while it waits the poll does nothing.
     int ask(const QString& text, int style, const QString& title);
     // IsConnected, with its failure shown as the error box.

@@ -92,13 +92,13 @@ private slots:
     void logRecords() {
         TempProgramDir dir;
         CreateMissing();
-        AppendSessionStart();
+        StartSession(1.26);
         StopSession("Rs. 6.3", 6.3);
-        AppendSessionStart();
+        StartSession(1.26);
         RecoverCrash(2.52, "Rs. 2.52");
-        AppendSessionStart();
+        StartSession(1.26);
         DeclineCrash();
-        AppendSessionStart();
+        StartSession(1.26);
         RepairDamagedCrash();
         const QByteArray start = "12/6/20262:23:34 PM";
         QCOMPARE(dir.read("Log.txt"),
@@ -114,7 +114,7 @@ private slots:
 
     void appendCreatesAMissingLog() {
         TempProgramDir dir;
-        AppendSessionStart();
+        StartSession(1.26);
         QCOMPARE(dir.read("Log.txt"), QByteArray("\r\n12/6/20262:23:34 PM"));
     }
 

@@ -1,9 +1,9 @@
-// A kill at every write step of a session stop, a crash recovery, a declined or damaged crash,
-// a reset and a settings save, and a fresh start afterwards. Each row runs the operation in a
-// child process that dies right before or right after its step; then start-up runs on what the
-// kill left. Whatever the moment, the session's bill is in the total exactly once (or the reset
-// happened whole or not at all), Crash.qvx holds -7, the session has one start and one end
-// record, another subsystem's step saw the change once, and no temporary file is left.
+// A kill at every write step of a session start, a session stop, a crash recovery, a declined or
+// damaged crash, a reset and a settings save, and a fresh start afterwards. Each row runs the
+// operation in a child process that dies right before or right after its step; then start-up runs
+// on what the kill left. Whatever the moment, the session's bill is in the total exactly once (or
+// the reset happened whole or not at all), Crash.qvx holds -7, the session has one start and one
+// end record, another subsystem's step saw the change once, and no temporary file is left.
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/numberrecord.h"
@@ -55,6 +55,7 @@ struct Operation {
 };
 const QList<Operation>& operations() {
     static const QList<Operation> all = {
+        {"start", {"intent", "log", "crash", "witness", "done"}, "-7\r\n", Header},
         {"stop", {"intent", "log", "crash", "total", "witness", "done"}, "2.52\r\n", OldLog},
         {"recovery", {"intent", "log", "total", "crash", "witness", "done"}, "2.52\r\n", OldLog},
         {"declined", {"intent", "log", "crash", "witness", "done"}, "2.52\r\n", OldLog},
@@ -78,7 +79,9 @@ Settings newSettings() {
 }
 
 void runOperation(const QString& name) {
-    if (name == "stop")
+    if (name == "start")
+        MeterFiles::StartSession(2.52, QStringLiteral("session-1"));
+    else if (name == "stop")
         MeterFiles::StopSession(QStringLiteral("Rs. 2.52"), 2.52, QStringLiteral("session-1"));
     else if (name == "recovery")
         MeterFiles::RecoverCrash(2.52, QStringLiteral("Rs. 2.52"));
@@ -194,6 +197,20 @@ private slots:
             if (!whole)
                 QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
             QCOMPARE(witness, whole ? QByteArray("reset 0 \n") : QByteArray());
+            return;
+        }
+        if (op == "start") {
+            // Not begun, or begun and then recovered at the start-up: its bill once either way.
+            const bool begun = log != Header;
+            const QByteArray recovered = "-- system crashed! Bill: Rs. 2.52\r\n";
+            if (begun) {
+                QVERIFY2(log.startsWith(Header + "\r\n") && log.endsWith(recovered) &&
+                             log.count("\r\n") == 3,
+                         log.constData());
+            }
+            QCOMPARE(dir.read("Total.txt"), QByteArray(begun ? "27.72\r\n" : "25.2\r\n"));
+            QCOMPARE(witness,
+                     begun ? QByteArray("start 2.52 session-1\nrecovered 2.52 \n") : QByteArray());
             return;
         }
         QVERIFY(log.startsWith(OldLog));
