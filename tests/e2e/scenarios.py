@@ -478,9 +478,177 @@ def command_line(run):
     run.shot("minimized")
 
 
+# --- where the files live -------------------------------------------------------------------
+
+# A user other than the one who owns the programs, when the tests run as root.
+OTHER = 65534 if os.geteuid() == 0 else None
+FILES = ["Crash.qvx", "Log.txt", "Tolvaro.lock", "Total.txt"]
+
+
+class User:
+    """Someone who starts the programs: a home and runtime folder of their own, XDG_CONFIG_HOME
+    and XDG_DATA_HOME as the row sets them (None: unset), and no root rights."""
+
+    def __init__(self, run, name, config, data):
+        self.run = run
+        self.home = os.path.join(run.workdir, name, "home")
+        runtime = os.path.join(run.workdir, name, "runtime")
+        for d in (self.home, runtime):
+            os.makedirs(d, mode=0o700)
+            if OTHER is not None:
+                os.chown(d, OTHER, OTHER)
+        self.env = {**run.desktop.env, "HOME": self.home, "XDG_RUNTIME_DIR": runtime}
+        for variable, value in (("XDG_CONFIG_HOME", config), ("XDG_DATA_HOME", data)):
+            self.env.pop(variable, None)
+            if value is not None:
+                self.env[variable] = (value if not value.startswith("~/") else
+                                      os.path.join(self.home, value[2:]))
+        self.prefix = [] if OTHER is None else [
+            "setpriv", f"--reuid={OTHER}", f"--regid={OTHER}", "--clear-groups"]
+
+    def folder(self, where):
+        """A folder the row names: '~/...' under the home, else as it is."""
+        return os.path.join(self.home, where[2:]) if where.startswith("~/") else where
+
+    def start(self, program, *args):
+        return self.run.desktop.spawn(*self.prefix, program, *args, env=self.env,
+                                      cwd=self.home)
+
+    def output(self, program, *args):
+        env = {k: v for k, v in self.env.items() if k != "DISPLAY"}
+        return subprocess.run([*self.prefix, program, *args], env=env, capture_output=True,
+                              text=True, timeout=10, check=True).stdout
+
+
+def snapshot(top):
+    """Every file and folder under top with its size and modification time."""
+    found = {}
+    for folder, dirs, files in os.walk(top):
+        for name in dirs + files:
+            path = os.path.join(folder, name)
+            st = os.lstat(path)
+            found[os.path.relpath(path, top)] = (st.st_size, st.st_mtime_ns)
+    return found
+
+
+def portable_dir(run, owner_writes, files_writable=True):
+    """A copy of the programs as a user unpacks it. owner_writes: the user may write the
+    folder; files_writable False: the meter files are there already, made by another user
+    (root) and not writable by this one."""
+    path = ProgramDir(run.workdir, run.args.programs, run.args.settings).path
+    if not files_writable:
+        for name in ("Crash.qvx", "Total.txt", "Log.txt"):
+            with open(os.path.join(path, name), "wb") as f:
+                f.write(b"-7\r\n" if name == "Crash.qvx" else b"0\r\n")
+            os.chmod(os.path.join(path, name), 0o444)
+    if owner_writes and OTHER is not None:
+        for entry in [path] + [os.path.join(path, n) for n in os.listdir(path)]:
+            if files_writable:
+                os.chown(entry, OTHER, OTHER)
+        os.chmod(path, 0o777 if not files_writable else 0o755)
+    elif not owner_writes:
+        os.chmod(path, 0o555)
+    return path, os.path.join(path, "Tolvaro"), os.path.join(path, "fix")
+
+
+def staged_system(run):
+    """The system layout installed into a staging folder as a package would put it in /usr."""
+    stage = os.path.join(run.workdir, "stage")
+    subprocess.run(["cmake", "--install", run.args.build, "--component", "system",
+                    "--prefix", "/usr"], env={**os.environ, "DESTDIR": stage},
+                   capture_output=True, check=True)
+    usr = os.path.join(stage, "usr")
+    return usr, os.path.join(usr, "bin", "tolvaro"), os.path.join(usr, "bin", "tolvaro-fix")
+
+
+LOCATION_ROWS = [
+    # name, layout, config, data, where Tolvaro.ini lands, where the meter files land
+    # ("program": the program directory)
+    ("writable program directory", "writable", None, None, "program", "program"),
+    ("read-only program directory, XDG set", "read-only", "/cfg", "/data", "/cfg/Tolvaro",
+     "/data/Tolvaro"),
+    ("read-only program directory, XDG unset", "read-only", None, None, "~/.config/Tolvaro",
+     "~/.local/share/Tolvaro"),
+    ("read-only program directory, XDG relative", "read-only", "cfg", "data",
+     "~/.config/Tolvaro", "~/.local/share/Tolvaro"),
+    ("writable program directory, files another user's", "files-not", "~/c", "~/d",
+     "~/c/Tolvaro", "~/d/Tolvaro"),
+    ("installed for all users in /usr", "system", "~/c", "~/d", "~/c/Tolvaro", "~/d/Tolvaro"),
+]
+
+
+def locations(run):
+    """The rule for where the files live, row by row, with the real programs run by a user who
+    is not root: the first start (welcome, window, tray), where the settings file and the meter
+    files land, that nothing else is written, and fix repairing the crash file that Tolvaro
+    uses."""
+    os.chmod(run.workdir, 0o755)  # the user reaches the programs, as in any shared folder
+    for n, (name, layout, config, data, settings_at, files_at) in enumerate(LOCATION_ROWS):
+        if "/" in (config or "")[:1]:
+            config, data = run.workdir + config, run.workdir + data
+            settings_at, files_at = run.workdir + settings_at, run.workdir + files_at
+        if layout == "system":
+            top, tolvaro, fix = staged_system(run)
+            default_settings = os.path.join(top, "share", "tolvaro", "Tolvaro.ini")
+        else:
+            top, tolvaro, fix = portable_dir(run, layout != "read-only", layout != "files-not")
+            default_settings = os.path.join(top, "Tolvaro.ini")
+        for folder in (config, data):
+            if folder and folder.startswith("/") and OTHER is not None:
+                os.makedirs(folder)
+                os.chown(folder, OTHER, OTHER)
+        user = User(run, f"user{n}", config, data)
+        settings_dir = top if settings_at == "program" else user.folder(settings_at)
+        files_dir = top if files_at == "program" else user.folder(files_at)
+        before = snapshot(top)
+        try:
+            help_text = user.output(tolvaro, "--help")
+            check(f"settings:     {settings_dir}/ (" in help_text
+                  and f"meter files:  {files_dir}/ (" in help_text, f"--help says {help_text!r}")
+
+            program = user.start(tolvaro)
+            run.answer("Welcome!", "Return")
+            run.answer("Done", "Return")
+            main = run.desktop.main_window()
+            wait_for("the tray icon", run.desktop.tray_icons)
+            run.shot(f"row{n}-window")
+            check(sorted(n for n in os.listdir(files_dir) if n in FILES + ["Tolvaro.ini"])
+                  == (sorted(FILES + ["Tolvaro.ini"]) if files_dir == settings_dir else FILES),
+                  f"{files_dir} holds {sorted(os.listdir(files_dir))}")
+            with open(os.path.join(settings_dir, "Tolvaro.ini"), "rb") as f, \
+                    open(default_settings, "rb") as g:
+                check(f.read() == g.read(), "Tolvaro.ini is not the default one")
+            with open(os.path.join(files_dir, "Total.txt"), "rb") as f:
+                total = f.read()
+            check(total == b"0\r\n", f"Total.txt holds {total!r}")
+            if files_dir != top:
+                check(snapshot(top) == before, f"something was written under {top}")
+            run.x.keys(main, "alt+F4")
+            program.wait(5)
+
+            with open(os.path.join(files_dir, "Crash.qvx"), "wb") as f:
+                f.write(b"")  # as a full disk leaves it
+            check(f"  {files_dir}/Crash.qvx" in user.output(fix, "--help"),
+                  "fix --help names another file")
+            repair = user.start(fix)
+            window = run.x.wait_window(FIX_WINDOW)
+            run.x.keys(window, "alt+b")
+            crash = os.path.join(files_dir, "Crash.qvx")
+            wait_for("fix to write the crash file",
+                     lambda: open(crash, "rb").read() == b"-7\r\n", 2.0)
+            run.x.keys(window, "alt+o")
+            repair.wait(5)
+            if files_dir != top:
+                check(snapshot(top) == before, f"fix wrote under {top}")
+        except Exception:
+            print(f"  row failed: {name}")
+            raise
+        print(f"  {name}: settings in {settings_dir}, meter files in {files_dir}")
+
+
 SCENARIOS = {f.__name__: f for f in (first_run, link_session, one_second_pulse, crash_recovery,
                                      second_instance, fix_after_damage,
-                                     quick_start_tray_settings, command_line)}
+                                     quick_start_tray_settings, command_line, locations)}
 
 
 def main(argv):
@@ -489,6 +657,7 @@ def main(argv):
     parser.add_argument("--settings", required=True, help="the default Tolvaro.ini")
     parser.add_argument("--output", required=True)
     parser.add_argument("--ppplink", required=True, help="the PPP-type link helper program")
+    parser.add_argument("--build", help="the build folder, for the installed layouts")
     parser.add_argument("--keep", action="store_true", help="keep passing scenarios' output")
     parser.add_argument("--docs", help="save window screenshots for the user's guide here")
     parser.add_argument("scenarios", nargs="*", default=list(SCENARIOS))
