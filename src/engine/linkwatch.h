@@ -6,6 +6,7 @@
 // Each call reads, without blocking, what has arrived since the last one.
 #pragma once
 
+#include <string>
 #include <vector>
 
 struct nlmsghdr;
@@ -23,11 +24,14 @@ public:
     int refresh();
     // After a successful refresh: whether any PPP link is up and running, with carrier.
     bool pppLinkRunning() const;
+    // The name of the first such link (ppp0), or empty.
+    std::string runningLinkName() const;
 
 private:
     struct PppLink {
         int index;
         unsigned flags;
+        std::string name;
     };
     int open();
     int requestDump();
