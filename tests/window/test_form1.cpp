@@ -90,13 +90,15 @@ private slots:
                                      "CurrentBill", "btnStart", "TotalBill"}));
     }
 
+    // The specified entries, then the History window's below them.
     void popupMenu() {
         Form1 form;
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
         QStringList captions;
         for (QAction* action : control<QMenu>(form, "mPopupSys")->actions())
             captions << action->text();
-        QCOMPARE(captions, (QStringList{"&Show Window", "St&art", "Se&ttings", "&Close"}));
+        QCOMPARE(captions,
+                 (QStringList{"&Show Window", "St&art", "Se&ttings", "&Close", "&History..."}));
     }
 
     void fonts() {
