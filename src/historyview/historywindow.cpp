@@ -222,7 +222,7 @@ QWidget* HistoryWindow::createBudgetTab() {
                                            "connections; you are asked 60 seconds before)")),
               "hangUpWhenSpent");
     notifyAtSessionEnd =
-        named(new QCheckBox(QStringLiteral("Show a notification at the &end of every session")),
+        named(new QCheckBox(QStringLiteral("Show a noti&fication at the end of every session")),
               "notifyAtSessionEnd");
     saveOptions = named(new QPushButton(QStringLiteral("&Apply")), "saveOptions");
     connect(moneyBudgetSet, &QCheckBox::toggled, moneyBudget, &QWidget::setEnabled);
