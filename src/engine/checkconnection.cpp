@@ -4,18 +4,26 @@
 #include "engine/networkmanagerwatch.h"
 
 #include <QCoreApplication>
+#include <QList>
 
 namespace {
 std::function<ConnectionSources::Answer()> hook;
+QList<ConnectionSources*> everySource; // for AnnounceChange
 } // namespace
 
 ConnectionSources::ConnectionSources(QObject* parent, const QString& networkManagerBus)
     : QObject(parent), links(std::make_unique<LinkWatch>()) {
-    if (QCoreApplication::instance())
+    everySource.append(this);
+    connect(links.get(), &LinkWatch::changed, this, &ConnectionSources::changed);
+    if (QCoreApplication::instance()) {
         manager = new NetworkManagerWatch(networkManagerBus, this);
+        connect(manager, &NetworkManagerWatch::changed, this, &ConnectionSources::changed);
+    }
 }
 
-ConnectionSources::~ConnectionSources() = default;
+ConnectionSources::~ConnectionSources() {
+    everySource.removeOne(this);
+}
 
 ConnectionSources::Answer ConnectionSources::IsConnected() {
     if (hook)
@@ -37,5 +45,10 @@ ConnectionSources::Link ConnectionSources::CurrentLink() const {
 namespace CheckConnection {
 void SetIsConnectedHook(std::function<ConnectionSources::Answer()> h) {
     hook = std::move(h);
+}
+
+void AnnounceChange() {
+    for (ConnectionSources* sources : everySource)
+        emit sources->changed();
 }
 } // namespace CheckConnection

@@ -38,6 +38,12 @@ public:
     };
     Link CurrentLink() const;
 
+signals:
+    // The answer may have changed: a PPP link came, went or lost its carrier, NetworkManager's
+    // dial-up state changed, or the link socket failed. Heard from the first IsConnected on,
+    // while the event loop runs; until then nobody needs to know.
+    void changed();
+
 private:
     std::unique_ptr<LinkWatch> links;
     NetworkManagerWatch* manager = nullptr;
@@ -46,4 +52,7 @@ private:
 namespace CheckConnection {
 // Test seam: scripted answers in place of the system's, for every ConnectionSources.
 void SetIsConnectedHook(std::function<ConnectionSources::Answer()> hook);
+// Test seam: every ConnectionSources tells that its answer may have changed, as the system's
+// sources tell when a scripted answer stands in for them.
+void AnnounceChange();
 } // namespace CheckConnection

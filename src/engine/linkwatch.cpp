@@ -1,5 +1,7 @@
 #include "engine/linkwatch.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
 #include <linux/if.h>
@@ -8,12 +10,15 @@
 #include <linux/rtnetlink.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 LinkWatch::~LinkWatch() {
     closeSocket();
 }
 
 int LinkWatch::refresh() {
+    if (const int error = std::exchange(unreportedError, 0))
+        return error;
     if (socketFd < 0) {
         if (const int error = open())
             return error;
@@ -61,7 +66,21 @@ int LinkWatch::open() {
         closeSocket();
         return error;
     }
+    if (QCoreApplication::instance()) {
+        notifier = new QSocketNotifier(socketFd, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &LinkWatch::socketReadable);
+    }
     return 0;
+}
+
+// The kernel has told of link changes: any link of the machine, so most leave the answer as
+// it is and nobody is woken for them.
+void LinkWatch::socketReadable() {
+    const bool before = pppLinkRunning();
+    // A failure is kept for the next refresh, so that whoever asks next learns of it.
+    unreportedError = refresh();
+    if (unreportedError != 0 || pppLinkRunning() != before)
+        emit changed();
 }
 
 int LinkWatch::requestDump() {
@@ -151,6 +170,12 @@ void LinkWatch::take(const nlmsghdr* h) {
 }
 
 void LinkWatch::closeSocket() {
+    if (notifier) {
+        // Possibly from within its own signal: it goes once that has returned.
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        notifier = nullptr;
+    }
     if (socketFd >= 0)
         close(socketFd);
     socketFd = -1;

@@ -173,7 +173,10 @@ void NetworkManagerWatch::setActiveConnections(const QStringList& paths) {
 }
 
 void NetworkManagerWatch::updateDialUp() {
+    const bool before = dialUp;
     dialUp = !activeDialUp().path.isEmpty();
+    if (dialUp != before)
+        emit changed();
 }
 
 NetworkManagerWatch::DialUp NetworkManagerWatch::activeDialUp() const {

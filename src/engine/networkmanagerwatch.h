@@ -30,6 +30,10 @@ public:
     };
     DialUp activeDialUp() const;
 
+signals:
+    // dialUpActivated() has changed.
+    void changed();
+
 private slots:
     void joinBus();
     void ownerChanged(const QString& service, const QString& oldOwner, const QString& newOwner);

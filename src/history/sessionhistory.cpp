@@ -7,6 +7,8 @@
 #include "history/options.h"
 #include "platform/platform.h"
 
+#include <QPointer>
+
 namespace {
 
 History::HowStarted howStarted(Meter::StartKind kind) {
@@ -25,7 +27,13 @@ History::HowStarted howStarted(Meter::StartKind kind) {
 
 SessionHistory::SessionHistory(Meter& m, const QString& databasePath, QObject* parent)
     : QObject(parent), meter(m), path(databasePath) {
-    connect(&meter, &Meter::sessionStarted, this, &SessionHistory::started);
+    // Steps are registered for the program's life; one of a history that is gone does nothing.
+    MeterFiles::AddTransactionStep(
+        QStringLiteral("history"),
+        [self = QPointer<SessionHistory>(this)](const MeterFiles::Transaction& transaction) {
+            if (self)
+                self->takePart(transaction);
+        });
     connect(&meter, &Meter::ticked, this, &SessionHistory::ticked);
     connect(&meter, &Meter::sessionStopped, this, &SessionHistory::stopped);
 }
@@ -52,22 +60,49 @@ BudgetWatch& SessionHistory::budget() {
     return *watch;
 }
 
-void SessionHistory::completeCrashedSession(History::HowEnded how, double bill) {
+void SessionHistory::takePart(const MeterFiles::Transaction& t) {
+    using Kind = MeterFiles::Transaction::Kind;
     store();
-    rows->completeOpen(how, bill);
+    switch (t.kind) {
+    case Kind::SessionStart: {
+        // Live, the meter knows how the session began and on which link; a replay at the next
+        // start-up has only the key, the instant of the start.
+        const bool live = meter.sessionRunning() && meter.sessionKey() == t.sessionKey;
+        QDateTime at =
+            live ? meter.session().started : QDateTime::fromString(t.sessionKey, Qt::ISODateWithMs);
+        if (!at.isValid())
+            at = Platform::Now();
+        const ConnectionSources::Link link =
+            live ? meter.connection().CurrentLink() : ConnectionSources::Link{};
+        rows->started(at, live ? howStarted(meter.session().how) : History::HowStarted::Unknown,
+                      link.name, t.sessionKey, t.bill);
+        if (live)
+            watch->sessionStarted(link.activeConnection);
+        break;
+    }
+    case Kind::SessionStop:
+        if (rows->running() && rows->current().key == t.sessionKey)
+            rows->stopped(Platform::Now(), meter.session().seconds, t.bill);
+        else
+            rows->completeStopped(t.sessionKey, t.bill);
+        break;
+    case Kind::CrashRecovered:
+        rows->completeOpen(History::HowEnded::Recovered, t.bill);
+        break;
+    case Kind::CrashDeclined:
+        rows->completeOpen(History::HowEnded::Declined, 0);
+        break;
+    case Kind::CrashDamaged:
+        rows->completeOpen(History::HowEnded::Damaged, 0);
+        break;
+    case Kind::Reset: // Reset Log leaves the history alone
+        break;
+    }
 }
 
 QString SessionHistory::SessionEndText(const Meter::Session& session) {
     return QStringLiteral("Session ended: %1, %2")
         .arg(Meter::FormatDuration(session.seconds), MoneyText::BillText(session.bill));
-}
-
-void SessionHistory::started(const Meter::Session& session) {
-    const ConnectionSources::Link link = meter.connection().CurrentLink();
-    store();
-    rows->started(session.started, howStarted(session.how), link.name);
-    watch->sessionStarted(link.activeConnection);
-    ticked(session);
 }
 
 void SessionHistory::ticked(const Meter::Session& session) {
@@ -78,9 +113,8 @@ void SessionHistory::ticked(const Meter::Session& session) {
 }
 
 void SessionHistory::stopped(const Meter::Session& session) {
-    if (!rows || !rows->running())
+    if (!watch)
         return;
-    rows->stopped(Platform::Now(), session.seconds, session.bill);
     watch->sessionStopped();
     if (HistoryOptions::Load().notifyAtSessionEnd)
         notices.notify(SessionEndText(session), QString());

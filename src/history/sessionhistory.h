@@ -1,11 +1,13 @@
-// The history's part in the running program: it records every session of the meter from the
-// meter's signals, completes the row that a killed run left open, watches the budget at every
-// tick and tells the end of a session when the user asks for that.
+// The history's part in the running program. Its row of a session is written inside the
+// meter files' transactions (the start, the stop, the crash recovery), so that a kill never
+// leaves a session in the history twice or not at all; the ticks bring the row up to date. It
+// watches the budget at every tick and tells the end of a session when the user asks for that.
 //
 // Start-up opens the database once the meter files have been found, and a history created
 // beside an existing log takes in the log's sessions.
 #pragma once
 
+#include "data/meterfiles.h"
 #include "engine/meter.h"
 #include "history/budget.h"
 #include "history/historystore.h"
@@ -29,14 +31,11 @@ public:
     Notifier& notifier() { return notices; }
     const History::Recorder* recorder() const { return rows.get(); }
 
-    // The row a killed run left open gets the outcome of the crash question: recovered with
-    // the bill that went into the total, declined, or a damaged crash file (no bill).
-    void completeCrashedSession(History::HowEnded how, double bill);
-
     static QString SessionEndText(const Meter::Session& session);
 
 private:
-    void started(const Meter::Session& session);
+    // The history's step in each transaction of the meter files, live or replayed.
+    void takePart(const MeterFiles::Transaction& transaction);
     void ticked(const Meter::Session& session);
     void stopped(const Meter::Session& session);
 

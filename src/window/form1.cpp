@@ -138,11 +138,20 @@ void Form1::createTrayMenu() {
     mPopStart = mPopupSys->addAction(QStringLiteral("St&art")); // no action attached
     mPopSettings = mPopupSys->addAction(QStringLiteral("Se&ttings"));
     mPopExit = mPopupSys->addAction(QStringLiteral("&Close"));
-    mPopHistory = mPopupSys->addAction(QStringLiteral("&History..."));
-    connect(mPopHistory, &QAction::triggered, this, &Form1::mPopHistory_Click);
     connect(mPopRestore, &QAction::triggered, this, &Form1::mPopRestore_Click);
     connect(mPopSettings, &QAction::triggered, this, &Form1::mPopSettings_Click);
     connect(mPopExit, &QAction::triggered, this, &Form1::mPopExit_Click);
+    // Below the entries of old: the History window, and whether Tolvaro starts at login. The tick
+    // shows whether the autostart entry is there, read again each time the menu opens.
+    mPopupSys->addSeparator();
+    mPopHistory = mPopupSys->addAction(QStringLiteral("&History..."));
+    connect(mPopHistory, &QAction::triggered, this, &Form1::mPopHistory_Click);
+    mPopLogin = mPopupSys->addAction(QStringLiteral("Start at &login"));
+    mPopLogin->setObjectName(QStringLiteral("mPopLogin"));
+    mPopLogin->setCheckable(true);
+    showStartAtLogin();
+    connect(mPopupSys, &QMenu::aboutToShow, this, &Form1::showStartAtLogin);
+    connect(mPopLogin, &QAction::triggered, this, &Form1::mPopLogin_Click);
 }
 
 void Form1::setFocusRules() {
@@ -232,7 +241,14 @@ void Form1::showMinimizedWhenOnline() {
 }
 
 void Form1::btnSettings_Click() {
-    Platform::Guard([] { Dialog::ShowDialog(); });
+    Platform::Guard([this] {
+        Dialog::ShowDialog();
+        // The dialog puts settings in force when it opens (reading the file), on OK and on
+        // Cancel; the meter's poll depends on some of them.
+        connect(Dialog::Instance(), &Dialog::settingsChanged, engine, &Meter::settingsChanged,
+                Qt::UniqueConnection);
+        engine->settingsChanged();
+    });
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event) {

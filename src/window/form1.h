@@ -52,6 +52,7 @@ public slots:
     void mPopRestore_Click();
     void mPopSettings_Click();
     void mPopExit_Click();
+    void mPopLogin_Click(bool startAtLogin);
     void mPopHistory_Click(); // the History window, also Ctrl+H
 
 protected:
@@ -71,6 +72,7 @@ private:
     void showDisplay(const QString& total, const QString& bill, const QString& time);
     void showSessionState();
     void showMinimizedWhenOnline();
+    void showStartAtLogin();
 
     void Form_Click();
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
@@ -91,5 +93,6 @@ private:
     QAction* mPopStart = nullptr;
     QAction* mPopSettings = nullptr;
     QAction* mPopExit = nullptr;
+    QAction* mPopLogin = nullptr;
     QAction* mPopHistory = nullptr;
 };
