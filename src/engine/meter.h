@@ -7,6 +7,8 @@
 // their own. Questions go through Platform::MsgBox, whose real box the user interface supplies.
 #pragma once
 
+#include "engine/tickfiles.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -127,6 +129,7 @@ private:
     bool quickStart = false;
 
     Session current;
+    TickFiles files; // Crash.qvx and Total.txt as the tick writes and reads them
     StartKind nextStart = StartKind::ByHand; // how the session being started was asked for
 
     QString total, billShown, timeShown, captionShown, tooltipShown;
