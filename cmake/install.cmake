@@ -1,29 +1,44 @@
-# `cmake --install build --prefix ~/Tolvaro` (a folder the user owns) gives a ready program
-# directory and the desktop's menu entry:
+# Two ways to install, one set of rules each, as install components:
+#
+# portable (the default): `cmake --install build --prefix ~/Tolvaro` (a folder the user owns)
+# gives a ready program directory and the desktop's menu entry:
 #   PREFIX/Tolvaro, fix, Tolvaro.ini, tolvaro.svg, tolvaro-48.png   the program directory
-#   PREFIX/share/applications/Tolvaro.desktop
+#   PREFIX/share/applications/Tolvaro.desktop                      Exec by the program's path
 #   PREFIX/share/icons/hicolor/{48x48,scalable}/apps/tolvaro.{png,svg}
 #   PREFIX/share/metainfo/Tolvaro.metainfo.xml
-# The program keeps its meter files beside itself, so its directory must be writable by the
-# user who runs it; the program directory is therefore the prefix itself unless
-# TOLVARO_INSTALL_PROGRAM_DIR says otherwise (relative to the prefix).
+# The program keeps its files beside itself when it can write there, so the program directory
+# is the prefix itself unless TOLVARO_INSTALL_PROGRAM_DIR says otherwise (relative to it).
+#
+# system (-DTOLVARO_SYSTEM_LAYOUT=ON, and the Debian package): by the file-system hierarchy,
+# for a prefix such as /usr that its users cannot write; each user's files then live in the
+# user's XDG folders:
+#   PREFIX/bin/tolvaro, PREFIX/bin/tolvaro-fix
+#   PREFIX/share/tolvaro/Tolvaro.ini                                the default settings
+#   PREFIX/share/applications/Tolvaro.desktop                      Exec and TryExec by name
+#   PREFIX/share/icons/hicolor/..., PREFIX/share/metainfo/Tolvaro.metainfo.xml
+#   PREFIX/share/man/man1/tolvaro.1.gz, tolvaro-fix.1.gz, PREFIX/share/doc/tolvaro/
+# The option picks what a plain `cmake --install` does; the other layout stays at hand with
+# `cmake --install build --component portable|system`.
+option(TOLVARO_SYSTEM_LAYOUT
+       "Install by the file-system hierarchy (bin/, share/), for all users of a system" OFF)
 set(TOLVARO_INSTALL_PROGRAM_DIR "." CACHE STRING
-    "Program directory (programs, settings file, meter files), relative to the prefix")
+    "Portable layout: program directory (programs, settings file), relative to the prefix")
+set(TOLVARO_HOMEPAGE "https://tolvaro.example.org" CACHE STRING
+    "The project's web address, for the metainfo's homepage and screenshots")
 
-install(TARGETS Tolvaro fix RUNTIME DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR})
-install(FILES share/Tolvaro.ini DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR})
-# The icons are optional so that a tree without them still installs.
-install(FILES share/icons/tolvaro.svg share/icons/tolvaro-48.png
-        DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR} OPTIONAL)
-install(FILES share/icons/tolvaro-48.png DESTINATION share/icons/hicolor/48x48/apps
-        RENAME tolvaro.png OPTIONAL)
-install(FILES share/icons/tolvaro.svg DESTINATION share/icons/hicolor/scalable/apps OPTIONAL)
-install(FILES share/Tolvaro.metainfo.xml DESTINATION share/metainfo)
+if(TOLVARO_SYSTEM_LAYOUT)
+    set(portable_only_on_request EXCLUDE_FROM_ALL)
+    set(system_only_on_request)
+else()
+    set(portable_only_on_request)
+    set(system_only_on_request EXCLUDE_FROM_ALL)
+endif()
 
-# The menu entry names the program by its absolute path, known only at install time (the
-# prefix may be given to `cmake --install`). The path is quoted and escaped as desktop entries
-# require, so a prefix with blanks, quotes or dollar signs stays one argument.
-set(desktop_entry_code [[
+# The desktop entry of share/ is the system one (Exec by name). Installed portable, the
+# entry names the program by its absolute path, known only at install time (the prefix may
+# be given to `cmake --install`). The path is quoted and escaped as desktop entries require,
+# so a prefix with blanks, quotes or dollar signs stays one argument.
+set(portable_desktop_entry_code [[
     set(program_dir "${CMAKE_INSTALL_PREFIX}/@TOLVARO_INSTALL_PROGRAM_DIR@")
     cmake_path(NORMAL_PATH program_dir)
     string(REGEX REPLACE "/$" "" program_dir "${program_dir}")
@@ -33,13 +48,88 @@ set(desktop_entry_code [[
     endforeach()
     string(REPLACE "\\" "\\\\" exec "${exec}")
     string(REPLACE "\\" "\\\\" path "${program_dir}")
-    # The entry of share/ names the program plainly; installed, it names it by its path.
     file(READ "@PROJECT_SOURCE_DIR@/share/Tolvaro.desktop" entry)
+    string(REGEX REPLACE "\nTryExec=[^\n]*" "" entry "${entry}")
     string(REGEX REPLACE "\nExec=[^\n]*" "\n<exec>" entry "${entry}")
     string(REPLACE "<exec>" "Exec=\"${exec}\"\nPath=${path}" entry "${entry}")
     set(entry_file "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/Tolvaro.desktop")
     message(STATUS "Installing: ${entry_file}")
     file(WRITE "${entry_file}" "${entry}")
 ]])
-string(CONFIGURE "${desktop_entry_code}" desktop_entry_code @ONLY)
-install(CODE "${desktop_entry_code}")
+string(CONFIGURE "${portable_desktop_entry_code}" portable_desktop_entry_code @ONLY)
+
+# The metainfo names the programs each layout installs.
+foreach(layout portable system)
+    if(layout STREQUAL portable)
+        set(TOLVARO_BINARIES "<binary>Tolvaro</binary>\n    <binary>fix</binary>")
+    else()
+        set(TOLVARO_BINARIES "<binary>tolvaro</binary>\n    <binary>tolvaro-fix</binary>")
+    endif()
+    configure_file(share/Tolvaro.metainfo.xml.in ${layout}/Tolvaro.metainfo.xml @ONLY)
+endforeach()
+
+# --- portable ---
+install(TARGETS Tolvaro fix RUNTIME DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
+        COMPONENT portable ${portable_only_on_request})
+install(FILES share/Tolvaro.ini DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
+        COMPONENT portable ${portable_only_on_request})
+install(FILES share/icons/tolvaro.svg share/icons/tolvaro-48.png
+        DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
+        COMPONENT portable ${portable_only_on_request})
+install(CODE "${portable_desktop_entry_code}" COMPONENT portable ${portable_only_on_request})
+
+# --- system ---
+install(PROGRAMS $<TARGET_FILE:Tolvaro> DESTINATION bin RENAME tolvaro
+        COMPONENT system ${system_only_on_request})
+install(PROGRAMS $<TARGET_FILE:fix> DESTINATION bin RENAME tolvaro-fix
+        COMPONENT system ${system_only_on_request})
+install(FILES share/Tolvaro.ini DESTINATION share/tolvaro
+        COMPONENT system ${system_only_on_request})
+install(FILES share/Tolvaro.desktop DESTINATION share/applications
+        COMPONENT system ${system_only_on_request})
+# Stripped where the install asks for it (`cmake --install --strip`, and cpack).
+set(strip_code [[
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(program tolvaro tolvaro-fix)
+            execute_process(COMMAND "@CMAKE_STRIP@" --strip-unneeded --remove-section=.comment
+                                    --remove-section=.note
+                            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/${program}")
+        endforeach()
+    endif()
+]])
+string(CONFIGURE "${strip_code}" strip_code @ONLY)
+install(CODE "${strip_code}" COMPONENT system ${system_only_on_request})
+# Debian's manual pages and changelog are compressed, without a time stamp in the gzip header.
+set(compressed_docs)
+foreach(page tolvaro.1 tolvaro-fix.1)
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.gz
+                       COMMAND ${CMAKE_COMMAND} -E make_directory man
+                       COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/share/man/${page}
+                               > man/${page}.gz
+                       DEPENDS share/man/${page} VERBATIM)
+    list(APPEND compressed_docs ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.gz)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.gz DESTINATION share/man/man1
+            COMPONENT system ${system_only_on_request})
+endforeach()
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz
+                   COMMAND ${CMAKE_COMMAND} -E make_directory doc
+                   COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/share/debian/changelog
+                           > doc/changelog.gz
+                   DEPENDS share/debian/changelog VERBATIM)
+list(APPEND compressed_docs ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz)
+add_custom_target(compressed_docs ALL DEPENDS ${compressed_docs})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz share/debian/copyright
+        DESTINATION share/doc/tolvaro COMPONENT system ${system_only_on_request})
+
+# --- both ---
+foreach(layout portable system)
+    set(on_request ${${layout}_only_on_request})
+    install(FILES share/icons/tolvaro-48.png DESTINATION share/icons/hicolor/48x48/apps
+            RENAME tolvaro.png COMPONENT ${layout} ${on_request})
+    install(FILES share/icons/tolvaro.svg DESTINATION share/icons/hicolor/scalable/apps
+            COMPONENT ${layout} ${on_request})
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${layout}/Tolvaro.metainfo.xml
+            DESTINATION share/metainfo COMPONENT ${layout} ${on_request})
+endforeach()
+
+include(cmake/package.cmake)

@@ -1,8 +1,9 @@
-// The fix tool's one window: it resets the meter's crash-protection file, Crash.qvx beside
-// the fix program, to the idle marker -7.
+// The fix tool's one window: it resets the meter's crash-protection file, the Crash.qvx the
+// meter uses (beside the programs, or in the user's data folder), to the idle marker -7.
 #pragma once
 
-#include <QCoreApplication>
+#include "data/locations.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -12,9 +13,8 @@ class QPushButton;
 class Corrector : public QWidget {
     Q_OBJECT
 public:
-    // programDir: where Crash.qvx is written; the fix program's own directory.
-    explicit Corrector(QString programDir = QCoreApplication::applicationDirPath(),
-                       QWidget* parent = nullptr);
+    // programDir: where Crash.qvx is written; the folder of the meter files.
+    explicit Corrector(QString programDir = Locations::Current().data, QWidget* parent = nullptr);
 
     // Controls, in creation order.
     QPushButton* Command2 = nullptr;

@@ -1,10 +1,18 @@
+#include "data/locations.h"
+#include "data/meterstatus.h"
 #include "platform/platform.h"
 #include "platform/platformui.h"
 #include "window/form1.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
 
 namespace {
+
 // The last line of defence: a run-time error that escapes a handler reaches the default
 // error report instead of unwinding through the event loop.
 class Application : public QApplication {
@@ -18,20 +26,195 @@ public:
         }
     }
 };
-} // namespace
 
-int main(int argc, char** argv) {
-    Application app(argc, argv);
-    Application::setApplicationName(QStringLiteral("Tolvaro"));
-    Application::setApplicationVersion(QStringLiteral(TOLVARO_VERSION));
+// What the command line asks for. It is parsed before any application object exists, so
+// that only the window needs a display.
+struct Request {
+    enum Action { Window, Help, Version, Status } action = Window;
+    bool json = false;
+    bool minimized = false;
+};
+
+class CommandLine {
+public:
+    CommandLine() {
+        parser.setApplicationDescription(
+            QStringLiteral("Meters what a time-billed dial-up connection costs while you are "
+                           "online. Without options it opens its window."));
+        parser.addOptions({help, version, status, json, minimized});
+    }
+
+    // False, with errorText(), for an unknown option or one that makes no sense here.
+    bool parse(int argc, char** argv) {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (!parser.parse(arguments)) {
+            error = parser.errorText();
+            return false;
+        }
+        if (!parser.positionalArguments().isEmpty())
+            error = QStringLiteral("Unexpected argument '%1'.")
+                        .arg(parser.positionalArguments().constFirst());
+        else if (parser.isSet(json) && !parser.isSet(status))
+            error = QStringLiteral("--json goes with --status.");
+        else if (parser.isSet(minimized) &&
+                 (parser.isSet(status) || parser.isSet(help) || parser.isSet(version)))
+            error = QStringLiteral("--minimized goes with the window only.");
+        if (!error.isEmpty())
+            return false;
+        request.action = parser.isSet(help)      ? Request::Help
+                         : parser.isSet(version) ? Request::Version
+                         : parser.isSet(status)  ? Request::Status
+                                                 : Request::Window;
+        request.json = parser.isSet(json);
+        request.minimized = parser.isSet(minimized);
+        return true;
+    }
+
+    QString errorText() const { return error; }
+    QString helpText() const { return parser.helpText(); }
+    Request request;
+
+private:
+    QCommandLineParser parser;
+    QString error;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Shows this help and the folders in use.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Shows the version.")};
+    QCommandLineOption status{
+        QStringLiteral("status"),
+        QStringLiteral("Prints whether Tolvaro runs, the session's bill and time online and "
+                       "the total, in one line; works beside a running copy.")};
+    QCommandLineOption json{QStringLiteral("json"),
+                            QStringLiteral("With --status: the same as one JSON object, for "
+                                           "status bars.")};
+    QCommandLineOption minimized{
+        QStringLiteral("minimized"),
+        QStringLiteral("Starts with the window hidden in the tray (minimised where there is "
+                       "no tray), as when started at login.")};
+};
+
+void printLine(std::FILE* stream, const QString& text) {
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+}
+
+int showHelp(const CommandLine& commandLine) {
+    const Locations::Folders& folders = Locations::Current();
+    QString text = commandLine.helpText();
+    text += QStringLiteral("\nFiles in use (%1):\n")
+                .arg(folders.portable ? QStringLiteral("beside the program")
+                                      : QStringLiteral("per user"));
+    text += QStringLiteral("  settings:     %1/ (%2, %3)\n")
+                .arg(folders.settings, Locations::SettingsName, Locations::OptionsName);
+    text += QStringLiteral("  meter files:  %1/ (%2, %3, %4, %5)\n")
+                .arg(folders.data, Locations::CrashName, Locations::TotalName, Locations::LogName,
+                     Locations::HistoryName);
+    if (!folders.defaultSettings.isEmpty())
+        text += QStringLiteral("  default settings: %1\n").arg(folders.defaultSettings);
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return 0;
+}
+
+int showVersion() {
+    printLine(stdout, QStringLiteral("Tolvaro %1").arg(QStringLiteral(TOLVARO_VERSION)));
+    return 0;
+}
+
+int showStatus(bool json) {
+    try {
+        const MeterStatus::Status status = MeterStatus::Read();
+        if (json)
+            std::printf("%s\n", MeterStatus::Json(status).constData());
+        else
+            printLine(stdout, MeterStatus::Sentence(status));
+        return 0;
+    } catch (const Platform::RuntimeError& error) {
+        printLine(stderr, QStringLiteral("Tolvaro: ") + error.description);
+        return 1;
+    }
+}
+
+// Qt ends a program whose display cannot be opened with several lines and an abort. While
+// the application object is made, its messages are held back; a fatal one becomes one line
+// and an exit code, the others are passed on once the display is open.
+QtMessageHandler passOn = nullptr;
+QList<QPair<QtMsgType, QString>> heldBack;
+
+void holdBackMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        heldBack.append({type, message});
+        return;
+    }
+    const QString display = qEnvironmentVariable("DISPLAY");
+    printLine(stderr, QStringLiteral("Tolvaro: no display to show the window on (%1); "
+                                     "--status and --help work without one.")
+                          .arg(display.isEmpty() ? QStringLiteral("DISPLAY is not set")
+                                                 : QStringLiteral("DISPLAY=") + display));
+    ::_exit(1);
+}
+
+std::unique_ptr<Application> openDisplay(int& argc, char** argv) {
+    passOn = qInstallMessageHandler(holdBackMessages);
+    auto app = std::make_unique<Application>(argc, argv);
+    qInstallMessageHandler(passOn);
+    for (const auto& [type, message] : std::as_const(heldBack))
+        passOn(type, QMessageLogContext(), message);
+    heldBack.clear();
+    return app;
+}
+
+int runWindow(int& argc, char** argv, bool minimized) {
+    const std::unique_ptr<Application> app = openDisplay(argc, argv);
     // Hiding the window to the tray must not end the program; only Form_Unload does.
     Application::setQuitOnLastWindowClosed(false);
     PlatformUi::Install();
     try {
+        QString reason;
+        if (!Locations::MakeFolders(&reason)) {
+            Platform::MsgBox(QStringLiteral("Tolvaro cannot start, because the folder for its "
+                                            "files cannot be made:\n") +
+                                 reason,
+                             Platform::Critical, QStringLiteral("Tolvaro"));
+            return 1;
+        }
         Form1 form;
         form.Form_Load();
-        return app.exec();
+        if (minimized)
+            form.hideToTray();
+        return app->exec();
     } catch (const Platform::RuntimeError& error) {
         Platform::ReportRuntimeError(error);
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("Tolvaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOLVARO_VERSION));
+    CommandLine commandLine;
+    if (!commandLine.parse(argc, argv)) {
+        printLine(stderr, QStringLiteral("Tolvaro: %1\nTry 'Tolvaro --help' for more "
+                                         "information.")
+                              .arg(commandLine.errorText()));
+        return 2;
+    }
+    const Request& request = commandLine.request;
+    if (request.action == Request::Window)
+        return runWindow(argc, argv, request.minimized);
+
+    QCoreApplication core(argc, argv); // the program's own folder, no display
+    switch (request.action) {
+    case Request::Help:
+        return showHelp(commandLine);
+    case Request::Version:
+        return showVersion();
+    case Request::Status:
+        return showStatus(request.json);
+    case Request::Window:
+        break;
+    }
+    return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/appicon.h"
 #include "platform/platform.h"
+#include "platform/windowing.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -11,7 +12,12 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
+
+using Windowing::px;
+using Windowing::twipsRect;
 
 const QString AppTitle = QStringLiteral("Tolvaro");
 
@@ -29,28 +35,13 @@ const QList<SysInfoProgram>& sysInfoPrograms() {
     return programs;
 }
 
-// Window geometry is laid out in twips, 15 to the pixel.
-constexpr int px(int twips) {
-    return twips / 15;
-}
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
+// The classic light dialog face: the title, the maker's line and the notice have fixed colours
+// chosen for it, and the etched separator is drawn for it, so the box keeps it under any
+// colour scheme.
+const QColor Face(240, 240, 240);
 
-// The named font, or a metric-alike of it where it is not installed.
-QFont makeFont(const QString& family, qreal pointSize, QFont::StyleHint hint) {
-    QFont f;
-    f.setFamilies({family, hint == QFont::Serif ? QStringLiteral("Liberation Serif")
-                                                : QStringLiteral("Liberation Sans")});
-    f.setStyleHint(hint);
-    f.setPointSizeF(pointSize);
-    return f;
-}
-
-void setTextColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
+void setTextColour(QLabel* label, const QColor& colour) {
+    Windowing::setColourPair(label, QPalette::WindowText, colour, QPalette::Window, Face);
 }
 
 QPointer<frmAbout> openBox;
@@ -60,17 +51,41 @@ QPointer<frmAbout> openBox;
 frmAbout::frmAbout(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tolvaro"));
-    setGeometry(twipsRect(2340, 1935, 4965, 3420));
+    Windowing::placeOnScreen(this, twipsRect(2340, 1935, 4965, 3420));
     setFixedSize(size());
+    Windowing::setColourPair(this, QPalette::WindowText, Qt::black, QPalette::Window, Face);
     // The classic 8-pt dialog font, for which the labels' boxes are sized; a 9-pt desktop
     // font would clip them.
-    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8, QFont::SansSerif));
+    setFont(Windowing::namedFont(QStringLiteral("MS Sans Serif"), 8));
 
+    createIconAndButtons();
+    createTexts();
+    createSeparator();
+    for (auto [control, name] : {std::pair<QWidget*, const char*>{picIcon, "picIcon"},
+                                 {cmdOK, "cmdOK"},
+                                 {cmdSysInfo, "cmdSysInfo"},
+                                 {Label1, "Label1"},
+                                 {lblDescription, "lblDescription"},
+                                 {lblTitle, "lblTitle"},
+                                 {lblVersion, "lblVersion"},
+                                 {lblDisclaimer, "lblDisclaimer"}})
+        control->setObjectName(QLatin1String(name));
+
+    // Tab order by tab index: cmdOK 0, picIcon 1, cmdSysInfo 2, lblDescription 3,
+    // lblDisclaimer 4, lblTitle 5, lblVersion 6, Label1 7. Only the buttons take the focus.
+    Windowing::setTabOrder(
+        {cmdOK, picIcon, cmdSysInfo, lblDescription, lblDisclaimer, lblTitle, lblVersion, Label1});
+    cmdOK->setFocus();
+}
+
+void frmAbout::createIconAndButtons() {
     picIcon = new QLabel(this);
     picIcon->setGeometry(twipsRect(240, 240, 540, 540));
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setPixmap(AppIcon().pixmap(32, 32));
+    picIcon->setAccessibleName(QStringLiteral("Tolvaro icon"));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setGeometry(twipsRect(3510, 2340, 1260, 345));
@@ -79,8 +94,14 @@ frmAbout::frmAbout(QWidget* parent)
 
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setGeometry(twipsRect(3510, 2880, 1245, 345));
+    cmdSysInfo->setAccessibleName(QStringLiteral("System information"));
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
+    for (QPushButton* button : {cmdOK, cmdSysInfo})
+        Windowing::fitCaption(button, font());
+}
+
+void frmAbout::createTexts() {
     Label1 = new QLabel(QStringLiteral("Contact: tolvaro@example.org"), this);
     Label1->setGeometry(twipsRect(1080, 1890, 2985, 195));
 
@@ -90,7 +111,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     lblTitle = new QLabel(AppTitle, this);
     lblTitle->setGeometry(twipsRect(1050, 240, 3525, 480));
-    QFont title = makeFont(QStringLiteral("Arial"), 18, QFont::SansSerif);
+    QFont title = Windowing::namedFont(QStringLiteral("Arial"), 18);
     title.setBold(true);
     title.setItalic(true);
     lblTitle->setFont(title);
@@ -105,10 +126,15 @@ frmAbout::frmAbout(QWidget* parent)
         this);
     lblDisclaimer->setGeometry(twipsRect(255, 2430, 2880, 735));
     lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setFont(makeFont(QStringLiteral("MS Serif"), 6.75, QFont::Serif));
+    lblDisclaimer->setFont(Windowing::namedFont(QStringLiteral("MS Serif"), 6.75));
     setTextColour(lblDisclaimer, QColor(192, 0, 0));
 
-    // The etched separator: a grey hairline on top of a white 2-px line at the same place.
+    for (QLabel* label : {Label1, lblDescription, lblTitle, lblVersion, lblDisclaimer})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+// The etched separator: a grey hairline on top of a white 2-px line at the same place.
+void frmAbout::createSeparator() {
     const QColor lineColours[2] = {Qt::white, QColor(128, 128, 128)};
     const int lineHeights[2] = {2, 1};
     for (int i : {1, 0}) {
@@ -120,17 +146,6 @@ frmAbout::frmAbout(QWidget* parent)
         Line1[i]->setPalette(p);
     }
     Line1[1]->raise();
-
-    for (QLabel* label : {Label1, lblDescription, lblTitle, lblVersion, lblDisclaimer})
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    // Tab order by tab index: cmdOK 0, picIcon 1, cmdSysInfo 2, lblDescription 3,
-    // lblDisclaimer 4, lblTitle 5, lblVersion 6, Label1 7. Only the buttons take the focus.
-    const QList<QWidget*> tabOrder = {cmdOK,         picIcon,  cmdSysInfo, lblDescription,
-                                      lblDisclaimer, lblTitle, lblVersion, Label1};
-    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i], tabOrder[i + 1]);
-    cmdOK->setFocus();
 }
 
 frmAbout* frmAbout::Instance() {

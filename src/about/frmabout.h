@@ -37,6 +37,11 @@ public:
     QLabel* lblDisclaimer = nullptr;
     QFrame* Line1[2] = {nullptr, nullptr}; // [1] grey hairline over [0] white 2-px line
 
+private:
+    void createIconAndButtons();
+    void createTexts();
+    void createSeparator();
+
 private slots:
     void cmdOK_Click();
     void cmdSysInfo_Click();

@@ -4,19 +4,22 @@
 #include "data/settingsfile.h"
 #include "dialog/dialogsettings.h"
 #include "platform/platform.h"
+#include "platform/windowing.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
@@ -28,8 +31,7 @@ QPointer<Dialog> current;
 const QString DialogTitle = QStringLiteral("Settings");
 
 QFont arial(qreal points, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
+    QFont font = Windowing::namedFont(QStringLiteral("Arial"), points);
     font.setBold(bold);
     font.setItalic(!bold);
     return font;
@@ -98,6 +100,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
     auto* b = place(new QPushButton(QLatin1String(caption), parent), name, left, top, width, height,
                     frameFont());
     b->setAutoDefault(true); // Enter presses the button that has the focus
+    Windowing::fitCaption(b, frameFont());
     return b;
 }
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int left, int top,
@@ -133,6 +136,54 @@ void tell(const QString& text) {
     Platform::MsgBox(text, Platform::OkOnly + Platform::Exclamation, DialogTitle);
 }
 
+void tellNoViewer(const QString& path) {
+    tell(QStringLiteral("No program could be started to show the log %1.\nInstall xdg-open "
+                        "(package xdg-utils) or a text editor that opens text files.")
+             .arg(path));
+}
+
+// The desktop's opener for the file, started without a shell and without waiting; the path
+// travels as one file URL, whatever characters it holds. The opener reports its failures (no
+// application for text files, a missing file, an editor that cannot start) only by its exit
+// code, so it is watched to its end. It has no owner: neither the dialog's end nor the
+// program's may kill it, or the editor it is starting.
+void showLogInViewer(const QString& path) {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        tellNoViewer(path);
+        return;
+    }
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded())});
+    // No pipes that an editor started by the opener could inherit and write into after the
+    // opener is gone.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, path](auto error) {
+        if (error != QProcess::FailedToStart)
+            return; // the end follows as finished()
+        tellNoViewer(path);
+        process->deleteLater();
+    });
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, path, opener](int code, QProcess::ExitStatus status) {
+            process->deleteLater();
+            if (status == QProcess::NormalExit && code == 0)
+                return;
+            const QString missing =
+                QFile::exists(path) ? QString() : QStringLiteral("\nThe log does not exist.");
+            tell(QStringLiteral("The log %1 could not be shown: %2 ended with an error (%3).%4\n"
+                                "Set a text editor as the desktop's application for text files.")
+                     .arg(path, opener,
+                          status == QProcess::NormalExit ? QStringLiteral("exit code %1").arg(code)
+                                                         : QStringLiteral("it crashed"),
+                          missing));
+        });
+    process->start();
+}
+
 } // namespace
 
 Dialog::Dialog()
@@ -142,16 +193,40 @@ Dialog::Dialog()
     setWindowTitle(DialogTitle);
     setAttribute(Qt::WA_DeleteOnClose);      // the close box destroys the window
     setAttribute(Qt::WA_QuitOnClose, false); // closing it never ends the program
-    setGeometry(184, 250, 480, 214);
+    Windowing::placeOnScreen(this, QRect(184, 250, 480, 214));
     setFixedSize(480, 214);
 
     // Created in tab order, which Qt's focus chain follows.
     OKButton = button(this, "OKButton", "OK", 384, 180, 87, 25);
+    createCurrencyFrame();
+    createCalculationFrame();
+    createOptionsFrame();
+    Command1 = button(this, "Command1", "View Log", 12, 180, 97, 25);
+    Command2 = button(this, "Command2", "Reset Log", 114, 180, 97, 25);
+    CancelButton = button(this, "CancelButton", "Cancel", 288, 180, 91, 25);
+
+    Windowing::setTabOrder({OKButton, CurrencyBox, opPrefix, opSuffix, UnitBox, PulseBox, opMinute,
+                            opSecond, Check1, Check2, Check3, Check4, Check5, Check6, Check7,
+                            Command1, Command2, CancelButton});
+    OKButton->setFocus();
+    connectHandlers();
+}
+
+void Dialog::createCurrencyFrame() {
     Frame1 = frame(this, "Frame1", "Currency settings", 12, 12, 223, 61);
     Label1 = label(Frame1, "Label1", "Symbol:", 8, 32, 37, 13);
     CurrencyBox = textBox(Frame1, "CurrencyBox", "Rs.", 56, 24, 37, 25);
     opPrefix = option(Frame1, "opPrefix", "Prefix ($xxx.xx)", 108, 16, 97, 21, true);
     opSuffix = option(Frame1, "opSuffix", "Suffix (xxx.xx$)", 108, 36, 97, 20, false);
+    Label1->setBuddy(CurrencyBox);
+    // The captions' sample amounts read as punctuation; the names say what the choice is.
+    CurrencyBox->setAccessibleName(QStringLiteral("Currency symbol"));
+    opPrefix->setAccessibleName(QStringLiteral("Symbol before the amount"));
+    opSuffix->setAccessibleName(QStringLiteral("Symbol after the amount"));
+}
+
+// Two lines of one sentence: "Increase [units] currency units, every [length] minutes/seconds".
+void Dialog::createCalculationFrame() {
     Frame2 = frame(this, "Frame2", "Calculation", 12, 84, 223, 85);
     Label2 = label(Frame2, "Label2", "Increase", 6, 24, 43, 13);
     UnitBox = textBox(Frame2, "UnitBox", "1.26", 54, 18, 37, 25);
@@ -160,6 +235,16 @@ Dialog::Dialog()
     PulseBox = textBox(Frame2, "PulseBox", "180", 54, 48, 37, 25);
     opMinute = option(Frame2, "opMinute", "minutes", 96, 46, 51, 29, false);
     opSecond = option(Frame2, "opSecond", "seconds", 156, 46, 53, 29, true);
+    Label2->setBuddy(UnitBox);
+    Label3->setBuddy(UnitBox);
+    Label4->setBuddy(PulseBox);
+    UnitBox->setAccessibleName(QStringLiteral("Currency units per pulse"));
+    PulseBox->setAccessibleName(QStringLiteral("Pulse length"));
+    opMinute->setAccessibleName(QStringLiteral("Pulse length in minutes"));
+    opSecond->setAccessibleName(QStringLiteral("Pulse length in seconds"));
+}
+
+void Dialog::createOptionsFrame() {
     Frame3 = frame(this, "Frame3", "Miscellaneous Options", 246, 12, 223, 157);
     Check1 = check(Frame3, "Check1", "Automatically detect when online", 24, 193, true,
                    "Checking this will make Tolvaro automatically detect when you go online "
@@ -182,17 +267,9 @@ Dialog::Dialog()
     Check7 = check(Frame3, "Check7", "Beep on every unit increase", 132, 187, true,
                    "Check this is you want to be distracted by a beep every time the bill is "
                    "increased while you're online (see Calculation Settings section)");
-    Command1 = button(this, "Command1", "View Log", 12, 180, 97, 25);
-    Command2 = button(this, "Command2", "Reset Log", 114, 180, 97, 25);
-    CancelButton = button(this, "CancelButton", "Cancel", 288, 180, 91, 25);
+}
 
-    QWidget* const tabOrder[] = {OKButton, CurrencyBox, opPrefix, opSuffix, UnitBox,  PulseBox,
-                                 opMinute, opSecond,    Check1,   Check2,   Check3,   Check4,
-                                 Check5,   Check6,      Check7,   Command1, Command2, CancelButton};
-    for (size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    OKButton->setFocus();
-
+void Dialog::connectHandlers() {
     connect(OKButton, &QPushButton::clicked, this, &Dialog::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &Dialog::CancelButton_Click);
     connect(Command1, &QPushButton::clicked, this, &Dialog::Command1_Click);
@@ -235,6 +312,7 @@ void Dialog::loadSettingsReporting() {
                             "settings in use.")
                  .arg(error.description));
     }
+    emit settingsChanged();
 }
 
 void Dialog::OKButton_Click() {
@@ -257,6 +335,7 @@ void Dialog::OKButton_Click() {
                  .arg(error.description));
         return;
     }
+    emit settingsChanged();
     hide();
 }
 
@@ -280,13 +359,7 @@ void Dialog::Check3_Click() {
 }
 
 void Dialog::Command1_Click() {
-    // The desktop's default application for the file, started without a shell and without
-    // waiting; the path travels as one file URL, whatever characters it holds.
-    const QString path = MeterFiles::LogPath();
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        tell(QStringLiteral("No program could be started to show the log %1.\nInstall xdg-open "
-                            "(package xdg-utils) or a text editor that opens text files.")
-                 .arg(path));
+    showLogInViewer(MeterFiles::LogPath());
 }
 
 void Dialog::Command2_Click() {

@@ -53,11 +53,19 @@ public slots:
     void Command1_Click();
     void Command2_Click();
 
+signals:
+    // The settings record has been read from the file again or taken from the controls.
+    void settingsChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     Dialog();
+    void createCurrencyFrame();
+    void createCalculationFrame();
+    void createOptionsFrame();
+    void connectHandlers();
     // Settings file into the record, record into the controls.
     void Form_Load();
     // The settings file into the live record; a file that cannot be read is reported and the

@@ -1,6 +1,8 @@
 #include "history/options.h"
 
+#include "data/locations.h"
 #include "data/meterfiles.h"
+#include "data/numberrecord.h"
 #include "data/settingsfile.h"
 #include "platform/platform.h"
 
@@ -15,15 +17,13 @@ namespace {
 const QString group = QStringLiteral("History");
 
 QString text(const std::optional<double>& value) {
-    return value ? MeterFiles::NumberText(*value) : QString();
+    return value ? NumberRecord::Text(*value) : QString();
 }
 
 } // namespace
 
 QString OptionsPath() {
-    return QFileInfo(SettingsFileCode::SettingsPath())
-        .dir()
-        .filePath(QStringLiteral("Tolvaro.conf"));
+    return Locations::SettingsFolderFile(Locations::OptionsName);
 }
 
 QByteArray FileBytes(const Options& o) {

@@ -1,16 +1,16 @@
 #include "platform/platform.h"
 
+#include "data/locations.h"
+
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 #include <QProcess>
-#include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -21,7 +21,6 @@ int openMessageBoxes = 0;
 std::function<void()> beepHook;
 std::function<QDateTime()> nowHook;
 std::function<qint64()> monotonicHook;
-QString appPathOverride;
 UserInterface userInterface;
 std::function<void(int)> endHook;
 bool ending = false;
@@ -83,17 +82,29 @@ void SetNowHook(std::function<QDateTime()> hook) {
     nowHook = std::move(hook);
 }
 
-QString DateText() {
+namespace {
+QString dateFormat() {
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
     // Qt's short formats often carry a two-digit year; the log keeps all four.
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return QLocale().toString(Now().date(), format);
+    return format;
+}
+QString timeFormat() {
+    return withoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
+}
+} // namespace
+
+QString DateText() {
+    return QLocale().toString(Now().date(), dateFormat());
 }
 
 QString TimeText() {
-    const QString format = withoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
-    return QLocale().toString(Now().time(), format);
+    return QLocale().toString(Now().time(), timeFormat());
+}
+
+QDateTime DateTimeFromText(const QString& dateThenTime) {
+    return QLocale().toDateTime(dateThenTime, dateFormat() + timeFormat());
 }
 
 qint64 MonotonicMs() {
@@ -111,64 +122,72 @@ void SetMonotonicHook(std::function<qint64()> hook) {
 }
 
 QString AppPath() {
-    return appPathOverride.isEmpty() ? QCoreApplication::applicationDirPath() : appPathOverride;
+    return Locations::ProgramDir();
 }
 void SetAppPathForTesting(const QString& dir) {
-    appPathOverride = dir;
-}
-QString AppFile(const QString& name) {
-    return AppPath() + QLatin1Char('/') + name;
+    Locations::SetProgramDirForTesting(dir);
 }
 
+namespace {
+enum class InstanceLock {
+    NotTried,      // no call yet
+    Held,          // this process holds the lock
+    HeldByAnother, // another process held it when this one asked
+    Unavailable,   // the lock file cannot be opened; the user is not kept from working
+};
+
+// A lock on the whole file, owned by the open file description: the kernel drops it with the
+// last descriptor, that is when the process ends however it ends.
+struct flock wholeFile(short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return lock;
+}
+
+QByteArray lockPath() {
+    return QFile::encodeName(Locations::DataFile(Locations::LockName));
+}
+} // namespace
+
 bool AnotherInstanceRunning() {
-    static int lockFd = -2;
-    if (lockFd == -2) {
-        QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (dir.isEmpty())
-            dir = QDir::tempPath();
-        // One lock per program directory: copies in other directories keep other files.
-        const QByteArray id = QCryptographicHash::hash(QDir(AppPath()).canonicalPath().toUtf8(),
-                                                       QCryptographicHash::Sha1)
-                                  .toHex()
-                                  .left(16);
-        const QByteArray path = QFile::encodeName(
-            dir + QStringLiteral("/tolvaro-") + QString::fromLatin1(id) + QStringLiteral(".lock"));
-        lockFd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (lockFd >= 0 && ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(lockFd);
-            lockFd = -1;
-            return true;
+    static InstanceLock state = InstanceLock::NotTried;
+    if (state == InstanceLock::NotTried) {
+        const QByteArray path = lockPath();
+        // A user who may not write the lock file (another user's, shared) still takes a read
+        // lock, which excludes the other's write lock just the same.
+        short type = F_WRLCK;
+        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EACCES) {
+            type = F_RDLCK;
+            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
         }
-        // A lock file that cannot be opened at all does not keep the user from working.
-        if (lockFd < 0)
-            lockFd = -3;
+        struct flock lock = wholeFile(type);
+        if (fd < 0)
+            state = InstanceLock::Unavailable;
+        else if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+            state = InstanceLock::Held; // fd stays open for the life of the process
+        else {
+            state = (errno == EAGAIN || errno == EACCES) ? InstanceLock::HeldByAnother
+                                                         : InstanceLock::Unavailable;
+            ::close(fd);
+        }
     }
-    return lockFd == -1;
+    return state == InstanceLock::HeldByAnother;
+}
+
+bool InstanceLockHeld() {
+    const int fd = ::open(lockPath().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock lock = wholeFile(F_WRLCK);
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
 }
 
 bool StartDetached(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
-}
-
-QString ErrorText(int number) {
-    switch (number) {
-    case DivisionByZero:
-        return QStringLiteral("Division by zero");
-    case TypeMismatch:
-        return QStringLiteral("Type mismatch");
-    case FileNotFound:
-        return QStringLiteral("File not found");
-    case DiskFull:
-        return QStringLiteral("Disk full");
-    case InputPastEndOfFile:
-        return QStringLiteral("Input past end of file");
-    case PermissionDenied:
-        return QStringLiteral("Permission denied");
-    case PathFileAccessError:
-        return QStringLiteral("Path/File access error");
-    default:
-        return QStringLiteral("Application-defined or object-defined error");
-    }
 }
 
 RuntimeError::RuntimeError(int number, QString description, QString source)

@@ -6,6 +6,8 @@
 // them (PlatformUi::Install); until then a box only goes to the error stream.
 #pragma once
 
+#include "platform/errors.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -53,36 +55,32 @@ void SetNowHook(std::function<QDateTime()> hook);
 // unless a default was set), without time zone.
 QString DateText();
 QString TimeText();
+// The moment a date text directly followed by a time text stands for (as a session's start
+// record in the log holds them); invalid when the text is not of that form.
+QDateTime DateTimeFromText(const QString& dateThenTime);
 
 // Milliseconds on a monotonic clock, for counting the seconds of a session.
 qint64 MonotonicMs();
 void SetMonotonicHook(std::function<qint64()> hook);
 
-// The program directory, where the settings file and the meter files live.
+// The program directory: where the programs are, and where their files live when they can
+// be written there (Locations decides).
 QString AppPath();
 void SetAppPathForTesting(const QString& dir); // empty restores the real one
-// AppPath() + "/" + name.
-QString AppFile(const QString& name);
 
-// Whether another copy of the program runs. The first call takes a lock that lasts as long
-// as this process and that the kernel drops when the process dies, so a killed copy never
-// leaves it stuck.
+// Whether another copy of the program runs on the same meter files. The first call takes a
+// lock on a file in the folder of the meter files; it lasts as long as this process, and the
+// kernel drops it when the process dies, so a killed copy never leaves it stuck. Any two
+// processes on the same files exclude each other, whoever they run as.
 bool AnotherInstanceRunning();
+// Whether some process holds that lock, without taking it (for a status query beside a
+// running copy).
+bool InstanceLockHeld();
 
 // Starts a program detached, its arguments as a list (never through a shell).
 bool StartDetached(const QString& program, const QStringList& arguments);
 
-// A run-time error: its number, its text and the component that raised it.
-enum ErrorNumber : int {
-    DivisionByZero = 11,
-    TypeMismatch = 13,
-    FileNotFound = 53,
-    DiskFull = 61,
-    InputPastEndOfFile = 62,
-    PermissionDenied = 70,
-    PathFileAccessError = 75,
-};
-QString ErrorText(int number);
+// A run-time error: its number (platform/errors.h), its text and the component that raised it.
 
 class RuntimeError : public std::runtime_error {
 public:

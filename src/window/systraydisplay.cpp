@@ -29,8 +29,10 @@ void TrayAddIcon(QWidget* window, const QIcon& icon) {
     TrayIconData.hIcon = icon;
     const QString tip = QStringLiteral("Tolvaro (Offline)");
     storeTip(tip);
-    if (trayIcon || !QSystemTrayIcon::isSystemTrayAvailable())
+    if (trayIcon)
         return;
+    // Made whether or not a tray is there now: at login the tray often starts after the
+    // program, and the icon appears in it when it does.
     trayIcon = new QSystemTrayIcon(icon);
     trayIcon->setToolTip(tip);
     trayIcon->show();

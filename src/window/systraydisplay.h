@@ -28,7 +28,7 @@ inline NotifyIconData TrayIconData;
 inline constexpr int MaxTipLength = 63;
 
 // Fills the record for the window and its icon, tip "Tolvaro (Offline)", and puts the icon on
-// the desktop's tray when one is available. Without a tray the program runs without an icon.
+// the desktop's tray, now or as soon as a tray appears.
 void TrayAddIcon(QWidget* window, const QIcon& icon);
 // Sets the tooltip, cut after its 63rd character. An unchanged tooltip is not sent again.
 void TraySetTip(const QString& text);
@@ -36,8 +36,8 @@ void TrayDeleteIcon();
 
 // The tooltip as the record holds it.
 QString CurrentTip();
-// The icon on the desktop's tray, or nullptr before TrayAddIcon, without a tray, and after
-// TrayDeleteIcon.
+// The icon, or nullptr before TrayAddIcon and after TrayDeleteIcon. It stands on a tray only
+// while there is one (IconReachable).
 QSystemTrayIcon* Icon();
 // Whether a hidden window can be brought back: the icon stands on a tray that is there now.
 bool IconReachable();

@@ -2,7 +2,8 @@
 // launcher of the system-information program against fake programs on PATH.
 #include "about/frmabout.h"
 #include "platform/platform.h"
-#include "support/testsupport.h"
+#include "platform/windowing.h"
+#include "support/uisupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -95,6 +96,43 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    }
+
+    // Under a dark colour scheme every text still reads: the box keeps the face its fixed
+    // colours were chosen for, and each text colour comes with it.
+    void textsReadableUnderDarkScheme() {
+        const QPalette desktop = QApplication::palette();
+        QApplication::setPalette(DarkPalette());
+        frmAbout box;
+        const QColor face = box.palette().color(QPalette::Window);
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue; // the icon
+            const QColor text = label->palette().color(QPalette::WindowText);
+            const double ratio = Windowing::contrastRatio(text, face);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                                  .arg(label->text(), text.name(), face.name())
+                                                  .arg(ratio, 0, 'f', 2)));
+        }
+        QApplication::setPalette(desktop);
+    }
+
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("icon") << "picIcon" << "Tolvaro icon";
+        QTest::newRow("OK") << "cmdOK" << "OK";
+        QTest::newRow("system information") << "cmdSysInfo" << "System information";
+        QTest::newRow("title") << "lblTitle" << "Tolvaro";
+    }
+    void accessibleNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        frmAbout box;
+        box.Form_Load();
+        auto* widget = box.findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QCOMPARE(AccessibleName(widget), name);
     }
 
     void keysPressOk_data() {

@@ -4,10 +4,11 @@
 #include "data/settingsfile.h"
 #include "dialog/dialog.h"
 #include "dialog/dialogsettings.h"
+#include "engine/checkconnection.h"
 #include "engine/meter.h"
 #include "engine/moneytext.h"
 #include "platform/platform.h"
-#include "support/testsupport.h"
+#include "support/uisupport.h"
 #include "window/form1.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -212,6 +214,37 @@ private slots:
         QCOMPARE(f.bold(), font == u"text");
         QCOMPARE(f.italic(), font != u"text");
         QCOMPARE(control->toolTip(), tooltip);
+    }
+
+    // What a screen reader says for each control that takes the focus, and which label it
+    // reads with a text box.
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("CurrencyBox") << "Currency symbol" << QStringList{"Label1"};
+        QTest::newRow("opPrefix") << "Symbol before the amount" << QStringList{};
+        QTest::newRow("opSuffix") << "Symbol after the amount" << QStringList{};
+        QTest::newRow("UnitBox") << "Currency units per pulse" << QStringList{"Label2", "Label3"};
+        QTest::newRow("PulseBox") << "Pulse length" << QStringList{"Label4"};
+        QTest::newRow("opMinute") << "Pulse length in minutes" << QStringList{};
+        QTest::newRow("opSecond") << "Pulse length in seconds" << QStringList{};
+        QTest::newRow("Check1") << "Automatically detect when online" << QStringList{};
+        QTest::newRow("Command1") << "View Log" << QStringList{};
+        QTest::newRow("OKButton") << "OK" << QStringList{};
+    }
+    void accessibleNames() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, labels);
+        Dialog* d = openDialog();
+        auto* control = d->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(AccessibleName(control), name);
+        QStringList labelledBy;
+        for (auto* label : d->findChildren<QLabel*>())
+            if (label->buddy() == control)
+                labelledBy << label->objectName();
+        labelledBy.sort();
+        QCOMPARE(labelledBy, labels);
     }
 
     // What the user sees: no caption cut off, nothing overlapping, everything inside its frame.
@@ -636,10 +669,12 @@ private slots:
     // total 0 plus the bill; a setting confirmed with OK is used by that very tick.
     void resetLogAndOkDuringSession() {
         dir->writeMeterFiles("10\r\n");
+        // A link is up all along: the poll leaves the session running.
+        CheckConnection::SetIsConnectedHook([] { return ConnectionSources::Answer(true); });
+        const auto noLink = qScopeGuard([] { CheckConnection::SetIsConnectedHook({}); });
         Form1 form;
         form.meter().startPolling();
         form.meter().setConnected(true);
-        form.meter().pollTimer()->stop(); // the poll would find no dial-up link and end the session
         form.btnStart_Click();
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
         QVERIFY(form.meter().billTimer()->isActive());

@@ -172,6 +172,40 @@ private slots:
         QVERIFY(d->isVisible());
     }
 
+    // The opener starts but cannot show the log: no application for text files (exit code),
+    // an opener that cannot run, one that is killed. The user is told, with the log's path.
+    void viewLogFailingOpener_data() {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no application")
+            << QByteArray("#!/bin/sh\necho \"xdg-open: no method available\" >&2\nexit 3\n")
+            << "exit code 3";
+        QTest::newRow("cannot run") << QByteArray("#!/nonexistent/interpreter\n")
+                                    << "No program could be started";
+        QTest::newRow("killed") << QByteArray("#!/bin/sh\nkill -9 $$\n") << "crashed";
+    }
+    void viewLogFailingOpener() {
+        QFETCH(QByteArray, opener);
+        QFETCH(QString, says);
+        QTemporaryDir failing;
+        QFile script(failing.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(opener);
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(failing.path()) + ':' + path);
+        Dialog* d = openDialog();
+        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        qputenv("PATH", path);
+        QTRY_COMPARE(boxes->shown.size(), 1);
+        const QString text = boxes->shown[0].text;
+        QVERIFY2(text.contains(says) && text.contains(MeterFiles::LogPath()), qPrintable(text));
+        QTest::qWait(200);
+        QCOMPARE(boxes->shown.size(), 1); // told once
+        QVERIFY(d->isVisible());
+    }
+
     void viewLog_data() {
         QTest::addColumn<QString>("programDir");
         QTest::addColumn<bool>("logExists");

@@ -1,0 +1,38 @@
+# `cpack -G DEB` in the build folder makes tolvaro_<version>_<arch>.deb from the system
+# layout's install rules, whichever layout the build installs by default.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tolvaro)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Tolvaro developers")
+set(CPACK_PACKAGE_CONTACT "Tolvaro developers <tolvaro@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "meter for the cost of a time-billed dial-up connection")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tolvaro meters what a dial-up connection paid by time costs while you are\n\
+online. You state the tariff as so many currency units every so many seconds or\n\
+minutes; while a session runs, Tolvaro counts the time, prices the session and\n\
+shows the time online, the bill and the running total in its window, its title\n\
+and its tray tooltip.\n\
+.\n\
+Sessions start and stop by themselves with a PPP link or a dial-up connection\n\
+of NetworkManager. Every session is logged, and the bill of a session cut short\n\
+by a crash is offered for recovery at the next start. A status query on the\n\
+command line serves scripts and status bars.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Tolvaro;system;/")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # tolvaro_2.5.0_amd64.deb
+set(CPACK_DEBIAN_PACKAGE_SECTION net)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TOLVARO_HOMEPAGE})
+# The libraries come from dpkg-shlibdeps; what the programs load or start at run time is
+# named here: the Qt platform plugins, the SQLite driver of the history, xdg-open for the
+# log, the fallback font.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libqt6sql6-sqlite, xdg-utils, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

@@ -1,0 +1,130 @@
+#include "data/locations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Locations {
+
+namespace {
+
+QString programDirOverride;
+
+bool writable(const QString& path) {
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+// The program can keep its files in dir: it can create files there and change each of them.
+bool canKeepFilesIn(const QString& dir) {
+    if (!writable(dir))
+        return false;
+    for (const QString& name :
+         {SettingsName, CrashName, TotalName, LogName, HistoryName, OptionsName}) {
+        const QString file = dir + QLatin1Char('/') + name;
+        if (QFileInfo::exists(file) && !writable(file))
+            return false;
+    }
+    return true;
+}
+
+// An XDG base directory: the variable when it holds an absolute path, else the fallback
+// under the home folder.
+QString baseDirectory(const QString& variable, const QString& home, const char* fallback) {
+    if (QDir::isAbsolutePath(variable))
+        return QDir::cleanPath(variable);
+    return QDir::cleanPath(home + QLatin1Char('/') + QLatin1String(fallback));
+}
+
+bool makePrivateFolder(const QString& path, QString* reason) {
+    if (QFileInfo(path).isDir())
+        return true;
+    // Parents are made as mkdir -p does; the folder itself is the user's alone.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
+        (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)) {
+        if (reason)
+            *reason = QStringLiteral("cannot create %1 (%2)")
+                          .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Inputs InputsFromEnvironment(const QString& programDir) {
+    return {programDir, qEnvironmentVariable("HOME", QDir::homePath()),
+            qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("XDG_DATA_HOME")};
+}
+
+Folders Decide(const Inputs& in) {
+    const QString programDir = QDir::cleanPath(in.programDir);
+    const QString ownSettings = programDir + QLatin1Char('/') + SettingsName;
+    const QString sharedSettings =
+        QDir::cleanPath(programDir + QStringLiteral("/../share/tolvaro/") + SettingsName);
+    const bool hasOwnSettings = QFileInfo::exists(ownSettings);
+    const bool systemLayout = !hasOwnSettings && QFileInfo::exists(sharedSettings);
+
+    if (!systemLayout && canKeepFilesIn(programDir))
+        return {programDir, programDir, true, {}};
+
+    Folders f;
+    f.settings = baseDirectory(in.xdgConfigHome, in.home, ".config") + QStringLiteral("/Tolvaro");
+    f.data = baseDirectory(in.xdgDataHome, in.home, ".local/share") + QStringLiteral("/Tolvaro");
+    f.portable = false;
+    if (hasOwnSettings)
+        f.defaultSettings = ownSettings;
+    else if (systemLayout)
+        f.defaultSettings = sharedSettings;
+    return f;
+}
+
+QString ProgramDir() {
+    return programDirOverride.isEmpty() ? QCoreApplication::applicationDirPath()
+                                        : programDirOverride;
+}
+void SetProgramDirForTesting(const QString& dir) {
+    programDirOverride = dir;
+}
+
+const Folders& Current() {
+    // Decided once per program directory, so that a file that changes its permissions in the
+    // middle of a run cannot move the meter to other files.
+    static QString decidedFor;
+    static Folders folders;
+    const QString programDir = ProgramDir();
+    if (decidedFor != programDir || folders.data.isEmpty()) {
+        folders = Decide(InputsFromEnvironment(programDir));
+        decidedFor = programDir;
+    }
+    return folders;
+}
+
+QString SettingsFile() {
+    return SettingsFolderFile(SettingsName);
+}
+QString SettingsFolderFile(const QString& name) {
+    return Current().settings + QLatin1Char('/') + name;
+}
+QString DataFile(const QString& name) {
+    return Current().data + QLatin1Char('/') + name;
+}
+
+QString UserConfigHome() {
+    const Inputs in = InputsFromEnvironment(QString());
+    return baseDirectory(in.xdgConfigHome, in.home, ".config");
+}
+
+bool MakeFolders(QString* reason) {
+    const Folders& f = Current();
+    if (f.portable)
+        return true;
+    return makePrivateFolder(f.settings, reason) && makePrivateFolder(f.data, reason);
+}
+
+} // namespace Locations

@@ -1,0 +1,124 @@
+#include "data/meterstatus.h"
+
+#include "data/locations.h"
+#include "data/meterfiles.h"
+#include "data/settingsfile.h"
+#include "engine/meter.h"
+#include "engine/moneytext.h"
+#include "platform/platform.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace MeterStatus {
+
+namespace {
+
+// The log's last record is a session's start ("date time", no stop part yet) while a session
+// runs; the moment it names, or nothing.
+std::optional<QDateTime> runningSessionStart() {
+    QFile log(MeterFiles::LogPath());
+    if (!log.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    constexpr qint64 tail = 4096; // a record is far shorter; the log may be long
+    if (log.size() > tail)
+        log.seek(log.size() - tail);
+    const QString text = QString::fromUtf8(log.read(tail));
+    const QString last = text.mid(text.lastIndexOf(QLatin1String("\r\n")) + 2);
+    if (last.contains(QLatin1String(" - ")))
+        return std::nullopt;
+    const QDateTime start = Platform::DateTimeFromText(last);
+    if (!start.isValid())
+        return std::nullopt;
+    return start;
+}
+
+Settings currentSettings() {
+    QFile file(SettingsFileCode::SettingsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return SettingsFileCode::DialogDefaults();
+    return SettingsFileCode::ParseSettingsFile(file.readAll()).record;
+}
+
+QString billText(const Status& s, double amount) {
+    return MoneyText::BillText(amount, s.currencySymbol, s.currencySuffix);
+}
+QString totalText(const Status& s) {
+    return MoneyText::TotalText(s.total, s.currencySymbol, s.currencySuffix).trimmed();
+}
+
+} // namespace
+
+Status Read() {
+    Status s;
+    const Settings settings = currentSettings();
+    s.currencySymbol = settings.CurrencySymbol;
+    s.currencySuffix = settings.CurrencySuffix;
+    s.running = Platform::InstanceLockHeld();
+    if (QFile::exists(MeterFiles::TotalPath()))
+        s.total = MeterFiles::ReadTotal().value();
+    if (QFile::exists(MeterFiles::CrashPath())) {
+        const MeterFiles::Field crash = MeterFiles::ReadCrashValue();
+        const bool holdsBill = crash.kind == MeterFiles::Field::Number && crash.number != 0 &&
+                               crash.number != MeterFiles::IdleMarker;
+        if (holdsBill && s.running) {
+            s.session = true;
+            s.bill = crash.number;
+        } else if (holdsBill) {
+            s.unrecoveredBill = crash.number;
+        }
+    }
+    if (s.session) {
+        if (const std::optional<QDateTime> start = runningSessionStart()) {
+            const qint64 seconds = start->secsTo(Platform::Now());
+            if (seconds >= 0)
+                s.secondsOnline = seconds;
+        }
+    }
+    return s;
+}
+
+QString Sentence(const Status& s) {
+    QString line;
+    if (s.session) {
+        line = QStringLiteral("Tolvaro runs, online");
+        if (s.secondsOnline)
+            line += QStringLiteral(" for ") + Meter::FormatDuration(double(*s.secondsOnline));
+        line += QStringLiteral(", bill ") + billText(s, s.bill);
+    } else if (s.running) {
+        line = QStringLiteral("Tolvaro runs, offline");
+    } else {
+        line = QStringLiteral("Tolvaro is not running");
+    }
+    line += QStringLiteral("; total ") + totalText(s);
+    if (s.unrecoveredBill != 0)
+        line += QStringLiteral("; a bill of %1 waits for recovery at the next start")
+                    .arg(billText(s, s.unrecoveredBill));
+    return line;
+}
+
+QByteArray Json(const Status& s) {
+    QJsonObject o;
+    o[QStringLiteral("running")] = s.running;
+    o[QStringLiteral("session")] = s.session;
+    o[QStringLiteral("bill")] = s.bill;
+    o[QStringLiteral("bill_text")] = billText(s, s.bill);
+    o[QStringLiteral("seconds_online")] =
+        s.secondsOnline ? QJsonValue(double(*s.secondsOnline)) : QJsonValue();
+    o[QStringLiteral("time_online")] =
+        s.secondsOnline ? QJsonValue(Meter::FormatDuration(double(*s.secondsOnline)))
+                        : QJsonValue();
+    o[QStringLiteral("total")] = s.total;
+    o[QStringLiteral("total_text")] = totalText(s);
+    o[QStringLiteral("unrecovered_bill")] = s.unrecoveredBill;
+    o[QStringLiteral("currency_symbol")] = s.currencySymbol;
+    o[QStringLiteral("text")] = s.session ? billText(s, s.bill) : totalText(s);
+    o[QStringLiteral("tooltip")] = Sentence(s);
+    o[QStringLiteral("class")] = s.session   ? QStringLiteral("online")
+                                 : s.running ? QStringLiteral("offline")
+                                             : QStringLiteral("stopped");
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+} // namespace MeterStatus

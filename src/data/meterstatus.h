@@ -1,0 +1,33 @@
+// What the files and the lock tell about the meter, for a status query from the command line
+// that runs beside a running copy without disturbing it: nothing is written, no lock taken.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace MeterStatus {
+
+struct Status {
+    bool running = false; // a copy of the program holds the lock on these files
+    bool session = false; // that copy meters a session
+    double bill = 0;      // the session's bill while one runs, else 0
+    // Seconds since the session's start record in the log; unknown when it cannot be read.
+    std::optional<qint64> secondsOnline;
+    double total = 0; // the stored total, the running session's bill not yet in it
+    // A bill Crash.qvx holds while no copy runs: the next start offers to recover it.
+    double unrecoveredBill = 0;
+    QString currencySymbol;
+    bool currencySuffix = false;
+};
+
+// Reads the status. Throws Platform::RuntimeError when a file that is there cannot be read.
+Status Read();
+
+// One line a person reads, in the user's money texts.
+QString Sentence(const Status& status);
+// The same facts as numbers and texts, one JSON object on one line; it also carries the
+// "text", "tooltip" and "class" members that status bars show as they are.
+QByteArray Json(const Status& status);
+
+} // namespace MeterStatus

@@ -1,0 +1,210 @@
+#include "platform/windowing.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <cmath>
+
+namespace Windowing {
+
+namespace {
+
+bool proportional(const QString& family) {
+    return QFontDatabase::hasFamily(family) && !QFontDatabase::isFixedPitch(family);
+}
+
+// The installed faces that stand in for the fonts the windows name: Liberation Sans has the
+// metrics of Arial; for the others it and Liberation Serif are the nearest installed shapes.
+QString twinOf(const QString& family) {
+    if (family == u"Arial" || family == u"Arial Black" || family == u"MS Sans Serif")
+        return QStringLiteral("Liberation Sans");
+    if (family == u"MS Serif" || family == u"Times New Roman")
+        return QStringLiteral("Liberation Serif");
+    return {};
+}
+
+// The client rectangle moved, frame included, just enough to lie wholly on the available area
+// of its screen.
+QRect onAvailableArea(const QRect& client, const QMargins& frame, const QWidget* window) {
+    const QRect outer = client.marginsAdded(frame);
+    QScreen* screen = QGuiApplication::screenAt(client.center());
+    if (!screen)
+        screen = window->screen();
+    const QRect area = screen->availableGeometry();
+    int dx = 0;
+    int dy = 0;
+    if (outer.right() > area.right())
+        dx = area.right() - outer.right();
+    if (outer.left() + dx < area.left())
+        dx = area.left() - outer.left();
+    if (outer.bottom() > area.bottom())
+        dy = area.bottom() - outer.bottom();
+    if (outer.top() + dy < area.top())
+        dy = area.top() - outer.top();
+    return client.translated(dx, dy);
+}
+
+QMargins frameOf(const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
+}
+
+// Before the window manager has framed a window its frame is not known: the frame of another
+// window it has framed stands in for it.
+QMargins likelyFrame(const QWidget* window) {
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window || !other->isVisible())
+            continue;
+        const QMargins frame = frameOf(other);
+        if (!frame.isNull())
+            return frame;
+    }
+    return {};
+}
+
+// Puts a window on its screen when it is shown, and once more when the window manager has
+// framed it: the frame's size is known only then, and no event tells when that is, so it is
+// looked for a few times a second for a short while.
+class OnScreen : public QObject {
+public:
+    explicit OnScreen(QWidget* window) : QObject(window), window(window) {
+        framing.setInterval(50);
+        connect(&framing, &QTimer::timeout, this, &OnScreen::fitFramed);
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            shownAt = onAvailableArea(window->geometry(), likelyFrame(window), window);
+            if (shownAt != window->geometry())
+                window->setGeometry(shownAt);
+            tries = 40;
+            framing.start();
+        } else if (event->type() == QEvent::Hide) {
+            framing.stop();
+        }
+        return false;
+    }
+
+private:
+    void fitFramed() {
+        const QMargins frame = frameOf(window);
+        if (frame.isNull() && --tries > 0)
+            return;
+        framing.stop();
+        const QRect fitted = onAvailableArea(shownAt, frame, window);
+        if (fitted != window->geometry())
+            window->setGeometry(fitted);
+    }
+
+    QWidget* window;
+    QTimer framing;
+    int tries = 0;
+    QRect shownAt;
+};
+
+double linear(double channel) {
+    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+double luminance(const QColor& c) {
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+} // namespace
+
+void setTabOrder(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+QString desktopSansFamily() {
+    const QString desktop =
+        QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    if (proportional(desktop))
+        return desktop;
+    for (const char* known : {"DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"})
+        if (proportional(QLatin1String(known)))
+            return QLatin1String(known);
+    for (const QString& family : QFontDatabase::families())
+        if (proportional(family) && !QFontDatabase::isPrivateFamily(family))
+            return family;
+    return desktop;
+}
+
+QFont namedFont(const QString& family, qreal points) {
+    QStringList families{family};
+    const QString twin = twinOf(family);
+    if (proportional(twin))
+        families << twin;
+    families << desktopSansFamily();
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QFont desktopFont() {
+    QFont font = QApplication::font();
+    if (QFontInfo(font).fixedPitch())
+        font.setFamilies({desktopSansFamily()});
+    return font;
+}
+
+bool captionFits(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->autoDefault() || button->isDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect inside =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    return caption.width() <= inside.width() && caption.height() <= inside.height();
+}
+
+void fitCaption(QPushButton* button, const QFont& font) {
+    constexpr qreal smallest = 5;
+    QFont fitted = font;
+    button->setFont(fitted);
+    while (!captionFits(button) && fitted.pointSizeF() - 0.5 >= smallest) {
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+        button->setFont(fitted);
+    }
+}
+
+void setColourPair(QWidget* widget, QPalette::ColorRole textRole, const QColor& text,
+                   QPalette::ColorRole backgroundRole, const QColor& background) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, textRole, text);
+        palette.setColor(group, backgroundRole, background);
+    }
+    widget->setPalette(palette);
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void placeOnScreen(QWidget* window, const QRect& client) {
+    window->setGeometry(client);
+    new OnScreen(window);
+}
+
+} // namespace Windowing

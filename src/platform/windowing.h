@@ -1,0 +1,56 @@
+// What the windows share about the desktop they run on: geometry given in twips, the tab
+// order, fonts that fall back sensibly, captions that fit their buttons, colours that come in
+// pairs, and windows that open where they can be reached.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+
+#include <initializer_list>
+
+class QPushButton;
+class QWidget;
+
+namespace Windowing {
+
+// One twip is 1/1440 inch; the windows' geometry is given at 15 twips per pixel. Qt's high-DPI
+// scaling takes these pixels on to the screen's real resolution.
+constexpr int px(int twips) {
+    return twips / 15;
+}
+constexpr QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// Tab order through the widgets, first to last.
+void setTabOrder(std::initializer_list<QWidget*> order);
+
+// A family that shows proportional text: the desktop's own sans-serif face, or, where that is a
+// monospaced face (a machine with few fonts), the first proportional face installed.
+QString desktopSansFamily();
+// The named font at a size, falling back to its metric-compatible twin (Liberation Sans for
+// Arial), then to the desktop's sans-serif; never to a monospaced face.
+QFont namedFont(const QString& family, qreal points);
+// The desktop's font for controls, with a proportional face in place of a monospaced one.
+QFont desktopFont();
+// Gives the button the font, made smaller where its caption would not fit inside the button
+// in the button's style. Runs again after every change of caption.
+void fitCaption(QPushButton* button, const QFont& font);
+// Whether the caption, in the button's font and style, lies wholly inside the button.
+bool captionFits(const QPushButton* button);
+
+// Sets a text colour together with the colour it stands on, so that a colour scheme of the
+// desktop can never leave the one without the other.
+void setColourPair(QWidget* widget, QPalette::ColorRole textRole, const QColor& text,
+                   QPalette::ColorRole backgroundRole, const QColor& background);
+// The contrast ratio of two colours (1 to 21) by relative luminance.
+double contrastRatio(const QColor& a, const QColor& b);
+
+// Gives a top-level window its client geometry and keeps it reachable: each time it is shown
+// it stands at that place when it fits, otherwise it moves just enough, frame included, to lie
+// wholly on the available area of its screen.
+void placeOnScreen(QWidget* window, const QRect& client);
+
+} // namespace Windowing

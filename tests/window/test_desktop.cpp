@@ -1,0 +1,226 @@
+// The windows on a real X display with a window manager, at QT_SCALE_FACTOR=2 on a 1280x800
+// screen (under-openbox.sh): where they open, a tray that starts after the program, and
+// pictures of the windows under a dark colour scheme, for a person to look at.
+#include "about/frmabout.h"
+#include "dialog/dialog.h"
+#include "support/uisupport.h"
+#include "window/form1.h"
+#include "window/systraydisplay.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+bool run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QMargins frameOf(const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
+}
+
+// Shown, and framed by the window manager.
+void waitFramed(QWidget* window) {
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(!frameOf(window).isNull());
+    QTest::qWait(300); // the window manager's last moves
+}
+
+// Where the window's client area must stand on one axis: as stated when the frame fits there,
+// else with the frame's edge on the area's nearer edge.
+int expected(int stated, int size, int before, int after, int areaStart, int areaEnd) {
+    if (stated - before < areaStart)
+        return areaStart + before;
+    if (stated + size + after > areaEnd)
+        return areaEnd - after - size;
+    return stated;
+}
+
+} // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramDir> dir;
+    std::unique_ptr<ScriptedMessageBoxes> boxes;
+    std::unique_ptr<Form1> form;
+    QProcess tray;
+    QString shots = qEnvironmentVariable("SCREENSHOT_DIR");
+
+    void picture(const QString& name, const QWidget* window) {
+        if (shots.isEmpty())
+            return;
+        const QString file = shots + u'/' + name + QStringLiteral(".png");
+        QVERIFY(run(QStringLiteral("import"), {"-window", "root", file}));
+        const qreal scale = window->devicePixelRatio();
+        const QRect frame = window->frameGeometry();
+        const QRect onScreen(frame.topLeft() * scale, frame.size() * scale);
+        QVERIFY(QImage(file).copy(onScreen).save(file));
+    }
+
+private slots:
+    void initTestCase() {
+        dir = std::make_unique<TempProgramDir>();
+        dir->writeDefaultSettings();
+        dir->writeMeterFiles("123456.78\r\n");
+        boxes = std::make_unique<ScriptedMessageBoxes>();
+        qInfo("screen %s, available %s, scale %g",
+              qPrintable(QStringLiteral("%1x%2")
+                             .arg(QGuiApplication::primaryScreen()->geometry().width())
+                             .arg(QGuiApplication::primaryScreen()->geometry().height())),
+              qPrintable(QStringLiteral("%1x%2")
+                             .arg(QGuiApplication::primaryScreen()->availableGeometry().width())
+                             .arg(QGuiApplication::primaryScreen()->availableGeometry().height())),
+              QGuiApplication::primaryScreen()->devicePixelRatio());
+    }
+    void cleanupTestCase() {
+        SysTrayDisplay::TrayDeleteIcon();
+        form.reset();
+        tray.terminate();
+        tray.waitForFinished(3000);
+        boxes.reset();
+        dir.reset();
+    }
+
+    // Each window opens at its stated place where it fits on the screen's available area,
+    // and otherwise moves just enough to lie wholly on it, frame and all.
+    void placement_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QRect>("stated");
+        QTest::newRow("main window") << "Form1" << QRect(206, 145, 234, 140);
+        QTest::newRow("settings") << "Dialog" << QRect(184, 250, 480, 214);
+        QTest::newRow("about") << "frmAbout" << QRect(156, 129, 331, 228);
+    }
+    void placement() {
+        QFETCH(QString, window);
+        QFETCH(QRect, stated);
+        std::unique_ptr<Form1> main;
+        QWidget* shown = nullptr;
+        if (window == u"Form1") {
+            main = std::make_unique<Form1>();
+            main->show();
+            shown = main.get();
+        } else if (window == u"Dialog") {
+            Dialog::ShowDialog();
+            shown = Dialog::Instance();
+        } else {
+            frmAbout::ShowAbout();
+            shown = frmAbout::Instance();
+        }
+        waitFramed(shown);
+        const QRect area = shown->screen()->availableGeometry();
+        const QMargins frame = frameOf(shown);
+        const QRect at = shown->geometry();
+        const QString where = QStringLiteral("at %1,%2 %3x%4, frame %5,%6,%7,%8")
+                                  .arg(at.x())
+                                  .arg(at.y())
+                                  .arg(at.width())
+                                  .arg(at.height())
+                                  .arg(frame.left())
+                                  .arg(frame.top())
+                                  .arg(frame.right())
+                                  .arg(frame.bottom());
+        QVERIFY2(area.contains(shown->frameGeometry()), qPrintable(where));
+        QCOMPARE(at.size(), stated.size());
+        QCOMPARE(at.x(), expected(stated.x(), stated.width(), frame.left(), frame.right(),
+                                  area.left(), area.right() + 1));
+        QCOMPARE(at.y(), expected(stated.y(), stated.height(), frame.top(), frame.bottom(),
+                                  area.top(), area.bottom() + 1));
+        if (window == u"Dialog")
+            Dialog::Instance()->close();
+        else if (window == u"frmAbout")
+            frmAbout::Instance()->close();
+    }
+
+    // Started before any tray, as at login: the window stays in reach on the taskbar, and the
+    // icon comes when the tray does.
+    void trayStartedLater() {
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        form = std::make_unique<Form1>();
+        form->Form_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(!SysTrayDisplay::IconReachable());
+        form->btnSystray_Click();
+        QTRY_VERIFY(form->isMinimized());
+        QVERIFY(form->isVisible()); // on the taskbar, not hidden
+        form->RestoreWindow();
+        QTRY_VERIFY(!form->isMinimized());
+
+        tray.setStandardOutputFile(QProcess::nullDevice());
+        tray.start(QStringLiteral("trayer"),
+                   {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "80",
+                    "--heighttype", "pixel", "--height", "28", "--SetDockType", "true",
+                    "--transparent", "false"});
+        QVERIFY(tray.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+        QVERIFY(icon);
+        QTRY_VERIFY_WITH_TIMEOUT(icon->geometry().isValid(), 10000); // embedded in the tray
+        QVERIFY(SysTrayDisplay::IconReachable());
+        QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
+
+        form->btnSystray_Click();
+        QTRY_VERIFY(!form->isVisible());
+        QTest::qWait(300); // the tray lays its icons out anew
+        const QPoint at = icon->geometry().center() * form->devicePixelRatio(); // xdotool's pixels
+        QVERIFY(run(QStringLiteral("xdotool"),
+                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
+        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+    }
+
+    // The three windows under a dark scheme, in Fusion as desktops with a dark Qt theme show
+    // them; the pictures go to SCREENSHOT_DIR.
+    void darkScheme() {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(DarkPalette());
+        if (!form) {
+            form = std::make_unique<Form1>();
+            form->Form_Load();
+        }
+        form->RestoreWindow();
+        waitFramed(form.get());
+        picture(QStringLiteral("main-window-dark-scale2"), form.get());
+
+        Dialog::ShowDialog();
+        waitFramed(Dialog::Instance());
+        picture(QStringLiteral("settings-dialog-dark-scale2"), Dialog::Instance());
+        Dialog::Instance()->close();
+
+        frmAbout::ShowAbout();
+        waitFramed(frmAbout::Instance());
+        picture(QStringLiteral("about-box-dark-scale2"), frmAbout::Instance());
+        frmAbout::Instance()->close();
+    }
+};
+
+int main(int argc, char** argv) {
+    // The XEmbed tray of the display, not one on a session bus.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    for (const char* tool : {"trayer", "xdotool", "import"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            printf("SKIP: %s is not installed\n", tool);
+            return 77;
+        }
+    TestDesktop test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_desktop.moc"

@@ -1,0 +1,152 @@
+// The windows' fonts and captions on whatever fonts the machine has: ctest runs this with all
+// of this machine's fonts, with Liberation alone (a minimal install, whose generic sans-serif
+// is Liberation Mono), with DejaVu alone (no metric twin of Arial), and at scale 1 and 2.
+// TOLVARO_FONTS says which ("all", "liberation", "dejavu").
+#include "about/frmabout.h"
+#include "dialog/dialog.h"
+#include "support/testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Every window, made afresh in the current style and font.
+std::vector<std::unique_ptr<QWidget>> makeWindows() {
+    std::vector<std::unique_ptr<QWidget>> windows;
+    Dialog::ShowDialog();
+    windows.emplace_back(Dialog::Instance());
+    windows.emplace_back(std::make_unique<frmAbout>());
+    return windows;
+}
+
+// The caption's size against the room the style leaves for it inside the button.
+QString captionProblem(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->autoDefault() || button->isDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (caption.width() <= room.width() && caption.height() <= room.height())
+        return {};
+    return QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6 (%7 %8 pt)")
+        .arg(button->objectName(), button->text())
+        .arg(caption.width())
+        .arg(caption.height())
+        .arg(room.width())
+        .arg(room.height())
+        .arg(QFontInfo(button->font()).family())
+        .arg(button->font().pointSizeF());
+}
+
+QString textOf(const QWidget* w) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    return {};
+}
+
+} // namespace
+
+class TestFonts : public QObject {
+    Q_OBJECT
+
+    QString fonts = qEnvironmentVariable("TOLVARO_FONTS", QStringLiteral("all"));
+    std::unique_ptr<TempProgramDir> dir;
+    std::unique_ptr<ScriptedMessageBoxes> boxes;
+
+private slots:
+    void initTestCase() {
+        dir = std::make_unique<TempProgramDir>();
+        dir->writeDefaultSettings();
+        dir->writeMeterFiles();
+        boxes = std::make_unique<ScriptedMessageBoxes>();
+        qInfo(
+            "fonts: %s; the desktop's font resolves to %s", qPrintable(fonts),
+            qPrintable(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()));
+    }
+    void cleanupTestCase() {
+        boxes.reset();
+        dir.reset();
+    }
+
+    // The named fonts fall back to their metric twin where it is installed, else to the
+    // desktop's sans-serif, and no text is ever set in a monospaced face.
+    void namedFontsFallBack_data() {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("shown");
+        const bool twins = fonts != u"dejavu";
+        const QString sans =
+            twins ? QStringLiteral("Liberation Sans") : QStringLiteral("DejaVu Sans");
+        QTest::newRow("Arial") << "Arial" << sans;
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << sans;
+        QTest::newRow("MS Serif") << "MS Serif"
+                                  << (twins ? QStringLiteral("Liberation Serif") : sans);
+    }
+    void namedFontsFallBack() {
+        QFETCH(QString, named);
+        QFETCH(QString, shown);
+        const auto windows = makeWindows();
+        bool seen = false;
+        for (const auto& window : windows)
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (textOf(w).isEmpty())
+                    continue;
+                const QFontInfo info(w->font());
+                QVERIFY2(!info.fixedPitch(),
+                         qPrintable(w->objectName() + QStringLiteral(" in ") + info.family()));
+                if (w->font().family() == named) {
+                    seen = true;
+                    QCOMPARE(info.family(), shown);
+                }
+            }
+        QVERIFY2(seen, "no window asks for this font");
+    }
+
+    // Every button's caption lies inside the button, in every style Qt ships, with the usual
+    // and with a large desktop font.
+    void captionsFit_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<qreal>("points");
+        for (const QString& style : QStyleFactory::keys())
+            for (qreal points : {9.0, 14.0})
+                QTest::addRow("%s, %g pt", qPrintable(style), points) << style << points;
+    }
+    void captionsFit() {
+        QFETCH(QString, style);
+        QFETCH(qreal, points);
+        const QFont desktop = QApplication::font();
+        QFont large = desktop;
+        large.setPointSizeF(points);
+        QApplication::setFont(large);
+        QApplication::setStyle(style);
+        const auto windows = makeWindows();
+        QStringList problems;
+        for (const auto& window : windows)
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                if (const QString problem = captionProblem(button); !problem.isEmpty())
+                    problems << problem;
+        QApplication::setFont(desktop);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+};
+
+QTEST_MAIN(TestFonts)
+#include "test_fonts.moc"
