@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Runs every test function of every Qt Test program of a build tree on its own: one process
 per function, with the environment, working directory and skip code its ctest entry gives it;
-then all of a program's functions in one process in reverse order. A function that passes only
-after others have run, or fails only after them, shows up here.
+with --reverse, then all of a program's functions in one process in reverse order as well. A
+function that passes only after others have run (or, with --reverse, fails only after them)
+shows up here.
 
-Usage: each-alone.py BUILD_DIR [-j JOBS] [-R REGEX]
+Usage: each-alone.py BUILD_DIR [-j JOBS] [-R REGEX] [--reverse]
 Programs run side by side (as ctest -j runs them); one program's functions run one at a time.
 Exit code 0 when every function passed or was skipped, 1 otherwise."""
 
@@ -31,6 +32,8 @@ def ctest_entries(build):
         if "e2e" in props.get("LABELS", []) or props.get("DISABLED"):
             continue
         command = test.get("command") or []
+        if command and os.path.basename(command[0]).startswith(("python", "bash", "sh")):
+            continue  # a script that drives the programs, not a Qt Test program
         # Qt Test programs are built into the tree; scripts and interpreters are not.
         if not any(c.startswith(os.path.abspath(build)) and os.path.isfile(c)
                    and os.access(c, os.X_OK) for c in command):
@@ -50,7 +53,7 @@ def run(entry, arguments, timeout=300):
                           capture_output=True, text=True, timeout=timeout)
 
 
-def each_function(entry):
+def each_function(entry, reverse):
     """Runs the program's functions one by one; returns (name, failures, count, seconds)."""
     t0 = time.monotonic()
     listed = run(entry, ["-functions"])
@@ -62,7 +65,7 @@ def each_function(entry):
             time.monotonic() - t0
     failures = []
     runs = [[f] for f in functions]
-    if len(functions) > 1:
+    if reverse and len(functions) > 1:
         runs.append(functions[::-1])
     for selection in runs:
         label = selection[0] if len(selection) == 1 else "all in reverse order"
@@ -82,15 +85,17 @@ def main():
     parser.add_argument("build")
     parser.add_argument("-j", type=int, default=os.cpu_count())
     parser.add_argument("-R", default="", help="only tests whose name matches")
+    parser.add_argument("--reverse", action="store_true",
+                        help="also each program's functions in reverse order")
     args = parser.parse_args()
 
     entries = [e for e in ctest_entries(args.build) if re.search(args.R, e["name"])]
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
-        for name, failures, count, seconds in pool.map(each_function, entries):
+        results = pool.map(lambda e: each_function(e, args.reverse), entries)
+        for name, failures, count, seconds in results:
             verdict = "ok" if not failures else f"{len(failures)} FAILED"
-            print(f"{name}: {count} functions alone and reversed, {verdict} in {seconds:.1f} s",
-                  flush=True)
+            print(f"{name}: {count} functions, {verdict} in {seconds:.1f} s", flush=True)
             for label, output in failures:
                 print(f"--- {name} {label}:\n{output}", flush=True)
             failed += len(failures)

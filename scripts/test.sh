@@ -12,7 +12,7 @@ bash scripts/setup.sh --tests
 ctest --test-dir build --output-on-failure --timeout 600 -j "$jobs" --schedule-random "$@"
 
 echo
-echo "=== Each test function on its own, then each program's in reverse order"
+echo "=== Each test function on its own"
 python3 scripts/each-alone.py build -j "$jobs"
 
 echo

@@ -167,7 +167,7 @@ void LinkWatch::take(const nlmsghdr* message) {
     if (known == links.end())
         known = links.insert(links.end(), {info->ifi_index, 0, {}});
     known->flags = info->ifi_flags;
-    int left = int(IFLA_PAYLOAD(h));
+    int left = int(IFLA_PAYLOAD(message));
     for (const rtattr* a = IFLA_RTA(info); RTA_OK(a, left); a = RTA_NEXT(a, left))
         if (a->rta_type == IFLA_IFNAME)
             known->name = static_cast<const char*>(RTA_DATA(a));

@@ -169,6 +169,8 @@ private slots:
         QCOMPARE(boxTitles, QStringList{"Attention!"});
         QVERIFY(form->meter().pollingStarted());
         QVERIFY(SysTrayDisplay::Icon());
+        // On the screen and managed by the window manager before any test hides it.
+        WAIT_VERIFY(wmState(form->winId()) == "Normal");
     }
     void cleanupTestCase() {
         SysTrayDisplay::TrayDeleteIcon();
