@@ -37,4 +37,4 @@ fi
 testing=OFF
 [ $with_tests -eq 1 ] && testing=ON
 cmake -S . -B build -G Ninja -DBUILD_TESTING=$testing >/dev/null
-cmake --build build --parallel
+cmake --build build --parallel ${TOLVARO_JOBS:+"$TOLVARO_JOBS"}

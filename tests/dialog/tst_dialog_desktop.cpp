@@ -36,6 +36,17 @@ QString xprop(const Dialog* d, const QString& property) {
                {QStringLiteral("-id"), QString::number(d->winId()), property});
 }
 
+// Whether this process has no child left, ended or not: the openers View Log started are gone.
+bool noChildren() {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks.filePath(task + QStringLiteral("/children")));
+        if (children.open(QIODevice::ReadOnly) && !children.readAll().trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestDialogDesktop : public QObject {
@@ -66,6 +77,12 @@ private slots:
                      "sleep 3\n");
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    // The openers run on after View Log; the program watches each to its end and then lets
+    // its watcher go, so that nothing of theirs is left when the test ends.
+    void cleanupTestCase() {
+        QTRY_VERIFY_WITH_TIMEOUT(noChildren(), 10000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void init() {
         dir = std::make_unique<TempProgramDir>();
@@ -180,8 +197,8 @@ private slots:
         QTest::newRow("no application")
             << QByteArray("#!/bin/sh\necho \"xdg-open: no method available\" >&2\nexit 3\n")
             << "exit code 3";
-        QTest::newRow("cannot run") << QByteArray("#!/nonexistent/interpreter\n")
-                                    << "No program could be started";
+        QTest::newRow("cannot run")
+            << QByteArray("#!/nonexistent/interpreter\n") << "No program could be started";
         QTest::newRow("killed") << QByteArray("#!/bin/sh\nkill -9 $$\n") << "crashed";
     }
     void viewLogFailingOpener() {
