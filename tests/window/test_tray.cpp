@@ -15,17 +15,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -219,6 +223,41 @@ private slots:
         QVERIFY(xdotool({"key", "s"})); // &Show Window
         WAIT_VERIFY(form->isVisible());
         WAIT_VERIFY(!form->isMinimized());
+    }
+
+    // "Start at login" from the real menu, by its key: ticked, the autostart entry is there
+    // and the next menu shows the tick; again, the entry is gone.
+    void startAtLogin() {
+        QTemporaryDir config;
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const auto restoreConfig = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", saved); });
+        const QString entry = config.filePath("autostart/Tolvaro.desktop");
+        QMenu* menu = control<QMenu>(*form, "mPopupSys");
+        QAction* login = control<QAction>(*form, "mPopLogin");
+
+        hideToTray();
+        QVERIFY(clickIcon(3));
+        WAIT_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
+        QVERIFY(!login->isChecked());
+        // A moment passes before the key, as when a person reads the menu: a menu closed by a
+        // key within its first 100 ms or so leaves the icon's next right click unanswered
+        // under this tray (seen with the other entries too).
+        spin(200);
+        QVERIFY(xdotool({"key", "l"}));
+        WAIT_VERIFY(QFile::exists(entry));
+        WAIT_VERIFY(!menu->isVisible());
+
+        QVERIFY(clickIcon(3));
+        WAIT_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
+        QVERIFY(login->isChecked());
+        spin(200);
+        const QRect icon = SysTrayDisplay::Icon()->geometry();
+        screenshot(QStringLiteral("tray-menu-login"),
+                   menu->geometry().united(icon).adjusted(-40, -40, 8, 8));
+        QVERIFY(xdotool({"key", "l"}));
+        WAIT_VERIFY(!QFile::exists(entry));
+        QVERIFY(!login->isChecked());
     }
 
     // The right click brings a visible window forward before the menu opens.
