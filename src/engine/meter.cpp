@@ -98,10 +98,10 @@ void Meter::BillTimer_Timer() {
         CBill = billFor(numsecs);
         current.bill = CBill;
         setDisplayText(billShown, MoneyText::BillText(CBill));
-        MeterFiles::StoreRunningBill(CBill);
+        files.storeRunningBill(CBill);
         current.seconds = numsecs - Tariff::PulseSeconds();
         setDisplayText(timeShown, FormatDuration(current.seconds));
-        setDisplayText(total, MoneyText::TotalText(MeterFiles::ReadTotal().value() + CBill));
+        setDisplayText(total, MoneyText::TotalText(files.total().value() + CBill));
         if (settings.BillInTitle == 1) {
             setCaption(billShown);
             setTooltip(QStringLiteral("Current Bill: ") + billShown);

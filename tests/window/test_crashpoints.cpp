@@ -3,12 +3,14 @@
 // operation in a child process that dies right before or right after its step; then start-up runs
 // on what the kill left. Whatever the moment, the session's bill is in the total exactly once (or
 // the reset happened whole or not at all), Crash.qvx holds -7, the session has one start and one
-// end record, another subsystem's step saw the change once, and no temporary file is left.
+// end record, another subsystem's step saw the change once, the history holds the session once
+// with its outcome, and no temporary file is left.
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/numberrecord.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 #include "window/form1.h"
@@ -55,12 +57,21 @@ struct Operation {
 };
 const QList<Operation>& operations() {
     static const QList<Operation> all = {
-        {"start", {"intent", "log", "crash", "witness", "done"}, "-7\r\n", Header},
-        {"stop", {"intent", "log", "crash", "total", "witness", "done"}, "2.52\r\n", OldLog},
-        {"recovery", {"intent", "log", "total", "crash", "witness", "done"}, "2.52\r\n", OldLog},
-        {"declined", {"intent", "log", "crash", "witness", "done"}, "2.52\r\n", OldLog},
-        {"damaged", {"intent", "log", "crash", "witness", "done"}, "0\r\n", OldLog},
-        {"reset", {"intent", "log", "total", "crash", "witness", "done"}, "-7\r\n", OldLog},
+        {"start", {"intent", "log", "crash", "witness", "history", "done"}, "-7\r\n", Header},
+        {"stop",
+         {"intent", "log", "crash", "total", "witness", "history", "done"},
+         "2.52\r\n",
+         OldLog},
+        {"recovery",
+         {"intent", "log", "total", "crash", "witness", "history", "done"},
+         "2.52\r\n",
+         OldLog},
+        {"declined", {"intent", "log", "crash", "witness", "history", "done"}, "2.52\r\n", OldLog},
+        {"damaged", {"intent", "log", "crash", "witness", "history", "done"}, "0\r\n", OldLog},
+        {"reset",
+         {"intent", "log", "total", "crash", "witness", "history", "done"},
+         "-7\r\n",
+         OldLog},
         {"settings", {"settings"}, "-7\r\n", Header},
     };
     return all;
@@ -106,6 +117,8 @@ int childMain(int argc, char** argv) {
     const QString target = point.value(1);
     const bool afterIt = point.value(2) == "after";
     addWitnessStep();
+    Meter meter;
+    SessionHistory history(meter);
     MeterFiles::SetStepHookForTesting([&](const QString& step, bool done) {
         if (step == target && done == afterIt)
             ::_exit(Killed); // as a kill: no destructor, no flush
@@ -157,6 +170,18 @@ private slots:
             SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults());
         dir.write("Tolvaro.ini", oldSettings);
         dir.writeMeterFiles("25.2\r\n", operation.crash, operation.log);
+        {
+            // The history as the session's start left it: its row open.
+            History::Store history(History::DatabasePath());
+            if (operation.log == OldLog) {
+                History::SessionRecord open;
+                open.setStart(QDateTime(QDate(2026, 1, 1), QTime(13, 0), Qt::LocalTime));
+                open.setEnd(open.start().addSecs(200));
+                open.seconds = 200;
+                open.key = QStringLiteral("session-1");
+                history.add(open);
+            }
+        }
 
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -179,18 +204,33 @@ private slots:
         const QByteArray log = dir.read("Log.txt");
         const QByteArray witness = dir.exists(WitnessFile) ? dir.read(WitnessFile) : QByteArray();
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
-        QStringList expectedFiles{"Crash.qvx", "Log.txt", "Tolvaro.ini", "Total.txt"};
+        QStringList expectedFiles{"Crash.qvx",          "History.sqlite", "History.sqlite-shm",
+                                  "History.sqlite-wal", "Log.txt",        "Tolvaro.ini",
+                                  "Total.txt"};
         if (!witness.isEmpty())
             expectedFiles.append(WitnessFile);
+        // The history's rows: the session once, with how it ended and the bill it added.
+        std::vector<History::SessionRecord> rows;
+        form.history().store().forEach([&](const History::SessionRecord& r) { rows.push_back(r); });
+        const auto historyHolds = [&](History::HowEnded ended, double bill) {
+            QCOMPARE(rows.size(), size_t(1));
+            QCOMPARE(History::Word(rows[0].ended), History::Word(ended));
+            QCOMPARE(rows[0].bill, bill);
+            QCOMPARE(rows[0].key, QStringLiteral("session-1"));
+        };
         QCOMPARE(entries(dir.path()), expectedFiles); // no intent record, no temporary file
         if (op == "settings") {
             const QByteArray settings = dir.read("Tolvaro.ini");
             QVERIFY(settings == oldSettings ||
                     settings == SettingsFileCode::SettingsFileBytes(newSettings()));
             QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.titles().join(u',')));
+            QVERIFY(rows.empty());
             return;
         }
         if (op == "reset") {
+            // Reset Log leaves the history alone: the open row stays as it was.
+            QCOMPARE(rows.size(), size_t(1));
+            QCOMPARE(rows[0].ended, History::HowEnded::Open);
             const bool whole = dir.read("Total.txt") == "0\r\n";
             QCOMPARE(log, whole ? log.left(log.indexOf("\r\n") + 2) : OldLog);
             QVERIFY(log.startsWith("--- Log started on "));
@@ -211,6 +251,10 @@ private slots:
             QCOMPARE(dir.read("Total.txt"), QByteArray(begun ? "27.72\r\n" : "25.2\r\n"));
             QCOMPARE(witness,
                      begun ? QByteArray("start 2.52 session-1\nrecovered 2.52 \n") : QByteArray());
+            if (begun)
+                historyHolds(History::HowEnded::Recovered, 2.52);
+            else
+                QVERIFY(rows.empty());
             return;
         }
         QVERIFY(log.startsWith(OldLog));
@@ -229,6 +273,12 @@ private slots:
                                     : op == "declined" ? "declined 0"
                                                        : "damaged 0"),
                  witness.constData());
+        historyHolds(op == "stop"       ? (log.contains("crashed") ? History::HowEnded::Recovered
+                                                                   : History::HowEnded::Stopped)
+                     : op == "recovery" ? History::HowEnded::Recovered
+                     : op == "declined" ? History::HowEnded::Declined
+                                        : History::HowEnded::Damaged,
+                     addsBill ? 2.52 : 0.0);
     }
 };
 

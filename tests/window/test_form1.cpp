@@ -95,6 +95,7 @@ private slots:
                                      "CurrentBill", "btnStart", "TotalBill"}));
     }
 
+    // The entries of old, then below a line the History window and the start at login.
     void popupMenu() {
         Form1 form;
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
@@ -102,7 +103,7 @@ private slots:
         for (QAction* action : control<QMenu>(form, "mPopupSys")->actions())
             captions << action->text();
         QCOMPARE(captions, (QStringList{"&Show Window", "St&art", "Se&ttings", "&Close", "",
-                                        "Start at &login"}));
+                                        "&History...", "Start at &login"}));
         QVERIFY(control<QMenu>(form, "mPopupSys")->actions()[4]->isSeparator());
     }
 
@@ -384,7 +385,7 @@ private slots:
         QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
         QCOMPARE(record.szTip[17], QChar(u'\0'));
         QCOMPARE(record.szTip[63], QChar(u' '));
-        QVERIFY(SysTrayDisplay::Icon()); // made, to appear when a tray does
+        QVERIFY(SysTrayDisplay::Icon());                    // made, to appear when a tray does
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable()); // the offscreen platform has none
         QVERIFY(!SysTrayDisplay::IconReachable());
         SysTrayDisplay::TrayDeleteIcon();
