@@ -225,8 +225,8 @@ private slots:
         WAIT_VERIFY(!form->isMinimized());
     }
 
-    // "Start at login" from the real menu, by its key: ticked, the autostart entry is there
-    // and the next menu shows the tick; again, the entry is gone.
+    // "Start at login" chosen in the real menu with the mouse: ticked, the autostart entry is
+    // there and the next menu shows the tick; chosen again, the entry is gone.
     void startAtLogin() {
         QTemporaryDir config;
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
@@ -235,29 +235,28 @@ private slots:
         const QString entry = config.filePath("autostart/Tolvaro.desktop");
         QMenu* menu = control<QMenu>(*form, "mPopupSys");
         QAction* login = control<QAction>(*form, "mPopLogin");
+        const auto chooseLogin = [&] {
+            const QPoint at = menu->mapToGlobal(menu->actionGeometry(login).center());
+            return xdotool(
+                {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        };
 
         hideToTray();
-        QVERIFY(clickIcon(3));
-        WAIT_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
-        QVERIFY(!login->isChecked());
-        // A moment passes before the key, as when a person reads the menu: a menu closed by a
-        // key within its first 100 ms or so leaves the icon's next right click unanswered
-        // under this tray (seen with the other entries too).
-        spin(200);
-        QVERIFY(xdotool({"key", "l"}));
-        WAIT_VERIFY(QFile::exists(entry));
-        WAIT_VERIFY(!menu->isVisible());
-
-        QVERIFY(clickIcon(3));
-        WAIT_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
-        QVERIFY(login->isChecked());
-        spin(200);
-        const QRect icon = SysTrayDisplay::Icon()->geometry();
-        screenshot(QStringLiteral("tray-menu-login"),
-                   menu->geometry().united(icon).adjusted(-40, -40, 8, 8));
-        QVERIFY(xdotool({"key", "l"}));
-        WAIT_VERIFY(!QFile::exists(entry));
-        QVERIFY(!login->isChecked());
+        for (const bool ticked : {false, true}) {
+            QVERIFY(clickIcon(3));
+            WAIT_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
+            QCOMPARE(login->isChecked(), ticked);
+            if (ticked) {
+                spin(200);
+                const QRect icon = SysTrayDisplay::Icon()->geometry();
+                screenshot(QStringLiteral("tray-menu-login"),
+                           menu->geometry().united(icon).adjusted(-40, -40, 8, 8));
+            }
+            QVERIFY(chooseLogin());
+            WAIT_VERIFY(!menu->isVisible());
+            QCOMPARE(QFile::exists(entry), !ticked);
+            QCOMPARE(login->isChecked(), !ticked);
+        }
     }
 
     // The right click brings a visible window forward before the menu opens.
