@@ -21,11 +21,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -228,11 +226,8 @@ private slots:
     // "Start at login" chosen in the real menu with the mouse: ticked, the autostart entry is
     // there and the next menu shows the tick; chosen again, the entry is gone.
     void startAtLogin() {
-        QTemporaryDir config;
-        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        const auto restoreConfig = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", saved); });
-        const QString entry = config.filePath("autostart/Tolvaro.desktop");
+        TempConfigHome config;
+        const QString entry = config.file("autostart/Tolvaro.desktop");
         QMenu* menu = control<QMenu>(*form, "mPopupSys");
         QAction* login = control<QAction>(*form, "mPopLogin");
         const auto chooseLogin = [&] {
