@@ -28,9 +28,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TOLVARO_HOMEPAGE})
 # The libraries come from dpkg-shlibdeps; what the programs load or start at run time is
-# named here: the Qt platform plugins, xdg-open for the log, the fallback font.
+# named here: the Qt platform plugins, the SQLite driver of the history, xdg-open for the
+# log, the fallback font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libqt6sql6-sqlite, xdg-utils, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

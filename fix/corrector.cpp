@@ -2,18 +2,14 @@
 
 #include "fixicon.h"
 
+#include "data/safefile.h"
+#include "platform/errors.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 const QString Corrector::BeginCaption = QStringLiteral("&Begin >>");
 const QString Corrector::OkCaption = QStringLiteral("&OK");
@@ -38,37 +34,10 @@ QRect twipsRect(int left, int top, int width, int height) {
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
-// The run-time error numbers and texts the meter reports for the same failures.
-struct WriteError {
-    int number;
-    QString text;
-};
-WriteError writeError(int savedErrno) {
-    switch (savedErrno) {
-    case ENOSPC:
-    case EDQUOT:
-        return {61, QStringLiteral("Disk full")};
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return {70, QStringLiteral("Permission denied")};
-    default:
-        return {75, QStringLiteral("Path/File access error")};
-    }
-}
-
 void realErrorBox(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-void syncDirectory(const QString& dir) {
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -142,23 +111,15 @@ void Corrector::closeEvent(QCloseEvent* event) {
 
 bool Corrector::writeIdleMarker() {
     const QString path = programDir + QStringLiteral("/Crash.qvx");
-    // QSaveFile writes a temporary file beside the old one and renames it over the old one on
-    // commit, so a failure leaves the old file as it was. The write is unbuffered and synced
-    // here because commit() does not notice a buffered write or a sync that fails on a full
-    // disk: it would put an empty file in place of the old one.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                         file.write(IdleMarkerRecord) == IdleMarkerRecord.size() &&
-                         ::fsync(file.handle()) == 0 && file.commit();
-    if (!written) {
-        const int savedErrno = errno; // set by the step that failed
-        const WriteError error = writeError(savedErrno);
+    // The meter's own atomic write: a failure leaves the old file as it was.
+    const SafeFile::Result failed = SafeFile::Replace(path, IdleMarkerRecord);
+    if (failed) {
+        const int number = SafeFile::ErrorNumber(failed->savedErrno);
         showError(QStringLiteral("Run-time error '%1':\n\n%2: cannot write %3 (%4)")
-                      .arg(error.number)
-                      .arg(error.text, path, QString::fromLocal8Bit(std::strerror(savedErrno))),
+                      .arg(number)
+                      .arg(Platform::ErrorText(number), path, failed->reason),
                   QStringLiteral("fix"));
-        return false; // the uncommitted temporary file goes with `file`
+        return false;
     }
-    syncDirectory(QFileInfo(path).absolutePath());
     return true;
 }

@@ -106,9 +106,11 @@ int showHelp(const CommandLine& commandLine) {
     text += QStringLiteral("\nFiles in use (%1):\n")
                 .arg(folders.portable ? QStringLiteral("beside the program")
                                       : QStringLiteral("per user"));
-    text += QStringLiteral("  settings:     %1\n").arg(Locations::SettingsFile());
-    text += QStringLiteral("  meter files:  %1/ (%2, %3, %4)\n")
-                .arg(folders.data, Locations::CrashName, Locations::TotalName, Locations::LogName);
+    text += QStringLiteral("  settings:     %1/ (%2, %3)\n")
+                .arg(folders.settings, Locations::SettingsName, Locations::OptionsName);
+    text += QStringLiteral("  meter files:  %1/ (%2, %3, %4, %5)\n")
+                .arg(folders.data, Locations::CrashName, Locations::TotalName, Locations::LogName,
+                     Locations::HistoryName);
     if (!folders.defaultSettings.isEmpty())
         text += QStringLiteral("  default settings: %1\n").arg(folders.defaultSettings);
     std::fputs(text.toLocal8Bit().constData(), stdout);

@@ -115,6 +115,11 @@ QString DataFile(const QString& name) {
     return Current().data + QLatin1Char('/') + name;
 }
 
+QString UserConfigHome() {
+    const Inputs in = InputsFromEnvironment(QString());
+    return baseDirectory(in.xdgConfigHome, in.home, ".config");
+}
+
 bool MakeFolders(QString* reason) {
     const Folders& f = Current();
     if (f.portable)

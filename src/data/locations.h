@@ -53,6 +53,9 @@ QString SettingsFile();
 QString SettingsFolderFile(const QString& name);
 QString DataFile(const QString& name);
 
+// $XDG_CONFIG_HOME, or ~/.config when it is unset or relative.
+QString UserConfigHome();
+
 // Creates the per-user folders when the rule chose them (private to the user, as the XDG
 // base directories ask). False, with the reason, when one cannot be made.
 bool MakeFolders(QString* reason);

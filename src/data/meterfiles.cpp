@@ -1,63 +1,51 @@
 #include "data/meterfiles.h"
 
 #include "data/locations.h"
+#include "data/numberrecord.h"
+#include "data/safefile.h"
+#include "data/settingsfile.h"
 #include "platform/platform.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
+#include <QList>
 
 #include <cerrno>
-#include <cstdlib>
+#include <cmath>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace MeterFiles {
 
 namespace {
 
 bool failWrites = false;
+StepHook stepHook;
+QList<std::pair<QString, TransactionStep>> extraSteps;
+
 const QByteArray LineEnd = "\r\n";
+const QByteArray PendingHeading = "Tolvaro pending change";
+// An intent record holds a log record or two and a few numbers.
+constexpr qint64 PendingReadLimit = 64 * 1024;
 
 QByteArray numberRecord(double value) {
-    return NumberText(value).toLatin1() + LineEnd;
+    if (!std::isfinite(value))
+        Platform::Raise(Platform::Overflow,
+                        QStringLiteral("%1 is not a number that can be stored").arg(value));
+    return NumberRecord::Text(value).toLatin1() + LineEnd;
 }
 
-// The error number for a failed write: disk full, permission denied, or a path/file access
-// error for everything else.
-[[noreturn]] void raiseWriteError(const QString& path, QFileDevice::FileError error, int savedErrno,
-                                  const QString& reason) {
-    int number = Platform::PathFileAccessError;
-    if (savedErrno == ENOSPC || savedErrno == EDQUOT || error == QFileDevice::ResourceError)
-        number = Platform::DiskFull;
-    else if (savedErrno == EACCES || savedErrno == EPERM || savedErrno == EROFS ||
-             error == QFileDevice::PermissionsError)
-        number = Platform::PermissionDenied;
-    Platform::Raise(number, QStringLiteral("cannot write %1 (%2)").arg(path, reason));
+[[noreturn]] void raiseWriteError(const QString& path, const SafeFile::Failure& failure) {
+    Platform::Raise(SafeFile::ErrorNumber(failure.savedErrno),
+                    QStringLiteral("cannot write %1 (%2)").arg(path, failure.reason));
 }
 
-// Makes a rename durable: the directory entry itself is synced.
-void syncDirectory(const QString& path) {
-    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+void appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst = -1) {
+    if (SafeFile::Result failed = SafeFile::Append(path, bytes, keepFirst))
+        raiseWriteError(path, *failed);
 }
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
-        Platform::Raise(Platform::FileNotFound, path);
-    if (!file.open(QIODevice::ReadOnly))
-        Platform::Raise(file.error() == QFileDevice::PermissionsError
-                            ? Platform::PermissionDenied
-                            : Platform::PathFileAccessError,
-                        QStringLiteral("cannot read %1 (%2)").arg(path, file.errorString()));
-    return file.readAll();
+QByteArray readNumberFile(const QString& path) {
+    return ReadFileHead(path, NumberFileReadLimit);
 }
 
 QByteArray headerRecord() {
@@ -65,6 +53,157 @@ QByteArray headerRecord() {
             Platform::TimeText() + QStringLiteral(" ---"))
                .toUtf8() +
            LineEnd;
+}
+
+// ---- the intent record ----------------------------------------------------------------------
+//
+// Text lines "name value": the kind, the numbers as number records, the texts in Base64 (they
+// may hold any character), and the log's size before the change.
+
+struct Intent {
+    Transaction transaction;
+    qint64 logSize = 0;
+};
+
+bool addsToTotal(Transaction::Kind kind) {
+    return kind == Transaction::SessionStop || kind == Transaction::CrashRecovered;
+}
+
+QByteArray intentBytes(const Intent& intent) {
+    const Transaction& t = intent.transaction;
+    QByteArray out = PendingHeading + '\n';
+    out += "kind " + KindName(t.kind).toLatin1() + '\n';
+    out += "bill " + NumberRecord::Text(t.bill).toLatin1() + '\n';
+    out += "total " + NumberRecord::Text(t.oldTotal).toLatin1() + '\n';
+    out += "log-size " + QByteArray::number(intent.logSize) + '\n';
+    out += "log " + t.logRecord.toUtf8().toBase64() + '\n';
+    out += "key " + t.sessionKey.toUtf8().toBase64() + '\n';
+    return out;
+}
+
+[[noreturn]] void damagedIntent(const QString& why) {
+    Platform::Raise(Platform::PathFileAccessError,
+                    QStringLiteral("%1 is damaged (%2); it holds a change of the meter files that "
+                                   "was cut short")
+                        .arg(PendingPath(), why));
+}
+
+Intent parseIntent(const QByteArray& bytes) {
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.value(0) != PendingHeading)
+        damagedIntent(QStringLiteral("no heading"));
+    QByteArray values[6];
+    const char* const names[6] = {"kind", "bill", "total", "log-size", "log", "key"};
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray line = lines.value(i + 1);
+        const QByteArray name = QByteArray(names[i]) + ' ';
+        if (!line.startsWith(name))
+            damagedIntent(QStringLiteral("no %1").arg(QLatin1String(names[i])));
+        values[i] = line.mid(name.size());
+    }
+    Intent intent;
+    Transaction& t = intent.transaction;
+    bool known = false;
+    for (Transaction::Kind kind :
+         {Transaction::SessionStart, Transaction::SessionStop, Transaction::CrashRecovered,
+          Transaction::CrashDeclined, Transaction::CrashDamaged, Transaction::Reset}) {
+        if (values[0] == KindName(kind).toLatin1()) {
+            t.kind = kind;
+            known = true;
+        }
+    }
+    if (!known)
+        damagedIntent(QStringLiteral("unknown kind"));
+    const std::optional<double> bill = NumberRecord::Parse(QString::fromLatin1(values[1]));
+    const std::optional<double> total = NumberRecord::Parse(QString::fromLatin1(values[2]));
+    bool sizeOk = false;
+    intent.logSize = values[3].toLongLong(&sizeOk);
+    if (!bill || !total || !sizeOk)
+        damagedIntent(QStringLiteral("a number that is not one"));
+    t.bill = *bill;
+    t.oldTotal = *total;
+    const auto text = [](const QByteArray& base64) {
+        const auto decoded =
+            QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            damagedIntent(QStringLiteral("a text that is not Base64"));
+        return QString::fromUtf8(*decoded);
+    };
+    t.logRecord = text(values[4]);
+    t.sessionKey = text(values[5]);
+    return intent;
+}
+
+// The file steps of a transaction, then the added steps, then the removal of the intent
+// record. Every step writes what the intent record says, so a second run gives the same files.
+void carryOut(const Intent& intent) {
+    const Transaction& t = intent.transaction;
+    const QByteArray log = t.logRecord.toUtf8();
+    const auto appendLog = [&] {
+        RunStep(QStringLiteral("log"), [&] { appendToFile(LogPath(), log, intent.logSize); });
+    };
+    const auto clearCrash = [] {
+        RunStep(QStringLiteral("crash"),
+                [] { WriteWholeFile(CrashPath(), numberRecord(IdleMarker)); });
+    };
+    const auto writeTotal = [](double total) {
+        RunStep(QStringLiteral("total"), [&] { WriteWholeFile(TotalPath(), numberRecord(total)); });
+    };
+    switch (t.kind) {
+    case Transaction::SessionStart:
+        appendLog();
+        RunStep(QStringLiteral("crash"), [&] { StoreRunningBill(t.bill); });
+        break;
+    case Transaction::SessionStop:
+        appendLog();
+        clearCrash();
+        writeTotal(t.oldTotal + t.bill);
+        break;
+    case Transaction::CrashRecovered:
+        appendLog();
+        writeTotal(t.oldTotal + t.bill);
+        clearCrash();
+        break;
+    case Transaction::CrashDeclined:
+    case Transaction::CrashDamaged:
+        appendLog();
+        clearCrash();
+        break;
+    case Transaction::Reset:
+        RunStep(QStringLiteral("log"), [&] { WriteWholeFile(LogPath(), log); });
+        writeTotal(0);
+        clearCrash();
+        break;
+    }
+    for (const auto& [name, step] : extraSteps)
+        RunStep(name, [&] { step(t); });
+    RunStep(QStringLiteral("done"), [] {
+        if (SafeFile::Result failed = SafeFile::Remove(PendingPath()))
+            raiseWriteError(PendingPath(), *failed);
+    });
+}
+
+void transact(Transaction transaction) {
+    FinishPending();
+    Intent intent;
+    if (addsToTotal(transaction.kind)) {
+        transaction.oldTotal = ReadTotal().value();
+        numberRecord(transaction.oldTotal + transaction.bill); // refuses a sum that overflows
+    }
+    numberRecord(transaction.bill); // refuses a bill that cannot be stored
+    if (transaction.kind != Transaction::Reset) {
+        qint64 size = 0;
+        if (SafeFile::Result failed = SafeFile::Size(LogPath(), &size);
+            failed && failed->savedErrno != ENOENT)
+            raiseWriteError(LogPath(), *failed);
+        intent.logSize = size;
+    }
+    intent.transaction = std::move(transaction);
+    const QByteArray bytes = intentBytes(intent);
+    RunStep(QStringLiteral("intent"), [&] { WriteWholeFile(PendingPath(), bytes); });
+    // Carried out from the record as written, so that a replay after a kill sees the same
+    // values (the bill and the total with the digits they are stored with).
+    carryOut(parseIntent(bytes));
 }
 
 } // namespace
@@ -78,23 +217,21 @@ QString TotalPath() {
 QString LogPath() {
     return Locations::DataFile(Locations::LogName);
 }
-
-QString NumberText(double value) {
-    if (value == 0)
-        return QStringLiteral("0");
-    return QString::number(value, 'g', 15);
+QString PendingPath() {
+    return Locations::DataFile(QStringLiteral("Pending.txt"));
 }
 
 double Field::value() const {
     if (kind == Text)
-        Platform::Raise(Platform::TypeMismatch, QStringLiteral("\"%1\" is not a number").arg(text));
+        Platform::Raise(Platform::TypeMismatch,
+                        QStringLiteral("%1 holds \"%2\", which is not a number").arg(path, text));
     return number;
 }
 
 Field FirstField(const QByteArray& bytes, const QString& path) {
     if (bytes.isEmpty())
         Platform::Raise(Platform::InputPastEndOfFile, path);
-    QString s = QString::fromUtf8(bytes);
+    const QString s = QString::fromUtf8(bytes);
     qsizetype pos = 0;
     while (pos < s.size() && s[pos] == u' ')
         ++pos;
@@ -102,18 +239,15 @@ Field FirstField(const QByteArray& bytes, const QString& path) {
     while (end < s.size() && s[end] != u',' && s[end] != u'\r' && s[end] != u'\n')
         ++end;
     Field field;
+    field.path = path;
     field.text = s.mid(pos, end - pos).trimmed();
     if (field.text.isEmpty()) {
         field.kind = Field::Empty;
         return field;
     }
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    bool ok = false;
-    const double value = field.text.toDouble(&ok);
-    if (number.match(field.text).hasMatch() && ok) {
+    if (const std::optional<double> value = NumberRecord::Parse(field.text)) {
         field.kind = Field::Number;
-        field.number = value;
+        field.number = *value;
     } else {
         field.kind = Field::Text;
     }
@@ -133,24 +267,23 @@ void CreateMissing() {
         WriteWholeFile(CrashPath(), numberRecord(IdleMarker));
 }
 
-void Reset() {
-    WriteWholeFile(LogPath(), headerRecord());
-    WriteWholeFile(TotalPath(), numberRecord(0));
-    WriteWholeFile(CrashPath(), numberRecord(IdleMarker));
+void CheckUsable() {
+    ReadFileHead(TotalPath(), 0);
+    if (!QFile::exists(LogPath()))
+        Platform::Raise(Platform::FileNotFound, LogPath());
+    appendToFile(LogPath(), {});
+    ReadFileHead(CrashPath(), 0);
 }
 
 void StoreRunningBill(double bill) {
     WriteWholeFile(CrashPath(), numberRecord(bill));
 }
-void ClearCrashFile() {
-    WriteWholeFile(CrashPath(), numberRecord(IdleMarker));
-}
 
 Field ReadCrashValue() {
-    return FirstField(readAll(CrashPath()), CrashPath());
+    return FirstField(readNumberFile(CrashPath()), CrashPath());
 }
 Field ReadTotal() {
-    return FirstField(readAll(TotalPath()), TotalPath());
+    return FirstField(readNumberFile(TotalPath()), TotalPath());
 }
 
 void AddToTotal(double amount) {
@@ -158,100 +291,126 @@ void AddToTotal(double amount) {
     WriteWholeFile(TotalPath(), numberRecord(total + amount));
 }
 
-void AppendSessionStart() {
+void ClearCrashFile() {
+    WriteWholeFile(CrashPath(), numberRecord(IdleMarker));
+}
+
+QString SessionStartRecord() {
     const QString date = Platform::DateText(); // the date first, then the time
     const QString time = Platform::TimeText();
-    AppendToFile(LogPath(), LineEnd + (date + time).toUtf8());
+    return QString::fromLatin1(LineEnd) + date + time;
 }
 
-void AppendSessionStop(const QString& billText) {
-    AppendToFile(LogPath(), (QStringLiteral(" - ") + Platform::TimeText() +
-                             QStringLiteral(" Bill: ") + billText)
-                                .toUtf8());
+QString SessionStopRecord(const QString& billText) {
+    return QStringLiteral(" - ") + Platform::TimeText() + QStringLiteral(" Bill: ") + billText;
 }
 
-void AppendCrashRecovered(const QString& recoveredBillText) {
-    AppendToFile(LogPath(),
-                 (QStringLiteral("-- system crashed! Bill: ") + recoveredBillText).toUtf8() +
-                     LineEnd);
+QString KindName(Transaction::Kind kind) {
+    switch (kind) {
+    case Transaction::SessionStart:
+        return QStringLiteral("start");
+    case Transaction::SessionStop:
+        return QStringLiteral("stop");
+    case Transaction::CrashRecovered:
+        return QStringLiteral("recovered");
+    case Transaction::CrashDeclined:
+        return QStringLiteral("declined");
+    case Transaction::CrashDamaged:
+        return QStringLiteral("damaged");
+    case Transaction::Reset:
+        break;
+    }
+    return QStringLiteral("reset");
 }
 
-void AppendCrashDeclined() {
-    AppendToFile(LogPath(), "-- system crashed, user chose not to recover." + LineEnd);
+void StartSession(double firstBill, const QString& sessionKey) {
+    transact({Transaction::SessionStart, firstBill, 0, SessionStartRecord(), sessionKey});
 }
 
-void AppendCrashDamaged() {
-    AppendToFile(LogPath(), "-- system crashed, could not recover bill due to damaged "
-                            "protection file." +
-                                LineEnd);
+void StopSession(const QString& billText, double bill, const QString& sessionKey) {
+    transact({Transaction::SessionStop, bill, 0, SessionStopRecord(billText), sessionKey});
+}
+
+void RecoverCrash(double bill, const QString& recoveredBillText, const QString& sessionKey) {
+    transact({Transaction::CrashRecovered, bill, 0,
+              QStringLiteral("-- system crashed! Bill: ") + recoveredBillText +
+                  QString::fromLatin1(LineEnd),
+              sessionKey});
+}
+
+void DeclineCrash(const QString& sessionKey) {
+    transact({Transaction::CrashDeclined, 0, 0,
+              QStringLiteral("-- system crashed, user chose not to recover.\r\n"), sessionKey});
+}
+
+void RepairDamagedCrash(const QString& sessionKey) {
+    transact({Transaction::CrashDamaged, 0, 0,
+              QStringLiteral("-- system crashed, could not recover bill due to damaged "
+                             "protection file.\r\n"),
+              sessionKey});
+}
+
+void Reset() {
+    transact({Transaction::Reset, 0, 0, QString::fromUtf8(headerRecord()), {}});
+}
+
+bool FinishPending() {
+    QByteArray bytes;
+    if (SafeFile::Result failed = SafeFile::ReadHead(PendingPath(), PendingReadLimit, &bytes)) {
+        if (failed->savedErrno == ENOENT)
+            return false;
+        Platform::Raise(SafeFile::ErrorNumber(failed->savedErrno),
+                        QStringLiteral("cannot read %1 (%2)").arg(PendingPath(), failed->reason));
+    }
+    carryOut(parseIntent(bytes));
+    return true;
+}
+
+int RemoveLeftovers() {
+    int removed = 0;
+    for (const QString& path :
+         {CrashPath(), TotalPath(), LogPath(), PendingPath(), SettingsFileCode::SettingsPath()})
+        removed += SafeFile::RemoveLeftovers(path);
+    return removed;
+}
+
+void AddTransactionStep(const QString& name, TransactionStep step) {
+    extraSteps.append({name, std::move(step)});
+}
+void RemoveTransactionStepsForTesting() {
+    extraSteps.clear();
 }
 
 void WriteWholeFile(const QString& path, const QByteArray& bytes) {
     if (failWrites)
-        raiseWriteError(path, QFileDevice::ResourceError, ENOSPC,
-                        QString::fromLocal8Bit(std::strerror(ENOSPC)));
-    // Written by hand rather than with QSaveFile: Qt 6.4's QSaveFile commits a file whose
-    // buffered write failed with ENOSPC, replacing the old content with an empty file.
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = target + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int saved = errno;
-        raiseWriteError(path, QFileDevice::OpenError, saved,
-                        QString::fromLocal8Bit(std::strerror(saved)));
-    }
-    const auto abandon = [&](int saved) {
-        ::close(fd);
-        ::unlink(temporary.constData());
-        raiseWriteError(path, QFileDevice::WriteError, saved,
-                        QString::fromLocal8Bit(std::strerror(saved)));
-    };
-    // Keep the permissions the old file had; a new file gets the usual 0644 less the umask.
-    struct stat old {};
-    mode_t mode = 0666;
-    if (::stat(target.constData(), &old) == 0)
-        mode = old.st_mode & 07777;
-    else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
-    ::fchmod(fd, mode);
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            abandon(n < 0 ? errno : ENOSPC);
-        done += n;
-    }
-    if (::fsync(fd) != 0)
-        abandon(errno);
-    if (::close(fd) != 0) {
-        const int saved = errno;
-        ::unlink(temporary.constData());
-        raiseWriteError(path, QFileDevice::WriteError, saved,
-                        QString::fromLocal8Bit(std::strerror(saved)));
-    }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        const int saved = errno;
-        ::unlink(temporary.constData());
-        raiseWriteError(path, QFileDevice::RenameError, saved,
-                        QString::fromLocal8Bit(std::strerror(saved)));
-    }
-    syncDirectory(path);
+        raiseWriteError(path, {ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))});
+    if (SafeFile::Result failed = SafeFile::Replace(path, bytes))
+        raiseWriteError(path, *failed);
 }
 
-void AppendToFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        raiseWriteError(path, file.error(), errno, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        raiseWriteError(path, file.error(), errno, file.errorString());
+QByteArray ReadFileHead(const QString& path, qint64 maxBytes) {
+    QByteArray bytes;
+    if (SafeFile::Result failed = SafeFile::ReadHead(path, maxBytes, &bytes)) {
+        if (failed->savedErrno == ENOENT)
+            Platform::Raise(Platform::FileNotFound, path);
+        Platform::Raise(SafeFile::ErrorNumber(failed->savedErrno),
+                        QStringLiteral("cannot read %1 (%2)").arg(path, failed->reason));
+    }
+    return bytes;
 }
 
 void SetWriteFailureForTesting(bool fail) {
     failWrites = fail;
+}
+void SetStepHookForTesting(StepHook hook) {
+    stepHook = std::move(hook);
+}
+void RunStep(const QString& step, const std::function<void()>& body) {
+    if (stepHook)
+        stepHook(step, false);
+    body();
+    if (stepHook)
+        stepHook(step, true);
 }
 
 } // namespace MeterFiles

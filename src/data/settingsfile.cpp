@@ -2,11 +2,15 @@
 
 #include "data/locations.h"
 #include "data/meterfiles.h"
+#include "data/numberrecord.h"
 #include "platform/platform.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cmath>
 
 namespace SettingsFileCode {
 
@@ -114,13 +118,38 @@ bool holdsText(const Item& item) {
     return item.kind == Item::Quoted || item.kind == Item::Bare;
 }
 
-void fail(const QString& path, const QString& reason) {
-    Platform::Raise(Platform::PathFileAccessError,
-                    QStringLiteral("cannot read %1 (%2)").arg(path, reason));
+// A settings file holds twelve short items; anything beyond this is not read.
+constexpr qint64 SettingsReadLimit = 64 * 1024;
+// The longest session a tariff must be able to bill: 1000 days.
+constexpr double LongestSessionSeconds = 1000.0 * 24 * 60 * 60;
+
+// The characters 0x80 to 0x9F of Windows-1252; the rest of its upper half is Latin-1. The five
+// codes it leaves undefined keep their Latin-1 control character.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// A file from an older system holds its currency symbol in a single-byte code page ("£" as
+// 0xA3, "€" as 0x80); what is not valid UTF-8 is read as Windows-1252.
+QString decodeSettingsText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    text.resize(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar c = uchar(bytes[i]);
+        text[i] = QChar(c >= 0x80 && c < 0xA0 ? Windows1252High[c - 0x80] : char16_t(c));
+    }
+    return text;
 }
 
-double pulseSeconds(const Settings& record, double length) {
-    return record.PulseInMinutes ? length * 60 : length;
+// The bill of a session of the longest length, computed as the tick computes it: the rounded
+// seconds divided by the rounded pulse, the quotient truncated, times the units.
+double longestBill(double units, double pulse) {
+    const double divisor = std::max(1.0, std::nearbyint(pulse));
+    return units * std::trunc(std::nearbyint(pulse + LongestSessionSeconds) / divisor);
 }
 
 } // namespace
@@ -151,15 +180,14 @@ std::optional<double> ToNumber(const QString& text) {
     const QString separator = QLocale().decimalPoint();
     if (separator != QLatin1String("."))
         t.replace(separator, QLatin1String("."));
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    if (!number.match(t).hasMatch())
+    return NumberRecord::Parse(t);
+}
+
+std::optional<double> PulseSeconds(const Settings& record) {
+    const std::optional<double> length = ToNumber(record.PulseLength);
+    if (!length)
         return std::nullopt;
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    return record.PulseInMinutes ? *length * 60 : *length;
 }
 
 QString TariffProblem(const Settings& record) {
@@ -176,13 +204,20 @@ QString TariffProblem(const Settings& record) {
     if (!storable(record.PulseLength))
         return QStringLiteral("The pulse length %1 is not a number.")
             .arg(quoted(record.PulseLength));
-    const std::optional<double> length = ToNumber(record.PulseLength);
-    if (!length)
+    const std::optional<double> pulse = PulseSeconds(record);
+    if (!pulse)
         return QStringLiteral("The pulse length %1 is not a number.")
             .arg(quoted(record.PulseLength));
-    if (!(pulseSeconds(record, *length) > 0.5))
+    if (!(*pulse > 0.5))
         return QStringLiteral("The pulse length %1 must be longer than half a second.")
             .arg(quoted(record.PulseLength));
+    if (!std::isfinite(*pulse))
+        return QStringLiteral("The pulse length %1 is too long to calculate with.")
+            .arg(quoted(record.PulseLength));
+    if (!std::isfinite(longestBill(*ToNumber(record.UnitsPerPulse), *pulse)))
+        return QStringLiteral("The currency units per pulse %1 is too large: the bill of a long "
+                              "session cannot be calculated.")
+            .arg(quoted(record.UnitsPerPulse));
     return {};
 }
 
@@ -209,7 +244,7 @@ ParseResult ParseSettingsFile(const QByteArray& bytes) {
     result.record = DialogDefaults();
     Settings& r = result.record;
     const Settings defaults = DialogDefaults();
-    ItemReader reader(QString::fromUtf8(bytes));
+    ItemReader reader(decodeSettingsText(bytes));
     Item items[ItemCount];
     for (Item& item : items)
         item = reader.next();
@@ -249,11 +284,17 @@ ParseResult ParseSettingsFile(const QByteArray& bytes) {
     text(3, r.PulseLength, QStringLiteral("the pulse length, a number"));
     yesNo(4, r.PulseInMinutes);
     if (holdsText(items[3])) {
-        const std::optional<double> length = ToNumber(r.PulseLength);
-        if (!length || !(pulseSeconds(r, *length) > 0.5)) {
+        const std::optional<double> pulse = PulseSeconds(r);
+        if (!pulse || !(*pulse > 0.5) || !std::isfinite(*pulse)) {
             damaged(3, QStringLiteral("the pulse length, a number of more than half a second"));
             r.PulseLength = defaults.PulseLength;
         }
+    }
+    if (holdsText(items[2]) && r.UnitsPerPulse != defaults.UnitsPerPulse &&
+        !std::isfinite(longestBill(*ToNumber(r.UnitsPerPulse), *PulseSeconds(r)))) {
+        damaged(2, QStringLiteral("the currency units per pulse, a number small enough to "
+                                  "calculate a bill with"));
+        r.UnitsPerPulse = defaults.UnitsPerPulse;
     }
     tick(5, r.AutoDetect);
     tick(6, r.CrashRecovery);
@@ -281,12 +322,7 @@ QString LoadSettings() {
         SaveSettings();
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly))
-        fail(path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        fail(path, file.errorString());
-    file.close();
+    const QByteArray bytes = MeterFiles::ReadFileHead(path, SettingsReadLimit);
 
     ParseResult parsed = ParseSettingsFile(bytes);
     settings = parsed.record;
@@ -304,7 +340,9 @@ void ShowLoadWarning(const QString& warning) {
 }
 
 void SaveSettings() {
-    MeterFiles::WriteWholeFile(SettingsPath(), SettingsFileBytes(settings));
+    const QByteArray bytes = SettingsFileBytes(settings);
+    MeterFiles::RunStep(QStringLiteral("settings"),
+                        [&] { MeterFiles::WriteWholeFile(SettingsPath(), bytes); });
 }
 
 } // namespace SettingsFileCode

@@ -34,10 +34,11 @@ Settings DialogDefaults();
 
 QString SettingsPath();
 
-// Reads the file into the record. A missing file is created with DialogDefaults(). A damaged
-// file's damaged items take DialogDefaults(), the good ones keep their values, and the file is
-// left as it is; the returned warning names the file, each damaged line and what was expected
-// (empty when nothing was damaged), for the caller to show.
+// Reads the file into the record (its first 64 KiB; a file that is not valid UTF-8 is read as
+// Windows-1252). A file that is not a regular file throws. A missing file is created with
+// DialogDefaults(). A damaged file's damaged items take DialogDefaults(), the good ones keep
+// their values, and the file is left as it is; the returned warning names the file, each damaged
+// line and what was expected (empty when nothing was damaged), for the caller to show.
 QString LoadSettings();
 // Shows a warning of LoadSettings in its message box; nothing when it is empty.
 void ShowLoadWarning(const QString& warning);
@@ -58,8 +59,12 @@ ParseResult ParseSettingsFile(const QByteArray& bytes);
 // as the decimal point, no thousands separators. nullopt for anything else.
 std::optional<double> ToNumber(const QString& text);
 
+// PulseLength in seconds (times 60 when it counts minutes); nullopt when it is not a number.
+std::optional<double> PulseSeconds(const Settings& record);
+
 // Why a record cannot be metered with, or empty: a unit count or pulse length that is not a
-// number, a pulse of 0.5 second or less, a text the file cannot hold as one item.
+// number, a pulse of 0.5 second or less, a pulse or a bill of a 1000-day session too large to
+// calculate, a text the file cannot hold as one item.
 QString TariffProblem(const Settings& record);
 
 } // namespace SettingsFileCode

@@ -312,6 +312,7 @@ void Dialog::loadSettingsReporting() {
                             "settings in use.")
                  .arg(error.description));
     }
+    emit settingsChanged();
 }
 
 void Dialog::OKButton_Click() {
@@ -334,6 +335,7 @@ void Dialog::OKButton_Click() {
                  .arg(error.description));
         return;
     }
+    emit settingsChanged();
     hide();
 }
 

@@ -53,6 +53,10 @@ public slots:
     void Command1_Click();
     void Command2_Click();
 
+signals:
+    // The settings record has been read from the file again or taken from the controls.
+    void settingsChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -4,18 +4,26 @@
 #include "engine/networkmanagerwatch.h"
 
 #include <QCoreApplication>
+#include <QList>
 
 namespace {
 std::function<ConnectionSources::Answer()> hook;
+QList<ConnectionSources*> everySource; // for AnnounceChange
 } // namespace
 
 ConnectionSources::ConnectionSources(QObject* parent, const QString& networkManagerBus)
     : QObject(parent), links(std::make_unique<LinkWatch>()) {
-    if (QCoreApplication::instance())
+    everySource.append(this);
+    connect(links.get(), &LinkWatch::changed, this, &ConnectionSources::changed);
+    if (QCoreApplication::instance()) {
         manager = new NetworkManagerWatch(networkManagerBus, this);
+        connect(manager, &NetworkManagerWatch::changed, this, &ConnectionSources::changed);
+    }
 }
 
-ConnectionSources::~ConnectionSources() = default;
+ConnectionSources::~ConnectionSources() {
+    everySource.removeOne(this);
+}
 
 ConnectionSources::Answer ConnectionSources::IsConnected() {
     if (hook)
@@ -25,8 +33,22 @@ ConnectionSources::Answer ConnectionSources::IsConnected() {
     return {links->pppLinkRunning() || (manager && manager->dialUpActivated())};
 }
 
+ConnectionSources::Link ConnectionSources::CurrentLink() const {
+    if (manager) {
+        const NetworkManagerWatch::DialUp dialUp = manager->activeDialUp();
+        if (!dialUp.path.isEmpty())
+            return {dialUp.id, dialUp.path};
+    }
+    return {QString::fromStdString(links->runningLinkName()), {}};
+}
+
 namespace CheckConnection {
 void SetIsConnectedHook(std::function<ConnectionSources::Answer()> h) {
     hook = std::move(h);
+}
+
+void AnnounceChange() {
+    for (ConnectionSources* sources : everySource)
+        emit sources->changed();
 }
 } // namespace CheckConnection

@@ -29,6 +29,21 @@ public:
     // The caller shows a failure; the next call opens the socket again.
     Answer IsConnected();
 
+    // The link a session runs on, as far as the sources know it: its name (the PPP link's,
+    // or NetworkManager's id of the connection) and, for NetworkManager's, the active
+    // connection's object path, through which it can be hung up.
+    struct Link {
+        QString name;
+        QString activeConnection;
+    };
+    Link CurrentLink() const;
+
+signals:
+    // The answer may have changed: a PPP link came, went or lost its carrier, NetworkManager's
+    // dial-up state changed, or the link socket failed. Heard from the first IsConnected on,
+    // while the event loop runs; until then nobody needs to know.
+    void changed();
+
 private:
     std::unique_ptr<LinkWatch> links;
     NetworkManagerWatch* manager = nullptr;
@@ -37,4 +52,7 @@ private:
 namespace CheckConnection {
 // Test seam: scripted answers in place of the system's, for every ConnectionSources.
 void SetIsConnectedHook(std::function<ConnectionSources::Answer()> hook);
+// Test seam: every ConnectionSources tells that its answer may have changed, as the system's
+// sources tell when a scripted answer stands in for them.
+void AnnounceChange();
 } // namespace CheckConnection

@@ -1,5 +1,7 @@
 #include "engine/linkwatch.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
 #include <linux/if.h>
@@ -8,12 +10,15 @@
 #include <linux/rtnetlink.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 LinkWatch::~LinkWatch() {
     closeSocket();
 }
 
 int LinkWatch::refresh() {
+    if (const int error = std::exchange(unreportedError, 0))
+        return error;
     if (socketFd < 0) {
         if (const int error = open())
             return error;
@@ -25,12 +30,23 @@ int LinkWatch::refresh() {
     return 0;
 }
 
+namespace {
+// Running alone is not enough: a link brought up without carrier is first reported running
+// until the kernel's deferred link-state work catches up.
+constexpr unsigned upAndRunning = IFF_UP | IFF_RUNNING | IFF_LOWER_UP;
+} // namespace
+
 bool LinkWatch::pppLinkRunning() const {
-    // Running alone is not enough: a link brought up without carrier is first reported running
-    // until the kernel's deferred link-state work catches up.
-    constexpr unsigned upAndRunning = IFF_UP | IFF_RUNNING | IFF_LOWER_UP;
     return std::any_of(links.begin(), links.end(),
                        [](const PppLink& l) { return (l.flags & upAndRunning) == upAndRunning; });
+}
+
+std::string LinkWatch::runningLinkName() const {
+    for (const PppLink& l : links) {
+        if ((l.flags & upAndRunning) == upAndRunning)
+            return l.name;
+    }
+    return {};
 }
 
 int LinkWatch::open() {
@@ -50,7 +66,21 @@ int LinkWatch::open() {
         closeSocket();
         return error;
     }
+    if (QCoreApplication::instance()) {
+        notifier = new QSocketNotifier(socketFd, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &LinkWatch::socketReadable);
+    }
     return 0;
+}
+
+// The kernel has told of link changes: any link of the machine, so most leave the answer as
+// it is and nobody is woken for them.
+void LinkWatch::socketReadable() {
+    const bool before = pppLinkRunning();
+    // A failure is kept for the next refresh, so that whoever asks next learns of it.
+    unreportedError = refresh();
+    if (unreportedError != 0 || pppLinkRunning() != before)
+        emit changed();
 }
 
 int LinkWatch::requestDump() {
@@ -128,14 +158,24 @@ void LinkWatch::take(const nlmsghdr* h) {
     if (!ppp) {
         if (known != links.end())
             links.erase(known);
-    } else if (known != links.end()) {
-        known->flags = info->ifi_flags;
-    } else {
-        links.push_back({info->ifi_index, info->ifi_flags});
+        return;
     }
+    if (known == links.end())
+        known = links.insert(links.end(), {info->ifi_index, 0, {}});
+    known->flags = info->ifi_flags;
+    int left = int(IFLA_PAYLOAD(h));
+    for (const rtattr* a = IFLA_RTA(info); RTA_OK(a, left); a = RTA_NEXT(a, left))
+        if (a->rta_type == IFLA_IFNAME)
+            known->name = static_cast<const char*>(RTA_DATA(a));
 }
 
 void LinkWatch::closeSocket() {
+    if (notifier) {
+        // Possibly from within its own signal: it goes once that has returned.
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        notifier = nullptr;
+    }
     if (socketFd >= 0)
         close(socketFd);
     socketFd = -1;

@@ -3,17 +3,23 @@
 //
 // Rather than listing the interfaces at every call, it keeps a route netlink socket that the
 // kernel tells about every link change, and a small table of the PPP links it has heard of.
-// Each call reads, without blocking, what has arrived since the last one.
+// Each call reads, without blocking, what has arrived since the last one. While an event loop
+// runs, the socket is also watched, and changed() says when the answer changes, so that
+// nobody needs to ask on a timer.
 #pragma once
 
+#include <QObject>
+#include <string>
 #include <vector>
 
+class QSocketNotifier;
 struct nlmsghdr;
 
-class LinkWatch {
+class LinkWatch : public QObject {
+    Q_OBJECT
 public:
     LinkWatch() = default;
-    ~LinkWatch();
+    ~LinkWatch() override;
     LinkWatch(const LinkWatch&) = delete;
     LinkWatch& operator=(const LinkWatch&) = delete;
 
@@ -23,18 +29,29 @@ public:
     int refresh();
     // After a successful refresh: whether any PPP link is up and running, with carrier.
     bool pppLinkRunning() const;
+    // The name of the first such link (ppp0), or empty.
+    std::string runningLinkName() const;
+
+signals:
+    // pppLinkRunning() has changed since the socket last told of a change, or the socket
+    // failed (the next refresh reports it and opens the socket again).
+    void changed();
 
 private:
     struct PppLink {
         int index;
         unsigned flags;
+        std::string name;
     };
     int open();
     int requestDump();
     int drain();
     void take(const nlmsghdr* message);
     void closeSocket();
+    void socketReadable();
 
     int socketFd = -1;
+    QSocketNotifier* notifier = nullptr; // while the socket is open and an event loop can run
     std::vector<PppLink> links;
+    int unreportedError = 0; // a failure met while reading on the notifier's word
 };

@@ -23,6 +23,10 @@ QString twoDigits(double value) {
     const QString digits = QString::number(std::fabs(whole), 'f', 0).rightJustified(2, u'0');
     return whole < 0 ? QLatin1Char('-') + digits : digits;
 }
+// The bill when the counter stands at `counter` seconds: each pulse begun is paid.
+double billFor(double counter) {
+    return Tariff::UnitsPerPulse() * Tariff::IntegerDivide(counter, Tariff::PulseSeconds());
+}
 // Keeps the new text and says whether it differs from the old one.
 bool replaced(QString& kept, const QString& text) {
     if (kept == text)
@@ -36,17 +40,38 @@ Meter::Meter(QObject* parent)
     : QObject(parent), captionShown(WindowCaption),
       tooltipShown(QStringLiteral("Tolvaro (Offline)")), sources(new ConnectionSources(this)) {
     TimerOnlineCheck = new QTimer(this);
-    TimerOnlineCheck->setInterval(100);
+    TimerOnlineCheck->setSingleShot(true);
+    TimerOnlineCheck->setInterval(0);
     BillTimer = new QTimer(this);
     BillTimer->setInterval(1000);
     // Precise, so that each tick lands on its whole second rather than up to 5 % off.
     BillTimer->setTimerType(Qt::PreciseTimer);
     connect(TimerOnlineCheck, &QTimer::timeout, this, &Meter::TimerOnlineCheck_Timer);
     connect(BillTimer, &QTimer::timeout, this, &Meter::billTimerDue);
-    TimerOnlineCheck->start();
+    // The poll's inputs besides the settings and the meter's questions: the connection, the
+    // session (running, quick start, what may be pressed), and the tick, which overwrites the
+    // status words the poll keeps in the displays while a link is up in manual mode.
+    connect(sources, &ConnectionSources::changed, this, &Meter::pollSoon);
+    connect(this, &Meter::sessionStateChanged, this, &Meter::pollSoon);
+    connect(this, &Meter::ticked, this, &Meter::pollSoon);
 }
 
 Meter::~Meter() = default;
+
+void Meter::startPolling() {
+    polling = true;
+    pollSoon();
+}
+
+void Meter::setConnected(bool connected) {
+    Connected = connected;
+    pollSoon();
+}
+
+void Meter::pollSoon() {
+    if (polling && !TimerOnlineCheck->isActive())
+        TimerOnlineCheck->start();
+}
 
 QString Meter::FormatDuration(double seconds) {
     const double s = Tariff::Mod(seconds, 60);
@@ -70,13 +95,13 @@ void Meter::BillTimer_Timer() {
             Platform::Beep();
             beepedInDelivery = true;
         }
-        CBill = Tariff::UnitsPerPulse() * pulsesBegun;
+        CBill = billFor(numsecs);
         current.bill = CBill;
         setDisplayText(billShown, MoneyText::BillText(CBill));
-        MeterFiles::StoreRunningBill(CBill);
+        files.storeRunningBill(CBill);
         current.seconds = numsecs - Tariff::PulseSeconds();
         setDisplayText(timeShown, FormatDuration(current.seconds));
-        setDisplayText(total, MoneyText::TotalText(MeterFiles::ReadTotal().value() + CBill));
+        setDisplayText(total, MoneyText::TotalText(files.total().value() + CBill));
         if (settings.BillInTitle == 1) {
             setCaption(billShown);
             setTooltip(QStringLiteral("Current Bill: ") + billShown);
@@ -120,10 +145,14 @@ bool Meter::refuseUnusableTariff() {
 
 int Meter::ask(const QString& text, int style, const QString& title) {
     questionWaiting = true;
+    // Once the box has closed, the poll looks again at what it skipped meanwhile.
     struct Answered {
-        bool& waiting;
-        ~Answered() { waiting = false; }
-    } answered{questionWaiting};
+        Meter& meter;
+        ~Answered() {
+            meter.questionWaiting = false;
+            meter.pollSoon();
+        }
+    } answered{*this};
     return Platform::MsgBox(text, style, title);
 }
 
@@ -161,7 +190,9 @@ void Meter::startSession() {
     emit sessionStateChanged();
     numsecs = Tariff::PulseSeconds();
     current.started = Platform::Now();
-    MeterFiles::AppendSessionStart();
+    // The start record and the first tick's bill go to the files together, so that a session
+    // in the log always has a bill to stop or to recover.
+    MeterFiles::StartSession(billFor(numsecs + 1), sessionKey());
     current.startedMonotonicMs = Platform::MonotonicMs();
     ticksRun = 1; // the tick run right here
     BillTimer->start(1000);
@@ -172,13 +203,16 @@ void Meter::startSession() {
     emit sessionStarted(current);
 }
 
+QString Meter::sessionKey() const {
+    return current.started.toString(Qt::ISODateWithMs);
+}
+
 void Meter::stopSession() {
     running = false;
     BillTimer->stop();
     emit sessionStateChanged();
-    MeterFiles::AppendSessionStop(billShown);
-    MeterFiles::ClearCrashFile();
-    MeterFiles::AddToTotal(CBill);
+    // The stop record, -7 and the total change together or, after a kill, at the next start.
+    MeterFiles::StopSession(billShown, CBill, sessionKey());
     setCaption(WindowCaption);
     setTooltip(QStringLiteral("Tolvaro (Offline)"));
     emit sessionStopped(current);

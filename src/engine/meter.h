@@ -1,8 +1,13 @@
 // The metering session: the one-second bill tick, starting and stopping a session, and the
-// connection poll that starts and stops sessions by itself. It owns all session state; windows
-// show what its signals say and call its slots, and ask it rather than keeping facts of their
-// own. Questions go through Platform::MsgBox, whose real box the user interface supplies.
+// connection poll that starts and stops sessions by itself. The poll runs whenever one of its
+// inputs changes (the connection sources' answer, the settings, the session, a question of the
+// meter's closing, a tick overwriting the status words) rather than on a clock, so that an idle
+// meter runs no timer and its process sleeps until something happens. It owns all session state;
+// windows show what its signals say and call its slots, and ask it rather than keeping facts of
+// their own. Questions go through Platform::MsgBox, whose real box the user interface supplies.
 #pragma once
+
+#include "engine/tickfiles.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -43,6 +48,8 @@ public:
     double bill() const { return CBill; }
     bool quickStartUsed() const { return FalseConnect; }
     const Session& session() const { return current; }
+    // The session's name in the meter files' transactions: its start instant.
+    QString sessionKey() const;
 
     // The texts of the total, bill and time displays, the window caption and the tray tooltip.
     QString totalText() const { return total; }
@@ -56,13 +63,13 @@ public:
     QTimer* pollTimer() const { return TimerOnlineCheck; }
 
     // The end of start-up: from now on the poll and the tick do their work.
-    void startPolling() { polling = true; }
+    void startPolling();
     bool pollingStarted() const { return polling; }
     // Start-up: the total display shows the stored total.
     void showStoredTotal();
     // What the poll and the quick start set before they start or stop a session: a session
     // started or stopped while connected asks no question.
-    void setConnected(bool connected) { Connected = connected; }
+    void setConnected(bool connected);
 
     // Hours, minutes and seconds of at least two digits each, joined by ":".
     static QString FormatDuration(double seconds);
@@ -80,6 +87,8 @@ public slots:
     void BillTimer_Timer();
     // The connection poll: starts and stops sessions as links come and go.
     void TimerOnlineCheck_Timer();
+    // The settings record may have changed (the settings dialog applied or reread it).
+    void settingsChanged() { pollSoon(); }
 
 signals:
     void sessionStarted(const Meter::Session& session); // after the start's first tick
@@ -93,6 +102,9 @@ signals:
     void hideRequested();          // a link went down while the window is to show when online
 
 private:
+    // An input of the poll has changed: the poll runs once the present handler has returned,
+    // however many inputs change meanwhile.
+    void pollSoon();
     // Runs every tick due by now: a late or blocked event loop loses no second.
     void billTimerDue();
     void aimBillTimer();
@@ -117,12 +129,13 @@ private:
     bool quickStart = false;
 
     Session current;
+    TickFiles files; // Crash.qvx and Total.txt as the tick writes and reads them
     StartKind nextStart = StartKind::ByHand; // how the session being started was asked for
 
     QString total, billShown, timeShown, captionShown, tooltipShown;
 
     ConnectionSources* sources = nullptr;
-    QTimer* TimerOnlineCheck = nullptr; // the connection poll, 100 ms
+    QTimer* TimerOnlineCheck = nullptr; // single shot, 0 ms: the next poll, while one is due
     QTimer* BillTimer = nullptr;        // the bill tick, aimed at each whole second
     bool polling = false;
     bool questionWaiting = false;

@@ -1,22 +1,14 @@
 #include "engine/moneytext.h"
 
+#include "data/numberrecord.h"
 #include "data/settingsfile.h"
 
 #include <QLocale>
 
 namespace MoneyText {
 
-namespace {
-// 15 significant digits so that 3 x 1.26 reads 3.78; '.' as the decimal point.
-QString plainNumber(double amount) {
-    if (amount == 0)
-        return QStringLiteral("0"); // also for -0
-    return QString::number(amount, 'g', 15);
-}
-} // namespace
-
 QString JoinedNumber(double amount) {
-    QString text = plainNumber(amount);
+    QString text = NumberRecord::Text(amount);
     const QString separator = QLocale().decimalPoint();
     if (separator != QLatin1String("."))
         text.replace(QLatin1Char('.'), separator);
@@ -29,7 +21,7 @@ QString BillText(double amount, const QString& symbol, bool suffix) {
 }
 
 QString TotalText(double amount, const QString& symbol, bool suffix) {
-    QString number = plainNumber(amount);
+    QString number = NumberRecord::Text(amount);
     if (!number.startsWith(QLatin1Char('-')))
         number.prepend(QLatin1Char(' '));
     return suffix ? number + QLatin1Char(' ') + symbol : symbol + number;

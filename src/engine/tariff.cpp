@@ -28,8 +28,8 @@ double Number(const QString& text) {
 }
 
 double PulseSeconds(const Settings& record) {
-    const double length = Number(record.PulseLength);
-    return record.PulseInMinutes ? length * 60 : length;
+    Number(record.PulseLength); // raises for a length that is not a number
+    return *SettingsFileCode::PulseSeconds(record);
 }
 
 double UnitsPerPulse(const Settings& record) {

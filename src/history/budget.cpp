@@ -21,6 +21,14 @@ std::optional<double> UsedShare(const History::Totals& used, const HistoryOption
     return share;
 }
 
+QString AmountText(double amount) {
+    return MoneyText::BillText(std::round(amount * 100) / 100);
+}
+
+QString DurationText(double seconds) {
+    return Meter::FormatDuration(std::round(seconds));
+}
+
 bool HangUp(const QString& activeConnection) {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.NetworkManager"),
@@ -34,10 +42,6 @@ bool HangUp(const QString& activeConnection) {
 } // namespace Budget
 
 namespace {
-
-QString money(double amount) {
-    return MoneyText::BillText(std::round(amount * 100) / 100);
-}
 
 const QString notNow = QStringLiteral("not-now");
 
@@ -103,11 +107,12 @@ void BudgetWatch::warn(int percent, const History::Totals& used, const HistoryOp
                        const History::Period& period) {
     QStringList parts;
     if (o.moneyBudget)
-        parts << QStringLiteral("%1 of %2").arg(money(used.money), money(*o.moneyBudget));
+        parts << QStringLiteral("%1 of %2")
+                     .arg(Budget::AmountText(used.money), Budget::AmountText(*o.moneyBudget));
     if (o.hoursBudget)
         parts << QStringLiteral("%1 of %2 online")
-                     .arg(Meter::FormatDuration(std::round(used.seconds)),
-                          Meter::FormatDuration(*o.hoursBudget * 3600));
+                     .arg(Budget::DurationText(used.seconds),
+                          Budget::DurationText(*o.hoursBudget * 3600));
     QString body = QStringLiteral("Billing period from %1: %2.")
                        .arg(QLocale().toString(period.start.date(), QLocale::ShortFormat),
                             parts.join(QStringLiteral(", ")));

@@ -1,6 +1,7 @@
 #include "history/csvexport.h"
 
 #include "data/meterfiles.h"
+#include "data/numberrecord.h"
 
 namespace History {
 
@@ -19,7 +20,7 @@ void field(QByteArray& line, const QString& text) {
 }
 
 QString number(const std::optional<double>& value) {
-    return value ? MeterFiles::NumberText(*value) : QString();
+    return value ? NumberRecord::Text(*value) : QString();
 }
 
 } // namespace
@@ -33,8 +34,8 @@ QByteArray CsvRow(const SessionRecord& s) {
     QByteArray line;
     field(line, s.start().toString(Qt::ISODate));
     field(line, s.end().toString(Qt::ISODate));
-    field(line, MeterFiles::NumberText(s.seconds));
-    field(line, MeterFiles::NumberText(s.bill));
+    field(line, NumberRecord::Text(s.seconds));
+    field(line, NumberRecord::Text(s.bill));
     field(line, s.symbol);
     field(line, s.symbolAfter ? QStringLiteral("after") : QStringLiteral("before"));
     field(line, number(s.unitsPerPulse));

@@ -26,7 +26,7 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // True when this opening created the file.
     bool created() const { return wasCreated; }
@@ -47,6 +47,8 @@ public:
     // The newest session that has not ended, if any.
     std::optional<SessionRecord> openSession() const;
     std::optional<SessionRecord> session(qint64 id) const;
+    // The newest row of the session the meter names so (empty names none).
+    std::optional<SessionRecord> sessionByKey(const QString& key) const;
     // The sessions that overlap [fromUtc, toUtc), by start.
     std::vector<SessionRecord> overlapping(qint64 fromUtc, qint64 toUtc) const;
     // Every session, by start.

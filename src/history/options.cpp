@@ -2,6 +2,7 @@
 
 #include "data/locations.h"
 #include "data/meterfiles.h"
+#include "data/numberrecord.h"
 #include "data/settingsfile.h"
 #include "platform/platform.h"
 
@@ -16,7 +17,7 @@ namespace {
 const QString group = QStringLiteral("History");
 
 QString text(const std::optional<double>& value) {
-    return value ? MeterFiles::NumberText(*value) : QString();
+    return value ? NumberRecord::Text(*value) : QString();
 }
 
 } // namespace

@@ -4,15 +4,20 @@
 
 namespace History {
 
-void Recorder::started(const QDateTime& at, HowStarted how, const QString& connection) {
+void Recorder::started(const QDateTime& at, HowStarted how, const QString& connection,
+                       const QString& key, double firstBill) {
+    if (std::optional<SessionRecord> made = store.sessionByKey(key)) {
+        session = *made;
+        return;
+    }
     const Settings& settings = SettingsFileCode::settings;
     session = {};
+    session.key = key;
+    session.bill = firstBill;
     session.setStart(at);
     session.setEnd(at);
     session.unitsPerPulse = SettingsFileCode::ToNumber(settings.UnitsPerPulse);
-    session.pulseSeconds = SettingsFileCode::ToNumber(settings.PulseLength);
-    if (session.pulseSeconds && settings.PulseInMinutes)
-        *session.pulseSeconds *= 60;
+    session.pulseSeconds = SettingsFileCode::PulseSeconds(settings);
     session.symbol = settings.CurrencySymbol;
     session.symbolAfter = settings.CurrencySuffix;
     session.how = how;
@@ -46,6 +51,16 @@ qint64 Recorder::completeOpen(HowEnded how, double bill) {
     // The last tick the row saw is as near to the crash as the history knows.
     store.complete(open->id, open->end(), open->seconds, bill, how);
     return open->id;
+}
+
+qint64 Recorder::completeStopped(const QString& key, double bill) {
+    std::optional<SessionRecord> row = store.sessionByKey(key);
+    if (!row)
+        row = store.openSession();
+    if (!row)
+        return 0;
+    store.complete(row->id, row->end(), row->seconds, bill, HowEnded::Stopped);
+    return row->id;
 }
 
 } // namespace History

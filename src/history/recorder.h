@@ -11,8 +11,10 @@ class Recorder {
 public:
     explicit Recorder(Store& store) : store(store) {}
 
-    // The row of a new session, with the tariff of the settings record as it is now.
-    void started(const QDateTime& at, HowStarted how, const QString& connection);
+    // The row of a new session, with the tariff of the settings record as it is now. A start
+    // that runs again under the same key (a replay after a kill) takes up the row it made.
+    void started(const QDateTime& at, HowStarted how, const QString& connection,
+                 const QString& key = {}, double firstBill = 0);
     void ticked(const QDateTime& now, double seconds, double bill);
     void stopped(const QDateTime& now, double seconds, double bill);
 
@@ -21,6 +23,9 @@ public:
     // the user declined or the crash file was damaged). Returns the completed row's id, 0
     // when none was open.
     qint64 completeOpen(HowEnded how, double bill);
+    // A stop that a kill cut short, finished at the next start-up: the row of the key (else
+    // the newest open one) ends at the last tick it saw, with the stop's bill.
+    qint64 completeStopped(const QString& key, double bill);
 
     bool running() const { return session.id != 0 && session.ended == HowEnded::Open; }
     const SessionRecord& current() const { return session; }

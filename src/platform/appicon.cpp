@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -104,19 +103,9 @@ QPixmap AppIconPixmap(int size) {
 }
 
 QIcon AppIcon() {
-    // The drawing lives in a resource of the static library; this pulls it into the program.
-    Q_INIT_RESOURCE(icons);
+    // Drawn, not read from the scalable drawing: no SVG code is loaded to start the program.
     QIcon icon;
-    for (int size : {16, 20, 22, 24, 32})
+    for (int size : {16, 20, 22, 24, 32, 48, 64})
         icon.addPixmap(AppIconPixmap(size));
-    QSvgRenderer drawing(QStringLiteral(":/icons/tolvaro.svg"));
-    for (int size : {48, 64, 128, 256}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        drawing.render(&p);
-        p.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
     return icon;
 }

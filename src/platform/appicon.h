@@ -6,8 +6,9 @@
 #include <QPixmap>
 
 // The icon for the window and the tray: drawn on the pixel grid at 16 to 32 px (16, 20, 22, 24,
-// 32: the sizes of title bars and trays), from the scalable drawing (share/icons/tolvaro.svg)
-// at larger sizes.
+// 32: the sizes of title bars and trays), and at 48 and 64 px for task switchers. Every size
+// goes to the window manager with the window, so it stops there; desktops that want a larger
+// one take the icon files of share/icons, which show the same clock.
 QIcon AppIcon();
-// One image drawn on the pixel grid: 16 px pixel by pixel, 20 to 32 px from the clock's layout.
+// One image drawn on the pixel grid: 16 px pixel by pixel, 20 px and up from the clock's layout.
 QPixmap AppIconPixmap(int size);

@@ -190,27 +190,6 @@ bool StartDetached(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 }
 
-QString ErrorText(int number) {
-    switch (number) {
-    case DivisionByZero:
-        return QStringLiteral("Division by zero");
-    case TypeMismatch:
-        return QStringLiteral("Type mismatch");
-    case FileNotFound:
-        return QStringLiteral("File not found");
-    case DiskFull:
-        return QStringLiteral("Disk full");
-    case InputPastEndOfFile:
-        return QStringLiteral("Input past end of file");
-    case PermissionDenied:
-        return QStringLiteral("Permission denied");
-    case PathFileAccessError:
-        return QStringLiteral("Path/File access error");
-    default:
-        return QStringLiteral("Application-defined or object-defined error");
-    }
-}
-
 RuntimeError::RuntimeError(int number, QString description, QString source)
     : std::runtime_error(description.toStdString()), number(number),
       description(std::move(description)), source(std::move(source)) {}

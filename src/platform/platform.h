@@ -6,6 +6,8 @@
 // them (PlatformUi::Install); until then a box only goes to the error stream.
 #pragma once
 
+#include "platform/errors.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -78,17 +80,7 @@ bool InstanceLockHeld();
 // Starts a program detached, its arguments as a list (never through a shell).
 bool StartDetached(const QString& program, const QStringList& arguments);
 
-// A run-time error: its number, its text and the component that raised it.
-enum ErrorNumber : int {
-    DivisionByZero = 11,
-    TypeMismatch = 13,
-    FileNotFound = 53,
-    DiskFull = 61,
-    InputPastEndOfFile = 62,
-    PermissionDenied = 70,
-    PathFileAccessError = 75,
-};
-QString ErrorText(int number);
+// A run-time error: its number (platform/errors.h), its text and the component that raised it.
 
 class RuntimeError : public std::runtime_error {
 public:

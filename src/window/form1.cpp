@@ -3,6 +3,8 @@
 #include "about/frmabout.h"
 #include "dialog/dialog.h"
 #include "engine/meter.h"
+#include "history/sessionhistory.h"
+#include "historyview/historywindow.h"
 #include "platform/appicon.h"
 #include "platform/platform.h"
 #include "platform/windowing.h"
@@ -82,7 +84,8 @@ QFont totalFont() {
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent), engine(new Meter(this)) {
+Form1::Form1(QWidget* parent)
+    : QWidget(parent), engine(new Meter(this)), sessions(new SessionHistory(*engine, {}, this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(engine->caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -143,6 +146,17 @@ void Form1::createTrayMenu() {
     connect(mPopStart, &QAction::triggered, this, &Form1::btnStart_Click);
     connect(mPopSettings, &QAction::triggered, this, &Form1::mPopSettings_Click);
     connect(mPopExit, &QAction::triggered, this, &Form1::mPopExit_Click);
+    // Below the entries of old: the History window, and whether Tolvaro starts at login. The tick
+    // shows whether the autostart entry is there, read again each time the menu opens.
+    mPopupSys->addSeparator();
+    mPopHistory = mPopupSys->addAction(QStringLiteral("&History..."));
+    connect(mPopHistory, &QAction::triggered, this, &Form1::mPopHistory_Click);
+    mPopLogin = mPopupSys->addAction(QStringLiteral("Start at &login"));
+    mPopLogin->setObjectName(QStringLiteral("mPopLogin"));
+    mPopLogin->setCheckable(true);
+    showStartAtLogin();
+    connect(mPopupSys, &QMenu::aboutToShow, this, &Form1::showStartAtLogin);
+    connect(mPopLogin, &QAction::triggered, this, &Form1::mPopLogin_Click);
 }
 
 void Form1::setFocusRules() {
@@ -156,6 +170,8 @@ void Form1::setFocusRules() {
     // btnHelp is the window's cancel button: Escape presses it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, btnHelp, &QPushButton::animateClick);
+    auto* history = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    connect(history, &QShortcut::activated, this, &Form1::mPopHistory_Click);
 }
 
 void Form1::connectMeter() {
@@ -165,6 +181,11 @@ void Form1::connectMeter() {
     connect(engine, &Meter::tooltipChanged, this, &SysTrayDisplay::TraySetTip);
     connect(engine, &Meter::showMinimizedRequested, this, &Form1::showMinimizedWhenOnline);
     connect(engine, &Meter::hideRequested, this, &Form1::btnSystray_Click);
+    // Where no notification service answers, the tray icon's balloon tells instead.
+    Notifier::SetFallback([](const QString& summary, const QString& body) {
+        if (QSystemTrayIcon* icon = SysTrayDisplay::Icon())
+            icon->showMessage(summary, body);
+    });
 }
 
 Form1::~Form1() = default;
@@ -188,6 +209,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Form1::mPopHistory_Click() {
+    Platform::Guard([this] { HistoryWindow::ShowWindow(sessions->store()); });
 }
 
 void Form1::btnStart_Click() {
@@ -232,7 +257,14 @@ void Form1::showMinimizedWhenOnline() {
 }
 
 void Form1::btnSettings_Click() {
-    Platform::Guard([] { Dialog::ShowDialog(); });
+    Platform::Guard([this] {
+        Dialog::ShowDialog();
+        // The dialog puts settings in force when it opens (reading the file), on OK and on
+        // Cancel; the meter's poll depends on some of them.
+        connect(Dialog::Instance(), &Dialog::settingsChanged, engine, &Meter::settingsChanged,
+                Qt::UniqueConnection);
+        engine->settingsChanged();
+    });
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event) {

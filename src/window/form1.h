@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class Meter;
+class SessionHistory;
 class QLineEdit;
 class QMenu;
 class QAction;
@@ -20,6 +21,7 @@ public:
     ~Form1() override;
 
     Meter& meter() const { return *engine; }
+    SessionHistory& history() const { return *sessions; }
 
     // The start-up sequence. Ends the program (Platform::End) where start-up says so.
     void Form_Load();
@@ -50,6 +52,8 @@ public slots:
     void mPopRestore_Click();
     void mPopSettings_Click();
     void mPopExit_Click();
+    void mPopLogin_Click(bool startAtLogin);
+    void mPopHistory_Click(); // the History window, also Ctrl+H
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -68,11 +72,13 @@ private:
     void showDisplay(const QString& total, const QString& bill, const QString& time);
     void showSessionState();
     void showMinimizedWhenOnline();
+    void showStartAtLogin();
 
     void Form_Click();
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
     Meter* engine = nullptr;
+    SessionHistory* sessions = nullptr;
 
     // Controls, in creation order.
     QPushButton* btnSystray = nullptr;
@@ -87,4 +93,6 @@ private:
     QAction* mPopStart = nullptr;
     QAction* mPopSettings = nullptr;
     QAction* mPopExit = nullptr;
+    QAction* mPopLogin = nullptr;
+    QAction* mPopHistory = nullptr;
 };

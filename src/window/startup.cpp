@@ -6,10 +6,10 @@
 #include "data/settingsfile.h"
 #include "engine/meter.h"
 #include "engine/moneytext.h"
+#include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "window/systraydisplay.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace {
@@ -21,28 +21,6 @@ QString lines(std::initializer_list<const char*> parts) {
     for (const char* part : parts)
         out << QString::fromUtf8(part);
     return out.join(QLatin1Char('\n'));
-}
-
-// Opens each meter file the way the crash check and the recovery use it (the total and the
-// crash file for reading, the log for appending) and closes it again, so that a file that is
-// missing or closed to the program fails here, before anything is asked or written.
-void checkMeterFilesOpen() {
-    const struct {
-        QString path;
-        QIODevice::OpenMode mode;
-    } files[] = {{MeterFiles::TotalPath(), QIODevice::ReadOnly},
-                 {MeterFiles::LogPath(), QIODevice::WriteOnly | QIODevice::Append},
-                 {MeterFiles::CrashPath(), QIODevice::ReadOnly}};
-    for (const auto& f : files) {
-        QFile file(f.path);
-        if (!file.exists())
-            Platform::Raise(Platform::FileNotFound, f.path);
-        if (!file.open(f.mode))
-            Platform::Raise(file.error() == QFileDevice::PermissionsError
-                                ? Platform::PermissionDenied
-                                : Platform::PathFileAccessError,
-                            QStringLiteral("cannot open %1 (%2)").arg(f.path, file.errorString()));
-    }
 }
 
 // The crash value and whether it can be recovered: a number other than 0. A file of zero
@@ -81,22 +59,18 @@ void crashCheck() {
                       "the crash-protection file is damaged. Tolvaro will now repair",
                       "the file so that future recoveries are possible."}),
                Platform::Information, QStringLiteral("Crash Recovery failed"));
-        MeterFiles::AppendCrashDamaged();
-        MeterFiles::ClearCrashFile();
+        MeterFiles::RepairDamagedCrash();
         return;
     }
     if (answer == Platform::IdYes) {
         const QString bill =
             MoneyText::RecoveredBillText(crash.value, SettingsFileCode::settings.CurrencySymbol);
-        MeterFiles::AppendCrashRecovered(bill);
-        MeterFiles::AddToTotal(crash.value);
-        MeterFiles::ClearCrashFile();
+        MeterFiles::RecoverCrash(crash.value, bill);
         MsgBox(QStringLiteral("Your previous bill (") + bill +
                    QStringLiteral(") has been recovered."),
                Platform::Information, QStringLiteral("Done"));
     } else {
-        MeterFiles::AppendCrashDeclined();
-        MeterFiles::ClearCrashFile();
+        MeterFiles::DeclineCrash();
     }
 }
 
@@ -114,6 +88,10 @@ void Form1::Form_Load() {
     // read-only program directory, say) ends the program with one message naming it; every
     // write is whole or not at all, so nothing is left half-written.
     try {
+        // A change of the meter files that a kill cut short is finished before anything else
+        // looks at them, and what killed writes left behind goes.
+        MeterFiles::FinishPending();
+        MeterFiles::RemoveLeftovers();
         if (MeterFiles::AnyMissing()) {
             MsgBox(lines({"It appears that this is the first time you are running Tolvaro.",
                           "A few important files will now be created which is necessary."}),
@@ -134,7 +112,8 @@ void Form1::Form_Load() {
 
     // 5. to 12. Any error from here on gets the error box, then the program ends.
     try {
-        checkMeterFilesOpen();
+        MeterFiles::CheckUsable();
+        sessions->store();
         if (SettingsFileCode::settings.CrashRecovery == 1)
             crashCheck();
         if (SettingsFileCode::settings.AutoResetLogs == 1)
@@ -151,9 +130,10 @@ void Form1::Form_Load() {
                               "\n"
                               "Error code: %1\n"
                               "Error source: %2\n"
-                              "Please report the exact problem with the above information.")
+                              "Please report the exact problem with the above information.\n"
+                              "%3")
                    .arg(error.number)
-                   .arg(error.source),
+                   .arg(error.source, error.description),
                Platform::Critical, QStringLiteral("Ta-da!"));
         Platform::End(1);
     }

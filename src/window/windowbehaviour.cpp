@@ -2,8 +2,8 @@
 // the program's end.
 #include "window/form1.h"
 
+#include "data/autostart.h"
 #include "data/settingsfile.h"
-#include "dialog/dialog.h"
 #include "engine/meter.h"
 #include "platform/platform.h"
 #include "window/systraydisplay.h"
@@ -75,11 +75,24 @@ void Form1::mPopRestore_Click() {
 }
 
 void Form1::mPopSettings_Click() {
-    Platform::Guard([] { Dialog::ShowDialog(); });
+    btnSettings_Click();
 }
 
 void Form1::mPopExit_Click() {
     Form_Unload();
+}
+
+void Form1::mPopLogin_Click(bool startAtLogin) {
+    QString reason;
+    if (!Autostart::SetEnabled(startAtLogin, &reason))
+        Platform::MsgBox(QStringLiteral("Tolvaro cannot change whether it starts at login:\n") +
+                             reason,
+                         Platform::Critical, QStringLiteral("Tolvaro"));
+    showStartAtLogin();
+}
+
+void Form1::showStartAtLogin() {
+    mPopLogin->setChecked(Autostart::Enabled());
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -14,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -219,24 +220,33 @@ void TestNetworkManager::activeConnections() {
     QTRY_COMPARE(watch.dialUpActivated(), expected);
 }
 
+// Each change of the answer is also told once by changed(); a change that leaves the answer
+// as it was is not.
 void TestNetworkManager::deactivation() {
     NetworkManagerWatch watch(privateBus->address);
+    QSignalSpy changes(&watch, &NetworkManagerWatch::changed);
     QVERIFY(startManager());
     const QString gsm = manager->activate("gsm", 1);
     QTest::qWait(settleMs);
     QCOMPARE(watch.dialUpActivated(), false);
+    QCOMPARE(changes.size(), 0);
     manager->setState(gsm, 2);
     QTRY_COMPARE(watch.dialUpActivated(), true);
+    QCOMPARE(changes.size(), 1);
     manager->setState(gsm, 4);
     QTRY_COMPARE(watch.dialUpActivated(), false);
+    QCOMPARE(changes.size(), 2);
     manager->setState(gsm, 2);
     QTRY_COMPARE(watch.dialUpActivated(), true);
+    QCOMPARE(changes.size(), 3);
     // Gone from the manager's list: its last state no longer counts.
     manager->clearActiveConnections();
     QTRY_COMPARE(watch.dialUpActivated(), false);
+    QCOMPARE(changes.size(), 4);
     manager->setState(gsm, 2);
     QTest::qWait(settleMs);
     QCOMPARE(watch.dialUpActivated(), false);
+    QCOMPARE(changes.size(), 4);
 }
 
 // A connection activated before the source started is found by its first look.

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
@@ -126,6 +127,8 @@ private slots:
     void anyRunningLinkCounts();
     void ethernetLinkIsNotDialUp();
     void lostEventsAreRecovered();
+    void changesAreSignalled_data();
+    void changesAreSignalled();
 
 private:
     bool connected() { return sources->IsConnected().connected; }
@@ -251,6 +254,60 @@ void TestPppKernelLink::lostEventsAreRecovered() {
     QCOMPARE(connected(), false);
     QVERIFY(link.command("up"));
     QCOMPARE(connected(), true);
+}
+
+void TestPppKernelLink::changesAreSignalled_data() {
+    QTest::addColumn<QStringList>("options"); // of a link made once the sources have looked
+    QTest::addColumn<QStringList>("steps");   // then done to that link
+    QTest::addColumn<int>("notices");
+    QTest::addColumn<bool>("running");
+    const QStringList none;
+    QTest::newRow("link comes up") << none << none << 1 << true;
+    QTest::newRow("set down") << none << QStringList{"down"} << 2 << false;
+    QTest::newRow("down and up") << none << QStringList{"down", "up"} << 3 << true;
+    QTest::newRow("carrier off") << none << QStringList{"carrier off"} << 2 << false;
+    QTest::newRow("hang up") << none << QStringList{"hang up"} << 2 << false;
+    QTest::newRow("up without carrier") << QStringList{"--carrier-off"} << none << 0 << false;
+    QTest::newRow("tun of its own link type") << QStringList{"--own-type"} << none << 0 << false;
+    QTest::newRow("ethernet link") << QStringList{"veth"} << none << 0 << false;
+}
+
+// The socket's own notice: every change of the answer is told once, without anyone asking,
+// and changes of other links wake nobody.
+void TestPppKernelLink::changesAreSignalled() {
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, steps);
+    QFETCH(int, notices);
+    QFETCH(bool, running);
+    QCOMPARE(sources->IsConnected().error, 0); // opens the link socket
+    QVERIFY(!connected());
+    QSignalSpy changes(sources.get(), &ConnectionSources::changed);
+
+    const bool veth = options == QStringList{"veth"};
+    std::unique_ptr<PppLink> link;
+    if (veth) {
+        QVERIFY(run("ip", {"link", "add", "veth0", "type", "veth", "peer", "name", "veth1"}));
+        QVERIFY(run("ip", {"link", "set", "veth0", "up"}));
+        QVERIFY(run("ip", {"link", "set", "veth1", "up"}));
+    } else {
+        link = std::make_unique<PppLink>(QStringLiteral("ppp0"), options);
+        QVERIFY(link->ready);
+    }
+    int told = options.isEmpty() ? 1 : 0;
+    QTRY_COMPARE(changes.size(), told);
+    for (const QString& step : steps) {
+        if (step == "hang up")
+            QVERIFY(link->hangUp());
+        else
+            QVERIFY2(link->command(step.toLatin1()), qPrintable(step));
+        ++told;
+        QTRY_COMPARE_WITH_TIMEOUT(changes.size(), told, carrierSettleMs);
+    }
+    QTest::qWait(300); // nothing more comes
+    QCOMPARE(changes.size(), notices);
+    QCOMPARE(connected(), running);
+    if (veth)
+        QVERIFY(run("ip", {"link", "del", "veth0"}));
 }
 
 int main(int argc, char** argv) {

@@ -1,10 +1,13 @@
 #include "data/meterfiles.h"
+#include "data/numberrecord.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -89,14 +92,14 @@ private slots:
     void logRecords() {
         TempProgramDir dir;
         CreateMissing();
-        AppendSessionStart();
-        AppendSessionStop("Rs. 6.3");
-        AppendSessionStart();
-        AppendCrashRecovered("Rs. 2.52");
-        AppendSessionStart();
-        AppendCrashDeclined();
-        AppendSessionStart();
-        AppendCrashDamaged();
+        StartSession(1.26);
+        StopSession("Rs. 6.3", 6.3);
+        StartSession(1.26);
+        RecoverCrash(2.52, "Rs. 2.52");
+        StartSession(1.26);
+        DeclineCrash();
+        StartSession(1.26);
+        RepairDamagedCrash();
         const QByteArray start = "12/6/20262:23:34 PM";
         QCOMPARE(dir.read("Log.txt"),
                  Header + "\r\n" + start + " - 2:23:34 PM Bill: Rs. 6.3" + "\r\n" + start +
@@ -104,11 +107,14 @@ private slots:
                      "-- system crashed, user chose not to recover.\r\n" + "\r\n" + start +
                      "-- system crashed, could not recover bill due to damaged protection "
                      "file.\r\n");
+        QCOMPARE(dir.read("Total.txt"), QByteArray("8.82\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+        QVERIFY(!dir.exists("Pending.txt"));
     }
 
     void appendCreatesAMissingLog() {
         TempProgramDir dir;
-        AppendSessionStart();
+        StartSession(1.26);
         QCOMPARE(dir.read("Log.txt"), QByteArray("\r\n12/6/20262:23:34 PM"));
     }
 
@@ -127,7 +133,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(NumberText(value), text);
+        QCOMPARE(NumberRecord::Text(value), text);
         QCOMPARE(FirstField(text.toLatin1() + "\r\n", "f").value(), value == 0 ? 0.0 : value);
     }
 
@@ -169,6 +175,156 @@ private slots:
         dir.write("Total.txt", "oops\r\n");
         QVERIFY(!expectError(Platform::TypeMismatch, [] { AddToTotal(1); }).isEmpty());
         QCOMPARE(dir.read("Total.txt"), QByteArray("oops\r\n"));
+    }
+
+    void parseNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value"); // NaN: not a number
+        const double no = qQNaN();
+        QTest::newRow("integer") << "25" << 25.0;
+        QTest::newRow("signs") << "+2.5" << 2.5;
+        QTest::newRow("trailing point") << "7." << 7.0;
+        QTest::newRow("leading point, negative") << "-.5" << -0.5;
+        QTest::newRow("exponent") << "1.5E+3" << 1500.0;
+        QTest::newRow("point alone") << "." << no;
+        QTest::newRow("sign alone") << "-" << no;
+        QTest::newRow("two signs") << "--1" << no;
+        QTest::newRow("exponent without digits") << "1e" << no;
+        QTest::newRow("exponent alone") << "e5" << no;
+        QTest::newRow("blank inside") << "1 2" << no;
+        QTest::newRow("hexadecimal") << "0x10" << no;
+        QTest::newRow("inf") << "inf" << no;
+        QTest::newRow("nan") << "nan" << no;
+        QTest::newRow("overflows") << "1e309" << no;
+        QTest::newRow("largest") << "1.7976931348623157e308" << 1.7976931348623157e308;
+        QTest::newRow("arabic digits") << QString::fromUtf8("\u0661") << no;
+    }
+    void parseNumber() {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const std::optional<double> parsed = NumberRecord::Parse(text);
+        if (qIsNaN(value))
+            QVERIFY(!parsed);
+        else
+            QCOMPARE(parsed.value_or(qQNaN()), value);
+    }
+
+    // No number record that is not finite is ever written; the file keeps its old bytes.
+    void nonFiniteNumbersAreNotWritten() {
+        TempProgramDir dir;
+        dir.writeMeterFiles("1.7e308\r\n", "2.52\r\n");
+        QVERIFY(!expectError(Platform::Overflow, [] { StoreRunningBill(qInf()); }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [] { StoreRunningBill(qQNaN()); }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [] { StopSession("Rs. x", 1.7e308); }).isEmpty());
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
+        QCOMPARE(dir.read("Total.txt"), QByteArray("1.7e308\r\n"));
+        QCOMPARE(dir.read("Log.txt"), QByteArray("--- Log started on 1/1/2026 at 0:00:00 ---\r\n"));
+        QVERIFY(!dir.exists("Pending.txt"));
+    }
+
+    // A meter file that is a symbolic link stays one: writes go to the file it names.
+    void writesGoThroughSymbolicLinks() {
+        TempProgramDir dir;
+        QTemporaryDir elsewhere;
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log\r\n");
+        for (const char* name : {"Total.txt", "Crash.qvx", "Log.txt"}) {
+            QVERIFY(QFile::rename(dir.file(name), elsewhere.filePath(name)));
+            // A relative link, resolved from the link's own folder.
+            QVERIFY(QFile::link(QDir(dir.path()).relativeFilePath(elsewhere.filePath(name)),
+                                dir.file(name)));
+        }
+        StopSession("Rs. 2.52", 2.52);
+        for (const char* name : {"Total.txt", "Crash.qvx", "Log.txt"})
+            QVERIFY2(QFileInfo(dir.file(name)).isSymLink(), name);
+        QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+        QCOMPARE(dir.read("Log.txt"), QByteArray("log\r\n - 2:23:34 PM Bill: Rs. 2.52"));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files).size(), 3);
+    }
+
+    // Start-up removes what killed writes left: regular files named as the writer names its
+    // temporaries, beside the files it writes, and nothing else.
+    void leftoversRemoved() {
+        TempProgramDir dir;
+        dir.writeMeterFiles();
+        const QStringList removed{"Crash.qvx.a1B2c3", "Total.txt.XXXXXX", "Log.txt.000000",
+                                  "Tolvaro.ini.qwerty", "Pending.txt.Zz9Zz9"};
+        const QStringList kept{"Crash.qvx.a1B2c",  "Crash.qvx.a1B2c3d", "Crash.qvx.a1-2c3",
+                               "Notes.txt.abcdef", "crash.qvx.abcdef",  "Total.txtXabcdef"};
+        for (const QString& name : removed + kept)
+            dir.write(name, "x");
+        QVERIFY(QDir(dir.path()).mkdir("Log.txt.dirdir"));
+        QVERIFY(QFile::link(dir.file("Notes.txt.abcdef"), dir.file("Total.txt.link00")));
+        QCOMPARE(RemoveLeftovers(), removed.size());
+        for (const QString& name : removed)
+            QVERIFY2(!dir.exists(name), qPrintable(name));
+        for (const QString& name : kept + QStringList{"Log.txt.dirdir", "Total.txt.link00"})
+            QVERIFY2(QFileInfo::exists(dir.file(name)) || QFileInfo(dir.file(name)).isSymLink(),
+                     qPrintable(name));
+    }
+
+    // Another subsystem's step takes part in the transaction: when it fails the intent record
+    // stays, the next transaction first finishes the old one, and the step then sees both.
+    void addedStepThatFailsIsTriedAgain() {
+        TempProgramDir dir;
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log");
+        QStringList seen;
+        bool fail = true;
+        AddTransactionStep("other", [&](const Transaction& t) {
+            seen << KindName(t.kind) + u' ' + NumberRecord::Text(t.bill) + u' ' +
+                        NumberRecord::Text(t.oldTotal) + u' ' + t.sessionKey + u'|' + t.logRecord;
+            if (fail)
+                Platform::Raise(Platform::DiskFull, "other");
+        });
+        struct Remove {
+            ~Remove() { RemoveTransactionStepsForTesting(); }
+        } remove;
+        QVERIFY(!expectError(Platform::DiskFull, [] {
+                     StopSession("Rs. 2.52", 2.52, "2026-12-06T14:00:00");
+                 }).isEmpty());
+        QVERIFY(dir.exists("Pending.txt"));
+        QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
+        fail = false;
+        StoreRunningBill(1.26);
+        StopSession("Rs. 1.26", 1.26, "second");
+        QVERIFY(!dir.exists("Pending.txt"));
+        QCOMPARE(dir.read("Total.txt"), QByteArray("28.98\r\n"));
+        QCOMPARE(dir.read("Log.txt"),
+                 QByteArray("log - 2:23:34 PM Bill: Rs. 2.52 - 2:23:34 PM Bill: Rs. 1.26"));
+        const QString first = "stop 2.52 25.2 2026-12-06T14:00:00| - 2:23:34 PM Bill: Rs. 2.52";
+        QCOMPARE(seen, (QStringList{first, first,
+                                    "stop 1.26 27.72 second| - 2:23:34 PM Bill: Rs. 1.26"}));
+        QCOMPARE(FinishPending(), false);
+    }
+
+    // An intent record damaged by hand is reported by name and nothing is changed.
+    void damagedIntentRecordIsReported() {
+        TempProgramDir dir;
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log");
+        dir.write("Pending.txt", "Tolvaro pending change\nkind stop\nbill x\n");
+        const QString text = expectError(Platform::PathFileAccessError, [] { FinishPending(); });
+        QVERIFY2(text.contains(dir.file("Pending.txt")), qPrintable(text));
+        QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
+        QCOMPARE(dir.read("Log.txt"), QByteArray("log"));
+    }
+
+    // A replayed log append writes its record once, whatever part of it a cut-short try left.
+    void replayedAppendWritesOnce() {
+        TempProgramDir dir;
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log");
+        StopSession("Rs. 2.52", 2.52);
+        const QByteArray done = dir.read("Log.txt");
+        // The same transaction again, as a kill during its log append leaves it: half a record.
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log - 2:2");
+        dir.write("Pending.txt", "Tolvaro pending change\nkind stop\nbill 2.52\ntotal 25.2\n"
+                                 "log-size 3\nlog " +
+                                     QByteArray(" - 2:23:34 PM Bill: Rs. 2.52").toBase64() +
+                                     "\nkey \n");
+        QVERIFY(FinishPending());
+        QCOMPARE(dir.read("Log.txt"), done);
+        QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
     }
 
     // A failing write reports its error and leaves the old bytes.

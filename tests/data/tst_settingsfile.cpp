@@ -3,7 +3,10 @@
 #include "platform/platform.h"
 #include "support/testsupport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace SettingsFileCode;
@@ -116,6 +119,11 @@ private slots:
         QTest::newRow("units not a number") << withLine(3, "\"1,26x\"") << "line 3:";
         QTest::newRow("unterminated quote") << withLine(12, "\"1") << "line 12:";
         QTest::newRow("empty file") << QByteArray() << "line 1:";
+        QTest::newRow("units 1e308") << withLine(3, "\"1e308\"") << "line 3:";
+        QTest::newRow("units whose 1000-day bill overflows")
+            << withLine(3, "\"1e303\"") << "line 3:";
+        QTest::newRow("pulse 1e308 minutes")
+            << withLine(5, "#TRUE#").replace("\"180\"", "\"1e308\"") << "line 4:";
     }
     void damagedFile() {
         QFETCH(QByteArray, bytes);
@@ -160,6 +168,87 @@ private slots:
         dir.write("Tolvaro.ini", SettingsFileBytes(record));
         ShowLoadWarning(LoadSettings());
         QCOMPARE(boxes.shown.size(), 2);
+    }
+
+    // A tariff is refused unless its pulse and the bill of a 1000-day session are finite.
+    void tariffProblem_data() {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("pulse");
+        QTest::addColumn<bool>("minutes");
+        QTest::addColumn<QString>("problem"); // empty: accepted
+        QTest::newRow("defaults") << "1.26"
+                                  << "180" << false << "";
+        QTest::newRow("units 1e308") << "1e308"
+                                     << "180" << false << "is too large";
+        QTest::newRow("units 1e303") << "1e303"
+                                     << "180" << false << "is too large";
+        QTest::newRow("units 1e302") << "1e302"
+                                     << "180" << false << "";
+        QTest::newRow("negative units -1e303") << "-1e303"
+                                               << "180" << false << "is too large";
+        QTest::newRow("pulse 1e308 minutes") << "1.26"
+                                             << "1e308" << true << "is too long";
+        QTest::newRow("pulse 1e308 seconds") << "1.26"
+                                             << "1e308" << false << "";
+        QTest::newRow("pulse 0.6 second, large units") << "1e295"
+                                                       << "0.6" << false << "";
+    }
+    void tariffProblem() {
+        QFETCH(QString, units);
+        QFETCH(QString, pulse);
+        QFETCH(bool, minutes);
+        QFETCH(QString, problem);
+        Settings record = DialogDefaults();
+        record.UnitsPerPulse = units;
+        record.PulseLength = pulse;
+        record.PulseInMinutes = minutes;
+        const QString found = TariffProblem(record);
+        if (problem.isEmpty())
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+        else
+            QVERIFY2(found.contains(problem), qPrintable(found));
+    }
+
+    // A file from a system that wrote its code page: the symbol is read as Windows-1252 and
+    // saved back as UTF-8, the other items as they were.
+    void singleByteSymbol_data() {
+        QTest::addColumn<QByteArray>("symbol");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("pound") << QByteArray("\xA3") << QString::fromUtf8("£");
+        QTest::newRow("euro") << QByteArray("\x80") << QString::fromUtf8("€");
+        QTest::newRow("yen and a dot") << QByteArray("\xA5.") << QString::fromUtf8("¥.");
+        QTest::newRow("UTF-8 euro stays") << QByteArray("\xE2\x82\xAC") << QString::fromUtf8("€");
+    }
+    void singleByteSymbol() {
+        QFETCH(QByteArray, symbol);
+        QFETCH(QString, read);
+        TempProgramDir dir;
+        dir.write("Tolvaro.ini", withLine(1, '"' + symbol + '"'));
+        QCOMPARE(LoadSettings(), QString()); // nothing damaged
+        QCOMPARE(settings.CurrencySymbol, read);
+        Settings expected = DialogDefaults();
+        expected.CurrencySymbol = read;
+        QCOMPARE(settings, expected);
+        SaveSettings();
+        QCOMPARE(dir.read("Tolvaro.ini"), withLine(1, '"' + read.toUtf8() + '"'));
+    }
+
+    // A settings file that is a symbolic link stays one: the save writes the file it names.
+    void saveWritesThroughASymbolicLink() {
+        TempProgramDir dir;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("Tolvaro.ini");
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(DefaultFile);
+        file.close();
+        QVERIFY(QFile::link(target, dir.file("Tolvaro.ini")));
+        settings = DialogDefaults();
+        settings.CurrencySymbol = "$";
+        SaveSettings();
+        QVERIFY(QFileInfo(dir.file("Tolvaro.ini")).isSymLink());
+        QCOMPARE(dir.read("Tolvaro.ini"), withLine(1, "\"$\""));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"Tolvaro.ini"});
     }
 
     void toNumber_data() {

@@ -4,6 +4,7 @@
 #include "data/settingsfile.h"
 #include "dialog/dialog.h"
 #include "dialog/dialogsettings.h"
+#include "engine/checkconnection.h"
 #include "engine/meter.h"
 #include "engine/moneytext.h"
 #include "platform/platform.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -667,10 +669,12 @@ private slots:
     // total 0 plus the bill; a setting confirmed with OK is used by that very tick.
     void resetLogAndOkDuringSession() {
         dir->writeMeterFiles("10\r\n");
+        // A link is up all along: the poll leaves the session running.
+        CheckConnection::SetIsConnectedHook([] { return ConnectionSources::Answer(true); });
+        const auto noLink = qScopeGuard([] { CheckConnection::SetIsConnectedHook({}); });
         Form1 form;
         form.meter().startPolling();
         form.meter().setConnected(true);
-        form.meter().pollTimer()->stop(); // the poll would find no dial-up link and end the session
         form.btnStart_Click();
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
         QVERIFY(form.meter().billTimer()->isActive());

@@ -216,7 +216,8 @@ class Desktop:
 
     def spawn(self, *cmd, **kw):
         log = open(os.path.join(self.workdir, os.path.basename(cmd[0]) + ".log"), "ab")
-        p = subprocess.Popen(cmd, env=self.env, stdout=kw.pop("stdout", log), stderr=log, **kw)
+        env = kw.pop("env", self.env)
+        p = subprocess.Popen(cmd, env=env, stdout=kw.pop("stdout", log), stderr=log, **kw)
         self.processes.append(p)
         return p
 
@@ -335,10 +336,10 @@ class Program:
     """One run of a program of a program directory, started from elsewhere (its working
     directory is not its program directory)."""
 
-    def __init__(self, desktop, program_dir, name="Tolvaro"):
+    def __init__(self, desktop, program_dir, name="Tolvaro", args=(), env=None):
         self.desktop = desktop
-        self.process = desktop.spawn(os.path.join(program_dir.path, name),
-                                      cwd=desktop.workdir)
+        self.process = desktop.spawn(os.path.join(program_dir.path, name), *args,
+                                      cwd=desktop.workdir, env=env or desktop.env)
 
     def running(self):
         return self.process.poll() is None

@@ -10,9 +10,11 @@ OUTPUT/<scenario>/ when it fails (always, with --keep). Exit code 0: all passed,
 """
 
 import argparse
+import json
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -63,8 +65,18 @@ class Run:
         self.shots += 1
         self.x.screenshot(os.path.join(self.output, f"{self.shots:02d}-{label}.png"))
 
-    def start(self, program="Tolvaro"):
-        return Program(self.desktop, self.programs, program)
+    def start(self, program="Tolvaro", args=(), env=None):
+        return Program(self.desktop, self.programs, program, args, env)
+
+    def command(self, *args):
+        """Runs Tolvaro with a command line as a script does: no display, no terminal input.
+        Returns the exit code, standard output and standard error."""
+        env = {k: v for k, v in self.desktop.env.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        result = subprocess.run([self.programs.file("Tolvaro"), *args], env=env,
+                                cwd=self.workdir, stdin=subprocess.DEVNULL,
+                                capture_output=True, text=True, timeout=10)
+        return result.returncode, result.stdout, result.stderr
 
     def answer(self, title, *keys, timeout=5.0):
         """Waits for a message box, looks at it, answers it with keys, waits until it is gone."""
@@ -131,8 +143,10 @@ def check_first_run_files(run):
     check(date.endswith(time.strftime("%Y").encode()),
           f"the log's date does not end in the four-digit year: {date!r}")
     files = [n for n in run.programs.names() if n not in ProgramDir.PROGRAMS]
-    # Tolvaro.lock: the single-instance lock beside the files it guards.
-    check(files == ["Crash.qvx", "Log.txt", "Tolvaro.ini", "Tolvaro.lock", "Total.txt"],
+    # Tolvaro.lock: the single-instance lock beside the files it guards. History.sqlite: the
+    # session history, with its write-ahead log and index while the program has it open.
+    check(files == ["Crash.qvx", "History.sqlite", "History.sqlite-shm", "History.sqlite-wal",
+                    "Log.txt", "Tolvaro.ini", "Tolvaro.lock", "Total.txt"],
           f"the program directory holds {files}")
 
 
@@ -263,10 +277,14 @@ def crash_recovery(run):
 
 
 def second_instance(run):
-    """A second start while one runs says so and ends; the first goes on untouched."""
+    """A second start while one runs says so and ends; the first goes on untouched. The two
+    exclude each other by the files they share, so a second copy with a runtime folder of its
+    own (another login, a sandbox) is refused just the same."""
     first, main = run.first_run()
     files = {n: run.programs.read(n) for n in ("Total.txt", "Log.txt", "Crash.qvx")}
-    second = run.start()
+    runtime = os.path.join(run.workdir, "other-runtime")
+    os.makedirs(runtime, mode=0o700)
+    second = run.start(env={**run.desktop.env, "XDG_RUNTIME_DIR": runtime})
     run.answer("Can't do it!", "Return")
     second.wait_exit()
     check(first.running(), "the first copy ended")
@@ -371,9 +389,268 @@ def quick_start_tray_settings(run):
     check(program.running(), "Tolvaro ended")
 
 
+def status(run):
+    """--status --json, parsed, with the facts checked against the files."""
+    rc, out, err = run.command("--status", "--json")
+    check(rc == 0 and err == "", f"--status --json: exit {rc}, {err!r}")
+    check(out.endswith("\n") and out.count("\n") == 1, f"not one line: {out!r}")
+    return json.loads(out)
+
+
+def number_file(run, name):
+    return float(run.programs.read(name).decode().strip())
+
+
+def command_line(run):
+    """Every option without a display and without a running copy: its output and exit code;
+    then the status beside a running copy during a session, after it, and after a kill; last
+    --minimized, which starts in the tray."""
+    usage = "Try 'Tolvaro --help' for more information.\n"
+    no_display = ("Tolvaro: no display to show the window on (DISPLAY is not set); "
+                  "--status and --help work without one.\n")
+    cases = [  # arguments, exit code, stdout (a pattern), stderr (exactly)
+        (["--version"], 0, r"Tolvaro 2\.5\.0\n", ""),
+        (["-v"], 0, r"Tolvaro 2\.5\.0\n", ""),
+        (["--help"], 0, r"Usage: .*--status.*--json.*--minimized.*Files in use \(beside the "
+         r"program\):\n  settings: +" + re.escape(run.programs.path + "/ (Tolvaro.ini, "
+                                                  "Tolvaro.conf)\n  meter files:  ")
+         + re.escape(run.programs.path + "/ (Crash.qvx, Total.txt, Log.txt, History.sqlite)\n"),
+         ""),
+        (["-h"], 0, r"Usage: ", ""),
+        (["--status"], 0, r"Tolvaro is not running; total Rs\. 0\n", ""),
+        (["--frobnicate"], 2, "", "Tolvaro: Unknown option 'frobnicate'.\n" + usage),
+        (["extra"], 2, "", "Tolvaro: Unexpected argument 'extra'.\n" + usage),
+        (["--json"], 2, "", "Tolvaro: --json goes with --status.\n" + usage),
+        (["--status", "--minimized"], 2, "", "Tolvaro: --minimized goes with the window only.\n"
+         + usage),
+        ([], 1, "", no_display),
+        (["--minimized"], 1, "", no_display),
+    ]
+    for args, code, out_pattern, err_text in cases:
+        rc, out, err = run.command(*args)
+        check(rc == code, f"{args}: exit {rc}, not {code} ({err!r})")
+        check(re.match(out_pattern, out, re.S), f"{args}: stdout {out!r}")
+        check(err == err_text, f"{args}: stderr {err!r}")
+    # Only --status reads files, and none of the commands writes one.
+    check(run.programs.names() == ["Tolvaro", "Tolvaro.ini", "fix"],
+          f"the commands left files: {run.programs.names()}")
+    idle = status(run)
+    check(idle["running"] is False and idle["session"] is False and idle["total"] == 0,
+          f"status with no copy running: {idle}")
+
+    program, main = run.first_run()
+    check(status(run)["class"] == "offline", "a running copy without a session")
+    run.link.up()
+    run.wait_title(main, bill(1.26, 1), timeout=1.0)
+    time.sleep(1.2)
+    online = status(run)
+    check(online["running"] and online["session"] and online["class"] == "online",
+          f"status during the session: {online}")
+    check(online["bill"] == number_file(run, "Crash.qvx") == 1.26,
+          f"bill {online['bill']} against Crash.qvx {run.programs.read('Crash.qvx')!r}")
+    check(online["total"] == number_file(run, "Total.txt"), f"total {online['total']}")
+    check(online["bill_text"] == bill(1.26, 1) and online["text"] == bill(1.26, 1),
+          f"bill texts {online}")
+    check(1 <= online["seconds_online"] <= 5, f"seconds online {online['seconds_online']}")
+    rc, line, _ = run.command("--status")
+    check(rc == 0 and line.startswith("Tolvaro runs, online for 00:00:0")
+          and line.endswith(", bill Rs. 1.26; total Rs. 0\n"), f"--status: {line!r}")
+
+    run.link.down()
+    run.wait_title(main, MAIN_WINDOW, timeout=1.0)
+    after = status(run)
+    check(after["running"] and not after["session"] and after["total"] == 1.26
+          and after["total"] == number_file(run, "Total.txt"), f"status after the session: {after}")
+
+    # A killed copy leaves no lock behind: the status says so, and a bill waits for recovery.
+    run.link.up()
+    wait_for("the second session's bill", lambda: run.programs.read("Crash.qvx") == b"1.26\r\n")
+    program.kill9()
+    run.link.down()
+    killed = status(run)
+    check(not killed["running"] and killed["unrecovered_bill"] == 1.26 and killed["total"] == 1.26,
+          f"status after the kill: {killed}")
+    run.programs.write("Crash.qvx", b"-7\r\n")
+
+    again = run.start(args=["--minimized"])
+    wait_for("the tray icon of the minimised start", run.desktop.tray_icons)
+    time.sleep(0.5)
+    check(not run.desktop.main_windows(), "--minimized showed the main window")
+    check(again.running(), "Tolvaro --minimized ended")
+    run.shot("minimized")
+
+
+# --- where the files live -------------------------------------------------------------------
+
+# A user other than the one who owns the programs, when the tests run as root.
+OTHER = 65534 if os.geteuid() == 0 else None
+FILES = ["Crash.qvx", "Log.txt", "Tolvaro.lock", "Total.txt"]
+
+
+class User:
+    """Someone who starts the programs: a home and runtime folder of their own, XDG_CONFIG_HOME
+    and XDG_DATA_HOME as the row sets them (None: unset), and no root rights."""
+
+    def __init__(self, run, name, config, data):
+        self.run = run
+        self.home = os.path.join(run.workdir, name, "home")
+        runtime = os.path.join(run.workdir, name, "runtime")
+        for d in (self.home, runtime):
+            os.makedirs(d, mode=0o700)
+            if OTHER is not None:
+                os.chown(d, OTHER, OTHER)
+        self.env = {**run.desktop.env, "HOME": self.home, "XDG_RUNTIME_DIR": runtime}
+        for variable, value in (("XDG_CONFIG_HOME", config), ("XDG_DATA_HOME", data)):
+            self.env.pop(variable, None)
+            if value is not None:
+                self.env[variable] = (value if not value.startswith("~/") else
+                                      os.path.join(self.home, value[2:]))
+        self.prefix = [] if OTHER is None else [
+            "setpriv", f"--reuid={OTHER}", f"--regid={OTHER}", "--clear-groups"]
+
+    def folder(self, where):
+        """A folder the row names: '~/...' under the home, else as it is."""
+        return os.path.join(self.home, where[2:]) if where.startswith("~/") else where
+
+    def start(self, program, *args):
+        return self.run.desktop.spawn(*self.prefix, program, *args, env=self.env,
+                                      cwd=self.home)
+
+    def output(self, program, *args):
+        env = {k: v for k, v in self.env.items() if k != "DISPLAY"}
+        return subprocess.run([*self.prefix, program, *args], env=env, capture_output=True,
+                              text=True, timeout=10, check=True).stdout
+
+
+def snapshot(top):
+    """Every file and folder under top with its size and modification time."""
+    found = {}
+    for folder, dirs, files in os.walk(top):
+        for name in dirs + files:
+            path = os.path.join(folder, name)
+            st = os.lstat(path)
+            found[os.path.relpath(path, top)] = (st.st_size, st.st_mtime_ns)
+    return found
+
+
+def portable_dir(run, owner_writes, files_writable=True):
+    """A copy of the programs as a user unpacks it. owner_writes: the user may write the
+    folder; files_writable False: the meter files are there already, made by another user
+    (root) and not writable by this one."""
+    path = ProgramDir(run.workdir, run.args.programs, run.args.settings).path
+    if not files_writable:
+        for name in ("Crash.qvx", "Total.txt", "Log.txt"):
+            with open(os.path.join(path, name), "wb") as f:
+                f.write(b"-7\r\n" if name == "Crash.qvx" else b"0\r\n")
+            os.chmod(os.path.join(path, name), 0o444)
+    if owner_writes and OTHER is not None:
+        for entry in [path] + [os.path.join(path, n) for n in os.listdir(path)]:
+            if files_writable:
+                os.chown(entry, OTHER, OTHER)
+        os.chmod(path, 0o777 if not files_writable else 0o755)
+    elif not owner_writes:
+        os.chmod(path, 0o555)
+    return path, os.path.join(path, "Tolvaro"), os.path.join(path, "fix")
+
+
+def staged_system(run):
+    """The system layout installed into a staging folder as a package would put it in /usr."""
+    stage = os.path.join(run.workdir, "stage")
+    subprocess.run(["cmake", "--install", run.args.build, "--component", "system",
+                    "--prefix", "/usr"], env={**os.environ, "DESTDIR": stage},
+                   capture_output=True, check=True)
+    usr = os.path.join(stage, "usr")
+    return usr, os.path.join(usr, "bin", "tolvaro"), os.path.join(usr, "bin", "tolvaro-fix")
+
+
+LOCATION_ROWS = [
+    # name, layout, config, data, where Tolvaro.ini lands, where the meter files land
+    # ("program": the program directory)
+    ("writable program directory", "writable", None, None, "program", "program"),
+    ("read-only program directory, XDG set", "read-only", "/cfg", "/data", "/cfg/Tolvaro",
+     "/data/Tolvaro"),
+    ("read-only program directory, XDG unset", "read-only", None, None, "~/.config/Tolvaro",
+     "~/.local/share/Tolvaro"),
+    ("read-only program directory, XDG relative", "read-only", "cfg", "data",
+     "~/.config/Tolvaro", "~/.local/share/Tolvaro"),
+    ("writable program directory, files another user's", "files-not", "~/c", "~/d",
+     "~/c/Tolvaro", "~/d/Tolvaro"),
+    ("installed for all users in /usr", "system", "~/c", "~/d", "~/c/Tolvaro", "~/d/Tolvaro"),
+]
+
+
+def locations(run):
+    """The rule for where the files live, row by row, with the real programs run by a user who
+    is not root: the first start (welcome, window, tray), where the settings file and the meter
+    files land, that nothing else is written, and fix repairing the crash file that Tolvaro
+    uses."""
+    os.chmod(run.workdir, 0o755)  # the user reaches the programs, as in any shared folder
+    for n, (name, layout, config, data, settings_at, files_at) in enumerate(LOCATION_ROWS):
+        if "/" in (config or "")[:1]:
+            config, data = run.workdir + config, run.workdir + data
+            settings_at, files_at = run.workdir + settings_at, run.workdir + files_at
+        if layout == "system":
+            top, tolvaro, fix = staged_system(run)
+            default_settings = os.path.join(top, "share", "tolvaro", "Tolvaro.ini")
+        else:
+            top, tolvaro, fix = portable_dir(run, layout != "read-only", layout != "files-not")
+            default_settings = os.path.join(top, "Tolvaro.ini")
+        for folder in (config, data):
+            if folder and folder.startswith("/") and OTHER is not None:
+                os.makedirs(folder)
+                os.chown(folder, OTHER, OTHER)
+        user = User(run, f"user{n}", config, data)
+        settings_dir = top if settings_at == "program" else user.folder(settings_at)
+        files_dir = top if files_at == "program" else user.folder(files_at)
+        before = snapshot(top)
+        try:
+            help_text = user.output(tolvaro, "--help")
+            check(f"settings:     {settings_dir}/ (" in help_text
+                  and f"meter files:  {files_dir}/ (" in help_text, f"--help says {help_text!r}")
+
+            program = user.start(tolvaro)
+            run.answer("Welcome!", "Return")
+            run.answer("Done", "Return")
+            main = run.desktop.main_window()
+            wait_for("the tray icon", run.desktop.tray_icons)
+            run.shot(f"row{n}-window")
+            check(sorted(n for n in os.listdir(files_dir) if n in FILES + ["Tolvaro.ini"])
+                  == (sorted(FILES + ["Tolvaro.ini"]) if files_dir == settings_dir else FILES),
+                  f"{files_dir} holds {sorted(os.listdir(files_dir))}")
+            with open(os.path.join(settings_dir, "Tolvaro.ini"), "rb") as f, \
+                    open(default_settings, "rb") as g:
+                check(f.read() == g.read(), "Tolvaro.ini is not the default one")
+            with open(os.path.join(files_dir, "Total.txt"), "rb") as f:
+                total = f.read()
+            check(total == b"0\r\n", f"Total.txt holds {total!r}")
+            if files_dir != top:
+                check(snapshot(top) == before, f"something was written under {top}")
+            run.x.keys(main, "alt+F4")
+            program.wait(5)
+
+            with open(os.path.join(files_dir, "Crash.qvx"), "wb") as f:
+                f.write(b"")  # as a full disk leaves it
+            check(f"  {files_dir}/Crash.qvx" in user.output(fix, "--help"),
+                  "fix --help names another file")
+            repair = user.start(fix)
+            window = run.x.wait_window(FIX_WINDOW)
+            run.x.keys(window, "alt+b")
+            crash = os.path.join(files_dir, "Crash.qvx")
+            wait_for("fix to write the crash file",
+                     lambda: open(crash, "rb").read() == b"-7\r\n", 2.0)
+            run.x.keys(window, "alt+o")
+            repair.wait(5)
+            if files_dir != top:
+                check(snapshot(top) == before, f"fix wrote under {top}")
+        except Exception:
+            print(f"  row failed: {name}")
+            raise
+        print(f"  {name}: settings in {settings_dir}, meter files in {files_dir}")
+
+
 SCENARIOS = {f.__name__: f for f in (first_run, link_session, one_second_pulse, crash_recovery,
                                      second_instance, fix_after_damage,
-                                     quick_start_tray_settings)}
+                                     quick_start_tray_settings, command_line, locations)}
 
 
 def main(argv):
@@ -382,6 +659,7 @@ def main(argv):
     parser.add_argument("--settings", required=True, help="the default Tolvaro.ini")
     parser.add_argument("--output", required=True)
     parser.add_argument("--ppplink", required=True, help="the PPP-type link helper program")
+    parser.add_argument("--build", help="the build folder, for the installed layouts")
     parser.add_argument("--keep", action="store_true", help="keep passing scenarios' output")
     parser.add_argument("--docs", help="save window screenshots for the user's guide here")
     parser.add_argument("scenarios", nargs="*", default=list(SCENARIOS))

@@ -6,6 +6,8 @@
 #include "engine/checkconnection.h"
 #include "platform/platform.h"
 
+#include <QAbstractEventDispatcher>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <QTest>
@@ -35,6 +37,21 @@ struct ScriptedLink {
     }
     ~ScriptedLink() { CheckConnection::SetIsConnectedHook({}); }
 };
+
+// Lets the event loop run until no poll is due, then checks that the meter runs no timer but
+// the bill tick of a running session: an idle meter sleeps until an input changes.
+void settle(EngineFixture& f) {
+    QTRY_VERIFY_WITH_TIMEOUT(!f.meter->pollTimer()->isActive(), 1000);
+    QList<QObject*> objects = f.meter->findChildren<QObject*>();
+    objects << f.meter.get();
+    QList<QObject*> timed;
+    for (QObject* object : objects)
+        if (!QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty())
+            timed << object;
+    const QList<QObject*> expected =
+        f.meter->sessionRunning() ? QList<QObject*>{f.meter->billTimer()} : QList<QObject*>{};
+    QCOMPARE(timed, expected);
+}
 
 // The session the meter is in before the poll.
 void setUp(EngineFixture& f, const QString& session) {
@@ -180,6 +197,134 @@ private slots:
         QCOMPARE(hidden.size(), window == QLatin1String("systray") ? 1 : 0);
     }
 
+    // The poll runs when one of its inputs changes, and then as it always has: each change
+    // below leads to what the poll would have done at its next look, and nothing is left
+    // running on a clock while the meter is idle.
+    void inputChanges_data() {
+        QTest::addColumn<QString>("session"); // before: none, auto, hand, quick
+        QTest::addColumn<int>("autoDetect");
+        QTest::addColumn<bool>("upBefore");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("answer"); // to a question on the way
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("bill"); // CurrentBill
+        QTest::addColumn<QString>("time"); // TimeSpent
+        QTest::addColumn<QString>("question");
+
+        const bool T = true, F = false;
+        const int No = Platform::IdNo, Yes = Platform::IdYes;
+        const QString none, bill = "Rs. 1.26", secs = "00:00:01";
+        // clang-format off
+        QTest::newRow("link up, auto, idle: the session starts")
+            << "none" << 1 << F << "link up" << No
+            << T << T << bill << secs << none;
+        QTest::newRow("link up, manual, idle: status")
+            << "none" << 0 << F << "link up" << No
+            << F << T << "You are" << "Online!" << none;
+        QTest::newRow("link down, session runs: it stops, then status")
+            << "auto" << 1 << T << "link down" << No
+            << F << F << "Not" << "Online" << none;
+        QTest::newRow("link down, manual, idle: start question, No, then status")
+            << "none" << 0 << T << "link down" << No
+            << F << F << "Not" << "Online" << StartQuestion;
+        QTest::newRow("link down, manual, idle: start question, Yes")
+            << "none" << 0 << T << "link down" << Yes
+            << T << F << bill << secs << StartQuestion;
+        QTest::newRow("link down, quick start: runs on")
+            << "quick" << 1 << F << "link down" << No
+            << T << T << bill << secs << none;
+        QTest::newRow("link up, manual, hand session: status again after each tick")
+            << "hand" << 0 << F << "link up, tick" << No
+            << T << T << "You are" << "Online!" << none;
+        QTest::newRow("AutoDetect ticked while up: no session")
+            << "none" << 0 << T << "auto on" << No
+            << F << T << "You are" << "Online!" << none;
+        QTest::newRow("AutoDetect cleared during a session: status")
+            << "auto" << 1 << T << "auto off" << No
+            << T << T << "You are" << "Online!" << none;
+        QTest::newRow("started by hand while offline: runs")
+            << "none" << 1 << F << "start by hand" << Yes
+            << T << F << bill << secs << StartQuestion;
+        QTest::newRow("stopped by hand while offline: status")
+            << "hand" << 1 << F << "stop by hand" << No
+            << F << F << "Not" << "Online" << none;
+        QTest::newRow("quick start ended while offline: status")
+            << "quick" << 1 << F << "quick start" << No
+            << F << F << "Not" << "Online" << none;
+        QTest::newRow("box closed: the link that came up behind it starts the session")
+            << "none" << 1 << F << "link up while asked" << No
+            << T << T << bill << secs << StartQuestion;
+        // clang-format on
+    }
+    void inputChanges() {
+        QFETCH(QString, session);
+        QFETCH(int, autoDetect);
+        QFETCH(bool, upBefore);
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        QFETCH(bool, running);
+        QFETCH(bool, connected);
+        QFETCH(QString, bill);
+        QFETCH(QString, time);
+        QFETCH(QString, question);
+
+        EngineFixture f;
+        bool up = upBefore;
+        CheckConnection::SetIsConnectedHook([&] { return up; });
+        const auto scriptedLink = qScopeGuard([] { CheckConnection::SetIsConnectedHook({}); });
+        SettingsFileCode::settings.AutoDetect = qint16(autoDetect);
+        f.meter->setConnected(upBefore);
+        setUp(f, session);
+        f.meter->startPolling();
+        settle(f);
+        const auto linkChanges = [&](bool nowUp) {
+            up = nowUp;
+            CheckConnection::AnnounceChange();
+        };
+        const auto settingChanges = [&](int value) {
+            SettingsFileCode::settings.AutoDetect = qint16(value);
+            f.meter->settingsChanged();
+        };
+        bool startedWhileAsked = false;
+
+        f.boxes.answer(answer);
+        if (change == "link up" || change == "link up, tick") {
+            linkChanges(true);
+        } else if (change == "link down") {
+            linkChanges(false);
+        } else if (change == "auto on" || change == "auto off") {
+            settingChanges(change == "auto on" ? 1 : 0);
+        } else if (change == "start by hand" || change == "stop by hand") {
+            f.clickStart();
+        } else if (change == "quick start") {
+            f.meter->btnHelp_Click();
+        } else if (change == "link up while asked") {
+            Platform::SetMessageBoxHook([&](const QString& text, const QString& title, int style) {
+                f.boxes.shown.append({text, title, style});
+                linkChanges(true);
+                QTest::qWait(50); // the box's own event loop delivers the change
+                startedWhileAsked = f.meter->sessionRunning();
+                return answer;
+            });
+            f.clickStart();
+        }
+        settle(f);
+        if (change == "link up, tick") {
+            f.runTo(2);
+            settle(f);
+        }
+
+        QVERIFY(!startedWhileAsked);
+        QCOMPARE(f.meter->sessionRunning(), running);
+        QCOMPARE(f.meter->connected(), connected);
+        QCOMPARE(f.meter->billText(), bill);
+        QCOMPARE(f.meter->timeText(), time);
+        QCOMPARE(f.boxes.shown.size(), question.isEmpty() ? 0 : 1);
+        if (!question.isEmpty())
+            QCOMPARE(f.boxes.shown[0].text, question);
+    }
+
     void noPollBeforeStartupFinished() {
         EngineFixture f;
         ScriptedLink link;
@@ -270,8 +415,8 @@ private slots:
         QVERIFY(f.meter->connected());
     }
 
-    // The running program: the poll's own timer starts a session within 200 ms of the link
-    // coming up, and stops it when the link goes down.
+    // The running program: the poll starts a session within 200 ms of the link coming up, and
+    // stops it when the link goes down.
     void pollTimerFollowsTheLink() {
         EngineFixture f;
         bool up = false;
@@ -279,9 +424,11 @@ private slots:
         f.meter->startPolling();
         QTRY_COMPARE_WITH_TIMEOUT(f.meter->billText(), QStringLiteral("Not"), 200);
         up = true;
+        CheckConnection::AnnounceChange();
         QTRY_VERIFY_WITH_TIMEOUT(f.meter->sessionRunning(), 200);
         QCOMPARE(f.meter->timeText(), QStringLiteral("00:00:01"));
         up = false;
+        CheckConnection::AnnounceChange();
         QTRY_VERIFY_WITH_TIMEOUT(!f.meter->sessionRunning(), 200);
         QVERIFY(f.boxes.shown.isEmpty());
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));

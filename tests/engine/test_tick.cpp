@@ -2,10 +2,13 @@
 // each second of a session, and the scheduling that keeps the count of seconds on the clock.
 #include "enginefixture.h"
 
+#include "data/filestamp.h"
+#include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "platform/platform.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -202,6 +205,65 @@ private slots:
         QCOMPARE(f.meter->timeText(), QStringLiteral("100:00:00"));
         QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 2521.26")); // 2001 pulses
         QCOMPARE(f.file("Crash.qvx"), QByteArray("2521.26\r\n"));
+    }
+
+    // The tick writes Crash.qvx only when the file as it stands does not hold the bill, and
+    // reads Total.txt again only when it has changed: whoever changed them, after every tick the
+    // crash file holds the bill and the total display shows the file's total plus the bill.
+    void filesAsTheyStand_data() {
+        QTest::addColumn<QString>("change"); // made after tick 2
+        QTest::addColumn<qint64>("tick");    // the tick that follows it
+        QTest::addColumn<bool>("rewritten"); // Crash.qvx is a new file after that tick
+        QTest::addColumn<QByteArray>("crash");
+        QTest::addColumn<QString>("total");
+        // clang-format off
+        QTest::newRow("seconds of one pulse: no write")
+            << "none" << qint64(179) << false << QByteArray("1.26\r\n") << "Rs. 11.26";
+        QTest::newRow("a pulse begins: written")
+            << "none" << qint64(181) << true << QByteArray("2.52\r\n") << "Rs. 12.52";
+        QTest::newRow("Reset Log writes -7: the bill again")
+            << "reset" << qint64(3) << true << QByteArray("1.26\r\n") << "Rs. 1.26";
+        QTest::newRow("crash file rewritten in place by another program")
+            << "crash -7 in place" << qint64(3) << true << QByteArray("1.26\r\n") << "Rs. 11.26";
+        QTest::newRow("crash file removed")
+            << "crash removed" << qint64(3) << true << QByteArray("1.26\r\n") << "Rs. 11.26";
+        QTest::newRow("total edited in place")
+            << "total 120 in place" << qint64(3) << false << QByteArray("1.26\r\n") << "Rs. 121.26";
+        QTest::newRow("total replaced")
+            << "total 5 replaced" << qint64(3) << false << QByteArray("1.26\r\n") << "Rs. 6.26";
+        // clang-format on
+    }
+    void filesAsTheyStand() {
+        QFETCH(QString, change);
+        QFETCH(qint64, tick);
+        QFETCH(bool, rewritten);
+        QFETCH(QByteArray, crash);
+        QFETCH(QString, total);
+        EngineFixture f;
+        f.startOnline();
+        f.runTo(2);
+        const QString crashPath = f.dir.file(QStringLiteral("Crash.qvx"));
+        if (change == "reset")
+            MeterFiles::Reset();
+        else if (change == "crash -7 in place")
+            f.dir.write(QStringLiteral("Crash.qvx"), "-7\r\n");
+        else if (change == "crash removed")
+            QVERIFY(QFile::remove(crashPath));
+        else if (change == "total 120 in place")
+            f.dir.write(QStringLiteral("Total.txt"), "120\r\n");
+        else if (change == "total 5 replaced")
+            MeterFiles::WriteWholeFile(MeterFiles::TotalPath(), "5\r\n");
+        const std::optional<FileStamp> before = FileStamp::Of(crashPath);
+
+        for (qint64 k = 3; k <= tick; ++k)
+            f.runTo(k);
+
+        const std::optional<FileStamp> after = FileStamp::Of(crashPath);
+        QVERIFY(after);
+        QCOMPARE(!before || before->inode != after->inode, rewritten);
+        QCOMPARE(f.file("Crash.qvx"), crash);
+        QCOMPARE(f.meter->totalText(), total);
+        QVERIFY(f.boxes.shown.isEmpty());
     }
 
     // A total that cannot be read ends the program through the error report, after the crash

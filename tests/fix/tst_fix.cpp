@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -203,6 +204,38 @@ private slots:
         QStringList left = strayFiles(dir);
         left.removeAll(QStringLiteral("filler"));
         QCOMPARE(left, QStringList());
+    }
+
+    // Crash.qvx that is not a file the tool can replace: the report names the true reason, and
+    // what stands there is left alone.
+    void aCrashFileThatIsNotAFileIsReported_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("directory") << "directory"
+                                   << "(Is a directory)";
+        QTest::newRow("link to /dev/zero") << "devzero"
+                                           << "(not a regular file)";
+    }
+    void aCrashFileThatIsNotAFileIsReported() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TempProgramDir dir;
+        if (kind == "directory")
+            QVERIFY(QDir(dir.path()).mkdir(Crash));
+        else
+            QVERIFY(QFile::link("/dev/zero", dir.file(Crash)));
+        ScriptedCorrector fix(dir.path());
+        fix.window.Command1->click();
+        QCOMPARE(fix.errors.size(), 1);
+        QVERIFY2(fix.errors[0].startsWith("Run-time error '75':\n\nPath/File access error: "
+                                          "cannot write " +
+                                          dir.file(Crash)) &&
+                     fix.errors[0].endsWith(reason),
+                 qPrintable(fix.errors[0]));
+        QCOMPARE(fix.endCodes, QList<int>{1});
+        QCOMPARE(QFileInfo(dir.file(Crash)).isDir(), kind == "directory");
+        QCOMPARE(QFileInfo(dir.file(Crash)).isSymLink(), kind == "devzero");
+        QCOMPARE(strayFiles(dir.path()), QStringList());
     }
 
     void theWindowAsGiven() {

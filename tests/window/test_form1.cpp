@@ -11,13 +11,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -42,7 +46,7 @@ private slots:
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!form.windowIcon().isNull());
-        QCOMPARE(form.meter().pollTimer()->interval(), 100);
+        QVERIFY(!form.meter().pollTimer()->isActive()); // the poll waits for its inputs to change
         QCOMPARE(form.meter().billTimer()->interval(), 1000);
         QVERIFY(!form.meter().billTimer()->isActive());
     }
@@ -94,13 +98,67 @@ private slots:
                                      "CurrentBill", "btnStart", "TotalBill"}));
     }
 
+    // The entries of old, then below a line the History window and the start at login.
     void popupMenu() {
         Form1 form;
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
         QStringList captions;
         for (QAction* action : control<QMenu>(form, "mPopupSys")->actions())
             captions << action->text();
-        QCOMPARE(captions, (QStringList{"&Show Window", "St&art", "Se&ttings", "&Close"}));
+        QCOMPARE(captions, (QStringList{"&Show Window", "St&art", "Se&ttings", "&Close", "",
+                                        "&History...", "Start at &login"}));
+        QVERIFY(control<QMenu>(form, "mPopupSys")->actions()[4]->isSeparator());
+    }
+
+    // "Start at login" writes and removes the autostart entry; its tick follows the file,
+    // also when the file comes or goes behind Tolvaro's back; a folder that cannot be made
+    // gives a message and no tick.
+    void startAtLogin() {
+        QTemporaryDir config;
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", saved); });
+        const QString entry = config.filePath("autostart/Tolvaro.desktop");
+
+        Form1 form;
+        QMenu* menu = control<QMenu>(form, "mPopupSys");
+        QAction* login = control<QAction>(form, "mPopLogin");
+        QVERIFY(login->isCheckable());
+        QVERIFY(!login->isChecked());
+
+        login->trigger();
+        QVERIFY(login->isChecked());
+        QVERIFY(QFile::exists(entry));
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(QStringLiteral("\nExec=\"%1\" --minimized\n")
+                                            .arg(QCoreApplication::applicationFilePath())
+                                            .toUtf8()));
+        file.close();
+
+        login->trigger();
+        QVERIFY(!login->isChecked());
+        QVERIFY(!QFile::exists(entry));
+
+        // The file made elsewhere (another copy, the desktop's settings): the menu shows it.
+        QVERIFY(QDir().mkpath(config.filePath("autostart")));
+        QVERIFY(QFile(entry).open(QIODevice::WriteOnly));
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QVERIFY(login->isChecked());
+        QVERIFY(QFile::remove(entry));
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QVERIFY(!login->isChecked());
+
+        // A plain file where the autostart folder belongs.
+        QVERIFY(QDir(config.filePath("autostart")).removeRecursively());
+        QVERIFY(QFile(config.filePath("autostart")).open(QIODevice::WriteOnly));
+        ScriptedMessageBoxes boxes;
+        login->trigger();
+        QVERIFY(!login->isChecked());
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].style, int(Platform::Critical));
+        QVERIFY2(boxes.shown[0].text.contains(config.filePath("autostart")),
+                 qPrintable(boxes.shown[0].text));
     }
 
     void fonts() {

@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
@@ -18,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -294,25 +298,37 @@ private slots:
         QCOMPARE(boxes.shown[1].style, 64);
     }
 
-    // From the meter files' opening on, an error gives the error box with its code, and the
-    // program ends without a tray icon.
+    // From the meter files' opening on, an error gives the error box with its code and a line
+    // naming the file and the reason, and the program ends without a tray icon.
     void errorBox_data() {
         QTest::addColumn<QByteArray>("total");
-        QTest::addColumn<QByteArray>("crash");
+        QTest::addColumn<QByteArray>("crash"); // empty: Crash.qvx is a directory
         QTest::addColumn<int>("code");
-        QTest::newRow("Total.txt of zero bytes") << QByteArray("") << QByteArray("-7\r\n") << 62;
+        QTest::addColumn<QString>("detail"); // %1: the program directory
+        QTest::newRow("Total.txt of zero bytes") << QByteArray("") << QByteArray("-7\r\n") << 62
+                                                 << "Input past end of file: %1/Total.txt";
         QTest::newRow("Total.txt not a number")
-            << QByteArray("abc\r\n") << QByteArray("-7\r\n") << 13;
+            << QByteArray("abc\r\n") << QByteArray("-7\r\n") << 13
+            << "Type mismatch: %1/Total.txt holds \"abc\", which is not a number";
         QTest::newRow("recovery into a total that is not a number")
-            << QByteArray("abc\r\n") << QByteArray("2.52\r\n") << 13;
+            << QByteArray("abc\r\n") << QByteArray("2.52\r\n") << 13
+            << "Type mismatch: %1/Total.txt holds \"abc\", which is not a number";
+        QTest::newRow("Crash.qvx a directory")
+            << QByteArray("0\r\n") << QByteArray() << 75
+            << "Path/File access error: cannot read %1/Crash.qvx (Is a directory)";
     }
     void errorBox() {
         QFETCH(QByteArray, total);
         QFETCH(QByteArray, crash);
         QFETCH(int, code);
+        QFETCH(QString, detail);
         TempProgramDir dir;
         writeSettings(dir, SettingsFileCode::DialogDefaults());
         dir.writeMeterFiles(total, crash, Header);
+        if (crash.isEmpty()) {
+            QVERIFY(QFile::remove(dir.file("Crash.qvx")));
+            QVERIFY(QDir(dir.path()).mkdir("Crash.qvx"));
+        }
         ScriptedMessageBoxes boxes;
         boxes.answer(Platform::IdYes);
         CatchProgramEnd ending;
@@ -324,10 +340,94 @@ private slots:
                  QStringLiteral("An error has been encountered! No, it's not your fault.\n"
                                 "Sometimes, Windows just screws up. Anyway...\n\n"
                                 "Error code: %1\nError source: Tolvaro\n"
-                                "Please report the exact problem with the above information.")
-                     .arg(code));
+                                "Please report the exact problem with the above information.\n")
+                         .arg(code) +
+                     detail.arg(dir.path()));
         QVERIFY(!form.meter().pollingStarted());
         QVERIFY(SysTrayDisplay::CurrentTip().isEmpty());
+        QCOMPARE(dir.read("Total.txt"), total); // a failed recovery changes nothing
+        QCOMPARE(dir.read("Log.txt"), Header);
+    }
+
+    // Files that are not what they should be: each of the four files as a FIFO, a directory, a
+    // link to /dev/zero, 1 GB long, or a symbolic link to a good file elsewhere. Start-up never
+    // waits on one and never reads one whole: within a second it either runs, or shows a box
+    // naming the file and the reason and ends; no file is changed either way.
+    void hostileFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // empty: start-up runs
+        const QStringList names{"Tolvaro.ini", "Total.txt", "Crash.qvx", "Log.txt"};
+        for (const QString& name : names) {
+            const QString fifo = "not a regular file";
+            QTest::addRow("%s FIFO", qPrintable(name)) << name << "fifo" << fifo;
+            QTest::addRow("%s directory", qPrintable(name)) << name << "directory"
+                                                            << "Is a directory";
+            QTest::addRow("%s /dev/zero", qPrintable(name)) << name << "devzero" << fifo;
+            QTest::addRow("%s 1 GB", qPrintable(name)) << name << "huge" << QString();
+            QTest::addRow("%s symbolic link", qPrintable(name)) << name << "symlink" << QString();
+        }
+    }
+    void hostileFiles() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TempProgramDir dir;
+        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        dir.writeMeterFiles("25.2\r\n", "-7\r\n", Header);
+        const QStringList names{"Tolvaro.ini", "Total.txt", "Crash.qvx", "Log.txt"};
+        QMap<QString, QByteArray> before;
+        for (const QString& each : names)
+            before[each] = dir.read(each);
+        const QByteArray good = before.value(name);
+        const QByteArray path = QFile::encodeName(dir.file(name));
+        QTemporaryDir elsewhere;
+        QVERIFY(QFile::remove(dir.file(name)));
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+        } else if (kind == "directory") {
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        } else if (kind == "devzero") {
+            QVERIFY(QFile::link("/dev/zero", dir.file(name)));
+        } else if (kind == "huge") {
+            QFile f(dir.file(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(good);
+            QVERIFY(f.resize(qint64(1) << 30)); // sparse: the rest reads as zero bytes
+        } else {
+            QFile f(elsewhere.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(good);
+            f.close();
+            QVERIFY(QFile::link(f.fileName(), dir.file(name)));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        Child child(QStringLiteral("hold"), dir.path());
+        const bool ready = child.waitFor("READY");
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        if (reason.isEmpty()) {
+            QVERIFY2(ready, child.output.constData());
+            QVERIFY2(child.boxes().isEmpty(), qPrintable(child.boxes().join(u'\n')));
+        } else {
+            QVERIFY(!ready);
+            QVERIFY(child.finish());
+            QCOMPARE(child.process.exitCode(), 1);
+            const QStringList boxes = child.boxes();
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes[0].contains(dir.file(name)) && boxes[0].contains(reason),
+                     qPrintable(boxes[0]));
+        }
+        for (const QString& other : names)
+            if (other != name)
+                QCOMPARE(dir.read(other), before.value(other));
+        QFileInfo info(dir.file(name));
+        if (kind == "symlink") {
+            QVERIFY(info.isSymLink());
+            QCOMPARE(dir.read(name), good);
+        }
+        if (kind == "huge")
+            QCOMPARE(info.size(), qint64(1) << 30);
     }
 
     // A run of the program holds the lock; a second start shows M1 only and ends, and the

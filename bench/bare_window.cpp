@@ -1,0 +1,55 @@
+// The baselines the program is measured against (bench/figures.py runs them beside it):
+//
+//   bare_window [--at X,Y] [--timer MS] [--tray]
+//
+// A plain top-level window of the main window's size and nothing else: no control that takes
+// the focus, so no caret blinks. --timer adds an empty timer of that period (what a program
+// polling on a timer pays for its wake-ups alone); --tray adds a tray icon once the window is
+// shown and the event loop runs (what the program needs besides its window). --at places the
+// window, so that baselines running side by side do not cover each other.
+#include <QApplication>
+#include <QImage>
+#include <QStringList>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+QIcon plainIcon() {
+    QImage image(22, 22, QImage::Format_ARGB32);
+    image.fill(Qt::gray);
+    return QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("bare window"));
+    window.resize(234, 140);
+    if (const qsizetype at = args.indexOf(QStringLiteral("--at")); at > 0 && at + 1 < args.size()) {
+        const QStringList xy = args[at + 1].split(u',');
+        window.move(xy.value(0).toInt(), xy.value(1).toInt());
+    }
+    window.show();
+
+    QTimer poll;
+    if (const qsizetype timer = args.indexOf(QStringLiteral("--timer"));
+        timer > 0 && timer + 1 < args.size()) {
+        poll.setInterval(args[timer + 1].toInt());
+        QObject::connect(&poll, &QTimer::timeout, [] {});
+        poll.start();
+    }
+
+    QSystemTrayIcon tray;
+    if (args.contains(QStringLiteral("--tray"))) {
+        QTimer::singleShot(0, [&tray] {
+            tray.setIcon(plainIcon());
+            tray.show();
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,372 @@
+"""What the program costs the machine, each figure beside its baseline in the same run.
+
+    python3 bench/figures.py [--build DIR] [--seconds N] [--session-seconds N] [--runs N]
+                             [STAGE...]
+
+Stages (all by default):
+  idle     wake-ups per second and CPU over N seconds (default 60), with the window shown and
+           then hidden in the tray; beside a bare window, a bare window with a tray icon and a
+           bare window with an empty 100 ms timer, all running at the same time.
+  session  the time from a PPP link coming up to the session's first tick (median of --runs
+           link cycles); then, during one session with the default tariff, wake-ups per
+           second, CPU, file syncs and bytes written to the disk over N seconds (default 180,
+           one pulse), as figures per hour; beside a bare window with an empty 1 s timer.
+  start    the time from starting the program to its window being mapped, and its RSS two
+           seconds later; --runs runs (default 5) of each, alternating with a bare window and
+           a bare window with a tray icon; medians.
+
+It runs the programs on a private X display with a window manager and a tray, in a private
+network namespace (as root, or with unprivileged user namespaces), from a program directory on
+the disk (a temporary folder under the build directory), so that syncs reach a real device.
+Wake-ups are the times a thread is put on a CPU (/proc/PID/task/*/schedstat), syncs are counted
+by strace, bytes written are /proc/PID/io's write_bytes less cancelled_write_bytes.
+"""
+
+import argparse
+import ctypes
+import ctypes.util
+import os
+import select
+import shutil
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+import harness  # noqa: E402
+from harness import Desktop, PppLink, ProgramDir, wait_for  # noqa: E402
+
+TO_TRAY = (102, 120)  # the main window's "_" button, in its client area
+SYNC_CALLS = "fsync,fdatasync,syncfs,sync,sync_file_range,msync"
+
+
+# --- what the kernel counts for a process ---------------------------------------------------
+
+def schedstat(pid):
+    """(nanoseconds on a CPU, times put on a CPU), summed over the process's threads."""
+    ns = runs = 0
+    task_dir = f"/proc/{pid}/task"
+    for tid in os.listdir(task_dir):
+        try:
+            with open(f"{task_dir}/{tid}/schedstat") as f:
+                on_cpu, _, slices = f.read().split()
+        except (FileNotFoundError, ProcessLookupError):
+            continue  # a thread that ended meanwhile
+        ns += int(on_cpu)
+        runs += int(slices)
+    return ns, runs
+
+
+def written_bytes(pid):
+    with open(f"/proc/{pid}/io") as f:
+        io = dict(line.split(": ") for line in f.read().splitlines())
+    return int(io["write_bytes"]) - int(io["cancelled_write_bytes"])
+
+
+def rss_kib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+class Stretch:
+    """Wake-ups, CPU and disk writes of one process between begin() and end()."""
+
+    def __init__(self, name, pid):
+        self.name, self.pid = name, pid
+
+    def begin(self):
+        self.t0 = time.monotonic()
+        self.ns0, self.runs0 = schedstat(self.pid)
+        self.bytes0 = written_bytes(self.pid)
+
+    def end(self):
+        seconds = time.monotonic() - self.t0
+        ns, runs = schedstat(self.pid)
+        self.seconds = seconds
+        self.wakeups = (runs - self.runs0) / seconds
+        self.cpu = 100 * (ns - self.ns0) / 1e9 / seconds
+        self.bytes_per_hour = (written_bytes(self.pid) - self.bytes0) * 3600 / seconds
+
+    def line(self, extra=""):
+        return (f"  {self.name:<28} {self.wakeups:8.2f} wake-ups/s  {self.cpu:8.4f} % CPU"
+                f"{extra}")
+
+
+# --- the X server's and the kernel's notices --------------------------------------------------
+
+class MapWatch:
+    """Notices the first top-level window (not override-redirect, so not a tray icon's) that
+    the window manager maps on the screen."""
+
+    MAP_NOTIFY = 19
+    SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+
+    def __init__(self, display):
+        x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        x.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        x.XPending.argtypes = [ctypes.c_void_p]
+        x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        x.XFlush.argtypes = [ctypes.c_void_p]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x = x
+        self.dpy = x.XOpenDisplay(display.encode())
+        x.XSelectInput(self.dpy, x.XDefaultRootWindow(self.dpy), self.SUBSTRUCTURE_NOTIFY_MASK)
+        x.XFlush(self.dpy)
+        self.fd = x.XConnectionNumber(self.dpy)
+        self.event = ctypes.create_string_buffer(192)
+
+    def drain(self):
+        while self.x.XPending(self.dpy):
+            self.x.XNextEvent(self.dpy, self.event)
+
+    def wait(self, timeout=10.0):
+        """Monotonic nanoseconds at the map, or None."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            while self.x.XPending(self.dpy):
+                self.x.XNextEvent(self.dpy, self.event)
+                kind = struct.unpack_from("i", self.event, 0)[0]
+                override_redirect = struct.unpack_from("i", self.event, 48)[0]
+                if kind == self.MAP_NOTIFY and not override_redirect:
+                    return time.monotonic_ns()
+            select.select([self.fd], [], [], 0.5)
+        return None
+
+    def close(self):
+        self.x.XCloseDisplay(self.dpy)
+
+
+class FileWatch:
+    """Notices a file of a folder being replaced or rewritten (inotify)."""
+
+    IN_CLOSE_WRITE, IN_MOVED_TO = 0x8, 0x80
+
+    def __init__(self, folder, name):
+        libc = ctypes.CDLL(ctypes.util.find_library("c"), use_errno=True)
+        self.fd = libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        libc.inotify_add_watch(self.fd, folder.encode(), self.IN_CLOSE_WRITE | self.IN_MOVED_TO)
+        self.name = name.encode()
+
+    def drain(self):
+        try:
+            while os.read(self.fd, 65536):
+                pass
+        except BlockingIOError:
+            pass
+
+    def wait(self, timeout=5.0):
+        """Monotonic nanoseconds when the file was written, or None."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            select.select([self.fd], [], [], 0.2)
+            try:
+                data = os.read(self.fd, 65536)
+            except BlockingIOError:
+                continue
+            now = time.monotonic_ns()
+            offset = 0
+            while offset < len(data):
+                _, _, _, length = struct.unpack_from("iIII", data, offset)
+                name = data[offset + 16:offset + 16 + length].rstrip(b"\0")
+                offset += 16 + length
+                if name == self.name:
+                    return now
+        return None
+
+
+# --- the programs ---------------------------------------------------------------------------
+
+class Bench:
+    def __init__(self, args):
+        self.args = args
+        self.bin = os.path.join(args.build, "bin")
+        self.bare = os.path.join(args.build, "bench", "bare_window")
+        # On the disk, not in a tmpfs: syncs and bytes written must reach a device.
+        self.workdir = tempfile.mkdtemp(prefix="figures-", dir=os.path.abspath(args.build))
+        self.desktop = Desktop(self.workdir).start()
+        self.x = self.desktop.x
+
+    def program_dir(self):
+        d = ProgramDir(self.workdir, self.bin, os.path.join(self.bin, "Tolvaro.ini"))
+        d.write("Total.txt", b"0\r\n")
+        d.write("Crash.qvx", b"-7\r\n")
+        d.write("Log.txt", b"--- Log started on 1/1/2026 at 0:00:00 ---\r\n")
+        return d
+
+    def spawn(self, *cmd):
+        return self.desktop.spawn(*cmd, cwd=self.workdir)
+
+    def tolvaro(self, program_dir, trace=None):
+        exe = program_dir.file("Tolvaro")
+        if not trace:
+            return self.spawn(exe)
+        # Only the sync calls stop the program (seccomp), so the rest runs at full speed.
+        tracer = self.spawn("strace", "-f", "--seccomp-bpf", "-qq", "-ttt", "-e",
+                            f"trace={SYNC_CALLS}", "-o", trace, exe)
+        child = wait_for("the traced program", lambda: open(
+            f"/proc/{tracer.pid}/task/{tracer.pid}/children").read().split(), timeout=5)
+        return tracer, int(child[0])
+
+    def stop(self, *processes):
+        for p in processes:
+            p.terminate()
+        for p in processes:
+            p.wait(timeout=5)
+
+    def close(self):
+        self.desktop.stop()
+        shutil.rmtree(self.workdir, ignore_errors=True)
+
+    # --- idle ---
+
+    def idle(self):
+        seconds = self.args.seconds
+        program_dir = self.program_dir()
+        tolvaro = self.tolvaro(program_dir)
+        main = self.desktop.main_window(timeout=10)
+        baselines = {
+            "bare window": self.spawn(self.bare, "--at", "0,300"),
+            "bare window + tray icon": self.spawn(self.bare, "--at", "300,300", "--tray"),
+            "bare window + 100 ms timer": self.spawn(self.bare, "--at", "550,300", "--timer",
+                                                     "100"),
+        }
+        time.sleep(5)  # start-up and first paint are not idle time
+        subjects = [Stretch("Tolvaro", tolvaro.pid)] + [Stretch(n, p.pid)
+                                                         for n, p in baselines.items()]
+        for state in ("window shown", "hidden in the tray"):
+            if state == "hidden in the tray":
+                self.x.click(main, *TO_TRAY)
+                for w in self.x.search("bare window"):
+                    self.x.run("xdotool", "windowunmap", "--sync", str(w))
+                wait_for("the main window to hide", lambda: not self.desktop.main_windows())
+                time.sleep(2)
+            for s in subjects:
+                s.begin()
+            time.sleep(seconds)
+            for s in subjects:
+                s.end()
+            print(f"idle, {state}, {seconds} s:")
+            for s in subjects:
+                print(s.line())
+        self.stop(tolvaro, *baselines.values())
+
+    # --- session ---
+
+    def session(self):
+        program_dir = self.program_dir()
+        trace = os.path.join(self.workdir, "syncs.trace")
+        tracer, pid = self.tolvaro(program_dir, trace)
+        self.desktop.main_window(timeout=10)
+        time.sleep(2)
+        link = PppLink(os.path.join(self.args.build, "tests", "connection", "ppplink"))
+        crash = FileWatch(program_dir.path, "Crash.qvx")
+
+        delays = []
+        for _ in range(self.args.runs):
+            crash.drain()
+            link.up()
+            up = time.monotonic_ns()
+            ticked = crash.wait()
+            delays.append((ticked - up) / 1e6 if ticked else float("inf"))
+            time.sleep(1.5)
+            link.down()
+            wait_for("the session to stop", lambda: program_dir.read("Crash.qvx") == b"-7\r\n")
+            time.sleep(1)
+        print(f"link up to the first tick, {len(delays)} times: median "
+              f"{statistics.median(delays):.1f} ms, worst {max(delays):.1f} ms "
+              f"({', '.join(f'{d:.1f}' for d in delays)})")
+
+        floor = self.spawn(self.bare, "--at", "0,300", "--timer", "1000")
+        link.up()
+        wait_for("the session to start", lambda: program_dir.read("Crash.qvx") != b"-7\r\n")
+        time.sleep(5)  # the start's log and file writes are not the session's steady state
+        subjects = [Stretch("Tolvaro", pid), Stretch("bare window + 1 s timer", floor.pid)]
+        for s in subjects:
+            s.begin()
+        t0 = time.time()
+        time.sleep(self.args.session_seconds)
+        t1 = time.time()
+        for s in subjects:
+            s.end()
+        with open(trace) as f:
+            syncs = sum(1 for line in f
+                        if len(line.split()) > 1 and t0 <= float(line.split()[1]) <= t1)
+        seconds = t1 - t0
+        print(f"session, default tariff, {seconds:.0f} s:")
+        tolvaro, baseline = subjects
+        print(tolvaro.line(f"  {syncs * 3600 / seconds:8.0f} syncs/h"
+                           f"  {tolvaro.bytes_per_hour / 1e3:10.1f} kB written/h"))
+        print(baseline.line(f"  {0:8.0f} syncs/h  {baseline.bytes_per_hour / 1e3:10.1f} "
+                            "kB written/h"))
+        link.down()
+        os.kill(pid, 15)
+        self.stop(tracer, floor)
+
+    # --- start ---
+
+    def start(self):
+        program_dir = self.program_dir()
+        watch = MapWatch(self.desktop.display)
+        subjects = {
+            "Tolvaro": [program_dir.file("Tolvaro")],
+            "bare window": [self.bare],
+            "bare window + tray icon": [self.bare, "--tray"],
+        }
+        mapped = {name: [] for name in subjects}
+        rss = {name: [] for name in subjects}
+        for _ in range(self.args.runs):
+            for name, cmd in subjects.items():
+                watch.drain()
+                t0 = time.monotonic_ns()
+                p = self.spawn(*cmd)
+                t1 = watch.wait()
+                time.sleep(2)
+                if t1:
+                    mapped[name].append((t1 - t0) / 1e6)
+                rss[name].append(rss_kib(p.pid) / 1024)
+                self.stop(p)
+                time.sleep(0.5)
+        watch.close()
+        base_map = statistics.median(mapped["bare window"])
+        base_rss = statistics.median(rss["bare window"])
+        print(f"start, {self.args.runs} runs each (medians):")
+        for name in subjects:
+            m, r = statistics.median(mapped[name]), statistics.median(rss[name])
+            print(f"  {name:<28} mapped after {m:6.1f} ms ({m / base_map:4.2f}x)"
+                  f"   RSS {r:6.1f} MB ({r / base_rss:4.2f}x)")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--seconds", type=int, default=60)
+    parser.add_argument("--session-seconds", type=int, default=180)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("stages", nargs="*", default=["idle", "session", "start"])
+    args = parser.parse_args()
+    args.build = os.path.abspath(args.build)
+    harness.enter_private_netns([os.path.abspath(__file__)] + sys.argv[1:])
+    bench = Bench(args)
+    try:
+        for stage in args.stages:
+            getattr(bench, stage)()
+            sys.stdout.flush()
+    finally:
+        bench.close()
+
+
+if __name__ == "__main__":
+    main()

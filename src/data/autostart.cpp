@@ -1,0 +1,79 @@
+#include "data/autostart.h"
+
+#include "data/locations.h"
+#include "data/meterfiles.h"
+#include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Autostart {
+
+namespace {
+
+// A path as one argument of a desktop entry's Exec: in double quotes, with the characters
+// that are special inside them escaped, and then the backslashes doubled once more, since the
+// value is also a desktop-entry string.
+QString quotedArgument(const QString& path) {
+    QString quoted;
+    for (const QChar c : path) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+            c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+QString EntryPath() {
+    return Locations::UserConfigHome() + QStringLiteral("/autostart/Tolvaro.desktop");
+}
+
+bool Enabled() {
+    return QFileInfo::exists(EntryPath());
+}
+
+QByteArray EntryBytes(const QString& programPath) {
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=Tolvaro\n"
+                          "Comment=Meters what the time-billed connection costs\n"
+                          "Exec=%1 --minimized\n"
+                          "Icon=tolvaro\n"
+                          "Terminal=false\n"
+                          "X-GNOME-Autostart-enabled=true\n")
+        .arg(quotedArgument(programPath))
+        .toUtf8();
+}
+
+bool SetEnabled(bool enabled, QString* reason) {
+    const QString path = EntryPath();
+    if (!enabled) {
+        QFile file(path);
+        if (!file.exists() || file.remove())
+            return true;
+        if (reason)
+            *reason = QStringLiteral("cannot remove %1 (%2)").arg(path, file.errorString());
+        return false;
+    }
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        if (reason)
+            *reason = QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path());
+        return false;
+    }
+    try {
+        MeterFiles::WriteWholeFile(path, EntryBytes(QCoreApplication::applicationFilePath()));
+        return true;
+    } catch (const Platform::RuntimeError& error) {
+        if (reason)
+            *reason = error.description;
+        return false;
+    }
+}
+
+} // namespace Autostart

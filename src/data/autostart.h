@@ -1,0 +1,22 @@
+// Starting Tolvaro at login: an entry in the user's XDG autostart folder, which every desktop
+// that follows the XDG autostart rules reads at login. The entry starts this program, with
+// its window hidden in the tray.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Autostart {
+
+// $XDG_CONFIG_HOME/autostart/Tolvaro.desktop (~/.config when the variable is unset).
+QString EntryPath();
+// Whether that file is there: Tolvaro starts at login.
+bool Enabled();
+// The entry for the program at programPath: Exec with its path, quoted and escaped for a
+// desktop entry, and --minimized.
+QByteArray EntryBytes(const QString& programPath);
+// Writes the entry for the running program, or removes it. False, with the reason, when the
+// file cannot be written or removed.
+bool SetEnabled(bool enabled, QString* reason);
+
+} // namespace Autostart

@@ -1,0 +1,261 @@
+#include "data/safefile.h"
+
+#include "platform/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SafeFile {
+
+namespace {
+
+const QByteArray TemporarySuffix = ".XXXXXX";
+constexpr int MaxLinkDepth = 40; // as the kernel's own limit for a path
+
+Failure failure(int savedErrno) {
+    return {savedErrno, QString::fromLocal8Bit(std::strerror(savedErrno))};
+}
+Failure notRegular() {
+    return {EINVAL, QStringLiteral("not a regular file")};
+}
+
+// A file that exists and is not a regular file cannot be one of our text files.
+Result checkRegular(const struct stat& st) {
+    if (S_ISREG(st.st_mode))
+        return {};
+    if (S_ISDIR(st.st_mode))
+        return failure(EISDIR);
+    return notRegular();
+}
+
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd; }
+    // Closes now, reporting what close reports (a deferred write error).
+    int release() {
+        const int rc = ::close(fd);
+        fd = -1;
+        return rc;
+    }
+
+private:
+    int fd;
+};
+
+Result writeAll(int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return failure(errno);
+        if (n == 0)
+            return failure(ENOSPC);
+        done += n;
+    }
+    return {};
+}
+
+bool temporaryNameOf(const QString& name, const QString& base) {
+    const qsizetype tail = TemporarySuffix.size() - 1;
+    if (name.size() != base.size() + 1 + tail || !name.startsWith(base + QLatin1Char('.')))
+        return false;
+    for (qsizetype i = name.size() - tail; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int ErrorNumber(int savedErrno) {
+    switch (savedErrno) {
+    case ENOSPC:
+    case EDQUOT:
+        return Platform::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Platform::PermissionDenied;
+    default:
+        return Platform::PathFileAccessError;
+    }
+}
+
+QString WriteTarget(const QString& path) {
+    QString current = path;
+    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+        const QByteArray name = encoded(current);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(name.constData(), target, sizeof target - 1);
+        if (n < 0)
+            return current;
+        const QString next = QFile::decodeName(QByteArray(target, n));
+        current = QDir::cleanPath(QFileInfo(current).dir().absoluteFilePath(next));
+    }
+    return current; // a loop: the write fails on it with the kernel's own error
+}
+
+Result Replace(const QString& path, const QByteArray& bytes) {
+    const QString target = WriteTarget(path);
+    const QByteArray name = encoded(target);
+    struct stat old {};
+    const bool exists = ::stat(name.constData(), &old) == 0;
+    if (exists) {
+        if (Result bad = checkRegular(old))
+            return bad;
+    }
+    QByteArray temporary = name + TemporarySuffix;
+    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0)
+        return failure(errno);
+    const auto abandon = [&](Failure why) {
+        ::unlink(temporary.constData());
+        return why;
+    };
+    mode_t mode = 0666;
+    if (exists) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+    if (::fchmod(fd.get(), mode) != 0)
+        return abandon(failure(errno));
+    if (Result bad = writeAll(fd.get(), bytes))
+        return abandon(*bad);
+    if (::fsync(fd.get()) != 0)
+        return abandon(failure(errno));
+    if (fd.release() != 0)
+        return abandon(failure(errno));
+    if (::rename(temporary.constData(), name.constData()) != 0)
+        return abandon(failure(errno));
+    return SyncDirectory(QFileInfo(target).absolutePath());
+}
+
+Result Append(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
+    const QByteArray name = encoded(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0) {
+        if (Result bad = checkRegular(st))
+            return bad;
+    }
+    // Non-blocking, so that a FIFO put in the file's place between the check and the open
+    // fails at once instead of waiting for a reader.
+    Descriptor fd(::open(name.constData(),
+                         O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
+    if (fd.get() < 0)
+        return failure(errno);
+    if (::fstat(fd.get(), &st) != 0)
+        return failure(errno);
+    if (Result bad = checkRegular(st))
+        return bad;
+    if (keepFirst >= 0 && st.st_size > keepFirst && ::ftruncate(fd.get(), keepFirst) != 0)
+        return failure(errno);
+    if (Result bad = writeAll(fd.get(), bytes))
+        return bad;
+    if (::fsync(fd.get()) != 0)
+        return failure(errno);
+    if (fd.release() != 0)
+        return failure(errno);
+    return {};
+}
+
+Result ReadHead(const QString& path, qint64 maxBytes, QByteArray* bytes) {
+    bytes->clear();
+    Descriptor fd(::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0)
+        return failure(errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return failure(errno);
+    if (Result bad = checkRegular(st))
+        return bad;
+    bytes->resize(qsizetype(qMin<qint64>(maxBytes, st.st_size)));
+    qsizetype done = 0;
+    while (done < bytes->size()) {
+        const ssize_t n = ::read(fd.get(), bytes->data() + done, size_t(bytes->size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return failure(errno);
+        if (n == 0)
+            break; // the file shrank meanwhile
+        done += n;
+    }
+    bytes->truncate(done);
+    return {};
+}
+
+Result Size(const QString& path, qint64* size) {
+    struct stat st {};
+    if (::stat(encoded(path).constData(), &st) != 0)
+        return failure(errno);
+    if (Result bad = checkRegular(st))
+        return bad;
+    *size = st.st_size;
+    return {};
+}
+
+Result Remove(const QString& path) {
+    if (::unlink(encoded(path).constData()) != 0 && errno != ENOENT)
+        return failure(errno);
+    return SyncDirectory(QFileInfo(path).absolutePath());
+}
+
+Result SyncDirectory(const QString& dir) {
+    Descriptor fd(::open(encoded(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return failure(errno);
+    if (::fsync(fd.get()) != 0 && errno != EINVAL)
+        return failure(errno);
+    return {};
+}
+
+int RemoveLeftovers(const QString& path) {
+    const QFileInfo target(WriteTarget(path));
+    const QString base = target.fileName();
+    const QDir dir = target.dir();
+    int removed = 0;
+    const QStringList candidates = dir.entryList({base + QStringLiteral(".??????")},
+                                                 QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : candidates) {
+        if (!temporaryNameOf(name, base))
+            continue;
+        const QByteArray full = encoded(dir.filePath(name));
+        struct stat st {};
+        if (::lstat(full.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ::unlink(full.constData()) == 0)
+            ++removed;
+    }
+    if (removed > 0)
+        SyncDirectory(dir.absolutePath());
+    return removed;
+}
+
+} // namespace SafeFile

@@ -1,0 +1,16 @@
+// A bar chart of costs (per day of a month, per month of a year) with the budget as a line.
+#pragma once
+
+#include <QChartView>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class CostChart : public QChartView {
+    Q_OBJECT
+public:
+    explicit CostChart(QWidget* parent = nullptr);
+    // One bar per category; the budget line is drawn at its height across all of them.
+    void show(const QString& title, const QStringList& categories, const std::vector<double>& costs,
+              std::optional<double> budget, const QString& budgetLabel);
+};

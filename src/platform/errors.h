@@ -1,0 +1,20 @@
+// The run-time error numbers and their texts, shared by the meter and the fix tool.
+#pragma once
+
+#include <QString>
+
+namespace Platform {
+
+enum ErrorNumber : int {
+    Overflow = 6,
+    DivisionByZero = 11,
+    TypeMismatch = 13,
+    FileNotFound = 53,
+    DiskFull = 61,
+    InputPastEndOfFile = 62,
+    PermissionDenied = 70,
+    PathFileAccessError = 75,
+};
+QString ErrorText(int number);
+
+} // namespace Platform

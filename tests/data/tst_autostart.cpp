@@ -1,0 +1,76 @@
+// The autostart entry: where it goes, and that its Exec line starts the program by its path
+// whatever characters that path holds, as a desktop reads the entry.
+#include "data/autostart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestAutostart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void entryPath_data() {
+        QTest::addColumn<QString>("configHome"); // "-" for unset
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("set") << "/tmp/cfg"
+                             << "/tmp/cfg/autostart/Tolvaro.desktop";
+        QTest::newRow("unset") << "-" << QDir::homePath() + "/.config/autostart/Tolvaro.desktop";
+        QTest::newRow("relative") << "cfg"
+                                  << QDir::homePath() + "/.config/autostart/Tolvaro.desktop";
+    }
+    void entryPath() {
+        QFETCH(QString, configHome);
+        QFETCH(QString, expected);
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        if (configHome == "-")
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
+        const QString path = Autostart::EntryPath();
+        qputenv("XDG_CONFIG_HOME", saved);
+        QCOMPARE(path, expected);
+    }
+
+    // The Exec line of the entry, and desktop-file-validate's verdict on the whole entry.
+    void execLine_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("plain") << "/usr/bin/tolvaro"
+                               << R"(Exec="/usr/bin/tolvaro" --minimized)";
+        QTest::newRow("blank") << "/home/a b/Tolvaro/Tolvaro"
+                               << R"(Exec="/home/a b/Tolvaro/Tolvaro" --minimized)";
+        QTest::newRow("dollar and backquote") << "/home/$x/`y`/Tolvaro"
+                                              << R"(Exec="/home/\\$x/\\`y\\`/Tolvaro" --minimized)";
+        QTest::newRow("double quote") << R"(/home/say "hi"/Tolvaro)"
+                                      << R"(Exec="/home/say \\"hi\\"/Tolvaro" --minimized)";
+        QTest::newRow("backslash") << R"(/home/a\b/Tolvaro)"
+                                   << R"(Exec="/home/a\\\\b/Tolvaro" --minimized)";
+    }
+    void execLine() {
+        QFETCH(QString, program);
+        QFETCH(QString, exec);
+        const QByteArray entry = Autostart::EntryBytes(program);
+        QVERIFY2(entry.split('\n').contains(exec.toUtf8()), entry.constData());
+
+        if (QStandardPaths::findExecutable("desktop-file-validate").isEmpty())
+            QSKIP("desktop-file-validate is not installed");
+        QTemporaryDir dir;
+        QFile file(dir.filePath("Tolvaro.desktop"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(entry);
+        file.close();
+        QProcess validate;
+        validate.setProcessChannelMode(QProcess::MergedChannels);
+        validate.start("desktop-file-validate", {file.fileName()});
+        QVERIFY(validate.waitForFinished());
+        const QByteArray verdict = validate.readAll();
+        QVERIFY2(validate.exitCode() == 0 && verdict.isEmpty(), verdict.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAutostart)
+#include "tst_autostart.moc"

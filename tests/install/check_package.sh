@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack from the install rules and inspects it: its files,
+# its Depends (found by dpkg-shlibdeps, plus what the programs load at run time), and
+# lintian's verdict (no error, no warning).
+#   check_package.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null) ||
+    fail "cpack -G DEB failed"
+debs=("$work"/out/tolvaro_*_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single tolvaro_<version>_<arch>.deb"
+deb=${debs[0]}
+version=$(dpkg-deb -f "$deb" Version)
+arch=$(dpkg-deb -f "$deb" Architecture)
+[ "$(basename "$deb")" = "tolvaro_${version}_${arch}.deb" ] || fail "file name $(basename "$deb")"
+[ "$arch" = "$(dpkg --print-architecture)" ] || fail "architecture $arch"
+
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+expected="./usr/bin/tolvaro
+./usr/bin/tolvaro-fix
+./usr/share/applications/Tolvaro.desktop
+./usr/share/doc/tolvaro/changelog.gz
+./usr/share/doc/tolvaro/copyright
+./usr/share/icons/hicolor/48x48/apps/tolvaro.png
+./usr/share/icons/hicolor/scalable/apps/tolvaro.svg
+./usr/share/man/man1/tolvaro-fix.1.gz
+./usr/share/man/man1/tolvaro.1.gz
+./usr/share/metainfo/Tolvaro.metainfo.xml
+./usr/share/tolvaro/Tolvaro.ini"
+[ "$files" = "$expected" ] || fail "the package holds:"$'\n'"$files"
+owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)
+[ "$owners" = "root/root" ] || fail "files owned by $owners"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in qt6-qpa-plugins libqt6sql6-sqlite xdg-utils fonts-liberation libc6 libqt6core6 \
+         libqt6widgets6 libqt6dbus6; do
+    printf '%s\n' "$depends" | tr ',' '\n' | grep -qE "^ *$d( |$)" ||
+        fail "Depends lacks $d: $depends"
+done
+
+out=$(lintian --no-tag-display-limit "$deb" 2>&1 | grep -v 'running with root privileges') || true
+errors=$(printf '%s\n' "$out" | grep -E '^[EW]: ' || true)
+[ -z "$errors" ] || fail "lintian:"$'\n'"$errors"
+echo "package $(basename "$deb") valid; Depends: $depends"

@@ -1,0 +1,293 @@
+// A kill at every write step of a session start, a session stop, a crash recovery, a declined or
+// damaged crash, a reset and a settings save, and a fresh start afterwards. Each row runs the
+// operation in a child process that dies right before or right after its step; then start-up runs
+// on what the kill left. Whatever the moment, the session's bill is in the total exactly once (or
+// the reset happened whole or not at all), Crash.qvx holds -7, the session has one start and one
+// end record, another subsystem's step saw the change once, the history holds the session once
+// with its outcome, and no temporary file is left.
+#include "data/locations.h"
+#include "data/meterfiles.h"
+#include "data/numberrecord.h"
+#include "data/settingsfile.h"
+#include "engine/meter.h"
+#include "history/sessionhistory.h"
+#include "platform/platform.h"
+#include "support/testsupport.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray Header = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
+const QByteArray SessionStart = "1/1/20261:00:00 PM";
+const QByteArray OldLog = Header + "\r\n" + SessionStart;
+const QByteArray Bill = "Bill: Rs. 2.52";
+
+// Another subsystem's part in the transactions: it notes each change it is told of in
+// Witness.txt, once, however often it is told.
+const QString WitnessFile = QStringLiteral("Witness.txt");
+void addWitnessStep() {
+    MeterFiles::AddTransactionStep(QStringLiteral("witness"), [](const MeterFiles::Transaction& t) {
+        const QString path = Locations::DataFile(WitnessFile);
+        QByteArray notes;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            notes = file.readAll();
+        const QByteArray note =
+            (MeterFiles::KindName(t.kind) + u' ' + NumberRecord::Text(t.bill) + u' ' + t.sessionKey)
+                .toUtf8() +
+            '\n';
+        if (!notes.contains(note))
+            MeterFiles::WriteWholeFile(path, notes + note);
+    });
+}
+
+// What each operation runs, which steps it has, and what it starts from.
+struct Operation {
+    QString name;
+    QStringList steps;
+    QByteArray crash; // Crash.qvx before it
+    QByteArray log;   // Log.txt before it
+};
+const QList<Operation>& operations() {
+    static const QList<Operation> all = {
+        {"start", {"intent", "log", "crash", "witness", "history", "done"}, "-7\r\n", Header},
+        {"stop",
+         {"intent", "log", "crash", "total", "witness", "history", "done"},
+         "2.52\r\n",
+         OldLog},
+        {"recovery",
+         {"intent", "log", "total", "crash", "witness", "history", "done"},
+         "2.52\r\n",
+         OldLog},
+        {"declined", {"intent", "log", "crash", "witness", "history", "done"}, "2.52\r\n", OldLog},
+        {"damaged", {"intent", "log", "crash", "witness", "history", "done"}, "0\r\n", OldLog},
+        {"reset",
+         {"intent", "log", "total", "crash", "witness", "history", "done"},
+         "-7\r\n",
+         OldLog},
+        {"settings", {"settings"}, "-7\r\n", Header},
+    };
+    return all;
+}
+const Operation& operation(const QString& name) {
+    for (const Operation& op : operations())
+        if (op.name == name)
+            return op;
+    qFatal("no operation %s", qPrintable(name));
+}
+
+Settings newSettings() {
+    Settings s = SettingsFileCode::DialogDefaults();
+    s.CurrencySymbol = QStringLiteral("EUR");
+    return s;
+}
+
+void runOperation(const QString& name) {
+    if (name == "start")
+        MeterFiles::StartSession(2.52, QStringLiteral("session-1"));
+    else if (name == "stop")
+        MeterFiles::StopSession(QStringLiteral("Rs. 2.52"), 2.52, QStringLiteral("session-1"));
+    else if (name == "recovery")
+        MeterFiles::RecoverCrash(2.52, QStringLiteral("Rs. 2.52"));
+    else if (name == "declined")
+        MeterFiles::DeclineCrash();
+    else if (name == "damaged")
+        MeterFiles::RepairDamagedCrash();
+    else if (name == "reset")
+        MeterFiles::Reset();
+    else {
+        SettingsFileCode::settings = newSettings();
+        SettingsFileCode::SaveSettings();
+    }
+}
+
+// The child: the operation, with an end at the chosen moment.
+constexpr int Killed = 9;
+int childMain(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    Platform::SetAppPathForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    const QStringList point = qEnvironmentVariable("TOLVARO_CRASH_POINT").split(u' ');
+    const QString target = point.value(1);
+    const bool afterIt = point.value(2) == "after";
+    addWitnessStep();
+    Meter meter;
+    SessionHistory history(meter);
+    MeterFiles::SetStepHookForTesting([&](const QString& step, bool done) {
+        if (step == target && done == afterIt)
+            ::_exit(Killed); // as a kill: no destructor, no flush
+    });
+    try {
+        runOperation(point.value(0));
+    } catch (const Platform::RuntimeError& error) {
+        fprintf(stderr, "%s\n", qPrintable(error.description));
+        return 2;
+    }
+    return 3; // the step never came
+}
+
+// What the directory holds besides the lock file, which the first start-up of this process
+// makes and which stays by design.
+QStringList entries(const QString& dir) {
+    QStringList names = QDir(dir).entryList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    names.removeOne(Locations::LockName);
+    return names;
+}
+
+} // namespace
+
+class TestCrashPoints : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { addWitnessStep(); }
+    void cleanup() { MeterFiles::RemoveTransactionStepsForTesting(); }
+
+    void killAtEveryStep_data() {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("moment");
+        for (const Operation& op : operations())
+            for (const QString& step : op.steps)
+                for (const char* moment : {"before", "after"})
+                    QTest::addRow("%s, %s %s", qPrintable(op.name), moment, qPrintable(step))
+                        << op.name << step << QString::fromLatin1(moment);
+    }
+    void killAtEveryStep() {
+        QFETCH(QString, op);
+        QFETCH(QString, step);
+        QFETCH(QString, moment);
+        const Operation& operation = ::operation(op);
+        TempProgramDir dir;
+        const QByteArray oldSettings =
+            SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults());
+        dir.write("Tolvaro.ini", oldSettings);
+        dir.writeMeterFiles("25.2\r\n", operation.crash, operation.log);
+        {
+            // The history as the session's start left it: its row open.
+            History::Store history(History::DatabasePath());
+            if (operation.log == OldLog) {
+                History::SessionRecord open;
+                open.setStart(QDateTime(QDate(2026, 1, 1), QTime(13, 0), Qt::LocalTime));
+                open.setEnd(open.start().addSecs(200));
+                open.seconds = 200;
+                open.key = QStringLiteral("session-1");
+                history.add(open);
+            }
+        }
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TOLVARO_CRASH_POINT", op + u' ' + step + u' ' + moment);
+        env.insert("TOLVARO_CHILD_DIR", dir.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath());
+        QVERIFY(child.waitForFinished(10000));
+        QVERIFY2(child.exitCode() == Killed, child.readAllStandardError().constData());
+
+        // A fresh start on what the kill left; the crash question is answered as the
+        // operation's user answered it.
+        ScriptedMessageBoxes boxes;
+        boxes.answer(op == "declined" ? Platform::IdNo : Platform::IdYes);
+        CatchProgramEnd ending;
+        Form1 form;
+        form.Form_Load();
+        QVERIFY(form.meter().pollingStarted());
+
+        const QByteArray log = dir.read("Log.txt");
+        const QByteArray witness = dir.exists(WitnessFile) ? dir.read(WitnessFile) : QByteArray();
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+        QStringList expectedFiles{"Crash.qvx",          "History.sqlite", "History.sqlite-shm",
+                                  "History.sqlite-wal", "Log.txt",        "Tolvaro.ini",
+                                  "Total.txt"};
+        if (!witness.isEmpty())
+            expectedFiles.append(WitnessFile);
+        // The history's rows: the session once, with how it ended and the bill it added.
+        std::vector<History::SessionRecord> rows;
+        form.history().store().forEach([&](const History::SessionRecord& r) { rows.push_back(r); });
+        const auto historyHolds = [&](History::HowEnded ended, double bill) {
+            QCOMPARE(rows.size(), size_t(1));
+            QCOMPARE(History::Word(rows[0].ended), History::Word(ended));
+            QCOMPARE(rows[0].bill, bill);
+            QCOMPARE(rows[0].key, QStringLiteral("session-1"));
+        };
+        QCOMPARE(entries(dir.path()), expectedFiles); // no intent record, no temporary file
+        if (op == "settings") {
+            const QByteArray settings = dir.read("Tolvaro.ini");
+            QVERIFY(settings == oldSettings ||
+                    settings == SettingsFileCode::SettingsFileBytes(newSettings()));
+            QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.titles().join(u',')));
+            QVERIFY(rows.empty());
+            return;
+        }
+        if (op == "reset") {
+            // Reset Log leaves the history alone: the open row stays as it was.
+            QCOMPARE(rows.size(), size_t(1));
+            QCOMPARE(rows[0].ended, History::HowEnded::Open);
+            const bool whole = dir.read("Total.txt") == "0\r\n";
+            QCOMPARE(log, whole ? log.left(log.indexOf("\r\n") + 2) : OldLog);
+            QVERIFY(log.startsWith("--- Log started on "));
+            if (!whole)
+                QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
+            QCOMPARE(witness, whole ? QByteArray("reset 0 \n") : QByteArray());
+            return;
+        }
+        if (op == "start") {
+            // Not begun, or begun and then recovered at the start-up: its bill once either way.
+            const bool begun = log != Header;
+            const QByteArray recovered = "-- system crashed! Bill: Rs. 2.52\r\n";
+            if (begun) {
+                QVERIFY2(log.startsWith(Header + "\r\n") && log.endsWith(recovered) &&
+                             log.count("\r\n") == 3,
+                         log.constData());
+            }
+            QCOMPARE(dir.read("Total.txt"), QByteArray(begun ? "27.72\r\n" : "25.2\r\n"));
+            QCOMPARE(witness,
+                     begun ? QByteArray("start 2.52 session-1\nrecovered 2.52 \n") : QByteArray());
+            if (begun)
+                historyHolds(History::HowEnded::Recovered, 2.52);
+            else
+                QVERIFY(rows.empty());
+            return;
+        }
+        QVERIFY(log.startsWith(OldLog));
+        QCOMPARE(log.count(SessionStart), 1);
+        const QByteArray end = op == "declined"  ? "user chose not to recover"
+                               : op == "damaged" ? "damaged protection file"
+                                                 : Bill;
+        QCOMPARE(log.count(end), 1);
+        QCOMPARE(log.count("\r\n"), 2 + (op == "stop" && !log.contains("crashed") ? 0 : 1));
+        const bool addsBill = op == "stop" || op == "recovery";
+        QCOMPARE(dir.read("Total.txt"), QByteArray(addsBill ? "27.72\r\n" : "25.2\r\n"));
+        QCOMPARE(witness.count('\n'), 1);
+        QVERIFY2(witness.startsWith(op == "stop"       ? (log.contains("crashed") ? "recovered 2.52"
+                                                                                  : "stop 2.52 session-1")
+                                    : op == "recovery" ? "recovered 2.52"
+                                    : op == "declined" ? "declined 0"
+                                                       : "damaged 0"),
+                 witness.constData());
+        historyHolds(op == "stop"       ? (log.contains("crashed") ? History::HowEnded::Recovered
+                                                                   : History::HowEnded::Stopped)
+                     : op == "recovery" ? History::HowEnded::Recovered
+                     : op == "declined" ? History::HowEnded::Declined
+                                        : History::HowEnded::Damaged,
+                     addsBill ? 2.52 : 0.0);
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("TOLVARO_CRASH_POINT"))
+        return childMain(argc, argv);
+    QApplication app(argc, argv);
+    TestCrashPoints test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_crashpoints.moc"
