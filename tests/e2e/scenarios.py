@@ -464,7 +464,11 @@ def command_line(run):
 
     # A killed copy leaves no lock behind: the status says so, and a bill waits for recovery.
     run.link.up()
-    wait_for("the second session's bill", lambda: run.programs.read("Crash.qvx") == b"1.26\r\n")
+    # The bill stands in Crash.qvx and the start has finished (no intent record left), so that
+    # the next start has nothing of it to complete after the hand-written -7 below.
+    wait_for("the second session's bill",
+             lambda: run.programs.read("Crash.qvx") == b"1.26\r\n"
+             and not os.path.exists(run.programs.file("Pending.txt")))
     program.kill9()
     run.link.down()
     killed = status(run)
