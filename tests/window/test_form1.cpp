@@ -25,6 +25,19 @@
 #include <QTest>
 #include <QTimer>
 
+// A program directory with the shipped settings loaded, scripted boxes and a silent beep.
+struct LoadedProgram {
+    TempProgramDir dir;
+    ScriptedMessageBoxes boxes;
+    LoadedProgram() {
+        dir.writeDefaultSettings();
+        dir.writeMeterFiles();
+        Platform::SetBeepHook([] {});
+        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+    }
+    ~LoadedProgram() { Platform::SetBeepHook({}); }
+};
+
 class TestForm1 : public QObject {
     Q_OBJECT
 
@@ -340,28 +353,18 @@ private slots:
         QFETCH(bool, quickStart);
         QFETCH(QString, control);
         QFETCH(QString, name);
-        TempProgramDir dir;
-        dir.writeDefaultSettings();
-        dir.writeMeterFiles();
-        ScriptedMessageBoxes boxes;
-        Platform::SetBeepHook([] {});
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        LoadedProgram program;
         Form1 form;
         if (quickStart)
             form.btnHelp_Click();
         QCOMPARE(AccessibleName(::control<QWidget>(form, qPrintable(control))), name);
-        Platform::SetBeepHook({});
     }
 
     // The tray menu's "St&art" does what the Start button does, asks what it asks, and reads
     // and is enabled as the button is.
     void trayStartEntry() {
-        TempProgramDir dir;
-        dir.writeDefaultSettings();
-        dir.writeMeterFiles();
-        ScriptedMessageBoxes boxes;
-        Platform::SetBeepHook([] {});
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        LoadedProgram program;
+        ScriptedMessageBoxes& boxes = program.boxes;
         Form1 form;
         QAction* entry = control<QMenu>(form, "mPopupSys")->actions().at(1);
         auto* button = control<QPushButton>(form, "btnStart");
@@ -391,7 +394,6 @@ private slots:
         form.btnHelp_Click();
         QVERIFY(entry->isEnabled());
         QCOMPARE(entry->text(), QStringLiteral("St&art"));
-        Platform::SetBeepHook({});
     }
 
     // Twice pressed: the caption goes ">>", "X", ">>"; btnStart is disabled only in between;
