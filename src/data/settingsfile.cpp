@@ -65,7 +65,8 @@ public:
                 item.kind = Item::Boolean;
                 item.boolean = raw == QLatin1String("#TRUE#");
             } else {
-                item.kind = Item::Bare;
+                // Text with a double quote in it cannot have come from a save either.
+                item.kind = raw.contains(u'"') ? Item::Garbled : Item::Bare;
             }
             item.text = raw;
             consumeDelimiter();

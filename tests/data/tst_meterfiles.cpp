@@ -128,6 +128,9 @@ private slots:
         QTest::newRow("25.2 + 2.52") << 25.2 + 2.52 << "27.72";
         QTest::newRow("fraction") << 0.5 << "0.5";
         QTest::newRow("large") << 123456789012.5 << "123456789012.5";
+        // 15 digits would round up to a text that reads as too large.
+        QTest::newRow("largest") << 1.7976931348623157e308 << "1.7976931348623157e+308";
+        QTest::newRow("most negative") << -1.7976931348623157e308 << "-1.7976931348623157e+308";
     }
     void numberText() {
         QFETCH(double, value);
