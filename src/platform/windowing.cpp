@@ -121,15 +121,6 @@ double luminance(const QColor& c) {
 
 } // namespace
 
-void setTabOrder(std::initializer_list<QWidget*> order) {
-    QWidget* previous = nullptr;
-    for (QWidget* widget : order) {
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
-
 QString desktopSansFamily() {
     const QString desktop =
         QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();

@@ -193,7 +193,8 @@ private slots:
     }
 
     // A right click on the icon of a hidden window opens the menu at the pointer; "St&art"
-    // does nothing, "&Show Window" brings the window back in its normal state.
+    // does what the Start button does and then reads as the button does, "&Show Window" brings
+    // the window back in its normal state.
     void rightClickMenu() {
         hideToTray();
         QVERIFY(clickIcon(3));
@@ -208,12 +209,27 @@ private slots:
         const QRect icon = SysTrayDisplay::Icon()->geometry();
         screenshot(QStringLiteral("tray-menu"), menu.united(icon).adjusted(-40, -40, 8, 8));
 
-        const QString caption = control<QPushButton>(*form, "btnStart")->text();
-        QVERIFY(xdotool({"key", "a"})); // St&art
-        WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
+        {
+            ScriptedMessageBoxes boxes; // offline: the start asks first
+            boxes.answer(Platform::IdYes);
+            QVERIFY(xdotool({"key", "a"})); // St&art
+            WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
+            WAIT_VERIFY(form->meter().sessionRunning());
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown[0].title, QStringLiteral("Confirmation"));
+        }
         QVERIFY(!form->isVisible());
-        QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), caption);
-
+        QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Stop"));
+        pointerAway(); // a right click where a menu has just closed may not open the next one
+        spin(300);
+        QVERIFY(clickIcon(3));
+        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        QVERIFY(xdotool({"key", "o"})); // St&op: offline, it stops without a question
+        WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
+        WAIT_VERIFY(!form->meter().sessionRunning());
+        QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Start"));
+        pointerAway();
+        spin(300);
         QVERIFY(clickIcon(3));
         WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         QVERIFY(xdotool({"key", "s"})); // &Show Window
