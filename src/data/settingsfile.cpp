@@ -307,6 +307,10 @@ ParseResult ParseSettingsFile(const QByteArray& bytes) {
     return result;
 }
 
+ParseResult ReadSettingsFile() {
+    return ParseSettingsFile(MeterFiles::ReadFileHead(SettingsPath(), SettingsReadLimit));
+}
+
 QString LoadSettings() {
     const QString path = SettingsPath();
     QFile file(path);
@@ -323,9 +327,7 @@ QString LoadSettings() {
         SaveSettings();
         return {};
     }
-    const QByteArray bytes = MeterFiles::ReadFileHead(path, SettingsReadLimit);
-
-    ParseResult parsed = ParseSettingsFile(bytes);
+    const ParseResult parsed = ReadSettingsFile();
     settings = parsed.record;
     if (parsed.problems.isEmpty())
         return {};
