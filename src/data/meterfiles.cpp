@@ -175,8 +175,8 @@ void carryOut(const Intent& intent) {
         clearCrash();
         break;
     }
-    for (const auto& extra : extraSteps) // by pair: Clang 14 captures no structured binding
-        RunStep(extra.first, [&] { extra.second(t); });
+    for (const auto& step : extraSteps)
+        RunStep(step.first, [&] { step.second(t); });
     RunStep(QStringLiteral("done"), [] {
         if (SafeFile::Result failed = SafeFile::Remove(PendingPath()))
             raiseWriteError(PendingPath(), *failed);

@@ -45,6 +45,8 @@ public:
     void sessionStopped();
 
     bool hangUpPending() const { return hangUpTimer.isActive(); }
+    // Test seam: the time between the notice and the hang-up.
+    void setHangUpNoticeMs(int ms) { hangUpTimer.setInterval(ms); }
 
 signals:
     void warned(int percent);

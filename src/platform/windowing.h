@@ -1,31 +1,19 @@
-// What the windows share about the desktop they run on: geometry given in twips, the tab
-// order, fonts that fall back sensibly, captions that fit their buttons, colours that come in
-// pairs, and windows that open where they can be reached.
+// What the windows share about the desktop they run on: fonts that fall back sensibly, captions
+// that fit their buttons, colours that come in pairs, and windows that open where they can be
+// reached. Their layout units and tab order come from platform/twips.h.
 #pragma once
+
+#include "platform/twips.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPalette>
 #include <QRect>
 
-#include <initializer_list>
-
 class QPushButton;
 class QWidget;
 
 namespace Windowing {
-
-// One twip is 1/1440 inch; the windows' geometry is given at 15 twips per pixel. Qt's high-DPI
-// scaling takes these pixels on to the screen's real resolution.
-constexpr int px(int twips) {
-    return twips / 15;
-}
-constexpr QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-// Tab order through the widgets, first to last.
-void setTabOrder(std::initializer_list<QWidget*> order);
 
 // A family that shows proportional text: the desktop's own sans-serif face, or, where that is a
 // monospaced face (a machine with few fonts), the first proportional face installed.

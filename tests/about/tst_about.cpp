@@ -57,20 +57,21 @@ private slots:
 
     void versionIsFilledOnEveryLoad() {
         frmAbout created;
-        QCOMPARE(created.lblVersion->text(), QStringLiteral("Version 2.5 (Freeware)"));
+        QCOMPARE(control<QLabel>(created, "lblVersion")->text(),
+                 QStringLiteral("Version 2.5 (Freeware)"));
 
         for (int opening = 0; opening < 2; ++opening) {
             frmAbout::ShowAbout();
             frmAbout* box = frmAbout::Instance();
             QVERIFY(box);
             QCOMPARE(box->windowTitle(), QStringLiteral("About Tolvaro"));
-            QCOMPARE(box->lblTitle->text(), QStringLiteral("Tolvaro"));
-            QCOMPARE(box->lblVersion->text(), QStringLiteral("Version %1.%2.%3")
-                                                  .arg(TOLVARO_VERSION_MAJOR)
-                                                  .arg(TOLVARO_VERSION_MINOR)
-                                                  .arg(TOLVARO_VERSION_PATCH));
-            QCOMPARE(box->lblVersion->text(), QStringLiteral("Version 2.5.0"));
-            box->cmdOK->click();
+            QCOMPARE(control<QLabel>(*box, "lblTitle")->text(), QStringLiteral("Tolvaro"));
+            QCOMPARE(control<QLabel>(*box, "lblVersion")->text(), QStringLiteral("Version %1.%2.%3")
+                                                                      .arg(TOLVARO_VERSION_MAJOR)
+                                                                      .arg(TOLVARO_VERSION_MINOR)
+                                                                      .arg(TOLVARO_VERSION_PATCH));
+            QCOMPARE(control<QLabel>(*box, "lblVersion")->text(), QStringLiteral("Version 2.5.0"));
+            control<QPushButton>(*box, "cmdOK")->click();
             QTRY_VERIFY(frmAbout::Instance() == nullptr);
         }
     }
@@ -120,10 +121,14 @@ private slots:
     void accessibleNames_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("icon") << "picIcon" << "Tolvaro icon";
-        QTest::newRow("OK") << "cmdOK" << "OK";
-        QTest::newRow("system information") << "cmdSysInfo" << "System information";
-        QTest::newRow("title") << "lblTitle" << "Tolvaro";
+        QTest::newRow("icon") << "picIcon"
+                              << "Tolvaro icon";
+        QTest::newRow("OK") << "cmdOK"
+                            << "OK";
+        QTest::newRow("system information") << "cmdSysInfo"
+                                            << "System information";
+        QTest::newRow("title") << "lblTitle"
+                               << "Tolvaro";
     }
     void accessibleNames() {
         QFETCH(QString, control);
@@ -145,16 +150,16 @@ private slots:
         QFETCH(int, key);
         frmAbout::ShowAbout();
         frmAbout* box = frmAbout::Instance();
-        box->cmdOK->setFocus();
-        QTest::keyClick(box->cmdOK, Qt::Key(key));
+        control<QPushButton>(*box, "cmdOK")->setFocus();
+        QTest::keyClick(control<QPushButton>(*box, "cmdOK"), Qt::Key(key));
         QTRY_VERIFY(frmAbout::Instance() == nullptr);
     }
 
     void escapeClosesWithSysInfoFocused() {
         frmAbout::ShowAbout();
         frmAbout* box = frmAbout::Instance();
-        box->cmdSysInfo->setFocus();
-        QTest::keyClick(box->cmdSysInfo, Qt::Key_Escape);
+        control<QPushButton>(*box, "cmdSysInfo")->setFocus();
+        QTest::keyClick(control<QPushButton>(*box, "cmdSysInfo"), Qt::Key_Escape);
         QTRY_VERIFY(frmAbout::Instance() == nullptr);
     }
 
@@ -206,7 +211,7 @@ private slots:
         qputenv("PATH", QFile::encodeName(bin.path()));
         ScriptedMessageBoxes boxes;
         frmAbout::ShowAbout();
-        frmAbout::Instance()->cmdSysInfo->click();
+        control<QPushButton>(*frmAbout::Instance(), "cmdSysInfo")->click();
         qputenv("PATH", oldPath);
 
         if (message) {

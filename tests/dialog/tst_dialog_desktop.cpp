@@ -144,7 +144,7 @@ private slots:
     void closeBox() {
         Dialog* d = openDialog();
         QPointer<Dialog> closing = d;
-        d->CurrencyBox->setText(QStringLiteral("EUR"));
+        control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         const QRect frame = d->frameGeometry();
         const QPoint client = d->geometry().topLeft();
         // The close box is the title bar's right-most button.
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(Dialog::Instance(), nullptr);
         QCOMPARE(SettingsFileCode::settings.CurrencySymbol, QStringLiteral("Rs."));
         Dialog* again = openDialog();
-        QCOMPARE(again->CurrencyBox->text(), QStringLiteral("Rs."));
+        QCOMPARE(control<QLineEdit>(*again, "CurrencyBox")->text(), QStringLiteral("Rs."));
         QVERIFY(boxes->shown.isEmpty());
     }
 
@@ -180,7 +180,7 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(empty.path()));
         Dialog* d = openDialog();
-        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "Command1"), Qt::LeftButton);
         qputenv("PATH", path);
         QCOMPARE(boxes->shown.size(), 1);
         QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("No program could be started")) &&
@@ -213,7 +213,7 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(failing.path()) + ':' + path);
         Dialog* d = openDialog();
-        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "Command1"), Qt::LeftButton);
         qputenv("PATH", path);
         QTRY_COMPARE(boxes->shown.size(), 1);
         const QString text = boxes->shown[0].text;
@@ -246,7 +246,7 @@ private slots:
         Dialog* d = openDialog();
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "Command1"), Qt::LeftButton);
         const qint64 took = clock.elapsed();
         qputenv("PATH", path);
 

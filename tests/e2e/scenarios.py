@@ -68,11 +68,13 @@ class Run:
     def start(self, program="Tolvaro", args=(), env=None):
         return Program(self.desktop, self.programs, program, args, env)
 
-    def command(self, *args):
-        """Runs Tolvaro with a command line as a script does: no display, no terminal input.
-        Returns the exit code, standard output and standard error."""
+    def command(self, *args, display=None):
+        """Runs Tolvaro with a command line as a script does: no display (or the one given),
+        no terminal input. Returns the exit code, standard output and standard error."""
         env = {k: v for k, v in self.desktop.env.items()
                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        if display:
+            env["DISPLAY"] = display
         result = subprocess.run([self.programs.file("Tolvaro"), *args], env=env,
                                 cwd=self.workdir, stdin=subprocess.DEVNULL,
                                 capture_output=True, text=True, timeout=10)
@@ -405,6 +407,29 @@ def number_file(run, name):
     return float(run.programs.read(name).decode().strip())
 
 
+CSV_HEADER = (b"start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
+              b"pulse_seconds,started,connection,ended,imported\r\n")
+
+
+def check_export(run):
+    """--export - beside the running copy: the header and the session's row, the same bytes
+    as --export FILE writes."""
+    env = {k: v for k, v in run.desktop.env.items() if k != "DISPLAY"}
+    piped = subprocess.run([run.programs.file("Tolvaro"), "--export", "-"], env=env,
+                           capture_output=True, timeout=10)
+    check(piped.returncode == 0 and piped.stderr == b"", f"--export -: {piped!r}")
+    lines = piped.stdout.split(b"\r\n")
+    check(lines[0] + b"\r\n" == CSV_HEADER and len(lines) == 3 and lines[2] == b"",
+          f"--export - wrote {piped.stdout!r}")
+    check(re.match(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d),.*,1\.26,Rs\.,before,"
+                   rb"1\.26,180,automatic,ppp0,stopped,no$", lines[1]), f"the row {lines[1]!r}")
+    target = os.path.join(run.workdir, "history.csv")
+    rc, _, err = run.command("--export", target)
+    check(rc == 0 and err == "", f"--export FILE: exit {rc}, {err!r}")
+    with open(target, "rb") as f:
+        check(f.read() == piped.stdout, "--export FILE and --export - differ")
+
+
 def command_line(run):
     """Every option without a display and without a running copy: its output and exit code;
     then the status beside a running copy during a session, after it, and after a kill; last
@@ -429,12 +454,20 @@ def command_line(run):
          + usage),
         ([], 1, "", no_display),
         (["--minimized"], 1, "", no_display),
+        (["--export", "-"], 0, re.escape(CSV_HEADER.decode().replace("\r\n", "\n")) + "$", ""),
+        (["--export"], 2, "", "Tolvaro: Missing value after '--export'.\n" + usage),
+        (["--export", "-", "--status"], 2, "", "Tolvaro: --export goes alone.\n" + usage),
     ]
     for args, code, out_pattern, err_text in cases:
         rc, out, err = run.command(*args)
         check(rc == code, f"{args}: exit {rc}, not {code} ({err!r})")
         check(re.match(out_pattern, out, re.S), f"{args}: stdout {out!r}")
         check(err == err_text, f"{args}: stderr {err!r}")
+    # A display that is named but not there: the same one line, naming it.
+    rc, out, err = run.command(display=":4242")
+    check(rc == 1 and out == "" and err == no_display.replace("DISPLAY is not set",
+                                                               "DISPLAY=:4242"),
+          f"with DISPLAY=:4242: exit {rc}, {err!r}")
     # Only --status reads files, and none of the commands writes one.
     check(run.programs.names() == ["Tolvaro", "Tolvaro.ini", "fix"],
           f"the commands left files: {run.programs.names()}")
@@ -465,6 +498,7 @@ def command_line(run):
     after = status(run)
     check(after["running"] and not after["session"] and after["total"] == 1.26
           and after["total"] == number_file(run, "Total.txt"), f"status after the session: {after}")
+    check_export(run)
 
     # A killed copy leaves no lock behind: the status says so, and a bill waits for recovery.
     run.link.up()

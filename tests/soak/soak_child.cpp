@@ -7,6 +7,7 @@
 #include "data/settingsfile.h"
 #include "dialog/dialog.h"
 #include "platform/platform.h"
+#include "support/testsupport.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
             Dialog::ShowDialog();
             Dialog* dialog = Dialog::Instance();
             const bool rupees = SettingsFileCode::settings.CurrencySymbol == QLatin1String("Rs.");
-            dialog->CurrencyBox->setText(rupees ? QStringLiteral("EUR") : QStringLiteral("Rs."));
+            control<QLineEdit>(*dialog, "CurrencyBox")
+                ->setText(rupees ? QStringLiteral("EUR") : QStringLiteral("Rs."));
             dialog->OKButton_Click();
         }
         QTest::qWait(random.bounded(20));

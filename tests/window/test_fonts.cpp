@@ -5,6 +5,7 @@
 #include "about/frmabout.h"
 #include "dialog/dialog.h"
 #include "support/testsupport.h"
+#include "window/form1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,6 +29,7 @@ std::vector<std::unique_ptr<QWidget>> makeWindows() {
     Dialog::ShowDialog();
     windows.emplace_back(Dialog::Instance());
     windows.emplace_back(std::make_unique<frmAbout>());
+    windows.emplace_back(std::make_unique<Form1>());
     return windows;
 }
 
