@@ -98,11 +98,16 @@ public:
 private:
     void fitFramed() {
         const QMargins frame = frameOf(window);
-        if (frame.isNull() && --tries > 0)
+        if (frame.isNull()) {
+            if (--tries <= 0)
+                framing.stop(); // no frame, or none that the window manager tells of
             return;
+        }
         framing.stop();
+        if (window->geometry() != shownAt)
+            return; // moved since it was shown, by the user or the window manager
         const QRect fitted = onAvailableArea(shownAt, frame, window);
-        if (fitted != window->geometry())
+        if (fitted != shownAt)
             window->setGeometry(fitted);
     }
 

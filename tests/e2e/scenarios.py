@@ -68,11 +68,13 @@ class Run:
     def start(self, program="Tolvaro", args=(), env=None):
         return Program(self.desktop, self.programs, program, args, env)
 
-    def command(self, *args):
-        """Runs Tolvaro with a command line as a script does: no display, no terminal input.
-        Returns the exit code, standard output and standard error."""
+    def command(self, *args, display=None):
+        """Runs Tolvaro with a command line as a script does: no display (or the one given),
+        no terminal input. Returns the exit code, standard output and standard error."""
         env = {k: v for k, v in self.desktop.env.items()
                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        if display:
+            env["DISPLAY"] = display
         result = subprocess.run([self.programs.file("Tolvaro"), *args], env=env,
                                 cwd=self.workdir, stdin=subprocess.DEVNULL,
                                 capture_output=True, text=True, timeout=10)
@@ -457,6 +459,11 @@ def command_line(run):
         check(rc == code, f"{args}: exit {rc}, not {code} ({err!r})")
         check(re.match(out_pattern, out, re.S), f"{args}: stdout {out!r}")
         check(err == err_text, f"{args}: stderr {err!r}")
+    # A display that is named but not there: the same one line, naming it.
+    rc, out, err = run.command(display=":4242")
+    check(rc == 1 and out == "" and err == no_display.replace("DISPLAY is not set",
+                                                               "DISPLAY=:4242"),
+          f"with DISPLAY=:4242: exit {rc}, {err!r}")
     # Only --status reads files, and none of the commands writes one.
     check(run.programs.names() == ["Tolvaro", "Tolvaro.ini", "fix"],
           f"the commands left files: {run.programs.names()}")

@@ -18,10 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QSystemTrayIcon>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -127,11 +125,8 @@ private slots:
     // also when the file comes or goes behind Tolvaro's back; a folder that cannot be made
     // gives a message and no tick.
     void startAtLogin() {
-        QTemporaryDir config;
-        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", saved); });
-        const QString entry = config.filePath("autostart/Tolvaro.desktop");
+        TempConfigHome config;
+        const QString entry = config.file("autostart/Tolvaro.desktop");
 
         Form1 form;
         QMenu* menu = control<QMenu>(form, "mPopupSys");
@@ -154,7 +149,7 @@ private slots:
         QVERIFY(!QFile::exists(entry));
 
         // The file made elsewhere (another copy, the desktop's settings): the menu shows it.
-        QVERIFY(QDir().mkpath(config.filePath("autostart")));
+        QVERIFY(QDir().mkpath(config.file("autostart")));
         QVERIFY(QFile(entry).open(QIODevice::WriteOnly));
         QMetaObject::invokeMethod(menu, "aboutToShow");
         QVERIFY(login->isChecked());
@@ -163,14 +158,14 @@ private slots:
         QVERIFY(!login->isChecked());
 
         // A plain file where the autostart folder belongs.
-        QVERIFY(QDir(config.filePath("autostart")).removeRecursively());
-        QVERIFY(QFile(config.filePath("autostart")).open(QIODevice::WriteOnly));
+        QVERIFY(QDir(config.file("autostart")).removeRecursively());
+        QVERIFY(QFile(config.file("autostart")).open(QIODevice::WriteOnly));
         ScriptedMessageBoxes boxes;
         login->trigger();
         QVERIFY(!login->isChecked());
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].style, int(Platform::Critical));
-        QVERIFY2(boxes.shown[0].text.contains(config.filePath("autostart")),
+        QVERIFY2(boxes.shown[0].text.contains(config.file("autostart")),
                  qPrintable(boxes.shown[0].text));
     }
 
