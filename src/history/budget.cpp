@@ -70,11 +70,12 @@ void BudgetWatch::sessionStopped() {
 
 History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 runningId) {
     if (cachedPeriod != period.start) {
+        const qint64 from = period.start.toSecsSinceEpoch();
+        const qint64 to = period.end.toSecsSinceEpoch();
         cachedTotals = {};
-        for (const History::SessionRecord& s :
-             store.overlapping(period.start.toSecsSinceEpoch(), period.end.toSecsSinceEpoch()))
+        for (const History::SessionRecord& s : store.overlapping(from, to))
             if (s.id != runningId)
-                cachedTotals += History::ShareIn(s, period);
+                cachedTotals += History::ShareIn(s, from, to);
         cachedPeriod = period.start;
     }
     return cachedTotals;

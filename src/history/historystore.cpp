@@ -7,6 +7,7 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -197,6 +198,11 @@ void Store::addAll(const std::vector<SessionRecord>& sessions) {
 }
 
 void Store::update(qint64 id, const QDateTime& end, double seconds, double bill) {
+    exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    const auto synced = qScopeGuard([this] {
+        QSqlQuery(QSqlDatabase::database(connectionName))
+            .exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    });
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.prepare(QStringLiteral("UPDATE sessions SET end_utc = ?, end_offset = ?, seconds = ?,"
                              " bill = ? WHERE id = ? AND ended_how = ''"));
@@ -298,6 +304,10 @@ qint64 Store::count() const {
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sessions")) || !q.next())
         fail(QStringLiteral("cannot be read"), q.lastError().text());
     return q.value(0).toLongLong();
+}
+
+void Store::releaseMemory() {
+    exec(QStringLiteral("PRAGMA shrink_memory"));
 }
 
 QString Store::value(const QString& key) const {

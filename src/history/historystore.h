@@ -36,7 +36,9 @@ public:
     qint64 add(const SessionRecord& session);
     // Adds many rows in one transaction (the import).
     void addAll(const std::vector<SessionRecord>& sessions);
-    // An open session's progress: the last tick's end, time online and bill.
+    // An open session's progress: the last tick's end, time online and bill. Not synced to the
+    // disk on its own (the next synced write or checkpoint takes it along): a power cut may
+    // lose the last of these, never a start or an end.
     void update(qint64 id, const QDateTime& end, double seconds, double bill);
     // Ends an open session. A session that has already ended is left as it is, so running
     // the same completion twice (a replay after a kill) changes nothing.
@@ -54,6 +56,9 @@ public:
     // Every session, by start.
     void forEach(const std::function<void(const SessionRecord&)>& visit) const;
     qint64 count() const;
+
+    // Gives back the memory of the pages read for a window that has closed.
+    void releaseMemory();
 
     // Small named values the history keeps about itself (the warnings given, say).
     QString value(const QString& key) const;

@@ -23,15 +23,22 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     session.how = how;
     session.connection = connection;
     session.id = store.add(session);
+    written = session.startUtc;
 }
 
 void Recorder::ticked(const QDateTime& now, double seconds, double bill) {
     if (!running())
         return;
+    const bool billChanged = bill != session.bill;
     session.setEnd(now);
     session.seconds = seconds;
     session.bill = bill;
-    store.update(session.id, now, seconds, bill);
+    // The row follows each new bill, and the time online at least once a minute: a crash loses
+    // no more than that of a row the crash file's bill completes anyway.
+    if (billChanged || now.toSecsSinceEpoch() - written >= WriteEverySeconds) {
+        store.update(session.id, now, seconds, bill);
+        written = now.toSecsSinceEpoch();
+    }
 }
 
 void Recorder::stopped(const QDateTime& now, double seconds, double bill) {

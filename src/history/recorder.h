@@ -15,7 +15,9 @@ public:
     // that runs again under the same key (a replay after a kill) takes up the row it made.
     void started(const QDateTime& at, HowStarted how, const QString& connection,
                  const QString& key = {}, double firstBill = 0);
+    // Writes the row when the bill has changed or a minute has passed since its last write.
     void ticked(const QDateTime& now, double seconds, double bill);
+    static constexpr qint64 WriteEverySeconds = 60;
     void stopped(const QDateTime& now, double seconds, double bill);
 
     // Start-up, after the crash question: the row that a killed program left open is
@@ -33,6 +35,7 @@ public:
 private:
     Store& store;
     SessionRecord session;
+    qint64 written = 0; // when the row was last written, seconds since the epoch
 };
 
 } // namespace History

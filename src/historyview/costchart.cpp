@@ -18,39 +18,51 @@ void CostChart::show(const QString& title, const QStringList& categories,
                      const std::vector<double>& costs, std::optional<double> budget,
                      const QString& budgetLabel) {
     QChart* c = chart();
+    c->setTitle(title);
+    const double top = std::max(costs.empty() ? 0 : *std::max_element(costs.begin(), costs.end()),
+                                budget.value_or(0));
+    // The same bars with other heights are changed in place: building a chart anew costs
+    // many times more.
+    if (bars && categoryAxis->categories() == categories && bool(line) == budget.has_value()) {
+        for (qsizetype i = 0; i < qsizetype(costs.size()); ++i)
+            bars->replace(i, costs[size_t(i)]);
+        if (line)
+            line->replace({{-0.5, *budget}, {double(categories.size()) - 0.5, *budget}});
+        valueAxis->setRange(0, top > 0 ? top * 1.1 : 1);
+        valueAxis->applyNiceNumbers();
+        return;
+    }
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes())
         c->removeAxis(axis), delete axis;
-    c->setTitle(title);
 
-    auto* bars = new QBarSet(QStringLiteral("Cost"));
+    bars = new QBarSet(QStringLiteral("Cost"));
     for (double cost : costs)
         *bars << cost;
     auto* series = new QBarSeries;
     series->append(bars);
     c->addSeries(series);
 
-    auto* x = new QBarCategoryAxis;
+    auto* x = categoryAxis = new QBarCategoryAxis;
     x->append(categories);
     c->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
-    auto* y = new QValueAxis;
+    auto* y = valueAxis = new QValueAxis;
     y->setLabelFormat(QStringLiteral("%.2f"));
     c->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
 
-    double top = costs.empty() ? 0 : *std::max_element(costs.begin(), costs.end());
+    line = nullptr;
     if (budget) {
         // The line spans the whole width: from the left edge of the first bar to the right
         // edge of the last.
-        auto* line = new QLineSeries;
+        line = new QLineSeries;
         line->setName(budgetLabel);
         line->append(-0.5, *budget);
         line->append(double(categories.size()) - 0.5, *budget);
         c->addSeries(line);
         line->attachAxis(x);
         line->attachAxis(y);
-        top = std::max(top, *budget);
     }
     y->setRange(0, top > 0 ? top * 1.1 : 1);
     y->applyNiceNumbers();

@@ -116,6 +116,10 @@ HistoryWindow::HistoryWindow(History::Store& s, QWidget* parent) : QWidget(paren
     tabs->addTab(createTotalsTab(), QStringLiteral("&Totals"));
     tabs->addTab(createChartTab(), QStringLiteral("&Chart"));
     tabs->addTab(createBudgetTab(), QStringLiteral("&Budget"));
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == ChartTab && !chartsShown)
+            showCharts();
+    });
 
     exportButton = named(new QPushButton(QStringLiteral("&Export to CSV...")), "exportButton");
     closeButton = named(new QPushButton(QStringLiteral("Close")), "closeButton");
@@ -137,7 +141,15 @@ HistoryWindow::HistoryWindow(History::Store& s, QWidget* parent) : QWidget(paren
     showMonth(Platform::Now().date());
 }
 
-HistoryWindow::~HistoryWindow() = default;
+HistoryWindow::~HistoryWindow() {
+    year.clear();
+    year.shrink_to_fit();
+    try {
+        store.releaseMemory();
+    } catch (const Platform::RuntimeError&) {
+        // what could not be given back stays until the program ends
+    }
+}
 
 QWidget* HistoryWindow::createSessionsTab() {
     auto* page = new QWidget;
@@ -154,6 +166,12 @@ QWidget* HistoryWindow::createSessionsTab() {
     sessionView->verticalHeader()->hide();
     sessionView->horizontalHeader()->setStretchLastSection(true);
     sessionView->setAlternatingRowColors(true);
+    // Widths from the texts' shapes, not from measuring every row at every month's switch.
+    const QFontMetrics metrics(sessionView->font());
+    const char* const widest[] = {"Www 00/00/0000", "00:00:00",    "00:00:00",
+                                  "Time online",    "Rs. 0000.00", "Mobile broadband"};
+    for (int c = 0; c < int(std::size(widest)); ++c)
+        sessionView->setColumnWidth(c, metrics.horizontalAdvance(QLatin1String(widest[c])) + 16);
     monthSummary = named(new QLabel, "monthSummary");
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(sessionView, 1);
@@ -314,13 +332,15 @@ void HistoryWindow::showMonth(const QDate& day) {
     std::vector<History::SessionRecord> sessions = sessionsIn(utc(month.start), utc(month.end));
     const History::Totals t = History::TotalsIn(sessions, month);
     model->setSessions(std::move(sessions));
-    sessionView->resizeColumnsToContents();
     monthSummary->setText(QStringLiteral("%1 sessions begun this month; in it %2 online, %3.")
                               .arg(t.sessions)
                               .arg(Budget::DurationText(t.seconds), Budget::AmountText(t.money)));
     showTotals();
-    showCharts();
     showEstimate();
+    // The charts are drawn when they are seen: a month's switch need not wait for them.
+    chartsShown = false;
+    if (tabs->currentIndex() == ChartTab)
+        showCharts();
 }
 
 void HistoryWindow::showTotals() {
@@ -375,6 +395,7 @@ void HistoryWindow::showTotals() {
 }
 
 void HistoryWindow::showCharts() {
+    chartsShown = true;
     const HistoryOptions::Options o = HistoryOptions::Load();
     QStringList days;
     std::vector<double> dayCosts;

@@ -93,6 +93,7 @@ private:
     QDate first; // the first day of the chosen month
     SessionTable* model = nullptr;
     QSortFilterProxyModel* sorted = nullptr;
+    bool chartsShown = false; // the charts show the chosen month and year
     int loadedYear = 0;
     int loadedStartDay = 0;
     std::vector<History::SessionRecord> year;

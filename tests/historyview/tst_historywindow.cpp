@@ -20,6 +20,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -245,6 +246,7 @@ private slots:
         o.moneyBudget = 62;
         HistoryOptions::Save(o);
         HistoryWindow w(f.store);
+        control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
         for (const char* name : {"dayChart", "monthChart"}) {
             const QList<QAbstractSeries*> series = control<CostChart>(w, name)->chart()->series();
             QCOMPARE(series.size(), 2);
