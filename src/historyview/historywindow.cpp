@@ -164,6 +164,7 @@ QWidget* HistoryWindow::createSessionsTab() {
     sessionView->setSelectionBehavior(QAbstractItemView::SelectRows);
     sessionView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sessionView->verticalHeader()->hide();
+    sessionView->verticalHeader()->setDefaultSectionSize(sessionView->fontMetrics().height() + 6);
     sessionView->horizontalHeader()->setStretchLastSection(true);
     sessionView->setAlternatingRowColors(true);
     // Widths from the texts' shapes, not from measuring every row at every month's switch.
@@ -193,6 +194,7 @@ QWidget* HistoryWindow::createTotalsTab() {
                                             QStringLiteral("Money")});
     totalsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totalsTable->verticalHeader()->hide();
+    totalsTable->verticalHeader()->setDefaultSectionSize(totalsTable->fontMetrics().height() + 6);
     totalsTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     totalsTable->setAlternatingRowColors(true);
 
