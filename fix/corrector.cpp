@@ -4,7 +4,7 @@
 
 #include "data/safefile.h"
 #include "platform/errors.h"
-#include "platform/twips.h"
+#include "platform/windowbasics.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,6 +31,7 @@ namespace {
 const QByteArray IdleMarkerRecord("-7\r\n");
 
 using Windowing::px;
+const QColor Face(240, 240, 240);
 using Windowing::twipsRect;
 
 void realErrorBox(const QString& text, const QString& title) {
@@ -48,6 +49,10 @@ Corrector::Corrector(QString programDir, QWidget* parent)
       programDir(std::move(programDir)) {
     setWindowTitle(QStringLiteral("Tolvaro2.5 - [Crash-Detection Error Fix]"));
     setWindowIcon(FixIcon());
+    // The labels' blue is chosen for the light dialog face: the window keeps that face under
+    // any colour scheme.
+    Windowing::setColourPair(this, QPalette::WindowText, Qt::black, QPalette::Window, Face);
+    setAutoFillBackground(true);
     setFixedSize(px(5370), px(3450));
 
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
@@ -74,9 +79,8 @@ Corrector::Corrector(QString programDir, QWidget* parent)
     for (QLabel* label : {Label1, Label2}) {
         label->setFont(labelFont);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 192));
-        label->setPalette(p);
+        Windowing::setColourPair(label, QPalette::WindowText, QColor(0, 0, 192), QPalette::Window,
+                                 Face);
     }
 
     // Tab order by tab index: Label1 0, Label2 1, Command1 2, Command2 3.

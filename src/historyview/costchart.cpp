@@ -3,7 +3,9 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -12,6 +14,9 @@ CostChart::CostChart(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     chart()->legend()->setAlignment(Qt::AlignBottom);
     chart()->setAnimationOptions(QChart::NoAnimation);
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    chart()->setBackgroundRoundness(0);
 }
 
 void CostChart::show(const QString& title, const QStringList& categories,
@@ -23,7 +28,7 @@ void CostChart::show(const QString& title, const QStringList& categories,
                                 budget.value_or(0));
     // The same bars with other heights are changed in place: building a chart anew costs
     // many times more.
-    if (bars && categoryAxis->categories() == categories && bool(line) == budget.has_value()) {
+    if (bars && shownCategories == categories && bool(line) == budget.has_value()) {
         for (qsizetype i = 0; i < qsizetype(costs.size()); ++i)
             bars->replace(i, costs[size_t(i)]);
         if (line)
@@ -43,8 +48,23 @@ void CostChart::show(const QString& title, const QStringList& categories,
     series->append(bars);
     c->addSeries(series);
 
-    auto* x = categoryAxis = new QBarCategoryAxis;
-    x->append(categories);
+    shownCategories = categories;
+    QAbstractAxis* x = nullptr;
+    if (categories.size() > 12) {
+        // Thirty-one days' numbers do not fit under their bars: the first day's and every
+        // fifth day's do.
+        auto* sparse = new QCategoryAxis;
+        sparse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        sparse->setRange(-0.5, double(categories.size()) - 0.5);
+        for (qsizetype i = 0; i < categories.size(); ++i)
+            if (i == 0 || (i + 1) % 5 == 0)
+                sparse->append(categories[i], double(i));
+        x = sparse;
+    } else {
+        auto* all = new QBarCategoryAxis;
+        all->append(categories);
+        x = all;
+    }
     c->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = valueAxis = new QValueAxis;

@@ -1,7 +1,6 @@
 // A bar chart of costs (per day of a month, per month of a year) with the budget as a line.
 #pragma once
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
 #include <QLineSeries>
@@ -21,6 +20,6 @@ public:
 private:
     QBarSet* bars = nullptr;
     QLineSeries* line = nullptr;
-    QBarCategoryAxis* categoryAxis = nullptr;
+    QStringList shownCategories;
     QValueAxis* valueAxis = nullptr;
 };

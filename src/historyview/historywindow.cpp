@@ -86,6 +86,8 @@ HistoryWindow* HistoryWindow::ShowWindow(History::Store& store) {
     if (!instance) {
         instance = new HistoryWindow(store);
         instance->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        instance->refresh(); // sessions may have been added since it was opened
     }
     instance->show();
     instance->raise();
@@ -164,6 +166,7 @@ QWidget* HistoryWindow::createSessionsTab() {
     sessionView->setSelectionBehavior(QAbstractItemView::SelectRows);
     sessionView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sessionView->verticalHeader()->hide();
+    sessionView->verticalHeader()->setDefaultSectionSize(sessionView->fontMetrics().height() + 6);
     sessionView->horizontalHeader()->setStretchLastSection(true);
     sessionView->setAlternatingRowColors(true);
     // Widths from the texts' shapes, not from measuring every row at every month's switch.
@@ -193,6 +196,7 @@ QWidget* HistoryWindow::createTotalsTab() {
                                             QStringLiteral("Money")});
     totalsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totalsTable->verticalHeader()->hide();
+    totalsTable->verticalHeader()->setDefaultSectionSize(totalsTable->fontMetrics().height() + 6);
     totalsTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     totalsTable->setAlternatingRowColors(true);
 
@@ -301,6 +305,11 @@ void HistoryWindow::saveOptionsClicked() {
                          Platform::Critical, QStringLiteral("History"));
         return;
     }
+    showMonth(first);
+}
+
+void HistoryWindow::refresh() {
+    loadedYear = 0;
     showMonth(first);
 }
 

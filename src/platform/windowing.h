@@ -1,9 +1,9 @@
 // What the windows share about the desktop they run on: fonts that fall back sensibly, captions
-// that fit their buttons, colours that come in pairs, and windows that open where they can be
-// reached. Their layout units and tab order come from platform/twips.h.
+// that fit their buttons, and windows that open where they can be reached. Their layout units,
+// tab order and colour pairs come from platform/windowbasics.h.
 #pragma once
 
-#include "platform/twips.h"
+#include "platform/windowbasics.h"
 
 #include <QColor>
 #include <QFont>
@@ -28,13 +28,6 @@ QFont desktopFont();
 void fitCaption(QPushButton* button, const QFont& font);
 // Whether the caption, in the button's font and style, lies wholly inside the button.
 bool captionFits(const QPushButton* button);
-
-// Sets a text colour together with the colour it stands on, so that a colour scheme of the
-// desktop can never leave the one without the other.
-void setColourPair(QWidget* widget, QPalette::ColorRole textRole, const QColor& text,
-                   QPalette::ColorRole backgroundRole, const QColor& background);
-// The contrast ratio of two colours (1 to 21) by relative luminance.
-double contrastRatio(const QColor& a, const QColor& b);
 
 // Gives a top-level window its client geometry and keeps it reachable: each time it is shown
 // it stands at that place when it fits, otherwise it moves just enough, frame included, to lie

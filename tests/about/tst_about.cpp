@@ -2,7 +2,6 @@
 // launcher of the system-information program against fake programs on PATH.
 #include "about/frmabout.h"
 #include "platform/platform.h"
-#include "platform/windowing.h"
 #include "support/uisupport.h"
 
 #include <QApplication>
@@ -110,7 +109,7 @@ private slots:
             if (label->text().isEmpty())
                 continue; // the icon
             const QColor text = label->palette().color(QPalette::WindowText);
-            const double ratio = Windowing::contrastRatio(text, face);
+            const double ratio = ContrastRatio(text, face);
             QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
                                                   .arg(label->text(), text.name(), face.name())
                                                   .arg(ratio, 0, 'f', 2)));

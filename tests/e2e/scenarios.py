@@ -690,9 +690,58 @@ def locations(run):
         print(f"  {name}: settings in {settings_dir}, meter files in {files_dir}")
 
 
+HISTORY_WINDOW = "Tolvaro History"
+HISTORY_TABS = (("alt+s", "sessions"), ("alt+t", "totals"), ("alt+c", "chart"), ("alt+b", "budget"))
+
+
+def history_window(run):
+    """Ctrl+H on the main window opens the History window over a history of a year and a half
+    of sessions; each of its tabs is looked at (and pictured for the README with --docs); its
+    export goes through the file chooser and writes what --export - prints."""
+    fill = os.path.join(run.args.build, "tests", "historyview", "historyfill")
+    subprocess.run([fill, run.programs.file("History.sqlite"), "1500", "540"], check=True,
+                   env=run.desktop.env, timeout=30)
+    run.programs.write("Tolvaro.conf", b"[History]\nPeriodStartDay=15\nMoneyBudget=900\n"
+                                       b"HoursBudget=\nWarnPercent=80\nHangUpWhenSpent=false\n"
+                                       b"NotifyAtSessionEnd=false\n")
+    program, main = run.first_run()
+    run.x.keys(main, "ctrl+h")
+    window = run.x.wait_window(HISTORY_WINDOW)
+    time.sleep(0.5)
+    for key, name in HISTORY_TABS:
+        run.x.keys(window, key)
+        time.sleep(0.5)
+        run.shot("history-" + name)
+        if run.args.docs:
+            run.x.run("import", "-frame", "-window", str(window),
+                      os.path.join(run.args.docs, f"history-{name}.png"))
+    check(run.x.name(main) == MAIN_WINDOW, "the main window's title changed")
+
+    target = os.path.join(run.workdir, "chosen.csv")
+    run.x.keys(window, "alt+e")
+    chooser = run.x.wait_window("Export to CSV")
+    time.sleep(0.3)
+    run.x.run("xdotool", "key", "--clearmodifiers", "ctrl+a")
+    run.x.type(target)
+    run.x.run("xdotool", "key", "--clearmodifiers", "Return")
+    wait_for("the export", lambda: os.path.exists(target), 5.0)
+    run.x.wait_gone("Export to CSV")
+    env = {k: v for k, v in run.desktop.env.items() if k != "DISPLAY"}
+    piped = subprocess.run([run.programs.file("Tolvaro"), "--export", "-"], env=env,
+                           capture_output=True, timeout=10)
+    with open(target, "rb") as f:
+        exported = f.read()
+    lines = exported.count(b"\r\n")
+    check(exported == piped.stdout and lines == 1501, f"the chosen file holds {lines} lines")
+    run.x.keys(window, "Escape")
+    run.x.wait_gone(HISTORY_WINDOW)
+    check(program.running(), "Tolvaro ended")
+
+
 SCENARIOS = {f.__name__: f for f in (first_run, link_session, one_second_pulse, crash_recovery,
                                      second_instance, fix_after_damage,
-                                     quick_start_tray_settings, command_line, locations)}
+                                     quick_start_tray_settings, history_window, command_line,
+                                     locations)}
 
 
 def main(argv):

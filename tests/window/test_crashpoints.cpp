@@ -17,7 +17,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <unistd.h>
@@ -132,6 +136,77 @@ int childMain(int argc, char** argv) {
     return 3; // the step never came
 }
 
+// The first fault in the order in which a child's changes of the files reach the disk, as an
+// strace of its system calls shows it; empty when there is none. Each change of a file is on
+// the disk before the next file is changed: an append by the file's own sync, a replacement
+// (whose temporary file is synced before it is renamed into place) and a removal by the sync
+// of the directory. So a power loss at any moment leaves the changes made in order, the last
+// one at most cut short.
+QString syncOrderFault(const QString& trace, const QString& dir) {
+    static const QRegularExpression call(QStringLiteral(R"(^\d+\s+(\w+)\((.*)\)\s+=\s+(-?\d+))"));
+    static const QRegularExpression fdPath(QStringLiteral(R"(^\d+<([^>]*)>)"));
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
+    const QStringList files{"Crash.qvx", "Total.txt", "Log.txt", "Pending.txt", "Tolvaro.ini",
+                            WitnessFile};
+    const auto inDir = [&](const QString& path) {
+        return QFileInfo(path).absolutePath() == dir; };
+    const auto isFile = [&](const QString& path) {
+        return inDir(path) && files.contains(QFileInfo(path).fileName());
+    };
+    const auto isTemporary = [&](const QString& path) {
+        const QString name = QFileInfo(path).fileName();
+        return inDir(path) && name.size() > 7 && name[name.size() - 7] == u'.' &&
+               files.contains(name.left(name.size() - 7));
+    };
+    QString unsynced;  // the file changed last, while its change is not yet on the disk
+    QString syncedBy;  // the file or directory whose sync puts it there
+    QSet<QString> syncedTemporaries;
+    const auto change = [&](const QString& path, const QString& sync) {
+        if (!unsynced.isEmpty() && unsynced != path)
+            return QStringLiteral("%1 changed before the change of %2 was on the disk")
+                .arg(path, unsynced);
+        unsynced = path;
+        syncedBy = sync;
+        return QString();
+    };
+    for (const QString& line : trace.split(u'\n')) {
+        const QRegularExpressionMatch m = call.match(line);
+        if (!m.hasMatch() || m.captured(3).toInt() < 0)
+            continue;
+        const QString name = m.captured(1);
+        const QString args = m.captured(2);
+        QStringList paths;
+        for (const QRegularExpressionMatch& q : quoted.globalMatch(args))
+            paths << q.captured(1);
+        QString fault;
+        if (name == "fsync" || name == "fdatasync") {
+            const QString path = fdPath.match(args).captured(1);
+            if (path == syncedBy)
+                unsynced.clear(), syncedBy.clear();
+            if (isTemporary(path))
+                syncedTemporaries.insert(path);
+        } else if (name == "write" || name == "pwrite64" || name == "ftruncate") {
+            const QString path = fdPath.match(args).captured(1);
+            if (isTemporary(path))
+                syncedTemporaries.remove(path);
+            else if (isFile(path))
+                fault = change(path, path);
+        } else if (name.startsWith("rename") && paths.size() >= 2 && isFile(paths.last())) {
+            if (!syncedTemporaries.contains(paths.first()))
+                return QStringLiteral("%1 renamed into place before it was synced")
+                    .arg(paths.first());
+            fault = change(paths.last(), dir);
+        } else if (name.startsWith("unlink") && !paths.isEmpty() && isFile(paths.last())) {
+            fault = change(paths.last(), dir);
+        }
+        if (!fault.isEmpty())
+            return fault;
+    }
+    if (!unsynced.isEmpty())
+        return QStringLiteral("the change of %1 was not on the disk at the end").arg(unsynced);
+    return {};
+}
+
 // What the directory holds besides the lock file, which the first start-up of this process
 // makes and which stays by design.
 QStringList entries(const QString& dir) {
@@ -160,6 +235,43 @@ private slots:
                     QTest::addRow("%s, %s %s", qPrintable(op.name), moment, qPrintable(step))
                         << op.name << step << QString::fromLatin1(moment);
     }
+    // Each operation once in full, under strace: its changes reach the disk one after the
+    // other, so that a power loss leaves what a kill leaves.
+    void changesReachTheDiskInOrder_data() {
+        QTest::addColumn<QString>("op");
+        for (const Operation& op : operations())
+            QTest::newRow(qPrintable(op.name)) << op.name;
+    }
+    void changesReachTheDiskInOrder() {
+        QFETCH(QString, op);
+        const QString strace = QStandardPaths::findExecutable("strace");
+        if (strace.isEmpty())
+            QSKIP("strace is not installed");
+        const Operation& operation = ::operation(op);
+        TempProgramDir dir;
+        dir.write("Tolvaro.ini",
+                  SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
+        dir.writeMeterFiles("25.2\r\n", operation.crash, operation.log);
+        const QString traceFile = dir.file("trace.txt");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TOLVARO_CRASH_POINT", op + QStringLiteral(" none never"));
+        env.insert("TOLVARO_CHILD_DIR", dir.path());
+        child.setProcessEnvironment(env);
+        child.start(strace, {"-f", "-qq", "-y", "-o", traceFile, "-e",
+                             "trace=write,pwrite64,ftruncate,fsync,fdatasync,rename,renameat,"
+                             "renameat2,unlink,unlinkat",
+                             QCoreApplication::applicationFilePath()});
+        QVERIFY(child.waitForFinished(20000));
+        if (child.exitCode() != 3 && !dir.exists("trace.txt"))
+            QSKIP("strace cannot trace here");
+        QVERIFY2(child.exitCode() == 3, child.readAllStandardError().constData());
+        const QString trace = QString::fromUtf8(dir.read("trace.txt"));
+        QVERIFY(trace.contains("fsync("));
+        const QString fault = syncOrderFault(trace, QDir(dir.path()).canonicalPath());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void killAtEveryStep() {
         QFETCH(QString, op);
         QFETCH(QString, step);

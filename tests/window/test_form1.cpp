@@ -4,7 +4,6 @@
 #include "engine/meter.h"
 #include "platform/appicon.h"
 #include "platform/platform.h"
-#include "platform/windowing.h"
 #include "support/uisupport.h"
 #include "window/form1.h"
 #include "window/systraydisplay.h"
@@ -287,7 +286,7 @@ private slots:
             const QPalette field = control<QLineEdit>(*form, name)->palette();
             const QColor text = field.color(QPalette::Text);
             const QColor base = field.color(QPalette::Base);
-            const double ratio = Windowing::contrastRatio(text, base);
+            const double ratio = ContrastRatio(text, base);
             QVERIFY2(ratio >= least,
                      qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
                                     .arg(QLatin1String(name), text.name(), base.name())
