@@ -376,17 +376,20 @@ bool startHelper(QProcess& p, const QString& program, const QStringList& argumen
     return p.waitForStarted(5000);
 }
 
-// Until the window manager has taken the screen (it names its check window on the root).
-void waitForWindowManager() {
+// Until this openbox has taken the screen: it names its process on the root window. False
+// when it has not within ten seconds, or another window manager holds the display.
+bool waitForWindowManager(const QProcess& openbox) {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 10000) {
+    while (waited.elapsed() < 10000 && openbox.state() == QProcess::Running) {
         QProcess xprop;
-        xprop.start(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
-        if (xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("window id"))
-            return;
+        xprop.start(QStringLiteral("xprop"), {"-root", "_OPENBOX_PID"});
+        if (xprop.waitForFinished(5000) && xprop.readAllStandardOutput().trimmed().endsWith(
+                                               " " + QByteArray::number(openbox.processId())))
+            return true;
         QThread::msleep(20);
     }
+    return false;
 }
 
 void stop(QProcess& p) {
@@ -497,7 +500,12 @@ int main(int argc, char** argv) {
 
     QProcess openbox, trayer;
     startHelper(openbox, QStringLiteral("openbox"), {"--sm-disable"});
-    waitForWindowManager();
+    if (!waitForWindowManager(openbox)) {
+        printf("FAIL: openbox did not take the screen of %s\n", display.constData());
+        stop(openbox);
+        stop(xvfb);
+        return 1;
+    }
     startHelper(trayer, QStringLiteral("trayer"),
                 {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "80",
                  "--heighttype", "pixel", "--height", "28", "--SetDockType", "true",
