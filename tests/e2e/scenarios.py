@@ -462,7 +462,10 @@ def command_line(run):
 
     # A killed copy leaves no lock behind: the status says so, and a bill waits for recovery.
     run.link.up()
-    wait_for("the second session's bill", lambda: run.programs.read("Crash.qvx") == b"1.26\r\n")
+    # The start is a transaction: killed before its intent record is gone, the next start
+    # would finish it and write the bill again over the -7 written below.
+    wait_for("the second session's start", lambda: run.programs.read("Crash.qvx") == b"1.26\r\n"
+             and "Pending.txt" not in run.programs.names())
     program.kill9()
     run.link.down()
     killed = status(run)
