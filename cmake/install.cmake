@@ -69,6 +69,20 @@ foreach(layout portable system)
 endforeach()
 
 # --- portable ---
+# A system prefix is no program directory: the portable layout would put the programs and the
+# settings file straight into /usr. Refused before anything is copied.
+install(CODE [[
+    cmake_path(NORMAL_PATH CMAKE_INSTALL_PREFIX OUTPUT_VARIABLE prefix)
+    string(REGEX REPLACE "(.)/$" "\\1" prefix "${prefix}")
+    if(prefix STREQUAL "")
+        set(prefix /)
+    endif()
+    if(prefix MATCHES "^(/|/usr|/usr/local)$")
+        message(FATAL_ERROR "${prefix} is a system prefix, and the portable layout would put "
+                "the programs straight into it. Configure with -DTOLVARO_SYSTEM_LAYOUT=ON, or "
+                "install with: cmake --install <build> --component system --prefix ${prefix}")
+    endif()
+]] COMPONENT portable ${portable_only_on_request})
 install(TARGETS Tolvaro fix RUNTIME DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
         COMPONENT portable ${portable_only_on_request})
 install(FILES share/Tolvaro.ini DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}

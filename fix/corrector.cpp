@@ -4,6 +4,7 @@
 
 #include "data/safefile.h"
 #include "platform/errors.h"
+#include "platform/windowbasics.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,10 +30,9 @@ namespace {
 // The crash-protection file's idle marker, as the meter writes and reads it: "-7" CR LF.
 const QByteArray IdleMarkerRecord("-7\r\n");
 
-// Window geometry is laid out in twips, 15 to the pixel.
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
+using Windowing::px;
+const QColor Face(240, 240, 240);
+using Windowing::twipsRect;
 
 void realErrorBox(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
@@ -49,7 +49,11 @@ Corrector::Corrector(QString programDir, QWidget* parent)
       programDir(std::move(programDir)) {
     setWindowTitle(QStringLiteral("Tolvaro2.5 - [Crash-Detection Error Fix]"));
     setWindowIcon(FixIcon());
-    setFixedSize(5370 / 15, 3450 / 15);
+    // The labels' blue is chosen for the light dialog face: the window keeps that face under
+    // any colour scheme.
+    Windowing::setColourPair(this, QPalette::WindowText, Qt::black, QPalette::Window, Face);
+    setAutoFillBackground(true);
+    setFixedSize(px(5370), px(3450));
 
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
     Command2->setGeometry(twipsRect(4500, 2880, 735, 375));
@@ -75,15 +79,12 @@ Corrector::Corrector(QString programDir, QWidget* parent)
     for (QLabel* label : {Label1, Label2}) {
         label->setFont(labelFont);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 192));
-        label->setPalette(p);
+        Windowing::setColourPair(label, QPalette::WindowText, QColor(0, 0, 192), QPalette::Window,
+                                 Face);
     }
 
     // Tab order by tab index: Label1 0, Label2 1, Command1 2, Command2 3.
-    setTabOrder(Label1, Label2);
-    setTabOrder(Label2, Command1);
-    setTabOrder(Command1, Command2);
+    Windowing::setTabOrder({Label1, Label2, Command1, Command2});
     Command1->setFocus();
 }
 

@@ -10,7 +10,7 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 test_packages=(xvfb xauth x11-utils xdotool openbox trayer imagemagick dbus dbus-x11
                python3 python3-dbus python3-gi python3-dbusmock libbenchmark-dev
                googletest libgtest-dev iproute2 util-linux desktop-file-utils appstream procps
-               strace dpkg-dev lintian man-db file)
+               strace dpkg-dev lintian man-db file clang libclang-rt-dev)
 
 packages=("${build_packages[@]}")
 with_tests=0

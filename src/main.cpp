@@ -1,11 +1,14 @@
 #include "data/locations.h"
+#include "data/meterfiles.h"
 #include "data/meterstatus.h"
+#include "history/csvexport.h"
 #include "platform/platform.h"
 #include "platform/platformui.h"
 #include "window/form1.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <memory>
@@ -30,9 +33,10 @@ public:
 // What the command line asks for. It is parsed before any application object exists, so
 // that only the window needs a display.
 struct Request {
-    enum Action { Window, Help, Version, Status } action = Window;
+    enum Action { Window, Help, Version, Status, Export } action = Window;
     bool json = false;
     bool minimized = false;
+    QString exportTo; // a file, or "-" for standard output
 };
 
 class CommandLine {
@@ -41,7 +45,7 @@ public:
         parser.setApplicationDescription(
             QStringLiteral("Meters what a time-billed dial-up connection costs while you are "
                            "online. Without options it opens its window."));
-        parser.addOptions({help, version, status, json, minimized});
+        parser.addOptions({help, version, status, json, minimized, exportTo});
     }
 
     // False, with errorText(), for an unknown option or one that makes no sense here.
@@ -61,12 +65,16 @@ public:
         else if (parser.isSet(minimized) &&
                  (parser.isSet(status) || parser.isSet(help) || parser.isSet(version)))
             error = QStringLiteral("--minimized goes with the window only.");
+        else if (parser.isSet(exportTo) && (parser.isSet(status) || parser.isSet(minimized)))
+            error = QStringLiteral("--export goes alone.");
         if (!error.isEmpty())
             return false;
-        request.action = parser.isSet(help)      ? Request::Help
-                         : parser.isSet(version) ? Request::Version
-                         : parser.isSet(status)  ? Request::Status
-                                                 : Request::Window;
+        request.action = parser.isSet(help)       ? Request::Help
+                         : parser.isSet(version)  ? Request::Version
+                         : parser.isSet(status)   ? Request::Status
+                         : parser.isSet(exportTo) ? Request::Export
+                                                  : Request::Window;
+        request.exportTo = parser.value(exportTo);
         request.json = parser.isSet(json);
         request.minimized = parser.isSet(minimized);
         return true;
@@ -90,6 +98,11 @@ private:
     QCommandLineOption json{QStringLiteral("json"),
                             QStringLiteral("With --status: the same as one JSON object, for "
                                            "status bars.")};
+    QCommandLineOption exportTo{
+        QStringLiteral("export"),
+        QStringLiteral("Writes the session history as CSV to FILE (whole or not at all), or to "
+                       "standard output for -; works beside a running copy."),
+        QStringLiteral("FILE")};
     QCommandLineOption minimized{
         QStringLiteral("minimized"),
         QStringLiteral("Starts with the window hidden in the tray (minimised where there is "
@@ -130,6 +143,25 @@ int showStatus(bool json) {
         else
             printLine(stdout, MeterStatus::Sentence(status));
         return 0;
+    } catch (const Platform::RuntimeError& error) {
+        printLine(stderr, QStringLiteral("Tolvaro: ") + error.description);
+        return 1;
+    }
+}
+
+// The history as CSV; without a history yet, the header alone (nothing is created for it).
+int exportHistory(const QString& to) {
+    try {
+        const QByteArray bytes = QFileInfo::exists(History::DatabasePath())
+                                     ? History::CsvBytes(History::Store())
+                                     : History::CsvHeader();
+        if (to != QLatin1String("-")) {
+            MeterFiles::WriteWholeFile(to, bytes);
+            return 0;
+        }
+        const bool written =
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+        return written && std::fflush(stdout) == 0 ? 0 : 1;
     } catch (const Platform::RuntimeError& error) {
         printLine(stderr, QStringLiteral("Tolvaro: ") + error.description);
         return 1;
@@ -213,6 +245,8 @@ int main(int argc, char** argv) {
         return showVersion();
     case Request::Status:
         return showStatus(request.json);
+    case Request::Export:
+        return exportHistory(request.exportTo);
     case Request::Window:
         break;
     }

@@ -26,6 +26,7 @@ public:
     // is none, or it does not start, says so in a message box.
     static void StartSysInfo();
 
+private:
     // Controls, in creation order.
     QLabel* picIcon = nullptr;
     QPushButton* cmdOK = nullptr;
@@ -37,7 +38,6 @@ public:
     QLabel* lblDisclaimer = nullptr;
     QFrame* Line1[2] = {nullptr, nullptr}; // [1] grey hairline over [0] white 2-px line
 
-private:
     void createIconAndButtons();
     void createTexts();
     void createSeparator();

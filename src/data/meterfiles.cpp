@@ -175,8 +175,8 @@ void carryOut(const Intent& intent) {
         clearCrash();
         break;
     }
-    for (const auto& [name, step] : extraSteps)
-        RunStep(name, [&] { step(t); });
+    for (const auto& step : extraSteps)
+        RunStep(step.first, [&] { step.second(t); });
     RunStep(QStringLiteral("done"), [] {
         if (SafeFile::Result failed = SafeFile::Remove(PendingPath()))
             raiseWriteError(PendingPath(), *failed);

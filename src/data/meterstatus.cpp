@@ -2,6 +2,7 @@
 
 #include "data/locations.h"
 #include "data/meterfiles.h"
+#include "data/safefile.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
 #include "engine/moneytext.h"
@@ -18,6 +19,10 @@ namespace {
 // The log's last record is a session's start ("date time", no stop part yet) while a session
 // runs; the moment it names, or nothing.
 std::optional<QDateTime> runningSessionStart() {
+    // Only a regular file is opened: a FIFO in its place would block the open.
+    qint64 size = 0;
+    if (SafeFile::Size(MeterFiles::LogPath(), &size))
+        return std::nullopt;
     QFile log(MeterFiles::LogPath());
     if (!log.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -35,10 +40,11 @@ std::optional<QDateTime> runningSessionStart() {
 }
 
 Settings currentSettings() {
-    QFile file(SettingsFileCode::SettingsPath());
-    if (!file.open(QIODevice::ReadOnly))
+    try {
+        return SettingsFileCode::ReadSettingsFile().record;
+    } catch (const Platform::RuntimeError&) {
         return SettingsFileCode::DialogDefaults();
-    return SettingsFileCode::ParseSettingsFile(file.readAll()).record;
+    }
 }
 
 QString billText(const Status& s, double amount) {

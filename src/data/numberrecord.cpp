@@ -18,7 +18,11 @@ qsizetype skipDigits(QStringView s, qsizetype pos) {
 QString Text(double value) {
     if (value == 0)
         return QStringLiteral("0");
-    return QString::number(value, 'g', 15);
+    const QString text = QString::number(value, 'g', 15);
+    // Near the largest double, 15 digits can round up past it; all 17 always read back.
+    if (!Parse(text))
+        return QString::number(value, 'g', 17);
+    return text;
 }
 
 std::optional<double> Parse(QStringView s) {

@@ -9,7 +9,8 @@
 namespace NumberRecord {
 
 // A number's text: at most 15 significant digits, trailing zeros dropped, "0" for zero and
-// minus zero (2.52, -7, 27.72, 1e+20). Only for finite values.
+// minus zero (2.52, -7, 27.72, 1e+20); 17 where 15 would round past the largest double. Only
+// for finite values.
 QString Text(double value);
 
 // The value of a text that is a plain decimal number and nothing else: an optional sign,

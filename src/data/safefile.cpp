@@ -161,7 +161,8 @@ Result Replace(const QString& path, const QByteArray& bytes) {
 Result Append(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
     const QByteArray name = encoded(path);
     struct stat st {};
-    if (::stat(name.constData(), &st) == 0) {
+    const bool existed = ::stat(name.constData(), &st) == 0;
+    if (existed) {
         if (Result bad = checkRegular(st))
             return bad;
     }
@@ -183,7 +184,8 @@ Result Append(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
         return failure(errno);
     if (fd.release() != 0)
         return failure(errno);
-    return {};
+    // A file made here lasts through a power loss only with its directory entry.
+    return existed ? Result{} : SyncDirectory(QFileInfo(WriteTarget(path)).absolutePath());
 }
 
 Result ReadHead(const QString& path, qint64 maxBytes, QByteArray* bytes) {

@@ -35,9 +35,9 @@ QString WriteTarget(const QString& path);
 // an old one keeps its permissions.
 Result Replace(const QString& path, const QByteArray& bytes);
 
-// Appends bytes and syncs the file, creating it when missing. With keepFirst >= 0, a file that
-// has grown beyond keepFirst bytes is cut back to them first (a replayed append writes its
-// bytes once, whatever part of them an interrupted try left).
+// Appends bytes and syncs the file, creating it when missing (and then syncing its directory). With
+// keepFirst >= 0, a file that has grown beyond keepFirst bytes is cut back to them first (a
+// replayed append writes its bytes once, whatever part of them an interrupted try left).
 Result Append(const QString& path, const QByteArray& bytes, qint64 keepFirst = -1);
 
 // Reads at most maxBytes from the start of the file. ENOENT when the file is missing.

@@ -65,7 +65,8 @@ public:
                 item.kind = Item::Boolean;
                 item.boolean = raw == QLatin1String("#TRUE#");
             } else {
-                item.kind = Item::Bare;
+                // Text with a double quote in it cannot have come from a save either.
+                item.kind = raw.contains(u'"') ? Item::Garbled : Item::Bare;
             }
             item.text = raw;
             consumeDelimiter();
@@ -306,6 +307,10 @@ ParseResult ParseSettingsFile(const QByteArray& bytes) {
     return result;
 }
 
+ParseResult ReadSettingsFile() {
+    return ParseSettingsFile(MeterFiles::ReadFileHead(SettingsPath(), SettingsReadLimit));
+}
+
 QString LoadSettings() {
     const QString path = SettingsPath();
     QFile file(path);
@@ -322,9 +327,7 @@ QString LoadSettings() {
         SaveSettings();
         return {};
     }
-    const QByteArray bytes = MeterFiles::ReadFileHead(path, SettingsReadLimit);
-
-    ParseResult parsed = ParseSettingsFile(bytes);
+    const ParseResult parsed = ReadSettingsFile();
     settings = parsed.record;
     if (parsed.problems.isEmpty())
         return {};

@@ -54,6 +54,9 @@ struct ParseResult {
     QStringList problems; // "line N: expected ..." for each damaged item; empty when none
 };
 ParseResult ParseSettingsFile(const QByteArray& bytes);
+// The settings file as it stands, read (its first 64 KiB) and parsed; nothing is created or
+// shown. Throws Platform::RuntimeError for a file that is missing or not a regular file.
+ParseResult ReadSettingsFile();
 
 // A tariff text as a number: blanks around it allowed, "." or the locale's decimal separator
 // as the decimal point, no thousands separators. nullopt for anything else.

@@ -1,6 +1,8 @@
 // The settings dialog: edits the settings record, views and resets the log.
 #pragma once
 
+#include "dialog/dialogsettings.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -18,6 +20,27 @@ public:
     static void ShowDialog();
     // The dialog while it exists (shown or hidden), else nullptr.
     static Dialog* Instance();
+
+public slots:
+    void OKButton_Click();
+    void CancelButton_Click();
+    void Check3_Click();
+    void Command1_Click();
+    void Command2_Click();
+
+signals:
+    // The settings record has been read from the file again or taken from the controls.
+    void settingsChanged();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Dialog();
+    // The settings record and the controls are copied into each other there.
+    friend void SettingsFileCode::SettingsToDialog(Dialog&);
+    friend void SettingsFileCode::DialogToSettings(const Dialog&);
+    friend Settings SettingsFileCode::DialogRecord(const Dialog&, Settings);
 
     // Controls, in tab order. Each carries its name as its object name.
     QPushButton* OKButton = nullptr;
@@ -46,22 +69,6 @@ public:
     QPushButton* Command2 = nullptr;
     QPushButton* CancelButton = nullptr;
 
-public slots:
-    void OKButton_Click();
-    void CancelButton_Click();
-    void Check3_Click();
-    void Command1_Click();
-    void Command2_Click();
-
-signals:
-    // The settings record has been read from the file again or taken from the controls.
-    void settingsChanged();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    Dialog();
     void createCurrencyFrame();
     void createCalculationFrame();
     void createOptionsFrame();

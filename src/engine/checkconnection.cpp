@@ -33,6 +33,15 @@ ConnectionSources::Answer ConnectionSources::IsConnected() {
     return {links->pppLinkRunning() || (manager && manager->dialUpActivated())};
 }
 
+ConnectionSources::Link ConnectionSources::CurrentLink() const {
+    if (manager) {
+        const NetworkManagerWatch::DialUp dialUp = manager->activeDialUp();
+        if (!dialUp.path.isEmpty())
+            return {dialUp.id, dialUp.path};
+    }
+    return {QString::fromStdString(links->runningLinkName()), {}};
+}
+
 namespace CheckConnection {
 void SetIsConnectedHook(std::function<ConnectionSources::Answer()> h) {
     hook = std::move(h);

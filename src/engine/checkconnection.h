@@ -29,6 +29,15 @@ public:
     // The caller shows a failure; the next call opens the socket again.
     Answer IsConnected();
 
+    // The link a session runs on, as far as the sources know it: its name (the PPP link's,
+    // or NetworkManager's id of the connection) and, for NetworkManager's, the active
+    // connection's object path, through which it can be hung up.
+    struct Link {
+        QString name;
+        QString activeConnection;
+    };
+    Link CurrentLink() const;
+
 signals:
     // The answer may have changed: a PPP link came, went or lost its carrier, NetworkManager's
     // dial-up state changed, or the link socket failed. Heard from the first IsConnected on,

@@ -30,12 +30,23 @@ int LinkWatch::refresh() {
     return 0;
 }
 
+namespace {
+// Running alone is not enough: a link brought up without carrier is first reported running
+// until the kernel's deferred link-state work catches up.
+constexpr unsigned upAndRunning = IFF_UP | IFF_RUNNING | IFF_LOWER_UP;
+} // namespace
+
 bool LinkWatch::pppLinkRunning() const {
-    // Running alone is not enough: a link brought up without carrier is first reported running
-    // until the kernel's deferred link-state work catches up.
-    constexpr unsigned upAndRunning = IFF_UP | IFF_RUNNING | IFF_LOWER_UP;
     return std::any_of(links.begin(), links.end(),
                        [](const PppLink& l) { return (l.flags & upAndRunning) == upAndRunning; });
+}
+
+std::string LinkWatch::runningLinkName() const {
+    for (const PppLink& l : links) {
+        if ((l.flags & upAndRunning) == upAndRunning)
+            return l.name;
+    }
+    return {};
 }
 
 int LinkWatch::open() {
@@ -147,11 +158,15 @@ void LinkWatch::take(const nlmsghdr* h) {
     if (!ppp) {
         if (known != links.end())
             links.erase(known);
-    } else if (known != links.end()) {
-        known->flags = info->ifi_flags;
-    } else {
-        links.push_back({info->ifi_index, info->ifi_flags});
+        return;
     }
+    if (known == links.end())
+        known = links.insert(links.end(), {info->ifi_index, 0, {}});
+    known->flags = info->ifi_flags;
+    int left = int(IFLA_PAYLOAD(h));
+    for (const rtattr* a = IFLA_RTA(info); RTA_OK(a, left); a = RTA_NEXT(a, left))
+        if (a->rta_type == IFLA_IFNAME)
+            known->name = static_cast<const char*>(RTA_DATA(a));
 }
 
 void LinkWatch::closeSocket() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QObject>
+#include <string>
 #include <vector>
 
 class QSocketNotifier;
@@ -28,6 +29,8 @@ public:
     int refresh();
     // After a successful refresh: whether any PPP link is up and running, with carrier.
     bool pppLinkRunning() const;
+    // The name of the first such link (ppp0), or empty.
+    std::string runningLinkName() const;
 
 signals:
     // pppLinkRunning() has changed since the socket last told of a change, or the socket
@@ -38,6 +41,7 @@ private:
     struct PppLink {
         int index;
         unsigned flags;
+        std::string name;
     };
     int open();
     int requestDump();

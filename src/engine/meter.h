@@ -48,6 +48,8 @@ public:
     double bill() const { return CBill; }
     bool quickStartUsed() const { return FalseConnect; }
     const Session& session() const { return current; }
+    // The session's name in the meter files' transactions: its start instant.
+    QString sessionKey() const;
 
     // The texts of the total, bill and time displays, the window caption and the tray tooltip.
     QString totalText() const { return total; }
@@ -108,8 +110,6 @@ private:
     void aimBillTimer();
     void startSession();
     void stopSession();
-    // The session's name in the meter files' transactions: its start instant.
-    QString sessionKey() const;
     // A question of the meter's own; while it waits the poll does nothing.
     int ask(const QString& text, int style, const QString& title);
     // IsConnected, with its failure shown as the error box.

@@ -146,6 +146,9 @@ void NetworkManagerWatch::takeChanges(const QString& path, const QString& interf
         const auto type = changed.constFind(QStringLiteral("Type"));
         if (type != changed.constEnd())
             known->type = type->toString();
+        const auto id = changed.constFind(QStringLiteral("Id"));
+        if (id != changed.constEnd())
+            known->id = id->toString();
         const auto state = changed.constFind(QStringLiteral("State"));
         if (state != changed.constEnd())
             known->state = state->toUInt();
@@ -171,9 +174,14 @@ void NetworkManagerWatch::setActiveConnections(const QStringList& paths) {
 
 void NetworkManagerWatch::updateDialUp() {
     const bool before = dialUp;
-    dialUp = std::any_of(active.cbegin(), active.cend(), [](const ActiveConnection& c) {
-        return c.state == activated && isDialUpType(c.type);
-    });
+    dialUp = !activeDialUp().path.isEmpty();
     if (dialUp != before)
         emit changed();
+}
+
+NetworkManagerWatch::DialUp NetworkManagerWatch::activeDialUp() const {
+    for (auto it = active.cbegin(); it != active.cend(); ++it)
+        if (it->state == activated && isDialUpType(it->type))
+            return {it.key(), it->id};
+    return {};
 }

@@ -23,6 +23,12 @@ public:
     ~NetworkManagerWatch() override;
 
     bool dialUpActivated() const { return dialUp; }
+    // An activated dial-up connection: its object path and its id (the connection's name).
+    struct DialUp {
+        QString path;
+        QString id;
+    };
+    DialUp activeDialUp() const;
 
 signals:
     // dialUpActivated() has changed.
@@ -38,6 +44,7 @@ private slots:
 private:
     struct ActiveConnection {
         QString type;
+        QString id;
         uint state = 0;
     };
     void forgetAll();

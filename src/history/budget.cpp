@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QLocale>
+#include <utility>
 
 namespace Budget {
 
@@ -19,6 +20,14 @@ std::optional<double> UsedShare(const History::Totals& used, const HistoryOption
     if (o.hoursBudget)
         share = std::max(share.value_or(0), used.seconds / (*o.hoursBudget * 3600));
     return share;
+}
+
+QString AmountText(double amount) {
+    return MoneyText::BillText(std::round(amount * 100) / 100);
+}
+
+QString DurationText(double seconds) {
+    return Meter::FormatDuration(std::round(seconds));
 }
 
 bool HangUp(const QString& activeConnection) {
@@ -34,10 +43,6 @@ bool HangUp(const QString& activeConnection) {
 } // namespace Budget
 
 namespace {
-
-QString money(double amount) {
-    return MoneyText::BillText(std::round(amount * 100) / 100);
-}
 
 const QString notNow = QStringLiteral("not-now");
 
@@ -66,11 +71,12 @@ void BudgetWatch::sessionStopped() {
 
 History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 runningId) {
     if (cachedPeriod != period.start) {
+        const qint64 from = period.start.toSecsSinceEpoch();
+        const qint64 to = period.end.toSecsSinceEpoch();
         cachedTotals = {};
-        for (const History::SessionRecord& s :
-             store.overlapping(period.start.toSecsSinceEpoch(), period.end.toSecsSinceEpoch()))
+        for (const History::SessionRecord& s : store.overlapping(from, to))
             if (s.id != runningId)
-                cachedTotals += History::ShareIn(s, period);
+                cachedTotals += History::ShareIn(s, from, to);
         cachedPeriod = period.start;
     }
     return cachedTotals;
@@ -86,13 +92,16 @@ void BudgetWatch::check(const History::SessionRecord& running) {
     if (!share)
         return;
     // Each level once per period: the period's first day is kept with the level it warned.
+    // Both reached at once (a long first session, a budget lowered) give the higher alone.
     const QString periodKey = period.start.date().toString(Qt::ISODate);
-    for (const auto& [key, percent] : {std::pair{QStringLiteral("warned-early"), o.warnPercent},
-                                       std::pair{QStringLiteral("warned-spent"), 100}}) {
+    bool warnedHigher = false;
+    for (const auto& [key, percent] : {std::pair{QStringLiteral("warned-spent"), 100},
+                                       std::pair{QStringLiteral("warned-early"), o.warnPercent}}) {
         if (*share * 100 < percent || store.value(key) == periodKey)
             continue;
         store.setValue(key, periodKey);
-        warn(percent, used, o, period);
+        if (!std::exchange(warnedHigher, true))
+            warn(percent, used, o, period);
     }
     if (*share >= 1 && o.hangUpWhenSpent && !hangUpPutOff && !hangUpTimer.isActive() &&
         !activeConnection.isEmpty())
@@ -103,11 +112,12 @@ void BudgetWatch::warn(int percent, const History::Totals& used, const HistoryOp
                        const History::Period& period) {
     QStringList parts;
     if (o.moneyBudget)
-        parts << QStringLiteral("%1 of %2").arg(money(used.money), money(*o.moneyBudget));
+        parts << QStringLiteral("%1 of %2")
+                     .arg(Budget::AmountText(used.money), Budget::AmountText(*o.moneyBudget));
     if (o.hoursBudget)
         parts << QStringLiteral("%1 of %2 online")
-                     .arg(Meter::FormatDuration(std::round(used.seconds)),
-                          Meter::FormatDuration(*o.hoursBudget * 3600));
+                     .arg(Budget::DurationText(used.seconds),
+                          Budget::DurationText(*o.hoursBudget * 3600));
     QString body = QStringLiteral("Billing period from %1: %2.")
                        .arg(QLocale().toString(period.start.date(), QLocale::ShortFormat),
                             parts.join(QStringLiteral(", ")));

@@ -19,6 +19,11 @@ namespace Budget {
 // share. Nothing when no budget is set.
 std::optional<double> UsedShare(const History::Totals& used, const HistoryOptions::Options& o);
 
+// An amount of money in whole cents with the currency of the settings record ("Rs. 5.04").
+QString AmountText(double amount);
+// A time online in whole seconds as the meter shows it ("01:02:03").
+QString DurationText(double seconds);
+
 // Deactivates a NetworkManager active connection (its object path) over the system bus.
 bool HangUp(const QString& activeConnection);
 
@@ -40,6 +45,8 @@ public:
     void sessionStopped();
 
     bool hangUpPending() const { return hangUpTimer.isActive(); }
+    // Test seam: the time between the notice and the hang-up.
+    void setHangUpNoticeMs(int ms) { hangUpTimer.setInterval(ms); }
 
 signals:
     void warned(int percent);

@@ -13,6 +13,7 @@ QByteArray CsvHeader();
 QByteArray CsvRow(const SessionRecord& session);
 QByteArray CsvBytes(const Store& store);
 // Writes the CSV file atomically: the old file stays whole until the new one is complete.
+// (The command line's export writes CsvBytes the same way.)
 void ExportCsv(const Store& store, const QString& path);
 
 } // namespace History

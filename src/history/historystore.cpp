@@ -7,6 +7,7 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -31,12 +32,15 @@ const char* const migrations[] = {
     " ended_how TEXT NOT NULL, imported INTEGER NOT NULL);"
     "CREATE INDEX sessions_by_start ON sessions (start_utc);"
     "CREATE TABLE history_values (key TEXT PRIMARY KEY, value TEXT NOT NULL);",
+    // 2: the meter's name for each session, by which a replayed start or stop finds its row.
+    "ALTER TABLE sessions ADD COLUMN session_key TEXT NOT NULL DEFAULT '';"
+    "CREATE INDEX sessions_by_key ON sessions (session_key);",
 };
 static_assert(std::size(migrations) == Store::SchemaVersion);
 
 const char* const columns = "id, start_utc, start_offset, end_utc, end_offset, seconds, bill,"
                             " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how,"
-                            " connection, ended_how, imported";
+                            " connection, ended_how, imported, session_key";
 
 QVariant optional(const std::optional<double>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
@@ -69,6 +73,7 @@ SessionRecord fromRow(const QSqlQuery& q) {
     s.connection = q.value(12).toString();
     s.ended = HowEndedFromWord(q.value(13).toString());
     s.imported = q.value(14).toBool();
+    s.key = q.value(15).toString();
     return s;
 }
 
@@ -156,12 +161,14 @@ void Store::insert(const SessionRecord& s, qint64* id) {
     q.prepare(QStringLiteral(
         "INSERT INTO sessions (start_utc, start_offset, end_utc, end_offset, seconds, bill,"
         " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how, connection,"
-        " ended_how, imported) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " ended_how, imported, session_key)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant& v :
          {QVariant(s.startUtc), QVariant(s.startOffset), QVariant(s.endUtc), QVariant(s.endOffset),
           QVariant(s.seconds), QVariant(s.bill), optional(s.unitsPerPulse),
           optional(s.pulseSeconds), text(s.symbol), QVariant(s.symbolAfter ? 1 : 0),
-          text(Word(s.how)), text(s.connection), text(Word(s.ended)), QVariant(s.imported ? 1 : 0)})
+          text(Word(s.how)), text(s.connection), text(Word(s.ended)), QVariant(s.imported ? 1 : 0),
+          text(s.key)})
         q.addBindValue(v);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError().text());
@@ -191,6 +198,11 @@ void Store::addAll(const std::vector<SessionRecord>& sessions) {
 }
 
 void Store::update(qint64 id, const QDateTime& end, double seconds, double bill) {
+    exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    const auto synced = qScopeGuard([this] {
+        QSqlQuery(QSqlDatabase::database(connectionName))
+            .exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    });
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.prepare(QStringLiteral("UPDATE sessions SET end_utc = ?, end_offset = ?, seconds = ?,"
                              " bill = ? WHERE id = ? AND ended_how = ''"));
@@ -229,6 +241,19 @@ void Store::setConnection(qint64 id, const QString& connection) {
 std::optional<SessionRecord> Store::openSession() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (!q.exec(select("WHERE ended_how = '' ORDER BY start_utc DESC, id DESC LIMIT 1")))
+        fail(QStringLiteral("cannot be read"), q.lastError().text());
+    if (q.next())
+        return fromRow(q);
+    return std::nullopt;
+}
+
+std::optional<SessionRecord> Store::sessionByKey(const QString& key) const {
+    if (key.isEmpty())
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    q.prepare(select("WHERE session_key = ? ORDER BY id DESC LIMIT 1"));
+    q.addBindValue(key);
+    if (!q.exec())
         fail(QStringLiteral("cannot be read"), q.lastError().text());
     if (q.next())
         return fromRow(q);
@@ -279,6 +304,10 @@ qint64 Store::count() const {
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sessions")) || !q.next())
         fail(QStringLiteral("cannot be read"), q.lastError().text());
     return q.value(0).toLongLong();
+}
+
+void Store::releaseMemory() {
+    exec(QStringLiteral("PRAGMA shrink_memory"));
 }
 
 QString Store::value(const QString& key) const {

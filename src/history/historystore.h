@@ -26,7 +26,7 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // True when this opening created the file.
     bool created() const { return wasCreated; }
@@ -36,7 +36,9 @@ public:
     qint64 add(const SessionRecord& session);
     // Adds many rows in one transaction (the import).
     void addAll(const std::vector<SessionRecord>& sessions);
-    // An open session's progress: the last tick's end, time online and bill.
+    // An open session's progress: the last tick's end, time online and bill. Not synced to the
+    // disk on its own (the next synced write or checkpoint takes it along): a power cut may
+    // lose the last of these, never a start or an end.
     void update(qint64 id, const QDateTime& end, double seconds, double bill);
     // Ends an open session. A session that has already ended is left as it is, so running
     // the same completion twice (a replay after a kill) changes nothing.
@@ -47,11 +49,16 @@ public:
     // The newest session that has not ended, if any.
     std::optional<SessionRecord> openSession() const;
     std::optional<SessionRecord> session(qint64 id) const;
+    // The newest row of the session the meter names so (empty names none).
+    std::optional<SessionRecord> sessionByKey(const QString& key) const;
     // The sessions that overlap [fromUtc, toUtc), by start.
     std::vector<SessionRecord> overlapping(qint64 fromUtc, qint64 toUtc) const;
     // Every session, by start.
     void forEach(const std::function<void(const SessionRecord&)>& visit) const;
     qint64 count() const;
+
+    // Gives back the memory of the pages read for a window that has closed.
+    void releaseMemory();
 
     // Small named values the history keeps about itself (the warnings given, say).
     QString value(const QString& key) const;

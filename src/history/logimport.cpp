@@ -1,8 +1,10 @@
 #include "history/logimport.h"
 
+#include "data/meterfiles.h"
+
 #include "platform/platform.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -139,10 +141,20 @@ LogImport ParseLog(const QByteArray& bytes) {
 }
 
 void ImportLogInto(Store& store, const QString& logPath) {
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(logPath))
         return;
-    const LogImport parsed = ParseLog(file.readAll());
+    QByteArray bytes;
+    try {
+        bytes = MeterFiles::ReadFileHead(logPath, ImportLimit + 1);
+    } catch (const Platform::RuntimeError&) {
+        return; // start-up reports a log it cannot use
+    }
+    // Far beyond what years of sessions write: not a log to read through at start-up.
+    if (bytes.size() > ImportLimit) {
+        store.setValue(QStringLiteral("import"), QStringLiteral("skipped: the log is too large"));
+        return;
+    }
+    const LogImport parsed = ParseLog(bytes);
     store.addAll(parsed.sessions);
     if (parsed.sessions.empty() && parsed.unreadable == 0)
         return;

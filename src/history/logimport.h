@@ -18,7 +18,9 @@ struct LogImport {
 LogImport ParseLog(const QByteArray& bytes);
 
 // Imports the log into a newly created history and tells the user how it went (how many
-// sessions, how many lines could not be read). Does nothing when the log does not exist.
+// sessions, how many lines could not be read). Does nothing when the log does not exist, is
+// not a regular file, or is larger than ImportLimit (ten years of heavy use write about 6 MB).
+inline constexpr qint64 ImportLimit = 32 << 20;
 void ImportLogInto(Store& store, const QString& logPath);
 
 } // namespace History

@@ -4,9 +4,16 @@
 
 namespace History {
 
-void Recorder::started(const QDateTime& at, HowStarted how, const QString& connection) {
+void Recorder::started(const QDateTime& at, HowStarted how, const QString& connection,
+                       const QString& key, double firstBill) {
+    if (std::optional<SessionRecord> made = store.sessionByKey(key)) {
+        session = *made;
+        return;
+    }
     const Settings& settings = SettingsFileCode::settings;
     session = {};
+    session.key = key;
+    session.bill = firstBill;
     session.setStart(at);
     session.setEnd(at);
     session.unitsPerPulse = SettingsFileCode::ToNumber(settings.UnitsPerPulse);
@@ -16,15 +23,22 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     session.how = how;
     session.connection = connection;
     session.id = store.add(session);
+    written = session.startUtc;
 }
 
 void Recorder::ticked(const QDateTime& now, double seconds, double bill) {
     if (!running())
         return;
+    const bool billChanged = bill != session.bill;
     session.setEnd(now);
     session.seconds = seconds;
     session.bill = bill;
-    store.update(session.id, now, seconds, bill);
+    // The row follows each new bill, and the time online at least once a minute: a crash loses
+    // no more than that of a row the crash file's bill completes anyway.
+    if (billChanged || now.toSecsSinceEpoch() - written >= WriteEverySeconds) {
+        store.update(session.id, now, seconds, bill);
+        written = now.toSecsSinceEpoch();
+    }
 }
 
 void Recorder::stopped(const QDateTime& now, double seconds, double bill) {
@@ -44,6 +58,16 @@ qint64 Recorder::completeOpen(HowEnded how, double bill) {
     // The last tick the row saw is as near to the crash as the history knows.
     store.complete(open->id, open->end(), open->seconds, bill, how);
     return open->id;
+}
+
+qint64 Recorder::completeStopped(const QString& key, double bill) {
+    std::optional<SessionRecord> row = store.sessionByKey(key);
+    if (!row)
+        row = store.openSession();
+    if (!row)
+        return 0;
+    store.complete(row->id, row->end(), row->seconds, bill, HowEnded::Stopped);
+    return row->id;
 }
 
 } // namespace History

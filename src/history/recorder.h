@@ -11,9 +11,13 @@ class Recorder {
 public:
     explicit Recorder(Store& store) : store(store) {}
 
-    // The row of a new session, with the tariff of the settings record as it is now.
-    void started(const QDateTime& at, HowStarted how, const QString& connection);
+    // The row of a new session, with the tariff of the settings record as it is now. A start
+    // that runs again under the same key (a replay after a kill) takes up the row it made.
+    void started(const QDateTime& at, HowStarted how, const QString& connection,
+                 const QString& key = {}, double firstBill = 0);
+    // Writes the row when the bill has changed or a minute has passed since its last write.
     void ticked(const QDateTime& now, double seconds, double bill);
+    static constexpr qint64 WriteEverySeconds = 60;
     void stopped(const QDateTime& now, double seconds, double bill);
 
     // Start-up, after the crash question: the row that a killed program left open is
@@ -21,6 +25,9 @@ public:
     // the user declined or the crash file was damaged). Returns the completed row's id, 0
     // when none was open.
     qint64 completeOpen(HowEnded how, double bill);
+    // A stop that a kill cut short, finished at the next start-up: the row of the key (else
+    // the newest open one) ends at the last tick it saw, with the stop's bill.
+    qint64 completeStopped(const QString& key, double bill);
 
     bool running() const { return session.id != 0 && session.ended == HowEnded::Open; }
     const SessionRecord& current() const { return session; }
@@ -28,6 +35,7 @@ public:
 private:
     Store& store;
     SessionRecord session;
+    qint64 written = 0; // when the row was last written, seconds since the epoch
 };
 
 } // namespace History

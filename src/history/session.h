@@ -33,6 +33,7 @@ struct SessionRecord {
     QString connection; // the PPP link's name or NetworkManager's connection id, if known
     HowEnded ended = HowEnded::Open;
     bool imported = false;
+    QString key; // the meter's name for the session (its start instant), empty if imported
 
     QDateTime start() const;
     QDateTime end() const;

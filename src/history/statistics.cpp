@@ -43,8 +43,10 @@ Period BillingPeriodOf(const QDate& day, int startDay) {
 }
 
 Totals ShareIn(const SessionRecord& s, const Period& period) {
-    const qint64 from = period.start.toSecsSinceEpoch();
-    const qint64 to = period.end.toSecsSinceEpoch();
+    return ShareIn(s, period.start.toSecsSinceEpoch(), period.end.toSecsSinceEpoch());
+}
+
+Totals ShareIn(const SessionRecord& s, qint64 from, qint64 to) {
     Totals t;
     if (s.startUtc >= from && s.startUtc < to)
         t.sessions = 1;
@@ -66,9 +68,12 @@ Totals ShareIn(const SessionRecord& s, const Period& period) {
 }
 
 Totals TotalsIn(const std::vector<SessionRecord>& sessions, const Period& period) {
+    // A local time's instant is worked out once: each costs a look at the time zone.
+    const qint64 from = period.start.toSecsSinceEpoch();
+    const qint64 to = period.end.toSecsSinceEpoch();
     Totals t;
     for (const SessionRecord& s : sessions)
-        t += ShareIn(s, period);
+        t += ShareIn(s, from, to);
     return t;
 }
 

@@ -40,6 +40,8 @@ Period BillingPeriodOf(const QDate& day, int startDay);
 // What the sessions add up to inside the period.
 Totals TotalsIn(const std::vector<SessionRecord>& sessions, const Period& period);
 Totals ShareIn(const SessionRecord& session, const Period& period);
+// The same over [fromUtc, toUtc), in seconds since the epoch.
+Totals ShareIn(const SessionRecord& session, qint64 fromUtc, qint64 toUtc);
 
 // The period so far and where it will end at the same pace: the sum so far divided by the
 // days begun (today counts as begun) times the days of the period. An estimate, no more.

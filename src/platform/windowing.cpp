@@ -11,8 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cmath>
-
 namespace Windowing {
 
 namespace {
@@ -98,11 +96,16 @@ public:
 private:
     void fitFramed() {
         const QMargins frame = frameOf(window);
-        if (frame.isNull() && --tries > 0)
+        if (frame.isNull()) {
+            if (--tries <= 0)
+                framing.stop(); // no frame, or none that the window manager tells of
             return;
+        }
         framing.stop();
+        if (window->geometry() != shownAt)
+            return; // moved since it was shown, by the user or the window manager
         const QRect fitted = onAvailableArea(shownAt, frame, window);
-        if (fitted != window->geometry())
+        if (fitted != shownAt)
             window->setGeometry(fitted);
     }
 
@@ -112,23 +115,7 @@ private:
     QRect shownAt;
 };
 
-double linear(double channel) {
-    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-double luminance(const QColor& c) {
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
 } // namespace
-
-void setTabOrder(std::initializer_list<QWidget*> order) {
-    QWidget* previous = nullptr;
-    for (QWidget* widget : order) {
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
 
 QString desktopSansFamily() {
     const QString desktop =
@@ -184,22 +171,6 @@ void fitCaption(QPushButton* button, const QFont& font) {
         fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
         button->setFont(fitted);
     }
-}
-
-void setColourPair(QWidget* widget, QPalette::ColorRole textRole, const QColor& text,
-                   QPalette::ColorRole backgroundRole, const QColor& background) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, textRole, text);
-        palette.setColor(group, backgroundRole, background);
-    }
-    widget->setPalette(palette);
-}
-
-double contrastRatio(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void placeOnScreen(QWidget* window, const QRect& client) {

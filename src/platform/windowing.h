@@ -1,31 +1,19 @@
-// What the windows share about the desktop they run on: geometry given in twips, the tab
-// order, fonts that fall back sensibly, captions that fit their buttons, colours that come in
-// pairs, and windows that open where they can be reached.
+// What the windows share about the desktop they run on: fonts that fall back sensibly, captions
+// that fit their buttons, and windows that open where they can be reached. Their layout units,
+// tab order and colour pairs come from platform/windowbasics.h.
 #pragma once
+
+#include "platform/windowbasics.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPalette>
 #include <QRect>
 
-#include <initializer_list>
-
 class QPushButton;
 class QWidget;
 
 namespace Windowing {
-
-// One twip is 1/1440 inch; the windows' geometry is given at 15 twips per pixel. Qt's high-DPI
-// scaling takes these pixels on to the screen's real resolution.
-constexpr int px(int twips) {
-    return twips / 15;
-}
-constexpr QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-// Tab order through the widgets, first to last.
-void setTabOrder(std::initializer_list<QWidget*> order);
 
 // A family that shows proportional text: the desktop's own sans-serif face, or, where that is a
 // monospaced face (a machine with few fonts), the first proportional face installed.
@@ -40,13 +28,6 @@ QFont desktopFont();
 void fitCaption(QPushButton* button, const QFont& font);
 // Whether the caption, in the button's font and style, lies wholly inside the button.
 bool captionFits(const QPushButton* button);
-
-// Sets a text colour together with the colour it stands on, so that a colour scheme of the
-// desktop can never leave the one without the other.
-void setColourPair(QWidget* widget, QPalette::ColorRole textRole, const QColor& text,
-                   QPalette::ColorRole backgroundRole, const QColor& background);
-// The contrast ratio of two colours (1 to 21) by relative luminance.
-double contrastRatio(const QColor& a, const QColor& b);
 
 // Gives a top-level window its client geometry and keeps it reachable: each time it is shown
 // it stands at that place when it fits, otherwise it moves just enough, frame included, to lie

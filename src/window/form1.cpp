@@ -3,8 +3,11 @@
 #include "about/frmabout.h"
 #include "dialog/dialog.h"
 #include "engine/meter.h"
+#include "history/sessionhistory.h"
+#include "historyview/historywindow.h"
 #include "platform/appicon.h"
 #include "platform/platform.h"
+#include "platform/windowing.h"
 #include "window/systraydisplay.h"
 
 #include <QAction>
@@ -22,45 +25,49 @@
 
 namespace {
 
-const QString StartCaption = QStringLiteral("&Start");
-const QString StopCaption = QStringLiteral("&Stop");
+using Windowing::twipsRect;
 
-// One twip is 1/1440 inch; the window's geometry is given at 15 twips per pixel. Qt's
-// high-DPI scaling takes these pixels on to the screen's real resolution.
-constexpr int px(int twips) {
-    return twips / 15;
-}
+// The Start button's captions, and the tray menu's entry that does the same.
+struct StartCaptions {
+    QString button;
+    QString menu;
+    QString accessible;
+};
+const StartCaptions Start{QStringLiteral("&Start"), QStringLiteral("St&art"),
+                          QStringLiteral("Start session")};
+const StartCaptions Stop{QStringLiteral("&Stop"), QStringLiteral("St&op"),
+                         QStringLiteral("Stop session")};
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-                        const QString& tip) {
+                        const QString& tip, const QString& accessible) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setToolTip(tip);
+    button->setAccessibleName(accessible);
     button->setAutoDefault(false);
+    Windowing::fitCaption(button, Windowing::desktopFont());
     return button;
 }
 
+// The fields stand white whatever the colour scheme, so each fixes its text colour with it.
 QLineEdit* makeDisplayField(QWidget* parent, const char* name, QRect geometry, const QString& tip,
-                            const QFont& font, const QColor& text) {
+                            const QString& accessible, const QFont& font, const QColor& text) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(name));
     field->setGeometry(geometry);
     field->setToolTip(tip);
+    field->setAccessibleName(accessible);
     field->setFont(font);
     field->setReadOnly(true);
     field->setContextMenuPolicy(Qt::NoContextMenu);
     field->setCursor(Qt::ArrowCursor);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, text);
-    field->setPalette(palette);
+    Windowing::setColourPair(field, QPalette::Text, text, QPalette::Base, Qt::white);
     return field;
 }
 
 QFont fieldFont(const QString& family, qreal points, bool bold, bool italic) {
-    QFont font(family);
-    font.setPointSizeF(points);
+    QFont font = Windowing::namedFont(family, points);
     font.setBold(bold);
     font.setItalic(italic);
     return font;
@@ -77,14 +84,15 @@ QFont totalFont() {
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent), engine(new Meter(this)) {
+Form1::Form1(QWidget* parent)
+    : QWidget(parent), engine(new Meter(this)), sessions(new SessionHistory(*engine, {}, this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(engine->caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(AppIcon());
-    setGeometry(ClientLeft, ClientTop, ClientWidth, ClientHeight);
+    Windowing::placeOnScreen(this, QRect(ClientLeft, ClientTop, ClientWidth, ClientHeight));
     setFixedSize(ClientWidth, ClientHeight);
 
     createButtons();
@@ -95,16 +103,16 @@ Form1::Form1(QWidget* parent) : QWidget(parent), engine(new Meter(this)) {
 }
 
 void Form1::createButtons() {
-    btnSystray = makeButton(this, "btnSystray", QStringLiteral("_"),
-                            QRect(px(1350), px(1620), px(375), px(375)),
-                            QStringLiteral("Minimize to system tray"));
-    btnHelp = makeButton(this, "btnHelp", QStringLiteral(">>"),
-                         QRect(px(990), px(1620), px(375), px(375)),
+    btnSystray =
+        makeButton(this, "btnSystray", QStringLiteral("_"), twipsRect(1350, 1620, 375, 375),
+                   QStringLiteral("Minimize to system tray"), QStringLiteral("Hide to tray"));
+    btnHelp = makeButton(this, "btnHelp", QStringLiteral(">>"), twipsRect(990, 1620, 375, 375),
                          QStringLiteral("Quick start: starts bill calculation, as if you're "
-                                        "online; even if you're not online"));
-    btnSettings = makeButton(this, "btnSettings", QStringLiteral("Se&ttings"),
-                             QRect(px(90), px(1620), px(825), px(375)),
-                             QStringLiteral("Change various settings"));
+                                        "online; even if you're not online"),
+                         QStringLiteral("Quick start"));
+    btnSettings =
+        makeButton(this, "btnSettings", QStringLiteral("Se&ttings"), twipsRect(90, 1620, 825, 375),
+                   QStringLiteral("Change various settings"), QStringLiteral("Settings"));
     connect(btnHelp, &QPushButton::clicked, this, &Form1::btnHelp_Click);
     connect(btnSettings, &QPushButton::clicked, this, &Form1::btnSettings_Click);
     connect(btnSystray, &QPushButton::clicked, this, &Form1::btnSystray_Click);
@@ -112,19 +120,18 @@ void Form1::createButtons() {
 
 // The three display fields and the Start button between them, in their creation order.
 void Form1::createDisplayFields() {
-    const QColor windowText = palette().color(QPalette::Text);
     const QFont smallField = fieldFont(QStringLiteral("Arial"), 11.25, true, false);
-    TimeSpent =
-        makeDisplayField(this, "TimeSpent", QRect(px(1800), px(1080), px(1635), px(375)),
-                         QStringLiteral("Time you've been online for"), smallField, windowText);
-    CurrentBill = makeDisplayField(this, "CurrentBill", QRect(px(90), px(1080), px(1635), px(375)),
-                                   QStringLiteral("Current bill"), smallField, windowText);
-    btnStart =
-        makeButton(this, "btnStart", StartCaption, QRect(px(1800), px(1620), px(1635), px(375)),
-                   QStringLiteral("Start bill calculations"));
-    TotalBill =
-        makeDisplayField(this, "TotalBill", QRect(px(90), px(90), px(3345), px(825)),
-                         QStringLiteral("The total bill"), totalFont(), QColor(128, 128, 255));
+    TimeSpent = makeDisplayField(this, "TimeSpent", twipsRect(1800, 1080, 1635, 375),
+                                 QStringLiteral("Time you've been online for"),
+                                 QStringLiteral("Time online"), smallField, Qt::black);
+    CurrentBill = makeDisplayField(this, "CurrentBill", twipsRect(90, 1080, 1635, 375),
+                                   QStringLiteral("Current bill"), QStringLiteral("Session bill"),
+                                   smallField, Qt::black);
+    btnStart = makeButton(this, "btnStart", Start.button, twipsRect(1800, 1620, 1635, 375),
+                          QStringLiteral("Start bill calculations"), Start.accessible);
+    TotalBill = makeDisplayField(this, "TotalBill", twipsRect(90, 90, 3345, 825),
+                                 QStringLiteral("The total bill"), QStringLiteral("Running total"),
+                                 totalFont(), QColor(128, 128, 255));
     connect(btnStart, &QPushButton::clicked, this, &Form1::btnStart_Click);
 }
 
@@ -132,15 +139,18 @@ void Form1::createTrayMenu() {
     mPopupSys = new QMenu(QStringLiteral("&SysTray"), this);
     mPopupSys->setObjectName(QStringLiteral("mPopupSys"));
     mPopRestore = mPopupSys->addAction(QStringLiteral("&Show Window"));
-    mPopStart = mPopupSys->addAction(QStringLiteral("St&art")); // no action attached
+    mPopStart = mPopupSys->addAction(Start.menu);
     mPopSettings = mPopupSys->addAction(QStringLiteral("Se&ttings"));
     mPopExit = mPopupSys->addAction(QStringLiteral("&Close"));
     connect(mPopRestore, &QAction::triggered, this, &Form1::mPopRestore_Click);
+    connect(mPopStart, &QAction::triggered, this, &Form1::btnStart_Click);
     connect(mPopSettings, &QAction::triggered, this, &Form1::mPopSettings_Click);
     connect(mPopExit, &QAction::triggered, this, &Form1::mPopExit_Click);
-    // Below the entries of old: whether Tolvaro starts at login. The tick shows whether the
-    // autostart entry is there, read again each time the menu opens.
+    // Below the entries of old: the History window, and whether Tolvaro starts at login. The tick
+    // shows whether the autostart entry is there, read again each time the menu opens.
     mPopupSys->addSeparator();
+    mPopHistory = mPopupSys->addAction(QStringLiteral("&History..."));
+    connect(mPopHistory, &QAction::triggered, this, &Form1::mPopHistory_Click);
     mPopLogin = mPopupSys->addAction(QStringLiteral("Start at &login"));
     mPopLogin->setObjectName(QStringLiteral("mPopLogin"));
     mPopLogin->setCheckable(true);
@@ -151,10 +161,8 @@ void Form1::createTrayMenu() {
 
 void Form1::setFocusRules() {
     // Tab order: TotalBill, btnStart, CurrentBill, TimeSpent, btnSettings, btnHelp, btnSystray.
-    const QList<QWidget*> tabOrder{TotalBill,   btnStart, CurrentBill, TimeSpent,
-                                   btnSettings, btnHelp,  btnSystray};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    Windowing::setTabOrder(
+        {TotalBill, btnStart, CurrentBill, TimeSpent, btnSettings, btnHelp, btnSystray});
     // The display fields never keep the focus, and the mouse never selects their text.
     for (QLineEdit* field : {TotalBill, CurrentBill, TimeSpent})
         field->installEventFilter(this);
@@ -162,6 +170,8 @@ void Form1::setFocusRules() {
     // btnHelp is the window's cancel button: Escape presses it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, btnHelp, &QPushButton::animateClick);
+    auto* history = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    connect(history, &QShortcut::activated, this, &Form1::mPopHistory_Click);
 }
 
 void Form1::connectMeter() {
@@ -171,6 +181,11 @@ void Form1::connectMeter() {
     connect(engine, &Meter::tooltipChanged, this, &SysTrayDisplay::TraySetTip);
     connect(engine, &Meter::showMinimizedRequested, this, &Form1::showMinimizedWhenOnline);
     connect(engine, &Meter::hideRequested, this, &Form1::btnSystray_Click);
+    // Where no notification service answers, the tray icon's balloon tells instead.
+    Notifier::SetFallback([](const QString& summary, const QString& body) {
+        if (QSystemTrayIcon* icon = SysTrayDisplay::Icon())
+            icon->showMessage(summary, body);
+    });
 }
 
 Form1::~Form1() = default;
@@ -196,6 +211,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void Form1::mPopHistory_Click() {
+    Platform::Guard([this] { HistoryWindow::ShowWindow(sessions->store()); });
+}
+
 void Form1::btnStart_Click() {
     engine->btnStart_Click();
 }
@@ -204,19 +223,32 @@ void Form1::btnHelp_Click() {
     engine->btnHelp_Click();
 }
 
-// A line edit repaints at every setText, so an unchanged text is not set again.
+// A line edit repaints at every setText, so an unchanged text is not set again. A text too
+// long for its field shows its beginning: its tail alone ("6001.75 EUR" of "126001.75 EUR")
+// would read as another, valid amount.
 void Form1::showDisplay(const QString& total, const QString& bill, const QString& time) {
     for (auto [field, text] :
          {std::pair{TotalBill, &total}, std::pair{CurrentBill, &bill}, std::pair{TimeSpent, &time}})
-        if (field->text() != *text)
+        if (field->text() != *text) {
             field->setText(*text);
+            field->setCursorPosition(0);
+        }
 }
 
 void Form1::showSessionState() {
-    btnStart->setText(engine->sessionRunning() ? StopCaption : StartCaption);
+    const StartCaptions& start = engine->sessionRunning() ? Stop : Start;
+    btnStart->setText(start.button);
+    btnStart->setAccessibleName(start.accessible);
     btnStart->setEnabled(engine->startAllowed());
-    btnHelp->setText(engine->quickStartRunning() ? QStringLiteral("X") : QStringLiteral(">>"));
+    mPopStart->setText(start.menu);
+    mPopStart->setEnabled(engine->startAllowed());
+    const bool quick = engine->quickStartRunning();
+    btnHelp->setText(quick ? QStringLiteral("X") : QStringLiteral(">>"));
+    btnHelp->setAccessibleName(quick ? QStringLiteral("End quick start")
+                                     : QStringLiteral("Quick start"));
     btnHelp->setEnabled(engine->quickStartAllowed());
+    for (QPushButton* button : {btnStart, btnHelp})
+        Windowing::fitCaption(button, Windowing::desktopFont());
 }
 
 void Form1::showMinimizedWhenOnline() {

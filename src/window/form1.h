@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class Meter;
+class SessionHistory;
 class QLineEdit;
 class QMenu;
 class QAction;
@@ -20,6 +21,7 @@ public:
     ~Form1() override;
 
     Meter& meter() const { return *engine; }
+    SessionHistory& history() const { return *sessions; }
 
     // The start-up sequence. Ends the program (Platform::End) where start-up says so.
     void Form_Load();
@@ -51,6 +53,7 @@ public slots:
     void mPopSettings_Click();
     void mPopExit_Click();
     void mPopLogin_Click(bool startAtLogin);
+    void mPopHistory_Click(); // the History window, also Ctrl+H
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -75,6 +78,7 @@ private:
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
     Meter* engine = nullptr;
+    SessionHistory* sessions = nullptr;
 
     // Controls, in creation order.
     QPushButton* btnSystray = nullptr;
@@ -90,4 +94,5 @@ private:
     QAction* mPopSettings = nullptr;
     QAction* mPopExit = nullptr;
     QAction* mPopLogin = nullptr;
+    QAction* mPopHistory = nullptr;
 };

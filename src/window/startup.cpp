@@ -6,6 +6,7 @@
 #include "data/settingsfile.h"
 #include "engine/meter.h"
 #include "engine/moneytext.h"
+#include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "window/systraydisplay.h"
 
@@ -112,6 +113,7 @@ void Form1::Form_Load() {
     // 5. to 12. Any error from here on gets the error box, then the program ends.
     try {
         MeterFiles::CheckUsable();
+        sessions->store();
         if (SettingsFileCode::settings.CrashRecovery == 1)
             crashCheck();
         if (SettingsFileCode::settings.AutoResetLogs == 1)

@@ -45,11 +45,10 @@ void Form1::Form_Resize() {
     const Settings& s = SettingsFileCode::settings;
     if (s.MinimizeToTray != 1)
         return; // an ordinary minimise to the taskbar
-    if (s.ShowWhenOnline == 0)
+    // Hidden unless it is to show while online and is online; ShowWhenOnline values other
+    // than 0 and 1 leave it on the taskbar.
+    if (s.ShowWhenOnline == 0 || (s.ShowWhenOnline == 1 && !engine->connected()))
         hideToTray();
-    else if (s.ShowWhenOnline == 1 && !engine->connected())
-        hideToTray();
-    // ShowWhenOnline 1 while connected, or any other value: it stays on the taskbar.
 }
 
 void Form1::trayActivated(QSystemTrayIcon::ActivationReason reason) {

@@ -2,7 +2,6 @@
 // launcher of the system-information program against fake programs on PATH.
 #include "about/frmabout.h"
 #include "platform/platform.h"
-#include "platform/windowing.h"
 #include "support/uisupport.h"
 
 #include <QApplication>
@@ -57,20 +56,21 @@ private slots:
 
     void versionIsFilledOnEveryLoad() {
         frmAbout created;
-        QCOMPARE(created.lblVersion->text(), QStringLiteral("Version 2.5 (Freeware)"));
+        QCOMPARE(control<QLabel>(created, "lblVersion")->text(),
+                 QStringLiteral("Version 2.5 (Freeware)"));
 
         for (int opening = 0; opening < 2; ++opening) {
             frmAbout::ShowAbout();
             frmAbout* box = frmAbout::Instance();
             QVERIFY(box);
             QCOMPARE(box->windowTitle(), QStringLiteral("About Tolvaro"));
-            QCOMPARE(box->lblTitle->text(), QStringLiteral("Tolvaro"));
-            QCOMPARE(box->lblVersion->text(), QStringLiteral("Version %1.%2.%3")
-                                                  .arg(TOLVARO_VERSION_MAJOR)
-                                                  .arg(TOLVARO_VERSION_MINOR)
-                                                  .arg(TOLVARO_VERSION_PATCH));
-            QCOMPARE(box->lblVersion->text(), QStringLiteral("Version 2.5.0"));
-            box->cmdOK->click();
+            QCOMPARE(control<QLabel>(*box, "lblTitle")->text(), QStringLiteral("Tolvaro"));
+            QCOMPARE(control<QLabel>(*box, "lblVersion")->text(), QStringLiteral("Version %1.%2.%3")
+                                                                      .arg(TOLVARO_VERSION_MAJOR)
+                                                                      .arg(TOLVARO_VERSION_MINOR)
+                                                                      .arg(TOLVARO_VERSION_PATCH));
+            QCOMPARE(control<QLabel>(*box, "lblVersion")->text(), QStringLiteral("Version 2.5.0"));
+            control<QPushButton>(*box, "cmdOK")->click();
             QTRY_VERIFY(frmAbout::Instance() == nullptr);
         }
     }
@@ -109,7 +109,7 @@ private slots:
             if (label->text().isEmpty())
                 continue; // the icon
             const QColor text = label->palette().color(QPalette::WindowText);
-            const double ratio = Windowing::contrastRatio(text, face);
+            const double ratio = ContrastRatio(text, face);
             QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
                                                   .arg(label->text(), text.name(), face.name())
                                                   .arg(ratio, 0, 'f', 2)));
@@ -120,10 +120,14 @@ private slots:
     void accessibleNames_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("icon") << "picIcon" << "Tolvaro icon";
-        QTest::newRow("OK") << "cmdOK" << "OK";
-        QTest::newRow("system information") << "cmdSysInfo" << "System information";
-        QTest::newRow("title") << "lblTitle" << "Tolvaro";
+        QTest::newRow("icon") << "picIcon"
+                              << "Tolvaro icon";
+        QTest::newRow("OK") << "cmdOK"
+                            << "OK";
+        QTest::newRow("system information") << "cmdSysInfo"
+                                            << "System information";
+        QTest::newRow("title") << "lblTitle"
+                               << "Tolvaro";
     }
     void accessibleNames() {
         QFETCH(QString, control);
@@ -145,16 +149,16 @@ private slots:
         QFETCH(int, key);
         frmAbout::ShowAbout();
         frmAbout* box = frmAbout::Instance();
-        box->cmdOK->setFocus();
-        QTest::keyClick(box->cmdOK, Qt::Key(key));
+        control<QPushButton>(*box, "cmdOK")->setFocus();
+        QTest::keyClick(control<QPushButton>(*box, "cmdOK"), Qt::Key(key));
         QTRY_VERIFY(frmAbout::Instance() == nullptr);
     }
 
     void escapeClosesWithSysInfoFocused() {
         frmAbout::ShowAbout();
         frmAbout* box = frmAbout::Instance();
-        box->cmdSysInfo->setFocus();
-        QTest::keyClick(box->cmdSysInfo, Qt::Key_Escape);
+        control<QPushButton>(*box, "cmdSysInfo")->setFocus();
+        QTest::keyClick(control<QPushButton>(*box, "cmdSysInfo"), Qt::Key_Escape);
         QTRY_VERIFY(frmAbout::Instance() == nullptr);
     }
 
@@ -206,7 +210,7 @@ private slots:
         qputenv("PATH", QFile::encodeName(bin.path()));
         ScriptedMessageBoxes boxes;
         frmAbout::ShowAbout();
-        frmAbout::Instance()->cmdSysInfo->click();
+        control<QPushButton>(*frmAbout::Instance(), "cmdSysInfo")->click();
         qputenv("PATH", oldPath);
 
         if (message) {

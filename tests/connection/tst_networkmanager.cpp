@@ -1,6 +1,7 @@
 // The NetworkManager source against a bus daemon of the test's own, with python3-dbusmock's
 // NetworkManager template as the service, driven through the mock's control methods.
 #include "engine/networkmanagerwatch.h"
+#include "support/privatebus.h"
 #include "support/testsupport.h"
 
 #include <QCoreApplication>
@@ -29,38 +30,6 @@ const QString nmService = QStringLiteral("org.freedesktop.NetworkManager");
 const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
 const QString activeInterface = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
 const QString mockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
-
-// A python that has the mock library, or empty.
-QString mockPython() {
-    for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
-        QProcess p;
-        p.start(python, {"-c", "import dbusmock"});
-        if (p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-            return python;
-    }
-    return {};
-}
-
-// A session-type dbus-daemon listening on a socket in a temporary directory.
-class PrivateBus {
-public:
-    PrivateBus() {
-        daemon.start("dbus-daemon", {"--session", "--address=unix:path=" + dir.filePath("socket"),
-                                     "--print-address", "--nofork"});
-        while (daemon.waitForReadyRead(5000) && !daemon.canReadLine()) {
-        }
-        address = QString::fromUtf8(daemon.readLine().trimmed());
-    }
-    ~PrivateBus() {
-        daemon.terminate();
-        daemon.waitForFinished(3000);
-    }
-    QString address;
-
-private:
-    QTemporaryDir dir;
-    QProcess daemon;
-};
 
 // The mock NetworkManager on the private bus, and the test's own connection to drive it.
 class MockNetworkManager {
@@ -170,7 +139,7 @@ private:
 
 void TestNetworkManager::initTestCase() {
     qDBusRegisterMetaType<ConnectionSettings>();
-    python = mockPython();
+    python = MockPython();
     if (python.isEmpty())
         QSKIP("python3-dbusmock is not installed");
     if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
@@ -230,9 +199,13 @@ void TestNetworkManager::deactivation() {
     QTest::qWait(settleMs);
     QCOMPARE(watch.dialUpActivated(), false);
     QCOMPARE(changes.size(), 0);
+    QCOMPARE(watch.activeDialUp().path, QString());
     manager->setState(gsm, 2);
     QTRY_COMPARE(watch.dialUpActivated(), true);
     QCOMPARE(changes.size(), 1);
+    // The session's link, by which the history names it and the budget can hang it up.
+    QCOMPARE(watch.activeDialUp().path, gsm);
+    QCOMPARE(watch.activeDialUp().id, QStringLiteral("c1"));
     manager->setState(gsm, 4);
     QTRY_COMPARE(watch.dialUpActivated(), false);
     QCOMPARE(changes.size(), 2);

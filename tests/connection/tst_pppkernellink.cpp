@@ -222,11 +222,15 @@ void TestPppKernelLink::anyRunningLinkCounts() {
         PppLink dialled(QStringLiteral("ppp0"));
         QVERIFY(dialled.ready);
         QCOMPARE(connected(), true);
+        // The running one names the session's link, not the idle one.
+        QCOMPARE(sources->CurrentLink().name, QStringLiteral("ppp0"));
         QVERIFY(dialled.hangUp());
         QCOMPARE(connected(), false);
     }
     QVERIFY(idle.command("carrier on"));
     QTRY_COMPARE_WITH_TIMEOUT(connected(), true, carrierSettleMs);
+    QCOMPARE(sources->CurrentLink().name, QStringLiteral("ppp1"));
+    QCOMPARE(sources->CurrentLink().activeConnection, QString());
 }
 
 void TestPppKernelLink::ethernetLinkIsNotDialUp() {

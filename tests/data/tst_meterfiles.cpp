@@ -1,9 +1,11 @@
 #include "data/meterfiles.h"
+#include "data/meterstatus.h"
 #include "data/numberrecord.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -11,8 +13,10 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace MeterFiles;
@@ -128,6 +132,9 @@ private slots:
         QTest::newRow("25.2 + 2.52") << 25.2 + 2.52 << "27.72";
         QTest::newRow("fraction") << 0.5 << "0.5";
         QTest::newRow("large") << 123456789012.5 << "123456789012.5";
+        // 15 digits would round up to a text that reads as too large.
+        QTest::newRow("largest") << 1.7976931348623157e308 << "1.7976931348623157e+308";
+        QTest::newRow("most negative") << -1.7976931348623157e308 << "-1.7976931348623157e+308";
     }
     void numberText() {
         QFETCH(double, value);
@@ -325,6 +332,39 @@ private slots:
         QCOMPARE(dir.read("Log.txt"), done);
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+    }
+
+    // The status a command line asks for beside a running session never waits on a file that is
+    // not a regular file: a FIFO in place of the settings file or the log is passed over at once.
+    void statusPassesOverFifos_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("settings file") << "Tolvaro.ini";
+        QTest::newRow("log") << "Log.txt";
+    }
+    void statusPassesOverFifos() {
+        QFETCH(QString, name);
+        TempProgramDir dir;
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n");
+        // A running copy: the lock held, as another process holds it.
+        const int lock = ::open(QFile::encodeName(dir.file("Tolvaro.lock")).constData(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        QCOMPARE(::fcntl(lock, F_OFD_SETLK, &whole), 0);
+        struct Close {
+            int fd;
+            ~Close() { ::close(fd); }
+        } closeLock{lock};
+        QFile::remove(dir.file(name));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.file(name)).constData(), 0644), 0);
+        QElapsedTimer clock;
+        clock.start();
+        const MeterStatus::Status status = MeterStatus::Read();
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(status.total, 25.2);
+        QVERIFY(status.session);
+        QCOMPARE(status.bill, 2.52);
     }
 
     // A failing write reports its error and leaves the old bytes.

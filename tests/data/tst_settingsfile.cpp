@@ -117,6 +117,7 @@ private slots:
         QTest::newRow("pulse abc") << withLine(4, "\"abc\"") << "line 4:";
         QTest::newRow("pulse half a second") << withLine(4, "\"0.5\"") << "line 4:";
         QTest::newRow("units not a number") << withLine(3, "\"1,26x\"") << "line 3:";
+        QTest::newRow("bare symbol holding a double quote") << withLine(1, "Rs\"E") << "line 1:";
         QTest::newRow("unterminated quote") << withLine(12, "\"1") << "line 12:";
         QTest::newRow("empty file") << QByteArray() << "line 1:";
         QTest::newRow("units 1e308") << withLine(3, "\"1e308\"") << "line 3:";

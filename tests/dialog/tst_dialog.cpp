@@ -119,7 +119,7 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!d->testAttribute(Qt::WA_QuitOnClose));
-        QCOMPARE(d->focusWidget(), static_cast<QWidget*>(d->OKButton));
+        QCOMPARE(d->focusWidget(), static_cast<QWidget*>(control<QPushButton>(*d, "OKButton")));
         QVERIFY(boxes->shown.isEmpty());
     }
 
@@ -278,35 +278,40 @@ private slots:
     void tabOrder() {
         Dialog* d = openDialog();
         QStringList order;
-        QWidget* w = d->OKButton;
+        QWidget* w = control<QPushButton>(*d, "OKButton");
         do {
             if (!w->objectName().isEmpty() && (w->focusPolicy() & Qt::TabFocus))
                 order << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != d->OKButton);
+        } while (w != control<QPushButton>(*d, "OKButton"));
         QCOMPARE(order, QStringList({"OKButton", "CurrencyBox", "opPrefix", "opSuffix", "UnitBox",
                                      "PulseBox", "opMinute", "opSecond", "Check1", "Check2",
                                      "Check3", "Check4", "Check5", "Check6", "Check7", "Command1",
                                      "Command2", "CancelButton"}));
         for (QWidget* frameOrLabel :
-             {static_cast<QWidget*>(d->Frame1), (QWidget*)d->Label1, (QWidget*)d->Frame2,
-              (QWidget*)d->Label2, (QWidget*)d->Label3, (QWidget*)d->Label4, (QWidget*)d->Frame3})
+             {static_cast<QWidget*>(control<QGroupBox>(*d, "Frame1")),
+              (QWidget*)control<QLabel>(*d, "Label1"), (QWidget*)control<QGroupBox>(*d, "Frame2"),
+              (QWidget*)control<QLabel>(*d, "Label2"), (QWidget*)control<QLabel>(*d, "Label3"),
+              (QWidget*)control<QLabel>(*d, "Label4"), (QWidget*)control<QGroupBox>(*d, "Frame3")})
             QCOMPARE(frameOrLabel->focusPolicy(), Qt::NoFocus);
     }
 
     void optionPairsExclusive() {
         Dialog* d = openDialog();
-        QTest::mouseClick(d->opMinute, Qt::LeftButton);
-        QVERIFY(d->opMinute->isChecked());
-        QVERIFY(!d->opSecond->isChecked());
-        QTest::mouseClick(d->opSuffix, Qt::LeftButton);
-        QVERIFY(d->opSuffix->isChecked());
-        QVERIFY(!d->opPrefix->isChecked());
-        QVERIFY(d->opMinute->isChecked()); // the other pair is another group
+        QTest::mouseClick(control<QRadioButton>(*d, "opMinute"), Qt::LeftButton);
+        QVERIFY(control<QRadioButton>(*d, "opMinute")->isChecked());
+        QVERIFY(!control<QRadioButton>(*d, "opSecond")->isChecked());
+        QTest::mouseClick(control<QRadioButton>(*d, "opSuffix"), Qt::LeftButton);
+        QVERIFY(control<QRadioButton>(*d, "opSuffix")->isChecked());
+        QVERIFY(!control<QRadioButton>(*d, "opPrefix")->isChecked());
+        QVERIFY(
+            control<QRadioButton>(*d, "opMinute")->isChecked()); // the other pair is another group
         // Loading "no" into a pair clears the "yes" button and selects the other.
         SettingsToDialog(*d);
-        QVERIFY(!d->opMinute->isChecked() && d->opSecond->isChecked());
-        QVERIFY(!d->opSuffix->isChecked() && d->opPrefix->isChecked());
+        QVERIFY(!control<QRadioButton>(*d, "opMinute")->isChecked() &&
+                control<QRadioButton>(*d, "opSecond")->isChecked());
+        QVERIFY(!control<QRadioButton>(*d, "opSuffix")->isChecked() &&
+                control<QRadioButton>(*d, "opPrefix")->isChecked());
     }
 
     // A pair with neither button selected leaves its field as it is.
@@ -318,7 +323,9 @@ private slots:
     void unselectedPairKeepsField() {
         QFETCH(bool, yes);
         Dialog* d = openDialog();
-        for (QRadioButton* o : {d->opMinute, d->opSecond, d->opPrefix, d->opSuffix}) {
+        for (QRadioButton* o :
+             {control<QRadioButton>(*d, "opMinute"), control<QRadioButton>(*d, "opSecond"),
+              control<QRadioButton>(*d, "opPrefix"), control<QRadioButton>(*d, "opSuffix")}) {
             o->setAutoExclusive(false);
             o->setChecked(false);
         }
@@ -362,9 +369,9 @@ private slots:
         boxes->answers = answers;
         Dialog* d = openDialog();
         if (clickCheck3)
-            QTest::mouseClick(d->Check3, Qt::LeftButton);
+            QTest::mouseClick(control<QCheckBox>(*d, "Check3"), Qt::LeftButton);
         if (pressCancel) {
-            QTest::mouseClick(d->CancelButton, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*d, "CancelButton"), Qt::LeftButton);
             QVERIFY(!d->isVisible());
             QCOMPARE(settings.AutoResetLogs, qint16(saved)); // the record keeps the file's value
             QCOMPARE(ini(), iniWithResetLogs(saved));
@@ -375,13 +382,13 @@ private slots:
             QCOMPARE(box.text, Check3Warning);
             QCOMPARE(box.style, 20);
         }
-        QCOMPARE(d->Check3->isChecked(), ticked);
+        QCOMPARE(control<QCheckBox>(*d, "Check3")->isChecked(), ticked);
 
         // Showing the hidden dialog again does not reload it; OK saves what the box shows.
         Dialog::ShowDialog();
         QCOMPARE(Dialog::Instance(), d);
-        QCOMPARE(d->Check3->isChecked(), ticked);
-        QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        QCOMPARE(control<QCheckBox>(*d, "Check3")->isChecked(), ticked);
+        QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         QCOMPARE(boxes->shown.size(), warnings);
         QCOMPARE(line(ini(), 8), ticked ? QByteArray("1") : QByteArray("0"));
     }
@@ -404,7 +411,7 @@ private slots:
         if (enterKey)
             QTest::keyClick(d->findChild<QWidget*>(focus), Qt::Key_Return);
         else
-            QTest::mouseClick(d->OKButton, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         QVERIFY(!untouched(dir->file(Ini)));
         QCOMPARE(ini(), DefaultIni);
         QVERIFY(!d->isVisible());
@@ -419,15 +426,17 @@ private slots:
             box->selectAll();
             box->insert(text); // as typed; QTest::keyClicks takes ASCII only
         };
-        type(d->CurrencyBox, QStringLiteral("€, x"));
-        type(d->UnitBox, QStringLiteral(" 2.5"));
-        type(d->PulseBox, QStringLiteral("3"));
-        QTest::mouseClick(d->opSuffix, Qt::LeftButton);
-        QTest::mouseClick(d->opMinute, Qt::LeftButton);
-        for (QCheckBox* c :
-             {d->Check1, d->Check2, d->Check3, d->Check4, d->Check5, d->Check6, d->Check7})
+        type(control<QLineEdit>(*d, "CurrencyBox"), QStringLiteral("€, x"));
+        type(control<QLineEdit>(*d, "UnitBox"), QStringLiteral(" 2.5"));
+        type(control<QLineEdit>(*d, "PulseBox"), QStringLiteral("3"));
+        QTest::mouseClick(control<QRadioButton>(*d, "opSuffix"), Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(*d, "opMinute"), Qt::LeftButton);
+        for (QCheckBox* c : {control<QCheckBox>(*d, "Check1"), control<QCheckBox>(*d, "Check2"),
+                             control<QCheckBox>(*d, "Check3"), control<QCheckBox>(*d, "Check4"),
+                             control<QCheckBox>(*d, "Check5"), control<QCheckBox>(*d, "Check6"),
+                             control<QCheckBox>(*d, "Check7")})
             QTest::mouseClick(c, Qt::LeftButton);
-        QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
 
         QVERIFY(!d->isVisible());
         QCOMPARE(ini(), QStringLiteral("\"€, x\"\r\n#TRUE#\r\n\" 2.5\"\r\n\"3\"\r\n#TRUE#\r\n"
@@ -449,32 +458,33 @@ private slots:
         QFETCH(bool, escapeKey);
         Dialog* d = openDialog();
         QVERIFY(QTest::qWaitForWindowActive(d));
-        d->CurrencyBox->setText(QStringLiteral("EUR"));
-        QTest::mouseClick(d->opMinute, Qt::LeftButton);
-        QTest::mouseClick(d->Check1, Qt::LeftButton);
+        control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
+        QTest::mouseClick(control<QRadioButton>(*d, "opMinute"), Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(*d, "Check1"), Qt::LeftButton);
         QByteArray outside = DefaultIni;
         outside.replace("\"1.26\"", "\"2\"");
         dir->write(Ini, outside);
         if (escapeKey)
-            QTest::keyClick(d->CurrencyBox, Qt::Key_Escape);
+            QTest::keyClick(control<QLineEdit>(*d, "CurrencyBox"), Qt::Key_Escape);
         else
-            QTest::mouseClick(d->CancelButton, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*d, "CancelButton"), Qt::LeftButton);
 
         QVERIFY(!d->isVisible());
         QCOMPARE(ini(), outside);
         QCOMPARE(settings.UnitsPerPulse, QStringLiteral("2"));
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("Rs."));
-        QCOMPARE(d->CurrencyBox->text(), QStringLiteral("Rs."));
-        QCOMPARE(d->UnitBox->text(), QStringLiteral("2"));
-        QVERIFY(d->opSecond->isChecked() && !d->opMinute->isChecked());
-        QVERIFY(d->Check1->isChecked());
+        QCOMPARE(control<QLineEdit>(*d, "CurrencyBox")->text(), QStringLiteral("Rs."));
+        QCOMPARE(control<QLineEdit>(*d, "UnitBox")->text(), QStringLiteral("2"));
+        QVERIFY(control<QRadioButton>(*d, "opSecond")->isChecked() &&
+                !control<QRadioButton>(*d, "opMinute")->isChecked());
+        QVERIFY(control<QCheckBox>(*d, "Check1")->isChecked());
     }
 
     void closeBoxDiscardsAndNextOpeningLoads() {
         Dialog* d = openDialog();
         QPointer<Dialog> closed = d;
-        d->CurrencyBox->setText(QStringLiteral("EUR"));
-        QTest::mouseClick(d->Check2, Qt::LeftButton);
+        control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
+        QTest::mouseClick(control<QCheckBox>(*d, "Check2"), Qt::LeftButton);
         QVERIFY(d->close());
         QCOMPARE(Dialog::Instance(), nullptr);
         QTRY_VERIFY(closed.isNull()); // destroyed with its controls
@@ -485,17 +495,18 @@ private slots:
         outside.replace("\"Rs.\"", "\"$\"");
         dir->write(Ini, outside);
         Dialog* again = openDialog();
-        QCOMPARE(again->CurrencyBox->text(), QStringLiteral("$"));
-        QVERIFY(again->Check2->isChecked());
+        QCOMPARE(control<QLineEdit>(*again, "CurrencyBox")->text(), QStringLiteral("$"));
+        QVERIFY(control<QCheckBox>(*again, "Check2")->isChecked());
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("$"));
     }
 
     void oneDialogBroughtToFront() {
         Dialog* d = openDialog();
-        d->CurrencyBox->setText(QStringLiteral("EUR"));
+        control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         Dialog::ShowDialog();
         QCOMPARE(Dialog::Instance(), d);
-        QCOMPARE(d->CurrencyBox->text(), QStringLiteral("EUR")); // pending edit kept
+        QCOMPARE(control<QLineEdit>(*d, "CurrencyBox")->text(),
+                 QStringLiteral("EUR")); // pending edit kept
         const QWidgetList windows = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(windows.begin(), windows.end(),
                                [](QWidget* w) { return qobject_cast<Dialog*>(w) != nullptr; }),
@@ -539,8 +550,8 @@ private slots:
         auto* box = d->findChild<QLineEdit*>(field);
         box->setText(value);
         if (minutes)
-            QTest::mouseClick(d->opMinute, Qt::LeftButton);
-        QTest::mouseClick(d->OKButton, Qt::LeftButton);
+            QTest::mouseClick(control<QRadioButton>(*d, "opMinute"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
 
         QCOMPARE(boxes->shown.size(), 1);
         const QString message = boxes->shown[0].text;
@@ -548,7 +559,7 @@ private slots:
                  qPrintable(message));
         QVERIFY(d->isVisible());
         QCOMPARE(box->text(), value);
-        QCOMPARE(d->opMinute->isChecked(), minutes);
+        QCOMPARE(control<QRadioButton>(*d, "opMinute")->isChecked(), minutes);
         QVERIFY(untouched(dir->file(Ini)));
         QCOMPARE(ini(), DefaultIni);
         QCOMPARE(settings, before);
@@ -578,7 +589,7 @@ private slots:
         QFETCH(int, lineNumber);
         Dialog* d = openDialog();
         d->findChild<QLineEdit*>(field)->setText(value);
-        QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         QVERIFY(boxes->shown.isEmpty());
         QVERIFY(!d->isVisible());
         QCOMPARE(line(ini(), lineNumber), fileLine);
@@ -588,9 +599,9 @@ private slots:
     // and the record keeps what the file holds.
     void failingSave() {
         Dialog* d = openDialog();
-        d->CurrencyBox->setText(QStringLiteral("EUR"));
+        control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         MeterFiles::SetWriteFailureForTesting(true);
-        QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
 
         QCOMPARE(boxes->shown.size(), 1);
         const QString message = boxes->shown[0].text;
@@ -599,12 +610,12 @@ private slots:
                      message.contains(dir->file(Ini)),
                  qPrintable(message));
         QVERIFY(d->isVisible());
-        QCOMPARE(d->CurrencyBox->text(), QStringLiteral("EUR"));
+        QCOMPARE(control<QLineEdit>(*d, "CurrencyBox")->text(), QStringLiteral("EUR"));
         QCOMPARE(ini(), DefaultIni);
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("Rs."));
 
         MeterFiles::SetWriteFailureForTesting(false);
-        QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         QVERIFY(!d->isVisible());
         QCOMPARE(line(ini(), 1), QByteArray("\"EUR\""));
     }
@@ -626,7 +637,7 @@ private slots:
         const Settings before = settings;
         boxes->answer(answer);
         Dialog* d = openDialog();
-        QTest::mouseClick(d->Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "Command2"), Qt::LeftButton);
 
         QCOMPARE(boxes->titles(), titles);
         QCOMPARE(boxes->shown[0].text,
@@ -657,7 +668,7 @@ private slots:
         boxes->answer(Platform::IdYes);
         MeterFiles::SetWriteFailureForTesting(true);
         Dialog* d = openDialog();
-        QTest::mouseClick(d->Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "Command2"), Qt::LeftButton);
         QCOMPARE(boxes->titles(), QStringList({"Warning!", "Settings"}));
         QVERIFY2(boxes->shown[1].text.contains(QStringLiteral("could not be reset")) &&
                      boxes->shown[1].text.contains(QStringLiteral("Disk full")),
@@ -682,7 +693,7 @@ private slots:
 
         boxes->answer(Platform::IdYes);
         Dialog* d = openDialog();
-        QTest::mouseClick(d->Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "Command2"), Qt::LeftButton);
         QCOMPARE(boxes->titles(), QStringList({"Warning!", "Done"}));
         QCOMPARE(dir->read("Total.txt"), QByteArray("0\r\n"));
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
@@ -694,8 +705,8 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
                  MoneyText::TotalText(0 + form.meter().bill()));
 
-        d->CurrencyBox->setText(QStringLiteral("EUR"));
-        QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
+        QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         form.meter().BillTimer_Timer();
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
                  MoneyText::TotalText(form.meter().bill(), "EUR", false));

@@ -127,7 +127,7 @@ private slots:
     void closeBox() {
         Dialog* d = openDialog();
         QPointer<Dialog> closing = d;
-        d->CurrencyBox->setText(QStringLiteral("EUR"));
+        control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         const QRect frame = d->frameGeometry();
         const QPoint client = d->geometry().topLeft();
         // The close box is the title bar's right-most button.
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(Dialog::Instance(), nullptr);
         QCOMPARE(SettingsFileCode::settings.CurrencySymbol, QStringLiteral("Rs."));
         Dialog* again = openDialog();
-        QCOMPARE(again->CurrencyBox->text(), QStringLiteral("Rs."));
+        QCOMPARE(control<QLineEdit>(*again, "CurrencyBox")->text(), QStringLiteral("Rs."));
         QVERIFY(boxes->shown.isEmpty());
     }
 
@@ -150,7 +150,7 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(empty.path()));
         Dialog* d = openDialog();
-        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "Command1"), Qt::LeftButton);
         qputenv("PATH", path);
         QCOMPARE(boxes->shown.size(), 1);
         QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("No program could be started")) &&
@@ -167,8 +167,8 @@ private slots:
         QTest::newRow("no application")
             << QByteArray("#!/bin/sh\necho \"xdg-open: no method available\" >&2\nexit 3\n")
             << "exit code 3";
-        QTest::newRow("cannot run") << QByteArray("#!/nonexistent/interpreter\n")
-                                    << "No program could be started";
+        QTest::newRow("cannot run")
+            << QByteArray("#!/nonexistent/interpreter\n") << "No program could be started";
         QTest::newRow("killed") << QByteArray("#!/bin/sh\nkill -9 $$\n") << "crashed";
     }
     void viewLogFailingOpener() {
@@ -183,7 +183,7 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(failing.path()) + ':' + path);
         Dialog* d = openDialog();
-        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "Command1"), Qt::LeftButton);
         qputenv("PATH", path);
         QTRY_COMPARE(boxes->shown.size(), 1);
         const QString text = boxes->shown[0].text;
@@ -216,7 +216,7 @@ private slots:
         Dialog* d = openDialog();
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*d, "Command1"), Qt::LeftButton);
         const qint64 took = clock.elapsed();
         qputenv("PATH", path);
 

@@ -68,11 +68,13 @@ class Run:
     def start(self, program="Tolvaro", args=(), env=None):
         return Program(self.desktop, self.programs, program, args, env)
 
-    def command(self, *args):
-        """Runs Tolvaro with a command line as a script does: no display, no terminal input.
-        Returns the exit code, standard output and standard error."""
+    def command(self, *args, display=None):
+        """Runs Tolvaro with a command line as a script does: no display (or the one given),
+        no terminal input. Returns the exit code, standard output and standard error."""
         env = {k: v for k, v in self.desktop.env.items()
                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        if display:
+            env["DISPLAY"] = display
         result = subprocess.run([self.programs.file("Tolvaro"), *args], env=env,
                                 cwd=self.workdir, stdin=subprocess.DEVNULL,
                                 capture_output=True, text=True, timeout=10)
@@ -143,8 +145,10 @@ def check_first_run_files(run):
     check(date.endswith(time.strftime("%Y").encode()),
           f"the log's date does not end in the four-digit year: {date!r}")
     files = [n for n in run.programs.names() if n not in ProgramDir.PROGRAMS]
-    # Tolvaro.lock: the single-instance lock beside the files it guards.
-    check(files == ["Crash.qvx", "Log.txt", "Tolvaro.ini", "Tolvaro.lock", "Total.txt"],
+    # Tolvaro.lock: the single-instance lock beside the files it guards. History.sqlite: the
+    # session history, with its write-ahead log and index while the program has it open.
+    check(files == ["Crash.qvx", "History.sqlite", "History.sqlite-shm", "History.sqlite-wal",
+                    "Log.txt", "Tolvaro.ini", "Tolvaro.lock", "Total.txt"],
           f"the program directory holds {files}")
 
 
@@ -399,6 +403,29 @@ def number_file(run, name):
     return float(run.programs.read(name).decode().strip())
 
 
+CSV_HEADER = (b"start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
+              b"pulse_seconds,started,connection,ended,imported\r\n")
+
+
+def check_export(run):
+    """--export - beside the running copy: the header and the session's row, the same bytes
+    as --export FILE writes."""
+    env = {k: v for k, v in run.desktop.env.items() if k != "DISPLAY"}
+    piped = subprocess.run([run.programs.file("Tolvaro"), "--export", "-"], env=env,
+                           capture_output=True, timeout=10)
+    check(piped.returncode == 0 and piped.stderr == b"", f"--export -: {piped!r}")
+    lines = piped.stdout.split(b"\r\n")
+    check(lines[0] + b"\r\n" == CSV_HEADER and len(lines) == 3 and lines[2] == b"",
+          f"--export - wrote {piped.stdout!r}")
+    check(re.match(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d),.*,1\.26,Rs\.,before,"
+                   rb"1\.26,180,automatic,ppp0,stopped,no$", lines[1]), f"the row {lines[1]!r}")
+    target = os.path.join(run.workdir, "history.csv")
+    rc, _, err = run.command("--export", target)
+    check(rc == 0 and err == "", f"--export FILE: exit {rc}, {err!r}")
+    with open(target, "rb") as f:
+        check(f.read() == piped.stdout, "--export FILE and --export - differ")
+
+
 def command_line(run):
     """Every option without a display and without a running copy: its output and exit code;
     then the status beside a running copy during a session, after it, and after a kill; last
@@ -423,12 +450,20 @@ def command_line(run):
          + usage),
         ([], 1, "", no_display),
         (["--minimized"], 1, "", no_display),
+        (["--export", "-"], 0, re.escape(CSV_HEADER.decode().replace("\r\n", "\n")) + "$", ""),
+        (["--export"], 2, "", "Tolvaro: Missing value after '--export'.\n" + usage),
+        (["--export", "-", "--status"], 2, "", "Tolvaro: --export goes alone.\n" + usage),
     ]
     for args, code, out_pattern, err_text in cases:
         rc, out, err = run.command(*args)
         check(rc == code, f"{args}: exit {rc}, not {code} ({err!r})")
         check(re.match(out_pattern, out, re.S), f"{args}: stdout {out!r}")
         check(err == err_text, f"{args}: stderr {err!r}")
+    # A display that is named but not there: the same one line, naming it.
+    rc, out, err = run.command(display=":4242")
+    check(rc == 1 and out == "" and err == no_display.replace("DISPLAY is not set",
+                                                               "DISPLAY=:4242"),
+          f"with DISPLAY=:4242: exit {rc}, {err!r}")
     # Only --status reads files, and none of the commands writes one.
     check(run.programs.names() == ["Tolvaro", "Tolvaro.ini", "fix"],
           f"the commands left files: {run.programs.names()}")
@@ -459,13 +494,15 @@ def command_line(run):
     after = status(run)
     check(after["running"] and not after["session"] and after["total"] == 1.26
           and after["total"] == number_file(run, "Total.txt"), f"status after the session: {after}")
+    check_export(run)
 
     # A killed copy leaves no lock behind: the status says so, and a bill waits for recovery.
     run.link.up()
-    # The start is a transaction: killed before its intent record is gone, the next start
-    # would finish it and write the bill again over the -7 written below.
-    wait_for("the second session's start", lambda: run.programs.read("Crash.qvx") == b"1.26\r\n"
-             and "Pending.txt" not in run.programs.names())
+    # The bill stands in Crash.qvx and the start has finished (no intent record left), so that
+    # the next start has nothing of it to complete after the hand-written -7 below.
+    wait_for("the second session's bill",
+             lambda: run.programs.read("Crash.qvx") == b"1.26\r\n"
+             and not os.path.exists(run.programs.file("Pending.txt")))
     program.kill9()
     run.link.down()
     killed = status(run)
@@ -649,9 +686,58 @@ def locations(run):
         print(f"  {name}: settings in {settings_dir}, meter files in {files_dir}")
 
 
+HISTORY_WINDOW = "Tolvaro History"
+HISTORY_TABS = (("alt+s", "sessions"), ("alt+t", "totals"), ("alt+c", "chart"), ("alt+b", "budget"))
+
+
+def history_window(run):
+    """Ctrl+H on the main window opens the History window over a history of a year and a half
+    of sessions; each of its tabs is looked at (and pictured for the README with --docs); its
+    export goes through the file chooser and writes what --export - prints."""
+    fill = os.path.join(run.args.build, "tests", "historyview", "historyfill")
+    subprocess.run([fill, run.programs.file("History.sqlite"), "1500", "540"], check=True,
+                   env=run.desktop.env, timeout=30)
+    run.programs.write("Tolvaro.conf", b"[History]\nPeriodStartDay=15\nMoneyBudget=900\n"
+                                       b"HoursBudget=\nWarnPercent=80\nHangUpWhenSpent=false\n"
+                                       b"NotifyAtSessionEnd=false\n")
+    program, main = run.first_run()
+    run.x.keys(main, "ctrl+h")
+    window = run.x.wait_window(HISTORY_WINDOW)
+    time.sleep(0.5)
+    for key, name in HISTORY_TABS:
+        run.x.keys(window, key)
+        time.sleep(0.5)
+        run.shot("history-" + name)
+        if run.args.docs:
+            run.x.run("import", "-frame", "-window", str(window),
+                      os.path.join(run.args.docs, f"history-{name}.png"))
+    check(run.x.name(main) == MAIN_WINDOW, "the main window's title changed")
+
+    target = os.path.join(run.workdir, "chosen.csv")
+    run.x.keys(window, "alt+e")
+    chooser = run.x.wait_window("Export to CSV")
+    time.sleep(0.3)
+    run.x.run("xdotool", "key", "--clearmodifiers", "ctrl+a")
+    run.x.type(target)
+    run.x.run("xdotool", "key", "--clearmodifiers", "Return")
+    wait_for("the export", lambda: os.path.exists(target), 5.0)
+    run.x.wait_gone("Export to CSV")
+    env = {k: v for k, v in run.desktop.env.items() if k != "DISPLAY"}
+    piped = subprocess.run([run.programs.file("Tolvaro"), "--export", "-"], env=env,
+                           capture_output=True, timeout=10)
+    with open(target, "rb") as f:
+        exported = f.read()
+    lines = exported.count(b"\r\n")
+    check(exported == piped.stdout and lines == 1501, f"the chosen file holds {lines} lines")
+    run.x.keys(window, "Escape")
+    run.x.wait_gone(HISTORY_WINDOW)
+    check(program.running(), "Tolvaro ended")
+
+
 SCENARIOS = {f.__name__: f for f in (first_run, link_session, one_second_pulse, crash_recovery,
                                      second_instance, fix_after_damage,
-                                     quick_start_tray_settings, command_line, locations)}
+                                     quick_start_tray_settings, history_window, command_line,
+                                     locations)}
 
 
 def main(argv):

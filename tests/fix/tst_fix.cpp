@@ -4,7 +4,7 @@
 #include "corrector.h"
 #include "data/meterfiles.h"
 #include "fixicon.h"
-#include "support/testsupport.h"
+#include "support/uisupport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -255,6 +255,25 @@ private slots:
             QCOMPARE(label->font().pointSize(), 9);
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 192));
         }
+    }
+
+    // Under a dark colour scheme the blue texts still read: the window keeps the light face
+    // they were chosen for.
+    void textsReadableUnderDarkScheme() {
+        const QPalette desktop = QApplication::palette();
+        QApplication::setPalette(DarkPalette());
+        TempProgramDir dir;
+        Corrector window(dir.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QColor face = window.grab().toImage().pixelColor(2, 2);
+        for (QLabel* label : {window.Label1, window.Label2}) {
+            const QColor text = label->palette().color(QPalette::WindowText);
+            QCOMPARE(label->palette().color(QPalette::Window), face);
+            QVERIFY2(ContrastRatio(text, face) >= 4.5,
+                     qPrintable(text.name() + QStringLiteral(" on ") + face.name()));
+        }
+        QApplication::setPalette(desktop);
     }
 
     void theIconIsABlackTickOnTransparent_data() {

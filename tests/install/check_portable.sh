@@ -47,4 +47,12 @@ metainfo="$prefix/share/metainfo/Tolvaro.metainfo.xml"
 # The component id is the desktop entry's name, which is not a reverse domain name.
 appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" ||
     fail "appstreamcli rejects the metainfo"
+
+# A system prefix is refused before anything is copied.
+for system_prefix in /usr /usr/local/ /; do
+    out=$(DESTDIR="$work/refused" cmake --install "$build" --prefix "$system_prefix" 2>&1) &&
+        fail "the portable layout installed into $system_prefix"
+    printf '%s\n' "$out" | grep -q "is a system prefix" || fail "no reason for $system_prefix: $out"
+    [ ! -e "$work/refused" ] || fail "files copied for $system_prefix"
+done
 echo "installed and valid: $prefix"

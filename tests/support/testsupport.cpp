@@ -13,6 +13,17 @@ TempProgramDir::~TempProgramDir() {
     Platform::SetAppPathForTesting(QString());
 }
 
+TempConfigHome::TempConfigHome()
+    : saved(qgetenv("XDG_CONFIG_HOME")), wasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+}
+TempConfigHome::~TempConfigHome() {
+    if (wasSet)
+        qputenv("XDG_CONFIG_HOME", saved);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
 void TempProgramDir::write(const QString& name, const QByteArray& bytes) const {
     QFile f(file(name));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))

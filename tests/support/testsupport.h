@@ -29,6 +29,19 @@ private:
     QTemporaryDir dir;
 };
 
+// A fresh, empty $XDG_CONFIG_HOME while it lives; the variable as it was afterwards.
+class TempConfigHome {
+public:
+    TempConfigHome();
+    ~TempConfigHome();
+    QString file(const QString& name) const { return dir.filePath(name); }
+
+private:
+    QTemporaryDir dir;
+    QByteArray saved;
+    bool wasSet;
+};
+
 // Records every message box and answers from a queue (IdOk, or the next scripted answer).
 // While it lives it is the program's message box; a box with no answer left answers IdNo for
 // a question and IdOk otherwise.

@@ -3,19 +3,25 @@
 // operation in a child process that dies right before or right after its step; then start-up runs
 // on what the kill left. Whatever the moment, the session's bill is in the total exactly once (or
 // the reset happened whole or not at all), Crash.qvx holds -7, the session has one start and one
-// end record, another subsystem's step saw the change once, and no temporary file is left.
+// end record, another subsystem's step saw the change once, the history holds the session once
+// with its outcome, and no temporary file is left.
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/numberrecord.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 #include "window/form1.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <unistd.h>
@@ -55,12 +61,21 @@ struct Operation {
 };
 const QList<Operation>& operations() {
     static const QList<Operation> all = {
-        {"start", {"intent", "log", "crash", "witness", "done"}, "-7\r\n", Header},
-        {"stop", {"intent", "log", "crash", "total", "witness", "done"}, "2.52\r\n", OldLog},
-        {"recovery", {"intent", "log", "total", "crash", "witness", "done"}, "2.52\r\n", OldLog},
-        {"declined", {"intent", "log", "crash", "witness", "done"}, "2.52\r\n", OldLog},
-        {"damaged", {"intent", "log", "crash", "witness", "done"}, "0\r\n", OldLog},
-        {"reset", {"intent", "log", "total", "crash", "witness", "done"}, "-7\r\n", OldLog},
+        {"start", {"intent", "log", "crash", "witness", "history", "done"}, "-7\r\n", Header},
+        {"stop",
+         {"intent", "log", "crash", "total", "witness", "history", "done"},
+         "2.52\r\n",
+         OldLog},
+        {"recovery",
+         {"intent", "log", "total", "crash", "witness", "history", "done"},
+         "2.52\r\n",
+         OldLog},
+        {"declined", {"intent", "log", "crash", "witness", "history", "done"}, "2.52\r\n", OldLog},
+        {"damaged", {"intent", "log", "crash", "witness", "history", "done"}, "0\r\n", OldLog},
+        {"reset",
+         {"intent", "log", "total", "crash", "witness", "history", "done"},
+         "-7\r\n",
+         OldLog},
         {"settings", {"settings"}, "-7\r\n", Header},
     };
     return all;
@@ -106,6 +121,8 @@ int childMain(int argc, char** argv) {
     const QString target = point.value(1);
     const bool afterIt = point.value(2) == "after";
     addWitnessStep();
+    Meter meter;
+    SessionHistory history(meter);
     MeterFiles::SetStepHookForTesting([&](const QString& step, bool done) {
         if (step == target && done == afterIt)
             ::_exit(Killed); // as a kill: no destructor, no flush
@@ -117,6 +134,77 @@ int childMain(int argc, char** argv) {
         return 2;
     }
     return 3; // the step never came
+}
+
+// The first fault in the order in which a child's changes of the files reach the disk, as an
+// strace of its system calls shows it; empty when there is none. Each change of a file is on
+// the disk before the next file is changed: an append by the file's own sync, a replacement
+// (whose temporary file is synced before it is renamed into place) and a removal by the sync
+// of the directory. So a power loss at any moment leaves the changes made in order, the last
+// one at most cut short.
+QString syncOrderFault(const QString& trace, const QString& dir) {
+    static const QRegularExpression call(QStringLiteral(R"(^\d+\s+(\w+)\((.*)\)\s+=\s+(-?\d+))"));
+    static const QRegularExpression fdPath(QStringLiteral(R"(^\d+<([^>]*)>)"));
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
+    const QStringList files{"Crash.qvx", "Total.txt", "Log.txt", "Pending.txt", "Tolvaro.ini",
+                            WitnessFile};
+    const auto inDir = [&](const QString& path) {
+        return QFileInfo(path).absolutePath() == dir; };
+    const auto isFile = [&](const QString& path) {
+        return inDir(path) && files.contains(QFileInfo(path).fileName());
+    };
+    const auto isTemporary = [&](const QString& path) {
+        const QString name = QFileInfo(path).fileName();
+        return inDir(path) && name.size() > 7 && name[name.size() - 7] == u'.' &&
+               files.contains(name.left(name.size() - 7));
+    };
+    QString unsynced;  // the file changed last, while its change is not yet on the disk
+    QString syncedBy;  // the file or directory whose sync puts it there
+    QSet<QString> syncedTemporaries;
+    const auto change = [&](const QString& path, const QString& sync) {
+        if (!unsynced.isEmpty() && unsynced != path)
+            return QStringLiteral("%1 changed before the change of %2 was on the disk")
+                .arg(path, unsynced);
+        unsynced = path;
+        syncedBy = sync;
+        return QString();
+    };
+    for (const QString& line : trace.split(u'\n')) {
+        const QRegularExpressionMatch m = call.match(line);
+        if (!m.hasMatch() || m.captured(3).toInt() < 0)
+            continue;
+        const QString name = m.captured(1);
+        const QString args = m.captured(2);
+        QStringList paths;
+        for (const QRegularExpressionMatch& q : quoted.globalMatch(args))
+            paths << q.captured(1);
+        QString fault;
+        if (name == "fsync" || name == "fdatasync") {
+            const QString path = fdPath.match(args).captured(1);
+            if (path == syncedBy)
+                unsynced.clear(), syncedBy.clear();
+            if (isTemporary(path))
+                syncedTemporaries.insert(path);
+        } else if (name == "write" || name == "pwrite64" || name == "ftruncate") {
+            const QString path = fdPath.match(args).captured(1);
+            if (isTemporary(path))
+                syncedTemporaries.remove(path);
+            else if (isFile(path))
+                fault = change(path, path);
+        } else if (name.startsWith("rename") && paths.size() >= 2 && isFile(paths.last())) {
+            if (!syncedTemporaries.contains(paths.first()))
+                return QStringLiteral("%1 renamed into place before it was synced")
+                    .arg(paths.first());
+            fault = change(paths.last(), dir);
+        } else if (name.startsWith("unlink") && !paths.isEmpty() && isFile(paths.last())) {
+            fault = change(paths.last(), dir);
+        }
+        if (!fault.isEmpty())
+            return fault;
+    }
+    if (!unsynced.isEmpty())
+        return QStringLiteral("the change of %1 was not on the disk at the end").arg(unsynced);
+    return {};
 }
 
 // What the directory holds besides the lock file, which the first start-up of this process
@@ -147,6 +235,43 @@ private slots:
                     QTest::addRow("%s, %s %s", qPrintable(op.name), moment, qPrintable(step))
                         << op.name << step << QString::fromLatin1(moment);
     }
+    // Each operation once in full, under strace: its changes reach the disk one after the
+    // other, so that a power loss leaves what a kill leaves.
+    void changesReachTheDiskInOrder_data() {
+        QTest::addColumn<QString>("op");
+        for (const Operation& op : operations())
+            QTest::newRow(qPrintable(op.name)) << op.name;
+    }
+    void changesReachTheDiskInOrder() {
+        QFETCH(QString, op);
+        const QString strace = QStandardPaths::findExecutable("strace");
+        if (strace.isEmpty())
+            QSKIP("strace is not installed");
+        const Operation& operation = ::operation(op);
+        TempProgramDir dir;
+        dir.write("Tolvaro.ini",
+                  SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
+        dir.writeMeterFiles("25.2\r\n", operation.crash, operation.log);
+        const QString traceFile = dir.file("trace.txt");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TOLVARO_CRASH_POINT", op + QStringLiteral(" none never"));
+        env.insert("TOLVARO_CHILD_DIR", dir.path());
+        child.setProcessEnvironment(env);
+        child.start(strace, {"-f", "-qq", "-y", "-o", traceFile, "-e",
+                             "trace=write,pwrite64,ftruncate,fsync,fdatasync,rename,renameat,"
+                             "renameat2,unlink,unlinkat",
+                             QCoreApplication::applicationFilePath()});
+        QVERIFY(child.waitForFinished(20000));
+        if (child.exitCode() != 3 && !dir.exists("trace.txt"))
+            QSKIP("strace cannot trace here");
+        QVERIFY2(child.exitCode() == 3, child.readAllStandardError().constData());
+        const QString trace = QString::fromUtf8(dir.read("trace.txt"));
+        QVERIFY(trace.contains("fsync("));
+        const QString fault = syncOrderFault(trace, QDir(dir.path()).canonicalPath());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void killAtEveryStep() {
         QFETCH(QString, op);
         QFETCH(QString, step);
@@ -157,6 +282,18 @@ private slots:
             SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults());
         dir.write("Tolvaro.ini", oldSettings);
         dir.writeMeterFiles("25.2\r\n", operation.crash, operation.log);
+        {
+            // The history as the session's start left it: its row open.
+            History::Store history(History::DatabasePath());
+            if (operation.log == OldLog) {
+                History::SessionRecord open;
+                open.setStart(QDateTime(QDate(2026, 1, 1), QTime(13, 0), Qt::LocalTime));
+                open.setEnd(open.start().addSecs(200));
+                open.seconds = 200;
+                open.key = QStringLiteral("session-1");
+                history.add(open);
+            }
+        }
 
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -179,18 +316,33 @@ private slots:
         const QByteArray log = dir.read("Log.txt");
         const QByteArray witness = dir.exists(WitnessFile) ? dir.read(WitnessFile) : QByteArray();
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
-        QStringList expectedFiles{"Crash.qvx", "Log.txt", "Tolvaro.ini", "Total.txt"};
+        QStringList expectedFiles{"Crash.qvx",          "History.sqlite", "History.sqlite-shm",
+                                  "History.sqlite-wal", "Log.txt",        "Tolvaro.ini",
+                                  "Total.txt"};
         if (!witness.isEmpty())
             expectedFiles.append(WitnessFile);
+        // The history's rows: the session once, with how it ended and the bill it added.
+        std::vector<History::SessionRecord> rows;
+        form.history().store().forEach([&](const History::SessionRecord& r) { rows.push_back(r); });
+        const auto historyHolds = [&](History::HowEnded ended, double bill) {
+            QCOMPARE(rows.size(), size_t(1));
+            QCOMPARE(History::Word(rows[0].ended), History::Word(ended));
+            QCOMPARE(rows[0].bill, bill);
+            QCOMPARE(rows[0].key, QStringLiteral("session-1"));
+        };
         QCOMPARE(entries(dir.path()), expectedFiles); // no intent record, no temporary file
         if (op == "settings") {
             const QByteArray settings = dir.read("Tolvaro.ini");
             QVERIFY(settings == oldSettings ||
                     settings == SettingsFileCode::SettingsFileBytes(newSettings()));
             QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.titles().join(u',')));
+            QVERIFY(rows.empty());
             return;
         }
         if (op == "reset") {
+            // Reset Log leaves the history alone: the open row stays as it was.
+            QCOMPARE(rows.size(), size_t(1));
+            QCOMPARE(rows[0].ended, History::HowEnded::Open);
             const bool whole = dir.read("Total.txt") == "0\r\n";
             QCOMPARE(log, whole ? log.left(log.indexOf("\r\n") + 2) : OldLog);
             QVERIFY(log.startsWith("--- Log started on "));
@@ -211,6 +363,10 @@ private slots:
             QCOMPARE(dir.read("Total.txt"), QByteArray(begun ? "27.72\r\n" : "25.2\r\n"));
             QCOMPARE(witness,
                      begun ? QByteArray("start 2.52 session-1\nrecovered 2.52 \n") : QByteArray());
+            if (begun)
+                historyHolds(History::HowEnded::Recovered, 2.52);
+            else
+                QVERIFY(rows.empty());
             return;
         }
         QVERIFY(log.startsWith(OldLog));
@@ -229,6 +385,12 @@ private slots:
                                     : op == "declined" ? "declined 0"
                                                        : "damaged 0"),
                  witness.constData());
+        historyHolds(op == "stop"       ? (log.contains("crashed") ? History::HowEnded::Recovered
+                                                                   : History::HowEnded::Stopped)
+                     : op == "recovery" ? History::HowEnded::Recovered
+                     : op == "declined" ? History::HowEnded::Declined
+                                        : History::HowEnded::Damaged,
+                     addsBill ? 2.52 : 0.0);
     }
 };
 

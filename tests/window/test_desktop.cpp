@@ -166,7 +166,7 @@ private slots:
         tray.start(QStringLiteral("trayer"),
                    {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "80",
                     "--heighttype", "pixel", "--height", "28", "--SetDockType", "true",
-                    "--transparent", "false"});
+                    "--SetPartialStrut", "true", "--transparent", "false"});
         QVERIFY(tray.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
         QSystemTrayIcon* icon = SysTrayDisplay::Icon();

@@ -4,7 +4,9 @@
 // TOLVARO_FONTS says which ("all", "liberation", "dejavu").
 #include "about/frmabout.h"
 #include "dialog/dialog.h"
+#include "platform/windowing.h"
 #include "support/testsupport.h"
+#include "window/form1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,9 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QStyleFactory>
-#include <QStyleOptionButton>
 #include <QTest>
 
 #include <memory>
@@ -28,27 +28,18 @@ std::vector<std::unique_ptr<QWidget>> makeWindows() {
     Dialog::ShowDialog();
     windows.emplace_back(Dialog::Instance());
     windows.emplace_back(std::make_unique<frmAbout>());
+    windows.emplace_back(std::make_unique<Form1>());
     return windows;
 }
 
-// The caption's size against the room the style leaves for it inside the button.
+// Which button's caption overflows the room its style leaves inside it, in which font.
 QString captionProblem(const QPushButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    if (button->autoDefault() || button->isDefault())
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-    const QRect room =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-    if (caption.width() <= room.width() && caption.height() <= room.height())
+    if (Windowing::captionFits(button))
         return {};
-    return QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6 (%7 %8 pt)")
+    return QStringLiteral("%1 \"%2\" needs %3 px in a %4 px button (%5 %6 pt)")
         .arg(button->objectName(), button->text())
-        .arg(caption.width())
-        .arg(caption.height())
-        .arg(room.width())
-        .arg(room.height())
+        .arg(button->fontMetrics().horizontalAdvance(button->text()))
+        .arg(button->width())
         .arg(QFontInfo(button->font()).family())
         .arg(button->font().pointSizeF());
 }

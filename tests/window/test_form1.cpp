@@ -4,10 +4,12 @@
 #include "engine/meter.h"
 #include "platform/appicon.h"
 #include "platform/platform.h"
-#include "support/testsupport.h"
+#include "support/uisupport.h"
 #include "window/form1.h"
 #include "window/systraydisplay.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -15,12 +17,23 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QSystemTrayIcon>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+// A program directory with the shipped settings loaded, scripted boxes and a silent beep.
+struct LoadedProgram {
+    TempProgramDir dir;
+    ScriptedMessageBoxes boxes;
+    LoadedProgram() {
+        dir.writeDefaultSettings();
+        dir.writeMeterFiles();
+        Platform::SetBeepHook([] {});
+        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+    }
+    ~LoadedProgram() { Platform::SetBeepHook({}); }
+};
 
 class TestForm1 : public QObject {
     Q_OBJECT
@@ -95,6 +108,7 @@ private slots:
                                      "CurrentBill", "btnStart", "TotalBill"}));
     }
 
+    // The entries of old, then below a line the History window and the start at login.
     void popupMenu() {
         Form1 form;
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
@@ -102,7 +116,7 @@ private slots:
         for (QAction* action : control<QMenu>(form, "mPopupSys")->actions())
             captions << action->text();
         QCOMPARE(captions, (QStringList{"&Show Window", "St&art", "Se&ttings", "&Close", "",
-                                        "Start at &login"}));
+                                        "&History...", "Start at &login"}));
         QVERIFY(control<QMenu>(form, "mPopupSys")->actions()[4]->isSeparator());
     }
 
@@ -110,11 +124,8 @@ private slots:
     // also when the file comes or goes behind Tolvaro's back; a folder that cannot be made
     // gives a message and no tick.
     void startAtLogin() {
-        QTemporaryDir config;
-        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", saved); });
-        const QString entry = config.filePath("autostart/Tolvaro.desktop");
+        TempConfigHome config;
+        const QString entry = config.file("autostart/Tolvaro.desktop");
 
         Form1 form;
         QMenu* menu = control<QMenu>(form, "mPopupSys");
@@ -137,7 +148,7 @@ private slots:
         QVERIFY(!QFile::exists(entry));
 
         // The file made elsewhere (another copy, the desktop's settings): the menu shows it.
-        QVERIFY(QDir().mkpath(config.filePath("autostart")));
+        QVERIFY(QDir().mkpath(config.file("autostart")));
         QVERIFY(QFile(entry).open(QIODevice::WriteOnly));
         QMetaObject::invokeMethod(menu, "aboutToShow");
         QVERIFY(login->isChecked());
@@ -146,14 +157,14 @@ private slots:
         QVERIFY(!login->isChecked());
 
         // A plain file where the autostart folder belongs.
-        QVERIFY(QDir(config.filePath("autostart")).removeRecursively());
-        QVERIFY(QFile(config.filePath("autostart")).open(QIODevice::WriteOnly));
+        QVERIFY(QDir(config.file("autostart")).removeRecursively());
+        QVERIFY(QFile(config.file("autostart")).open(QIODevice::WriteOnly));
         ScriptedMessageBoxes boxes;
         login->trigger();
         QVERIFY(!login->isChecked());
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].style, int(Platform::Critical));
-        QVERIFY2(boxes.shown[0].text.contains(config.filePath("autostart")),
+        QVERIFY2(boxes.shown[0].text.contains(config.file("autostart")),
                  qPrintable(boxes.shown[0].text));
     }
 
@@ -174,7 +185,7 @@ private slots:
             QCOMPARE(field->font().pointSizeF(), 11.25);
             QVERIFY(field->font().bold());
             QVERIFY(!field->font().italic());
-            QCOMPARE(field->palette().color(QPalette::Text), form.palette().color(QPalette::Text));
+            QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::black));
         }
         for (QLineEdit* field :
              {control<QLineEdit>(form, "TotalBill"), control<QLineEdit>(form, "CurrentBill"),
@@ -249,6 +260,134 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("99"));
         QCOMPARE(field->text(), QStringLiteral("Rs. 2.52"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(form, "btnSystray"));
+    }
+
+    // The fields stand white under any colour scheme, so their text keeps its own colour too:
+    // the bill and the time at least 4.5:1 against the field, the large total at least 3:1.
+    // A scheme may be set before the window is made or change while it is open.
+    void fieldsReadableUnderDarkScheme_data() {
+        QTest::addColumn<bool>("schemeFirst");
+        QTest::newRow("scheme set before") << true;
+        QTest::newRow("scheme changed after") << false;
+    }
+    void fieldsReadableUnderDarkScheme() {
+        QFETCH(bool, schemeFirst);
+        const QPalette desktop = QApplication::palette();
+        std::unique_ptr<Form1> form;
+        if (!schemeFirst)
+            form = std::make_unique<Form1>();
+        QApplication::setPalette(DarkPalette());
+        if (schemeFirst)
+            form = std::make_unique<Form1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        for (auto [name, least] : {std::pair{"TotalBill", 3.0}, std::pair{"CurrentBill", 4.5},
+                                   std::pair{"TimeSpent", 4.5}}) {
+            const QPalette field = control<QLineEdit>(*form, name)->palette();
+            const QColor text = field.color(QPalette::Text);
+            const QColor base = field.color(QPalette::Base);
+            const double ratio = ContrastRatio(text, base);
+            QVERIFY2(ratio >= least,
+                     qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                    .arg(QLatin1String(name), text.name(), base.name())
+                                    .arg(ratio, 0, 'f', 2)));
+        }
+        QApplication::setPalette(desktop);
+    }
+
+    // A text too long for its field shows its beginning, never its tail, which could read as
+    // another valid amount.
+    void longTextsShowTheirHead_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("total with the symbol first") << "TotalBill"
+                                                     << "Rs. 98765432109876.54";
+        QTest::newRow("bill with the symbol last") << "CurrentBill"
+                                                   << "98765432109876.54 EUR";
+        QTest::newRow("long time") << "TimeSpent"
+                                   << "98765432109:59:59";
+    }
+    void longTextsShowTheirHead() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* edit = control<QLineEdit>(form, qPrintable(field));
+        QString total = QStringLiteral("Rs. 0.00"), bill = total, time = QStringLiteral("00:00:00");
+        (field == u"TotalBill" ? total : field == u"CurrentBill" ? bill : time) = text;
+        emit form.meter().displayChanged(total, bill, time);
+        QCOMPARE(edit->text(), text);
+        // Too long indeed, or the case shows nothing.
+        QVERIFY(edit->fontMetrics().horizontalAdvance(text) > edit->contentsRect().width());
+        QCOMPARE(edit->cursorPosition(), 0);
+        QVERIFY(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
+                edit->contentsRect().width() / 4);
+    }
+
+    // What a screen reader says for each control, at rest and while a quick start runs.
+    void accessibleNames_data() {
+        QTest::addColumn<bool>("quickStart");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const std::tuple<const char*, const char*, const char*> names[] = {
+            {"TotalBill", "Running total", "Running total"},
+            {"CurrentBill", "Session bill", "Session bill"},
+            {"TimeSpent", "Time online", "Time online"},
+            {"btnStart", "Start session", "Stop session"},
+            {"btnSettings", "Settings", "Settings"},
+            {"btnHelp", "Quick start", "End quick start"},
+            {"btnSystray", "Hide to tray", "Hide to tray"}};
+        for (auto [control, atRest, running] : names) {
+            QTest::addRow("%s", control) << false << control << atRest;
+            QTest::addRow("%s, quick start", control) << true << control << running;
+        }
+    }
+    void accessibleNames() {
+        QFETCH(bool, quickStart);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        LoadedProgram program;
+        Form1 form;
+        if (quickStart)
+            form.btnHelp_Click();
+        QCOMPARE(AccessibleName(::control<QWidget>(form, qPrintable(control))), name);
+    }
+
+    // The tray menu's "St&art" does what the Start button does, asks what it asks, and reads
+    // and is enabled as the button is.
+    void trayStartEntry() {
+        LoadedProgram program;
+        ScriptedMessageBoxes& boxes = program.boxes;
+        Form1 form;
+        QAction* entry = control<QMenu>(form, "mPopupSys")->actions().at(1);
+        auto* button = control<QPushButton>(form, "btnStart");
+
+        boxes.answer(Platform::IdNo); // offline: the start asks first
+        entry->trigger();
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Confirmation"));
+        QVERIFY(!form.meter().sessionRunning());
+        QCOMPARE(entry->text(), QStringLiteral("St&art"));
+
+        boxes.answer(Platform::IdYes);
+        entry->trigger();
+        QVERIFY(form.meter().sessionRunning());
+        QCOMPARE(button->text(), QStringLiteral("&Stop"));
+        QCOMPARE(entry->text(), QStringLiteral("St&op"));
+
+        entry->trigger(); // offline: stops without a question
+        QVERIFY(!form.meter().sessionRunning());
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(entry->text(), QStringLiteral("St&art"));
+
+        form.btnHelp_Click(); // a quick start: Start is out of use until it ends
+        QVERIFY(!button->isEnabled());
+        QVERIFY(!entry->isEnabled());
+        QCOMPARE(entry->text(), QStringLiteral("St&op"));
+        form.btnHelp_Click();
+        QVERIFY(entry->isEnabled());
+        QCOMPARE(entry->text(), QStringLiteral("St&art"));
     }
 
     // Twice pressed: the caption goes ">>", "X", ">>"; btnStart is disabled only in between;
@@ -384,7 +523,7 @@ private slots:
         QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
         QCOMPARE(record.szTip[17], QChar(u'\0'));
         QCOMPARE(record.szTip[63], QChar(u' '));
-        QVERIFY(SysTrayDisplay::Icon()); // made, to appear when a tray does
+        QVERIFY(SysTrayDisplay::Icon());                    // made, to appear when a tray does
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable()); // the offscreen platform has none
         QVERIFY(!SysTrayDisplay::IconReachable());
         SysTrayDisplay::TrayDeleteIcon();

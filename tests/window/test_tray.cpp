@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -193,7 +195,8 @@ private slots:
     }
 
     // A right click on the icon of a hidden window opens the menu at the pointer; "St&art"
-    // does nothing, "&Show Window" brings the window back in its normal state.
+    // does what the Start button does and then reads as the button does, "&Show Window" brings
+    // the window back in its normal state.
     void rightClickMenu() {
         hideToTray();
         QVERIFY(clickIcon(3));
@@ -208,17 +211,63 @@ private slots:
         const QRect icon = SysTrayDisplay::Icon()->geometry();
         screenshot(QStringLiteral("tray-menu"), menu.united(icon).adjusted(-40, -40, 8, 8));
 
-        const QString caption = control<QPushButton>(*form, "btnStart")->text();
-        QVERIFY(xdotool({"key", "a"})); // St&art
-        WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
+        {
+            ScriptedMessageBoxes boxes; // offline: the start asks first
+            boxes.answer(Platform::IdYes);
+            QVERIFY(xdotool({"key", "a"})); // St&art
+            WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
+            WAIT_VERIFY(form->meter().sessionRunning());
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown[0].title, QStringLiteral("Confirmation"));
+        }
         QVERIFY(!form->isVisible());
-        QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), caption);
-
+        QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Stop"));
+        pointerAway(); // a right click where a menu has just closed may not open the next one
+        spin(300);
+        QVERIFY(clickIcon(3));
+        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        QVERIFY(xdotool({"key", "o"})); // St&op: offline, it stops without a question
+        WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
+        WAIT_VERIFY(!form->meter().sessionRunning());
+        QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Start"));
+        pointerAway();
+        spin(300);
         QVERIFY(clickIcon(3));
         WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         QVERIFY(xdotool({"key", "s"})); // &Show Window
         WAIT_VERIFY(form->isVisible());
         WAIT_VERIFY(!form->isMinimized());
+    }
+
+    // "Start at login" chosen in the real menu with the mouse: ticked, the autostart entry is
+    // there and the next menu shows the tick; chosen again, the entry is gone.
+    void startAtLogin() {
+        TempConfigHome config;
+        const QString entry = config.file("autostart/Tolvaro.desktop");
+        QMenu* menu = control<QMenu>(*form, "mPopupSys");
+        QAction* login = control<QAction>(*form, "mPopLogin");
+        const auto chooseLogin = [&] {
+            const QPoint at = menu->mapToGlobal(menu->actionGeometry(login).center());
+            return xdotool(
+                {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        };
+
+        hideToTray();
+        for (const bool ticked : {false, true}) {
+            QVERIFY(clickIcon(3));
+            WAIT_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
+            QCOMPARE(login->isChecked(), ticked);
+            if (ticked) {
+                spin(200);
+                const QRect icon = SysTrayDisplay::Icon()->geometry();
+                screenshot(QStringLiteral("tray-menu-login"),
+                           menu->geometry().united(icon).adjusted(-40, -40, 8, 8));
+            }
+            QVERIFY(chooseLogin());
+            WAIT_VERIFY(!menu->isVisible());
+            QCOMPARE(QFile::exists(entry), !ticked);
+            QCOMPARE(login->isChecked(), !ticked);
+        }
     }
 
     // The right click brings a visible window forward before the menu opens.
@@ -351,21 +400,12 @@ int trayChild(int argc, char** argv, const QString& dir) {
     return app.exec();
 }
 
-int main(int argc, char** argv) {
-    const QString childDir = qEnvironmentVariable("TOLVARO_TRAY_CHILD");
-    if (!childDir.isEmpty())
-        return trayChild(argc, argv, childDir);
-    for (const char* tool : {"Xvfb", "openbox", "trayer", "xdotool", "import"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            printf("SKIP: %s is not installed\n", tool);
-            return SkipCode;
-        }
-
-    // Xvfb picks a free display itself and writes its number to the pipe on descriptor 3.
+// Starts Xvfb on a free display, which it picks itself and writes to the pipe on descriptor
+// 3; the display (":N"), or empty when this Xvfb gave up.
+QByteArray startXvfb(QProcess& xvfb) {
     int fds[2];
     if (::pipe(fds) != 0)
-        return 1;
-    QProcess xvfb;
+        return {};
     xvfb.setChildProcessModifier([fds] {
         if (fds[0] != 3)
             ::close(fds[0]);
@@ -377,13 +417,36 @@ int main(int argc, char** argv) {
     ::close(fds[1]);
     char number[16] = {};
     pollfd pfd{fds[0], POLLIN, 0};
-    if (::poll(&pfd, 1, 10000) <= 0 || ::read(fds[0], number, sizeof number - 1) <= 0) {
-        printf("SKIP: Xvfb did not start\n");
+    const bool told = ::poll(&pfd, 1, 10000) > 0 && ::read(fds[0], number, sizeof number - 1) > 0;
+    ::close(fds[0]);
+    // A server that lost the display to another one ends right after it has named it.
+    if (!told || xvfb.waitForFinished(300)) {
         stop(xvfb);
+        return {};
+    }
+    return ":" + QByteArray(number).trimmed();
+}
+
+int main(int argc, char** argv) {
+    const QString childDir = qEnvironmentVariable("TOLVARO_TRAY_CHILD");
+    if (!childDir.isEmpty())
+        return trayChild(argc, argv, childDir);
+    for (const char* tool : {"Xvfb", "openbox", "trayer", "xdotool", "import"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            printf("SKIP: %s is not installed\n", tool);
+            return SkipCode;
+        }
+
+    // Another X server starting at the same moment may take the display this one was about
+    // to take; it then gives up, and the next try picks another display.
+    QProcess xvfb;
+    QByteArray display;
+    for (int attempt = 0; attempt < 3 && display.isEmpty(); ++attempt)
+        display = startXvfb(xvfb);
+    if (display.isEmpty()) {
+        printf("SKIP: Xvfb did not start\n");
         return SkipCode;
     }
-    ::close(fds[0]);
-    const QByteArray display = ":" + QByteArray(number).trimmed();
     qputenv("DISPLAY", display);
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("QT_QPA_PLATFORMTHEME");

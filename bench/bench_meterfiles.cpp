@@ -1,0 +1,71 @@
+// What the meter files' writes cost on a real disk: a tick's running bill (one atomic
+// replacement), a session's start and stop (each a transaction with its intent record), and a
+// log reset. Every write is synced, so the figures are the disk's sync time for the most part;
+// the files live in a temporary folder under the current directory, not in a RAM-backed /tmp.
+#include "data/meterfiles.h"
+#include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+}
+
+void freshFiles(const QString& dir) {
+    writeFile(dir + "/Total.txt", "25.2\r\n");
+    writeFile(dir + "/Crash.qvx", "-7\r\n");
+    writeFile(dir + "/Log.txt", "--- Log started on 1/1/2026 at 0:00:00 ---\r\n");
+}
+
+void TickWrite(benchmark::State& state) {
+    double bill = 0;
+    for (auto _ : state)
+        MeterFiles::StoreRunningBill(bill += 1.26);
+}
+BENCHMARK(TickWrite)->Unit(benchmark::kMillisecond);
+
+void SessionStart(benchmark::State& state) {
+    for (auto _ : state)
+        MeterFiles::StartSession(1.26);
+}
+BENCHMARK(SessionStart)->Unit(benchmark::kMillisecond);
+
+void SessionStop(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        MeterFiles::StoreRunningBill(1.26);
+        state.ResumeTiming();
+        MeterFiles::StopSession(QStringLiteral("Rs. 1.26"), 1.26);
+    }
+}
+BENCHMARK(SessionStop)->Unit(benchmark::kMillisecond);
+
+void LogReset(benchmark::State& state) {
+    for (auto _ : state)
+        MeterFiles::Reset();
+}
+BENCHMARK(LogReset)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench-meterfiles-XXXXXX"));
+    if (!dir.isValid())
+        qFatal("cannot make a folder under %s", qPrintable(QDir::currentPath()));
+    Platform::SetAppPathForTesting(dir.path());
+    freshFiles(dir.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,28 @@
+// The settings-file reader on any bytes. Whatever the file holds, the record the program goes
+// on with (good items as read, damaged ones at their starting values) is one that a save and a
+// load give back unchanged, with nothing reported damaged and a tariff the meter accepts.
+#include "data/settingsfile.h"
+#include "require.h"
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace SettingsFileCode;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const ParseResult read = ParseSettingsFile(bytes);
+    FUZZ_REQUIRE(TariffProblem(read.record).isEmpty());
+
+    const QByteArray saved = SettingsFileBytes(read.record);
+    FUZZ_REQUIRE(saved.count("\r\n") == 12);
+    const ParseResult again = ParseSettingsFile(saved);
+    FUZZ_REQUIRE(again.problems.isEmpty());
+    FUZZ_REQUIRE(again.record == read.record);
+    FUZZ_REQUIRE(SettingsFileBytes(again.record) == saved);
+
+    // A file read without a problem is the record it was saved from, item for item.
+    if (read.problems.isEmpty())
+        FUZZ_REQUIRE(ParseSettingsFile(SettingsFileBytes(read.record)).record == read.record);
+    return 0;
+}

@@ -1,0 +1,89 @@
+#include "historyview/costchart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+CostChart::CostChart(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    chart()->setBackgroundRoundness(0);
+}
+
+void CostChart::show(const QString& title, const QStringList& categories,
+                     const std::vector<double>& costs, std::optional<double> budget,
+                     const QString& budgetLabel) {
+    QChart* c = chart();
+    c->setTitle(title);
+    const double top = std::max(costs.empty() ? 0 : *std::max_element(costs.begin(), costs.end()),
+                                budget.value_or(0));
+    // The same bars with other heights are changed in place: building a chart anew costs
+    // many times more.
+    if (bars && shownCategories == categories && bool(line) == budget.has_value()) {
+        for (qsizetype i = 0; i < qsizetype(costs.size()); ++i)
+            bars->replace(i, costs[size_t(i)]);
+        if (line)
+            line->replace({{-0.5, *budget}, {double(categories.size()) - 0.5, *budget}});
+        valueAxis->setRange(0, top > 0 ? top * 1.1 : 1);
+        valueAxis->applyNiceNumbers();
+        return;
+    }
+    c->removeAllSeries();
+    for (QAbstractAxis* axis : c->axes())
+        c->removeAxis(axis), delete axis;
+
+    bars = new QBarSet(QStringLiteral("Cost"));
+    for (double cost : costs)
+        *bars << cost;
+    auto* series = new QBarSeries;
+    series->append(bars);
+    c->addSeries(series);
+
+    shownCategories = categories;
+    QAbstractAxis* x = nullptr;
+    if (categories.size() > 12) {
+        // Thirty-one days' numbers do not fit under their bars: the first day's and every
+        // fifth day's do.
+        auto* sparse = new QCategoryAxis;
+        sparse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        sparse->setRange(-0.5, double(categories.size()) - 0.5);
+        for (qsizetype i = 0; i < categories.size(); ++i)
+            if (i == 0 || (i + 1) % 5 == 0)
+                sparse->append(categories[i], double(i));
+        x = sparse;
+    } else {
+        auto* all = new QBarCategoryAxis;
+        all->append(categories);
+        x = all;
+    }
+    c->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto* y = valueAxis = new QValueAxis;
+    y->setLabelFormat(QStringLiteral("%.2f"));
+    c->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+
+    line = nullptr;
+    if (budget) {
+        // The line spans the whole width: from the left edge of the first bar to the right
+        // edge of the last.
+        line = new QLineSeries;
+        line->setName(budgetLabel);
+        line->append(-0.5, *budget);
+        line->append(double(categories.size()) - 0.5, *budget);
+        c->addSeries(line);
+        line->attachAxis(x);
+        line->attachAxis(y);
+    }
+    y->setRange(0, top > 0 ? top * 1.1 : 1);
+    y->applyNiceNumbers();
+}

@@ -1,0 +1,457 @@
+#include "historyview/historywindow.h"
+
+#include "history/budget.h"
+#include "history/csvexport.h"
+#include "history/historystore.h"
+#include "history/options.h"
+#include "history/statistics.h"
+#include "historyview/costchart.h"
+#include "historyview/sessiontable.h"
+#include "platform/platform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<HistoryWindow> instance;
+
+HistoryWindow::FileChooser chooser = [](QWidget* parent) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export to CSV"),
+                                        QStringLiteral("Tolvaro history.csv"),
+                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+};
+
+template <class W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+qint64 utc(const QDateTime& at) {
+    return at.toSecsSinceEpoch();
+}
+
+QString dateText(const QDate& day) {
+    return QLocale().toString(day, QLocale::ShortFormat);
+}
+
+// A period's name in the totals table: the day, the week's Monday, the month, or the billing
+// period's first and last day.
+QString periodName(const History::Period& p, HistoryWindow::TotalsPer per) {
+    switch (per) {
+    case HistoryWindow::PerDay:
+        return QLocale().toString(p.start.date(), QStringLiteral("ddd ")) +
+               dateText(p.start.date());
+    case HistoryWindow::PerWeek:
+        return QStringLiteral("Week %1, from %2")
+            .arg(p.start.date().weekNumber())
+            .arg(dateText(p.start.date()));
+    case HistoryWindow::PerMonth:
+        return QLocale().toString(p.start.date(), QStringLiteral("MMMM yyyy"));
+    case HistoryWindow::PerBillingPeriod:
+        break;
+    }
+    return QStringLiteral("%1 to %2")
+        .arg(dateText(p.start.date()), dateText(p.end.date().addDays(-1)));
+}
+
+} // namespace
+
+void HistoryWindow::SetFileChooser(FileChooser c) {
+    chooser = std::move(c);
+}
+
+HistoryWindow* HistoryWindow::Instance() {
+    return instance;
+}
+
+HistoryWindow* HistoryWindow::ShowWindow(History::Store& store) {
+    if (!instance) {
+        instance = new HistoryWindow(store);
+        instance->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    instance->show();
+    instance->raise();
+    instance->activateWindow();
+    return instance;
+}
+
+HistoryWindow::HistoryWindow(History::Store& s, QWidget* parent) : QWidget(parent), store(s) {
+    setWindowTitle(QStringLiteral("Tolvaro History"));
+    resize(760, 520);
+
+    previousMonth = named(new QPushButton(QStringLiteral("< &Previous")), "previousMonth");
+    monthLabel = named(new QLabel, "monthLabel");
+    monthLabel->setAlignment(Qt::AlignCenter);
+    QFont bold = monthLabel->font();
+    bold.setBold(true);
+    monthLabel->setFont(bold);
+    nextMonth = named(new QPushButton(QStringLiteral("&Next >")), "nextMonth");
+    auto* monthRow = new QHBoxLayout;
+    monthRow->addWidget(previousMonth);
+    monthRow->addWidget(monthLabel, 1);
+    monthRow->addWidget(nextMonth);
+    connect(previousMonth, &QPushButton::clicked, this, [this] { showMonth(first.addMonths(-1)); });
+    connect(nextMonth, &QPushButton::clicked, this, [this] { showMonth(first.addMonths(1)); });
+
+    tabs = named(new QTabWidget, "tabs");
+    tabs->addTab(createSessionsTab(), QStringLiteral("&Sessions"));
+    tabs->addTab(createTotalsTab(), QStringLiteral("&Totals"));
+    tabs->addTab(createChartTab(), QStringLiteral("&Chart"));
+    tabs->addTab(createBudgetTab(), QStringLiteral("&Budget"));
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == ChartTab && !chartsShown)
+            showCharts();
+    });
+
+    exportButton = named(new QPushButton(QStringLiteral("&Export to CSV...")), "exportButton");
+    closeButton = named(new QPushButton(QStringLiteral("Close")), "closeButton");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(exportButton);
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
+    connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(monthRow);
+    layout->addWidget(tabs, 1);
+    layout->addLayout(buttons);
+
+    loadOptions();
+    showMonth(Platform::Now().date());
+}
+
+HistoryWindow::~HistoryWindow() {
+    year.clear();
+    year.shrink_to_fit();
+    try {
+        store.releaseMemory();
+    } catch (const Platform::RuntimeError&) {
+        // what could not be given back stays until the program ends
+    }
+}
+
+QWidget* HistoryWindow::createSessionsTab() {
+    auto* page = new QWidget;
+    model = new SessionTable(this);
+    sorted = new QSortFilterProxyModel(this);
+    sorted->setSourceModel(model);
+    sorted->setSortRole(SessionTable::SortRole);
+    sessionView = named(new QTableView, "sessionView");
+    sessionView->setModel(sorted);
+    sessionView->setSortingEnabled(true);
+    sessionView->sortByColumn(SessionTable::Start, Qt::AscendingOrder);
+    sessionView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sessionView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sessionView->verticalHeader()->hide();
+    sessionView->verticalHeader()->setDefaultSectionSize(sessionView->fontMetrics().height() + 6);
+    sessionView->horizontalHeader()->setStretchLastSection(true);
+    sessionView->setAlternatingRowColors(true);
+    // Widths from the texts' shapes, not from measuring every row at every month's switch.
+    const QFontMetrics metrics(sessionView->font());
+    const char* const widest[] = {"Www 00/00/0000", "00:00:00",    "00:00:00",
+                                  "Time online",    "Rs. 0000.00", "Mobile broadband"};
+    for (int c = 0; c < int(std::size(widest)); ++c)
+        sessionView->setColumnWidth(c, metrics.horizontalAdvance(QLatin1String(widest[c])) + 16);
+    monthSummary = named(new QLabel, "monthSummary");
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(sessionView, 1);
+    layout->addWidget(monthSummary);
+    return page;
+}
+
+QWidget* HistoryWindow::createTotalsTab() {
+    auto* page = new QWidget;
+    totalsPer = named(new QComboBox, "totalsPer");
+    totalsPer->addItems({QStringLiteral("Per day of the month"),
+                         QStringLiteral("Per week of the month"),
+                         QStringLiteral("Per month of the year"),
+                         QStringLiteral("Per billing period of the year")});
+    connect(totalsPer, &QComboBox::currentIndexChanged, this, &HistoryWindow::showTotals);
+    totalsTable = named(new QTableWidget(0, 4), "totalsTable");
+    totalsTable->setHorizontalHeaderLabels({QStringLiteral("Period"), QStringLiteral("Sessions"),
+                                            QStringLiteral("Time online"),
+                                            QStringLiteral("Money")});
+    totalsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    totalsTable->verticalHeader()->hide();
+    totalsTable->verticalHeader()->setDefaultSectionSize(totalsTable->fontMetrics().height() + 6);
+    totalsTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    totalsTable->setAlternatingRowColors(true);
+
+    auto* box = new QGroupBox(QStringLiteral("This billing period (an estimate)"));
+    estimate = named(new QLabel, "estimate");
+    estimate->setWordWrap(true);
+    (new QVBoxLayout(box))->addWidget(estimate);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(totalsPer);
+    layout->addWidget(totalsTable, 1);
+    layout->addWidget(box);
+    return page;
+}
+
+QWidget* HistoryWindow::createChartTab() {
+    auto* page = new QWidget;
+    dayChart = named(new CostChart, "dayChart");
+    monthChart = named(new CostChart, "monthChart");
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(dayChart, 1);
+    layout->addWidget(monthChart, 1);
+    return page;
+}
+
+QWidget* HistoryWindow::createBudgetTab() {
+    auto* page = new QWidget;
+    periodStartDay = named(new QSpinBox, "periodStartDay");
+    periodStartDay->setRange(1, 28);
+    moneyBudgetSet = named(new QCheckBox(QStringLiteral("&Money per period:")), "moneyBudgetSet");
+    moneyBudget = named(new QDoubleSpinBox, "moneyBudget");
+    moneyBudget->setRange(0.01, 1e9);
+    moneyBudget->setDecimals(2);
+    timeBudgetSet =
+        named(new QCheckBox(QStringLiteral("Time &online per period:")), "timeBudgetSet");
+    hoursBudget = named(new QDoubleSpinBox, "hoursBudget");
+    hoursBudget->setRange(0.01, 744);
+    hoursBudget->setDecimals(2);
+    hoursBudget->setSuffix(QStringLiteral(" hours"));
+    warnPercent = named(new QSpinBox, "warnPercent");
+    warnPercent->setRange(1, 99);
+    warnPercent->setSuffix(QStringLiteral(" %"));
+    hangUpWhenSpent =
+        named(new QCheckBox(QStringLiteral("&Hang up when the budget is spent (NetworkManager's "
+                                           "connections; you are asked 60 seconds before)")),
+              "hangUpWhenSpent");
+    notifyAtSessionEnd =
+        named(new QCheckBox(QStringLiteral("Show a noti&fication at the end of every session")),
+              "notifyAtSessionEnd");
+    saveOptions = named(new QPushButton(QStringLiteral("&Apply")), "saveOptions");
+    connect(moneyBudgetSet, &QCheckBox::toggled, moneyBudget, &QWidget::setEnabled);
+    connect(timeBudgetSet, &QCheckBox::toggled, hoursBudget, &QWidget::setEnabled);
+    connect(saveOptions, &QPushButton::clicked, this, &HistoryWindow::saveOptionsClicked);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Billing period starts on &day:"), periodStartDay);
+    form->addRow(moneyBudgetSet, moneyBudget);
+    form->addRow(timeBudgetSet, hoursBudget);
+    form->addRow(QStringLiteral("&Warn at:"), warnPercent);
+    auto* note = new QLabel(QStringLiteral(
+        "A warning comes at this share of the budget and again when all of it is spent, each "
+        "once per billing period. With both a money and a time budget, the one nearer its end "
+        "counts."));
+    note->setWordWrap(true);
+    auto* apply = new QHBoxLayout;
+    apply->addStretch(1);
+    apply->addWidget(saveOptions);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(form);
+    layout->addWidget(note);
+    layout->addWidget(hangUpWhenSpent);
+    layout->addWidget(notifyAtSessionEnd);
+    layout->addStretch(1);
+    layout->addLayout(apply);
+    return page;
+}
+
+void HistoryWindow::loadOptions() {
+    const HistoryOptions::Options o = HistoryOptions::Load();
+    periodStartDay->setValue(o.periodStartDay);
+    moneyBudgetSet->setChecked(o.moneyBudget.has_value());
+    moneyBudget->setValue(o.moneyBudget.value_or(100));
+    moneyBudget->setEnabled(o.moneyBudget.has_value());
+    timeBudgetSet->setChecked(o.hoursBudget.has_value());
+    hoursBudget->setValue(o.hoursBudget.value_or(20));
+    hoursBudget->setEnabled(o.hoursBudget.has_value());
+    warnPercent->setValue(o.warnPercent);
+    hangUpWhenSpent->setChecked(o.hangUpWhenSpent);
+    notifyAtSessionEnd->setChecked(o.notifyAtSessionEnd);
+}
+
+void HistoryWindow::saveOptionsClicked() {
+    HistoryOptions::Options o;
+    o.periodStartDay = periodStartDay->value();
+    if (moneyBudgetSet->isChecked())
+        o.moneyBudget = moneyBudget->value();
+    if (timeBudgetSet->isChecked())
+        o.hoursBudget = hoursBudget->value();
+    o.warnPercent = warnPercent->value();
+    o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
+    o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();
+    try {
+        HistoryOptions::Save(o);
+    } catch (const Platform::RuntimeError& error) {
+        Platform::MsgBox(QStringLiteral("The options could not be saved:\n") + error.description,
+                         Platform::Critical, QStringLiteral("History"));
+        return;
+    }
+    showMonth(first);
+}
+
+void HistoryWindow::loadYear(int y, int startDay) {
+    if (y == loadedYear && startDay == loadedStartDay)
+        return;
+    const History::Period firstPeriod = History::BillingPeriodOf(QDate(y, 1, 1), startDay);
+    const History::Period lastPeriod = History::BillingPeriodOf(QDate(y, 12, 31), startDay);
+    const QDateTime from = std::min(firstPeriod.start, History::MonthOf(QDate(y, 1, 1)).start);
+    const QDateTime to = std::max(lastPeriod.end, History::MonthOf(QDate(y, 12, 1)).end);
+    year = store.overlapping(utc(from), utc(to));
+    loadedYear = y;
+    loadedStartDay = startDay;
+}
+
+std::vector<History::SessionRecord> HistoryWindow::sessionsIn(qint64 from, qint64 to) const {
+    std::vector<History::SessionRecord> out;
+    for (const History::SessionRecord& s : year)
+        if (s.startUtc < to && (s.endUtc > from || s.startUtc >= from))
+            out.push_back(s);
+    return out;
+}
+
+void HistoryWindow::showMonth(const QDate& day) {
+    first = QDate(day.year(), day.month(), 1);
+    monthLabel->setText(QLocale().toString(first, QStringLiteral("MMMM yyyy")));
+    loadYear(first.year(), HistoryOptions::Load().periodStartDay);
+    const History::Period month = History::MonthOf(first);
+    std::vector<History::SessionRecord> sessions = sessionsIn(utc(month.start), utc(month.end));
+    const History::Totals t = History::TotalsIn(sessions, month);
+    model->setSessions(std::move(sessions));
+    monthSummary->setText(QStringLiteral("%1 sessions begun this month; in it %2 online, %3.")
+                              .arg(t.sessions)
+                              .arg(Budget::DurationText(t.seconds), Budget::AmountText(t.money)));
+    showTotals();
+    showEstimate();
+    // The charts are drawn when they are seen: a month's switch need not wait for them.
+    chartsShown = false;
+    if (tabs->currentIndex() == ChartTab)
+        showCharts();
+}
+
+void HistoryWindow::showTotals() {
+    const auto per = TotalsPer(totalsPer->currentIndex());
+    const int startDay = loadedStartDay;
+    std::vector<History::Period> periods;
+    const QDate next = first.addMonths(1);
+    switch (per) {
+    case PerDay:
+        for (QDate d = first; d < next; d = d.addDays(1))
+            periods.push_back(History::DayOf(d));
+        break;
+    case PerWeek:
+        for (QDate d = History::WeekOf(first).start.date(); d < next; d = d.addDays(7))
+            periods.push_back(History::WeekOf(d));
+        break;
+    case PerMonth:
+        for (int m = 1; m <= 12; ++m)
+            periods.push_back(History::MonthOf(QDate(first.year(), m, 1)));
+        break;
+    case PerBillingPeriod:
+        for (QDate d = History::BillingPeriodOf(QDate(first.year(), 1, 1), startDay).start.date();
+             d.year() <= first.year(); d = d.addMonths(1))
+            periods.push_back(History::BillingPeriodOf(d, startDay));
+        break;
+    }
+    totalsTable->setRowCount(int(periods.size()) + 1);
+    History::Totals sum;
+    const auto setRow = [this](int row, const QString& name, const History::Totals& t) {
+        const QString cells[] = {name, QString::number(t.sessions), Budget::DurationText(t.seconds),
+                                 Budget::AmountText(t.money)};
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            totalsTable->setItem(row, c, item);
+        }
+    };
+    for (size_t i = 0; i < periods.size(); ++i) {
+        const History::Totals t =
+            History::TotalsIn(sessionsIn(utc(periods[i].start), utc(periods[i].end)), periods[i]);
+        sum += t;
+        setRow(int(i), periodName(periods[i], per), t);
+    }
+    // Weeks and billing periods reach past the month and the year, so their rows overlap
+    // what the next view shows; the sum is of the rows as listed.
+    setRow(int(periods.size()), QStringLiteral("All of the above"), sum);
+    QFont bold = totalsTable->font();
+    bold.setBold(true);
+    for (int c = 0; c < 4; ++c)
+        totalsTable->item(int(periods.size()), c)->setFont(bold);
+}
+
+void HistoryWindow::showCharts() {
+    chartsShown = true;
+    const HistoryOptions::Options o = HistoryOptions::Load();
+    QStringList days;
+    std::vector<double> dayCosts;
+    for (QDate d = first; d < first.addMonths(1); d = d.addDays(1)) {
+        const History::Period p = History::DayOf(d);
+        days << QString::number(d.day());
+        dayCosts.push_back(History::TotalsIn(sessionsIn(utc(p.start), utc(p.end)), p).money);
+    }
+    // A period's money budget spread evenly over the days of the chosen month.
+    std::optional<double> daily;
+    if (o.moneyBudget)
+        daily = *o.moneyBudget / first.daysInMonth();
+    dayChart->show(QStringLiteral("Cost per day, %1")
+                       .arg(QLocale().toString(first, QStringLiteral("MMMM yyyy"))),
+                   days, dayCosts, daily, QStringLiteral("Budget per day"));
+
+    QStringList months;
+    std::vector<double> monthCosts;
+    for (int m = 1; m <= 12; ++m) {
+        const History::Period p = History::MonthOf(QDate(first.year(), m, 1));
+        months << QLocale().monthName(m, QLocale::ShortFormat);
+        monthCosts.push_back(History::TotalsIn(sessionsIn(utc(p.start), utc(p.end)), p).money);
+    }
+    monthChart->show(QStringLiteral("Cost per month, %1").arg(first.year()), months, monthCosts,
+                     o.moneyBudget, QStringLiteral("Budget per billing period"));
+}
+
+void HistoryWindow::showEstimate() {
+    const HistoryOptions::Options o = HistoryOptions::Load();
+    const QDateTime now = Platform::Now();
+    const History::Period period = History::BillingPeriodOf(now.date(), o.periodStartDay);
+    const History::Projection p =
+        History::Project(store.overlapping(utc(period.start), utc(period.end)), period, now);
+    QString text =
+        QStringLiteral("From %1 to %2, day %3 of %4.\nSo far: %5 online, %6.\n"
+                       "Estimate for the whole period at the same pace: %7 online, %8.")
+            .arg(dateText(period.start.date()), dateText(period.end.date().addDays(-1)))
+            .arg(p.daysBegun)
+            .arg(p.days)
+            .arg(Budget::DurationText(p.soFar.seconds), Budget::AmountText(p.soFar.money),
+                 Budget::DurationText(p.projected.seconds), Budget::AmountText(p.projected.money));
+    if (const std::optional<double> share = Budget::UsedShare(p.soFar, o))
+        text += QStringLiteral("\nBudget used: %1 %.").arg(std::round(*share * 100));
+    estimate->setText(text);
+}
+
+void HistoryWindow::exportCsv() {
+    const QString path = chooser(this);
+    if (path.isEmpty())
+        return;
+    try {
+        History::ExportCsv(store, path);
+    } catch (const Platform::RuntimeError& error) {
+        Platform::MsgBox(QStringLiteral("The history could not be exported:\n") + error.description,
+                         Platform::Critical, QStringLiteral("History"));
+    }
+}

@@ -1,0 +1,100 @@
+// The History window: the sessions of a chosen month, totals per day, week, month and billing
+// period with the estimate for the running period, the cost charts, the budget and its
+// options, and the export to CSV. It reads the history when a month is chosen and keeps
+// nothing once closed.
+#pragma once
+
+#include "history/session.h"
+
+#include <QDate>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class CostChart;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class SessionTable;
+
+namespace History {
+class Store;
+}
+
+class HistoryWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Shows the one window, creating it on the month of today when it does not exist and
+    // bringing it to the front when it does.
+    static HistoryWindow* ShowWindow(History::Store& store);
+    static HistoryWindow* Instance();
+
+    explicit HistoryWindow(History::Store& store, QWidget* parent = nullptr);
+    ~HistoryWindow() override;
+
+    enum Tab { SessionsTab, TotalsTab, ChartTab, BudgetTab };
+    enum TotalsPer { PerDay, PerWeek, PerMonth, PerBillingPeriod };
+
+    void showMonth(const QDate& anyDayOfMonth);
+    QDate month() const { return first; }
+    void exportCsv();
+
+    // Where the export goes: the file chooser's answer, empty for none. Replaceable for tests.
+    using FileChooser = std::function<QString(QWidget* parent)>;
+    static void SetFileChooser(FileChooser chooser);
+
+    // The controls, for the keyboard's and the tests' sake each named as its member.
+    QTabWidget* tabs = nullptr;
+    QPushButton* previousMonth = nullptr;
+    QPushButton* nextMonth = nullptr;
+    QLabel* monthLabel = nullptr;
+    QTableView* sessionView = nullptr;
+    QLabel* monthSummary = nullptr;
+    QComboBox* totalsPer = nullptr;
+    QTableWidget* totalsTable = nullptr;
+    QLabel* estimate = nullptr;
+    CostChart* dayChart = nullptr;
+    CostChart* monthChart = nullptr;
+    QSpinBox* periodStartDay = nullptr;
+    QCheckBox* moneyBudgetSet = nullptr;
+    QDoubleSpinBox* moneyBudget = nullptr;
+    QCheckBox* timeBudgetSet = nullptr;
+    QDoubleSpinBox* hoursBudget = nullptr;
+    QSpinBox* warnPercent = nullptr;
+    QCheckBox* hangUpWhenSpent = nullptr;
+    QCheckBox* notifyAtSessionEnd = nullptr;
+    QPushButton* saveOptions = nullptr;
+    QPushButton* exportButton = nullptr;
+    QPushButton* closeButton = nullptr;
+
+private:
+    QWidget* createSessionsTab();
+    QWidget* createTotalsTab();
+    QWidget* createChartTab();
+    QWidget* createBudgetTab();
+    void loadOptions();
+    void saveOptionsClicked();
+
+    // The sessions of the chosen year, with the billing periods that reach into it.
+    void loadYear(int year, int startDay);
+    std::vector<History::SessionRecord> sessionsIn(qint64 fromUtc, qint64 toUtc) const;
+    void showTotals();
+    void showCharts();
+    void showEstimate();
+
+    History::Store& store;
+    QDate first; // the first day of the chosen month
+    SessionTable* model = nullptr;
+    QSortFilterProxyModel* sorted = nullptr;
+    bool chartsShown = false; // the charts show the chosen month and year
+    int loadedYear = 0;
+    int loadedStartDay = 0;
+    std::vector<History::SessionRecord> year;
+};

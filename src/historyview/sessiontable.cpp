@@ -1,0 +1,91 @@
+#include "historyview/sessiontable.h"
+
+#include "engine/meter.h"
+#include "engine/moneytext.h"
+
+#include <QLocale>
+
+void SessionTable::setSessions(std::vector<History::SessionRecord> sessions) {
+    beginResetModel();
+    rows = std::move(sessions);
+    endResetModel();
+}
+
+int SessionTable::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows.size());
+}
+
+int SessionTable::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+namespace {
+
+QString timeText(const QDateTime& at) {
+    return at.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString howText(const History::SessionRecord& s) {
+    QString text = History::Word(s.how);
+    if (s.imported)
+        text = text.isEmpty() ? QStringLiteral("imported") : text + QStringLiteral(", imported");
+    if (s.ended == History::HowEnded::Open)
+        return text + QStringLiteral(" (running)");
+    if (s.ended != History::HowEnded::Stopped)
+        return text + QStringLiteral(" (") + History::Word(s.ended) + QLatin1Char(')');
+    return text;
+}
+
+} // namespace
+
+QVariant SessionTable::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows.size()))
+        return {};
+    const History::SessionRecord& s = rows[size_t(index.row())];
+    if (role == SortRole) {
+        switch (index.column()) {
+        case Date:
+        case Start:
+            return s.startUtc;
+        case End:
+            return s.endUtc;
+        case TimeOnline:
+            return s.seconds;
+        case Bill:
+            return s.bill;
+        default:
+            break;
+        }
+    }
+    if (role == Qt::TextAlignmentRole && (index.column() == TimeOnline || index.column() == Bill))
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != SortRole)
+        return {};
+    switch (index.column()) {
+    case Date:
+        return QLocale().toString(s.start().date(), QLocale::ShortFormat);
+    case Start:
+        return timeText(s.start());
+    case End:
+        return timeText(s.end());
+    case TimeOnline:
+        return Meter::FormatDuration(std::round(s.seconds));
+    case Bill:
+        return MoneyText::BillText(s.bill, s.symbol, s.symbolAfter);
+    case Connection:
+        return s.connection;
+    case HowStarted:
+        return howText(s);
+    default:
+        return {};
+    }
+}
+
+QVariant SessionTable::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const char* const titles[] = {"Date", "Start",      "End",    "Time online",
+                                         "Bill", "Connection", "Started"};
+    return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section])
+                                                 : QVariant();
+}

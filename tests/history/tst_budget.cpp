@@ -1,0 +1,294 @@
+// The budget's warnings and hang-up against a bus of the test's own, with python3-dbusmock's
+// notification daemon and NetworkManager templates as the services, and a scripted clock: each
+// level once per billing period, a new period rearming them, the hang-up after its notice or
+// put off with "Not now", the tray's message where no notification service answers, and the
+// notification at a session's end.
+#include "data/settingsfile.h"
+#include "engine/meter.h"
+#include "history/budget.h"
+#include "history/notifier.h"
+#include "history/options.h"
+#include "history/sessionhistory.h"
+#include "platform/platform.h"
+#include "support/privatebus.h"
+#include "support/testsupport.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+using namespace History;
+
+namespace {
+
+const QString notifications = QStringLiteral("org.freedesktop.Notifications");
+const QString activePath = QStringLiteral("/org/freedesktop/NetworkManager/ActiveConnection/7");
+
+QDateTime at(int month, int day, int hour) {
+    return QDateTime(QDate(2026, month, day), QTime(hour, 0), Qt::LocalTime);
+}
+
+SessionRecord session(const QDateTime& start, double seconds, double bill) {
+    SessionRecord s;
+    s.setStart(start);
+    s.setEnd(start.addSecs(qint64(seconds)));
+    s.seconds = seconds;
+    s.bill = bill;
+    s.symbol = QStringLiteral("Rs.");
+    s.ended = HowEnded::Stopped;
+    return s;
+}
+
+// The summaries of the notifications the mock daemon was asked to show, in order.
+QStringList summaries(const MockService& daemon) {
+    QStringList out;
+    for (const QString& line : daemon.log().split(u'\n'))
+        if (const qsizetype at = line.indexOf(QLatin1String(" Notify \"Tolvaro\" ")); at >= 0)
+            out << line.section(u'"', 5, 5);
+    return out;
+}
+
+} // namespace
+
+class TestBudget : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        python = MockPython();
+        if (python.isEmpty())
+            QSKIP("python3-dbusmock is not installed");
+        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
+            QSKIP("dbus-daemon is not installed");
+        bus = std::make_unique<PrivateBus>();
+        QVERIFY(!bus->address.isEmpty());
+        // Before anything opens a bus: both of them are the test's own.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus->address.toUtf8());
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus->address.toUtf8());
+    }
+    void init() {
+        program = std::make_unique<TempProgramDir>();
+        program->writeDefaultSettings();
+        program->writeMeterFiles();
+        SettingsFileCode::LoadSettings();
+        now = at(3, 20, 12);
+        Platform::SetNowHook([this] { return now; });
+        Notifier::SetFallback(
+            [this](const QString& summary, const QString&) { trayMessages << summary; });
+        trayMessages.clear();
+    }
+    void cleanup() {
+        Notifier::SetFallback({});
+        Platform::SetNowHook({});
+        program.reset();
+    }
+
+    // The larger share counts when both budgets are set.
+    void usedShare_data() {
+        QTest::addColumn<double>("money");
+        QTest::addColumn<double>("hours");
+        QTest::addColumn<double>("share");
+        QTest::newRow("money alone") << 10.0 << 0.0 << 0.5;
+        QTest::newRow("time alone") << 0.0 << 2.0 << 0.25;
+        QTest::newRow("both, money nearer") << 10.0 << 2.0 << 0.5;
+        QTest::newRow("both, time nearer") << 100.0 << 1.0 << 0.5;
+    }
+    void usedShare() {
+        QFETCH(double, money);
+        QFETCH(double, hours);
+        HistoryOptions::Options o;
+        if (money > 0)
+            o.moneyBudget = money;
+        if (hours > 0)
+            o.hoursBudget = hours;
+        QTEST(*Budget::UsedShare({5, 1800, 1}, o), "share");
+        QVERIFY(!Budget::UsedShare({5, 1800, 1}, {}));
+    }
+
+    // 80 % and 100 % once each however many ticks follow; the next period warns again.
+    void warningsOncePerPeriod() {
+        MockService daemon(python, bus->address, "notification_daemon", notifications);
+        QVERIFY(daemon.waitUntilOnBus());
+        HistoryOptions::Options o;
+        o.moneyBudget = 10;
+        HistoryOptions::Save(o);
+        Store store;
+        store.add(session(at(3, 10, 9), 3000, 7)); // earlier in the period
+        store.add(session(at(2, 27, 9), 3000, 9)); // the period before
+        Notifier notifier;
+        BudgetWatch watch(store, notifier);
+        QSignalSpy warned(&watch, &BudgetWatch::warned);
+
+        SessionRecord running = session(now, 0, 0);
+        running.ended = HowEnded::Open;
+        running.id = store.add(running);
+        watch.sessionStarted({});
+        for (double bill : {0.5, 0.9, 1.0, 1.5, 2.9, 3.0, 3.5, 4.0}) {
+            running.bill = bill;
+            watch.check(running);
+        }
+        QCOMPARE(warned.size(), 2);
+        QCOMPARE(warned[0][0].toInt(), 80);
+        QCOMPARE(warned[1][0].toInt(), 100);
+        // A restart in the same period remembers what was said.
+        BudgetWatch again(store, notifier);
+        again.check(running);
+        QTRY_COMPARE(summaries(daemon),
+                     (QStringList{"80 % of the budget used", "The budget is spent"}));
+
+        now = at(4, 2, 8); // the next period
+        SessionRecord april = session(now, 0, 8.5);
+        april.ended = HowEnded::Open;
+        april.id = store.add(april);
+        watch.sessionStarted({});
+        watch.check(april);
+        watch.check(april);
+        QCOMPARE(warned.size(), 3);
+        QCOMPARE(warned[2][0].toInt(), 80);
+        QVERIFY(trayMessages.isEmpty());
+    }
+
+    // The billing period's start day decides what belongs to the period.
+    void periodStartDay() {
+        MockService daemon(python, bus->address, "notification_daemon", notifications);
+        QVERIFY(daemon.waitUntilOnBus());
+        HistoryOptions::Options o;
+        o.moneyBudget = 10;
+        o.periodStartDay = 15;
+        HistoryOptions::Save(o);
+        Store store;
+        store.add(session(at(3, 10, 9), 3000, 7)); // before the 15th: the period before
+        Notifier notifier;
+        BudgetWatch watch(store, notifier);
+        QSignalSpy warned(&watch, &BudgetWatch::warned);
+        SessionRecord running = session(now, 0, 7.9);
+        running.ended = HowEnded::Open;
+        running.id = store.add(running);
+        watch.check(running);
+        QCOMPARE(warned.size(), 0);
+        running.bill = 8;
+        watch.check(running);
+        QCOMPARE(warned.size(), 1);
+    }
+
+    // Without a notification service the tray icon's message tells instead.
+    void trayWithoutService() {
+        Notifier notifier;
+        QCOMPARE(notifier.notify(QStringLiteral("Hello"), QStringLiteral("there")), 0u);
+        QCOMPARE(trayMessages, QStringList{QStringLiteral("Hello")});
+    }
+
+    // Spent, with the hang-up asked for: a notice with "Not now", then the deactivation of the
+    // session's connection by NetworkManager; "Not now" puts it off for the session; a link
+    // that is not NetworkManager's is said to be beyond reach.
+    void hangUp_data() {
+        QTest::addColumn<QString>("connection");
+        QTest::addColumn<bool>("notNow");
+        QTest::addColumn<bool>("deactivated");
+        QTest::newRow("hung up after the notice") << activePath << false << true;
+        QTest::newRow("not now") << activePath << true << false;
+        QTest::newRow("not NetworkManager's link") << QString() << false << false;
+    }
+    void hangUp() {
+        QFETCH(QString, connection);
+        QFETCH(bool, notNow);
+        QFETCH(bool, deactivated);
+        MockService daemon(python, bus->address, "notification_daemon", notifications);
+        MockService manager(python, bus->address, "networkmanager",
+                            QStringLiteral("org.freedesktop.NetworkManager"));
+        QVERIFY(daemon.waitUntilOnBus());
+        QVERIFY(manager.waitUntilOnBus());
+        HistoryOptions::Options o;
+        o.moneyBudget = 10;
+        o.hangUpWhenSpent = true;
+        HistoryOptions::Save(o);
+        Store store;
+        Notifier notifier;
+        BudgetWatch watch(store, notifier);
+        watch.setHangUpNoticeMs(500);
+        QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
+        SessionRecord running = session(now, 0, 10);
+        running.ended = HowEnded::Open;
+        running.id = store.add(running);
+        watch.sessionStarted(connection);
+        watch.check(running);
+        QCOMPARE(watch.hangUpPending(), !connection.isEmpty());
+        if (notNow) {
+            // The daemon tells that the user pressed the notice's button.
+            QTRY_VERIFY(summaries(daemon).contains(QStringLiteral("Hanging up in 60 seconds")));
+            // The mock numbers its notifications from 1 in the order asked.
+            const uint notice =
+                uint(summaries(daemon).indexOf(QStringLiteral("Hanging up in 60 seconds")) + 1);
+            QDBusMessage press =
+                QDBusMessage::createMethodCall(notifications, "/org/freedesktop/Notifications",
+                                               "org.freedesktop.DBus.Mock", "EmitSignal");
+            press << notifications << QStringLiteral("ActionInvoked") << QStringLiteral("us")
+                  << QVariantList{notice, QStringLiteral("not-now")};
+            QCOMPARE(QDBusConnection::sessionBus().call(press).type(), QDBusMessage::ReplyMessage);
+            QTRY_VERIFY(!watch.hangUpPending());
+        }
+        QTest::qWait(800);
+        watch.check(running); // later ticks: no second notice
+        QCOMPARE(hungUp.size(), deactivated ? 1 : 0);
+        QCOMPARE(
+            manager.log().contains(QStringLiteral("DeactivateConnection \"%1\"").arg(activePath)),
+            deactivated);
+        const QStringList shown = summaries(daemon);
+        QCOMPARE(shown.count(QStringLiteral("Hanging up in 60 seconds")),
+                 connection.isEmpty() ? 0 : 1);
+        if (connection.isEmpty())
+            QVERIFY2(daemon.log().contains(QStringLiteral("cannot hang up")),
+                     qPrintable(daemon.log()));
+    }
+
+    // A running session of the meter: the budget watched at its ticks, and the notification at
+    // its end when asked for, with the time and the bill as the main window shows them.
+    void sessionEnd_data() {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<double>("budget"); // 0: none
+        QTest::addColumn<QStringList>("expected");
+        const QString ended = QStringLiteral("Session ended: 00:00:01, Rs. 1.26");
+        QTest::newRow("asked for") << true << 0.0 << QStringList{ended};
+        QTest::newRow("not asked for") << false << 0.0 << QStringList();
+        QTest::newRow("spent at the first tick: the higher warning alone")
+            << true << 1.0 << QStringList{QStringLiteral("The budget is spent"), ended};
+        QTest::newRow("the early warning at the first tick")
+            << false << 1.5 << QStringList{QStringLiteral("80 % of the budget used")};
+    }
+    void sessionEnd() {
+        QFETCH(bool, asked);
+        QFETCH(double, budget);
+        QFETCH(QStringList, expected);
+        MockService daemon(python, bus->address, "notification_daemon", notifications);
+        QVERIFY(daemon.waitUntilOnBus());
+        HistoryOptions::Options o;
+        o.notifyAtSessionEnd = asked;
+        if (budget > 0)
+            o.moneyBudget = budget;
+        HistoryOptions::Save(o);
+        ScriptedMessageBoxes boxes;
+        Meter meter;
+        SessionHistory history(meter);
+        history.store();
+        meter.startPolling();
+        meter.btnHelp_Click(); // a quick start, and the same again ends it
+        meter.btnHelp_Click();
+        QTRY_COMPARE(summaries(daemon), expected);
+        QTest::qWait(100);
+        QCOMPARE(summaries(daemon), expected);
+        QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(history.store().count(), 1);
+    }
+
+private:
+    QString python;
+    std::unique_ptr<PrivateBus> bus;
+    std::unique_ptr<TempProgramDir> program;
+    QDateTime now;
+    QStringList trayMessages;
+};
+
+QTEST_GUILESS_MAIN(TestBudget)
+#include "tst_budget.moc"

@@ -1,0 +1,269 @@
+// The History window driven as the user does: months chosen with its buttons, the table
+// sorted by a click on a header, the totals of each kind of period, the estimate, the budget
+// options written to Tolvaro.conf, and the export through the file chooser.
+#include "data/settingsfile.h"
+#include "history/csvexport.h"
+#include "history/historystore.h"
+#include "history/options.h"
+#include "historyview/costchart.h"
+#include "historyview/historywindow.h"
+#include "platform/platform.h"
+#include "support/testsupport.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace History;
+
+namespace {
+
+QDateTime at(int y, int m, int d, int h, int min = 0) {
+    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
+}
+
+SessionRecord row(const QDateTime& start, qint64 seconds, double bill, const char* connection) {
+    SessionRecord s;
+    s.setStart(start);
+    s.setEnd(start.addSecs(seconds));
+    s.seconds = double(seconds);
+    s.bill = bill;
+    s.symbol = QStringLiteral("Rs.");
+    s.connection = QString::fromLatin1(connection);
+    s.ended = HowEnded::Stopped;
+    return s;
+}
+
+// "Today" is 20 March 2026. Sessions in February and March; one runs over the midnight into
+// 15 March, when a billing period that starts on the 15th begins.
+struct Fixture {
+    TempProgramDir program;
+    Store store;
+    Fixture() {
+        program.writeDefaultSettings();
+        SettingsFileCode::LoadSettings();
+        Platform::SetNowHook([] { return at(2026, 3, 20, 12); });
+        store.add(row(at(2026, 2, 10, 20), 1800, 12.6, "ppp0"));
+        store.add(row(at(2026, 3, 2, 9), 600, 5.04, "ppp0"));
+        store.add(row(at(2026, 3, 14, 23), 7200, 50.4, "Mobile")); // 1 h each side of midnight
+        store.add(row(at(2026, 3, 18, 8), 300, 2.52, "ppp0"));
+    }
+    ~Fixture() { Platform::SetNowHook({}); }
+};
+
+QString cell(const QTableView* view, int row, int column) {
+    return view->model()->index(row, column).data().toString();
+}
+
+int rowOf(const QTableWidget* table, const QString& name) {
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 0)->text() == name)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+class TestHistoryWindow : public QObject {
+    Q_OBJECT
+private slots:
+    // It opens on today's month; the buttons go back and forth a month at a time.
+    void monthsByButtons() {
+        Fixture f;
+        HistoryWindow w(f.store);
+        auto* view = control<QTableView>(w, "sessionView");
+        QCOMPARE(control<QLabel>(w, "monthLabel")->text(), QStringLiteral("March 2026"));
+        QCOMPARE(view->model()->rowCount(), 3);
+        QCOMPARE(cell(view, 0, 0), QStringLiteral("2 Mar 2026"));
+        QCOMPARE(cell(view, 1, 1), QStringLiteral("23:00:00"));
+        QCOMPARE(cell(view, 1, 2), QStringLiteral("01:00:00"));
+        QCOMPARE(cell(view, 1, 3), QStringLiteral("02:00:00"));
+        QCOMPARE(cell(view, 1, 4), QStringLiteral("Rs. 50.4"));
+        QCOMPARE(cell(view, 1, 5), QStringLiteral("Mobile"));
+        QTest::mouseClick(control<QPushButton>(w, "previousMonth"), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(w, "monthLabel")->text(), QStringLiteral("February 2026"));
+        QCOMPARE(view->model()->rowCount(), 1);
+        QTest::mouseClick(control<QPushButton>(w, "previousMonth"), Qt::LeftButton);
+        QCOMPARE(view->model()->rowCount(), 0);
+        QCOMPARE(w.month(), QDate(2026, 1, 1));
+        for (int i = 0; i < 13; ++i)
+            QTest::mouseClick(control<QPushButton>(w, "nextMonth"), Qt::LeftButton);
+        QCOMPARE(w.month(), QDate(2027, 2, 1)); // over the year's end, and back
+        w.showMonth(QDate(2026, 3, 31));
+        QCOMPARE(view->model()->rowCount(), 3);
+    }
+
+    // A click on a header sorts by the column's value, not by its text ("Rs. 5.04" comes
+    // after "Rs. 50.4" as text).
+    void sortsByValue() {
+        Fixture f;
+        HistoryWindow w(f.store);
+        auto* view = control<QTableView>(w, "sessionView");
+        view->sortByColumn(4, Qt::AscendingOrder);
+        QCOMPARE(cell(view, 0, 4), QStringLiteral("Rs. 2.52"));
+        QCOMPARE(cell(view, 1, 4), QStringLiteral("Rs. 5.04"));
+        QCOMPARE(cell(view, 2, 4), QStringLiteral("Rs. 50.4"));
+        view->sortByColumn(3, Qt::DescendingOrder);
+        QCOMPARE(cell(view, 0, 3), QStringLiteral("02:00:00"));
+        view->sortByColumn(1, Qt::DescendingOrder);
+        QCOMPARE(cell(view, 0, 0), QStringLiteral("18 Mar 2026"));
+    }
+
+    // Each kind of period, with the session over midnight split by the second.
+    void totals_data() {
+        QTest::addColumn<int>("per");
+        QTest::addColumn<int>("startDay");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("day before midnight") << int(HistoryWindow::PerDay) << 1 << "Sat 14 Mar 2026"
+                                             << "Rs. 25.2"
+                                             << "01:00:00";
+        QTest::newRow("day after midnight") << int(HistoryWindow::PerDay) << 1 << "Sun 15 Mar 2026"
+                                            << "Rs. 25.2"
+                                            << "01:00:00";
+        QTest::newRow("week from Monday 9 March, Saturday and Sunday")
+            << int(HistoryWindow::PerWeek) << 1 << "Week 11, from 9 Mar 2026"
+            << "Rs. 50.4"
+            << "02:00:00";
+        QTest::newRow("week from Monday 16 March")
+            << int(HistoryWindow::PerWeek) << 1 << "Week 12, from 16 Mar 2026"
+            << "Rs. 2.52"
+            << "00:05:00";
+        QTest::newRow("month") << int(HistoryWindow::PerMonth) << 1 << "March 2026"
+                               << "Rs. 57.96"
+                               << "02:15:00";
+        QTest::newRow("billing period from the 1st")
+            << int(HistoryWindow::PerBillingPeriod) << 1 << "1 Mar 2026 to 31 Mar 2026"
+            << "Rs. 57.96"
+            << "02:15:00";
+        QTest::newRow("billing period from the 15th, before")
+            << int(HistoryWindow::PerBillingPeriod) << 15 << "15 Feb 2026 to 14 Mar 2026"
+            << "Rs. 30.24"
+            << "01:10:00";
+        QTest::newRow("billing period from the 15th, after")
+            << int(HistoryWindow::PerBillingPeriod) << 15 << "15 Mar 2026 to 14 Apr 2026"
+            << "Rs. 27.72"
+            << "01:05:00";
+    }
+    void totals() {
+        QFETCH(int, per);
+        QFETCH(int, startDay);
+        QFETCH(QString, period);
+        Fixture f;
+        HistoryOptions::Options o;
+        o.periodStartDay = startDay;
+        HistoryOptions::Save(o);
+        HistoryWindow w(f.store);
+        control<QComboBox>(w, "totalsPer")->setCurrentIndex(per);
+        auto* table = control<QTableWidget>(w, "totalsTable");
+        const int r = rowOf(table, period);
+        QVERIFY2(r >= 0, qPrintable(period));
+        QTEST(table->item(r, 3)->text(), "money");
+        QTEST(table->item(r, 2)->text(), "time");
+    }
+
+    // The running period so far, and its estimate plainly called one.
+    void estimate() {
+        Fixture f;
+        HistoryOptions::Options o;
+        o.periodStartDay = 15;
+        o.moneyBudget = 100;
+        HistoryOptions::Save(o);
+        HistoryWindow w(f.store);
+        const QString text = control<QLabel>(w, "estimate")->text();
+        // 15 to 20 March: six days begun of 31; so far Rs. 25.2 + 2.52.
+        QVERIFY2(text.contains(QStringLiteral("day 6 of 31")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("So far: 01:05:00 online, Rs. 27.72")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Estimate for the whole period at the same pace: "
+                                              "05:35:50 online, Rs. 143.22")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Budget used: 28 %")), qPrintable(text));
+    }
+
+    // The budget tab writes its options to Tolvaro.conf, and shows them again when reopened.
+    void budgetOptions() {
+        Fixture f;
+        {
+            HistoryWindow w(f.store);
+            QVERIFY(!control<QCheckBox>(w, "moneyBudgetSet")->isChecked());
+            QCOMPARE(control<QSpinBox>(w, "warnPercent")->value(), 80);
+            control<QSpinBox>(w, "periodStartDay")->setValue(28);
+            control<QCheckBox>(w, "timeBudgetSet")->setChecked(true);
+            control<QDoubleSpinBox>(w, "hoursBudget")->setValue(12.5);
+            control<QSpinBox>(w, "warnPercent")->setValue(90);
+            control<QCheckBox>(w, "hangUpWhenSpent")->setChecked(true);
+            QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
+        }
+        HistoryOptions::Options expected;
+        expected.periodStartDay = 28;
+        expected.hoursBudget = 12.5;
+        expected.warnPercent = 90;
+        expected.hangUpWhenSpent = true;
+        QCOMPARE(f.program.read("Tolvaro.conf"), HistoryOptions::FileBytes(expected));
+        HistoryWindow again(f.store);
+        QCOMPARE(control<QSpinBox>(again, "periodStartDay")->value(), 28);
+        QVERIFY(control<QCheckBox>(again, "timeBudgetSet")->isChecked());
+        QVERIFY(control<QDoubleSpinBox>(again, "hoursBudget")->isEnabled());
+        QVERIFY(!control<QDoubleSpinBox>(again, "moneyBudget")->isEnabled());
+    }
+
+    // The export writes the whole history where the chooser says; no choice writes nothing;
+    // a folder that cannot be written is reported and leaves nothing behind.
+    void exportToCsv() {
+        Fixture f;
+        ScriptedMessageBoxes boxes;
+        HistoryWindow w(f.store);
+        QString chosen;
+        HistoryWindow::SetFileChooser([&](QWidget*) { return chosen; });
+        QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
+        QVERIFY(boxes.shown.isEmpty());
+        chosen = f.program.file("out.csv");
+        QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
+        QCOMPARE(f.program.read("out.csv"), CsvBytes(f.store));
+        chosen = f.program.file("no such folder/out.csv");
+        QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
+        QCOMPARE(boxes.titles(), QStringList{QStringLiteral("History")});
+        HistoryWindow::SetFileChooser({});
+    }
+
+    // The charts: a bar per day of the month and per month of the year, the budget a line.
+    void charts() {
+        Fixture f;
+        HistoryOptions::Options o;
+        o.moneyBudget = 62;
+        HistoryOptions::Save(o);
+        HistoryWindow w(f.store);
+        control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
+        for (const char* name : {"dayChart", "monthChart"}) {
+            const QList<QAbstractSeries*> series = control<CostChart>(w, name)->chart()->series();
+            QCOMPARE(series.size(), 2);
+            QCOMPARE(series[1]->name().startsWith(QStringLiteral("Budget")), true);
+        }
+        const auto* days =
+            static_cast<QBarSeries*>(control<CostChart>(w, "dayChart")->chart()->series()[0]);
+        QCOMPARE(days->barSets()[0]->count(), 31);
+        QCOMPARE(days->barSets()[0]->at(14), 25.2);
+        const auto* line =
+            static_cast<QLineSeries*>(control<CostChart>(w, "dayChart")->chart()->series()[1]);
+        QCOMPARE(line->at(0).y(), 2.0); // 62 over 31 days
+        HistoryOptions::Save({});
+        w.showMonth(w.month());
+        QCOMPARE(control<CostChart>(w, "monthChart")->chart()->series().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestHistoryWindow)
+#include "tst_historywindow.moc"

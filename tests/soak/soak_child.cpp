@@ -1,0 +1,77 @@
+// The program's start-up, main window and meter on a program directory, driven through
+// sessions, stops, log resets and settings saves for the soak test, which kills it with
+// SIGKILL at random moments. Only the message boxes are scripted: every question is answered
+// Yes, and each box shown is reported on stdout ("BOX title"), so that the soak test sees a
+// start-up that found damage. "READY" follows the start-up; the actions begin when a line
+// arrives on stdin, and end of input ends the program.
+#include "data/settingsfile.h"
+#include "dialog/dialog.h"
+#include "platform/platform.h"
+#include "support/testsupport.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void say(const QString& line) {
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+int answerEveryBox(const QString&, const QString& title, int style) {
+    say(QStringLiteral("BOX ") + title);
+    return (style & Platform::YesNo) == Platform::YesNo ? Platform::IdYes : Platform::IdOk;
+}
+
+// A session of a fraction of a second mostly, of one tick now and then.
+int sessionMs(QRandomGenerator& random) {
+    return random.bounded(8) == 0 ? 1000 + random.bounded(300) : random.bounded(300);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: soak_child PROGRAM_DIR SEED\n");
+        return 2;
+    }
+    Platform::SetAppPathForTesting(QString::fromLocal8Bit(argv[1]));
+    Platform::SetMessageBoxHook(answerEveryBox);
+    QRandomGenerator random(quint32(std::stoul(argv[2])));
+
+    Form1 form;
+    form.Form_Load();
+    say(QStringLiteral("READY"));
+    std::string line;
+    if (!std::getline(std::cin, line))
+        ::_exit(0);
+
+    for (;;) {
+        form.btnHelp_Click(); // a quick start: no question
+        QTest::qWait(sessionMs(random));
+        form.btnHelp_Click(); // its stop
+        const int choice = random.bounded(100);
+        if (choice < 12) {
+            Dialog::ShowDialog();
+            Dialog::Instance()->Command2_Click(); // Reset Log, confirmed
+        } else if (choice < 20) {
+            Dialog::ShowDialog();
+            Dialog* dialog = Dialog::Instance();
+            const bool rupees = SettingsFileCode::settings.CurrencySymbol == QLatin1String("Rs.");
+            control<QLineEdit>(*dialog, "CurrencyBox")
+                ->setText(rupees ? QStringLiteral("EUR") : QStringLiteral("Rs."));
+            dialog->OKButton_Click();
+        }
+        QTest::qWait(random.bounded(20));
+    }
+}

@@ -1,0 +1,43 @@
+#include "support/historysample.h"
+
+#include <QRandomGenerator>
+#include <cmath>
+
+namespace HistorySample {
+
+std::vector<History::SessionRecord> Sessions(int count, const QDateTime& end, int days,
+                                             quint32 seed) {
+    QRandomGenerator random(seed);
+    std::vector<History::SessionRecord> sessions;
+    sessions.reserve(size_t(count));
+    const qint64 span = qint64(days) * 86400;
+    const qint64 first = end.toSecsSinceEpoch() - span;
+    const qint64 step = std::max<qint64>(span / std::max(count, 1), 1);
+    const History::HowStarted kinds[] = {History::HowStarted::Automatic,
+                                         History::HowStarted::ByHand,
+                                         History::HowStarted::QuickStart};
+    for (int i = 0; i < count; ++i) {
+        History::SessionRecord s;
+        const qint64 start = first + i * step + random.bounded(qint64(step / 2 + 1));
+        const int seconds = 300 + int(random.bounded(85 * 60));
+        s.setStart(QDateTime::fromSecsSinceEpoch(start));
+        s.setEnd(QDateTime::fromSecsSinceEpoch(start + seconds));
+        s.seconds = seconds;
+        s.bill = 1.26 * std::ceil(seconds / 180.0);
+        s.unitsPerPulse = 1.26;
+        s.pulseSeconds = 180;
+        s.symbol = QStringLiteral("Rs.");
+        s.how = kinds[random.bounded(3)];
+        s.connection =
+            random.bounded(4) == 0 ? QStringLiteral("Mobile broadband") : QStringLiteral("ppp0");
+        s.ended = History::HowEnded::Stopped;
+        sessions.push_back(s);
+    }
+    return sessions;
+}
+
+void Fill(History::Store& store, int count, const QDateTime& end, int days, quint32 seed) {
+    store.addAll(Sessions(count, end, days, seed));
+}
+
+} // namespace HistorySample

@@ -1,0 +1,18 @@
+// A history of plausible sessions for the window's pictures and the benchmarks: evenly spread
+// over the span before the end, of 5 to 90 minutes each, priced at Rs. 1.26 per started
+// 3 minutes, on two connections and all three kinds of start. The same seed gives the same
+// sessions.
+#pragma once
+
+#include "history/historystore.h"
+
+#include <vector>
+
+namespace HistorySample {
+
+std::vector<History::SessionRecord> Sessions(int count, const QDateTime& end, int days,
+                                             quint32 seed = 1);
+// Adds them in one transaction.
+void Fill(History::Store& store, int count, const QDateTime& end, int days, quint32 seed = 1);
+
+} // namespace HistorySample

@@ -1,0 +1,74 @@
+#include "privatebus.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTest>
+
+QString MockPython() {
+    for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
+        QProcess p;
+        p.start(python, {"-c", "import dbusmock"});
+        if (p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+            return python;
+    }
+    return {};
+}
+
+PrivateBus::PrivateBus() {
+    daemon.start("dbus-daemon", {"--session", "--address=unix:path=" + dir.filePath("socket"),
+                                 "--print-address", "--nofork"});
+    while (daemon.waitForReadyRead(5000) && !daemon.canReadLine()) {
+    }
+    address = QString::fromUtf8(daemon.readLine().trimmed());
+}
+
+PrivateBus::~PrivateBus() {
+    daemon.terminate();
+    daemon.waitForFinished(3000);
+}
+
+MockService::MockService(const QString& python, const QString& address, const QString& templateName,
+                         const QString& serviceName)
+    : busAddress(address), service(serviceName) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // Whichever bus the template puts itself on, here it is the private one.
+    env.insert("DBUS_SYSTEM_BUS_ADDRESS", address);
+    env.insert("DBUS_SESSION_BUS_ADDRESS", address);
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(python,
+                  {"-m", "dbusmock", "--template", templateName, "-l", dir.filePath("calls.log")});
+}
+
+MockService::~MockService() {
+    stop();
+}
+
+bool MockService::waitUntilOnBus() {
+    const QString name = QStringLiteral("mock-service-wait");
+    bool found = false;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(busAddress, name);
+        QDeadlineTimer deadline(10000);
+        while (!(found = bus.interface()->isServiceRegistered(service))) {
+            if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
+                break;
+            QTest::qWait(20);
+        }
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return found;
+}
+
+QString MockService::log() const {
+    QFile file(dir.filePath("calls.log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void MockService::stop() {
+    process.kill();
+    process.waitForFinished(3000);
+}
