@@ -95,6 +95,25 @@ private slots:
         QCOMPARE(row.imported, false);
     }
 
+    // A kill with crash recovery off leaves a row open that no crash question completes; the
+    // next session's start closes it as not recovered, with no bill, as the total has none.
+    void orphanClosedByNextStart() {
+        Store store;
+        const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
+        {
+            Recorder killed(store);
+            killed.started(start, HowStarted::ByHand, {}, QStringLiteral("a"), 1.26);
+            killed.ticked(start.addSecs(190), 190, 2.52);
+        }
+        Recorder next(store);
+        next.started(start.addSecs(3600), HowStarted::ByHand, {}, QStringLiteral("b"), 1.26);
+        const SessionRecord orphan = *store.sessionByKey(QStringLiteral("a"));
+        QCOMPARE(orphan.ended, HowEnded::Declined);
+        QCOMPARE(orphan.bill, 0.0);
+        QCOMPARE(orphan.seconds, 190.0);
+        QCOMPARE(store.openSession()->key, QStringLiteral("b"));
+    }
+
     // A completion that runs again (a replay after a kill) leaves the first one standing.
     void completingTwiceChangesNothing() {
         Store store;
