@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QLocale>
+#include <utility>
 
 namespace Budget {
 
@@ -91,13 +92,16 @@ void BudgetWatch::check(const History::SessionRecord& running) {
     if (!share)
         return;
     // Each level once per period: the period's first day is kept with the level it warned.
+    // Both reached at once (a long first session, a budget lowered) give the higher alone.
     const QString periodKey = period.start.date().toString(Qt::ISODate);
-    for (const auto& [key, percent] : {std::pair{QStringLiteral("warned-early"), o.warnPercent},
-                                       std::pair{QStringLiteral("warned-spent"), 100}}) {
+    bool warnedHigher = false;
+    for (const auto& [key, percent] : {std::pair{QStringLiteral("warned-spent"), 100},
+                                       std::pair{QStringLiteral("warned-early"), o.warnPercent}}) {
         if (*share * 100 < percent || store.value(key) == periodKey)
             continue;
         store.setValue(key, periodKey);
-        warn(percent, used, o, period);
+        if (!std::exchange(warnedHigher, true))
+            warn(percent, used, o, period);
     }
     if (*share >= 1 && o.hangUpWhenSpent && !hangUpPutOff && !hangUpTimer.isActive() &&
         !activeConnection.isEmpty())

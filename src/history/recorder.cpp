@@ -10,6 +10,10 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
         session = *made;
         return;
     }
+    // A row still open belongs to a session that a kill ended while crash recovery was off:
+    // its bill never reached the total, and so it counts as not recovered.
+    while (const std::optional<SessionRecord> orphan = store.openSession())
+        store.complete(orphan->id, orphan->end(), orphan->seconds, 0, HowEnded::Declined);
     const Settings& settings = SettingsFileCode::settings;
     session = {};
     session.key = key;

@@ -12,7 +12,8 @@ public:
     explicit Recorder(Store& store) : store(store) {}
 
     // The row of a new session, with the tariff of the settings record as it is now. A start
-    // that runs again under the same key (a replay after a kill) takes up the row it made.
+    // that runs again under the same key (a replay after a kill) takes up the row it made. A
+    // row left open before it (a kill with crash recovery off) is completed as declined.
     void started(const QDateTime& at, HowStarted how, const QString& connection,
                  const QString& key = {}, double firstBill = 0);
     // Writes the row when the bill has changed or a minute has passed since its last write.

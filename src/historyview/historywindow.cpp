@@ -86,6 +86,8 @@ HistoryWindow* HistoryWindow::ShowWindow(History::Store& store) {
     if (!instance) {
         instance = new HistoryWindow(store);
         instance->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        instance->refresh(); // sessions may have been added since it was opened
     }
     instance->show();
     instance->raise();
@@ -303,6 +305,11 @@ void HistoryWindow::saveOptionsClicked() {
                          Platform::Critical, QStringLiteral("History"));
         return;
     }
+    showMonth(first);
+}
+
+void HistoryWindow::refresh() {
+    loadedYear = 0;
     showMonth(first);
 }
 

@@ -43,6 +43,8 @@ public:
     enum TotalsPer { PerDay, PerWeek, PerMonth, PerBillingPeriod };
 
     void showMonth(const QDate& anyDayOfMonth);
+    // Reads the history again (showMonth reads only a year it has not read yet).
+    void refresh();
     QDate month() const { return first; }
     void exportCsv();
 

@@ -243,19 +243,30 @@ private slots:
                      qPrintable(daemon.log()));
     }
 
-    // The notification at a session's end, when asked for, with the time and the bill as the
-    // main window shows them.
+    // A running session of the meter: the budget watched at its ticks, and the notification at
+    // its end when asked for, with the time and the bill as the main window shows them.
     void sessionEnd_data() {
         QTest::addColumn<bool>("asked");
-        QTest::newRow("asked for") << true;
-        QTest::newRow("not asked for") << false;
+        QTest::addColumn<double>("budget"); // 0: none
+        QTest::addColumn<QStringList>("expected");
+        const QString ended = QStringLiteral("Session ended: 00:00:01, Rs. 1.26");
+        QTest::newRow("asked for") << true << 0.0 << QStringList{ended};
+        QTest::newRow("not asked for") << false << 0.0 << QStringList();
+        QTest::newRow("spent at the first tick: the higher warning alone")
+            << true << 1.0 << QStringList{QStringLiteral("The budget is spent"), ended};
+        QTest::newRow("the early warning at the first tick")
+            << false << 1.5 << QStringList{QStringLiteral("80 % of the budget used")};
     }
     void sessionEnd() {
         QFETCH(bool, asked);
+        QFETCH(double, budget);
+        QFETCH(QStringList, expected);
         MockService daemon(python, bus->address, "notification_daemon", notifications);
         QVERIFY(daemon.waitUntilOnBus());
         HistoryOptions::Options o;
         o.notifyAtSessionEnd = asked;
+        if (budget > 0)
+            o.moneyBudget = budget;
         HistoryOptions::Save(o);
         ScriptedMessageBoxes boxes;
         Meter meter;
@@ -264,11 +275,9 @@ private slots:
         meter.startPolling();
         meter.btnHelp_Click(); // a quick start, and the same again ends it
         meter.btnHelp_Click();
-        const QStringList expected{QStringLiteral("Session ended: 00:00:01, Rs. 1.26")};
-        if (asked)
-            QTRY_COMPARE(summaries(daemon), expected);
-        else
-            QCOMPARE(summaries(daemon), QStringList());
+        QTRY_COMPARE(summaries(daemon), expected);
+        QTest::qWait(100);
+        QCOMPARE(summaries(daemon), expected);
         QVERIFY(boxes.shown.isEmpty());
         QCOMPARE(history.store().count(), 1);
     }

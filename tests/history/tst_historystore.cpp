@@ -95,6 +95,25 @@ private slots:
         QCOMPARE(row.imported, false);
     }
 
+    // A kill with crash recovery off leaves a row open that no crash question completes; the
+    // next session's start closes it as not recovered, with no bill, as the total has none.
+    void orphanClosedByNextStart() {
+        Store store;
+        const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
+        {
+            Recorder killed(store);
+            killed.started(start, HowStarted::ByHand, {}, QStringLiteral("a"), 1.26);
+            killed.ticked(start.addSecs(190), 190, 2.52);
+        }
+        Recorder next(store);
+        next.started(start.addSecs(3600), HowStarted::ByHand, {}, QStringLiteral("b"), 1.26);
+        const SessionRecord orphan = *store.sessionByKey(QStringLiteral("a"));
+        QCOMPARE(orphan.ended, HowEnded::Declined);
+        QCOMPARE(orphan.bill, 0.0);
+        QCOMPARE(orphan.seconds, 190.0);
+        QCOMPARE(store.openSession()->key, QStringLiteral("b"));
+    }
+
     // A completion that runs again (a replay after a kill) leaves the first one standing.
     void completingTwiceChangesNothing() {
         Store store;
@@ -125,6 +144,49 @@ private slots:
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase("probe");
         QCOMPARE(DatabasePath(), program->file("History.sqlite"));
+    }
+
+    // A history of the first version (as the first release wrote it) is brought forward: its
+    // rows stay, and a replayed start finds its row by the session's key afterwards.
+    void firstVersionIsMigrated() {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v1");
+            db.setDatabaseName(program->file("History.sqlite"));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const char* statement :
+                 {"CREATE TABLE sessions (id INTEGER PRIMARY KEY, start_utc INTEGER NOT NULL,"
+                  " start_offset INTEGER NOT NULL, end_utc INTEGER NOT NULL,"
+                  " end_offset INTEGER NOT NULL, seconds REAL NOT NULL, bill REAL NOT NULL,"
+                  " units_per_pulse REAL, pulse_seconds REAL, symbol TEXT NOT NULL,"
+                  " symbol_after INTEGER NOT NULL, started_how TEXT NOT NULL,"
+                  " connection TEXT NOT NULL, ended_how TEXT NOT NULL,"
+                  " imported INTEGER NOT NULL)",
+                  "CREATE INDEX sessions_by_start ON sessions (start_utc)",
+                  "CREATE TABLE history_values (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                  "INSERT INTO sessions VALUES (1, 1767600000, 3600, 1767600900, 3600, 900, 6.3,"
+                  " 1.26, 180, 'Rs.', 0, 'automatic', 'ppp0', 'stopped', 0)",
+                  "PRAGMA user_version=1"})
+                QVERIFY2(q.exec(QString::fromLatin1(statement)), statement);
+            q = QSqlQuery();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("v1");
+        Store store;
+        QVERIFY(!store.created());
+        QCOMPARE(store.count(), 1);
+        const SessionRecord old = *store.session(1);
+        QCOMPARE(old.bill, 6.3);
+        QCOMPARE(old.connection, QStringLiteral("ppp0"));
+        QCOMPARE(old.key, QString());
+        Recorder recorder(store);
+        const QDateTime start(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime);
+        recorder.started(start, HowStarted::ByHand, {}, QStringLiteral("k"), 1.26);
+        Recorder replay(store);
+        replay.started(start, HowStarted::Unknown, {}, QStringLiteral("k"), 1.26);
+        QCOMPARE(store.count(), 2);
+        QCOMPARE(replay.current().id, recorder.current().id);
+        QVERIFY(!store.sessionByKey(QString())); // imported and old rows have no key
     }
 
     // A file this program cannot use is refused with a run-time error naming it, and left

@@ -102,6 +102,14 @@ private slots:
         QCOMPARE(w.month(), QDate(2027, 2, 1)); // over the year's end, and back
         w.showMonth(QDate(2026, 3, 31));
         QCOMPARE(view->model()->rowCount(), 3);
+        // A session added while the one window is open shows when it is asked for again.
+        HistoryWindow* shown = HistoryWindow::ShowWindow(f.store);
+        auto* table = control<QTableView>(*shown, "sessionView");
+        QCOMPARE(table->model()->rowCount(), 3);
+        f.store.add(row(at(2026, 3, 19, 7), 60, 1.26, "ppp0"));
+        QCOMPARE(HistoryWindow::ShowWindow(f.store), shown);
+        QCOMPARE(table->model()->rowCount(), 4);
+        delete HistoryWindow::Instance();
     }
 
     // A click on a header sorts by the column's value, not by its text ("Rs. 5.04" comes
