@@ -1,14 +1,17 @@
 // The baselines the program is measured against (bench/figures.py runs them beside it):
 //
-//   bare_window [--at X,Y] [--timer MS] [--tray]
+//   bare_window [--at X,Y] [--timer MS] [--tray] [--text]
 //
 // A plain top-level window of the main window's size and nothing else: no control that takes
 // the focus, so no caret blinks. --timer adds an empty timer of that period (what a program
 // polling on a timer pays for its wake-ups alone); --tray adds a tray icon once the window is
-// shown and the event loop runs (what the program needs besides its window). --at places the
+// shown and the event loop runs (what the program needs besides its window); --text draws a
+// few lines of text in the default font (text rendering, which any window with words in it
+// needs, without the program's controls). --at places the
 // window, so that baselines running side by side do not cover each other.
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -22,12 +25,23 @@ QIcon plainIcon() {
     return QIcon(QPixmap::fromImage(image));
 }
 
+class TextWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawText(rect(), Qt::AlignCenter,
+                         QStringLiteral("Rs. 12.34\nYou are Online!\n00:00:01"));
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    QWidget window;
+    TextWindow textWindow;
+    QWidget plainWindow;
+    QWidget& window = args.contains(QStringLiteral("--text")) ? textWindow : plainWindow;
     window.setWindowTitle(QStringLiteral("bare window"));
     window.resize(234, 140);
     if (const qsizetype at = args.indexOf(QStringLiteral("--at")); at > 0 && at + 1 < args.size()) {

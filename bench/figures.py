@@ -12,8 +12,8 @@ Stages (all by default):
            second, CPU, file syncs and bytes written to the disk over N seconds (default 180,
            one pulse), as figures per hour; beside a bare window with an empty 1 s timer.
   start    the time from starting the program to its window being mapped, and its RSS two
-           seconds later; --runs runs (default 5) of each, alternating with a bare window and
-           a bare window with a tray icon; medians.
+           seconds later; --runs runs (default 5) of each, alternating with a bare window, a
+           bare window with a tray icon, and one that also draws a few lines of text; medians.
 
 It runs the programs on a private X display with a window manager and a tray, in a private
 network namespace (as root, or with unprivileged user namespaces), from a program directory on
@@ -48,8 +48,8 @@ SYNC_CALLS = "fsync,fdatasync,syncfs,sync,sync_file_range,msync"
 # --- what the kernel counts for a process ---------------------------------------------------
 
 def schedstat(pid):
-    """(nanoseconds on a CPU, times put on a CPU), summed over the process's threads."""
-    ns = runs = 0
+    """{thread id: (nanoseconds on a CPU, times put on a CPU)} of the process's threads."""
+    threads = {}
     task_dir = f"/proc/{pid}/task"
     for tid in os.listdir(task_dir):
         try:
@@ -57,9 +57,8 @@ def schedstat(pid):
                 on_cpu, _, slices = f.read().split()
         except (FileNotFoundError, ProcessLookupError):
             continue  # a thread that ended meanwhile
-        ns += int(on_cpu)
-        runs += int(slices)
-    return ns, runs
+        threads[tid] = (int(on_cpu), int(slices))
+    return threads
 
 
 def written_bytes(pid):
@@ -77,27 +76,53 @@ def rss_kib(pid):
 
 
 class Stretch:
-    """Wake-ups, CPU and disk writes of one process between begin() and end()."""
+    """Wake-ups, CPU and disk writes of one process between begin() and end().
+
+    The kernel keeps the counts per thread and forgets a thread's when it ends (Qt's pooled
+    threads end after 30 idle seconds), so each thread's counts are added up from samples
+    taken every second: a thread that ends loses at most its last second."""
 
     def __init__(self, name, pid):
         self.name, self.pid = name, pid
 
     def begin(self):
         self.t0 = time.monotonic()
-        self.ns0, self.runs0 = schedstat(self.pid)
+        self.last = schedstat(self.pid)
+        self.ns = self.runs = 0
         self.bytes0 = written_bytes(self.pid)
 
+    def sample(self):
+        now = schedstat(self.pid)
+        for tid, (ns, runs) in now.items():
+            ns0, runs0 = self.last.get(tid, (0, 0))
+            self.ns += ns - ns0
+            self.runs += runs - runs0
+        self.last = now
+
     def end(self):
+        self.sample()
         seconds = time.monotonic() - self.t0
-        ns, runs = schedstat(self.pid)
         self.seconds = seconds
-        self.wakeups = (runs - self.runs0) / seconds
-        self.cpu = 100 * (ns - self.ns0) / 1e9 / seconds
+        self.wakeups = self.runs / seconds
+        self.cpu = 100 * self.ns / 1e9 / seconds
         self.bytes_per_hour = (written_bytes(self.pid) - self.bytes0) * 3600 / seconds
 
     def line(self, extra=""):
         return (f"  {self.name:<28} {self.wakeups:8.2f} wake-ups/s  {self.cpu:8.4f} % CPU"
                 f"{extra}")
+
+
+def measure(subjects, seconds):
+    """Runs begin(), a sample every second, and end() on each subject over the given time."""
+    for s in subjects:
+        s.begin()
+    deadline = time.monotonic() + seconds
+    while (left := deadline - time.monotonic()) > 0:
+        time.sleep(min(1.0, left))
+        for s in subjects:
+            s.sample()
+    for s in subjects:
+        s.end()
 
 
 # --- the X server's and the kernel's notices --------------------------------------------------
@@ -217,7 +242,7 @@ class Bench:
         tracer = self.spawn("strace", "-f", "--seccomp-bpf", "-qq", "-ttt", "-e",
                             f"trace={SYNC_CALLS}", "-o", trace, exe)
         child = wait_for("the traced program", lambda: open(
-            f"/proc/{tracer.pid}/task/{tracer.pid}/children").read().split(), timeout=5)
+            f"/proc/{tracer.pid}/task/{tracer.pid}/children").read().split(), timeout=20)
         return tracer, int(child[0])
 
     def stop(self, *processes):
@@ -253,11 +278,7 @@ class Bench:
                     self.x.run("xdotool", "windowunmap", "--sync", str(w))
                 wait_for("the main window to hide", lambda: not self.desktop.main_windows())
                 time.sleep(2)
-            for s in subjects:
-                s.begin()
-            time.sleep(seconds)
-            for s in subjects:
-                s.end()
+            measure(subjects, seconds)
             print(f"idle, {state}, {seconds} s:")
             for s in subjects:
                 print(s.line())
@@ -294,13 +315,9 @@ class Bench:
         wait_for("the session to start", lambda: program_dir.read("Crash.qvx") != b"-7\r\n")
         time.sleep(5)  # the start's log and file writes are not the session's steady state
         subjects = [Stretch("Tolvaro", pid), Stretch("bare window + 1 s timer", floor.pid)]
-        for s in subjects:
-            s.begin()
         t0 = time.time()
-        time.sleep(self.args.session_seconds)
+        measure(subjects, self.args.session_seconds)
         t1 = time.time()
-        for s in subjects:
-            s.end()
         with open(trace) as f:
             syncs = sum(1 for line in f
                         if len(line.split()) > 1 and t0 <= float(line.split()[1]) <= t1)
@@ -324,6 +341,7 @@ class Bench:
             "Tolvaro": [program_dir.file("Tolvaro")],
             "bare window": [self.bare],
             "bare window + tray icon": [self.bare, "--tray"],
+            "bare window + text + tray": [self.bare, "--text", "--tray"],
         }
         mapped = {name: [] for name in subjects}
         rss = {name: [] for name in subjects}

@@ -244,8 +244,9 @@ int RemoveLeftovers(const QString& path) {
     const QString base = target.fileName();
     const QDir dir = target.dir();
     int removed = 0;
-    const QStringList candidates = dir.entryList({base + QStringLiteral(".??????")},
-                                                 QDir::Files | QDir::Hidden | QDir::System);
+    // Every name of the folder, told apart by temporaryNameOf: a wildcard filter would compile
+    // a regular expression, which costs the start-up about 0.4 MB of memory for nothing.
+    const QStringList candidates = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : candidates) {
         if (!temporaryNameOf(name, base))
             continue;

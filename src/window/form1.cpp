@@ -85,7 +85,7 @@ QFont totalFont() {
 } // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent), engine(new Meter(this)), sessions(new SessionHistory(*engine, {}, this)) {
+    : QWidget(parent), engine(new Meter(this)), sessions(new SessionHistory(*engine, this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(engine->caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

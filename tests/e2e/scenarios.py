@@ -735,6 +735,14 @@ def history_window(run):
     check(exported == piped.stdout and lines == 1501, f"the chosen file holds {lines} lines")
     run.x.keys(window, "Escape")
     run.x.wait_gone(HISTORY_WINDOW)
+
+    # The tray icon's menu opens it too: its History entry, by its underlined letter.
+    icon = run.desktop.tray_icons()[0]
+    run.x.click(icon, 8, 8, button=3)
+    time.sleep(0.5)
+    run.shot("tray-menu")
+    run.x.run("xdotool", "key", "--clearmodifiers", "h")
+    run.x.wait_window(HISTORY_WINDOW)
     check(program.running(), "Tolvaro ended")
 
 
