@@ -2,6 +2,7 @@
 // tray record, on the offscreen platform (no tray there).
 #include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "historyview/historywindow.h"
 #include "platform/appicon.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QSystemTrayIcon>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -411,6 +413,31 @@ private slots:
         QVERIFY(form.meter().quickStartUsed());
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Start"));
         QVERIFY(boxes.shown.isEmpty());
+    }
+
+    // Ctrl+H opens the History window; a session that ends while it is open shows in it.
+    void historyWindow() {
+        TempProgramDir dir;
+        dir.writeDefaultSettings();
+        dir.writeMeterFiles();
+        ScriptedMessageBoxes boxes;
+        Platform::SetBeepHook([] {});
+        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+        HistoryWindow* history = HistoryWindow::Instance();
+        QVERIFY(history);
+        auto* sessions = control<QTableView>(*history, "sessionView");
+        QCOMPARE(sessions->model()->rowCount(), 0);
+        QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+        QCOMPARE(sessions->model()->rowCount(), 1);
+        QCOMPARE(sessions->model()->index(0, 6).data().toString(), QStringLiteral("quick start"));
+        QVERIFY(boxes.shown.isEmpty());
+        delete history;
+        Platform::SetBeepHook({});
     }
 
     // The window shows what the meter says: its display texts in the fields, its caption in the
