@@ -126,11 +126,13 @@ class TestTray : public QObject {
     std::unique_ptr<Form1> form;
     QStringList boxTitles;
 
-    // Back to visible-normal, and managed by the window manager again.
+    // Back to visible-normal, managed by the window manager again, and with the focus: the
+    // window manager has also done the activation, which would undo a minimise that came first.
     void restore() {
         form->RestoreWindow();
         WAIT_VERIFY(form->isVisible() && !form->isMinimized());
         WAIT_VERIFY(wmState(form->winId()) == "Normal");
+        WAIT_VERIFY(xFocus() == form->winId());
     }
     // btnSystray, and the window manager has let go of the window.
     void hideToTray() {
