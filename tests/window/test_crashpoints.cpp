@@ -257,6 +257,8 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TOLVARO_CRASH_POINT", op + QStringLiteral(" none never"));
         env.insert("TOLVARO_CHILD_DIR", dir.path());
+        // The leak check of a sanitized build cannot run under ptrace.
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
         child.setProcessEnvironment(env);
         child.start(strace, {"-f", "-qq", "-y", "-o", traceFile, "-e",
                              "trace=write,pwrite64,ftruncate,fsync,fdatasync,rename,renameat,"
