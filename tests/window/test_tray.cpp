@@ -320,10 +320,16 @@ private slots:
         s.MinimizeToTray = qint16(minimizeToTray);
         s.ShowWhenOnline = qint16(showWhenOnline);
         form->meter().setConnected(connected);
-        QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
         // The window hides on the window-state change itself, so the answer stands as soon as
-        // the window is minimised or hidden.
-        WAIT_VERIFY(form->isMinimized() || !form->isVisible());
+        // the window is minimised or hidden. A request the window manager has not acted on
+        // within a second is given again, as a click is.
+        const auto minimisedOrHidden = [&] { return form->isMinimized() || !form->isVisible(); };
+        bool done = false;
+        for (int attempt = 0; attempt < 5 && !done; ++attempt) {
+            QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
+            done = waitUntil(minimisedOrHidden, 1000);
+        }
+        QVERIFY(done);
         QCOMPARE(!form->isVisible(), hidden);
         if (!hidden)
             QVERIFY(form->isMinimized());
