@@ -299,6 +299,7 @@ class Bench:
             print(f"idle, {state}, {seconds} s:")
             for s in subjects:
                 print(s.line())
+            print(f"  Tolvaro's threads, wake-ups/s: {subjects[0].threads() or 'none'}")
         self.stop(tolvaro, *baselines.values())
 
     # --- session ---
