@@ -10,7 +10,9 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 test_packages=(xvfb xauth x11-utils xdotool openbox trayer imagemagick dbus dbus-x11
                python3 python3-dbus python3-gi python3-dbusmock libbenchmark-dev
                googletest libgtest-dev iproute2 util-linux desktop-file-utils appstream procps
-               strace dpkg-dev lintian man-db file clang libclang-rt-dev)
+               strace dpkg-dev lintian man-db file
+               # the sanitized build and the fuzzers: Clang, its runtimes, the symbolizer
+               clang libclang-rt-dev llvm)
 
 packages=("${build_packages[@]}")
 with_tests=0
@@ -35,4 +37,4 @@ fi
 testing=OFF
 [ $with_tests -eq 1 ] && testing=ON
 cmake -S . -B build -G Ninja -DBUILD_TESTING=$testing >/dev/null
-cmake --build build --parallel
+cmake --build build --parallel ${TOLVARO_JOBS:+"$TOLVARO_JOBS"}

@@ -104,12 +104,11 @@ int LinkWatch::requestDump() {
 // Reads until the socket is empty. The kernel produces the rest of a dump while it is being
 // read, so an empty socket also means a requested dump has arrived in full.
 int LinkWatch::drain() {
-    alignas(nlmsghdr) static char buffer[32768];
     bool lostEvents = false;
     for (;;) {
         sockaddr_nl sender{};
         socklen_t senderLength = sizeof sender;
-        const ssize_t n = recvfrom(socketFd, buffer, sizeof buffer, 0,
+        const ssize_t n = recvfrom(socketFd, receiveBuffer.data(), receiveBuffer.size(), 0,
                                    reinterpret_cast<sockaddr*>(&sender), &senderLength);
         if (n < 0) {
             if (errno == EINTR)
@@ -131,9 +130,14 @@ int LinkWatch::drain() {
         }
         if (sender.nl_pid != 0)
             continue; // only the kernel speaks for the links
-        int length = static_cast<int>(n);
-        for (auto* h = reinterpret_cast<const nlmsghdr*>(buffer); NLMSG_OK(h, length);
-             h = NLMSG_NEXT(h, length)) {
+        // The datagram's messages, each lying whole inside it. (The kernel's NLMSG_OK compares
+        // a signed length with the unsigned header field, which -Wsign-compare rejects.)
+        const auto size = static_cast<std::size_t>(n);
+        for (std::size_t offset = 0; size - offset >= sizeof(nlmsghdr);) {
+            const auto* h = reinterpret_cast<const nlmsghdr*>(receiveBuffer.data() + offset);
+            if (h->nlmsg_len < sizeof(nlmsghdr) || h->nlmsg_len > size - offset)
+                break;
+            offset += std::min<std::size_t>(NLMSG_ALIGN(h->nlmsg_len), size - offset);
             if (h->nlmsg_type == NLMSG_ERROR) {
                 const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(h));
                 if (h->nlmsg_len >= NLMSG_LENGTH(sizeof *error) && error->error != 0)
@@ -147,14 +151,14 @@ int LinkWatch::drain() {
 
 // One link message: a PPP link is added or updated in the table; a link that went away or
 // is of another type leaves it.
-void LinkWatch::take(const nlmsghdr* h) {
-    if ((h->nlmsg_type != RTM_NEWLINK && h->nlmsg_type != RTM_DELLINK) ||
-        h->nlmsg_len < NLMSG_LENGTH(sizeof(ifinfomsg)))
+void LinkWatch::take(const nlmsghdr* message) {
+    if ((message->nlmsg_type != RTM_NEWLINK && message->nlmsg_type != RTM_DELLINK) ||
+        message->nlmsg_len < NLMSG_LENGTH(sizeof(ifinfomsg)))
         return;
-    const auto* info = static_cast<const ifinfomsg*>(NLMSG_DATA(h));
+    const auto* info = static_cast<const ifinfomsg*>(NLMSG_DATA(message));
     auto known = std::find_if(links.begin(), links.end(),
                               [&](const PppLink& l) { return l.index == info->ifi_index; });
-    const bool ppp = h->nlmsg_type == RTM_NEWLINK && info->ifi_type == ARPHRD_PPP;
+    const bool ppp = message->nlmsg_type == RTM_NEWLINK && info->ifi_type == ARPHRD_PPP;
     if (!ppp) {
         if (known != links.end())
             links.erase(known);
@@ -163,7 +167,7 @@ void LinkWatch::take(const nlmsghdr* h) {
     if (known == links.end())
         known = links.insert(links.end(), {info->ifi_index, 0, {}});
     known->flags = info->ifi_flags;
-    int left = int(IFLA_PAYLOAD(h));
+    int left = int(IFLA_PAYLOAD(message));
     for (const rtattr* a = IFLA_RTA(info); RTA_OK(a, left); a = RTA_NEXT(a, left))
         if (a->rta_type == IFLA_IFNAME)
             known->name = static_cast<const char*>(RTA_DATA(a));

@@ -9,11 +9,12 @@
 #pragma once
 
 #include <QObject>
+#include <array>
+#include <linux/netlink.h>
 #include <string>
 #include <vector>
 
 class QSocketNotifier;
-struct nlmsghdr;
 
 class LinkWatch : public QObject {
     Q_OBJECT
@@ -54,4 +55,6 @@ private:
     QSocketNotifier* notifier = nullptr; // while the socket is open and an event loop can run
     std::vector<PppLink> links;
     int unreportedError = 0; // a failure met while reading on the notifier's word
+    // Holds one datagram of link messages at a time.
+    alignas(nlmsghdr) std::array<char, 32768> receiveBuffer;
 };

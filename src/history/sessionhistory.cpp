@@ -23,10 +23,15 @@ History::HowStarted howStarted(Meter::StartKind kind) {
     return History::HowStarted::ByHand;
 }
 
+// "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill.
+QString sessionEndText(const Meter::Session& session) {
+    return QStringLiteral("Session ended: %1, %2")
+        .arg(Meter::FormatDuration(session.seconds), MoneyText::BillText(session.bill));
+}
+
 } // namespace
 
-SessionHistory::SessionHistory(Meter& m, const QString& databasePath, QObject* parent)
-    : QObject(parent), meter(m), path(databasePath) {
+SessionHistory::SessionHistory(Meter& m, QObject* parent) : QObject(parent), meter(m) {
     // Steps are registered for the program's life; one of a history that is gone does nothing.
     MeterFiles::AddTransactionStep(
         QStringLiteral("history"),
@@ -42,8 +47,7 @@ SessionHistory::~SessionHistory() = default;
 
 History::Store& SessionHistory::store() {
     if (!db) {
-        auto opened =
-            std::make_unique<History::Store>(path.isEmpty() ? History::DatabasePath() : path);
+        auto opened = std::make_unique<History::Store>(History::DatabasePath());
         // A log whose newest session is still being written is not read halfway; start-up
         // opens the history before any session begins.
         if (opened->created() && !meter.sessionRunning())
@@ -53,11 +57,6 @@ History::Store& SessionHistory::store() {
         watch = std::make_unique<BudgetWatch>(*db, notices);
     }
     return *db;
-}
-
-BudgetWatch& SessionHistory::budget() {
-    store();
-    return *watch;
 }
 
 void SessionHistory::takePart(const MeterFiles::Transaction& t) {
@@ -100,11 +99,6 @@ void SessionHistory::takePart(const MeterFiles::Transaction& t) {
     }
 }
 
-QString SessionHistory::SessionEndText(const Meter::Session& session) {
-    return QStringLiteral("Session ended: %1, %2")
-        .arg(Meter::FormatDuration(session.seconds), MoneyText::BillText(session.bill));
-}
-
 void SessionHistory::ticked(const Meter::Session& session) {
     if (!rows || !rows->running())
         return;
@@ -117,5 +111,5 @@ void SessionHistory::stopped(const Meter::Session& session) {
         return;
     watch->sessionStopped();
     if (HistoryOptions::Load().notifyAtSessionEnd)
-        notices.notify(SessionEndText(session), QString());
+        notices.notify(sessionEndText(session), QString());
 }

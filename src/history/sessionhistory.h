@@ -20,18 +20,11 @@
 class SessionHistory : public QObject {
     Q_OBJECT
 public:
-    // An empty path means History.sqlite beside the meter files.
-    explicit SessionHistory(Meter& meter, const QString& databasePath = {},
-                            QObject* parent = nullptr);
+    explicit SessionHistory(Meter& meter, QObject* parent = nullptr);
     ~SessionHistory() override;
 
     // Opens the database on the first call. Throws Platform::RuntimeError.
     History::Store& store();
-    BudgetWatch& budget();
-    Notifier& notifier() { return notices; }
-    const History::Recorder* recorder() const { return rows.get(); }
-
-    static QString SessionEndText(const Meter::Session& session);
 
 private:
     // The history's step in each transaction of the meter files, live or replayed.
@@ -40,7 +33,6 @@ private:
     void stopped(const Meter::Session& session);
 
     Meter& meter;
-    QString path;
     Notifier notices;
     std::unique_ptr<History::Store> db;
     std::unique_ptr<History::Recorder> rows;

@@ -85,7 +85,7 @@ QFont totalFont() {
 } // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent), engine(new Meter(this)), sessions(new SessionHistory(*engine, {}, this)) {
+    : QWidget(parent), engine(new Meter(this)), sessions(new SessionHistory(*engine, this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(engine->caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -181,6 +181,11 @@ void Form1::connectMeter() {
     connect(engine, &Meter::tooltipChanged, this, &SysTrayDisplay::TraySetTip);
     connect(engine, &Meter::showMinimizedRequested, this, &Form1::showMinimizedWhenOnline);
     connect(engine, &Meter::hideRequested, this, &Form1::btnSystray_Click);
+    // An open History window shows a session as soon as it has ended.
+    connect(engine, &Meter::sessionStopped, this, [] {
+        if (HistoryWindow* history = HistoryWindow::Instance())
+            history->refresh();
+    });
     // Where no notification service answers, the tray icon's balloon tells instead.
     Notifier::SetFallback([](const QString& summary, const QString& body) {
         if (QSystemTrayIcon* icon = SysTrayDisplay::Icon())

@@ -148,6 +148,9 @@ void TestPppKernelLink::initTestCase() {
 
 // The socket's failure reaches the caller, which shows it; the next call opens it again.
 void TestPppKernelLink::socketFailureIsReportedAndRecovers() {
+    // A sanitized build checks an object's dynamic type once per type, through a pipe that it
+    // could not open under the limit below: another instance's call has it checked before.
+    ConnectionSources().IsConnected();
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
     // No descriptor left for the socket.

@@ -36,6 +36,17 @@ QString xprop(const Dialog* d, const QString& property) {
                {QStringLiteral("-id"), QString::number(d->winId()), property});
 }
 
+// Whether this process has no child left, ended or not: the openers View Log started are gone.
+bool noChildren() {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks.filePath(task + QStringLiteral("/children")));
+        if (children.open(QIODevice::ReadOnly) && !children.readAll().trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestDialogDesktop : public QObject {
@@ -66,6 +77,12 @@ private slots:
                      "sleep 3\n");
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    // The openers run on after View Log; the program watches each to its end and then lets
+    // its watcher go, so that nothing of theirs is left when the test ends.
+    void cleanupTestCase() {
+        QTRY_VERIFY_WITH_TIMEOUT(noChildren(), 10000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void init() {
         dir = std::make_unique<TempProgramDir>();
@@ -144,8 +161,21 @@ private slots:
         QVERIFY(boxes->shown.isEmpty());
     }
 
-    // Runs before any opener has been found.
+    // Qt keeps the first opener it finds for the rest of the process, so this runs in a fresh
+    // process of this test that has never looked for one, whatever ran before.
     void viewLogWithoutOpener() {
+        if (!qEnvironmentVariableIsSet("TOLVARO_NO_OPENER_YET")) {
+            QProcess fresh;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TOLVARO_NO_OPENER_YET"), QStringLiteral("1"));
+            fresh.setProcessEnvironment(env);
+            fresh.setProcessChannelMode(QProcess::MergedChannels);
+            fresh.start(QCoreApplication::applicationFilePath(), {"viewLogWithoutOpener"});
+            QVERIFY(fresh.waitForFinished(30000));
+            QVERIFY2(fresh.exitStatus() == QProcess::NormalExit && fresh.exitCode() == 0,
+                     fresh.readAll().constData());
+            return;
+        }
         QTemporaryDir empty;
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(empty.path()));

@@ -296,6 +296,25 @@ class Desktop:
                 p.wait()
 
 
+SANITIZER_REPORT = re.compile(rb"^(==\d+==ERROR: \w+Sanitizer|.*: runtime error: )", re.M)
+
+
+def sanitizer_reports(workdir, programs):
+    """What AddressSanitizer, LeakSanitizer or UndefinedBehaviorSanitizer wrote into the
+    programs' output, each program's from its first report on; empty when nothing."""
+    reports = []
+    for name in programs:
+        try:
+            with open(os.path.join(workdir, name + ".log"), "rb") as f:
+                output = f.read()
+        except FileNotFoundError:
+            continue
+        m = SANITIZER_REPORT.search(output)
+        if m:
+            reports.append(f"{name}: " + output[m.start():].decode(errors="replace"))
+    return "\n".join(reports)
+
+
 # --- a program directory --------------------------------------------------------------------
 
 

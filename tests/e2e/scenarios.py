@@ -110,14 +110,18 @@ class Run:
         program.wait_exit()
 
     def finish(self, passed):
-        if passed and not self.args.keep:
+        """Ends the desktop and tidies up; returns what a sanitizer reported in the programs'
+        output (a sanitized build), which fails the scenario too."""
+        self.link.down()
+        self.desktop.stop()
+        reports = harness.sanitizer_reports(self.workdir, ProgramDir.PROGRAMS)
+        if passed and not reports and not self.args.keep:
             shutil.rmtree(self.output, ignore_errors=True)
         else:
             shutil.copytree(self.programs.path, os.path.join(self.output, "program"),
                             dirs_exist_ok=True)
-        self.link.down()
-        self.desktop.stop()
         shutil.rmtree(self.workdir, ignore_errors=True)
+        return reports
 
 
 # --- what the files must hold ---------------------------------------------------------------
@@ -786,7 +790,12 @@ def main(argv):
             traceback.print_exc()
             failed.append(name)
         finally:
-            run.finish(passed)
+            reports = run.finish(passed)
+        if reports:
+            print(reports, file=sys.stderr)
+            if passed:
+                failed.append(name)
+            passed = False
         verdict = "ok" if passed else f"FAILED (see {run.output})"
         print(f"{name}: {verdict} in {time.monotonic() - t0:.1f} s", flush=True)
     return 1 if failed else 0

@@ -42,6 +42,14 @@ SessionRecord session(const QDateTime& start, double seconds, double bill) {
     return s;
 }
 
+// The running session's row, open, as the start wrote it.
+SessionRecord openRow(Store& store, const QDateTime& start, double bill) {
+    SessionRecord s = session(start, 0, bill);
+    s.ended = HowEnded::Open;
+    s.id = store.add(s);
+    return s;
+}
+
 // The summaries of the notifications the mock daemon was asked to show, in order.
 QStringList summaries(const MockService& daemon) {
     QStringList out;
@@ -121,9 +129,7 @@ private slots:
         BudgetWatch watch(store, notifier);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
 
-        SessionRecord running = session(now, 0, 0);
-        running.ended = HowEnded::Open;
-        running.id = store.add(running);
+        SessionRecord running = openRow(store, now, 0);
         watch.sessionStarted({});
         for (double bill : {0.5, 0.9, 1.0, 1.5, 2.9, 3.0, 3.5, 4.0}) {
             running.bill = bill;
@@ -139,9 +145,7 @@ private slots:
                      (QStringList{"80 % of the budget used", "The budget is spent"}));
 
         now = at(4, 2, 8); // the next period
-        SessionRecord april = session(now, 0, 8.5);
-        april.ended = HowEnded::Open;
-        april.id = store.add(april);
+        SessionRecord april = openRow(store, now, 8.5);
         watch.sessionStarted({});
         watch.check(april);
         watch.check(april);
@@ -163,9 +167,7 @@ private slots:
         Notifier notifier;
         BudgetWatch watch(store, notifier);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
-        SessionRecord running = session(now, 0, 7.9);
-        running.ended = HowEnded::Open;
-        running.id = store.add(running);
+        SessionRecord running = openRow(store, now, 7.9);
         watch.check(running);
         QCOMPARE(warned.size(), 0);
         running.bill = 8;
@@ -209,9 +211,7 @@ private slots:
         BudgetWatch watch(store, notifier);
         watch.setHangUpNoticeMs(500);
         QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
-        SessionRecord running = session(now, 0, 10);
-        running.ended = HowEnded::Open;
-        running.id = store.add(running);
+        SessionRecord running = openRow(store, now, 10);
         watch.sessionStarted(connection);
         watch.check(running);
         QCOMPARE(watch.hangUpPending(), !connection.isEmpty());

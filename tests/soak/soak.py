@@ -169,7 +169,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--child", required=True)
     parser.add_argument("--kills", type=int, default=int(os.environ.get("TOLVARO_SOAK_KILLS", 300)))
-    parser.add_argument("--workers", type=int, default=6)
+    parser.add_argument("--workers", type=int, default=12)
     parser.add_argument("--seed", type=int, default=int(os.environ.get("TOLVARO_SOAK_SEED", time.time())))
     args = parser.parse_args()
     print(f"seed {args.seed}", flush=True)

@@ -2,6 +2,7 @@
 // tray record, on the offscreen platform (no tray there).
 #include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "historyview/historywindow.h"
 #include "platform/appicon.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QSystemTrayIcon>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -413,6 +415,31 @@ private slots:
         QVERIFY(boxes.shown.isEmpty());
     }
 
+    // Ctrl+H opens the History window; a session that ends while it is open shows in it.
+    void historyWindow() {
+        TempProgramDir dir;
+        dir.writeDefaultSettings();
+        dir.writeMeterFiles();
+        ScriptedMessageBoxes boxes;
+        Platform::SetBeepHook([] {});
+        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+        HistoryWindow* history = HistoryWindow::Instance();
+        QVERIFY(history);
+        auto* sessions = control<QTableView>(*history, "sessionView");
+        QCOMPARE(sessions->model()->rowCount(), 0);
+        QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+        QCOMPARE(sessions->model()->rowCount(), 1);
+        QCOMPARE(sessions->model()->index(0, 6).data().toString(), QStringLiteral("quick start"));
+        QVERIFY(boxes.shown.isEmpty());
+        delete history;
+        Platform::SetBeepHook({});
+    }
+
     // The window shows what the meter says: its display texts in the fields, its caption in the
     // title, its tooltip in the tray record, its session state in the buttons' captions.
     void showsTheMeter() {
@@ -481,14 +508,15 @@ private slots:
         QTRY_COMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral(">>"));
     }
 
-    // Without a tray every rule leaves the window minimised on the taskbar, in reach.
+    // Without a tray every setting of the tray option leaves the window minimised on the taskbar,
+    // in reach.
     void minimiseWithoutTray_data() {
         QTest::addColumn<int>("minimizeToTray");
         QTest::addColumn<int>("showWhenOnline");
         QTest::addColumn<bool>("connected");
-        QTest::newRow("rule 1") << 1 << 0 << false;
-        QTest::newRow("rule 3") << 1 << 1 << false;
-        QTest::newRow("rule 4") << 0 << 0 << false;
+        QTest::newRow("tray option, offline") << 1 << 0 << false;
+        QTest::newRow("tray option, shown when online, offline") << 1 << 1 << false;
+        QTest::newRow("no tray option") << 0 << 0 << false;
     }
     void minimiseWithoutTray() {
         QFETCH(int, minimizeToTray);

@@ -28,7 +28,7 @@ namespace {
 
 const QByteArray Header = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
 
-const QString M4 = QStringLiteral(
+const QString CrashQuestion = QStringLiteral(
     "A crash has been detected! It seems like your system crashed or Tolvaro\n"
     "was not properly closed the last time you used it. Tolvaro will now attempt to recover\n"
     "your last metered bill. Do you want to do so?");
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(boxes.shown[1].text,
                  QStringLiteral("The files have been created! You may now use Tolvaro."));
         QCOMPARE(boxes.shown[1].style, 0);
-        QCOMPARE(boxes.shown[2].text, M4);
+        QCOMPARE(boxes.shown[2].text, CrashQuestion);
         QCOMPARE(boxes.shown[2].style, 36);
         QCOMPARE(boxes.shown[3].text,
                  QStringLiteral("Your previous bill (Rs. 2.52) has been recovered."));
@@ -430,8 +430,8 @@ private slots:
             QCOMPARE(info.size(), qint64(1) << 30);
     }
 
-    // A run of the program holds the lock; a second start shows M1 only and ends, and the
-    // first copy runs on with its files unchanged.
+    // A run of the program holds the lock; a second start shows only the "already running" box and
+    // ends, and the first copy runs on with its files unchanged.
     void secondInstance() {
         TempProgramDir dir;
         writeSettings(dir, SettingsFileCode::DialogDefaults());
@@ -462,7 +462,8 @@ private slots:
         QVERIFY(third.boxes().isEmpty());
     }
 
-    // Two starts at the same moment: exactly one runs, the other says M1 and ends.
+    // Two starts at the same moment: exactly one runs, the other says it is already running and
+    // ends.
     void simultaneousStarts() {
         TempProgramDir dir;
         writeSettings(dir, SettingsFileCode::DialogDefaults());

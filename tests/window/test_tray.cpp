@@ -1,6 +1,6 @@
 // The tray icon on a real tray: Xvfb as the display, openbox as the window manager and
 // trayer as the XEmbed tray, all started by this test. xdotool clicks the icon as a user
-// does. Screenshots of what the user sees land in screenshots/ beside the test.
+// does. Each step waits for what it changes, never for a fixed time.
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/checkconnection.h"
@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
@@ -22,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -57,36 +57,59 @@ bool waitUntil(const std::function<bool()>& done, int ms = 5000) {
 }
 #define WAIT_VERIFY(condition) QVERIFY2(waitUntil([&] { return bool(condition); }), #condition)
 
-QString screenshotDir() {
-    const QString dir = QDir::currentPath() + QStringLiteral("/screenshots");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-// The whole screen through ImageMagick, cut to a rectangle (the whole screen when empty).
-bool screenshot(const QString& name, QRect area = {}) {
-    const QString file = screenshotDir() + u'/' + name + QStringLiteral(".png");
-    QProcess import;
-    import.start(QStringLiteral("import"), {"-window", "root", file});
-    if (!import.waitForFinished(10000) || import.exitCode() != 0)
-        return false;
-    if (area.isEmpty())
-        return true;
-    const QImage whole(file);
-    return whole.copy(area).save(file);
-}
-
 bool xdotool(const QStringList& arguments) {
     QProcess p;
     p.start(QStringLiteral("xdotool"), arguments);
     return p.waitForFinished(5000) && p.exitCode() == 0;
 }
 
-// Clicks the tray icon with a mouse button, once or twice.
+// Clicks at a point with a mouse button, once or twice, until `arrived` says that the click
+// reached its window. A click given while the display is still settling (a popup's pointer
+// grab just let go, the tray laying its icons out anew) never arrives anywhere, so a click
+// that has not arrived after a moment is given again; one that has is never repeated.
+bool clickUntilArrived(const std::function<QPoint()>& where, int button, int repeat,
+                       const std::function<bool()>& arrived) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const QPoint at = where();
+        if (!xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
+                      "--repeat", QString::number(repeat), "--delay", "80",
+                      QString::number(button)}))
+            return false;
+        if (waitUntil(arrived, 250))
+            return true;
+    }
+    return false;
+}
+
+// Clicks this program's tray icon with a mouse button, once or twice.
 bool clickIcon(int button, int repeat = 1) {
-    const QPoint at = SysTrayDisplay::Icon()->geometry().center();
-    return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
-                    "--repeat", QString::number(repeat), "--delay", "80", QString::number(button)});
+    QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+    QSignalSpy activated(icon, &QSystemTrayIcon::activated);
+    return clickUntilArrived([icon] { return icon->geometry().center(); }, button, repeat,
+                             [&] { return !activated.isEmpty(); });
+}
+
+// The window that has the keyboard focus on the display. Qt's own idea of the active window can
+// lag behind it: when the focus leaves a hidden window and comes back to it as it is shown again,
+// Qt sees no change and leaves QApplication::activeWindow() empty.
+WId xFocus() {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {"getwindowfocus"});
+    xdotool.waitForFinished(5000);
+    return WId(xdotool.readAllStandardOutput().trimmed().toULongLong());
+}
+
+// The window manager's state of a top-level window: "Normal", "Iconic", or "Withdrawn" or
+// empty once it has let go of a hidden window.
+QByteArray wmState(WId window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", QString::number(window), "WM_STATE"});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    const QByteArray output = xprop.readAllStandardOutput();
+    const QByteArray label = "window state: ";
+    const qsizetype at = output.indexOf(label);
+    return at < 0 ? QByteArray() : output.mid(at + label.size()).split('\n').first().trimmed();
 }
 
 // Moves the pointer away, so that no tooltip or hover stays behind.
@@ -106,19 +129,19 @@ class TestTray : public QObject {
     // Back to visible-normal, and managed by the window manager again.
     void restore() {
         form->RestoreWindow();
-        WAIT_VERIFY(form->windowHandle()->isExposed());
         WAIT_VERIFY(form->isVisible() && !form->isMinimized());
-        spin(150);
+        WAIT_VERIFY(wmState(form->winId()) == "Normal");
     }
-    // btnSystray, and the window gone from the screen.
+    // btnSystray, and the window manager has let go of the window.
     void hideToTray() {
         form->btnSystray_Click();
         WAIT_VERIFY(!form->isVisible());
-        spin(150);
+        WAIT_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
+        QGuiApplication::sync(); // and this program has seen it too
     }
 
 private slots:
-    // The real start-up with a crash to recover: M4 is shown on the screen, photographed
+    // The real start-up with a crash to recover: the crash question is shown on the screen
     // and answered No.
     void initTestCase() {
         PlatformUi::Install(); // the real message boxes, answered by the watcher below
@@ -126,22 +149,18 @@ private slots:
         dir->write("Tolvaro.ini",
                    SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
         dir->writeMeterFiles("12.6\r\n", "2.52\r\n");
-        bool photographed = false;
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
             boxTitles << box->windowTitle();
-            if (box->windowTitle() == QLatin1String("Attention!")) {
-                spin(300);
-                photographed = screenshot(QStringLiteral("m4-crash-question"));
+            if (box->windowTitle() == QLatin1String("Attention!"))
                 box->button(QMessageBox::No)->click();
-            } else {
+            else
                 box->button(QMessageBox::Ok)->click();
-            }
         });
-        watcher.start(200);
+        watcher.start(20);
         // The poll sees a link exactly while the test says the program is online, so that it
         // neither starts nor stops sessions behind the tests' backs.
         CheckConnection::SetIsConnectedHook(
@@ -150,9 +169,10 @@ private slots:
         form->Form_Load();
         watcher.stop();
         QCOMPARE(boxTitles, QStringList{"Attention!"});
-        QVERIFY(photographed);
         QVERIFY(form->meter().pollingStarted());
         QVERIFY(SysTrayDisplay::Icon());
+        // On the screen and managed by the window manager before any test hides it.
+        WAIT_VERIFY(wmState(form->winId()) == "Normal");
     }
     void cleanupTestCase() {
         SysTrayDisplay::TrayDeleteIcon();
@@ -191,7 +211,7 @@ private slots:
         QVERIFY(clickIcon(1, clicks));
         WAIT_VERIFY(form->isVisible());
         WAIT_VERIFY(!form->isMinimized());
-        WAIT_VERIFY(form->isActiveWindow());
+        WAIT_VERIFY(xFocus() == form->winId());
     }
 
     // A right click on the icon of a hidden window opens the menu at the pointer; "St&art"
@@ -206,10 +226,8 @@ private slots:
                     .adjusted(-2, -2, 2, 2)
                     .contains(QCursor::pos()));
         QVERIFY(!form->isVisible());
-        spin(200);
-        const QRect menu = control<QMenu>(*form, "mPopupSys")->geometry();
-        const QRect icon = SysTrayDisplay::Icon()->geometry();
-        screenshot(QStringLiteral("tray-menu"), menu.united(icon).adjusted(-40, -40, 8, 8));
+        WAIT_VERIFY(
+            control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed()); // it takes keys now
 
         {
             ScriptedMessageBoxes boxes; // offline: the start asks first
@@ -222,21 +240,33 @@ private slots:
         }
         QVERIFY(!form->isVisible());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Stop"));
-        pointerAway(); // a right click where a menu has just closed may not open the next one
-        spin(300);
         QVERIFY(clickIcon(3));
         WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
         QVERIFY(xdotool({"key", "o"})); // St&op: offline, it stops without a question
         WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
         WAIT_VERIFY(!form->meter().sessionRunning());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Start"));
-        pointerAway();
-        spin(300);
+
         QVERIFY(clickIcon(3));
         WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
         QVERIFY(xdotool({"key", "s"})); // &Show Window
         WAIT_VERIFY(form->isVisible());
         WAIT_VERIFY(!form->isMinimized());
+    }
+
+    // The right click brings a visible window forward before the menu opens.
+    void rightClickOnVisibleWindow() {
+        auto other = std::make_unique<QWidget>();
+        other->setGeometry(150, 120, 300, 200);
+        other->show();
+        other->activateWindow();
+        WAIT_VERIFY(other->isActiveWindow());
+        QVERIFY(clickIcon(3));
+        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        control<QMenu>(*form, "mPopupSys")->close();
+        WAIT_VERIFY(!other->isActiveWindow());
     }
 
     // "Start at login" chosen in the real menu with the mouse: ticked, the autostart entry is
@@ -257,12 +287,6 @@ private slots:
             QVERIFY(clickIcon(3));
             WAIT_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
             QCOMPARE(login->isChecked(), ticked);
-            if (ticked) {
-                spin(200);
-                const QRect icon = SysTrayDisplay::Icon()->geometry();
-                screenshot(QStringLiteral("tray-menu-login"),
-                           menu->geometry().united(icon).adjusted(-40, -40, 8, 8));
-            }
             QVERIFY(chooseLogin());
             WAIT_VERIFY(!menu->isVisible());
             QCOMPARE(QFile::exists(entry), !ticked);
@@ -270,32 +294,20 @@ private slots:
         }
     }
 
-    // The right click brings a visible window forward before the menu opens.
-    void rightClickOnVisibleWindow() {
-        auto other = std::make_unique<QWidget>();
-        other->setGeometry(150, 120, 300, 200);
-        other->show();
-        other->activateWindow();
-        WAIT_VERIFY(other->isActiveWindow());
-        QVERIFY(clickIcon(3));
-        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
-        control<QMenu>(*form, "mPopupSys")->close();
-        WAIT_VERIFY(!other->isActiveWindow());
-    }
-
-    // The window manager's minimise, by the four rules; btnSystray hides whatever they say.
+    // The window manager's minimise under each setting of the tray option and of "shown when
+    // online"; btnSystray hides whatever they say.
     void minimiseRules_data() {
         QTest::addColumn<int>("minimizeToTray");
         QTest::addColumn<int>("showWhenOnline");
         QTest::addColumn<bool>("connected");
         QTest::addColumn<bool>("hidden");
-        QTest::newRow("rule 1: to tray, not shown when online") << 1 << 0 << false << true;
-        QTest::newRow("rule 1, connected") << 1 << 0 << true << true;
-        QTest::newRow("rule 2: shown when online, connected") << 1 << 1 << true << false;
-        QTest::newRow("rule 3: shown when online, offline") << 1 << 1 << false << true;
-        QTest::newRow("rule 4: not to tray") << 0 << 0 << false << false;
-        QTest::newRow("rule 4: not to tray, online") << 0 << 1 << true << false;
-        QTest::newRow("rule 4: ShowWhenOnline neither 0 nor 1") << 1 << 2 << false << false;
+        QTest::newRow("tray option, offline") << 1 << 0 << false << true;
+        QTest::newRow("tray option, online") << 1 << 0 << true << true;
+        QTest::newRow("tray option, shown when online, online") << 1 << 1 << true << false;
+        QTest::newRow("tray option, shown when online, offline") << 1 << 1 << false << true;
+        QTest::newRow("no tray option") << 0 << 0 << false << false;
+        QTest::newRow("no tray option, shown when online, online") << 0 << 1 << true << false;
+        QTest::newRow("tray option, shown when online neither 0 nor 1") << 1 << 2 << false << false;
     }
     void minimiseRules() {
         QFETCH(int, minimizeToTray);
@@ -307,28 +319,15 @@ private slots:
         s.ShowWhenOnline = qint16(showWhenOnline);
         form->meter().setConnected(connected);
         QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
+        // The window hides on the window-state change itself, so the answer stands as soon as
+        // the window is minimised or hidden.
         WAIT_VERIFY(form->isMinimized() || !form->isVisible());
-        spin(200);
         QCOMPARE(!form->isVisible(), hidden);
         if (!hidden)
             QVERIFY(form->isMinimized());
         restore();
         hideToTray();
         form->meter().setConnected(false);
-    }
-
-    // What the user sees: the window idle, the window metering, the icon in the tray.
-    void screenshots() {
-        spin(300);
-        QVERIFY(screenshot(QStringLiteral("main-window-idle"), form->frameGeometry()));
-        const QRect icon = SysTrayDisplay::Icon()->geometry();
-        QVERIFY(screenshot(QStringLiteral("tray-icon"), icon.adjusted(-24, -8, 8, 8)));
-
-        form->btnHelp_Click(); // quick start
-        QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Stop"));
-        spin(2500); // real ticks of the engine
-        QVERIFY(screenshot(QStringLiteral("main-window-metering"), form->frameGeometry()));
-        form->btnHelp_Click();
     }
 
     // "&Close" in the menu of a second program's icon ends that program at once: exit code 0,
@@ -345,13 +344,20 @@ private slots:
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath());
         QByteArray output;
-        WAIT_VERIFY((output += child.readAllStandardOutput()).contains("ICON "));
-        const QList<QByteArray> at = output.mid(output.indexOf("ICON ") + 5).trimmed().split(' ');
-        QCOMPARE(at.size(), 2);
-        QVERIFY(xdotool({"mousemove", at[0], at[1]}));
-        spin(700);
-        QVERIFY(xdotool({"click", "3"}));
-        spin(500);
+        const auto saw = [&](const char* line) {
+            output += child.readAllStandardOutput();
+            return output.contains(line);
+        };
+        WAIT_VERIFY(saw("ICON "));
+        // Where the icon is now: the tray may move it as it lays its icons out anew.
+        const auto icon = [&] {
+            saw("ICON ");
+            const QList<QByteArray> at =
+                output.mid(output.lastIndexOf("ICON ") + 5).split('\n').first().split(' ');
+            return QPoint(at.value(0).toInt(), at.value(1).toInt());
+        };
+        QVERIFY(clickUntilArrived(icon, 3, 1, [&] { return saw("CLICK"); }));
+        WAIT_VERIFY(saw("MENU"));
         QVERIFY(xdotool({"key", "c"})); // &Close
         QVERIFY(child.waitForFinished(5000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -370,6 +376,22 @@ bool startHelper(QProcess& p, const QString& program, const QStringList& argumen
     return p.waitForStarted(5000);
 }
 
+// Until this openbox has taken the screen: it names its process on the root window. False
+// when it has not within ten seconds, or another window manager holds the display.
+bool waitForWindowManager(const QProcess& openbox) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000 && openbox.state() == QProcess::Running) {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {"-root", "_OPENBOX_PID"});
+        if (xprop.waitForFinished(5000) && xprop.readAllStandardOutput().trimmed().endsWith(
+                                               " " + QByteArray::number(openbox.processId())))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
 void stop(QProcess& p) {
     if (p.state() == QProcess::NotRunning)
         return;
@@ -381,7 +403,9 @@ void stop(QProcess& p) {
 }
 
 // The second program of closeFromMenu: start-up in the directory it is given, a running bill
-// as a tick leaves it, then the position of its tray icon for the parent to click.
+// as a tick leaves it, then on its output the position of its tray icon for the parent to click
+// (again whenever the icon moves), "CLICK" when the icon is clicked and "MENU" once its menu
+// is on the screen.
 int trayChild(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -391,12 +415,28 @@ int trayChild(int argc, char** argv, const QString& dir) {
     form.Form_Load();
     MeterFiles::StoreRunningBill(3.78);
     QSystemTrayIcon* icon = SysTrayDisplay::Icon();
-    if (!icon || !waitUntil([icon] { return icon->geometry().isValid(); }))
+    if (!icon)
         return 2;
-    spin(300); // the tray lays its icons out anew
-    const QPoint at = icon->geometry().center();
-    printf("ICON %d %d\n", at.x(), at.y());
-    fflush(stdout);
+    const auto say = [](const QByteArray& line) {
+        printf("%s\n", line.constData());
+        fflush(stdout);
+    };
+    QObject::connect(icon, &QSystemTrayIcon::activated, [&] { say("CLICK"); });
+    QPoint at;
+    bool menuSaid = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (icon->geometry().isValid() && icon->geometry().center() != at) {
+            at = icon->geometry().center();
+            say("ICON " + QByteArray::number(at.x()) + ' ' + QByteArray::number(at.y()));
+        }
+        const QMenu* menu = control<QMenu>(form, "mPopupSys");
+        if (!menuSaid && menu->isVisible() && menu->windowHandle()->isExposed()) {
+            say("MENU");
+            menuSaid = true;
+        }
+    });
+    watch.start(20);
     return app.exec();
 }
 
@@ -431,7 +471,13 @@ int main(int argc, char** argv) {
     const QString childDir = qEnvironmentVariable("TOLVARO_TRAY_CHILD");
     if (!childDir.isEmpty())
         return trayChild(argc, argv, childDir);
-    for (const char* tool : {"Xvfb", "openbox", "trayer", "xdotool", "import"})
+    // Listing what the test holds needs no desktop (and Qt Test ends the process after it).
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "-functions") == 0 || qstrcmp(argv[i], "-datatags") == 0) {
+            TestTray test;
+            return QTest::qExec(&test, argc, argv);
+        }
+    for (const char* tool : {"Xvfb", "openbox", "trayer", "xdotool", "xprop"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             printf("SKIP: %s is not installed\n", tool);
             return SkipCode;
@@ -454,7 +500,12 @@ int main(int argc, char** argv) {
 
     QProcess openbox, trayer;
     startHelper(openbox, QStringLiteral("openbox"), {"--sm-disable"});
-    QThread::msleep(500);
+    if (!waitForWindowManager(openbox)) {
+        printf("FAIL: openbox did not take the screen of %s\n", display.constData());
+        stop(openbox);
+        stop(xvfb);
+        return 1;
+    }
     startHelper(trayer, QStringLiteral("trayer"),
                 {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "80",
                  "--heighttype", "pixel", "--height", "28", "--SetDockType", "true",
