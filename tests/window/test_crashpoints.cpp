@@ -324,7 +324,8 @@ private slots:
             expectedFiles.append(WitnessFile);
         // The history's rows: the session once, with how it ended and the bill it added.
         std::vector<History::SessionRecord> rows;
-        form.history().store().forEach([&](const History::SessionRecord& r) { rows.push_back(r); });
+        form.history().store()->forEach(
+            [&](const History::SessionRecord& r) { rows.push_back(r); });
         const auto historyHolds = [&](History::HowEnded ended, double bill) {
             QCOMPARE(rows.size(), size_t(1));
             QCOMPARE(History::Word(rows[0].ended), History::Word(ended));
