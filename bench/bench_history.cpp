@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     MeterFiles::CreateMissing();
     Form1 form;
     form.show();
-    History::Store& store = form.history().store();
+    History::Store& store = *form.history().store();
     settle();
     malloc_trim(0);
     const long rssBefore = rssKiB();

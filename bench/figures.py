@@ -26,6 +26,7 @@ import argparse
 import ctypes
 import ctypes.util
 import os
+import re
 import select
 import shutil
 import statistics
@@ -61,6 +62,14 @@ def schedstat(pid):
     return threads
 
 
+def thread_name(pid, tid):
+    try:
+        with open(f"/proc/{pid}/task/{tid}/comm") as f:
+            return f.read().strip()
+    except (FileNotFoundError, ProcessLookupError):
+        return "?"
+
+
 def written_bytes(pid):
     with open(f"/proc/{pid}/io") as f:
         io = dict(line.split(": ") for line in f.read().splitlines())
@@ -89,6 +98,7 @@ class Stretch:
         self.t0 = time.monotonic()
         self.last = schedstat(self.pid)
         self.ns = self.runs = 0
+        self.by_thread = {}  # wake-ups by thread name
         self.bytes0 = written_bytes(self.pid)
 
     def sample(self):
@@ -97,6 +107,8 @@ class Stretch:
             ns0, runs0 = self.last.get(tid, (0, 0))
             self.ns += ns - ns0
             self.runs += runs - runs0
+            name = thread_name(self.pid, tid)
+            self.by_thread[name] = self.by_thread.get(name, 0) + runs - runs0
         self.last = now
 
     def end(self):
@@ -110,6 +122,11 @@ class Stretch:
     def line(self, extra=""):
         return (f"  {self.name:<28} {self.wakeups:8.2f} wake-ups/s  {self.cpu:8.4f} % CPU"
                 f"{extra}")
+
+    def threads(self):
+        """The threads that woke, by name, with their wake-ups per second."""
+        busy = sorted(self.by_thread.items(), key=lambda kv: -kv[1])
+        return ", ".join(f"{name} {runs / self.seconds:.2f}" for name, runs in busy if runs)
 
 
 def measure(subjects, seconds):
@@ -239,7 +256,7 @@ class Bench:
         if not trace:
             return self.spawn(exe)
         # Only the sync calls stop the program (seccomp), so the rest runs at full speed.
-        tracer = self.spawn("strace", "-f", "--seccomp-bpf", "-qq", "-ttt", "-e",
+        tracer = self.spawn("strace", "-f", "--seccomp-bpf", "-qq", "-ttt", "-y", "-e",
                             f"trace={SYNC_CALLS}", "-o", trace, exe)
         child = wait_for("the traced program", lambda: open(
             f"/proc/{tracer.pid}/task/{tracer.pid}/children").read().split(), timeout=20)
@@ -282,6 +299,7 @@ class Bench:
             print(f"idle, {state}, {seconds} s:")
             for s in subjects:
                 print(s.line())
+            print(f"  Tolvaro's threads, wake-ups/s: {subjects[0].threads() or 'none'}")
         self.stop(tolvaro, *baselines.values())
 
     # --- session ---
@@ -318,9 +336,15 @@ class Bench:
         t0 = time.time()
         measure(subjects, self.args.session_seconds)
         t1 = time.time()
+        synced = {}  # syncs by file, a temporary counted as the file it replaces
         with open(trace) as f:
-            syncs = sum(1 for line in f
-                        if len(line.split()) > 1 and t0 <= float(line.split()[1]) <= t1)
+            for line in f:
+                fields = line.split()
+                if len(fields) > 2 and t0 <= float(fields[1]) <= t1 and "<" in fields[2]:
+                    path = fields[2].split("<", 1)[1].split(">", 1)[0]
+                    name = re.sub(r"\.[A-Za-z0-9]{6}$", "", os.path.basename(path))
+                    synced[name] = synced.get(name, 0) + 1
+        syncs = sum(synced.values())
         seconds = t1 - t0
         print(f"session, default tariff, {seconds:.0f} s:")
         tolvaro, baseline = subjects
@@ -328,6 +352,9 @@ class Bench:
                            f"  {tolvaro.bytes_per_hour / 1e3:10.1f} kB written/h"))
         print(baseline.line(f"  {0:8.0f} syncs/h  {baseline.bytes_per_hour / 1e3:10.1f} "
                             "kB written/h"))
+        print(f"  Tolvaro's threads, wake-ups/s: {tolvaro.threads()}")
+        print("  Tolvaro's syncs: " + (", ".join(f"{name} {n}" for name, n in sorted(
+            synced.items())) or "none"))
         link.down()
         os.kill(pid, 15)
         self.stop(tracer, floor)

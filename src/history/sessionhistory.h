@@ -13,6 +13,7 @@
 #include "history/historystore.h"
 #include "history/notifier.h"
 #include "history/recorder.h"
+#include "platform/platform.h"
 
 #include <QObject>
 #include <memory>
@@ -23,18 +24,27 @@ public:
     explicit SessionHistory(Meter& meter, QObject* parent = nullptr);
     ~SessionHistory() override;
 
-    // Opens the database on the first call. Throws Platform::RuntimeError.
-    History::Store& store();
+    // Opens the database on the first call; null when it cannot be used. The meter never
+    // waits on the history: the meter files hold the money, the history only describes it, so
+    // a history that cannot be opened or written is told once and left alone for the run.
+    History::Store* store();
+    // Why the history cannot be used, shown at once (for a user who asked for the history).
+    void tellProblem();
 
 private:
     // The history's step in each transaction of the meter files, live or replayed.
     void takePart(const MeterFiles::Transaction& transaction);
     void ticked(const Meter::Session& session);
     void stopped(const Meter::Session& session);
+    // Runs a history write, giving the history up for the run when it fails.
+    template <class Write> void guarded(Write&& write);
+    void giveUp(const Platform::RuntimeError& error);
 
     Meter& meter;
     Notifier notices;
     std::unique_ptr<History::Store> db;
     std::unique_ptr<History::Recorder> rows;
     std::unique_ptr<BudgetWatch> watch;
+    QString problem; // set once the history has been given up
+    bool told = false;
 };

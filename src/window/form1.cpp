@@ -217,7 +217,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::mPopHistory_Click() {
-    Platform::Guard([this] { HistoryWindow::ShowWindow(sessions->store()); });
+    Platform::Guard([this] {
+        if (History::Store* store = sessions->store())
+            HistoryWindow::ShowWindow(*store);
+        else
+            sessions->tellProblem();
+    });
 }
 
 void Form1::btnStart_Click() {

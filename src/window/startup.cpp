@@ -113,7 +113,7 @@ void Form1::Form_Load() {
     // 5. to 12. Any error from here on gets the error box, then the program ends.
     try {
         MeterFiles::CheckUsable();
-        sessions->store();
+        sessions->store(); // a history that cannot be used is told once; the meter goes on
         if (SettingsFileCode::settings.CrashRecovery == 1)
             crashCheck();
         if (SettingsFileCode::settings.AutoResetLogs == 1)

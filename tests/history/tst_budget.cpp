@@ -271,7 +271,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         Meter meter;
         SessionHistory history(meter);
-        history.store();
+        QVERIFY(history.store());
         meter.startPolling();
         meter.btnHelp_Click(); // a quick start, and the same again ends it
         meter.btnHelp_Click();
@@ -279,7 +279,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(summaries(daemon), expected);
         QVERIFY(boxes.shown.isEmpty());
-        QCOMPARE(history.store().count(), 1);
+        QCOMPARE(history.store()->count(), 1);
     }
 
 private:

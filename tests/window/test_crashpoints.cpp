@@ -146,10 +146,9 @@ QString syncOrderFault(const QString& trace, const QString& dir) {
     static const QRegularExpression call(QStringLiteral(R"(^\d+\s+(\w+)\((.*)\)\s+=\s+(-?\d+))"));
     static const QRegularExpression fdPath(QStringLiteral(R"(^\d+<([^>]*)>)"));
     static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
-    const QStringList files{"Crash.qvx", "Total.txt", "Log.txt", "Pending.txt", "Tolvaro.ini",
-                            WitnessFile};
-    const auto inDir = [&](const QString& path) {
-        return QFileInfo(path).absolutePath() == dir; };
+    const QStringList files{"Crash.qvx",   "Total.txt",   "Log.txt",
+                            "Pending.txt", "Tolvaro.ini", WitnessFile};
+    const auto inDir = [&](const QString& path) { return QFileInfo(path).absolutePath() == dir; };
     const auto isFile = [&](const QString& path) {
         return inDir(path) && files.contains(QFileInfo(path).fileName());
     };
@@ -158,8 +157,8 @@ QString syncOrderFault(const QString& trace, const QString& dir) {
         return inDir(path) && name.size() > 7 && name[name.size() - 7] == u'.' &&
                files.contains(name.left(name.size() - 7));
     };
-    QString unsynced;  // the file changed last, while its change is not yet on the disk
-    QString syncedBy;  // the file or directory whose sync puts it there
+    QString unsynced; // the file changed last, while its change is not yet on the disk
+    QString syncedBy; // the file or directory whose sync puts it there
     QSet<QString> syncedTemporaries;
     const auto change = [&](const QString& path, const QString& sync) {
         if (!unsynced.isEmpty() && unsynced != path)
@@ -256,6 +255,8 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TOLVARO_CRASH_POINT", op + QStringLiteral(" none never"));
+        // In a sanitizer build: the leak checker cannot run under ptrace.
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
         env.insert("TOLVARO_CHILD_DIR", dir.path());
         // The leak check of a sanitized build cannot run under ptrace.
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
@@ -325,7 +326,8 @@ private slots:
             expectedFiles.append(WitnessFile);
         // The history's rows: the session once, with how it ended and the bill it added.
         std::vector<History::SessionRecord> rows;
-        form.history().store().forEach([&](const History::SessionRecord& r) { rows.push_back(r); });
+        form.history().store()->forEach(
+            [&](const History::SessionRecord& r) { rows.push_back(r); });
         const auto historyHolds = [&](History::HowEnded ended, double bill) {
             QCOMPARE(rows.size(), size_t(1));
             QCOMPARE(History::Word(rows[0].ended), History::Word(ended));

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -428,6 +430,63 @@ private slots:
         }
         if (kind == "huge")
             QCOMPARE(info.size(), qint64(1) << 30);
+    }
+
+    // A history that cannot be used never stops the meter: start-up runs, the user is told once
+    // which file and why, sessions still reach the total and the log, and asking for the
+    // History window tells it again instead of ending the program.
+    void unusableHistory_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a database") << "garbage"
+                                        << "is not a database";
+        QTest::newRow("a directory") << "directory"
+                                     << "History.sqlite";
+        QTest::newRow("of a newer version") << "newer"
+                                            << "is of a newer version";
+    }
+    void unusableHistory() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TempProgramDir dir;
+        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        dir.writeMeterFiles("25.2\r\n", "-7\r\n", Header);
+        const QString history = dir.file(QStringLiteral("History.sqlite"));
+        if (kind == "garbage") {
+            dir.write(QStringLiteral("History.sqlite"), QByteArray(4096, '\x5a'));
+        } else if (kind == "directory") {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("History.sqlite")));
+        } else {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
+            db.setDatabaseName(history);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=999")));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+        }
+        ScriptedMessageBoxes boxes;
+        CatchProgramEnd ending;
+        Form1 form;
+        form.Form_Load();
+        QTRY_COMPARE(boxes.shown.size(), 1);
+        const ScriptedMessageBoxes::Shown told = boxes.shown.first();
+        QCOMPARE(told.title, QStringLiteral("Tolvaro"));
+        QCOMPARE(told.style, int(Platform::Exclamation));
+        QVERIFY2(told.text.contains(history) && told.text.contains(reason), qPrintable(told.text));
+        QVERIFY(form.meter().pollingStarted());
+
+        form.btnHelp_Click(); // a quick start, and the same again ends it
+        form.btnHelp_Click();
+        QTest::qWait(50);
+        QCOMPARE(boxes.shown.size(), 1); // told once, not at every write
+        QCOMPARE(dir.read("Total.txt"), QByteArray("26.46\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+        QVERIFY(dir.read("Log.txt").contains("Bill: Rs. 1.26"));
+
+        form.mPopHistory_Click();
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown.last().text, told.text);
     }
 
     // A run of the program holds the lock; a second start shows only the "already running" box and
