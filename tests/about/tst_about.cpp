@@ -5,6 +5,7 @@
 #include "support/uisupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +24,18 @@ void writeRecordingFake(const QString& dir, const QString& name) {
     f.write("#!/bin/sh\nprintf '%s\\n' \"${0##*/}\" \"$@\" > \"${0%/*}/started-${0##*/}\"\n");
     f.close();
     QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// Whether a process runs whose command line names a file in the directory: one of the fakes.
+bool anyRunningFrom(const QString& dir) {
+    const QByteArray prefix = QFile::encodeName(dir) + '/';
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")});
+    for (const QString& pid : pids) {
+        QFile cmdline(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(prefix))
+            return true;
+    }
+    return false;
 }
 
 // An executable whose interpreter does not exist: found on PATH, but it cannot be started.
@@ -232,8 +245,8 @@ private slots:
             QCOMPARE(QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts), started);
             expectedRecords << QStringLiteral("started-") + started[0];
         }
-        // Give a wrongly started second program the time to leave its record.
-        QTest::qWait(300);
+        // Every program the click started has left its record once none of them runs.
+        QTRY_VERIFY(!anyRunningFrom(bin.path()));
         QCOMPARE(QDir(bin.path()).entryList({QStringLiteral("started-*")}, QDir::Files),
                  expectedRecords);
     }

@@ -74,7 +74,7 @@ private slots:
         script.write("#!/bin/sh\n"
                      "printf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\"\n"
                      "mv \"$0.tmp\" \"$(dirname \"$0\")/record\"\n"
-                     "sleep 3\n");
+                     "sleep 2\n");
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }

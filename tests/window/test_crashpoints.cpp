@@ -258,6 +258,8 @@ private slots:
         // In a sanitizer build: the leak checker cannot run under ptrace.
         env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
         env.insert("TOLVARO_CHILD_DIR", dir.path());
+        // The leak check of a sanitized build cannot run under ptrace.
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
         child.setProcessEnvironment(env);
         child.start(strace, {"-f", "-qq", "-y", "-o", traceFile, "-e",
                              "trace=write,pwrite64,ftruncate,fsync,fdatasync,rename,renameat,"

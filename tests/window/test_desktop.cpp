@@ -38,7 +38,10 @@ QMargins frameOf(const QWidget* window) {
 // Shown, and framed by the window manager.
 void waitFramed(QWidget* window) {
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTRY_VERIFY(!frameOf(window).isNull());
+    // A frame on every side: until the window manager has told its extents, Qt's frame
+    // geometry can be empty.
+    QTRY_VERIFY(frameOf(window).top() > 0 && frameOf(window).left() >= 0 &&
+                frameOf(window).right() >= 0 && frameOf(window).bottom() >= 0);
     QTest::qWait(300); // the window manager's last moves
 }
 

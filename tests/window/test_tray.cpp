@@ -126,11 +126,13 @@ class TestTray : public QObject {
     std::unique_ptr<Form1> form;
     QStringList boxTitles;
 
-    // Back to visible-normal, and managed by the window manager again.
+    // Back to visible-normal, managed by the window manager again, and with the focus: the
+    // window manager has also done the activation, which would undo a minimise that came first.
     void restore() {
         form->RestoreWindow();
         WAIT_VERIFY(form->isVisible() && !form->isMinimized());
         WAIT_VERIFY(wmState(form->winId()) == "Normal");
+        WAIT_VERIFY(xFocus() == form->winId());
     }
     // btnSystray, and the window manager has let go of the window.
     void hideToTray() {
@@ -318,10 +320,16 @@ private slots:
         s.MinimizeToTray = qint16(minimizeToTray);
         s.ShowWhenOnline = qint16(showWhenOnline);
         form->meter().setConnected(connected);
-        QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
         // The window hides on the window-state change itself, so the answer stands as soon as
-        // the window is minimised or hidden.
-        WAIT_VERIFY(form->isMinimized() || !form->isVisible());
+        // the window is minimised or hidden. A request the window manager has not acted on
+        // within a second is given again, as a click is.
+        const auto minimisedOrHidden = [&] { return form->isMinimized() || !form->isVisible(); };
+        bool done = false;
+        for (int attempt = 0; attempt < 5 && !done; ++attempt) {
+            QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
+            done = waitUntil(minimisedOrHidden, 1000);
+        }
+        QVERIFY(done);
         QCOMPARE(!form->isVisible(), hidden);
         if (!hidden)
             QVERIFY(form->isMinimized());
