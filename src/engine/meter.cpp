@@ -195,6 +195,7 @@ void Meter::startSession() {
     // The start record and the first tick's bill go to the files together, so that a session
     // in the log always has a bill to stop or to recover.
     MeterFiles::StartSession(billFor(numsecs + 1), sessionKey());
+    files.billStored(billFor(numsecs + 1));
     current.startedMonotonicMs = Platform::MonotonicMs();
     ticksRun = 1; // the tick run right here
     BillTimer->start(1000);
