@@ -181,7 +181,7 @@ void holdBackMessages(QtMsgType type, const QMessageLogContext&, const QString& 
     }
     const QString display = qEnvironmentVariable("DISPLAY");
     printLine(stderr, QStringLiteral("Tolvaro: no display to show the window on (%1); "
-                                     "--status and --help work without one.")
+                                     "--status, --export, --help and --version work without one.")
                           .arg(display.isEmpty() ? QStringLiteral("DISPLAY is not set")
                                                  : QStringLiteral("DISPLAY=") + display));
     ::_exit(1);

@@ -51,10 +51,15 @@ QString billText(const Status& s, double amount) {
     return MoneyText::BillText(amount, s.currencySymbol, s.currencySuffix);
 }
 QString totalText(const Status& s) {
-    return MoneyText::TotalText(s.total, s.currencySymbol, s.currencySuffix).trimmed();
+    return MoneyText::TotalText(s.total(), s.currencySymbol, s.currencySuffix).trimmed();
 }
 
 } // namespace
+
+double Status::total() const {
+    // Without the binary fractions' noise (25.2 + 2.52 in doubles), as the window's text shows it.
+    return QString::number(storedTotal + bill, 'g', 15).toDouble();
+}
 
 Status Read() {
     Status s;
@@ -63,7 +68,7 @@ Status Read() {
     s.currencySuffix = settings.CurrencySuffix;
     s.running = Platform::InstanceLockHeld();
     if (QFile::exists(MeterFiles::TotalPath()))
-        s.total = MeterFiles::ReadTotal().value();
+        s.storedTotal = MeterFiles::ReadTotal().value();
     if (QFile::exists(MeterFiles::CrashPath())) {
         const MeterFiles::Field crash = MeterFiles::ReadCrashValue();
         const bool holdsBill = crash.kind == MeterFiles::Field::Number && crash.number != 0 &&
@@ -115,7 +120,8 @@ QByteArray Json(const Status& s) {
     o[QStringLiteral("time_online")] =
         s.secondsOnline ? QJsonValue(Meter::FormatDuration(double(*s.secondsOnline)))
                         : QJsonValue();
-    o[QStringLiteral("total")] = s.total;
+    o[QStringLiteral("total")] = s.total();
+    o[QStringLiteral("stored_total")] = s.storedTotal;
     o[QStringLiteral("total_text")] = totalText(s);
     o[QStringLiteral("unrecovered_bill")] = s.unrecoveredBill;
     o[QStringLiteral("currency_symbol")] = s.currencySymbol;

@@ -14,11 +14,14 @@ struct Status {
     double bill = 0;      // the session's bill while one runs, else 0
     // Seconds since the session's start record in the log; unknown when it cannot be read.
     std::optional<qint64> secondsOnline;
-    double total = 0; // the stored total, the running session's bill not yet in it
+    double storedTotal = 0; // Total.txt: the finished sessions, the running bill not in it
     // A bill Crash.qvx holds while no copy runs: the next start offers to recover it.
     double unrecoveredBill = 0;
     QString currencySymbol;
     bool currencySuffix = false;
+
+    // The total the window shows: the stored total and the running session's bill.
+    double total() const;
 };
 
 // Reads the status. Throws Platform::RuntimeError when a file that is there cannot be read.

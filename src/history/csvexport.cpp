@@ -33,7 +33,8 @@ QByteArray CsvHeader() {
 QByteArray CsvRow(const SessionRecord& s) {
     QByteArray line;
     field(line, s.start().toString(Qt::ISODate));
-    field(line, s.end().toString(Qt::ISODate));
+    // A running session has no end yet; its time online and bill are those of its last write.
+    field(line, s.ended == HowEnded::Open ? QString() : s.end().toString(Qt::ISODate));
     field(line, NumberRecord::Text(s.seconds));
     field(line, NumberRecord::Text(s.bill));
     field(line, s.symbol);

@@ -8,12 +8,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -36,6 +39,21 @@ template <class F> QString expectError(int number, F body) {
     }
     return QString();
 }
+
+// The lock on the program's files held, as a running copy in another process holds it.
+struct HeldLock {
+    int fd;
+    explicit HeldLock(const TempProgramDir& dir)
+        : fd(::open(QFile::encodeName(dir.file("Tolvaro.lock")).constData(),
+                    O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        held = ::fcntl(fd, F_OFD_SETLK, &whole) == 0;
+    }
+    ~HeldLock() { ::close(fd); }
+    bool held = false;
+};
 } // namespace
 
 class TestMeterFiles : public QObject {
@@ -345,26 +363,55 @@ private slots:
         QFETCH(QString, name);
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n");
-        // A running copy: the lock held, as another process holds it.
-        const int lock = ::open(QFile::encodeName(dir.file("Tolvaro.lock")).constData(),
-                                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        struct flock whole {};
-        whole.l_type = F_WRLCK;
-        whole.l_whence = SEEK_SET;
-        QCOMPARE(::fcntl(lock, F_OFD_SETLK, &whole), 0);
-        struct Close {
-            int fd;
-            ~Close() { ::close(fd); }
-        } closeLock{lock};
+        const HeldLock lock(dir);
+        QVERIFY(lock.held);
         QFile::remove(dir.file(name));
         QCOMPARE(::mkfifo(QFile::encodeName(dir.file(name)).constData(), 0644), 0);
         QElapsedTimer clock;
         clock.start();
         const MeterStatus::Status status = MeterStatus::Read();
         QVERIFY(clock.elapsed() < 1000);
-        QCOMPARE(status.total, 25.2);
+        QCOMPARE(status.storedTotal, 25.2);
         QVERIFY(status.session);
         QCOMPARE(status.bill, 2.52);
+    }
+
+    // The status's total is the window's: during a session the stored total and the running
+    // bill; a bill that waits for recovery is not in it.
+    void statusTotal_data() {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QByteArray>("crash");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QString>("lineEnd"); // of the line a person reads
+        QTest::newRow("in a session")
+            << true << QByteArray("2.52\r\n") << 27.72 << ", bill Rs. 2.52; total Rs. 27.72";
+        QTest::newRow("between sessions")
+            << true << QByteArray("-7\r\n") << 25.2 << "offline; total Rs. 25.2";
+        QTest::newRow("a bill to recover")
+            << false << QByteArray("2.52\r\n") << 25.2
+            << "not running; total Rs. 25.2; a bill of Rs. 2.52 waits for recovery at the next "
+               "start";
+    }
+    void statusTotal() {
+        QFETCH(bool, running);
+        QFETCH(QByteArray, crash);
+        QFETCH(double, total);
+        QFETCH(QString, lineEnd);
+        TempProgramDir dir;
+        dir.writeDefaultSettings();
+        dir.writeMeterFiles("25.2\r\n", crash);
+        std::optional<HeldLock> lock;
+        if (running)
+            lock.emplace(dir);
+        const MeterStatus::Status status = MeterStatus::Read();
+        QCOMPARE(status.total(), total);
+        const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
+        QCOMPARE(json[QStringLiteral("total")].toDouble(), total);
+        QCOMPARE(json[QStringLiteral("stored_total")].toDouble(), 25.2);
+        QCOMPARE(json[QStringLiteral("total_text")].toString(),
+                 QStringLiteral("Rs. ") + QString::number(total));
+        QVERIFY2(MeterStatus::Sentence(status).endsWith(lineEnd),
+                 qPrintable(MeterStatus::Sentence(status)));
     }
 
     // A failing write reports its error and leaves the old bytes.

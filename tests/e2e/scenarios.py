@@ -436,7 +436,7 @@ def command_line(run):
     --minimized, which starts in the tray."""
     usage = "Try 'Tolvaro --help' for more information.\n"
     no_display = ("Tolvaro: no display to show the window on (DISPLAY is not set); "
-                  "--status and --help work without one.\n")
+                  "--status, --export, --help and --version work without one.\n")
     cases = [  # arguments, exit code, stdout (a pattern), stderr (exactly)
         (["--version"], 0, r"Tolvaro 2\.5\.0\n", ""),
         (["-v"], 0, r"Tolvaro 2\.5\.0\n", ""),
@@ -485,13 +485,15 @@ def command_line(run):
           f"status during the session: {online}")
     check(online["bill"] == number_file(run, "Crash.qvx") == 1.26,
           f"bill {online['bill']} against Crash.qvx {run.programs.read('Crash.qvx')!r}")
-    check(online["total"] == number_file(run, "Total.txt"), f"total {online['total']}")
+    # The total as the window shows it: the stored total and the running bill.
+    check(online["stored_total"] == number_file(run, "Total.txt") == 0
+          and online["total"] == 1.26, f"total {online['total']}, stored {online['stored_total']}")
     check(online["bill_text"] == bill(1.26, 1) and online["text"] == bill(1.26, 1),
           f"bill texts {online}")
     check(1 <= online["seconds_online"] <= 5, f"seconds online {online['seconds_online']}")
     rc, line, _ = run.command("--status")
     check(rc == 0 and line.startswith("Tolvaro runs, online for 00:00:0")
-          and line.endswith(", bill Rs. 1.26; total Rs. 0\n"), f"--status: {line!r}")
+          and line.endswith(", bill Rs. 1.26; total Rs. 1.26\n"), f"--status: {line!r}")
 
     run.link.down()
     run.wait_title(main, MAIN_WINDOW, timeout=1.0)
