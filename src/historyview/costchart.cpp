@@ -1,5 +1,7 @@
 #include "historyview/costchart.h"
 
+#include "platform/windowing.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -17,6 +19,11 @@ CostChart::CostChart(QWidget* parent) : QChartView(parent) {
     chart()->setMargins(QMargins(4, 4, 4, 4));
     chart()->layout()->setContentsMargins(0, 0, 0, 0);
     chart()->setBackgroundRoundness(0);
+    // The chart draws its texts itself: they get the windows' fonts by hand.
+    QFont title = Windowing::desktopFont();
+    title.setBold(true);
+    chart()->setTitleFont(title);
+    chart()->legend()->setFont(Windowing::desktopFont());
 }
 
 void CostChart::show(const QString& title, const QStringList& categories,
@@ -65,10 +72,12 @@ void CostChart::show(const QString& title, const QStringList& categories,
         all->append(categories);
         x = all;
     }
+    x->setLabelsFont(Windowing::desktopFont());
     c->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = valueAxis = new QValueAxis;
     y->setLabelFormat(QStringLiteral("%.2f"));
+    y->setLabelsFont(Windowing::desktopFont());
     c->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
 

@@ -8,6 +8,7 @@
 #include "historyview/costchart.h"
 #include "historyview/sessiontable.h"
 #include "platform/platform.h"
+#include "platform/windowing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
@@ -39,8 +41,12 @@ HistoryWindow::FileChooser chooser = [](QWidget* parent) {
                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
 };
 
-template <class W> W* named(W* widget, const char* name) {
+// A control with its object name and, where its own text does not say what it is, the name a
+// screen reader says for it.
+template <class W> W* named(W* widget, const char* name, const QString& accessible = {}) {
     widget->setObjectName(QString::fromLatin1(name));
+    if (!accessible.isEmpty())
+        widget->setAccessibleName(accessible);
     return widget;
 }
 
@@ -97,15 +103,21 @@ HistoryWindow* HistoryWindow::ShowWindow(History::Store& store) {
 
 HistoryWindow::HistoryWindow(History::Store& s, QWidget* parent) : QWidget(parent), store(s) {
     setWindowTitle(QStringLiteral("Tolvaro History"));
-    resize(760, 520);
+    // Set before the controls are made, so that what they measure is in it.
+    setFont(Windowing::desktopFont());
+    // Opens at this size where it fits; on a smaller screen, or at a large scale, it is made
+    // as large as the screen's available area and its pages scroll.
+    Windowing::placeOnScreen(this, QRect(120, 80, 760, 520));
 
-    previousMonth = named(new QPushButton(QStringLiteral("< &Previous")), "previousMonth");
+    previousMonth = named(new QPushButton(QStringLiteral("< &Previous")), "previousMonth",
+                          QStringLiteral("Previous month"));
     monthLabel = named(new QLabel, "monthLabel");
     monthLabel->setAlignment(Qt::AlignCenter);
-    QFont bold = monthLabel->font();
+    QFont bold = font();
     bold.setBold(true);
     monthLabel->setFont(bold);
-    nextMonth = named(new QPushButton(QStringLiteral("&Next >")), "nextMonth");
+    nextMonth = named(new QPushButton(QStringLiteral("&Next >")), "nextMonth",
+                      QStringLiteral("Next month"));
     auto* monthRow = new QHBoxLayout;
     monthRow->addWidget(previousMonth);
     monthRow->addWidget(monthLabel, 1);
@@ -113,18 +125,28 @@ HistoryWindow::HistoryWindow(History::Store& s, QWidget* parent) : QWidget(paren
     connect(previousMonth, &QPushButton::clicked, this, [this] { showMonth(first.addMonths(-1)); });
     connect(nextMonth, &QPushButton::clicked, this, [this] { showMonth(first.addMonths(1)); });
 
-    tabs = named(new QTabWidget, "tabs");
-    tabs->addTab(createSessionsTab(), QStringLiteral("&Sessions"));
-    tabs->addTab(createTotalsTab(), QStringLiteral("&Totals"));
-    tabs->addTab(createChartTab(), QStringLiteral("&Chart"));
-    tabs->addTab(createBudgetTab(), QStringLiteral("&Budget"));
+    tabs = named(new QTabWidget, "tabs", QStringLiteral("History pages"));
+    // Each page scrolls where the window is smaller than the page's controls.
+    const auto scrolling = [](QWidget* page) {
+        auto* area = new QScrollArea;
+        area->setWidget(page);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        return area;
+    };
+    tabs->addTab(scrolling(createSessionsTab()), QStringLiteral("&Sessions"));
+    tabs->addTab(scrolling(createTotalsTab()), QStringLiteral("&Totals"));
+    tabs->addTab(scrolling(createChartTab()), QStringLiteral("&Chart"));
+    tabs->addTab(scrolling(createBudgetTab()), QStringLiteral("&Budget"));
     connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == ChartTab && !chartsShown)
             showCharts();
     });
 
-    exportButton = named(new QPushButton(QStringLiteral("&Export to CSV...")), "exportButton");
-    closeButton = named(new QPushButton(QStringLiteral("Close")), "closeButton");
+    exportButton = named(new QPushButton(QStringLiteral("&Export to CSV...")), "exportButton",
+                         QStringLiteral("Export the whole history to CSV"));
+    closeButton = named(new QPushButton(QStringLiteral("Close")), "closeButton",
+                        QStringLiteral("Close the History window"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exportButton);
     buttons->addStretch(1);
@@ -159,18 +181,19 @@ QWidget* HistoryWindow::createSessionsTab() {
     sorted = new QSortFilterProxyModel(this);
     sorted->setSourceModel(model);
     sorted->setSortRole(SessionTable::SortRole);
-    sessionView = named(new QTableView, "sessionView");
+    sessionView =
+        named(new QTableView, "sessionView", QStringLiteral("Sessions of the month shown"));
     sessionView->setModel(sorted);
     sessionView->setSortingEnabled(true);
     sessionView->sortByColumn(SessionTable::Start, Qt::AscendingOrder);
     sessionView->setSelectionBehavior(QAbstractItemView::SelectRows);
     sessionView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sessionView->verticalHeader()->hide();
-    sessionView->verticalHeader()->setDefaultSectionSize(sessionView->fontMetrics().height() + 6);
+    sessionView->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     sessionView->horizontalHeader()->setStretchLastSection(true);
     sessionView->setAlternatingRowColors(true);
     // Widths from the texts' shapes, not from measuring every row at every month's switch.
-    const QFontMetrics metrics(sessionView->font());
+    const QFontMetrics metrics = fontMetrics();
     const char* const widest[] = {"Www 00/00/0000", "00:00:00",    "00:00:00",
                                   "Time online",    "Rs. 0000.00", "Mobile broadband"};
     for (int c = 0; c < int(std::size(widest)); ++c)
@@ -190,13 +213,13 @@ QWidget* HistoryWindow::createTotalsTab() {
                          QStringLiteral("Per month of the year"),
                          QStringLiteral("Per billing period of the year")});
     connect(totalsPer, &QComboBox::currentIndexChanged, this, &HistoryWindow::showTotals);
-    totalsTable = named(new QTableWidget(0, 4), "totalsTable");
+    totalsTable = named(new QTableWidget(0, 4), "totalsTable", QStringLiteral("Totals"));
     totalsTable->setHorizontalHeaderLabels({QStringLiteral("Period"), QStringLiteral("Sessions"),
                                             QStringLiteral("Time online"),
                                             QStringLiteral("Money")});
     totalsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totalsTable->verticalHeader()->hide();
-    totalsTable->verticalHeader()->setDefaultSectionSize(totalsTable->fontMetrics().height() + 6);
+    totalsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     totalsTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     totalsTable->setAlternatingRowColors(true);
 
@@ -205,8 +228,13 @@ QWidget* HistoryWindow::createTotalsTab() {
     estimate->setWordWrap(true);
     (new QVBoxLayout(box))->addWidget(estimate);
 
+    auto* per = new QHBoxLayout;
+    auto* perLabel = new QLabel(QStringLiteral("Sho&w totals:"));
+    perLabel->setBuddy(totalsPer);
+    per->addWidget(perLabel);
+    per->addWidget(totalsPer, 1);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(totalsPer);
+    layout->addLayout(per);
     layout->addWidget(totalsTable, 1);
     layout->addWidget(box);
     return page;
@@ -214,8 +242,8 @@ QWidget* HistoryWindow::createTotalsTab() {
 
 QWidget* HistoryWindow::createChartTab() {
     auto* page = new QWidget;
-    dayChart = named(new CostChart, "dayChart");
-    monthChart = named(new CostChart, "monthChart");
+    dayChart = named(new CostChart, "dayChart", QStringLiteral("Chart of the cost per day"));
+    monthChart = named(new CostChart, "monthChart", QStringLiteral("Chart of the cost per month"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(dayChart, 1);
     layout->addWidget(monthChart, 1);
@@ -224,19 +252,24 @@ QWidget* HistoryWindow::createChartTab() {
 
 QWidget* HistoryWindow::createBudgetTab() {
     auto* page = new QWidget;
-    periodStartDay = named(new QSpinBox, "periodStartDay");
+    periodStartDay = named(new QSpinBox, "periodStartDay",
+                           QStringLiteral("Day of the month the billing period starts on"));
     periodStartDay->setRange(1, 28);
-    moneyBudgetSet = named(new QCheckBox(QStringLiteral("&Money per period:")), "moneyBudgetSet");
-    moneyBudget = named(new QDoubleSpinBox, "moneyBudget");
+    moneyBudgetSet = named(new QCheckBox(QStringLiteral("&Money per period:")), "moneyBudgetSet",
+                           QStringLiteral("Budget in money"));
+    moneyBudget = named(new QDoubleSpinBox, "moneyBudget",
+                        QStringLiteral("Budget in money per billing period"));
     moneyBudget->setRange(0.01, 1e9);
     moneyBudget->setDecimals(2);
-    timeBudgetSet =
-        named(new QCheckBox(QStringLiteral("Time &online per period:")), "timeBudgetSet");
-    hoursBudget = named(new QDoubleSpinBox, "hoursBudget");
+    timeBudgetSet = named(new QCheckBox(QStringLiteral("Time &online per period:")),
+                          "timeBudgetSet", QStringLiteral("Budget in time online"));
+    hoursBudget = named(new QDoubleSpinBox, "hoursBudget",
+                        QStringLiteral("Budget in hours online per billing period"));
     hoursBudget->setRange(0.01, 744);
     hoursBudget->setDecimals(2);
     hoursBudget->setSuffix(QStringLiteral(" hours"));
-    warnPercent = named(new QSpinBox, "warnPercent");
+    warnPercent =
+        named(new QSpinBox, "warnPercent", QStringLiteral("Warn at this share of the budget"));
     warnPercent->setRange(1, 99);
     warnPercent->setSuffix(QStringLiteral(" %"));
     hangUpWhenSpent =
@@ -246,7 +279,8 @@ QWidget* HistoryWindow::createBudgetTab() {
     notifyAtSessionEnd =
         named(new QCheckBox(QStringLiteral("Show a noti&fication at the end of every session")),
               "notifyAtSessionEnd");
-    saveOptions = named(new QPushButton(QStringLiteral("&Apply")), "saveOptions");
+    saveOptions = named(new QPushButton(QStringLiteral("&Apply")), "saveOptions",
+                        QStringLiteral("Apply the budget options"));
     connect(moneyBudgetSet, &QCheckBox::toggled, moneyBudget, &QWidget::setEnabled);
     connect(timeBudgetSet, &QCheckBox::toggled, hoursBudget, &QWidget::setEnabled);
     connect(saveOptions, &QPushButton::clicked, this, &HistoryWindow::saveOptionsClicked);

@@ -30,13 +30,18 @@ QString twinOf(const QString& family) {
 }
 
 // The client rectangle moved, frame included, just enough to lie wholly on the available area
-// of its screen.
-QRect onAvailableArea(const QRect& client, const QMargins& frame, const QWidget* window) {
-    const QRect outer = client.marginsAdded(frame);
+// of its screen; a window that can be resized is first made no larger than that area.
+QRect onAvailableArea(QRect client, const QMargins& frame, const QWidget* window) {
     QScreen* screen = QGuiApplication::screenAt(client.center());
     if (!screen)
         screen = window->screen();
     const QRect area = screen->availableGeometry();
+    if (window->minimumSize() != window->maximumSize()) {
+        const QSize room(area.width() - frame.left() - frame.right(),
+                         area.height() - frame.top() - frame.bottom());
+        client.setSize(client.size().boundedTo(room).expandedTo(window->minimumSize()));
+    }
+    const QRect outer = client.marginsAdded(frame);
     int dx = 0;
     int dy = 0;
     if (outer.right() > area.right())

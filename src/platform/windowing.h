@@ -31,7 +31,8 @@ bool captionFits(const QPushButton* button);
 
 // Gives a top-level window its client geometry and keeps it reachable: each time it is shown
 // it stands at that place when it fits, otherwise it moves just enough, frame included, to lie
-// wholly on the available area of its screen.
+// wholly on the available area of its screen. A window that can be resized is made smaller
+// where it is larger than that area.
 void placeOnScreen(QWidget* window, const QRect& client);
 
 } // namespace Windowing

@@ -8,7 +8,7 @@
 #include "historyview/costchart.h"
 #include "historyview/historywindow.h"
 #include "platform/platform.h"
-#include "support/testsupport.h"
+#include "support/uisupport.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -245,6 +245,68 @@ private slots:
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
         QCOMPARE(boxes.titles(), QStringList{QStringLiteral("History")});
         HistoryWindow::SetFileChooser({});
+    }
+
+    // What a screen reader says for each control that takes the focus, and which label it
+    // reads with a field; the budget's amounts stand beside check boxes, not labels, and are
+    // named themselves.
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("previousMonth") << "Previous month"
+                                       << "";
+        QTest::newRow("nextMonth") << "Next month"
+                                   << "";
+        QTest::newRow("tabs") << "History pages"
+                              << "";
+        QTest::newRow("sessionView") << "Sessions of the month shown"
+                                     << "";
+        // A combo box says its choice; its label says what the choice is of.
+        QTest::newRow("totalsPer") << "Per day of the month"
+                                   << "Sho&w totals:";
+        QTest::newRow("totalsTable") << "Totals"
+                                     << "";
+        QTest::newRow("dayChart") << "Chart of the cost per day"
+                                  << "";
+        QTest::newRow("monthChart") << "Chart of the cost per month"
+                                    << "";
+        QTest::newRow("periodStartDay") << "Day of the month the billing period starts on"
+                                        << "Billing period starts on &day:";
+        QTest::newRow("moneyBudgetSet") << "Budget in money"
+                                        << "";
+        QTest::newRow("moneyBudget") << "Budget in money per billing period"
+                                     << "";
+        QTest::newRow("timeBudgetSet") << "Budget in time online"
+                                       << "";
+        QTest::newRow("hoursBudget") << "Budget in hours online per billing period"
+                                     << "";
+        QTest::newRow("warnPercent") << "Warn at this share of the budget"
+                                     << "&Warn at:";
+        QTest::newRow("hangUpWhenSpent")
+            << "Hang up when the budget is spent (NetworkManager's connections; you are asked 60 "
+               "seconds before)"
+            << "";
+        QTest::newRow("notifyAtSessionEnd") << "Show a notification at the end of every session"
+                                            << "";
+        QTest::newRow("saveOptions") << "Apply the budget options"
+                                     << "";
+        QTest::newRow("exportButton") << "Export the whole history to CSV"
+                                      << "";
+        QTest::newRow("closeButton") << "Close the History window"
+                                     << "";
+    }
+    void accessibleNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        Fixture f;
+        HistoryWindow w(f.store);
+        auto* widget = control<QWidget>(w, QTest::currentDataTag());
+        QCOMPARE(AccessibleName(widget), name);
+        QStringList labelledBy;
+        for (auto* l : w.findChildren<QLabel*>())
+            if (l->buddy() == widget)
+                labelledBy << l->text();
+        QCOMPARE(labelledBy.join(u'|'), label);
     }
 
     // The charts: a bar per day of the month and per month of the year, the budget a line.

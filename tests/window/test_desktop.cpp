@@ -3,6 +3,8 @@
 // pictures of the windows under a dark colour scheme, for a person to look at.
 #include "about/frmabout.h"
 #include "dialog/dialog.h"
+#include "historyview/historywindow.h"
+#include "support/historysample.h"
 #include "support/uisupport.h"
 #include "window/form1.h"
 #include "window/systraydisplay.h"
@@ -62,6 +64,7 @@ class TestDesktop : public QObject {
 
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<ScriptedMessageBoxes> boxes;
+    std::unique_ptr<History::Store> history;
     std::unique_ptr<Form1> form;
     QProcess tray;
     QString shots = qEnvironmentVariable("SCREENSHOT_DIR");
@@ -83,6 +86,8 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles("123456.78\r\n");
         boxes = std::make_unique<ScriptedMessageBoxes>();
+        history = std::make_unique<History::Store>();
+        HistorySample::Fill(*history, 40, QDateTime::currentDateTime(), 60);
         qInfo("screen %s, available %s, scale %g",
               qPrintable(QStringLiteral("%1x%2")
                              .arg(QGuiApplication::primaryScreen()->geometry().width())
@@ -95,6 +100,7 @@ private slots:
     void cleanupTestCase() {
         SysTrayDisplay::TrayDeleteIcon();
         form.reset();
+        history.reset();
         tray.terminate();
         tray.waitForFinished(3000);
         boxes.reset();
@@ -102,13 +108,15 @@ private slots:
     }
 
     // Each window opens at its stated place where it fits on the screen's available area,
-    // and otherwise moves just enough to lie wholly on it, frame and all.
+    // and otherwise moves just enough to lie wholly on it, frame and all; one that can be
+    // resized is first made no larger than that area. Every button lies inside its window.
     void placement_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QRect>("stated");
         QTest::newRow("main window") << "Form1" << QRect(206, 145, 234, 140);
         QTest::newRow("settings") << "Dialog" << QRect(184, 250, 480, 214);
         QTest::newRow("about") << "frmAbout" << QRect(156, 129, 331, 228);
+        QTest::newRow("history") << "HistoryWindow" << QRect(120, 80, 760, 520);
     }
     void placement() {
         QFETCH(QString, window);
@@ -122,9 +130,11 @@ private slots:
         } else if (window == u"Dialog") {
             Dialog::ShowDialog();
             shown = Dialog::Instance();
-        } else {
+        } else if (window == u"frmAbout") {
             frmAbout::ShowAbout();
             shown = frmAbout::Instance();
+        } else {
+            shown = HistoryWindow::ShowWindow(*history);
         }
         waitFramed(shown);
         const QRect area = shown->screen()->availableGeometry();
@@ -140,15 +150,22 @@ private slots:
                                   .arg(frame.right())
                                   .arg(frame.bottom());
         QVERIFY2(area.contains(shown->frameGeometry()), qPrintable(where));
-        QCOMPARE(at.size(), stated.size());
-        QCOMPARE(at.x(), expected(stated.x(), stated.width(), frame.left(), frame.right(),
+        QSize size = stated.size();
+        if (shown->minimumSize() != shown->maximumSize())
+            size = size.boundedTo(QSize(area.width() - frame.left() - frame.right(),
+                                        area.height() - frame.top() - frame.bottom()));
+        QCOMPARE(at.size(), size);
+        QCOMPARE(at.x(), expected(stated.x(), size.width(), frame.left(), frame.right(),
                                   area.left(), area.right() + 1));
-        QCOMPARE(at.y(), expected(stated.y(), stated.height(), frame.top(), frame.bottom(),
+        QCOMPARE(at.y(), expected(stated.y(), size.height(), frame.top(), frame.bottom(),
                                   area.top(), area.bottom() + 1));
-        if (window == u"Dialog")
-            Dialog::Instance()->close();
-        else if (window == u"frmAbout")
-            frmAbout::Instance()->close();
+        for (const QPushButton* button : shown->findChildren<QPushButton*>())
+            if (button->isVisibleTo(shown) && button->window() == shown)
+                QVERIFY2(
+                    shown->rect().contains(QRect(button->mapTo(shown, QPoint()), button->size())),
+                    qPrintable(button->objectName()));
+        if (window != u"Form1")
+            shown->close();
     }
 
     // Started before any tray, as at login: the window stays in reach on the taskbar, and the
@@ -187,7 +204,7 @@ private slots:
         QTRY_VERIFY(form->isVisible() && !form->isMinimized());
     }
 
-    // The three windows under a dark scheme, in Fusion as desktops with a dark Qt theme show
+    // The windows under a dark scheme, in Fusion as desktops with a dark Qt theme show
     // them; the pictures go to SCREENSHOT_DIR.
     void darkScheme() {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -209,6 +226,11 @@ private slots:
         waitFramed(frmAbout::Instance());
         picture(QStringLiteral("about-box-dark-scale2"), frmAbout::Instance());
         frmAbout::Instance()->close();
+
+        HistoryWindow* shown = HistoryWindow::ShowWindow(*history);
+        waitFramed(shown);
+        picture(QStringLiteral("history-dark-scale2"), shown);
+        shown->close();
     }
 };
 

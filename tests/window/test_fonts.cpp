@@ -4,6 +4,8 @@
 // TOLVARO_FONTS says which ("all", "liberation", "dejavu").
 #include "about/frmabout.h"
 #include "dialog/dialog.h"
+#include "history/historystore.h"
+#include "historyview/historywindow.h"
 #include "platform/windowing.h"
 #include "support/testsupport.h"
 #include "window/form1.h"
@@ -23,12 +25,13 @@
 namespace {
 
 // Every window, made afresh in the current style and font.
-std::vector<std::unique_ptr<QWidget>> makeWindows() {
+std::vector<std::unique_ptr<QWidget>> makeWindows(History::Store& history) {
     std::vector<std::unique_ptr<QWidget>> windows;
     Dialog::ShowDialog();
     windows.emplace_back(Dialog::Instance());
     windows.emplace_back(std::make_unique<frmAbout>());
     windows.emplace_back(std::make_unique<Form1>());
+    windows.emplace_back(std::make_unique<HistoryWindow>(history));
     return windows;
 }
 
@@ -62,6 +65,7 @@ class TestFonts : public QObject {
     QString fonts = qEnvironmentVariable("TOLVARO_FONTS", QStringLiteral("all"));
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<ScriptedMessageBoxes> boxes;
+    std::unique_ptr<History::Store> history;
 
 private slots:
     void initTestCase() {
@@ -69,11 +73,13 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<ScriptedMessageBoxes>();
+        history = std::make_unique<History::Store>();
         qInfo(
             "fonts: %s; the desktop's font resolves to %s", qPrintable(fonts),
             qPrintable(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()));
     }
     void cleanupTestCase() {
+        history.reset();
         boxes.reset();
         dir.reset();
     }
@@ -94,7 +100,7 @@ private slots:
     void namedFontsFallBack() {
         QFETCH(QString, named);
         QFETCH(QString, shown);
-        const auto windows = makeWindows();
+        const auto windows = makeWindows(*history);
         bool seen = false;
         for (const auto& window : windows)
             for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -128,7 +134,7 @@ private slots:
         large.setPointSizeF(points);
         QApplication::setFont(large);
         QApplication::setStyle(style);
-        const auto windows = makeWindows();
+        const auto windows = makeWindows(*history);
         QStringList problems;
         for (const auto& window : windows)
             for (QPushButton* button : window->findChildren<QPushButton*>())
