@@ -180,6 +180,8 @@ void Meter::btnStart_Click() {
                                    "bill calculations?"),
                     QuestionStyle, QStringLiteral("Confirmation")) != Platform::IdYes)
                 return;
+            if (!running) // a hang-up stopped it while the question waited
+                return;
             stopSession();
         }
     });
@@ -193,6 +195,7 @@ void Meter::startSession() {
     // The start record and the first tick's bill go to the files together, so that a session
     // in the log always has a bill to stop or to recover.
     MeterFiles::StartSession(billFor(numsecs + 1), sessionKey());
+    files.billStored(billFor(numsecs + 1));
     current.startedMonotonicMs = Platform::MonotonicMs();
     ticksRun = 1; // the tick run right here
     BillTimer->start(1000);
@@ -246,16 +249,22 @@ bool Meter::isConnected() {
 }
 
 void Meter::TimerOnlineCheck_Timer() {
-    // Not before start-up has finished, never inside itself, and never while a question of the
-    // meter's own waits: a question the poll causes is asked once, not again at every poll
-    // behind it. Boxes of other windows do not stop it: a hang-up always stops the session.
-    if (!polling || pollRunning || questionWaiting)
+    // Not before start-up has finished and never inside itself. While a question of the
+    // meter's own waits, only the stop after a hang-up runs: it asks nothing, so no question
+    // is asked twice, and the bill does not run on behind the question. Boxes of other windows
+    // do not hold the poll up at all.
+    if (!polling || pollRunning)
         return;
     pollRunning = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
     } done{pollRunning};
+    if (questionWaiting) {
+        if (running && Connected && startAllowed())
+            stopAfterHangUp();
+        return;
+    }
     Platform::Guard([&] {
         const Settings& settings = SettingsFileCode::settings;
         // Each condition asks afresh.
@@ -289,6 +298,18 @@ void Meter::TimerOnlineCheck_Timer() {
             setDisplayText(timeShown, QStringLiteral("Online"));
             Connected = false;
         }
+    });
+}
+
+void Meter::stopAfterHangUp() {
+    Platform::Guard([&] {
+        const ConnectionSources::Answer answer = sources->IsConnected();
+        if (answer.error != 0 || answer.connected)
+            return; // an error is told by the full poll once the question is answered
+        Connected = false;
+        if (SettingsFileCode::settings.ShowWhenOnline != 0)
+            emit hideRequested();
+        stopSession();
     });
 }
 

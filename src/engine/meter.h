@@ -110,6 +110,7 @@ private:
     void aimBillTimer();
     void startSession();
     void stopSession();
+    void stopAfterHangUp(); // the poll's stop, behind a question of the meter's own
     // A question of the meter's own; while it waits the poll does nothing.
     int ask(const QString& text, int style, const QString& title);
     // IsConnected, with its failure shown as the error box.

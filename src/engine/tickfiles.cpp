@@ -6,8 +6,12 @@ void TickFiles::storeRunningBill(double bill) {
         return;
     crashWritten.reset(); // until the write has succeeded
     MeterFiles::StoreRunningBill(bill);
+    billStored(bill);
+}
+
+void TickFiles::billStored(double bill) {
     billWritten = bill;
-    crashWritten = FileStamp::Of(path);
+    crashWritten = FileStamp::Of(MeterFiles::CrashPath());
 }
 
 MeterFiles::Field TickFiles::total() {

@@ -16,6 +16,9 @@ class TickFiles {
 public:
     // Crash.qvx <- the bill, written and synced only when the file does not already hold it.
     void storeRunningBill(double bill);
+    // Crash.qvx has just been written with the bill elsewhere (the session start's
+    // transaction): the tick that follows need not write it again.
+    void billStored(double bill);
     // Total.txt's first field, read only when the file has changed since the last read.
     MeterFiles::Field total();
 

@@ -382,6 +382,42 @@ private slots:
         QCOMPARE(f.file("Total.txt"), QByteArray("11.26\r\n"));
     }
 
+    // The user's own Stop question does not hold the hang-up up either: the session stops while
+    // the question waits, and whatever the answer, it stops once.
+    void hangUpBehindTheStopQuestion_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("answered Yes") << int(Platform::IdYes);
+        QTest::newRow("answered No") << int(Platform::IdNo);
+    }
+    void hangUpBehindTheStopQuestion() {
+        QFETCH(int, answer);
+        EngineFixture f;
+        f.startOnline();
+        f.meter->startPolling();
+        ScriptedLink link;
+        link.answers = {false, false, false, false, false};
+        int questions = 0;
+        bool runningWhileAsked = true;
+        Platform::SetMessageBoxHook([&](const QString&, const QString& title, int) {
+            ++questions;
+            if (title == QStringLiteral("Confirmation")) {
+                f.meter->TimerOnlineCheck_Timer(); // the link went down behind the question
+                f.meter->TimerOnlineCheck_Timer();
+                runningWhileAsked = f.meter->sessionRunning();
+            }
+            return answer;
+        });
+        f.meter->btnStart_Click();
+        Platform::SetMessageBoxHook({});
+        QCOMPARE(questions, 1);
+        QVERIFY(!runningWhileAsked);
+        QVERIFY(!f.meter->sessionRunning());
+        QVERIFY(!f.meter->connected());
+        QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
+        QCOMPARE(f.file("Total.txt"), QByteArray("11.26\r\n"));
+        QCOMPARE(f.file("Log.txt").count(" Bill: "), 1);
+    }
+
     // The kernel's link socket failing is shown once per poll that meets it, and counts as
     // no connection.
     void linkSocketFailureIsShown() {

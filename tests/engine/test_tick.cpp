@@ -266,6 +266,23 @@ private slots:
         QVERIFY(f.boxes.shown.isEmpty());
     }
 
+    // The start's transaction writes the first bill; the first tick, run right after it, finds
+    // the file holding that bill and leaves it.
+    void startWritesTheBillOnce() {
+        EngineFixture f;
+        const QString crashPath = f.dir.file(QStringLiteral("Crash.qvx"));
+        std::optional<FileStamp> written;
+        MeterFiles::SetStepHookForTesting([&](const QString& step, bool done) {
+            if (step == QLatin1String("crash") && done)
+                written = FileStamp::Of(crashPath);
+        });
+        f.startOnline();
+        MeterFiles::SetStepHookForTesting({});
+        QVERIFY(written);
+        QCOMPARE(FileStamp::Of(crashPath), written);
+        QCOMPARE(f.file("Crash.qvx"), QByteArray("1.26\r\n"));
+    }
+
     // A total that cannot be read ends the program through the error report, after the crash
     // file already holds the new bill.
     void unreadableTotal_data() {
