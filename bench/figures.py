@@ -18,8 +18,10 @@ Stages (all by default):
 It runs the programs on a private X display with a window manager and a tray, in a private
 network namespace (as root, or with unprivileged user namespaces), from a program directory on
 the disk (a temporary folder under the build directory), so that syncs reach a real device.
-Wake-ups are the times a thread is put on a CPU (/proc/PID/task/*/schedstat), syncs are counted
-by strace, bytes written are /proc/PID/io's write_bytes less cancelled_write_bytes.
+Wake-ups are the times a thread went to sleep and was woken (voluntary context switches in
+/proc/PID/task/*/status; preemption by other processes is load, not a wake-up), CPU is
+/proc/PID/task/*/schedstat, syncs are counted by strace, bytes written are /proc/PID/io's
+write_bytes less cancelled_write_bytes.
 """
 
 import argparse
@@ -49,16 +51,21 @@ SYNC_CALLS = "fsync,fdatasync,syncfs,sync,sync_file_range,msync"
 # --- what the kernel counts for a process ---------------------------------------------------
 
 def schedstat(pid):
-    """{thread id: (nanoseconds on a CPU, times put on a CPU)} of the process's threads."""
+    """{thread id: (nanoseconds on a CPU, wake-ups)} of the process's threads. A wake-up is a
+    voluntary context switch: the thread went to sleep and something woke it. Being preempted
+    by another process (involuntary) is not one; on a busy machine it would count the load."""
     threads = {}
     task_dir = f"/proc/{pid}/task"
     for tid in os.listdir(task_dir):
         try:
             with open(f"{task_dir}/{tid}/schedstat") as f:
-                on_cpu, _, slices = f.read().split()
+                on_cpu = f.read().split()[0]
+            with open(f"{task_dir}/{tid}/status") as f:
+                sleeps = next(line.split()[1] for line in f
+                              if line.startswith("voluntary_ctxt_switches:"))
         except (FileNotFoundError, ProcessLookupError):
             continue  # a thread that ended meanwhile
-        threads[tid] = (int(on_cpu), int(slices))
+        threads[tid] = (int(on_cpu), int(sleeps))
     return threads
 
 
