@@ -150,20 +150,39 @@ void ImportLogInto(Store& store, const QString& logPath) {
         return; // start-up reports a log it cannot use
     }
     // Far beyond what years of sessions write: not a log to read through at start-up.
+    // It is not worth a box at start-up; the History window tells of it.
     if (bytes.size() > ImportLimit) {
         store.setValue(QStringLiteral("import"), QStringLiteral("skipped: the log is too large"));
+        store.setValue(QStringLiteral("skipped-log"),
+                       QString::number(QFileInfo(logPath).size()) + u' ' + logPath);
         return;
     }
     const LogImport parsed = ParseLog(bytes);
     store.addAll(parsed.sessions);
     if (parsed.sessions.empty() && parsed.unreadable == 0)
         return;
-    QString text = QStringLiteral("The history now holds the %1 sessions of the log.")
-                       .arg(parsed.sessions.size());
+    const size_t n = parsed.sessions.size();
+    QString text = n == 0 ? QStringLiteral("No session could be read from the log.")
+                   : n == 1
+                       ? QStringLiteral("The history now holds the one session of the log.")
+                       : QStringLiteral("The history now holds the %1 sessions of the log.").arg(n);
     if (parsed.unreadable > 0)
         text += QStringLiteral("\nLines of the log that could not be read and were left out: %1.")
                     .arg(parsed.unreadable);
     Platform::MsgBox(text, Platform::Information, QStringLiteral("History"));
+}
+
+QString SkippedLogNote(const Store& store) {
+    const QString skipped = store.value(QStringLiteral("skipped-log"));
+    const qsizetype space = skipped.indexOf(u' ');
+    if (space < 0)
+        return {};
+    const QString size = QLocale().formattedDataSize(skipped.left(space).toLongLong(), 1,
+                                                     QLocale::DataSizeTraditionalFormat);
+    return QStringLiteral("The log %1 (%2) was too large to read when the history was created: "
+                          "its sessions were not imported, and the totals, charts and budget "
+                          "here leave them out.")
+        .arg(skipped.mid(space + 1), size);
 }
 
 } // namespace History

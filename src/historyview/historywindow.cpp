@@ -3,6 +3,7 @@
 #include "history/budget.h"
 #include "history/csvexport.h"
 #include "history/historystore.h"
+#include "history/logimport.h"
 #include "history/options.h"
 #include "history/statistics.h"
 #include "historyview/costchart.h"
@@ -156,8 +157,14 @@ HistoryWindow::HistoryWindow(History::Store& s, QWidget* parent) : QWidget(paren
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
 
+    // A log that was too large to import is told of where its sessions would be looked for.
+    importNote = named(new QLabel(History::SkippedLogNote(store)), "importNote");
+    importNote->setWordWrap(true);
+    importNote->setVisible(!importNote->text().isEmpty());
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(monthRow);
+    layout->addWidget(importNote);
     layout->addWidget(tabs, 1);
     layout->addLayout(buttons);
 

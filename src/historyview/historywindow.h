@@ -57,6 +57,7 @@ public:
     QPushButton* previousMonth = nullptr;
     QPushButton* nextMonth = nullptr;
     QLabel* monthLabel = nullptr;
+    QLabel* importNote = nullptr;
     QTableView* sessionView = nullptr;
     QLabel* monthSummary = nullptr;
     QComboBox* totalsPer = nullptr;

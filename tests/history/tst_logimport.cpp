@@ -4,6 +4,7 @@
 #include "history/logimport.h"
 #include "support/testsupport.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace History;
@@ -104,32 +105,63 @@ private slots:
     }
 
     // A history created beside a log takes its sessions, marked as imported, and says how
-    // many lines were left out.
+    // many there are and how many lines were left out; a log with nothing in it says nothing.
+    void importsIntoNewHistory_data() {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<int>("sessions");
+        QTest::addColumn<QString>("box"); // empty for none
+        QTest::newRow("three sessions and a line left out")
+            << header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
+                        "12/6/20263:01:02 PM-- system crashed! Bill: Rs. 2.52\r\n"
+                        "\r\ngarbage\r\n"
+                        "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26"
+            << 3
+            << "The history now holds the 3 sessions of the log.\n"
+               "Lines of the log that could not be read and were left out: 1.";
+        QTest::newRow("one session")
+            << header + "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n"
+            << 1 << "The history now holds the one session of the log.";
+        QTest::newRow("no session that can be read")
+            << header + "garbage\r\n12/7/2026 half a line\r\n"
+            << 0
+            << "No session could be read from the log.\n"
+               "Lines of the log that could not be read and were left out: 2.";
+        QTest::newRow("the header alone") << header << 0 << "";
+    }
     void importsIntoNewHistory() {
+        QFETCH(QByteArray, log);
+        QFETCH(int, sessions);
+        QFETCH(QString, box);
         TempProgramDir program;
         ScriptedMessageBoxes boxes;
-        program.write("Log.txt", header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
-                                          "12/6/20263:01:02 PM-- system crashed! Bill: Rs. 2.52\r\n"
-                                          "\r\ngarbage\r\n"
-                                          "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26");
+        program.write("Log.txt", log);
         Store store;
         ImportLogInto(store, program.file("Log.txt"));
-        QCOMPARE(store.count(), 3);
+        QCOMPARE(store.count(), sessions);
         store.forEach([](const SessionRecord& s) { QVERIFY(s.imported); });
-        QCOMPARE(boxes.shown.size(), 1);
-        QCOMPARE(boxes.shown[0].text,
-                 QStringLiteral("The history now holds the 3 sessions of the log.\n"
-                                "Lines of the log that could not be read and were left out: 1."));
+        QCOMPARE(boxes.shown.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty())
+            QCOMPARE(boxes.shown[0].text, box);
+        QCOMPARE(SkippedLogNote(store), QString());
     }
 
-    void logOfHeaderOnlySaysNothing() {
+    // A log beyond the limit is not read through at start-up and shows no box there; the note
+    // for the History window names it and its size.
+    void tooLargeLogIsNoted() {
         TempProgramDir program;
         ScriptedMessageBoxes boxes;
-        program.write("Log.txt", header);
+        program.write("Log.txt", header + "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
+        QFile log(program.file("Log.txt"));
+        QVERIFY(log.resize(ImportLimit + 1)); // sparse: no 32 MB written
         Store store;
         ImportLogInto(store, program.file("Log.txt"));
         QCOMPARE(store.count(), 0);
         QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(SkippedLogNote(store),
+                 QStringLiteral("The log %1 (32.0 MB) was too large to read when the history was "
+                                "created: its sessions were not imported, and the totals, charts "
+                                "and budget here leave them out.")
+                     .arg(program.file("Log.txt")));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "data/settingsfile.h"
 #include "history/csvexport.h"
 #include "history/historystore.h"
+#include "history/logimport.h"
 #include "history/options.h"
 #include "historyview/costchart.h"
 #include "historyview/historywindow.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -307,6 +309,24 @@ private slots:
             if (l->buddy() == widget)
                 labelledBy << l->text();
         QCOMPARE(labelledBy.join(u'|'), label);
+    }
+
+    // A log too large to import is told of above the sessions it left out, and only then.
+    void tellsOfSkippedLog() {
+        Fixture f;
+        {
+            HistoryWindow w(f.store);
+            QVERIFY(!control<QLabel>(w, "importNote")->isVisibleTo(&w));
+        }
+        f.program.write("Log.txt", "");
+        QFile log(f.program.file("Log.txt"));
+        QVERIFY(log.resize(ImportLimit + 1));
+        ImportLogInto(f.store, f.program.file("Log.txt"));
+        HistoryWindow w(f.store);
+        const QLabel* note = control<QLabel>(w, "importNote");
+        QVERIFY(note->isVisibleTo(&w));
+        QCOMPARE(note->text(), SkippedLogNote(f.store));
+        QVERIFY2(note->text().contains(f.program.file("Log.txt")), qPrintable(note->text()));
     }
 
     // The charts: a bar per day of the month and per month of the year, the budget a line.
