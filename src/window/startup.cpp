@@ -78,8 +78,9 @@ void crashCheck() {
 // where it went and what it may have cost. Short lines, each path on one of its own, so that the
 // box shows the text whole.
 void pendingSetAsideWarning(const MeterFiles::Pending& pending) {
-    MsgBox(QStringLiteral("A change of the meter files was cut short, and its record\n"
-                          "could not be carried out (%1).\n"
+    MsgBox(QStringLiteral("A change of the meter files was cut short,\n"
+                          "and its record could not be carried out:\n"
+                          "%1.\n"
                           "It has been set aside, not deleted:\n"
                           "%2\n"
                           "is now\n"
