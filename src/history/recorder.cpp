@@ -12,8 +12,10 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     }
     // A row still open belongs to a session that a kill ended while crash recovery was off:
     // its bill never reached the total, and so it counts as not recovered.
-    while (const std::optional<SessionRecord> orphan = store.openSession())
-        store.complete(orphan->id, orphan->end(), orphan->seconds, 0, HowEnded::Declined);
+    while (const std::optional<SessionRecord> orphan = store.openSession()) {
+        const auto [end, seconds] = endOf(*orphan);
+        store.complete(orphan->id, end, seconds, 0, HowEnded::Declined);
+    }
     const Settings& settings = SettingsFileCode::settings;
     session = {};
     session.key = key;
@@ -27,22 +29,14 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     session.how = how;
     session.connection = connection;
     session.id = store.add(session);
-    written = session.startUtc;
 }
 
 void Recorder::ticked(const QDateTime& now, double seconds, double bill) {
     if (!running())
         return;
-    const bool billChanged = bill != session.bill;
     session.setEnd(now);
     session.seconds = seconds;
     session.bill = bill;
-    // The row follows each new bill, and the time online at least once a minute: a crash loses
-    // no more than that of a row the crash file's bill completes anyway.
-    if (billChanged || now.toSecsSinceEpoch() - written >= WriteEverySeconds) {
-        store.update(session.id, now, seconds, bill);
-        written = now.toSecsSinceEpoch();
-    }
 }
 
 void Recorder::stopped(const QDateTime& now, double seconds, double bill) {
@@ -59,8 +53,8 @@ qint64 Recorder::completeOpen(HowEnded how, double bill) {
     const std::optional<SessionRecord> open = store.openSession();
     if (!open)
         return 0;
-    // The last tick the row saw is as near to the crash as the history knows.
-    store.complete(open->id, open->end(), open->seconds, bill, how);
+    const auto [end, seconds] = endOf(*open);
+    store.complete(open->id, end, seconds, bill, how);
     return open->id;
 }
 
@@ -70,8 +64,15 @@ qint64 Recorder::completeStopped(const QString& key, double bill) {
         row = store.openSession();
     if (!row)
         return 0;
-    store.complete(row->id, row->end(), row->seconds, bill, HowEnded::Stopped);
+    const auto [end, seconds] = endOf(*row);
+    store.complete(row->id, end, seconds, bill, HowEnded::Stopped);
     return row->id;
+}
+
+std::pair<QDateTime, double> Recorder::endOf(const SessionRecord& open) const {
+    if (lastAlive.isValid() && lastAlive > open.end())
+        return {lastAlive, double(open.start().secsTo(lastAlive))};
+    return {open.end(), open.seconds};
 }
 
 } // namespace History

@@ -1,9 +1,11 @@
-// Keeps the history's row of the running session: written when the session starts, brought
-// up to date at every tick, completed when it stops, and completed at the next start-up when
+// Keeps the history's row of the running session: written when the session starts, followed
+// in memory at every tick, completed when it stops, and completed at the next start-up when
 // the program did not live to stop it.
 #pragma once
 
 #include "history/historystore.h"
+
+#include <utility>
 
 namespace History {
 
@@ -16,10 +18,15 @@ public:
     // row left open before it (a kill with crash recovery off) is completed as declined.
     void started(const QDateTime& at, HowStarted how, const QString& connection,
                  const QString& key = {}, double firstBill = 0);
-    // Writes the row when the bill has changed or a minute has passed since its last write.
+    // Follows the session in memory only: the disk sees the row at the start and at the end,
+    // so that a session writes nothing to the history between the two.
     void ticked(const QDateTime& now, double seconds, double bill);
-    static constexpr qint64 WriteEverySeconds = 60;
     void stopped(const QDateTime& now, double seconds, double bill);
+
+    // The last moment a session that the program did not live to stop is known to have run:
+    // the crash file's last write, which every pulse makes. Rows completed at start-up end
+    // there; without it they end where their last write left them.
+    void setLastAlive(const QDateTime& at) { lastAlive = at; }
 
     // Start-up, after the crash question: the row that a killed program left open is
     // completed with the question's outcome; the bill is what went into the total (0 when
@@ -36,7 +43,9 @@ public:
 private:
     Store& store;
     SessionRecord session;
-    qint64 written = 0; // when the row was last written, seconds since the epoch
+    QDateTime lastAlive;
+    // Where a row a kill left open ends, and its time online.
+    std::pair<QDateTime, double> endOf(const SessionRecord& open) const;
 };
 
 } // namespace History

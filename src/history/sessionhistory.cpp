@@ -7,6 +7,7 @@
 #include "history/options.h"
 #include "platform/platform.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 namespace {
@@ -55,6 +56,8 @@ History::Store* SessionHistory::store() {
                 History::ImportLogInto(*opened, MeterFiles::LogPath());
             db = std::move(opened);
             rows = std::make_unique<History::Recorder>(*db);
+            // Start-up opens the history before the crash check changes the crash file.
+            rows->setLastAlive(QFileInfo(MeterFiles::CrashPath()).lastModified());
             watch = std::make_unique<BudgetWatch>(*db, notices);
         });
     }

@@ -66,6 +66,7 @@ private slots:
             QVERIFY(store->openSession());
             recorder.ticked(start.addSecs(1), 1, 1.26);
             recorder.ticked(start.addSecs(200), 200, 2.52);
+            QCOMPARE(store->openSession()->seconds, 0.0); // ticks write nothing to the disk
             if (!killed)
                 recorder.stopped(start.addSecs(201), 201, 2.52);
         }
@@ -74,6 +75,7 @@ private slots:
             store = std::make_unique<Store>();
             QVERIFY(!store->created());
             Recorder recorder(*store);
+            recorder.setLastAlive(start.addSecs(200)); // the crash file's last write
             QVERIFY(recorder.completeOpen(outcome, bill) != 0);
             QCOMPARE(recorder.completeOpen(outcome, bill), 0); // nothing left open
         }
@@ -82,7 +84,7 @@ private slots:
         const SessionRecord row = *store->session(1);
         QCOMPARE(row.start(), start);
         QCOMPARE(row.startOffset, start.offsetFromUtc());
-        QCOMPARE(row.end(), start.addSecs(killed ? 200 : 201)); // a crash: the last tick seen
+        QCOMPARE(row.end(), start.addSecs(killed ? 200 : 201)); // a crash: the last pulse written
         QCOMPARE(row.seconds, killed ? 200.0 : 201.0);
         QCOMPARE(row.bill, bill);
         QCOMPARE(row.unitsPerPulse, std::optional(1.26));
@@ -106,6 +108,7 @@ private slots:
             killed.ticked(start.addSecs(190), 190, 2.52);
         }
         Recorder next(store);
+        next.setLastAlive(start.addSecs(190));
         next.started(start.addSecs(3600), HowStarted::ByHand, {}, QStringLiteral("b"), 1.26);
         const SessionRecord orphan = *store.sessionByKey(QStringLiteral("a"));
         QCOMPARE(orphan.ended, HowEnded::Declined);
