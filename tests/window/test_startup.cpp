@@ -46,6 +46,12 @@ void writeSettings(const TempProgramDir& dir, const Settings& s) {
     dir.write(QStringLiteral("Tolvaro.ini"), SettingsFileCode::SettingsFileBytes(s));
 }
 
+// The default settings and the meter files between sessions: total 25.2, no running bill.
+void writeIdle(const TempProgramDir& dir) {
+    writeSettings(dir, SettingsFileCode::DialogDefaults());
+    dir.writeMeterFiles("25.2\r\n", "-7\r\n", Header);
+}
+
 // --- child processes -------------------------------------------------------------------
 
 // Every message box the child shows goes to its standard output, one line each.
@@ -375,8 +381,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
-        dir.writeMeterFiles("25.2\r\n", "-7\r\n", Header);
+        writeIdle(dir);
         const QStringList names{"Tolvaro.ini", "Total.txt", "Crash.qvx", "Log.txt"};
         QMap<QString, QByteArray> before;
         for (const QString& each : names)
@@ -454,8 +459,7 @@ private slots:
         QFETCH(QByteArray, record);
         QFETCH(QString, problem);
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
-        dir.writeMeterFiles("25.2\r\n", "-7\r\n", Header);
+        writeIdle(dir);
         if (record == "fifo")
             QCOMPARE(::mkfifo(QFile::encodeName(dir.file("Pending.txt")).constData(), 0644), 0);
         else
@@ -497,8 +501,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
-        dir.writeMeterFiles("25.2\r\n", "-7\r\n", Header);
+        writeIdle(dir);
         const QString history = dir.file(QStringLiteral("History.sqlite"));
         if (kind == "garbage") {
             dir.write(QStringLiteral("History.sqlite"), QByteArray(4096, '\x5a'));
