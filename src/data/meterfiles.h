@@ -15,7 +15,7 @@
 // each of which can be made again with the same result; then removes the intent record. A kill at
 // any moment leaves either no intent record (nothing changed yet, or everything done) or one that
 // FinishPending(), the first thing a start does, carries out to its end without asking and without
-// logging anything twice.
+// logging anything twice (or, when it cannot be carried out as it stands, sets aside).
 #pragma once
 
 #include <QByteArray>
