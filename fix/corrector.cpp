@@ -2,12 +2,14 @@
 
 #include "fixicon.h"
 
+#include "data/locations.h"
 #include "data/safefile.h"
 #include "platform/errors.h"
 #include "platform/windowbasics.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +26,11 @@ const QString Corrector::SuccessText = QStringLiteral(
     "start Tolvaro to check if it works. Since Tolvaro's crash-detection method did not work "
     "properly on your computer, you may want to disable the feature (through the Settings "
     "button) so that you don't receive any errors in the future.");
+
+const QString Corrector::PendingText = QStringLiteral(
+    "The crash-detection file has been reset. A change of Tolvaro's files that was cut short "
+    "is still recorded in Pending.txt: Tolvaro finishes it when it next starts, which may bring "
+    "back the crash question, or sets the record aside if it is damaged and tells you.");
 
 namespace {
 
@@ -98,7 +105,9 @@ void Corrector::Command1_Click() {
         return;
     }
     Command1->setText(OkCaption);
-    Label2->setText(SuccessText);
+    // Of any type: a FIFO or a directory in its place is the start's to set aside as well.
+    const QFileInfo pending(programDir + QLatin1Char('/') + Locations::PendingName);
+    Label2->setText(pending.exists() || pending.isSymLink() ? PendingText : SuccessText);
 }
 
 void Corrector::Command2_Click() {

@@ -31,6 +31,7 @@ public:
     static const QString OkCaption;
     static const QString InstructionText;
     static const QString SuccessText;
+    static const QString PendingText; // in its place when a change cut short waits
 
 private slots:
     void Command1_Click();

@@ -13,6 +13,7 @@ inline const QString SettingsName = QStringLiteral("Tolvaro.ini");
 inline const QString CrashName = QStringLiteral("Crash.qvx");
 inline const QString TotalName = QStringLiteral("Total.txt");
 inline const QString LogName = QStringLiteral("Log.txt");
+inline const QString PendingName = QStringLiteral("Pending.txt"); // a change cut short
 inline const QString LockName = QStringLiteral("Tolvaro.lock");
 inline const QString HistoryName = QStringLiteral("History.sqlite"); // with the meter files
 inline const QString OptionsName = QStringLiteral("Tolvaro.conf");   // with Tolvaro.ini

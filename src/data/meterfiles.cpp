@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace MeterFiles {
@@ -81,24 +82,23 @@ QByteArray intentBytes(const Intent& intent) {
     return out;
 }
 
-[[noreturn]] void damagedIntent(const QString& why) {
-    Platform::Raise(Platform::PathFileAccessError,
-                    QStringLiteral("%1 is damaged (%2); it holds a change of the meter files that "
-                                   "was cut short")
-                        .arg(PendingPath(), why));
-}
-
-Intent parseIntent(const QByteArray& bytes) {
-    const QList<QByteArray> lines = bytes.split('\n');
+// Parses an intent record; on damage returns nothing and says why. CR LF line ends (an editor's)
+// read as LF.
+std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
+    const auto damaged = [why](const QString& text) {
+        *why = text;
+        return std::nullopt;
+    };
+    const QList<QByteArray> lines = bytes.replace("\r\n", "\n").split('\n');
     if (lines.value(0) != PendingHeading)
-        damagedIntent(QStringLiteral("no heading"));
+        return damaged(QStringLiteral("no heading"));
     QByteArray values[6];
     const char* const names[6] = {"kind", "bill", "total", "log-size", "log", "key"};
     for (int i = 0; i < 6; ++i) {
         const QByteArray line = lines.value(i + 1);
         const QByteArray name = QByteArray(names[i]) + ' ';
         if (!line.startsWith(name))
-            damagedIntent(QStringLiteral("no %1").arg(QLatin1String(names[i])));
+            return damaged(QStringLiteral("no %1").arg(QLatin1String(names[i])));
         values[i] = line.mid(name.size());
     }
     Intent intent;
@@ -113,25 +113,47 @@ Intent parseIntent(const QByteArray& bytes) {
         }
     }
     if (!known)
-        damagedIntent(QStringLiteral("unknown kind"));
+        return damaged(QStringLiteral("unknown kind"));
     const std::optional<double> bill = NumberRecord::Parse(QString::fromLatin1(values[1]));
     const std::optional<double> total = NumberRecord::Parse(QString::fromLatin1(values[2]));
     bool sizeOk = false;
     intent.logSize = values[3].toLongLong(&sizeOk);
-    if (!bill || !total || !sizeOk)
-        damagedIntent(QStringLiteral("a number that is not one"));
+    if (!bill || !total || !sizeOk || intent.logSize < 0)
+        return damaged(QStringLiteral("a number that is not one"));
     t.bill = *bill;
     t.oldTotal = *total;
-    const auto text = [](const QByteArray& base64) {
+    if (addsToTotal(t.kind) && !std::isfinite(t.oldTotal + t.bill))
+        return damaged(QStringLiteral("a total too large to store"));
+    const auto text = [](const QByteArray& base64, QString* out) {
         const auto decoded =
             QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded)
-            damagedIntent(QStringLiteral("a text that is not Base64"));
-        return QString::fromUtf8(*decoded);
+        *out = QString::fromUtf8(*decoded);
+        return bool(decoded);
     };
-    t.logRecord = text(values[4]);
-    t.sessionKey = text(values[5]);
+    if (!text(values[4], &t.logRecord) || !text(values[5], &t.sessionKey))
+        return damaged(QStringLiteral("a text that is not Base64"));
     return intent;
+}
+
+// Why the log rules out a replay of the record's append, or nothing. The replay cuts the log
+// back to its size before the change, and that may only take off a partial copy of the
+// record's own text: any other bytes there are the user's, and the record is not this log's.
+std::optional<QString> logProblem(const Intent& intent) {
+    if (intent.transaction.kind == Transaction::Reset)
+        return {}; // a whole new log
+    qint64 size = 0;
+    if (SafeFile::Result failed = SafeFile::Size(LogPath(), &size);
+        failed && failed->savedErrno != ENOENT)
+        raiseWriteError(LogPath(), *failed);
+    const QByteArray log = intent.transaction.logRecord.toUtf8();
+    if (size < intent.logSize || size - intent.logSize > log.size())
+        return QStringLiteral("a log size that does not match the log");
+    QByteArray tail;
+    if (SafeFile::Result failed = SafeFile::ReadPart(LogPath(), intent.logSize, log.size(), &tail))
+        raiseWriteError(LogPath(), *failed);
+    if (!log.startsWith(tail))
+        return QStringLiteral("the log ends with other text");
+    return {};
 }
 
 // The file steps of a transaction, then the added steps, then the removal of the intent
@@ -203,7 +225,8 @@ void transact(Transaction transaction) {
     RunStep(QStringLiteral("intent"), [&] { WriteWholeFile(PendingPath(), bytes); });
     // Carried out from the record as written, so that a replay after a kill sees the same
     // values (the bill and the total with the digits they are stored with).
-    carryOut(parseIntent(bytes));
+    QString unused;
+    carryOut(*parseIntent(bytes, &unused));
 }
 
 } // namespace
@@ -218,7 +241,7 @@ QString LogPath() {
     return Locations::DataFile(Locations::LogName);
 }
 QString PendingPath() {
-    return Locations::DataFile(QStringLiteral("Pending.txt"));
+    return Locations::DataFile(Locations::PendingName);
 }
 
 double Field::value() const {
@@ -354,16 +377,31 @@ void Reset() {
     transact({Transaction::Reset, 0, 0, QString::fromUtf8(headerRecord()), {}});
 }
 
-bool FinishPending() {
+Pending FinishPending() {
     QByteArray bytes;
+    Pending pending;
     if (SafeFile::Result failed = SafeFile::ReadHead(PendingPath(), PendingReadLimit, &bytes)) {
         if (failed->savedErrno == ENOENT)
-            return false;
-        Platform::Raise(SafeFile::ErrorNumber(failed->savedErrno),
-                        QStringLiteral("cannot read %1 (%2)").arg(PendingPath(), failed->reason));
+            return pending;
+        pending.problem = failed->reason; // not a regular file, say
+    } else if (const std::optional<Intent> intent = parseIntent(bytes, &pending.problem)) {
+        if (const std::optional<QString> problem = logProblem(*intent)) {
+            pending.problem = *problem;
+        } else {
+            carryOut(*intent);
+            pending.outcome = Pending::Finished;
+            return pending;
+        }
     }
-    carryOut(parseIntent(bytes));
-    return true;
+    // A record that cannot be carried out would stop every start: it goes out of the way,
+    // kept for the user to look at, and nothing of it is carried out.
+    if (SafeFile::Result failed =
+            SafeFile::SetAside(PendingPath(), QStringLiteral(".damaged"), &pending.asidePath))
+        Platform::Raise(SafeFile::ErrorNumber(failed->savedErrno),
+                        QStringLiteral("%1 cannot be used (%2) nor set aside (%3)")
+                            .arg(PendingPath(), pending.problem, failed->reason));
+    pending.outcome = Pending::SetAside;
+    return pending;
 }
 
 int RemoveLeftovers() {

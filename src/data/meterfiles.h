@@ -15,7 +15,7 @@
 // each of which can be made again with the same result; then removes the intent record. A kill at
 // any moment leaves either no intent record (nothing changed yet, or everything done) or one that
 // FinishPending(), the first thing a start does, carries out to its end without asking and without
-// logging anything twice.
+// logging anything twice (or, when it cannot be carried out as it stands, sets aside).
 #pragma once
 
 #include <QByteArray>
@@ -103,9 +103,21 @@ void RepairDamagedCrash(const QString& sessionKey = {});
 // Log to its header, Total to 0, Crash to -7.
 void Reset();
 
-// Carries out the transaction whose intent record a kill left, if any; true when there was one.
+// What became of the intent record a kill left.
+struct Pending {
+    enum Outcome {
+        None,     // there was none
+        Finished, // carried out to its end
+        SetAside  // damaged, or not this log's: renamed, nothing of it carried out
+    } outcome = None;
+    QString problem;   // SetAside: why it could not be carried out
+    QString asidePath; // SetAside: its new name (Pending.txt.damaged, or -2, -3, ... after it)
+};
+// Carries out the transaction whose intent record a kill left, if any. A record that cannot be
+// carried out (damaged by hand, not a regular file, a log size that would cut off more than a
+// partial copy of its own log text) is set aside instead, and throws only when that fails.
 // Every transaction calls it before it begins, and a start calls it before anything else.
-bool FinishPending();
+Pending FinishPending();
 // Removes the temporary files that killed writes left beside the meter files and the settings
 // file; returns how many.
 int RemoveLeftovers();

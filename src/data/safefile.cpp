@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@ namespace {
 
 const QByteArray TemporarySuffix = ".XXXXXX";
 constexpr int MaxLinkDepth = 40; // as the kernel's own limit for a path
+constexpr int MaxAsideNames = 100;
 
 Failure failure(int savedErrno) {
     return {savedErrno, QString::fromLocal8Bit(std::strerror(savedErrno))};
@@ -75,16 +77,38 @@ Result writeAll(int fd, const QByteArray& bytes) {
     return {};
 }
 
-bool temporaryNameOf(const QString& name, const QString& base) {
+// Whether the last six characters of a name look like mkostemp's random letters and digits:
+// only letters and digits, and at least one digit or capital, so that a user's own
+// "Log.txt.backup" is never taken for one. Replace makes only names that pass.
+bool randomTail(const QString& name) {
     const qsizetype tail = TemporarySuffix.size() - 1;
-    if (name.size() != base.size() + 1 + tail || !name.startsWith(base + QLatin1Char('.')))
-        return false;
+    bool digitOrCapital = false;
     for (qsizetype i = name.size() - tail; i < name.size(); ++i) {
         const char16_t c = name[i].unicode();
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+        const bool strong = (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        if (!strong && !(c >= u'a' && c <= u'z'))
             return false;
+        digitOrCapital = digitOrCapital || strong;
     }
-    return true;
+    return digitOrCapital;
+}
+
+bool temporaryNameOf(const QString& name, const QString& base) {
+    const qsizetype tail = TemporarySuffix.size() - 1;
+    return name.size() == base.size() + 1 + tail && name.startsWith(base + QLatin1Char('.')) &&
+           randomTail(name);
+}
+
+// A new temporary file beside `name`, with a name that RemoveLeftovers recognises.
+int makeTemporary(const QByteArray& name, QByteArray* temporary) {
+    for (;;) {
+        *temporary = name + TemporarySuffix;
+        const int fd = ::mkostemp(temporary->data(), O_CLOEXEC);
+        if (fd < 0 || randomTail(QFile::decodeName(*temporary)))
+            return fd;
+        ::unlink(temporary->constData()); // all small letters: about one name in 180
+        ::close(fd);
+    }
 }
 
 } // namespace
@@ -129,8 +153,8 @@ Result Replace(const QString& path, const QByteArray& bytes) {
         if (Result bad = checkRegular(old))
             return bad;
     }
-    QByteArray temporary = name + TemporarySuffix;
-    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    QByteArray temporary;
+    Descriptor fd(makeTemporary(name, &temporary));
     if (fd.get() < 0)
         return failure(errno);
     const auto abandon = [&](Failure why) {
@@ -189,6 +213,10 @@ Result Append(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
 }
 
 Result ReadHead(const QString& path, qint64 maxBytes, QByteArray* bytes) {
+    return ReadPart(path, 0, maxBytes, bytes);
+}
+
+Result ReadPart(const QString& path, qint64 offset, qint64 maxBytes, QByteArray* bytes) {
     bytes->clear();
     Descriptor fd(::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
@@ -198,10 +226,11 @@ Result ReadHead(const QString& path, qint64 maxBytes, QByteArray* bytes) {
         return failure(errno);
     if (Result bad = checkRegular(st))
         return bad;
-    bytes->resize(qsizetype(qMin<qint64>(maxBytes, st.st_size)));
+    bytes->resize(qsizetype(qBound<qint64>(0, st.st_size - offset, maxBytes)));
     qsizetype done = 0;
     while (done < bytes->size()) {
-        const ssize_t n = ::read(fd.get(), bytes->data() + done, size_t(bytes->size() - done));
+        const ssize_t n = ::pread(fd.get(), bytes->data() + done, size_t(bytes->size() - done),
+                                  off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -237,6 +266,29 @@ Result SyncDirectory(const QString& dir) {
     if (::fsync(fd.get()) != 0 && errno != EINVAL)
         return failure(errno);
     return {};
+}
+
+Result SetAside(const QString& path, const QString& suffix, QString* aside) {
+    const QByteArray from = encoded(path);
+    // A free name: the first of "<path><suffix>", "<path><suffix>-2", ... that does not exist.
+    // The rename never replaces a file, so an earlier one set aside stays.
+    for (int n = 1; n <= MaxAsideNames; ++n) {
+        *aside = path + suffix + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+        const QByteArray to = encoded(*aside);
+        int rc =
+            ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (rc != 0 && errno == EINVAL) { // a file system without RENAME_NOREPLACE
+            struct stat st {};
+            if (::lstat(to.constData(), &st) == 0)
+                continue;
+            rc = ::rename(from.constData(), to.constData());
+        }
+        if (rc == 0)
+            return SyncDirectory(QFileInfo(path).absolutePath());
+        if (errno != EEXIST)
+            return failure(errno);
+    }
+    return failure(EEXIST);
 }
 
 int RemoveLeftovers(const QString& path) {

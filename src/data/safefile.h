@@ -43,6 +43,9 @@ Result Append(const QString& path, const QByteArray& bytes, qint64 keepFirst = -
 // Reads at most maxBytes from the start of the file. ENOENT when the file is missing.
 Result ReadHead(const QString& path, qint64 maxBytes, QByteArray* bytes);
 
+// Reads at most maxBytes from byte `offset` on; nothing when the file is no longer than that.
+Result ReadPart(const QString& path, qint64 offset, qint64 maxBytes, QByteArray* bytes);
+
 // The size of an existing regular file; ENOENT when missing.
 Result Size(const QString& path, qint64* size);
 
@@ -53,8 +56,14 @@ Result Remove(const QString& path);
 // system that cannot sync directories (EINVAL) has nothing to sync.
 Result SyncDirectory(const QString& dir);
 
+// Renames a file of any type (a FIFO, a directory too) out of the way, to the first free name of
+// path + suffix, path + suffix + "-2", and so on, never replacing a file, and syncs the
+// directory. `aside` gets the name it now has.
+Result SetAside(const QString& path, const QString& suffix, QString* aside);
+
 // Removes what killed writes of the file left behind: regular files named like Replace's
-// temporaries for it. Returns how many were removed.
+// temporaries for it (six random letters and digits, at least one of them a digit or a capital).
+// Returns how many were removed.
 int RemoveLeftovers(const QString& path);
 
 } // namespace SafeFile

@@ -74,6 +74,23 @@ void crashCheck() {
     }
 }
 
+// A change cut short whose record could not be carried out has been set aside: the user is told
+// where it went and what it may have cost. Short lines, each path on one of its own, so that the
+// box shows the text whole.
+void pendingSetAsideWarning(const MeterFiles::Pending& pending) {
+    MsgBox(QStringLiteral("A change of the meter files was cut short,\n"
+                          "and its record could not be carried out:\n"
+                          "%1.\n"
+                          "It has been set aside, not deleted:\n"
+                          "%2\n"
+                          "is now\n"
+                          "%3\n"
+                          "The total and the log may miss that one change.\n"
+                          "Please check them.")
+               .arg(pending.problem, MeterFiles::PendingPath(), pending.asidePath),
+           Platform::Exclamation, QStringLiteral("Attention!"));
+}
+
 } // namespace
 
 void Form1::Form_Load() {
@@ -90,7 +107,9 @@ void Form1::Form_Load() {
     try {
         // A change of the meter files that a kill cut short is finished before anything else
         // looks at them, and what killed writes left behind goes.
-        MeterFiles::FinishPending();
+        const MeterFiles::Pending pending = MeterFiles::FinishPending();
+        if (pending.outcome == MeterFiles::Pending::SetAside)
+            pendingSetAsideWarning(pending);
         MeterFiles::RemoveLeftovers();
         if (MeterFiles::AnyMissing()) {
             MsgBox(lines({"It appears that this is the first time you are running Tolvaro.",

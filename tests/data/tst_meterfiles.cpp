@@ -272,10 +272,12 @@ private slots:
     void leftoversRemoved() {
         TempProgramDir dir;
         dir.writeMeterFiles();
-        const QStringList removed{"Crash.qvx.a1B2c3", "Total.txt.XXXXXX", "Log.txt.000000",
-                                  "Tolvaro.ini.qwerty", "Pending.txt.Zz9Zz9"};
+        const QStringList removed{"Crash.qvx.a1B2c3",   "Total.txt.XXXXXX",   "Log.txt.000000",
+                                  "Tolvaro.ini.qwErty", "Pending.txt.Zz9Zz9", "Log.txt.backu9"};
+        // Six small letters: a user's own copy, never one of the writer's names.
         const QStringList kept{"Crash.qvx.a1B2c",  "Crash.qvx.a1B2c3d", "Crash.qvx.a1-2c3",
-                               "Notes.txt.abcdef", "crash.qvx.abcdef",  "Total.txtXabcdef"};
+                               "Notes.txt.abcdef", "crash.qvx.abcdef",  "Total.txtXabcdef",
+                               "Log.txt.backup",   "Total.txt.before",  "Tolvaro.ini.qwerty"};
         for (const QString& name : removed + kept)
             dir.write(name, "x");
         QVERIFY(QDir(dir.path()).mkdir("Log.txt.dirdir"));
@@ -319,19 +321,98 @@ private slots:
         const QString first = "stop 2.52 25.2 2026-12-06T14:00:00| - 2:23:34 PM Bill: Rs. 2.52";
         QCOMPARE(seen, (QStringList{first, first,
                                     "stop 1.26 27.72 second| - 2:23:34 PM Bill: Rs. 1.26"}));
-        QCOMPARE(FinishPending(), false);
+        QCOMPARE(FinishPending().outcome, Pending::None);
     }
 
-    // An intent record damaged by hand is reported by name and nothing is changed.
-    void damagedIntentRecordIsReported() {
+    // A leftover intent record that cannot be carried out as it stands (damaged by hand, not a
+    // regular file, or one whose replay would cut off more of the log than a partial copy of
+    // its own text) is set aside under a free name, whole, and nothing of it is carried out;
+    // one that an editor saved with CR LF line ends is carried out as written.
+    void leftoverIntentRecord_data() {
+        QTest::addColumn<QByteArray>("record"); // "fifo", "directory": that in its place
+        QTest::addColumn<QByteArray>("log");    // Log.txt before
+        QTest::addColumn<bool>("finished");     // else set aside
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("asideName"); // "Pending.txt.damaged-2": with an earlier one
+        const auto stop = [](const QByteArray& bill, const QByteArray& total,
+                             const QByteArray& logSize) {
+            return "Tolvaro pending change\nkind stop\nbill " + bill + "\ntotal " + total +
+                   "\nlog-size " + logSize + "\nlog " +
+                   QByteArray(" - 2:23:34 PM Bill: Rs. 2.52").toBase64() + "\nkey \n";
+        };
+        const QString aside = "Pending.txt.damaged";
+        const QString logMismatch = "a log size that does not match the log";
+        QTest::newRow("CR LF line ends") << stop("2.52", "25.2", "3").replace("\n", "\r\n")
+                                         << QByteArray("log") << true << QString() << QString();
+        QTest::newRow("cut short") << QByteArray("Tolvaro pending change\nkind stop\nbill x\n")
+                                   << QByteArray("log") << false << "no total" << aside;
+        QTest::newRow("garbage") << QByteArray("\x7f\xff\0garbage", 10) << QByteArray("log")
+                                 << false << "no heading" << aside;
+        QTest::newRow("bill not a number") << stop("x", "25.2", "3") << QByteArray("log") << false
+                                           << "a number that is not one" << aside;
+        QTest::newRow("log size overflows")
+            << stop("2.52", "25.2", "99999999999999999999") << QByteArray("log") << false
+            << "a number that is not one" << aside;
+        QTest::newRow("log size negative") << stop("2.52", "25.2", "-1") << QByteArray("log")
+                                           << false << "a number that is not one" << aside;
+        QTest::newRow("total overflows") << stop("1e308", "1e308", "3") << QByteArray("log")
+                                         << false << "a total too large to store" << aside;
+        QTest::newRow("log size 0 would cut the log")
+            << stop("2.52", "25.2", "0") << QByteArray("log") << false
+            << "the log ends with other text" << aside;
+        QTest::newRow("log size past the log's end")
+            << stop("2.52", "25.2", "10") << QByteArray("log") << false << logMismatch << aside;
+        QTest::newRow("other text after the log size")
+            << stop("2.52", "25.2", "3") << QByteArray("log - 2:2X") << false
+            << "the log ends with other text" << aside;
+        QTest::newRow("an earlier one set aside stays")
+            << QByteArray("damaged") << QByteArray("log") << false << "no heading"
+            << "Pending.txt.damaged-2";
+        QTest::newRow("FIFO") << QByteArray("fifo") << QByteArray("log") << false
+                              << "not a regular file" << aside;
+        QTest::newRow("directory")
+            << QByteArray("directory") << QByteArray("log") << false << "Is a directory" << aside;
+    }
+    void leftoverIntentRecord() {
+        QFETCH(QByteArray, record);
+        QFETCH(QByteArray, log);
+        QFETCH(bool, finished);
+        QFETCH(QString, problem);
+        QFETCH(QString, asideName);
         TempProgramDir dir;
-        dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log");
-        dir.write("Pending.txt", "Tolvaro pending change\nkind stop\nbill x\n");
-        const QString text = expectError(Platform::PathFileAccessError, [] { FinishPending(); });
-        QVERIFY2(text.contains(dir.file("Pending.txt")), qPrintable(text));
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n", log);
+        if (record == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(dir.file("Pending.txt")).constData(), 0644), 0);
+        else if (record == "directory")
+            QVERIFY(QDir(dir.path()).mkdir("Pending.txt"));
+        else
+            dir.write("Pending.txt", record);
+        if (asideName.endsWith("-2"))
+            dir.write("Pending.txt.damaged", "earlier");
+        const Pending pending = FinishPending();
+        QVERIFY(!QFileInfo(dir.file("Pending.txt")).exists());
+        if (finished) {
+            QCOMPARE(pending.outcome, Pending::Finished);
+            QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
+            QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+            QCOMPARE(dir.read("Log.txt"), log + " - 2:23:34 PM Bill: Rs. 2.52");
+            return;
+        }
+        QCOMPARE(pending.outcome, Pending::SetAside);
+        QCOMPARE(pending.problem, problem);
+        QCOMPARE(pending.asidePath, dir.file(asideName));
+        const QFileInfo aside(pending.asidePath);
+        if (record == "fifo" || record == "directory")
+            QVERIFY(!aside.isFile() && aside.exists());
+        else
+            QCOMPARE(dir.read(asideName), record);
+        if (asideName.endsWith("-2"))
+            QCOMPARE(dir.read("Pending.txt.damaged"), QByteArray("earlier"));
         QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
-        QCOMPARE(dir.read("Log.txt"), QByteArray("log"));
+        QCOMPARE(dir.read("Log.txt"), log);
+        QCOMPARE(RemoveLeftovers(), 0); // the name set aside is not a temporary's
+        QVERIFY(aside.exists());
     }
 
     // A replayed log append writes its record once, whatever part of it a cut-short try left.
@@ -346,7 +427,7 @@ private slots:
                                  "log-size 3\nlog " +
                                      QByteArray(" - 2:23:34 PM Bill: Rs. 2.52").toBase64() +
                                      "\nkey \n");
-        QVERIFY(FinishPending());
+        QCOMPARE(FinishPending().outcome, Pending::Finished);
         QCOMPARE(dir.read("Log.txt"), done);
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -64,29 +65,47 @@ QStringList strayFiles(const QString& dir) {
 class TestFix : public QObject {
     Q_OBJECT
 private slots:
+    // A change cut short (Pending.txt) is left for the start to finish, and the user is told.
     void beginResetsTheCrashFile_data() {
         QTest::addColumn<QByteArray>("before");
-        QTest::newRow("a running bill") << QByteArray("12.5\r\n");
-        QTest::newRow("garbage") << QByteArray("x\xff#,\r\n\"Rs.\"\r\n-7 and more");
-        QTest::newRow("damaged: zero") << QByteArray("0\r\n");
-        QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("no file") << Missing;
+        QTest::addColumn<QByteArray>("pending"); // Pending.txt; "fifo": a FIFO in its place
+        QTest::newRow("a running bill") << QByteArray("12.5\r\n") << Missing;
+        QTest::newRow("garbage") << QByteArray("x\xff#,\r\n\"Rs.\"\r\n-7 and more") << Missing;
+        QTest::newRow("damaged: zero") << QByteArray("0\r\n") << Missing;
+        QTest::newRow("empty file") << QByteArray() << Missing;
+        QTest::newRow("no file") << Missing << Missing;
+        QTest::newRow("a change cut short") << QByteArray("12.5\r\n") << QByteArray("damaged");
+        QTest::newRow("a FIFO for the change") << Missing << QByteArray("fifo");
     }
     void beginResetsTheCrashFile() {
         QFETCH(QByteArray, before);
+        QFETCH(QByteArray, pending);
         TempProgramDir dir;
         if (before != Missing)
             dir.write(Crash, before);
+        const QString pendingPath = dir.file("Pending.txt");
+        if (pending == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(pendingPath).constData(), 0644), 0);
+        else if (pending != Missing)
+            dir.write("Pending.txt", pending);
         ScriptedCorrector fix(dir.path());
 
         fix.window.Command1->click();
 
         QCOMPARE(dir.read(Crash), QByteArray("\x2D\x37\x0D\x0A", 4));
         QCOMPARE(fix.window.Command1->text(), Corrector::OkCaption);
-        QCOMPARE(fix.window.Label2->text(), Corrector::SuccessText);
+        QCOMPARE(fix.window.Label2->text(),
+                 pending == Missing ? Corrector::SuccessText : Corrector::PendingText);
         QVERIFY(fix.errors.isEmpty());
         QVERIFY(fix.endCodes.isEmpty());
-        QCOMPARE(strayFiles(dir.path()), QStringList());
+        QStringList stray = strayFiles(dir.path());
+        if (pending != Missing)
+            QVERIFY(stray.removeOne("Pending.txt") || pending == "fifo");
+        QCOMPARE(stray, QStringList());
+        if (pending == "fifo")
+            QVERIFY(QFileInfo(pendingPath).exists());
+        else if (pending != Missing)
+            QCOMPARE(dir.read("Pending.txt"), pending);
         // The meter at its next start reads the idle marker: no crash to report.
         const MeterFiles::Field field = MeterFiles::ReadCrashValue();
         QCOMPARE(field.kind, MeterFiles::Field::Number);

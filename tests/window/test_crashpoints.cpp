@@ -228,11 +228,16 @@ private slots:
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("moment");
-        for (const Operation& op : operations())
+        QTest::addColumn<bool>("crlf"); // the intent record then saved by an editor with CR LF
+        for (const Operation& op : operations()) {
             for (const QString& step : op.steps)
                 for (const char* moment : {"before", "after"})
                     QTest::addRow("%s, %s %s", qPrintable(op.name), moment, qPrintable(step))
-                        << op.name << step << QString::fromLatin1(moment);
+                        << op.name << step << QString::fromLatin1(moment) << false;
+            if (op.steps.contains("log"))
+                QTest::addRow("%s, after log, CR LF", qPrintable(op.name))
+                    << op.name << QStringLiteral("log") << QStringLiteral("after") << true;
+        }
     }
     // Each operation once in full, under strace: its changes reach the disk one after the
     // other, so that a power loss leaves what a kill leaves.
@@ -279,6 +284,7 @@ private slots:
         QFETCH(QString, op);
         QFETCH(QString, step);
         QFETCH(QString, moment);
+        QFETCH(bool, crlf);
         const Operation& operation = ::operation(op);
         TempProgramDir dir;
         const QByteArray oldSettings =
@@ -306,6 +312,11 @@ private slots:
         child.start(QCoreApplication::applicationFilePath());
         QVERIFY(child.waitForFinished(10000));
         QVERIFY2(child.exitCode() == Killed, child.readAllStandardError().constData());
+        if (crlf) {
+            QByteArray record = dir.read("Pending.txt");
+            QVERIFY(!record.contains('\r'));
+            dir.write("Pending.txt", record.replace("\n", "\r\n"));
+        }
 
         // A fresh start on what the kill left; the crash question is answered as the
         // operation's user answered it.

@@ -46,6 +46,12 @@ void writeSettings(const TempProgramDir& dir, const Settings& s) {
     dir.write(QStringLiteral("Tolvaro.ini"), SettingsFileCode::SettingsFileBytes(s));
 }
 
+// The default settings and the meter files between sessions: total 25.2, no running bill.
+void writeIdle(const TempProgramDir& dir) {
+    writeSettings(dir, SettingsFileCode::DialogDefaults());
+    dir.writeMeterFiles("25.2\r\n", "-7\r\n", Header);
+}
+
 // --- child processes -------------------------------------------------------------------
 
 // Every message box the child shows goes to its standard output, one line each.
@@ -375,8 +381,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
-        dir.writeMeterFiles("25.2\r\n", "-7\r\n", Header);
+        writeIdle(dir);
         const QStringList names{"Tolvaro.ini", "Total.txt", "Crash.qvx", "Log.txt"};
         QMap<QString, QByteArray> before;
         for (const QString& each : names)
@@ -432,6 +437,53 @@ private slots:
             QCOMPARE(info.size(), qint64(1) << 30);
     }
 
+    // A change cut short whose record cannot be carried out never stops the start: the record is
+    // set aside, one warning box names both paths in lines short enough to show whole and says
+    // what to check, and the meter files stay as they were.
+    void unusableIntentRecord_data() {
+        QTest::addColumn<QByteArray>("record"); // "fifo": a FIFO in its place
+        QTest::addColumn<QString>("problem");
+        const auto stop = [](const QByteArray& bill, const QByteArray& total, qint64 logSize) {
+            return "Tolvaro pending change\nkind stop\nbill " + bill + "\ntotal " + total +
+                   "\nlog-size " + QByteArray::number(logSize) + "\nlog " +
+                   QByteArray(" - 1:00:00 PM Bill: Rs. 2.52").toBase64() + "\nkey \n";
+        };
+        QTest::newRow("garbage") << QByteArray("garbage\r\n") << "no heading";
+        QTest::newRow("FIFO") << QByteArray("fifo") << "not a regular file";
+        QTest::newRow("log size 0")
+            << stop("2.52", "25.2", 0) << "a log size that does not match the log";
+        QTest::newRow("total overflows")
+            << stop("1e308", "1e308", Header.size()) << "a total too large to store";
+    }
+    void unusableIntentRecord() {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, problem);
+        TempProgramDir dir;
+        writeIdle(dir);
+        if (record == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(dir.file("Pending.txt")).constData(), 0644), 0);
+        else
+            dir.write("Pending.txt", record);
+        Child child(QStringLiteral("hold"), dir.path());
+        QVERIFY2(child.waitFor("READY"), child.output.constData());
+        const QStringList boxes = child.boxes();
+        QCOMPARE(boxes.size(), 1);
+        const QStringList parts = boxes[0].split(u'|');
+        QCOMPARE(parts.value(0), QString("Attention!"));
+        const QStringList lines = parts.value(2).split(QStringLiteral("\\n"));
+        const QString aside = dir.file("Pending.txt.damaged");
+        QVERIFY2(lines.contains(dir.file("Pending.txt")) && lines.contains(aside) &&
+                     parts.value(2).contains(problem) && parts.value(2).contains("check"),
+                 qPrintable(parts.value(2)));
+        for (const QString& line : lines)
+            QVERIFY2(line.size() <= 60 || line.startsWith(dir.path()), qPrintable(line));
+        QVERIFY(!QFileInfo(dir.file("Pending.txt")).exists());
+        QVERIFY(QFileInfo(aside).exists());
+        QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+        QCOMPARE(dir.read("Log.txt"), Header);
+    }
+
     // A history that cannot be used never stops the meter: start-up runs, the user is told once
     // which file and why, sessions still reach the total and the log, and asking for the
     // History window tells it again instead of ending the program.
@@ -449,8 +501,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
-        dir.writeMeterFiles("25.2\r\n", "-7\r\n", Header);
+        writeIdle(dir);
         const QString history = dir.file(QStringLiteral("History.sqlite"));
         if (kind == "garbage") {
             dir.write(QStringLiteral("History.sqlite"), QByteArray(4096, '\x5a'));
