@@ -24,6 +24,26 @@ CostChart::CostChart(QWidget* parent) : QChartView(parent) {
     title.setBold(true);
     chart()->setTitleFont(title);
     chart()->legend()->setFont(Windowing::desktopFont());
+    applyPalette();
+}
+
+void CostChart::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyPalette();
+}
+
+void CostChart::applyPalette() {
+    const QPalette p = palette();
+    QChart* c = chart();
+    c->setBackgroundBrush(p.color(QPalette::Base));
+    c->setTitleBrush(p.color(QPalette::Text));
+    c->legend()->setLabelColor(p.color(QPalette::Text));
+    for (QAbstractAxis* axis : c->axes()) {
+        axis->setLabelsColor(p.color(QPalette::Text));
+        axis->setLinePenColor(p.color(QPalette::Mid));
+        axis->setGridLineColor(p.color(QPalette::Mid));
+    }
 }
 
 void CostChart::show(const QString& title, const QStringList& categories,
@@ -95,4 +115,5 @@ void CostChart::show(const QString& title, const QStringList& categories,
     }
     y->setRange(0, top > 0 ? top * 1.1 : 1);
     y->applyNiceNumbers();
+    applyPalette(); // the new axes
 }

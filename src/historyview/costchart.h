@@ -17,7 +17,14 @@ public:
     void show(const QString& title, const QStringList& categories, const std::vector<double>& costs,
               std::optional<double> budget, const QString& budgetLabel);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The chart paints itself: it takes the colours of the widget's palette by hand, so that a
+    // dark colour scheme gives a dark chart with light texts.
+    void applyPalette();
+
     QBarSet* bars = nullptr;
     QLineSeries* line = nullptr;
     QStringList shownCategories;

@@ -327,6 +327,23 @@ private slots:
         QVERIFY2(note->text().contains(f.program.file("Log.txt")), qPrintable(note->text()));
     }
 
+    // Under a dark scheme the charts are dark too, their texts readable on them.
+    void chartsFollowColourScheme() {
+        Fixture f;
+        HistoryWindow w(f.store);
+        w.setPalette(DarkPalette());
+        control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
+        for (const char* name : {"dayChart", "monthChart"}) {
+            const QChart* chart = control<CostChart>(w, name)->chart();
+            const QColor ground = chart->backgroundBrush().color();
+            QCOMPARE(ground, DarkPalette().color(QPalette::Base));
+            QVERIFY(ContrastRatio(chart->titleBrush().color(), ground) >= 4.5);
+            QVERIFY(ContrastRatio(chart->legend()->labelColor(), ground) >= 4.5);
+            for (const QAbstractAxis* axis : chart->axes())
+                QVERIFY(ContrastRatio(axis->labelsColor(), ground) >= 4.5);
+        }
+    }
+
     // The charts: a bar per day of the month and per month of the year, the budget a line.
     void charts() {
         Fixture f;
