@@ -24,6 +24,9 @@ CostChart::CostChart(QWidget* parent) : QChartView(parent) {
     title.setBold(true);
     chart()->setTitleFont(title);
     chart()->legend()->setFont(Windowing::desktopFont());
+    // Room for the title, a few value labels one above the other and the legend: lower, the
+    // chart cuts its value labels to "..."; the page scrolls instead.
+    setMinimumHeight(QFontMetrics(Windowing::desktopFont()).height() * 12);
     applyPalette();
 }
 
@@ -98,6 +101,7 @@ void CostChart::show(const QString& title, const QStringList& categories,
     auto* y = valueAxis = new QValueAxis;
     y->setLabelFormat(QStringLiteral("%.2f"));
     y->setLabelsFont(Windowing::desktopFont());
+    y->setTruncateLabels(false);
     c->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
 
