@@ -33,10 +33,12 @@ QByteArray CsvHeader() {
 QByteArray CsvRow(const SessionRecord& s) {
     QByteArray line;
     field(line, s.start().toString(Qt::ISODate));
-    // A running session has no end yet; its time online and bill are those of its last write.
-    field(line, s.ended == HowEnded::Open ? QString() : s.end().toString(Qt::ISODate));
-    field(line, NumberRecord::Text(s.seconds));
-    field(line, NumberRecord::Text(s.bill));
+    // A running session's row holds its start only: its end, time online and bill are known
+    // when it ends, and are left empty rather than read as a finished session's.
+    const bool open = s.ended == HowEnded::Open;
+    field(line, open ? QString() : s.end().toString(Qt::ISODate));
+    field(line, open ? QString() : NumberRecord::Text(s.seconds));
+    field(line, open ? QString() : NumberRecord::Text(s.bill));
     field(line, s.symbol);
     field(line, s.symbolAfter ? QStringLiteral("after") : QStringLiteral("before"));
     field(line, number(s.unitsPerPulse));

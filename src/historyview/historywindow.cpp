@@ -279,10 +279,13 @@ QWidget* HistoryWindow::createBudgetTab() {
         named(new QSpinBox, "warnPercent", QStringLiteral("Warn at this share of the budget"));
     warnPercent->setRange(1, 99);
     warnPercent->setSuffix(QStringLiteral(" %"));
-    hangUpWhenSpent =
-        named(new QCheckBox(QStringLiteral("&Hang up when the budget is spent (NetworkManager's "
-                                           "connections; you are asked 60 seconds before)")),
-              "hangUpWhenSpent");
+    hangUpWhenSpent = named(new QCheckBox(QStringLiteral("&Hang up when the budget is spent")),
+                            "hangUpWhenSpent");
+    // Apart from the check box, so that it wraps in a narrow window.
+    auto* hangUpNote = new QLabel(QStringLiteral(
+        "Only NetworkManager's connections can be hung up; you are asked 60 seconds before."));
+    hangUpNote->setWordWrap(true);
+    hangUpWhenSpent->setAccessibleDescription(hangUpNote->text());
     notifyAtSessionEnd =
         named(new QCheckBox(QStringLiteral("Show a noti&fication at the end of every session")),
               "notifyAtSessionEnd");
@@ -309,6 +312,7 @@ QWidget* HistoryWindow::createBudgetTab() {
     layout->addLayout(form);
     layout->addWidget(note);
     layout->addWidget(hangUpWhenSpent);
+    layout->addWidget(hangUpNote);
     layout->addWidget(notifyAtSessionEnd);
     layout->addStretch(1);
     layout->addLayout(apply);

@@ -101,7 +101,10 @@ public:
 private:
     void fitFramed() {
         const QMargins frame = frameOf(window);
-        if (frame.isNull()) {
+        // Until the window manager has told the frame's extents, Qt may know the frame's size
+        // but not where the client stands in it (no edge above the client): that is no frame
+        // to fit by yet.
+        if (frame.isNull() || (frame.top() == 0 && frame.left() == 0)) {
             if (--tries <= 0)
                 framing.stop(); // no frame, or none that the window manager tells of
             return;

@@ -65,7 +65,7 @@ private slots:
             "2026-07-05T23:59:30+02:00,2026-07-06T00:00:30+02:00,60,2.52,"
             "\"R\"\"s, \xe2\x82\xac\",after,1.26,180,quick start,\"Mobile, \"\"home\"\"\",stopped,"
             "no\r\n"
-            "2026-12-24T06:00:00+01:00,,5,1.26,Rs.,before,1.26,180,"
+            "2026-12-24T06:00:00+01:00,,,,Rs.,before,1.26,180,"
             "by hand,,running,no\r\n";
         QCOMPARE(CsvBytes(store), expected);
 

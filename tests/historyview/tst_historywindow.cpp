@@ -284,10 +284,8 @@ private slots:
                                      << "";
         QTest::newRow("warnPercent") << "Warn at this share of the budget"
                                      << "&Warn at:";
-        QTest::newRow("hangUpWhenSpent")
-            << "Hang up when the budget is spent (NetworkManager's connections; you are asked 60 "
-               "seconds before)"
-            << "";
+        QTest::newRow("hangUpWhenSpent") << "Hang up when the budget is spent"
+                                         << "";
         QTest::newRow("notifyAtSessionEnd") << "Show a notification at the end of every session"
                                             << "";
         QTest::newRow("saveOptions") << "Apply the budget options"

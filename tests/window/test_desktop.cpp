@@ -227,8 +227,10 @@ private slots:
         picture(QStringLiteral("about-box-dark-scale2"), frmAbout::Instance());
         frmAbout::Instance()->close();
 
+        // Opened beside the main window, whose frame stands in for its own until it is framed.
         HistoryWindow* shown = HistoryWindow::ShowWindow(*history);
         waitFramed(shown);
+        QVERIFY(shown->screen()->availableGeometry().contains(shown->frameGeometry()));
         picture(QStringLiteral("history-dark-scale2"), shown);
         shown->close();
     }
