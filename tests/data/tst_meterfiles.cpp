@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sched.h>
@@ -413,6 +414,23 @@ private slots:
         QCOMPARE(dir.read("Log.txt"), log);
         QCOMPARE(RemoveLeftovers(), 0); // the name set aside is not a temporary's
         QVERIFY(aside.exists());
+    }
+
+    // A record that can be neither carried out nor set aside (every name for it is taken) is
+    // reported with both reasons, and stays where it is.
+    void intentRecordThatCannotBeSetAsideIsReported() {
+        TempProgramDir dir;
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log");
+        dir.write("Pending.txt", "garbage");
+        dir.write("Pending.txt.damaged", "earlier");
+        for (int n = 2; n <= 100; ++n)
+            dir.write(QStringLiteral("Pending.txt.damaged-%1").arg(n), "earlier");
+        const QString text = expectError(Platform::PathFileAccessError, [] { FinishPending(); });
+        QVERIFY2(text.contains(dir.file("Pending.txt")) && text.contains("no heading") &&
+                     text.contains(QString::fromLocal8Bit(std::strerror(EEXIST))),
+                 qPrintable(text));
+        QCOMPARE(dir.read("Pending.txt"), QByteArray("garbage"));
+        QCOMPARE(dir.read("Pending.txt.damaged-100"), QByteArray("earlier"));
     }
 
     // A replayed log append writes its record once, whatever part of it a cut-short try left.
