@@ -386,9 +386,11 @@ void HistoryWindow::showMonth(const QDate& day) {
     std::vector<History::SessionRecord> sessions = sessionsIn(utc(month.start), utc(month.end));
     const History::Totals t = History::TotalsIn(sessions, month);
     model->setSessions(std::move(sessions));
-    monthSummary->setText(QStringLiteral("%1 sessions begun this month; in it %2 online, %3.")
-                              .arg(t.sessions)
-                              .arg(Budget::DurationText(t.seconds), Budget::AmountText(t.money)));
+    const QString begun = t.sessions == 1 ? QStringLiteral("1 session")
+                                          : QStringLiteral("%1 sessions").arg(t.sessions);
+    monthSummary->setText(
+        QStringLiteral("%1 begun this month; in it %2 online, %3.")
+            .arg(begun, Budget::DurationText(t.seconds), Budget::AmountText(t.money)));
     showTotals();
     showEstimate();
     // The charts are drawn when they are seen: a month's switch need not wait for them.

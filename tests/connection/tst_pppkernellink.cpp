@@ -10,10 +10,14 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/rtnetlink.h>
 #include <memory>
+#include <net/if.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -107,6 +111,54 @@ QByteArray operstate(const QString& link) {
     p.waitForFinished(5000);
     const QList<QByteArray> fields = p.readAllStandardOutput().simplified().split(' ');
     return fields.size() > 1 ? fields[1] : QByteArray();
+}
+
+// Proves that the kernel has told every link socket of all changes made before it: a link of
+// no interest to the sources (a tun of its own type) gains its carrier, and the test's own
+// link socket waits for that message. Carrier gain with the link's queue still to start is
+// handled at once by the kernel's deferred link-state work, after what was queued there
+// (such as a veth's carrier); the kernel tells each socket of link changes in one order.
+// Then the sources' socket is read, so that a notice it would give is given now.
+bool fence() {
+    constexpr unsigned lowerUp = 0x10000; // IFF_LOWER_UP: linux/if.h clashes with net/if.h
+    const int sock = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
+    sockaddr_nl local{};
+    local.nl_family = AF_NETLINK;
+    local.nl_groups = RTMGRP_LINK;
+    if (sock < 0 || bind(sock, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        qWarning("fence socket: %s", std::strerror(errno));
+        return false;
+    }
+    PppLink marker(QStringLiteral("fence0"), {"--own-type", "--carrier-off"});
+    bool seen = marker.ready && marker.command("carrier on");
+    const unsigned index = if_nametoindex("fence0");
+    alignas(nlmsghdr) char buffer[16384];
+    for (bool arrived = false; seen && !arrived;) {
+        pollfd p{sock, POLLIN, 0};
+        if (poll(&p, 1, 3000) != 1) {
+            seen = false;
+            break;
+        }
+        const ssize_t n = recv(sock, buffer, sizeof buffer, 0);
+        if (n < 0) {
+            seen = errno == ENOBUFS; // what was lost came before the marker
+            continue;
+        }
+        const auto size = static_cast<std::size_t>(n);
+        for (std::size_t offset = 0; size - offset >= NLMSG_LENGTH(sizeof(ifinfomsg));) {
+            const auto* h = reinterpret_cast<const nlmsghdr*>(buffer + offset);
+            if (h->nlmsg_len < sizeof(nlmsghdr) || h->nlmsg_len > size - offset)
+                break;
+            offset += std::min<std::size_t>(NLMSG_ALIGN(h->nlmsg_len), size - offset);
+            const auto* info = static_cast<const ifinfomsg*>(NLMSG_DATA(h));
+            arrived =
+                arrived || (h->nlmsg_type == RTM_NEWLINK && unsigned(info->ifi_index) == index &&
+                            (info->ifi_flags & lowerUp));
+        }
+    }
+    close(sock);
+    QCoreApplication::processEvents();
+    return seen;
 }
 
 // Carrier changes reach netlink through the kernel's deferred link-state work, so they are
@@ -310,7 +362,7 @@ void TestPppKernelLink::changesAreSignalled() {
         ++told;
         QTRY_COMPARE_WITH_TIMEOUT(changes.size(), told, carrierSettleMs);
     }
-    QTest::qWait(300); // nothing more comes
+    QVERIFY(fence()); // nothing more comes
     QCOMPARE(changes.size(), notices);
     QCOMPARE(connected(), running);
     if (veth)

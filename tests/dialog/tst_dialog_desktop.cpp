@@ -58,6 +58,12 @@ private:
     // The fake opener, one for the whole run: Qt keeps the first opener it finds.
     QTemporaryDir bin;
 
+    // Lets the fake openers that linger end.
+    void release() {
+        QFile mark(bin.filePath(QStringLiteral("release")));
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+    }
+
     Dialog* openDialog() {
         Dialog::ShowDialog();
         Dialog* d = Dialog::Instance();
@@ -68,19 +74,25 @@ private:
 
 private slots:
     void initTestCase() {
-        // It records how many arguments it got and each one, then lingers.
+        // It records how many arguments it got and each one, then lingers until the test lets
+        // it go (at most 3 s).
         QFile script(bin.filePath(QStringLiteral("xdg-open")));
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write("#!/bin/sh\n"
+                     "dir=\"$(dirname \"$0\")\"\n"
                      "printf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\"\n"
-                     "mv \"$0.tmp\" \"$(dirname \"$0\")/record\"\n"
-                     "sleep 2\n");
+                     "mv \"$0.tmp\" \"$dir/record\"\n"
+                     "i=0\n"
+                     "while [ ! -e \"$dir/release\" ] && [ $i -lt 60 ]; do\n"
+                     "    sleep 0.05; i=$((i + 1))\n"
+                     "done\n");
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
     // The openers run on after View Log; the program watches each to its end and then lets
     // its watcher go, so that nothing of theirs is left when the test ends.
     void cleanupTestCase() {
+        release();
         QTRY_VERIFY_WITH_TIMEOUT(noChildren(), 10000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -235,6 +247,7 @@ private slots:
         QFETCH(bool, logExists);
         const QString record = bin.filePath(QStringLiteral("record"));
         QFile::remove(record);
+        QFile::remove(bin.filePath(QStringLiteral("release")));
         const QString program = dir->file(programDir);
         QVERIFY(QDir().mkpath(program));
         Platform::SetAppPathForTesting(program);
@@ -251,6 +264,7 @@ private slots:
         qputenv("PATH", path);
 
         QVERIFY2(took < 1000, "View Log waits for the opener");
+        release();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 5000);
         QFile recorded(record);
         QVERIFY(recorded.open(QIODevice::ReadOnly));

@@ -13,6 +13,7 @@
 #include "support/privatebus.h"
 #include "support/testsupport.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QSignalSpy>
@@ -57,6 +58,18 @@ QStringList summaries(const MockService& daemon) {
         if (const qsizetype at = line.indexOf(QLatin1String(" Notify \"Tolvaro\" ")); at >= 0)
             out << line.section(u'"', 5, 5);
     return out;
+}
+
+// Runs what the event loop holds, then waits for the notification daemon's answer to a call
+// of its own: the bus keeps one sender's calls in order, so every call sent before has reached
+// the daemon's log.
+bool daemonCaughtUp() {
+    QCoreApplication::processEvents();
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        notifications, QStringLiteral("/org/freedesktop/Notifications"), notifications,
+        QStringLiteral("GetServerInformation"));
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000).type() ==
+           QDBusMessage::ReplyMessage;
 }
 
 } // namespace
@@ -229,8 +242,11 @@ private slots:
             QCOMPARE(QDBusConnection::sessionBus().call(press).type(), QDBusMessage::ReplyMessage);
             QTRY_VERIFY(!watch.hangUpPending());
         }
-        QTest::qWait(800);
+        // The notice's timer has fired or was stopped; it is the only way to a hang-up.
+        QTRY_VERIFY(!watch.hangUpPending());
         watch.check(running); // later ticks: no second notice
+        QVERIFY(!watch.hangUpPending());
+        QVERIFY(daemonCaughtUp());
         QCOMPARE(hungUp.size(), deactivated ? 1 : 0);
         QCOMPARE(
             manager.log().contains(QStringLiteral("DeactivateConnection \"%1\"").arg(activePath)),
@@ -276,7 +292,7 @@ private slots:
         meter.btnHelp_Click(); // a quick start, and the same again ends it
         meter.btnHelp_Click();
         QTRY_COMPARE(summaries(daemon), expected);
-        QTest::qWait(100);
+        QVERIFY(daemonCaughtUp()); // nothing more comes
         QCOMPARE(summaries(daemon), expected);
         QVERIFY(boxes.shown.isEmpty());
         QCOMPARE(history.store()->count(), 1);
