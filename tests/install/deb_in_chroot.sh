@@ -8,11 +8,20 @@
 set -euo pipefail
 deb=$(realpath "$1")
 base=${2:-}
-work=$(mktemp -d /var/tmp/tolvaro-chroot.XXXXXX)
+work=$(realpath "$(mktemp -d /var/tmp/tolvaro-chroot.XXXXXX)")
 root="$work/root"
 say() { echo "== $*"; }
 fail() { echo "FAIL: $*"; exit 1; }
+# Ends what was started inside the chroot and nothing else: the chroot shares the machine's
+# processes, so a pkill there would also end other users' programs and other tests' X servers.
+end_in_root() {
+    for p in /proc/[0-9]*; do
+        [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ] && kill "${p#/proc/}" 2>/dev/null
+    done
+    return 0
+}
 cleanup() {
+    end_in_root
     for m in proc dev/pts dev; do umount -l "$root/$m" 2>/dev/null || true; done
     rm -rf "$work"
 }
@@ -57,26 +66,32 @@ man_out=$(in_root env MANWIDTH=80 man tolvaro 2>/dev/null | head -3 || true)
 say "a normal user from the menu, under Xvfb (test tools installed after the package)"
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     xvfb xdotool libglib2.0-bin >/dev/null 2>&1
-in_root sh -c 'Xvfb :7 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &'
-sleep 2
+# On a display it picks itself: the machine may run other X servers.
+in_root sh -c 'Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>/tmp/xvfb-display \
+    >/dev/null 2>&1 &'
+for _ in $(seq 100); do
+    [ -s "$root/tmp/xvfb-display" ] && break
+    sleep 0.1
+done
+[ -s "$root/tmp/xvfb-display" ] || fail "Xvfb did not start"
+display=:$(cat "$root/tmp/xvfb-display")
 # gio launches a desktop entry as a menu does: by its Exec line, through the entry itself.
-as_user env DISPLAY=:7 sh -c 'gio launch /usr/share/applications/Tolvaro.desktop \
+as_user env DISPLAY=$display sh -c 'gio launch /usr/share/applications/Tolvaro.desktop \
     >/tmp/ada-gio.log 2>&1 &'
 for _ in $(seq 50); do
-    in_root env DISPLAY=:7 xdotool search --name '^Welcome!$' >/dev/null 2>&1 && break
+    in_root env DISPLAY=$display xdotool search --name '^Welcome!$' >/dev/null 2>&1 && break
     sleep 0.2
 done
-in_root env DISPLAY=:7 xdotool search --name '^Welcome!$' >/dev/null ||
+in_root env DISPLAY=$display xdotool search --name '^Welcome!$' >/dev/null ||
     fail "no welcome box after a start from the menu: $(cat "$root/tmp/ada-gio.log")"
 echo "   the welcome box is on the screen"
-in_root env DISPLAY=:7 xdotool key Return; sleep 0.5
-in_root env DISPLAY=:7 xdotool key Return; sleep 0.5
-in_root env DISPLAY=:7 xdotool search --name '^Tolvaro$' >/dev/null || fail "no main window"
+in_root env DISPLAY=$display xdotool key Return; sleep 0.5
+in_root env DISPLAY=$display xdotool key Return; sleep 0.5
+in_root env DISPLAY=$display xdotool search --name '^Tolvaro$' >/dev/null || fail "no main window"
 echo "   the main window is on the screen"
 ls -la "$root/home/ada/.config/Tolvaro" "$root/home/ada/.local/share/Tolvaro" | sed 's/^/   /'
 as_user tolvaro --status
-in_root pkill -u ada tolvaro || true
-in_root pkill Xvfb || true
+end_in_root
 sleep 0.5
 
 say "apt-get purge tolvaro"

@@ -1,34 +1,55 @@
 #!/bin/sh
 # Runs a test program on a private X display (Xvfb) with openbox as its window manager, on a
 # screen of TOLVARO_SCREEN (width x height x depth, 1024x768x24 unless given). Xvfb picks a
-# free display itself, so that several of these can start at the same time.
+# free display itself, so that several of these can start at the same time. The program runs
+# only once this openbox has taken the screen; otherwise the run fails, with the X server's and
+# the window manager's last words.
 set -u
 dir=$(mktemp -d)
 wm=
 xvfb=
 trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
+fail() {
+    echo "FAIL: $*"
+    for log in "$dir"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -20 "$log"; }
+    done
+    exit 1
+}
 # Another X server starting at the same moment may take the display this one was about to
 # take; this one then names it and ends at once, and the next try picks another display.
 for attempt in 1 2 3; do
     rm -f "$dir/display"
     Xvfb -displayfd 3 -screen 0 "${TOLVARO_SCREEN:-1024x768x24}" -nolisten tcp \
-        3>"$dir/display" >/dev/null 2>&1 &
+        3>"$dir/display" >"$dir/Xvfb.log" 2>&1 &
     xvfb=$!
-    for i in $(seq 100); do
+    for i in $(seq 200); do
         [ -s "$dir/display" ] && break
+        kill -0 "$xvfb" 2>/dev/null || break
         sleep 0.05
     done
     sleep 0.3
     kill -0 "$xvfb" 2>/dev/null && [ -s "$dir/display" ] && break
+    kill "$xvfb" 2>/dev/null
     wait "$xvfb" 2>/dev/null
+    xvfb=
 done
+[ -n "$xvfb" ] || fail "Xvfb did not start"
 DISPLAY=:$(cat "$dir/display")
 export DISPLAY
-openbox >/dev/null 2>&1 &
+# No session manager: a session of the desktop that runs the tests is not this one's.
+openbox --sm-disable >"$dir/openbox.log" 2>&1 &
 wm=$!
-# Wait until the window manager has taken the screen.
-for i in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+# Until this openbox has taken the screen: it names its process on the root window. Under load
+# that can take several seconds.
+taken=
+for i in $(seq 200); do
+    kill -0 "$wm" 2>/dev/null || fail "openbox ended on $DISPLAY"
+    if xprop -root _OPENBOX_PID 2>/dev/null | grep -q "= $wm\$"; then
+        taken=1
+        break
+    fi
     sleep 0.1
 done
+[ -n "$taken" ] || fail "openbox did not take the screen of $DISPLAY within 20 s"
 QT_QPA_PLATFORM=xcb "$@"
