@@ -149,7 +149,7 @@ private:
         const QString fence = manager->activate("gsm", 2);
         [&] {
             QVERIFY(!fence.isEmpty());
-            QTRY_VERIFY_WITH_TIMEOUT(changes.size() > before, 5000);
+            SOON_VERIFY(changes.size() > before);
             QCOMPARE(changes.mid(before), QStringList{fence});
         }();
         return fence;
@@ -205,7 +205,7 @@ void TestNetworkManager::activeConnections() {
     for (const auto& [type, state] : connections)
         QVERIFY(!manager->activate(type, state).isEmpty());
     if (expected) {
-        QTRY_COMPARE(watch.dialUpActivated(), true);
+        SOON_COMPARE(watch.dialUpActivated(), true);
     } else {
         nothingElseChanged(changes);
     }
@@ -223,24 +223,24 @@ void TestNetworkManager::deactivation() {
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(changes.size(), 1);
     manager->setState(fence, 4);
-    QTRY_COMPARE(watch.dialUpActivated(), false);
+    SOON_COMPARE(watch.dialUpActivated(), false);
     QCOMPARE(changes.size(), 2);
     QCOMPARE(watch.activeDialUp().path, QString());
     manager->setState(gsm, 2);
-    QTRY_COMPARE(watch.dialUpActivated(), true);
+    SOON_COMPARE(watch.dialUpActivated(), true);
     QCOMPARE(changes.size(), 3);
     // The session's link, by which the history names it and the budget can hang it up.
     QCOMPARE(watch.activeDialUp().path, gsm);
     QCOMPARE(watch.activeDialUp().id, QStringLiteral("c1"));
     manager->setState(gsm, 4);
-    QTRY_COMPARE(watch.dialUpActivated(), false);
+    SOON_COMPARE(watch.dialUpActivated(), false);
     QCOMPARE(changes.size(), 4);
     manager->setState(gsm, 2);
-    QTRY_COMPARE(watch.dialUpActivated(), true);
+    SOON_COMPARE(watch.dialUpActivated(), true);
     QCOMPARE(changes.size(), 5);
     // Gone from the manager's list: its last state no longer counts.
     manager->clearActiveConnections();
-    QTRY_COMPARE(watch.dialUpActivated(), false);
+    SOON_COMPARE(watch.dialUpActivated(), false);
     QCOMPARE(changes.size(), 6);
     manager->setState(gsm, 2);
     nothingElseChanged(named);
@@ -252,20 +252,20 @@ void TestNetworkManager::knownAtStart() {
     QVERIFY(startManager());
     manager->activate("gsm", 2);
     NetworkManagerWatch watch(privateBus->address);
-    QTRY_COMPARE(watch.dialUpActivated(), true);
+    SOON_COMPARE(watch.dialUpActivated(), true);
 }
 
 void TestNetworkManager::serviceVanishesAndReturns() {
     NetworkManagerWatch watch(privateBus->address);
     QVERIFY(startManager());
     manager->activate("gsm", 2);
-    QTRY_COMPARE(watch.dialUpActivated(), true);
+    SOON_COMPARE(watch.dialUpActivated(), true);
     manager->vanish();
-    QTRY_COMPARE(watch.dialUpActivated(), false);
+    SOON_COMPARE(watch.dialUpActivated(), false);
     // A new NetworkManager is followed from its start.
     QVERIFY(startManager());
     manager->activate("pppoe", 2);
-    QTRY_COMPARE(watch.dialUpActivated(), true);
+    SOON_COMPARE(watch.dialUpActivated(), true);
 }
 
 void TestNetworkManager::noServiceNoBus() {

@@ -265,7 +265,7 @@ void TestPppKernelLink::singleLink() {
         if (!carrierChanged)
             QCOMPARE(connected(), step == "up");
     }
-    QTRY_COMPARE_WITH_TIMEOUT(connected(), expected, carrierSettleMs);
+    SOON_COMPARE_WITHIN(connected(), expected, carrierSettleMs);
     QVERIFY(boxes.shown.isEmpty());
 }
 
@@ -283,7 +283,7 @@ void TestPppKernelLink::anyRunningLinkCounts() {
         QCOMPARE(connected(), false);
     }
     QVERIFY(idle.command("carrier on"));
-    QTRY_COMPARE_WITH_TIMEOUT(connected(), true, carrierSettleMs);
+    SOON_COMPARE_WITHIN(connected(), true, carrierSettleMs);
     QCOMPARE(sources->CurrentLink().name, QStringLiteral("ppp1"));
     QCOMPARE(sources->CurrentLink().activeConnection, QString());
 }
@@ -293,8 +293,8 @@ void TestPppKernelLink::ethernetLinkIsNotDialUp() {
     QVERIFY(run("ip", {"link", "set", "veth0", "up"}));
     QVERIFY(run("ip", {"link", "set", "veth1", "up"}));
     // Both ends up: the veth is up and running, so only its type can keep the answer no.
-    QTRY_COMPARE(connected(), false);
-    QTRY_COMPARE(operstate("veth0"), QByteArray("UP"));
+    SOON_COMPARE(connected(), false);
+    SOON_COMPARE(operstate("veth0"), QByteArray("UP"));
     QCOMPARE(connected(), false);
     QVERIFY(run("ip", {"link", "del", "veth0"}));
 }
@@ -353,14 +353,14 @@ void TestPppKernelLink::changesAreSignalled() {
         QVERIFY(link->ready);
     }
     int told = options.isEmpty() ? 1 : 0;
-    QTRY_COMPARE(changes.size(), told);
+    SOON_COMPARE(changes.size(), told);
     for (const QString& step : steps) {
         if (step == "hang up")
             QVERIFY(link->hangUp());
         else
             QVERIFY2(link->command(step.toLatin1()), qPrintable(step));
         ++told;
-        QTRY_COMPARE_WITH_TIMEOUT(changes.size(), told, carrierSettleMs);
+        SOON_COMPARE_WITHIN(changes.size(), told, carrierSettleMs);
     }
     QVERIFY(fence()); // nothing more comes
     QCOMPARE(changes.size(), notices);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 
 // A temporary program directory that Platform::AppPath() points at while it lives.
 class TempProgramDir {
@@ -79,3 +80,18 @@ template <class T> T* control(const QObject& window, const char* name) {
 
 // The source tree, for fixtures kept in share/.
 QString SourceDir();
+
+// As QTRY_COMPARE and QTRY_VERIFY, which look again only every 50 ms: these look after each
+// pass of the event loop (at least every 10 ms), so that a wait ends soon after its condition
+// holds. Up to 5 s, or the given time.
+#define SOON_COMPARE_WITHIN(actual, expected, timeoutMs)                                           \
+    do {                                                                                           \
+        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, timeoutMs);                  \
+        QCOMPARE(actual, expected);                                                                \
+    } while (false)
+#define SOON_COMPARE(actual, expected) SOON_COMPARE_WITHIN(actual, expected, 5000)
+#define SOON_VERIFY(condition)                                                                     \
+    do {                                                                                           \
+        (void)QTest::qWaitFor([&] { return bool(condition); });                                    \
+        QVERIFY(condition);                                                                        \
+    } while (false)
