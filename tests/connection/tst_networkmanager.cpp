@@ -107,9 +107,15 @@ private:
     int count = 0;
 };
 
-// Signals and the replies to the source's own questions come through the event loop; a no
-// cannot be waited for, so the source is given this long to take in everything first.
-constexpr int settleMs = 300;
+// The path of the dial-up connection that each change of the watch's answer names (empty for
+// a change to no).
+class NamedChanges : public QStringList {
+public:
+    explicit NamedChanges(NetworkManagerWatch& watch) {
+        QObject::connect(&watch, &NetworkManagerWatch::changed, &watch,
+                         [this, &watch] { append(watch.activeDialUp().path); });
+    }
+};
 
 } // namespace
 
@@ -134,6 +140,19 @@ private:
     bool startManager() {
         manager = std::make_unique<MockNetworkManager>(python, privateBus->address);
         return manager->waitUntilOnBus();
+    }
+    // A no cannot be waited for. Instead the manager activates one more dial-up connection: the
+    // watch hears of it, and asks about it, after everything the manager did before, so the
+    // next change it tells must be to yes, naming that connection. Returns its path.
+    QString nothingElseChanged(const NamedChanges& changes) {
+        const qsizetype before = changes.size();
+        const QString fence = manager->activate("gsm", 2);
+        [&] {
+            QVERIFY(!fence.isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(changes.size() > before, 5000);
+            QCOMPARE(changes.mid(before), QStringList{fence});
+        }();
+        return fence;
     }
 };
 
@@ -181,12 +200,15 @@ void TestNetworkManager::activeConnections() {
     QFETCH(Active, connections);
     QFETCH(bool, expected);
     NetworkManagerWatch watch(privateBus->address);
+    const NamedChanges changes(watch);
     QVERIFY(startManager());
     for (const auto& [type, state] : connections)
         QVERIFY(!manager->activate(type, state).isEmpty());
-    if (!expected)
-        QTest::qWait(settleMs);
-    QTRY_COMPARE(watch.dialUpActivated(), expected);
+    if (expected) {
+        QTRY_COMPARE(watch.dialUpActivated(), true);
+    } else {
+        nothingElseChanged(changes);
+    }
 }
 
 // Each change of the answer is also told once by changed(); a change that leaves the answer
@@ -194,32 +216,35 @@ void TestNetworkManager::activeConnections() {
 void TestNetworkManager::deactivation() {
     NetworkManagerWatch watch(privateBus->address);
     QSignalSpy changes(&watch, &NetworkManagerWatch::changed);
+    const NamedChanges named(watch);
     QVERIFY(startManager());
     const QString gsm = manager->activate("gsm", 1);
-    QTest::qWait(settleMs);
-    QCOMPARE(watch.dialUpActivated(), false);
-    QCOMPARE(changes.size(), 0);
+    const QString fence = nothingElseChanged(named);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(changes.size(), 1);
+    manager->setState(fence, 4);
+    QTRY_COMPARE(watch.dialUpActivated(), false);
+    QCOMPARE(changes.size(), 2);
     QCOMPARE(watch.activeDialUp().path, QString());
     manager->setState(gsm, 2);
     QTRY_COMPARE(watch.dialUpActivated(), true);
-    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.size(), 3);
     // The session's link, by which the history names it and the budget can hang it up.
     QCOMPARE(watch.activeDialUp().path, gsm);
     QCOMPARE(watch.activeDialUp().id, QStringLiteral("c1"));
     manager->setState(gsm, 4);
     QTRY_COMPARE(watch.dialUpActivated(), false);
-    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes.size(), 4);
     manager->setState(gsm, 2);
     QTRY_COMPARE(watch.dialUpActivated(), true);
-    QCOMPARE(changes.size(), 3);
+    QCOMPARE(changes.size(), 5);
     // Gone from the manager's list: its last state no longer counts.
     manager->clearActiveConnections();
     QTRY_COMPARE(watch.dialUpActivated(), false);
-    QCOMPARE(changes.size(), 4);
+    QCOMPARE(changes.size(), 6);
     manager->setState(gsm, 2);
-    QTest::qWait(settleMs);
-    QCOMPARE(watch.dialUpActivated(), false);
-    QCOMPARE(changes.size(), 4);
+    nothingElseChanged(named);
+    QCOMPARE(changes.size(), 7);
 }
 
 // A connection activated before the source started is found by its first look.
@@ -245,10 +270,17 @@ void TestNetworkManager::serviceVanishesAndReturns() {
 
 void TestNetworkManager::noServiceNoBus() {
     NetworkManagerWatch noService(privateBus->address);
+    const NamedChanges changes(noService);
     NetworkManagerWatch noBus(QStringLiteral("unix:path=/nonexistent/socket"));
-    QTest::qWait(settleMs);
+    const NamedChanges noBusChanges(noBus);
+    QCoreApplication::processEvents(); // both join their bus, or find none
     QCOMPARE(noService.dialUpActivated(), false);
     QCOMPARE(noBus.dialUpActivated(), false);
+    // The bus answers the watch's question before it tells of a new manager.
+    QVERIFY(startManager());
+    nothingElseChanged(changes);
+    QCOMPARE(noBus.dialUpActivated(), false);
+    QVERIFY(noBusChanges.isEmpty());
 }
 
 int main(int argc, char** argv) {
