@@ -388,10 +388,12 @@ private slots:
         QElapsedTimer elapsed;
         elapsed.start();
         f.startOnline();
-        QTest::qWait(3000 - int(elapsed.elapsed()) + 300);
+        // Three seconds shown as soon as the block ends (2.8 s), when the ticks it held up are
+        // made up for; a tick lost shows them a second late.
+        QTRY_VERIFY_WITH_TIMEOUT(f.meter->counter() - 180 >= 3, 10000);
         const double seconds = double(elapsed.elapsed()) / 1000;
         const double shown = f.meter->counter() - 180;
-        QVERIFY2(qAbs(shown - seconds) <= 1.0,
+        QVERIFY2(qAbs(shown - seconds) <= 1.0 && seconds <= 3.3,
                  qPrintable(QStringLiteral("%1 s shown after %2 s").arg(shown).arg(seconds)));
         QCOMPARE(f.meter->timeText(), Meter::FormatDuration(shown));
     }
