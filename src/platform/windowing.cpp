@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace Windowing {
 
@@ -55,11 +56,11 @@ QRect onAvailableArea(QRect client, const QMargins& frame, const QWidget* window
     return client.translated(dx, dy);
 }
 
+// As the window's native window knows it: that follows the window manager's word at once,
+// where the widget's frame geometry is brought up to date only when the window next moves.
 QMargins frameOf(const QWidget* window) {
-    const QRect outer = window->frameGeometry();
-    const QRect client = window->geometry();
-    return {client.left() - outer.left(), client.top() - outer.top(),
-            outer.right() - client.right(), outer.bottom() - client.bottom()};
+    const QWindow* native = window->windowHandle();
+    return native ? native->frameMargins() : QMargins();
 }
 
 // Before the window manager has framed a window its frame is not known: the frame of another

@@ -19,6 +19,7 @@
 #include <QStyleFactory>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -30,11 +31,14 @@ bool run(const QString& program, const QStringList& arguments) {
     return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// The frame as the native window knows it from the window manager; the widget's own frame
+// geometry is brought up to date only when the window next moves.
 QMargins frameOf(const QWidget* window) {
-    const QRect outer = window->frameGeometry();
-    const QRect client = window->geometry();
-    return {client.left() - outer.left(), client.top() - outer.top(),
-            outer.right() - client.right(), outer.bottom() - client.bottom()};
+    return window->windowHandle()->frameMargins();
+}
+
+QRect frameGeometry(const QWidget* window) {
+    return window->windowHandle()->frameGeometry();
 }
 
 // Shown, and framed by the window manager.
@@ -75,7 +79,7 @@ class TestDesktop : public QObject {
         const QString file = shots + u'/' + name + QStringLiteral(".png");
         QVERIFY(run(QStringLiteral("import"), {"-window", "root", file}));
         const qreal scale = window->devicePixelRatio();
-        const QRect frame = window->frameGeometry();
+        const QRect frame = frameGeometry(window);
         const QRect onScreen(frame.topLeft() * scale, frame.size() * scale);
         QVERIFY(QImage(file).copy(onScreen).save(file));
     }
@@ -149,7 +153,7 @@ private slots:
                                   .arg(frame.top())
                                   .arg(frame.right())
                                   .arg(frame.bottom());
-        QVERIFY2(area.contains(shown->frameGeometry()), qPrintable(where));
+        QVERIFY2(area.contains(frameGeometry(shown)), qPrintable(where));
         QSize size = stated.size();
         if (shown->minimumSize() != shown->maximumSize())
             size = size.boundedTo(QSize(area.width() - frame.left() - frame.right(),
@@ -230,7 +234,7 @@ private slots:
         // Opened beside the main window, whose frame stands in for its own until it is framed.
         HistoryWindow* shown = HistoryWindow::ShowWindow(*history);
         waitFramed(shown);
-        QVERIFY(shown->screen()->availableGeometry().contains(shown->frameGeometry()));
+        QVERIFY(shown->screen()->availableGeometry().contains(frameGeometry(shown)));
         picture(QStringLiteral("history-dark-scale2"), shown);
         shown->close();
     }
