@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
@@ -18,8 +19,8 @@ namespace SafeFile {
 
 namespace {
 
-const QByteArray TemporarySuffix = ".XXXXXX";
-constexpr int MaxLinkDepth = 40; // as the kernel's own limit for a path
+constexpr int RandomTailLength = 6; // a temporary's name is "<file>." and six of them
+constexpr int MaxLinkDepth = 40;    // as the kernel's own limit for a path
 constexpr int MaxAsideNames = 100;
 
 Failure failure(int savedErrno) {
@@ -81,7 +82,7 @@ Result writeAll(int fd, const QByteArray& bytes) {
 // only letters and digits, and at least one digit or capital, so that a user's own
 // "Log.txt.backup" is never taken for one. Replace makes only names that pass.
 bool randomTail(const QString& name) {
-    const qsizetype tail = TemporarySuffix.size() - 1;
+    const qsizetype tail = RandomTailLength;
     bool digitOrCapital = false;
     for (qsizetype i = name.size() - tail; i < name.size(); ++i) {
         const char16_t c = name[i].unicode();
@@ -94,20 +95,27 @@ bool randomTail(const QString& name) {
 }
 
 bool temporaryNameOf(const QString& name, const QString& base) {
-    const qsizetype tail = TemporarySuffix.size() - 1;
+    const qsizetype tail = RandomTailLength;
     return name.size() == base.size() + 1 + tail && name.startsWith(base + QLatin1Char('.')) &&
            randomTail(name);
 }
 
-// A new temporary file beside `name`, with a name that RemoveLeftovers recognises.
+// A new temporary file beside `name`, with a name that RemoveLeftovers recognises from the
+// moment it exists: six random letters and digits, one of them a digit, so that a kill right
+// after the file is made still leaves a name the next start-up clears away.
 int makeTemporary(const QByteArray& name, QByteArray* temporary) {
+    static constexpr char Letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QRandomGenerator* random = QRandomGenerator::global();
     for (;;) {
-        *temporary = name + TemporarySuffix;
-        const int fd = ::mkostemp(temporary->data(), O_CLOEXEC);
-        if (fd < 0 || randomTail(QFile::decodeName(*temporary)))
+        QByteArray tail(RandomTailLength, '0');
+        for (char& c : tail)
+            c = Letters[random->bounded(int(sizeof Letters - 1))];
+        tail[random->bounded(int(tail.size()))] = char('0' + random->bounded(10));
+        *temporary = name + '.' + tail;
+        const int fd = ::open(temporary->constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
             return fd;
-        ::unlink(temporary->constData()); // all small letters: about one name in 180
-        ::close(fd);
     }
 }
 
