@@ -17,6 +17,7 @@
 #include "historyview/historywindow.h"
 #include "platform/platform.h"
 #include "support/historysample.h"
+#include "support/testsupport.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
                 settle();
                 figures->add(ms(s));
             }
-            window->tabs->setCurrentIndex(HistoryWindow::ChartTab);
+            control<QTabWidget>(*window, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
             settle();
         }
         window->close(); // deletes itself

@@ -63,18 +63,26 @@ Corrector::Corrector(QString programDir, QWidget* parent)
     setFixedSize(px(5370), px(3450));
 
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+
+    Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twipsRect(4500, 2880, 735, 375));
     connect(Command2, &QPushButton::clicked, this, &Corrector::Command2_Click);
 
     Command1 = new QPushButton(BeginCaption, this);
+
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(1890, 2790, 1545, 465));
     connect(Command1, &QPushButton::clicked, this, &Corrector::Command1_Click);
 
     Label2 = new QLabel(InstructionText, this);
+
+    Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(twipsRect(270, 540, 4875, 1995));
     Label2->setWordWrap(true);
 
     Label1 = new QLabel(QStringLiteral("Welcome!"), this);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(2250, 180, 825, 195));
 
     // Where Trebuchet MS is not installed, Liberation Sans is close in width; the usual

@@ -16,12 +16,6 @@ public:
     // programDir: where Crash.qvx is written; the folder of the meter files.
     explicit Corrector(QString programDir = Locations::Current().data, QWidget* parent = nullptr);
 
-    // Controls, in creation order.
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label1 = nullptr;
-
     // The two ways the tool talks to the outside world besides the file. The real ones show
     // a critical message box and leave the event loop; a test replaces them by recorders.
     std::function<void(const QString& text, const QString& title)> showError;
@@ -45,4 +39,9 @@ private:
     // returns false.
     bool writeIdleMarker();
     QString programDir;
+    // Controls, in creation order, each named as its member.
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
 };

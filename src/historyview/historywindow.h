@@ -52,6 +52,7 @@ public:
     using FileChooser = std::function<QString(QWidget* parent)>;
     static void SetFileChooser(FileChooser chooser);
 
+private:
     // The controls, for the keyboard's and the tests' sake each named as its member.
     QTabWidget* tabs = nullptr;
     QPushButton* previousMonth = nullptr;
@@ -77,7 +78,6 @@ public:
     QPushButton* exportButton = nullptr;
     QPushButton* closeButton = nullptr;
 
-private:
     QWidget* createSessionsTab();
     QWidget* createTotalsTab();
     QWidget* createChartTab();

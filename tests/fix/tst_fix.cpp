@@ -4,6 +4,7 @@
 #include "corrector.h"
 #include "data/meterfiles.h"
 #include "fixicon.h"
+#include "support/testsupport.h"
 #include "support/uisupport.h"
 
 #include <QApplication>
@@ -90,11 +91,11 @@ private slots:
             dir.write("Pending.txt", pending);
         ScriptedCorrector fix(dir.path());
 
-        fix.window.Command1->click();
+        control<QPushButton>(fix.window, "Command1")->click();
 
         QCOMPARE(dir.read(Crash), QByteArray("\x2D\x37\x0D\x0A", 4));
-        QCOMPARE(fix.window.Command1->text(), Corrector::OkCaption);
-        QCOMPARE(fix.window.Label2->text(),
+        QCOMPARE(control<QPushButton>(fix.window, "Command1")->text(), Corrector::OkCaption);
+        QCOMPARE(control<QLabel>(fix.window, "Label2")->text(),
                  pending == Missing ? Corrector::SuccessText : Corrector::PendingText);
         QVERIFY(fix.errors.isEmpty());
         QVERIFY(fix.endCodes.isEmpty());
@@ -116,12 +117,12 @@ private slots:
         TempProgramDir dir;
         dir.write(Crash, "4.2\r\n");
         ScriptedCorrector fix(dir.path());
-        fix.window.Command1->click();
+        control<QPushButton>(fix.window, "Command1")->click();
         QCOMPARE(dir.read(Crash), QByteArray("-7\r\n"));
         // The meter wrote a new bill since; "&OK" must leave it alone.
         dir.write(Crash, "0.63\r\n");
 
-        fix.window.Command1->click();
+        control<QPushButton>(fix.window, "Command1")->click();
 
         QCOMPARE(fix.endCodes, QList<int>{0});
         QCOMPARE(dir.read(Crash), QByteArray("0.63\r\n"));
@@ -147,7 +148,7 @@ private slots:
         if (byCloseButton)
             QVERIFY(fix.window.close());
         else
-            fix.window.Command2->click();
+            control<QPushButton>(fix.window, "Command2")->click();
 
         QCOMPARE(fix.endCodes, QList<int>{0});
         QCOMPARE(dir.read(Crash), before);
@@ -208,7 +209,7 @@ private slots:
         }
 
         ScriptedCorrector fix(dir);
-        fix.window.Command1->click();
+        control<QPushButton>(fix.window, "Command1")->click();
 
         QCOMPARE(fix.errors.size(), 1);
         QVERIFY2(fix.errors[0].startsWith(
@@ -216,8 +217,8 @@ private slots:
                  qPrintable(fix.errors[0]));
         QCOMPARE(fix.errorTitle, QStringLiteral("fix"));
         QCOMPARE(fix.endCodes, QList<int>{1});
-        QCOMPARE(fix.window.Command1->text(), Corrector::BeginCaption);
-        QCOMPARE(fix.window.Label2->text(), Corrector::InstructionText);
+        QCOMPARE(control<QPushButton>(fix.window, "Command1")->text(), Corrector::BeginCaption);
+        QCOMPARE(control<QLabel>(fix.window, "Label2")->text(), Corrector::InstructionText);
         QVERIFY(oldFile.open(QIODevice::ReadOnly));
         QCOMPARE(oldFile.readAll(), old);
         QStringList left = strayFiles(dir);
@@ -244,7 +245,7 @@ private slots:
         else
             QVERIFY(QFile::link("/dev/zero", dir.file(Crash)));
         ScriptedCorrector fix(dir.path());
-        fix.window.Command1->click();
+        control<QPushButton>(fix.window, "Command1")->click();
         QCOMPARE(fix.errors.size(), 1);
         QVERIFY2(fix.errors[0].startsWith("Run-time error '75':\n\nPath/File access error: "
                                           "cannot write " +
@@ -266,10 +267,11 @@ private slots:
         QCOMPARE(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(!(window.windowFlags() &
                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(window.Label1->text(), QStringLiteral("Welcome!"));
-        QVERIFY(window.Label2->wordWrap());
+        QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Welcome!"));
+        QVERIFY(control<QLabel>(window, "Label2")->wordWrap());
         QVERIFY(Corrector::InstructionText.contains(QStringLiteral("click \"Begin\" below.")));
-        for (QLabel* label : {window.Label1, window.Label2}) {
+        for (QLabel* label :
+             {control<QLabel>(window, "Label1"), control<QLabel>(window, "Label2")}) {
             QCOMPARE(label->font().family(), QStringLiteral("Trebuchet MS"));
             QCOMPARE(label->font().pointSize(), 9);
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 192));
@@ -286,7 +288,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QColor face = window.grab().toImage().pixelColor(2, 2);
-        for (QLabel* label : {window.Label1, window.Label2}) {
+        for (QLabel* label :
+             {control<QLabel>(window, "Label1"), control<QLabel>(window, "Label2")}) {
             const QColor text = label->palette().color(QPalette::WindowText);
             QCOMPARE(label->palette().color(QPalette::Window), face);
             QVERIFY2(ContrastRatio(text, face) >= 4.5,
