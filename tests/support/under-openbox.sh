@@ -16,9 +16,9 @@ fail() {
     done
     exit 1
 }
-# Another X server starting at the same moment may take the display this one was about to
-# take; this one then names it and ends at once, and the next try picks another display.
-for attempt in 1 2 3; do
+# Starts Xvfb on a display it picks itself. Another X server starting at the same moment may
+# take the display this one was about to take; this one then names it and ends at once.
+start_xvfb() {
     rm -f "$dir/display"
     Xvfb -displayfd 3 -screen 0 "${TOLVARO_SCREEN:-1024x768x24}" -nolisten tcp \
         3>"$dir/display" >"$dir/Xvfb.log" 2>&1 &
@@ -29,27 +29,39 @@ for attempt in 1 2 3; do
         sleep 0.05
     done
     sleep 0.3
-    kill -0 "$xvfb" 2>/dev/null && [ -s "$dir/display" ] && break
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
+    kill -0 "$xvfb" 2>/dev/null && [ -s "$dir/display" ] && return 0
+    problem="Xvfb did not start"
+    return 1
+}
+# Starts openbox on that display and waits until it has taken the screen: it names its
+# process on the root window. Under load that can take several seconds.
+start_openbox() {
+    # No session manager: a session of the desktop that runs the tests is not this one's.
+    openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+    wm=$!
+    for i in $(seq 200); do
+        if ! kill -0 "$wm" 2>/dev/null; then
+            problem="openbox ended on $DISPLAY"
+            return 1
+        fi
+        xprop -root _OPENBOX_PID 2>/dev/null | grep -q "= $wm\$" && return 0
+        sleep 0.1
+    done
+    problem="openbox did not take the screen of $DISPLAY within 20 s"
+    return 1
+}
+# A display lost to another server shows either way, so both start again, three times at most.
+problem=
+for attempt in 1 2 3; do
+    if start_xvfb; then
+        DISPLAY=:$(cat "$dir/display")
+        export DISPLAY
+        start_openbox && { problem=; break; }
+    fi
+    kill $wm $xvfb 2>/dev/null
+    wait $wm $xvfb 2>/dev/null
+    wm=
     xvfb=
 done
-[ -n "$xvfb" ] || fail "Xvfb did not start"
-DISPLAY=:$(cat "$dir/display")
-export DISPLAY
-# No session manager: a session of the desktop that runs the tests is not this one's.
-openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-wm=$!
-# Until this openbox has taken the screen: it names its process on the root window. Under load
-# that can take several seconds.
-taken=
-for i in $(seq 200); do
-    kill -0 "$wm" 2>/dev/null || fail "openbox ended on $DISPLAY"
-    if xprop -root _OPENBOX_PID 2>/dev/null | grep -q "= $wm\$"; then
-        taken=1
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$taken" ] || fail "openbox did not take the screen of $DISPLAY within 20 s"
+[ -z "$problem" ] || fail "$problem"
 QT_QPA_PLATFORM=xcb "$@"
