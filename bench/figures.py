@@ -50,6 +50,15 @@ SYNC_CALLS = "fsync,fdatasync,syncfs,sync,sync_file_range,msync"
 
 # --- what the kernel counts for a process ---------------------------------------------------
 
+def tracer_of(pid):
+    """The process tracing pid, 0 for none."""
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("TracerPid:"):
+                return int(line.split()[1])
+    return 0
+
+
 def schedstat(pid):
     """{thread id: (nanoseconds on a CPU, wake-ups)} of the process's threads. A wake-up is a
     voluntary context switch: the thread went to sleep and something woke it. Being preempted
@@ -258,16 +267,8 @@ class Bench:
     def spawn(self, *cmd):
         return self.desktop.spawn(*cmd, cwd=self.workdir)
 
-    def tolvaro(self, program_dir, trace=None):
-        exe = program_dir.file("Tolvaro")
-        if not trace:
-            return self.spawn(exe)
-        # Only the sync calls stop the program (seccomp), so the rest runs at full speed.
-        tracer = self.spawn("strace", "-f", "--seccomp-bpf", "-qq", "-ttt", "-y", "-e",
-                            f"trace={SYNC_CALLS}", "-o", trace, exe)
-        child = wait_for("the traced program", lambda: open(
-            f"/proc/{tracer.pid}/task/{tracer.pid}/children").read().split(), timeout=20)
-        return tracer, int(child[0])
+    def tolvaro(self, program_dir):
+        return self.spawn(program_dir.file("Tolvaro"))
 
     def stop(self, *processes):
         for p in processes:
@@ -313,8 +314,8 @@ class Bench:
 
     def session(self):
         program_dir = self.program_dir()
-        trace = os.path.join(self.workdir, "syncs.trace")
-        tracer, pid = self.tolvaro(program_dir, trace)
+        program = self.tolvaro(program_dir)
+        pid = program.pid
         self.desktop.main_window(timeout=10)
         time.sleep(2)
         link = PppLink(os.path.join(self.args.build, "tests", "connection", "ppplink"))
@@ -340,8 +341,15 @@ class Bench:
         wait_for("the session to start", lambda: program_dir.read("Crash.qvx") != b"-7\r\n")
         time.sleep(5)  # the start's log and file writes are not the session's steady state
         subjects = [Stretch("Tolvaro", pid), Stretch("bare window + 1 s timer", floor.pid)]
-        t0 = time.time()
         measure(subjects, self.args.session_seconds)
+        # The syncs in a second stretch as long, with strace attached only then: a traced
+        # program stops at every sync it makes, and each stop would count as a wake-up above.
+        trace = os.path.join(self.workdir, "syncs.trace")
+        tracer = self.spawn("strace", "-f", "-qq", "-ttt", "-y", "-e", f"trace={SYNC_CALLS}",
+                            "-o", trace, "-p", str(pid))
+        wait_for("strace to attach", lambda: tracer_of(pid) == tracer.pid)
+        t0 = time.time()
+        time.sleep(self.args.session_seconds)
         t1 = time.time()
         synced = {}  # syncs by file, a temporary counted as the file it replaces
         with open(trace) as f:
@@ -363,8 +371,7 @@ class Bench:
         print("  Tolvaro's syncs: " + (", ".join(f"{name} {n}" for name, n in sorted(
             synced.items())) or "none"))
         link.down()
-        os.kill(pid, 15)
-        self.stop(tracer, floor)
+        self.stop(tracer, floor, program)
 
     # --- start ---
 
