@@ -1,5 +1,6 @@
 #include "history/options.h"
 
+#include "data/filestamp.h"
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/numberrecord.h"
@@ -95,19 +96,29 @@ ParseResult ParseFile(const QString& path) {
 }
 
 Options Load() {
-    static QStringList reported;
+    // Asked at every tick of a session: the file is read again only when it has changed.
+    static QString lastPath;
+    static std::optional<FileStamp> lastStamp;
+    static ParseResult last;
+    static bool loaded = false;
     const QString path = OptionsPath();
+    const std::optional<FileStamp> stamp = FileStamp::Of(path);
+    if (loaded && stamp && stamp == lastStamp && path == lastPath)
+        return last.options;
     ParseResult parsed = ParseFile(path);
-    if (!parsed.problems.isEmpty() && parsed.problems != reported) {
+    if (!parsed.problems.isEmpty() && parsed.problems != last.problems) {
         Platform::MsgBox(
             QStringLiteral("The options file %1 is damaged:\n%2\n\nThose options have been set "
                            "to their starting values. The file will be rewritten when you "
                            "change an option in the History window.")
                 .arg(path, parsed.problems.join(QLatin1Char('\n'))),
-            48, QStringLiteral("Tolvaro"));
+            Platform::Exclamation, QStringLiteral("Tolvaro"));
     }
-    reported = parsed.problems;
-    return parsed.options;
+    last = std::move(parsed);
+    lastStamp = stamp;
+    lastPath = path;
+    loaded = true;
+    return last.options;
 }
 
 void Save(const Options& options) {
