@@ -11,16 +11,19 @@ const QString interface = QStringLiteral("org.freedesktop.Notifications");
 Notifier::Fallback fallback;
 } // namespace
 
-Notifier::Notifier(QObject* parent) : QObject(parent) {
-    QDBusConnection::sessionBus().connect(service, path, interface, QStringLiteral("ActionInvoked"),
-                                          this, SLOT(onActionInvoked(uint, QString)));
-}
+Notifier::Notifier(QObject* parent) : QObject(parent) {}
 
 void Notifier::SetFallback(Fallback f) {
     fallback = std::move(f);
 }
 
 uint Notifier::notify(const QString& summary, const QString& body, const QStringList& actions) {
+    // Only a notification of ours can be answered, so the answers are listened for from the
+    // first one on: joining the session bus earlier would hold up the program's start.
+    if (!listening)
+        listening = QDBusConnection::sessionBus().connect(service, path, interface,
+                                                          QStringLiteral("ActionInvoked"), this,
+                                                          SLOT(onActionInvoked(uint, QString)));
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     call << QStringLiteral("Tolvaro") << uint(0) << QStringLiteral("tolvaro") << summary << body

@@ -25,4 +25,7 @@ signals:
 
 private slots:
     void onActionInvoked(uint id, const QString& action);
+
+private:
+    bool listening = false;
 };

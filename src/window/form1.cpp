@@ -46,19 +46,17 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     button->setToolTip(tip);
     button->setAccessibleName(accessible);
     button->setAutoDefault(false);
-    Windowing::fitCaption(button, Windowing::desktopFont());
     return button;
 }
 
 // The fields stand white whatever the colour scheme, so each fixes its text colour with it.
 QLineEdit* makeDisplayField(QWidget* parent, const char* name, QRect geometry, const QString& tip,
-                            const QString& accessible, const QFont& font, const QColor& text) {
+                            const QString& accessible, const QColor& text) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(name));
     field->setGeometry(geometry);
     field->setToolTip(tip);
     field->setAccessibleName(accessible);
-    field->setFont(font);
     field->setReadOnly(true);
     field->setContextMenuPolicy(Qt::NoContextMenu);
     field->setCursor(Qt::ArrowCursor);
@@ -120,18 +118,17 @@ void Form1::createButtons() {
 
 // The three display fields and the Start button between them, in their creation order.
 void Form1::createDisplayFields() {
-    const QFont smallField = fieldFont(QStringLiteral("Arial"), 11.25, true, false);
     TimeSpent = makeDisplayField(this, "TimeSpent", twipsRect(1800, 1080, 1635, 375),
                                  QStringLiteral("Time you've been online for"),
-                                 QStringLiteral("Time online"), smallField, Qt::black);
-    CurrentBill = makeDisplayField(this, "CurrentBill", twipsRect(90, 1080, 1635, 375),
-                                   QStringLiteral("Current bill"), QStringLiteral("Session bill"),
-                                   smallField, Qt::black);
+                                 QStringLiteral("Time online"), Qt::black);
+    CurrentBill =
+        makeDisplayField(this, "CurrentBill", twipsRect(90, 1080, 1635, 375),
+                         QStringLiteral("Current bill"), QStringLiteral("Session bill"), Qt::black);
     btnStart = makeButton(this, "btnStart", Start.button, twipsRect(1800, 1620, 1635, 375),
                           QStringLiteral("Start bill calculations"), Start.accessible);
     TotalBill = makeDisplayField(this, "TotalBill", twipsRect(90, 90, 3345, 825),
                                  QStringLiteral("The total bill"), QStringLiteral("Running total"),
-                                 totalFont(), QColor(128, 128, 255));
+                                 QColor(128, 128, 255));
     connect(btnStart, &QPushButton::clicked, this, &Form1::btnStart_Click);
 }
 
@@ -195,6 +192,30 @@ void Form1::connectMeter() {
 
 Form1::~Form1() = default;
 
+// Finding and measuring fonts is the slowest part of building the window. Done once the window
+// has been handed to the window manager, it runs while the window manager maps the window, and
+// still before anything paints: painting waits for the event loop.
+void Form1::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (visible && !fontsSet)
+        setFonts();
+}
+
+void Form1::setFonts() {
+    fontsSet = true;
+    const QFont smallField = fieldFont(QStringLiteral("Arial"), 11.25, true, false);
+    TimeSpent->setFont(smallField);
+    CurrentBill->setFont(smallField);
+    TotalBill->setFont(totalFont());
+    fitCaptions();
+}
+
+void Form1::fitCaptions() {
+    if (fontsSet)
+        for (QPushButton* button : {btnSystray, btnHelp, btnSettings, btnStart})
+            Windowing::fitCaption(button, Windowing::desktopFont());
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TotalBill || watched == CurrentBill || watched == TimeSpent) {
         switch (event->type()) {
@@ -257,8 +278,7 @@ void Form1::showSessionState() {
     btnHelp->setAccessibleName(quick ? QStringLiteral("End quick start")
                                      : QStringLiteral("Quick start"));
     btnHelp->setEnabled(engine->quickStartAllowed());
-    for (QPushButton* button : {btnStart, btnHelp})
-        Windowing::fitCaption(button, Windowing::desktopFont());
+    fitCaptions();
 }
 
 void Form1::showMinimizedWhenOnline() {

@@ -55,6 +55,8 @@ public slots:
     void mPopLogin_Click(bool startAtLogin);
     void mPopHistory_Click(); // the History window, also Ctrl+H
 
+    void setVisible(bool visible) override;
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -65,6 +67,8 @@ private:
     void createButtons();
     void createDisplayFields();
     void createTrayMenu();
+    void setFonts();
+    void fitCaptions(); // each button's caption in the desktop font, smaller where it must
     void setFocusRules();
     void connectMeter();
 
@@ -95,4 +99,5 @@ private:
     QAction* mPopExit = nullptr;
     QAction* mPopLogin = nullptr;
     QAction* mPopHistory = nullptr;
+    bool fontsSet = false; // the controls' fonts are set when the window first shows
 };

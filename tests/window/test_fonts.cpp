@@ -30,7 +30,8 @@ std::vector<std::unique_ptr<QWidget>> makeWindows(History::Store& history) {
     Dialog::ShowDialog();
     windows.emplace_back(Dialog::Instance());
     windows.emplace_back(std::make_unique<frmAbout>());
-    windows.emplace_back(std::make_unique<Form1>());
+    auto& form = windows.emplace_back(std::make_unique<Form1>());
+    form->show(); // the main window sets its fonts as it shows
     windows.emplace_back(std::make_unique<HistoryWindow>(history));
     return windows;
 }

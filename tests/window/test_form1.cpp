@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,6 +36,21 @@ struct LoadedProgram {
         SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
     }
     ~LoadedProgram() { Platform::SetBeepHook({}); }
+};
+
+// The fonts of every display field and button at its first paint.
+struct FontsAtFirstPaint : QObject {
+    QHash<QObject*, QFont> fonts;
+    explicit FontsAtFirstPaint(QWidget& window) {
+        for (QWidget* w : window.findChildren<QWidget*>())
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w))
+                w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !fonts.contains(watched))
+            fonts.insert(watched, static_cast<QWidget*>(watched)->font());
+        return false;
+    }
 };
 
 class TestForm1 : public QObject {
@@ -172,6 +188,13 @@ private slots:
 
     void fonts() {
         Form1 form;
+        // Set only once the window is handed to the window manager, yet before anything paints.
+        FontsAtFirstPaint firstPaint(form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(firstPaint.fonts.size(), 7);
+        for (auto [control, font] : firstPaint.fonts.asKeyValueRange())
+            QCOMPARE(font, static_cast<QWidget*>(control)->font());
         const QFont total = control<QLineEdit>(form, "TotalBill")->font();
         QCOMPARE(total.family(), QStringLiteral("Arial Black"));
         QCOMPARE(total.pointSizeF(), 24.0);
