@@ -1,7 +1,7 @@
 """What the program costs the machine, each figure beside its baseline in the same run.
 
     python3 bench/figures.py [--build DIR] [--seconds N] [--session-seconds N] [--runs N]
-                             [STAGE...]
+                             [--journaled] [STAGE...]
 
 Stages (all by default):
   idle     wake-ups per second and CPU over N seconds (default 60), with the window shown and
@@ -18,6 +18,11 @@ Stages (all by default):
 It runs the programs on a private X display with a window manager and a tray, in a private
 network namespace (as root, or with unprivileged user namespaces), from a program directory on
 the disk (a temporary folder under the build directory), so that syncs reach a real device.
+--journaled puts the program directory on a freshly made ext4 with a journal instead (a
+loop-mounted image under the build directory; needs root), as a Debian installation makes its
+file systems. Which file system it was, and whether it keeps a journal, is printed: without a
+journal the kernel counts a file's metadata blocks (inode, directory, bitmaps) to the process
+that changed them, with one it counts them to the journal.
 Wake-ups are the times a thread went to sleep and was woken (voluntary context switches in
 /proc/PID/task/*/status; preemption by other processes is load, not a wake-up), CPU is
 /proc/PID/task/*/schedstat, syncs are counted by strace, bytes written are /proc/PID/io's
@@ -247,6 +252,26 @@ class FileWatch:
 
 # --- the programs ---------------------------------------------------------------------------
 
+def describe_disk(path):
+    """"ext4 on vda, no journal": the file system holding path, its device, and whether the
+    kernel keeps a journal for it (jbd2 lists the devices it journals)."""
+    dev = os.stat(path).st_dev
+    major_minor = f"{os.major(dev)}:{os.minor(dev)}"
+    kind = "?"
+    with open("/proc/self/mountinfo") as f:
+        for line in f:
+            fields = line.split()
+            if fields[2] == major_minor:
+                kind = fields[fields.index("-") + 1]
+    try:
+        device = os.path.basename(os.path.realpath(f"/sys/dev/block/{major_minor}"))
+    except OSError:
+        device = major_minor
+    journaled = any(name.startswith(device + "-") for name in os.listdir("/proc/fs/jbd2")) \
+        if os.path.isdir("/proc/fs/jbd2") else False
+    return f"{kind} on {device}, {'with a journal' if journaled else 'no journal'}"
+
+
 class Bench:
     def __init__(self, args):
         self.args = args
@@ -254,11 +279,26 @@ class Bench:
         self.bare = os.path.join(args.build, "bench", "bare_window")
         # On the disk, not in a tmpfs: syncs and bytes written must reach a device.
         self.workdir = tempfile.mkdtemp(prefix="figures-", dir=os.path.abspath(args.build))
+        self.disk = self.workdir
+        if args.journaled:
+            self.disk = self.journaled_disk()
+        print(f"program directories on {describe_disk(self.disk)}")
         self.desktop = Desktop(self.workdir).start()
         self.x = self.desktop.x
 
+    def journaled_disk(self):
+        image = os.path.join(self.workdir, "ext4.img")
+        mount_point = os.path.join(self.workdir, "ext4")
+        with open(image, "wb") as f:
+            f.truncate(256 << 20)
+        subprocess.run(["mkfs.ext4", "-q", "-F", image], check=True)
+        os.mkdir(mount_point)
+        subprocess.run(["mount", "-o", "loop", image, mount_point], check=True)
+        self.mounted = mount_point
+        return mount_point
+
     def program_dir(self):
-        d = ProgramDir(self.workdir, self.bin, os.path.join(self.bin, "Tolvaro.ini"))
+        d = ProgramDir(self.disk, self.bin, os.path.join(self.bin, "Tolvaro.ini"))
         d.write("Total.txt", b"0\r\n")
         d.write("Crash.qvx", b"-7\r\n")
         d.write("Log.txt", b"--- Log started on 1/1/2026 at 0:00:00 ---\r\n")
@@ -278,6 +318,8 @@ class Bench:
 
     def close(self):
         self.desktop.stop()
+        if getattr(self, "mounted", None):
+            subprocess.run(["umount", self.mounted], check=False)
         shutil.rmtree(self.workdir, ignore_errors=True)
 
     # --- idle ---
@@ -414,6 +456,8 @@ def main():
     parser.add_argument("--seconds", type=int, default=60)
     parser.add_argument("--session-seconds", type=int, default=180)
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--journaled", action="store_true",
+                        help="program directories on a fresh ext4 with a journal (root)")
     parser.add_argument("stages", nargs="*", default=["idle", "session", "start"])
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
