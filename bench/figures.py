@@ -367,7 +367,7 @@ class Bench:
         for _ in range(self.args.runs):
             crash.drain()
             link.up()
-            up = time.monotonic_ns()
+            up = link.ready_ns
             ticked = crash.wait()
             delays.append((ticked - up) / 1e6 if ticked else float("inf"))
             time.sleep(1.5)

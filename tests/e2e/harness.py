@@ -80,6 +80,7 @@ class PppLink:
         self.process = subprocess.Popen([self.program, "ppp0"], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, text=True)
         line = self.process.stdout.readline().strip()
+        self.ready_ns = time.monotonic_ns()  # the kernel has the link up by now
         check(line == "ready", f"the link helper said {line!r} instead of 'ready'")
         out = subprocess.run(["ip", "-o", "link", "show", "ppp0"], capture_output=True,
                              text=True).stdout
