@@ -224,11 +224,14 @@ class FileWatch:
         self.name = name.encode()
 
     def drain(self):
+        """How many times the file was written since the last look."""
+        writes = 0
         try:
-            while os.read(self.fd, 65536):
-                pass
+            while data := os.read(self.fd, 65536):
+                writes += self.writes(data)
         except BlockingIOError:
             pass
+        return writes
 
     def wait(self, timeout=5.0):
         """Monotonic nanoseconds when the file was written, or None."""
@@ -239,15 +242,18 @@ class FileWatch:
                 data = os.read(self.fd, 65536)
             except BlockingIOError:
                 continue
-            now = time.monotonic_ns()
-            offset = 0
-            while offset < len(data):
-                _, _, _, length = struct.unpack_from("iIII", data, offset)
-                name = data[offset + 16:offset + 16 + length].rstrip(b"\0")
-                offset += 16 + length
-                if name == self.name:
-                    return now
+            if self.writes(data):
+                return time.monotonic_ns()
         return None
+
+    def writes(self, data):
+        """The events of data that are the file's."""
+        count = offset = 0
+        while offset < len(data):
+            _, _, _, length = struct.unpack_from("iIII", data, offset)
+            count += data[offset + 16:offset + 16 + length].rstrip(b"\0") == self.name
+            offset += 16 + length
+        return count
 
 
 # --- the programs ---------------------------------------------------------------------------
@@ -383,7 +389,9 @@ class Bench:
         wait_for("the session to start", lambda: program_dir.read("Crash.qvx") != b"-7\r\n")
         time.sleep(5)  # the start's log and file writes are not the session's steady state
         subjects = [Stretch("Tolvaro", pid), Stretch("bare window + 1 s timer", floor.pid)]
+        crash.drain()
         measure(subjects, self.args.session_seconds)
+        pulses = crash.drain()  # the bill changes, and so the crash file, once a pulse
         # The syncs in a second stretch as long, with strace attached only then: a traced
         # program stops at every sync it makes, and each stop would count as a wake-up above.
         trace = os.path.join(self.workdir, "syncs.trace")
@@ -409,6 +417,9 @@ class Bench:
                            f"  {tolvaro.bytes_per_hour / 1e3:10.1f} kB written/h"))
         print(baseline.line(f"  {0:8.0f} syncs/h  {baseline.bytes_per_hour / 1e3:10.1f} "
                             "kB written/h"))
+        written = tolvaro.bytes_per_hour * tolvaro.seconds / 3600
+        print(f"  Crash.qvx written {pulses} times in the first stretch"
+              + (f", {written / pulses / 1024:.1f} KiB written each" if pulses else ""))
         print(f"  Tolvaro's threads, wake-ups/s: {tolvaro.threads()}")
         print("  Tolvaro's syncs: " + (", ".join(f"{name} {n}" for name, n in sorted(
             synced.items())) or "none"))
