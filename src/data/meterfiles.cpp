@@ -22,6 +22,7 @@ namespace {
 bool failWrites = false;
 StepHook stepHook;
 QList<std::pair<QString, TransactionStep>> extraSteps;
+QList<std::function<void()>> beforeChanges;
 
 const QByteArray LineEnd = "\r\n";
 const QByteArray PendingHeading = "Tolvaro pending change";
@@ -221,6 +222,8 @@ void transact(Transaction transaction) {
         intent.logSize = size;
     }
     intent.transaction = std::move(transaction);
+    for (const auto& before : beforeChanges)
+        before();
     const QByteArray bytes = intentBytes(intent);
     RunStep(QStringLiteral("intent"), [&] { WriteWholeFile(PendingPath(), bytes); });
     // Carried out from the record as written, so that a replay after a kill sees the same
@@ -412,11 +415,15 @@ int RemoveLeftovers() {
     return removed;
 }
 
-void AddTransactionStep(const QString& name, TransactionStep step) {
+void AddTransactionStep(const QString& name, TransactionStep step,
+                        std::function<void()> beforeChange) {
     extraSteps.append({name, std::move(step)});
+    if (beforeChange)
+        beforeChanges.append(std::move(beforeChange));
 }
 void RemoveTransactionStepsForTesting() {
     extraSteps.clear();
+    beforeChanges.clear();
 }
 
 void WriteWholeFile(const QString& path, const QByteArray& bytes) {

@@ -129,8 +129,12 @@ int RemoveLeftovers();
 // it short or come right after it, before the intent record is gone), and throws
 // Platform::RuntimeError to fail: the intent record then stays and the next start tries again.
 // Register steps before the start-up runs. The name labels the step for the test seam.
+// beforeChange, if given, runs when a transaction is made, before it changes any file (not
+// when a start finishes one after a kill): a subsystem that reads the meter files itself reads
+// them there as they stood before the transaction. It must not throw.
 using TransactionStep = std::function<void(const Transaction& transaction)>;
-void AddTransactionStep(const QString& name, TransactionStep step);
+void AddTransactionStep(const QString& name, TransactionStep step,
+                        std::function<void()> beforeChange = {});
 void RemoveTransactionStepsForTesting();
 
 // Replaces a whole file atomically (SafeFile::Replace). Throws on failure, leaving the old

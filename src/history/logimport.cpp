@@ -140,14 +140,14 @@ LogImport ParseLog(const QByteArray& bytes) {
     return result;
 }
 
-void ImportLogInto(Store& store, const QString& logPath) {
+QString ImportLogInto(Store& store, const QString& logPath) {
     if (!QFileInfo::exists(logPath))
-        return;
+        return {};
     QByteArray bytes;
     try {
         bytes = MeterFiles::ReadFileHead(logPath, ImportLimit + 1);
     } catch (const Platform::RuntimeError&) {
-        return; // start-up reports a log it cannot use
+        return {}; // start-up reports a log it cannot use
     }
     // Far beyond what years of sessions write: not a log to read through at start-up.
     // It is not worth a box at start-up; the History window tells of it.
@@ -155,12 +155,12 @@ void ImportLogInto(Store& store, const QString& logPath) {
         store.setValue(QStringLiteral("import"), QStringLiteral("skipped: the log is too large"));
         store.setValue(QStringLiteral("skipped-log"),
                        QString::number(QFileInfo(logPath).size()) + u' ' + logPath);
-        return;
+        return {};
     }
     const LogImport parsed = ParseLog(bytes);
     store.addAll(parsed.sessions);
     if (parsed.sessions.empty() && parsed.unreadable == 0)
-        return;
+        return {};
     const size_t n = parsed.sessions.size();
     QString text = n == 0 ? QStringLiteral("No session could be read from the log.")
                    : n == 1
@@ -169,7 +169,7 @@ void ImportLogInto(Store& store, const QString& logPath) {
     if (parsed.unreadable > 0)
         text += QStringLiteral("\nLines of the log that could not be read and were left out: %1.")
                     .arg(parsed.unreadable);
-    Platform::MsgBox(text, Platform::Information, QStringLiteral("History"));
+    return text;
 }
 
 QString SkippedLogNote(const Store& store) {

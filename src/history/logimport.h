@@ -17,12 +17,13 @@ struct LogImport {
 };
 LogImport ParseLog(const QByteArray& bytes);
 
-// Imports the log into a newly created history and tells the user how it went (how many
-// sessions, how many lines could not be read). Does nothing when the log does not exist or is
-// not a regular file; of a log larger than ImportLimit (ten years of heavy use write about
-// 6 MB) it notes only the name and size, for SkippedLogNote.
+// Imports the log into a newly created history and returns what to tell the user of it (how
+// many sessions, how many lines could not be read), empty when there is nothing to tell. Does
+// nothing when the log does not exist or is not a regular file; of a log larger than
+// ImportLimit (ten years of heavy use write about 6 MB) it notes only the name and size, for
+// SkippedLogNote.
 inline constexpr qint64 ImportLimit = 32 << 20;
-void ImportLogInto(Store& store, const QString& logPath);
+QString ImportLogInto(Store& store, const QString& logPath);
 // What the History window says of a log that was too large to import: its name, its size and
 // that its sessions are not in the history. Empty when none was skipped.
 QString SkippedLogNote(const Store& store);

@@ -34,11 +34,17 @@ QString sessionEndText(const Meter::Session& session) {
 
 SessionHistory::SessionHistory(Meter& m, QObject* parent) : QObject(parent), meter(m) {
     // Steps are registered for the program's life; one of a history that is gone does nothing.
+    // The history is opened before a transaction changes the log, so that a history created
+    // then takes in the log as it stood.
     MeterFiles::AddTransactionStep(
         QStringLiteral("history"),
         [self = QPointer<SessionHistory>(this)](const MeterFiles::Transaction& transaction) {
             if (self)
                 self->takePart(transaction);
+        },
+        [self = QPointer<SessionHistory>(this)] {
+            if (self)
+                self->store();
         });
     connect(&meter, &Meter::ticked, this, &SessionHistory::ticked);
     connect(&meter, &Meter::sessionStopped, this, &SessionHistory::stopped);
@@ -50,18 +56,36 @@ History::Store* SessionHistory::store() {
     if (!db && problem.isEmpty()) {
         guarded([this] {
             auto opened = std::make_unique<History::Store>(History::DatabasePath());
-            // A log whose newest session is still being written is not read halfway; start-up
-            // opens the history before any session begins.
-            if (opened->created() && !meter.sessionRunning())
-                History::ImportLogInto(*opened, MeterFiles::LogPath());
+            // First used before a transaction changes the log (or by the History window, when
+            // no session runs: a session's start opens it), a history created now reads the
+            // log with no session of this run half-written in it.
+            if (opened->created())
+                tellLater(History::ImportLogInto(*opened, MeterFiles::LogPath()));
             db = std::move(opened);
             rows = std::make_unique<History::Recorder>(*db);
-            // Start-up opens the history before the crash check changes the crash file.
-            rows->setLastAlive(QFileInfo(MeterFiles::CrashPath()).lastModified());
+            rememberLastAlive();
+            rows->setLastAlive(lastAlive);
             watch = std::make_unique<BudgetWatch>(*db, notices);
         });
     }
     return db.get();
+}
+
+void SessionHistory::tellLater(const QString& imported) {
+    // After the transaction or tick that opened the history: a box inside it would hold the
+    // session's start up for as long as it stands.
+    if (!imported.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [imported] {
+                Platform::MsgBox(imported, Platform::Information, QStringLiteral("History"));
+            },
+            Qt::QueuedConnection);
+}
+
+void SessionHistory::rememberLastAlive() {
+    if (!lastAlive.isValid())
+        lastAlive = QFileInfo(MeterFiles::CrashPath()).lastModified();
 }
 
 template <class Write> void SessionHistory::guarded(Write&& write) {

@@ -3,8 +3,10 @@
 // leaves a session in the history twice or not at all; the ticks bring the row up to date. It
 // watches the budget at every tick and tells the end of a session when the user asks for that.
 //
-// Start-up opens the database once the meter files have been found, and a history created
-// beside an existing log takes in the log's sessions.
+// The database is opened at its first use, not at start-up: by a transaction of the start-up
+// (a kill's replay, the crash question's answer), by the first session's start, or by the
+// History window; so a run that meters nothing never loads SQLite. A history created beside an
+// existing log takes in the log's sessions.
 #pragma once
 
 #include "data/meterfiles.h"
@@ -15,6 +17,7 @@
 #include "history/recorder.h"
 #include "platform/platform.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <memory>
 
@@ -30,6 +33,10 @@ public:
     History::Store* store();
     // Why the history cannot be used, shown at once (for a user who asked for the history).
     void tellProblem();
+    // Start-up, before the crash question writes the crash file: its last write is the last
+    // moment a program that did not live to stop its session is known to have run, where the
+    // rows such a program left open end.
+    void rememberLastAlive();
 
 private:
     // The history's step in each transaction of the meter files, live or replayed.
@@ -38,6 +45,8 @@ private:
     void stopped(const Meter::Session& session);
     // Runs a history write, giving the history up for the run when it fails.
     template <class Write> void guarded(Write&& write);
+    // Shows what the log's import has to say once the running code is done.
+    void tellLater(const QString& imported);
     void giveUp(const Platform::RuntimeError& error);
 
     Meter& meter;
@@ -45,6 +54,7 @@ private:
     std::unique_ptr<History::Store> db;
     std::unique_ptr<History::Recorder> rows;
     std::unique_ptr<BudgetWatch> watch;
+    QDateTime lastAlive;
     QString problem; // set once the history has been given up
     bool told = false;
 };

@@ -132,7 +132,7 @@ void Form1::Form_Load() {
     // 5. to 12. Any error from here on gets the error box, then the program ends.
     try {
         MeterFiles::CheckUsable();
-        sessions->store(); // a history that cannot be used is told once; the meter goes on
+        sessions->rememberLastAlive();
         if (SettingsFileCode::settings.CrashRecovery == 1)
             crashCheck();
         if (SettingsFileCode::settings.AutoResetLogs == 1)

@@ -149,10 +149,9 @@ def check_first_run_files(run):
     check(date.endswith(time.strftime("%Y").encode()),
           f"the log's date does not end in the four-digit year: {date!r}")
     files = [n for n in run.programs.names() if n not in ProgramDir.PROGRAMS]
-    # Tolvaro.lock: the single-instance lock beside the files it guards. History.sqlite: the
-    # session history, with its write-ahead log and index while the program has it open.
-    check(files == ["Crash.qvx", "History.sqlite", "History.sqlite-shm", "History.sqlite-wal",
-                    "Log.txt", "Tolvaro.ini", "Tolvaro.lock", "Total.txt"],
+    # Tolvaro.lock: the single-instance lock beside the files it guards. No History.sqlite yet:
+    # the session history is made at its first use, the first session or the History window.
+    check(files == ["Crash.qvx", "Log.txt", "Tolvaro.ini", "Tolvaro.lock", "Total.txt"],
           f"the program directory holds {files}")
 
 

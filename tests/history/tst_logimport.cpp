@@ -133,30 +133,24 @@ private slots:
         QFETCH(int, sessions);
         QFETCH(QString, box);
         TempProgramDir program;
-        ScriptedMessageBoxes boxes;
         program.write("Log.txt", log);
         Store store;
-        ImportLogInto(store, program.file("Log.txt"));
+        QCOMPARE(ImportLogInto(store, program.file("Log.txt")), box);
         QCOMPARE(store.count(), sessions);
         store.forEach([](const SessionRecord& s) { QVERIFY(s.imported); });
-        QCOMPARE(boxes.shown.size(), box.isEmpty() ? 0 : 1);
-        if (!box.isEmpty())
-            QCOMPARE(boxes.shown[0].text, box);
         QCOMPARE(SkippedLogNote(store), QString());
     }
 
-    // A log beyond the limit is not read through at start-up and shows no box there; the note
+    // A log beyond the limit is not read through and has nothing to tell at once; the note
     // for the History window names it and its size.
     void tooLargeLogIsNoted() {
         TempProgramDir program;
-        ScriptedMessageBoxes boxes;
         program.write("Log.txt", header + "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
         QFile log(program.file("Log.txt"));
         QVERIFY(log.resize(ImportLimit + 1)); // sparse: no 32 MB written
         Store store;
-        ImportLogInto(store, program.file("Log.txt"));
+        QCOMPARE(ImportLogInto(store, program.file("Log.txt")), QString());
         QCOMPARE(store.count(), 0);
-        QVERIFY(boxes.shown.isEmpty());
         QCOMPARE(SkippedLogNote(store),
                  QStringLiteral("The log %1 (32.0 MB) was too large to read when the history was "
                                 "created: its sessions were not imported, and the totals, charts "

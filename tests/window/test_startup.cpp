@@ -4,6 +4,7 @@
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 #include "window/form1.h"
@@ -484,9 +485,10 @@ private slots:
         QCOMPARE(dir.read("Log.txt"), Header);
     }
 
-    // A history that cannot be used never stops the meter: start-up runs, the user is told once
-    // which file and why, sessions still reach the total and the log, and asking for the
-    // History window tells it again instead of ending the program.
+    // A history that cannot be used never stops the meter: start-up runs without opening it, the
+    // first session's start tells the user once which file and why, sessions still reach the
+    // total and the log, and asking for the History window tells it again instead of ending the
+    // program.
     void unusableHistory_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
@@ -520,14 +522,16 @@ private slots:
         CatchProgramEnd ending;
         Form1 form;
         form.Form_Load();
+        QVERIFY(form.meter().pollingStarted());
+        QCoreApplication::processEvents();
+        QVERIFY(boxes.shown.isEmpty());
+
+        form.btnHelp_Click(); // a quick start, and the same again ends it
         QTRY_COMPARE(boxes.shown.size(), 1);
         const ScriptedMessageBoxes::Shown told = boxes.shown.first();
         QCOMPARE(told.title, QStringLiteral("Tolvaro"));
         QCOMPARE(told.style, int(Platform::Exclamation));
         QVERIFY2(told.text.contains(history) && told.text.contains(reason), qPrintable(told.text));
-        QVERIFY(form.meter().pollingStarted());
-
-        form.btnHelp_Click(); // a quick start, and the same again ends it
         form.btnHelp_Click();
         QTest::qWait(50);
         QCOMPARE(boxes.shown.size(), 1); // told once, not at every write
@@ -538,6 +542,58 @@ private slots:
         form.mPopHistory_Click();
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown.last().text, told.text);
+    }
+
+    // Start-up leaves the history closed (no SQLite for a run that meters nothing). Its first use
+    // opens it, before any change to the log, so that a history made then takes in every session
+    // of the log, even when that use is a reset that empties the log.
+    void historyAtFirstUse_data() {
+        QTest::addColumn<QString>("use");
+        QTest::addColumn<int>("imported");
+        QTest::addColumn<int>("own");
+        QTest::newRow("none") << "none" << 0 << 0;
+        QTest::newRow("a session") << "session" << 2 << 1;
+        QTest::newRow("Reset Log") << "reset" << 2 << 0;
+        QTest::newRow("AutoResetLogs at start-up") << "autoreset" << 2 << 0;
+    }
+    void historyAtFirstUse() {
+        QFETCH(QString, use);
+        QFETCH(int, imported);
+        QFETCH(int, own);
+        TempProgramDir dir;
+        Settings s = SettingsFileCode::DialogDefaults();
+        s.AutoResetLogs = use == "autoreset" ? 1 : 0;
+        writeSettings(dir, s);
+        dir.writeMeterFiles("25.2\r\n", "-7\r\n",
+                            Header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
+                                     "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
+        ScriptedMessageBoxes boxes;
+        Form1 form;
+        form.Form_Load();
+        if (use == "session") {
+            form.btnHelp_Click();
+            // The import's box waits until the start is done: the session runs meanwhile.
+            QVERIFY(boxes.shown.isEmpty());
+            QCOMPARE(dir.read("Crash.qvx"), QByteArray("1.26\r\n"));
+            QCoreApplication::processEvents();
+            form.btnHelp_Click();
+        } else if (use == "reset") {
+            MeterFiles::Reset();
+        }
+        QCoreApplication::processEvents();
+        if (use == "none") {
+            QVERIFY(boxes.shown.isEmpty());
+            QVERIFY(!QFileInfo::exists(dir.file(QStringLiteral("History.sqlite"))));
+            return;
+        }
+        QCOMPARE(boxes.titles(), QStringList{"History"});
+        QCOMPARE(boxes.shown[0].text,
+                 QStringLiteral("The history now holds the 2 sessions of the log."));
+        int importedRows = 0, ownRows = 0;
+        form.history().store()->forEach(
+            [&](const History::SessionRecord& r) { ++(r.imported ? importedRows : ownRows); });
+        QCOMPARE(importedRows, imported);
+        QCOMPARE(ownRows, own);
     }
 
     // A run of the program holds the lock; a second start shows only the "already running" box and
