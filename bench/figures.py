@@ -1,7 +1,7 @@
 """What the program costs the machine, each figure beside its baseline in the same run.
 
     python3 bench/figures.py [--build DIR] [--seconds N] [--session-seconds N] [--runs N]
-                             [--journaled] [STAGE...]
+                             [--journaled] [--history N] [STAGE...]
 
 Stages (all by default):
   idle     wake-ups per second and CPU over N seconds (default 60), with the window shown and
@@ -18,6 +18,8 @@ Stages (all by default):
 It runs the programs on a private X display with a window manager and a tray, in a private
 network namespace (as root, or with unprivileged user namespaces), from a program directory on
 the disk (a temporary folder under the build directory), so that syncs reach a real device.
+--history N starts each program directory with a history of N sessions over ten years (the
+first session of a run opens it before its first tick; 100000 is ten years of heavy use).
 --journaled puts the program directory on a freshly made ext4 with a journal instead (a
 loop-mounted image under the build directory; needs root), as a Debian installation makes its
 file systems. Which file system it was, and whether it keeps a journal, is printed: without a
@@ -308,6 +310,10 @@ class Bench:
         d.write("Total.txt", b"0\r\n")
         d.write("Crash.qvx", b"-7\r\n")
         d.write("Log.txt", b"--- Log started on 1/1/2026 at 0:00:00 ---\r\n")
+        if self.args.history:
+            fill = os.path.join(self.args.build, "tests", "historyview", "historyfill")
+            subprocess.run([fill, d.file("History.sqlite"), str(self.args.history), "3650"],
+                           check=True)
         return d
 
     def spawn(self, *cmd):
@@ -467,6 +473,7 @@ def main():
     parser.add_argument("--seconds", type=int, default=60)
     parser.add_argument("--session-seconds", type=int, default=180)
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--history", type=int, default=0)
     parser.add_argument("--journaled", action="store_true",
                         help="program directories on a fresh ext4 with a journal (root)")
     parser.add_argument("stages", nargs="*", default=["idle", "session", "start"])

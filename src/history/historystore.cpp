@@ -35,6 +35,9 @@ const char* const migrations[] = {
     // 2: the meter's name for each session, by which a replayed start or stop finds its row.
     "ALTER TABLE sessions ADD COLUMN session_key TEXT NOT NULL DEFAULT '';"
     "CREATE INDEX sessions_by_key ON sessions (session_key);",
+    // 3: the sessions by length, so that opening finds the longest one without reading every
+    // row (the history is opened at a session's start, before its first tick).
+    "CREATE INDEX sessions_by_span ON sessions (end_utc - start_utc);",
 };
 static_assert(std::size(migrations) == Store::SchemaVersion);
 
