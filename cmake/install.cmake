@@ -14,7 +14,7 @@
 # for a prefix such as /usr that its users cannot write; each user's files then live in the
 # user's XDG folders:
 #   PREFIX/bin/tolvaro, PREFIX/bin/tolvaro-fix
-#   PREFIX/lib/tolvaro/tolvaro-chart.so                             the History window's charts
+#   PREFIX/lib/tolvaro/plugins/tolvaro-chart.so                     the History window's charts
 #   PREFIX/share/tolvaro/Tolvaro.ini                                the default settings
 #   PREFIX/share/applications/Tolvaro.desktop                      Exec and TryExec by name
 #   PREFIX/share/icons/hicolor/..., PREFIX/share/metainfo/Tolvaro.metainfo.xml
@@ -102,9 +102,11 @@ install(PROGRAMS $<TARGET_FILE:Tolvaro> DESTINATION bin RENAME tolvaro
         COMPONENT system ${system_only_on_request})
 install(PROGRAMS $<TARGET_FILE:fix> DESTINATION bin RENAME tolvaro-fix
         COMPONENT system ${system_only_on_request})
-# The chart module in the program's private library folder, bin/../lib/tolvaro, where the
-# program looks for it next; not executable, as Debian has shared libraries.
-install(FILES $<TARGET_FILE:tolvaro_chart> DESTINATION lib/tolvaro
+# The chart module in the program's private library folder, bin/../lib/tolvaro/plugins, where
+# the program looks for it next; not executable, as Debian has shared libraries. A folder
+# below lib/tolvaro: CPack gives a package with a shared object in lib/ or a folder right
+# under it scripts that run ldconfig, which a module that nothing links against does not need.
+install(FILES $<TARGET_FILE:tolvaro_chart> DESTINATION lib/tolvaro/plugins
         COMPONENT system ${system_only_on_request})
 install(FILES share/Tolvaro.ini DESTINATION share/tolvaro
         COMPONENT system ${system_only_on_request})
@@ -113,7 +115,7 @@ install(FILES share/Tolvaro.desktop DESTINATION share/applications
 # Stripped where the install asks for it (`cmake --install --strip`, and cpack).
 set(strip_code [[
     if(CMAKE_INSTALL_DO_STRIP)
-        foreach(file bin/tolvaro bin/tolvaro-fix lib/tolvaro/tolvaro-chart.so)
+        foreach(file bin/tolvaro bin/tolvaro-fix lib/tolvaro/plugins/tolvaro-chart.so)
             execute_process(COMMAND "@CMAKE_STRIP@" --strip-unneeded --remove-section=.comment
                                     --remove-section=.note
                             "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${file}")

@@ -15,7 +15,8 @@ namespace ChartModule {
 CostChartMaker* Load(QString& why) {
     const QString name = QStringLiteral(TOLVARO_CHART_MODULE);
     const QString programDir = QCoreApplication::applicationDirPath();
-    QStringList places{programDir, QDir::cleanPath(programDir + QStringLiteral("/../lib/tolvaro"))};
+    QStringList places{programDir,
+                       QDir::cleanPath(programDir + QStringLiteral("/../lib/tolvaro/plugins"))};
     places += QCoreApplication::libraryPaths();
     for (const QString& place : places) {
         const QString file = QDir(place).filePath(name);

@@ -9,8 +9,8 @@ namespace ChartModule {
 
 // The module's chart maker, or null with the reason in why when it cannot be loaded. It is
 // looked for beside the program (the build tree's bin/, a portable install), then in
-// ../lib/tolvaro/ (an install by the file-system hierarchy), then in Qt's library paths; the first
-// one found is the one loaded.
+// ../lib/tolvaro/plugins/ (an install by the file-system hierarchy), then in Qt's library
+// paths; the first one found is the one loaded.
 CostChartMaker* Load(QString& why);
 
 } // namespace ChartModule

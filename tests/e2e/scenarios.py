@@ -667,7 +667,7 @@ def locations(run):
             run.shot(f"row{n}-window")
             # The History window loads the chart module from where this layout keeps it.
             module = os.path.realpath(os.path.join(
-                top, "lib/tolvaro" if layout == "system" else "", "tolvaro-chart.so"))
+                top, "lib/tolvaro/plugins" if layout == "system" else "", "tolvaro-chart.so"))
             run.x.keys(main, "ctrl+h")
             history = run.x.wait_window(HISTORY_WINDOW)
             check(module in mapped_files(program), f"the History window did not load {module}")

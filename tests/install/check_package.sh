@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack from the install rules and inspects it: its files,
 # its Depends (found by dpkg-shlibdeps, the chart module's Qt Charts among them, plus what the
-# programs load at run time), and lintian's verdict (no error, no warning but one of CPack's).
+# programs load at run time), and lintian's verdict (no error, no warning).
 #   check_package.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -22,7 +22,7 @@ arch=$(dpkg-deb -f "$deb" Architecture)
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 expected="./usr/bin/tolvaro
 ./usr/bin/tolvaro-fix
-./usr/lib/tolvaro/tolvaro-chart.so
+./usr/lib/tolvaro/plugins/tolvaro-chart.so
 ./usr/share/applications/Tolvaro.desktop
 ./usr/share/doc/tolvaro/changelog.gz
 ./usr/share/doc/tolvaro/copyright
@@ -44,10 +44,6 @@ for d in qt6-qpa-plugins libqt6sql6-sqlite xdg-utils fonts-liberation libc6 libq
 done
 
 out=$(lintian --no-tag-display-limit "$deb" 2>&1 | grep -v 'running with root privileges') || true
-# CPack gives a package with a shared object in a folder of /usr/lib postinst and postrm
-# scripts that call ldconfig, and no setting turns them off; the chart module's private
-# /usr/lib/tolvaro/ counts as such a folder. Lintian's warning of those calls is expected.
-errors=$(printf '%s\n' "$out" | grep -E '^[EW]: ' |
-    grep -vxE 'W: tolvaro: maintscript-calls-ldconfig \[(postinst|postrm)\]' || true)
+errors=$(printf '%s\n' "$out" | grep -E '^[EW]: ' || true)
 [ -z "$errors" ] || fail "lintian:"$'\n'"$errors"
 echo "package $(basename "$deb") valid; Depends: $depends"
