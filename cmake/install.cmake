@@ -3,6 +3,7 @@
 # portable (the default): `cmake --install build --prefix ~/Tolvaro` (a folder the user owns)
 # gives a ready program directory and the desktop's menu entry:
 #   PREFIX/Tolvaro, fix, Tolvaro.ini, tolvaro.svg, tolvaro-48.png   the program directory
+#   PREFIX/tolvaro-chart.so                                        the History window's charts
 #   PREFIX/share/applications/Tolvaro.desktop                      Exec by the program's path
 #   PREFIX/share/icons/hicolor/{48x48,scalable}/apps/tolvaro.{png,svg}
 #   PREFIX/share/metainfo/Tolvaro.metainfo.xml
@@ -13,6 +14,7 @@
 # for a prefix such as /usr that its users cannot write; each user's files then live in the
 # user's XDG folders:
 #   PREFIX/bin/tolvaro, PREFIX/bin/tolvaro-fix
+#   PREFIX/lib/tolvaro/plugins/tolvaro-chart.so                     the History window's charts
 #   PREFIX/share/tolvaro/Tolvaro.ini                                the default settings
 #   PREFIX/share/applications/Tolvaro.desktop                      Exec and TryExec by name
 #   PREFIX/share/icons/hicolor/..., PREFIX/share/metainfo/Tolvaro.metainfo.xml
@@ -85,6 +87,9 @@ install(CODE [[
 ]] COMPONENT portable ${portable_only_on_request})
 install(TARGETS Tolvaro fix RUNTIME DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
         COMPONENT portable ${portable_only_on_request})
+# The chart module beside the program, where the program looks for it first.
+install(TARGETS tolvaro_chart LIBRARY DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
+        COMPONENT portable ${portable_only_on_request})
 install(FILES share/Tolvaro.ini DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
         COMPONENT portable ${portable_only_on_request})
 install(FILES share/icons/tolvaro.svg share/icons/tolvaro-48.png
@@ -97,6 +102,12 @@ install(PROGRAMS $<TARGET_FILE:Tolvaro> DESTINATION bin RENAME tolvaro
         COMPONENT system ${system_only_on_request})
 install(PROGRAMS $<TARGET_FILE:fix> DESTINATION bin RENAME tolvaro-fix
         COMPONENT system ${system_only_on_request})
+# The chart module in the program's private library folder, bin/../lib/tolvaro/plugins, where
+# the program looks for it next; not executable, as Debian has shared libraries. A folder
+# below lib/tolvaro: CPack gives a package with a shared object in lib/ or a folder right
+# under it scripts that run ldconfig, which a module that nothing links against does not need.
+install(FILES $<TARGET_FILE:tolvaro_chart> DESTINATION lib/tolvaro/plugins
+        COMPONENT system ${system_only_on_request})
 install(FILES share/Tolvaro.ini DESTINATION share/tolvaro
         COMPONENT system ${system_only_on_request})
 install(FILES share/Tolvaro.desktop DESTINATION share/applications
@@ -104,10 +115,10 @@ install(FILES share/Tolvaro.desktop DESTINATION share/applications
 # Stripped where the install asks for it (`cmake --install --strip`, and cpack).
 set(strip_code [[
     if(CMAKE_INSTALL_DO_STRIP)
-        foreach(program tolvaro tolvaro-fix)
+        foreach(file bin/tolvaro bin/tolvaro-fix lib/tolvaro/plugins/tolvaro-chart.so)
             execute_process(COMMAND "@CMAKE_STRIP@" --strip-unneeded --remove-section=.comment
                                     --remove-section=.note
-                            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/${program}")
+                            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${file}")
         endforeach()
     endif()
 ]])

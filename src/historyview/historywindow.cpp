@@ -6,6 +6,7 @@
 #include "history/logimport.h"
 #include "history/options.h"
 #include "history/statistics.h"
+#include "historyview/chartmodule.h"
 #include "historyview/costchart.h"
 #include "historyview/sessiontable.h"
 #include "platform/platform.h"
@@ -249,11 +250,26 @@ QWidget* HistoryWindow::createTotalsTab() {
 
 QWidget* HistoryWindow::createChartTab() {
     auto* page = new QWidget;
-    dayChart = named(new CostChart, "dayChart", QStringLiteral("Chart of the cost per day"));
-    monthChart = named(new CostChart, "monthChart", QStringLiteral("Chart of the cost per month"));
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(dayChart, 1);
-    layout->addWidget(monthChart, 1);
+    QString why;
+    CostChartMaker* maker = ChartModule::Load(why);
+    // Without the module the rest of the window works as ever; where each chart would be, a
+    // label says why there is none.
+    const auto place = [&](CostChart*& chart, const char* name, const QString& accessible) {
+        QWidget* shown = nullptr;
+        if (maker) {
+            chart = maker->create(Windowing::desktopFont());
+            shown = chart->widget();
+        } else {
+            auto* label = new QLabel(QStringLiteral("The chart cannot be shown: ") + why);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignCenter);
+            shown = label;
+        }
+        layout->addWidget(named(shown, name, accessible), 1);
+    };
+    place(dayChart, "dayChart", QStringLiteral("Chart of the cost per day"));
+    place(monthChart, "monthChart", QStringLiteral("Chart of the cost per month"));
     return page;
 }
 
@@ -452,6 +468,8 @@ void HistoryWindow::showTotals() {
 
 void HistoryWindow::showCharts() {
     chartsShown = true;
+    if (!dayChart)
+        return; // no chart module
     const HistoryOptions::Options o = HistoryOptions::Load();
     QStringList days;
     std::vector<double> dayCosts;

@@ -64,6 +64,7 @@ private:
     QComboBox* totalsPer = nullptr;
     QTableWidget* totalsTable = nullptr;
     QLabel* estimate = nullptr;
+    // Null without the chart module; a label of the same name then stands in each one's place.
     CostChart* dayChart = nullptr;
     CostChart* monthChart = nullptr;
     QSpinBox* periodStartDay = nullptr;

@@ -468,7 +468,7 @@ def command_line(run):
                                                                "DISPLAY=:4242"),
           f"with DISPLAY=:4242: exit {rc}, {err!r}")
     # Only --status reads files, and none of the commands writes one.
-    check(run.programs.names() == ["Tolvaro", "Tolvaro.ini", "fix"],
+    check(run.programs.names() == ["Tolvaro", "Tolvaro.ini", "fix", "tolvaro-chart.so"],
           f"the commands left files: {run.programs.names()}")
     idle = status(run)
     check(idle["running"] is False and idle["session"] is False and idle["total"] == 0,
@@ -565,6 +565,13 @@ class User:
                               text=True, timeout=10, check=True).stdout
 
 
+def mapped_files(process):
+    """The files a running process has mapped, by their paths."""
+    with open(f"/proc/{process.pid}/maps") as f:
+        return {fields[5].strip() for fields in (line.split(None, 5) for line in f)
+                if len(fields) == 6}
+
+
 def snapshot(top):
     """Every file and folder under top with its size and modification time."""
     found = {}
@@ -657,6 +664,14 @@ def locations(run):
             main = run.desktop.main_window()
             wait_for("the tray icon", run.desktop.tray_icons)
             run.shot(f"row{n}-window")
+            # The History window loads the chart module from where this layout keeps it.
+            module = os.path.realpath(os.path.join(
+                top, "lib/tolvaro/plugins" if layout == "system" else "", "tolvaro-chart.so"))
+            run.x.keys(main, "ctrl+h")
+            history = run.x.wait_window(HISTORY_WINDOW)
+            check(module in mapped_files(program), f"the History window did not load {module}")
+            run.x.keys(history, "Escape")
+            run.x.wait_gone(HISTORY_WINDOW)
             check(sorted(n for n in os.listdir(files_dir) if n in FILES + ["Tolvaro.ini"])
                   == (sorted(FILES + ["Tolvaro.ini"]) if files_dir == settings_dir else FILES),
                   f"{files_dir} holds {sorted(os.listdir(files_dir))}")
@@ -706,8 +721,16 @@ def history_window(run):
                                        b"HoursBudget=\nWarnPercent=80\nHangUpWhenSpent=false\n"
                                        b"NotifyAtSessionEnd=false\n")
     program, main = run.first_run()
+    # The chart module, with the chart library it links, is loaded only for the History window.
+    module = os.path.realpath(run.programs.file("tolvaro-chart.so"))
+
+    def charts():
+        return {f for f in mapped_files(program.process) if f == module or "Qt6Charts" in f}
+
+    check(not charts(), f"loaded before the History window opened: {charts()}")
     run.x.keys(main, "ctrl+h")
     window = run.x.wait_window(HISTORY_WINDOW)
+    check(len(charts()) == 2, f"loaded with the History window: {charts()}")
     time.sleep(0.5)
     for key, name in HISTORY_TABS:
         run.x.keys(window, key)

@@ -6,25 +6,28 @@
 #include "history/historystore.h"
 #include "history/logimport.h"
 #include "history/options.h"
-#include "historyview/costchart.h"
 #include "historyview/historywindow.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace History;
@@ -334,7 +337,7 @@ private slots:
         w.setPalette(DarkPalette());
         control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
         for (const char* name : {"dayChart", "monthChart"}) {
-            const QChart* chart = control<CostChart>(w, name)->chart();
+            const QChart* chart = control<QChartView>(w, name)->chart();
             const QColor ground = chart->backgroundBrush().color();
             QCOMPARE(ground, DarkPalette().color(QPalette::Base));
             QVERIFY(ContrastRatio(chart->titleBrush().color(), ground) >= 4.5);
@@ -353,20 +356,76 @@ private slots:
         HistoryWindow w(f.store);
         control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
         for (const char* name : {"dayChart", "monthChart"}) {
-            const QList<QAbstractSeries*> series = control<CostChart>(w, name)->chart()->series();
+            const QList<QAbstractSeries*> series = control<QChartView>(w, name)->chart()->series();
             QCOMPARE(series.size(), 2);
             QCOMPARE(series[1]->name().startsWith(QStringLiteral("Budget")), true);
         }
         const auto* days =
-            static_cast<QBarSeries*>(control<CostChart>(w, "dayChart")->chart()->series()[0]);
+            static_cast<QBarSeries*>(control<QChartView>(w, "dayChart")->chart()->series()[0]);
         QCOMPARE(days->barSets()[0]->count(), 31);
         QCOMPARE(days->barSets()[0]->at(14), 25.2);
         const auto* line =
-            static_cast<QLineSeries*>(control<CostChart>(w, "dayChart")->chart()->series()[1]);
+            static_cast<QLineSeries*>(control<QChartView>(w, "dayChart")->chart()->series()[1]);
         QCOMPARE(line->at(0).y(), 2.0); // 62 over 31 days
         HistoryOptions::Save({});
         w.showMonth(w.month());
-        QCOMPARE(control<CostChart>(w, "monthChart")->chart()->series().size(), 1);
+        QCOMPARE(control<QChartView>(w, "monthChart")->chart()->series().size(), 1);
+    }
+
+    // Without a chart module it can load, the window works as ever; where each chart would
+    // be, a label says why there is none. The module is looked for beside the program, in
+    // ../lib/tolvaro/plugins and in Qt's library paths, here a folder that holds no module, a file of
+    // that name that is no plugin, or a plugin that is not the chart module.
+    void withoutChartModule_data() {
+        QTest::addColumn<QString>("module"); // what stands in the folder as tolvaro-chart.so
+        QTest::addColumn<QString>("why");
+        QTest::newRow("absent") << ""
+                                << "tolvaro-chart.so is in none of";
+        QTest::newRow("no plugin") << "text"
+                                   << "is not a valid Qt plugin";
+        QTest::newRow("another plugin") << "svg"
+                                        << "is not the chart module";
+    }
+    void withoutChartModule() {
+        QFETCH(QString, module);
+        QFETCH(QString, why);
+        Fixture f;
+        ScriptedMessageBoxes boxes;
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("tolvaro-chart.so"));
+        QFile stray(file);
+        if (module == u"text")
+            QVERIFY(stray.open(QIODevice::WriteOnly) && stray.write("not a library") > 0);
+        else if (module == u"svg")
+            QVERIFY(QFile::copy(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                    QStringLiteral("/imageformats/libqsvg.so"),
+                                file));
+        const QStringList paths = QCoreApplication::libraryPaths();
+        const auto restore = qScopeGuard([&] { QCoreApplication::setLibraryPaths(paths); });
+        QCoreApplication::setLibraryPaths({folder.path()});
+
+        HistoryWindow w(f.store);
+        control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
+        for (const char* name : {"dayChart", "monthChart"}) {
+            const QString text = control<QLabel>(w, name)->text();
+            QVERIFY2(text.startsWith(QStringLiteral("The chart cannot be shown: ")) &&
+                         text.contains(why) && text.contains(folder.path()),
+                     qPrintable(text));
+        }
+        QCOMPARE(control<QTableView>(w, "sessionView")->model()->rowCount(), 3);
+        const auto* totals = control<QTableWidget>(w, "totalsTable");
+        QCOMPARE(totals->item(rowOf(totals, QStringLiteral("All of the above")), 3)->text(),
+                 QStringLiteral("Rs. 57.96"));
+        control<QCheckBox>(w, "moneyBudgetSet")->setChecked(true);
+        QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
+        QVERIFY(HistoryOptions::Load().moneyBudget.has_value());
+        const QString chosen = f.program.file("out.csv");
+        HistoryWindow::SetFileChooser([&](QWidget*) { return chosen; });
+        QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
+        HistoryWindow::SetFileChooser({});
+        QCOMPARE(f.program.read("out.csv"), CsvBytes(f.store));
+        QVERIFY(boxes.shown.isEmpty());
+        HistoryOptions::Save({});
     }
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack from the install rules and inspects it: its files,
-# its Depends (found by dpkg-shlibdeps, plus what the programs load at run time), and
-# lintian's verdict (no error, no warning).
+# its Depends (found by dpkg-shlibdeps, the chart module's Qt Charts among them, plus what the
+# programs load at run time), and lintian's verdict (no error, no warning).
 #   check_package.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -22,6 +22,7 @@ arch=$(dpkg-deb -f "$deb" Architecture)
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 expected="./usr/bin/tolvaro
 ./usr/bin/tolvaro-fix
+./usr/lib/tolvaro/plugins/tolvaro-chart.so
 ./usr/share/applications/Tolvaro.desktop
 ./usr/share/doc/tolvaro/changelog.gz
 ./usr/share/doc/tolvaro/copyright
@@ -37,7 +38,7 @@ owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in qt6-qpa-plugins libqt6sql6-sqlite xdg-utils fonts-liberation libc6 libqt6core6 \
-         libqt6widgets6 libqt6dbus6; do
+         libqt6widgets6 libqt6dbus6 libqt6charts6; do
     printf '%s\n' "$depends" | tr ',' '\n' | grep -qE "^ *$d( |$)" ||
         fail "Depends lacks $d: $depends"
 done

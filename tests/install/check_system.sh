@@ -15,6 +15,7 @@ usr="$work/stage/usr"
 
 expected="bin/tolvaro
 bin/tolvaro-fix
+lib/tolvaro/plugins/tolvaro-chart.so
 share/applications/Tolvaro.desktop
 share/doc/tolvaro/changelog.gz
 share/doc/tolvaro/copyright

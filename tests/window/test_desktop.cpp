@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QSystemTrayIcon>
+#include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -236,6 +237,9 @@ private slots:
         waitFramed(shown);
         QVERIFY(shown->screen()->availableGeometry().contains(frameGeometry(shown)));
         picture(QStringLiteral("history-dark-scale2"), shown);
+        control<QTabWidget>(*shown, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
+        QTest::qWait(300); // drawn
+        picture(QStringLiteral("history-chart-dark-scale2"), shown);
         shown->close();
     }
 };

@@ -1,6 +1,4 @@
-#include "historyview/costchart.h"
-
-#include "platform/windowing.h"
+#include "chart/costchartview.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -12,31 +10,31 @@
 #include <QValueAxis>
 #include <algorithm>
 
-CostChart::CostChart(QWidget* parent) : QChartView(parent) {
+CostChartView::CostChartView(const QFont& font) : textFont(font) {
     setRenderHint(QPainter::Antialiasing);
     chart()->legend()->setAlignment(Qt::AlignBottom);
     chart()->setAnimationOptions(QChart::NoAnimation);
     chart()->setMargins(QMargins(4, 4, 4, 4));
     chart()->layout()->setContentsMargins(0, 0, 0, 0);
     chart()->setBackgroundRoundness(0);
-    // The chart draws its texts itself: they get the windows' fonts by hand.
-    QFont title = Windowing::desktopFont();
+    // The chart draws its texts itself: they get the font it is made with by hand.
+    QFont title = textFont;
     title.setBold(true);
     chart()->setTitleFont(title);
-    chart()->legend()->setFont(Windowing::desktopFont());
+    chart()->legend()->setFont(textFont);
     // Room for the title, a few value labels one above the other and the legend: lower, the
     // chart cuts its value labels to "..."; the page scrolls instead.
-    setMinimumHeight(QFontMetrics(Windowing::desktopFont()).height() * 12);
+    setMinimumHeight(QFontMetrics(textFont).height() * 12);
     applyPalette();
 }
 
-void CostChart::changeEvent(QEvent* event) {
+void CostChartView::changeEvent(QEvent* event) {
     QChartView::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         applyPalette();
 }
 
-void CostChart::applyPalette() {
+void CostChartView::applyPalette() {
     const QPalette p = palette();
     QChart* c = chart();
     c->setBackgroundBrush(p.color(QPalette::Base));
@@ -49,9 +47,9 @@ void CostChart::applyPalette() {
     }
 }
 
-void CostChart::show(const QString& title, const QStringList& categories,
-                     const std::vector<double>& costs, std::optional<double> budget,
-                     const QString& budgetLabel) {
+void CostChartView::show(const QString& title, const QStringList& categories,
+                         const std::vector<double>& costs, std::optional<double> budget,
+                         const QString& budgetLabel) {
     QChart* c = chart();
     c->setTitle(title);
     const double top = std::max(costs.empty() ? 0 : *std::max_element(costs.begin(), costs.end()),
@@ -95,12 +93,12 @@ void CostChart::show(const QString& title, const QStringList& categories,
         all->append(categories);
         x = all;
     }
-    x->setLabelsFont(Windowing::desktopFont());
+    x->setLabelsFont(textFont);
     c->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = valueAxis = new QValueAxis;
     y->setLabelFormat(QStringLiteral("%.2f"));
-    y->setLabelsFont(Windowing::desktopFont());
+    y->setLabelsFont(textFont);
     y->setTruncateLabels(false);
     c->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
