@@ -21,20 +21,20 @@ namespace {
 // through every step it has not had yet, each in a transaction of its own.
 const char* const migrations[] = {
     // 1: the sessions and the history's own values.
-    "CREATE TABLE sessions ("
-    " id INTEGER PRIMARY KEY,"
-    " start_utc INTEGER NOT NULL, start_offset INTEGER NOT NULL,"
-    " end_utc INTEGER NOT NULL, end_offset INTEGER NOT NULL,"
-    " seconds REAL NOT NULL, bill REAL NOT NULL,"
-    " units_per_pulse REAL, pulse_seconds REAL,"
-    " symbol TEXT NOT NULL, symbol_after INTEGER NOT NULL,"
-    " started_how TEXT NOT NULL, connection TEXT NOT NULL,"
-    " ended_how TEXT NOT NULL, imported INTEGER NOT NULL);"
-    "CREATE INDEX sessions_by_start ON sessions (start_utc);"
-    "CREATE TABLE history_values (key TEXT PRIMARY KEY, value TEXT NOT NULL);",
+    ("CREATE TABLE sessions ("
+     " id INTEGER PRIMARY KEY,"
+     " start_utc INTEGER NOT NULL, start_offset INTEGER NOT NULL,"
+     " end_utc INTEGER NOT NULL, end_offset INTEGER NOT NULL,"
+     " seconds REAL NOT NULL, bill REAL NOT NULL,"
+     " units_per_pulse REAL, pulse_seconds REAL,"
+     " symbol TEXT NOT NULL, symbol_after INTEGER NOT NULL,"
+     " started_how TEXT NOT NULL, connection TEXT NOT NULL,"
+     " ended_how TEXT NOT NULL, imported INTEGER NOT NULL);"
+     "CREATE INDEX sessions_by_start ON sessions (start_utc);"
+     "CREATE TABLE history_values (key TEXT PRIMARY KEY, value TEXT NOT NULL);"),
     // 2: the meter's name for each session, by which a replayed start or stop finds its row.
-    "ALTER TABLE sessions ADD COLUMN session_key TEXT NOT NULL DEFAULT '';"
-    "CREATE INDEX sessions_by_key ON sessions (session_key);",
+    ("ALTER TABLE sessions ADD COLUMN session_key TEXT NOT NULL DEFAULT '';"
+     "CREATE INDEX sessions_by_key ON sessions (session_key);"),
     // 3: the sessions by length, so that opening finds the longest one without reading every
     // row (the history is opened at a session's start, before its first tick).
     "CREATE INDEX sessions_by_span ON sessions (end_utc - start_utc);",
