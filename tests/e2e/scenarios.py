@@ -721,16 +721,19 @@ def history_window(run):
                                        b"HoursBudget=\nWarnPercent=80\nHangUpWhenSpent=false\n"
                                        b"NotifyAtSessionEnd=false\n")
     program, main = run.first_run()
-    # The chart module, with the chart library it links, is loaded only for the History window.
+    # The chart module with the chart library it links, and SQLite with Qt's driver for it, are
+    # loaded only when the history is first used: here, by the History window.
     module = os.path.realpath(run.programs.file("tolvaro-chart.so"))
 
-    def charts():
-        return {f for f in mapped_files(program.process) if f == module or "Qt6Charts" in f}
+    def loaded_for_history():
+        return {f for f in mapped_files(program.process)
+                if f == module or "Qt6Charts" in f or "libsqlite3" in f or "libqsqlite" in f}
 
-    check(not charts(), f"loaded before the History window opened: {charts()}")
+    check(not loaded_for_history(),
+          f"loaded before the History window opened: {loaded_for_history()}")
     run.x.keys(main, "ctrl+h")
     window = run.x.wait_window(HISTORY_WINDOW)
-    check(len(charts()) == 2, f"loaded with the History window: {charts()}")
+    check(len(loaded_for_history()) == 4, f"loaded with the History window: {loaded_for_history()}")
     time.sleep(0.5)
     for key, name in HISTORY_TABS:
         run.x.keys(window, key)
