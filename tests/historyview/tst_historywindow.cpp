@@ -374,8 +374,8 @@ private slots:
 
     // Without a chart module it can load, the window works as ever; where each chart would
     // be, a label says why there is none. The module is looked for beside the program, in
-    // ../lib/tolvaro/plugins and in Qt's library paths, here a folder that holds no module, a file of
-    // that name that is no plugin, or a plugin that is not the chart module.
+    // ../lib/tolvaro/plugins and in Qt's library paths, here a folder that holds no module, a
+    // file of that name that is no plugin, or a plugin that is not the chart module.
     void withoutChartModule_data() {
         QTest::addColumn<QString>("module"); // what stands in the folder as tolvaro-chart.so
         QTest::addColumn<QString>("why");
