@@ -18,7 +18,8 @@ namespace History {
 namespace {
 
 // Each step takes the schema from one version to the next; a database is brought forward
-// through every step it has not had yet, each in a transaction of its own.
+// through every step it has not had yet, all of them in one transaction (one sync to the disk,
+// which a new history, made at the start of the first session, waits for).
 const char* const migrations[] = {
     // 1: the sessions and the history's own values.
     ("CREATE TABLE sessions ("
@@ -141,10 +142,12 @@ int Store::schemaVersion() const {
 }
 
 void Store::migrate(int version) {
+    if (version == SchemaVersion)
+        return;
     QSqlDatabase db = QSqlDatabase::database(connectionName);
     QSqlQuery q(db);
+    db.transaction();
     for (; version < SchemaVersion; ++version) {
-        db.transaction();
         for (const QString& statement :
              QString::fromLatin1(migrations[version]).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             if (!q.exec(statement)) {
@@ -153,10 +156,10 @@ void Store::migrate(int version) {
                 fail(QStringLiteral("cannot be migrated"), why);
             }
         }
-        exec(QStringLiteral("PRAGMA user_version=%1").arg(version + 1));
-        if (!db.commit())
-            fail(QStringLiteral("cannot be migrated"), db.lastError().text());
     }
+    exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
+    if (!db.commit())
+        fail(QStringLiteral("cannot be migrated"), db.lastError().text());
 }
 
 void Store::insert(const SessionRecord& s, qint64* id) {
