@@ -57,13 +57,18 @@ SYNC_CALLS = "fsync,fdatasync,syncfs,sync,sync_file_range,msync"
 
 # --- what the kernel counts for a process ---------------------------------------------------
 
-def tracer_of(pid):
-    """The process tracing pid, 0 for none."""
-    with open(f"/proc/{pid}/status") as f:
+def status_field(status_path, name):
+    """A number of a /proc status file (a process's or a thread's), 0 where it is missing."""
+    with open(status_path) as f:
         for line in f:
-            if line.startswith("TracerPid:"):
+            if line.startswith(name + ":"):
                 return int(line.split()[1])
     return 0
+
+
+def tracer_of(pid):
+    """The process tracing pid, 0 for none."""
+    return status_field(f"/proc/{pid}/status", "TracerPid")
 
 
 def schedstat(pid):
@@ -76,9 +81,7 @@ def schedstat(pid):
         try:
             with open(f"{task_dir}/{tid}/schedstat") as f:
                 on_cpu = f.read().split()[0]
-            with open(f"{task_dir}/{tid}/status") as f:
-                sleeps = next(line.split()[1] for line in f
-                              if line.startswith("voluntary_ctxt_switches:"))
+            sleeps = status_field(f"{task_dir}/{tid}/status", "voluntary_ctxt_switches")
         except (FileNotFoundError, ProcessLookupError):
             continue  # a thread that ended meanwhile
         threads[tid] = (int(on_cpu), int(sleeps))
@@ -100,11 +103,7 @@ def written_bytes(pid):
 
 
 def rss_kib(pid):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return 0
+    return status_field(f"/proc/{pid}/status", "VmRSS")
 
 
 class Stretch:

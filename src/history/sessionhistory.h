@@ -3,10 +3,10 @@
 // leaves a session in the history twice or not at all; the ticks bring the row up to date. It
 // watches the budget at every tick and tells the end of a session when the user asks for that.
 //
-// The database is opened at its first use, not at start-up: by a transaction of the start-up
-// (a kill's replay, the crash question's answer), by the first session's start, or by the
-// History window; so a run that meters nothing never loads SQLite. A history created beside an
-// existing log takes in the log's sessions.
+// The database is opened at its first use, not at start-up: by the first transaction of the
+// meter files (a kill's replay, the crash question's answer, a session's start, Reset Log) or
+// by the History window; so a run that meters nothing never loads SQLite. A history created
+// beside an existing log takes in the log's sessions.
 #pragma once
 
 #include "data/meterfiles.h"
