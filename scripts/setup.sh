@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
                 libqt6svg6 qt6-charts-dev libqt6charts6 libqt6opengl6-dev libqt6sql6-sqlite
-                qt6-qpa-plugins libgl-dev libfontconfig-dev fonts-liberation xdg-utils)
+                qt6-qpa-plugins libgl-dev fonts-liberation xdg-utils)
 test_packages=(xvfb xauth x11-utils xdotool openbox trayer imagemagick dbus dbus-x11
                python3 python3-dbus python3-gi python3-dbusmock libbenchmark-dev
                googletest libgtest-dev iproute2 util-linux desktop-file-utils appstream procps

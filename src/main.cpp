@@ -9,11 +9,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <memory>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -200,11 +198,7 @@ std::unique_ptr<Application> openDisplay(int& argc, char** argv) {
 }
 
 int runWindow(int& argc, char** argv, bool minimized) {
-    // Reading the font configuration is the slowest step before the window can show; it runs
-    // beside the display's set-up and is done by the time the first control lays out text.
-    std::thread fontConfiguration(FcInit);
     const std::unique_ptr<Application> app = openDisplay(argc, argv);
-    fontConfiguration.join();
     // Hiding the window to the tray must not end the program; only Form_Unload does.
     Application::setQuitOnLastWindowClosed(false);
     PlatformUi::Install();

@@ -94,9 +94,8 @@ Form1::Form1(QWidget* parent)
     setFixedSize(ClientWidth, ClientHeight);
 
     createButtons();
-    createDisplayFields();
     createTrayMenu();
-    setFocusRules();
+    setShortcuts();
     connectMeter();
 }
 
@@ -116,8 +115,12 @@ void Form1::createButtons() {
     connect(btnSystray, &QPushButton::clicked, this, &Form1::btnSystray_Click);
 }
 
-// The three display fields and the Start button between them, in their creation order.
+// The three display fields and the Start button between them, in their creation order. They are
+// made when the window first shows (see setVisible), or before that when the meter first has
+// something to show in them.
 void Form1::createDisplayFields() {
+    if (TotalBill)
+        return;
     TimeSpent = makeDisplayField(this, "TimeSpent", twipsRect(1800, 1080, 1635, 375),
                                  QStringLiteral("Time you've been online for"),
                                  QStringLiteral("Time online"), Qt::black);
@@ -130,6 +133,11 @@ void Form1::createDisplayFields() {
                                  QStringLiteral("The total bill"), QStringLiteral("Running total"),
                                  QColor(128, 128, 255));
     connect(btnStart, &QPushButton::clicked, this, &Form1::btnStart_Click);
+    setFocusRules();
+    // Children made after their window has shown stay hidden unless shown themselves.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{TimeSpent, CurrentBill, btnStart, TotalBill})
+        control->show();
 }
 
 void Form1::createTrayMenu() {
@@ -163,7 +171,9 @@ void Form1::setFocusRules() {
     // The display fields never keep the focus, and the mouse never selects their text.
     for (QLineEdit* field : {TotalBill, CurrentBill, TimeSpent})
         field->installEventFilter(this);
+}
 
+void Form1::setShortcuts() {
     // btnHelp is the window's cancel button: Escape presses it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, btnHelp, &QPushButton::animateClick);
@@ -192,13 +202,17 @@ void Form1::connectMeter() {
 
 Form1::~Form1() = default;
 
-// Finding and measuring fonts is the slowest part of building the window. Done once the window
-// has been handed to the window manager, it runs while the window manager maps the window, and
-// still before anything paints: painting waits for the event loop.
+// Finding and measuring fonts is the slowest part of building the window: the first line edit
+// loads the font database. Done once the window has been handed to the window manager, it runs
+// while the window manager maps the window, and still before anything paints: painting waits
+// for the event loop.
 void Form1::setVisible(bool visible) {
     QWidget::setVisible(visible);
-    if (visible && !fontsSet)
-        setFonts();
+    if (visible) {
+        createDisplayFields();
+        if (!fontsSet)
+            setFonts();
+    }
 }
 
 void Form1::setFonts() {
@@ -258,6 +272,7 @@ void Form1::btnHelp_Click() {
 // long for its field shows its beginning: its tail alone ("6001.75 EUR" of "126001.75 EUR")
 // would read as another, valid amount.
 void Form1::showDisplay(const QString& total, const QString& bill, const QString& time) {
+    createDisplayFields();
     for (auto [field, text] :
          {std::pair{TotalBill, &total}, std::pair{CurrentBill, &bill}, std::pair{TimeSpent, &time}})
         if (field->text() != *text) {
@@ -267,6 +282,7 @@ void Form1::showDisplay(const QString& total, const QString& bill, const QString
 }
 
 void Form1::showSessionState() {
+    createDisplayFields();
     const StartCaptions& start = engine->sessionRunning() ? Stop : Start;
     btnStart->setText(start.button);
     btnStart->setAccessibleName(start.accessible);

@@ -70,6 +70,7 @@ private:
     void setFonts();
     void fitCaptions(); // each button's caption in the desktop font, smaller where it must
     void setFocusRules();
+    void setShortcuts();
     void connectMeter();
 
     // What the meter says, shown.

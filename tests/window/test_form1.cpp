@@ -38,6 +38,16 @@ struct LoadedProgram {
     ~LoadedProgram() { Platform::SetBeepHook({}); }
 };
 
+// How many line edits the window has when it receives its show event.
+struct FieldsAtShow : QObject {
+    qsizetype fields = -1;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && fields < 0)
+            fields = watched->findChildren<QLineEdit*>().size();
+        return false;
+    }
+};
+
 // The fonts of every display field and button at its first paint.
 struct FontsAtFirstPaint : QObject {
     QHash<QObject*, QFont> fonts;
@@ -106,6 +116,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, toolTip);
         Form1 form;
+        form.show();
         auto* control = form.findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), geometry);
@@ -118,12 +129,28 @@ private slots:
 
     void creationOrder() {
         Form1 form;
+        form.show();
         QStringList names;
         for (QObject* child : form.children())
             if (qobject_cast<QPushButton*>(child) || qobject_cast<QLineEdit*>(child))
                 names << child->objectName();
         QCOMPARE(names, (QStringList{"btnSystray", "btnHelp", "btnSettings", "TimeSpent",
                                      "CurrentBill", "btnStart", "TotalBill"}));
+    }
+
+    // The first line edit loads the font database: the display fields are made only once the
+    // window itself has been shown, and they show with it.
+    void fieldsMadeAtFirstShow() {
+        Form1 form;
+        FieldsAtShow atShow;
+        form.installEventFilter(&atShow);
+        form.show();
+        QCOMPARE(atShow.fields, 0);
+        const QList<QLineEdit*> fields = form.findChildren<QLineEdit*>();
+        QCOMPARE(fields.size(), 3);
+        for (QLineEdit* field : fields)
+            QVERIFY2(field->isVisible(), qPrintable(field->objectName()));
+        QVERIFY(control<QPushButton>(form, "btnStart")->isVisible());
     }
 
     // The entries of old, then below a line the History window and the start at login.
@@ -189,8 +216,8 @@ private slots:
     void fonts() {
         Form1 form;
         // Set only once the window is handed to the window manager, yet before anything paints.
-        FontsAtFirstPaint firstPaint(form);
         form.show();
+        FontsAtFirstPaint firstPaint(form);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_COMPARE(firstPaint.fonts.size(), 7);
         for (auto [control, font] : firstPaint.fonts.asKeyValueRange())
@@ -250,6 +277,7 @@ private slots:
     // The declared chain itself, start to end, as the tab order lists it.
     void focusChain() {
         Form1 form;
+        form.show();
         QStringList chain;
         QWidget* w = control<QLineEdit>(form, "TotalBill");
         do {
@@ -374,6 +402,7 @@ private slots:
         QFETCH(QString, name);
         LoadedProgram program;
         Form1 form;
+        form.show();
         if (quickStart)
             form.btnHelp_Click();
         QCOMPARE(AccessibleName(::control<QWidget>(form, qPrintable(control))), name);
@@ -385,6 +414,7 @@ private slots:
         LoadedProgram program;
         ScriptedMessageBoxes& boxes = program.boxes;
         Form1 form;
+        form.show();
         QAction* entry = control<QMenu>(form, "mPopupSys")->actions().at(1);
         auto* button = control<QPushButton>(form, "btnStart");
 
@@ -473,6 +503,7 @@ private slots:
         Platform::SetBeepHook([] {});
         SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
         Form1 form;
+        form.show();
         SysTrayDisplay::TrayAddIcon(&form, form.windowIcon());
         Meter& meter = form.meter();
         meter.setConnected(true);
