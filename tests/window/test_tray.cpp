@@ -491,27 +491,35 @@ int main(int argc, char** argv) {
             return SkipCode;
         }
 
-    // Another X server starting at the same moment may take the display this one was about
-    // to take; it then gives up, and the next try picks another display.
-    QProcess xvfb;
-    QByteArray display;
-    for (int attempt = 0; attempt < 3 && display.isEmpty(); ++attempt)
-        display = startXvfb(xvfb);
-    if (display.isEmpty()) {
-        printf("SKIP: Xvfb did not start\n");
-        return SkipCode;
-    }
-    qputenv("DISPLAY", display);
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS"); // the XEmbed tray of the display, not a D-Bus one
 
-    QProcess openbox, trayer;
-    startHelper(openbox, QStringLiteral("openbox"), {"--sm-disable"});
-    if (!waitForWindowManager(openbox)) {
-        printf("FAIL: openbox did not take the screen of %s\n", display.constData());
-        stop(openbox);
-        stop(xvfb);
+    // Another X server starting at the same moment may take the display this one was about
+    // to take. It then gives up, or the window manager meets the other server's and ends;
+    // either way both start again, on the display the next try picks.
+    QProcess xvfb, openbox, trayer;
+    QByteArray display;
+    bool served = false, desktop = false;
+    for (int attempt = 0; attempt < 3 && !desktop; ++attempt) {
+        display = startXvfb(xvfb);
+        if (display.isEmpty())
+            continue;
+        served = true;
+        qputenv("DISPLAY", display);
+        startHelper(openbox, QStringLiteral("openbox"), {"--sm-disable"});
+        desktop = waitForWindowManager(openbox);
+        if (!desktop) {
+            stop(openbox);
+            stop(xvfb);
+        }
+    }
+    if (!served) {
+        printf("SKIP: Xvfb did not start\n");
+        return SkipCode;
+    }
+    if (!desktop) {
+        printf("FAIL: openbox did not take the screen of any X server in three tries\n");
         return 1;
     }
     startHelper(trayer, QStringLiteral("trayer"),
