@@ -2,10 +2,12 @@
 # Builds the Debian package with CPack from the install rules and inspects it: its files,
 # its Depends (found by dpkg-shlibdeps, the chart module's Qt Charts among them, plus what the
 # programs load at run time) and Recommends (fonts, xdg-utils), and lintian's verdict: no error,
-# no warning, and none of the hardening tags (stack protector, fortify, relro, bindnow, PIE).
-#   check_package.sh BUILD_DIR
+# no warning, and for a hardened build none of the hardening tags (fortify, relro, bindnow).
+#   check_package.sh BUILD_DIR [--hardened]   (without --hardened the hardening tags are not
+#                                              checked: the sanitized build has none)
 set -euo pipefail
 build=$1
+hardened=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -60,6 +62,8 @@ done
 out=$(lintian --no-tag-display-limit "$deb" 2>&1 | grep -v 'running with root privileges') || true
 errors=$(printf '%s\n' "$out" | grep -E '^[EW]: ' || true)
 [ -z "$errors" ] || fail "lintian:"$'\n'"$errors"
-hardening=$(lintian -I --tag-display-limit 0 "$deb" 2>&1 | grep -E ': hardening-' || true)
-[ -z "$hardening" ] || fail "lintian:"$'\n'"$hardening"
+if [ "$hardened" = --hardened ]; then
+    hardening=$(lintian -I --tag-display-limit 0 "$deb" 2>&1 | grep -E ': hardening-' || true)
+    [ -z "$hardening" ] || fail "lintian:"$'\n'"$hardening"
+fi
 echo "package $(basename "$deb") valid; Depends: $depends"
