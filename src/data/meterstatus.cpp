@@ -5,7 +5,7 @@
 #include "data/safefile.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
 #include "platform/platform.h"
 
 #include <QFile>

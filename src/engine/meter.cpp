@@ -3,7 +3,7 @@
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/checkconnection.h"
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
 #include "engine/tariff.h"
 #include "platform/platform.h"
 

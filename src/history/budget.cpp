@@ -1,7 +1,7 @@
 #include "history/budget.h"
 
 #include "engine/meter.h"
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
 #include "history/notifier.h"
 #include "platform/platform.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/meterfiles.h"
 #include "engine/checkconnection.h"
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
 #include "history/logimport.h"
 #include "history/options.h"
 #include "platform/platform.h"

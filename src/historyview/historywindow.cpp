@@ -7,7 +7,7 @@
 #include "history/options.h"
 #include "history/statistics.h"
 #include "historyview/chartmodule.h"
-#include "historyview/costchart.h"
+#include "chart/costchart.h"
 #include "historyview/sessiontable.h"
 #include "platform/platform.h"
 #include "platform/windowing.h"

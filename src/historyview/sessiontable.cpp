@@ -1,7 +1,7 @@
 #include "historyview/sessiontable.h"
 
 #include "engine/meter.h"
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
 
 #include <QLocale>
 

@@ -5,7 +5,7 @@
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "window/systraydisplay.h"

@@ -6,7 +6,7 @@
 #include "dialog/dialogsettings.h"
 #include "engine/checkconnection.h"
 #include "engine/meter.h"
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
 #include "window/form1.h"

@@ -1,4 +1,4 @@
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
 
 #include "data/numberrecord.h"
 #include "data/settingsfile.h"
