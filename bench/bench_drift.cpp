@@ -27,7 +27,7 @@ namespace {
 qint64 scriptedClock = 0;
 
 double shownSeconds(const Meter& meter) {
-    return meter.counter() - Tariff::PulseSeconds();
+    return meter.session().counter - Tariff::PulseSeconds();
 }
 
 // Lateness of one delivery: ordinary jitter, a busy machine, or a blocked event loop.
@@ -47,7 +47,7 @@ int scriptedHour() {
     Meter meter;
     meter.setConnected(true);
     const qint64 start = scriptedClock;
-    meter.btnStart_Click();
+    meter.toggleSession();
 
     // A plain repeating timer under the same delays, as the event loop would deliver it: it
     // fires at its next whole interval, and intervals that passed while it was late are lost.
@@ -106,7 +106,7 @@ int realClock(int seconds) {
 
     QElapsedTimer elapsed;
     elapsed.start();
-    meter.btnStart_Click();
+    meter.toggleSession();
     plain.start();
     blocker.start();
     QTimer::singleShot(seconds * 1000 + 500, qApp, &QCoreApplication::quit);
@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     Platform::SetAppPathForTesting(dir.path());
     MeterFiles::CreateMissing();
-    SettingsFileCode::settings = SettingsFileCode::DialogDefaults();
-    SettingsFileCode::settings.BeepOnIncrease = 0;
+    SettingsFile::settings = SettingsFile::DialogDefaults();
+    SettingsFile::settings.BeepOnIncrease = 0;
     Platform::SetBeepHook([] {});
     Platform::SetMessageBoxHook([](const QString& text, const QString&, int) {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));

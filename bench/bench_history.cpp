@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir(QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::currentPath())
                           .filePath(QStringLiteral("bench-history-XXXXXX")));
     Platform::SetAppPathForTesting(dir.path());
-    SettingsFileCode::settings = SettingsFileCode::DialogDefaults();
+    SettingsFile::settings = SettingsFile::DialogDefaults();
     const QDateTime now = QDateTime::currentDateTime();
     {
         History::Store fill(History::DatabasePath());

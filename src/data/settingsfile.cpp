@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace SettingsFileCode {
+namespace SettingsFile {
 
 namespace {
 
@@ -348,4 +348,4 @@ void SaveSettings() {
                         [&] { MeterFiles::WriteWholeFile(SettingsPath(), bytes); });
 }
 
-} // namespace SettingsFileCode
+} // namespace SettingsFile

@@ -301,12 +301,12 @@ Dialog* Dialog::Instance() {
 
 void Dialog::Form_Load() {
     loadSettingsReporting();
-    SettingsFileCode::SettingsToDialog(*this);
+    SettingsFile::SettingsToDialog(*this);
 }
 
 void Dialog::loadSettingsReporting() {
     try {
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The settings file could not be read:\n%1\n\nThe dialog shows the "
                             "settings in use.")
@@ -317,15 +317,15 @@ void Dialog::loadSettingsReporting() {
 
 void Dialog::OKButton_Click() {
     // The pending edits must make a record the meter can work with before anything is taken.
-    const QString problem = SettingsFileCode::TariffProblem(
-        SettingsFileCode::DialogRecord(*this, SettingsFileCode::settings));
+    const QString problem =
+        SettingsFile::TariffProblem(SettingsFile::DialogRecord(*this, SettingsFile::settings));
     if (!problem.isEmpty()) {
         tell(problem + QStringLiteral("\nPlease correct it and press OK again."));
         return;
     }
-    SettingsFileCode::DialogToSettings(*this);
+    SettingsFile::DialogToSettings(*this);
     try {
-        SettingsFileCode::SaveSettings();
+        SettingsFile::SaveSettings();
     } catch (const Platform::RuntimeError& error) {
         // Settings that are not saved are not put in force: the record goes back to the file,
         // which the failed save has left as it was. The edits stay in the controls.
@@ -341,7 +341,7 @@ void Dialog::OKButton_Click() {
 
 void Dialog::CancelButton_Click() {
     loadSettingsReporting();
-    SettingsFileCode::SettingsToDialog(*this);
+    SettingsFile::SettingsToDialog(*this);
     hide();
 }
 

@@ -38,9 +38,9 @@ protected:
 private:
     Dialog();
     // The settings record and the controls are copied into each other there.
-    friend void SettingsFileCode::SettingsToDialog(Dialog&);
-    friend void SettingsFileCode::DialogToSettings(const Dialog&);
-    friend Settings SettingsFileCode::DialogRecord(const Dialog&, Settings);
+    friend void SettingsFile::SettingsToDialog(Dialog&);
+    friend void SettingsFile::DialogToSettings(const Dialog&);
+    friend Settings SettingsFile::DialogRecord(const Dialog&, Settings);
 
     // Controls, in tab order. Each carries its name as its object name.
     QPushButton* OKButton = nullptr;

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace SettingsFileCode {
+namespace SettingsFile {
 
 namespace {
 
@@ -85,4 +85,4 @@ void DialogToSettings(const Dialog& d) {
     settings = DialogRecord(d, settings);
 }
 
-} // namespace SettingsFileCode
+} // namespace SettingsFile

@@ -5,7 +5,7 @@
 
 class Dialog;
 
-namespace SettingsFileCode {
+namespace SettingsFile {
 
 // The live record into the dialog's controls. The order of the steps matters: ticking Check3
 // runs its handler, which asks only while the dialog is visible.
@@ -16,4 +16,4 @@ void DialogToSettings(const Dialog& dialog);
 // neither button is selected.
 Settings DialogRecord(const Dialog& dialog, Settings record);
 
-} // namespace SettingsFileCode
+} // namespace SettingsFile

@@ -1,8 +1,9 @@
 #include "history/sessionhistory.h"
 
+#include "data/durationtext.h"
 #include "data/meterfiles.h"
-#include "engine/checkconnection.h"
 #include "data/moneytext.h"
+#include "engine/checkconnection.h"
 #include "history/logimport.h"
 #include "history/options.h"
 #include "platform/platform.h"
@@ -27,7 +28,7 @@ History::HowStarted howStarted(Meter::StartKind kind) {
 // "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill.
 QString sessionEndText(const Meter::Session& session) {
     return QStringLiteral("Session ended: %1, %2")
-        .arg(Meter::FormatDuration(session.seconds), MoneyText::BillText(session.bill));
+        .arg(formatDuration(session.seconds), MoneyText::BillText(session.bill));
 }
 
 } // namespace

@@ -110,7 +110,7 @@ void Form1::createButtons() {
     btnSettings =
         makeButton(this, "btnSettings", QStringLiteral("Se&ttings"), twipsRect(90, 1620, 825, 375),
                    QStringLiteral("Change various settings"), QStringLiteral("Settings"));
-    connect(btnHelp, &QPushButton::clicked, this, &Form1::btnHelp_Click);
+    connect(btnHelp, &QPushButton::clicked, this, &Form1::on_btnHelp_clicked);
     connect(btnSettings, &QPushButton::clicked, this, &Form1::btnSettings_Click);
     connect(btnSystray, &QPushButton::clicked, this, &Form1::btnSystray_Click);
 }
@@ -132,7 +132,7 @@ void Form1::createDisplayFields() {
     TotalBill = makeDisplayField(this, "TotalBill", twipsRect(90, 90, 3345, 825),
                                  QStringLiteral("The total bill"), QStringLiteral("Running total"),
                                  QColor(128, 128, 255));
-    connect(btnStart, &QPushButton::clicked, this, &Form1::btnStart_Click);
+    connect(btnStart, &QPushButton::clicked, this, &Form1::on_btnStart_clicked);
     setFocusRules();
     // Children made after their window has shown stay hidden unless shown themselves.
     for (QWidget* control :
@@ -148,7 +148,7 @@ void Form1::createTrayMenu() {
     mPopSettings = mPopupSys->addAction(QStringLiteral("Se&ttings"));
     mPopExit = mPopupSys->addAction(QStringLiteral("&Close"));
     connect(mPopRestore, &QAction::triggered, this, &Form1::mPopRestore_Click);
-    connect(mPopStart, &QAction::triggered, this, &Form1::btnStart_Click);
+    connect(mPopStart, &QAction::triggered, this, &Form1::on_btnStart_clicked);
     connect(mPopSettings, &QAction::triggered, this, &Form1::mPopSettings_Click);
     connect(mPopExit, &QAction::triggered, this, &Form1::mPopExit_Click);
     // Below the entries of old: the History window, and whether Tolvaro starts at login. The tick
@@ -185,7 +185,7 @@ void Form1::connectMeter() {
     connect(engine, &Meter::displayChanged, this, &Form1::showDisplay);
     connect(engine, &Meter::sessionStateChanged, this, &Form1::showSessionState);
     connect(engine, &Meter::captionChanged, this, &QWidget::setWindowTitle);
-    connect(engine, &Meter::tooltipChanged, this, &SysTrayDisplay::TraySetTip);
+    connect(engine, &Meter::tooltipChanged, this, &TrayIcon::TraySetTip);
     connect(engine, &Meter::showMinimizedRequested, this, &Form1::showMinimizedWhenOnline);
     connect(engine, &Meter::hideRequested, this, &Form1::btnSystray_Click);
     // An open History window shows a session as soon as it has ended.
@@ -195,7 +195,7 @@ void Form1::connectMeter() {
     });
     // Where no notification service answers, the tray icon's balloon tells instead.
     Notifier::SetFallback([](const QString& summary, const QString& body) {
-        if (QSystemTrayIcon* icon = SysTrayDisplay::Icon())
+        if (QSystemTrayIcon* icon = TrayIcon::Icon())
             icon->showMessage(summary, body);
     });
 }
@@ -260,12 +260,12 @@ void Form1::mPopHistory_Click() {
     });
 }
 
-void Form1::btnStart_Click() {
-    engine->btnStart_Click();
+void Form1::on_btnStart_clicked() {
+    engine->toggleSession();
 }
 
-void Form1::btnHelp_Click() {
-    engine->btnHelp_Click();
+void Form1::on_btnHelp_clicked() {
+    engine->toggleQuickStart();
 }
 
 // A line edit repaints at every setText, so an unchanged text is not set again. A text too

@@ -42,8 +42,8 @@ public:
 
 public slots:
     // Passed on to the meter.
-    void btnStart_Click();
-    void btnHelp_Click();
+    void on_btnStart_clicked();
+    void on_btnHelp_clicked();
 
     // Window and tray
     void btnSettings_Click();

@@ -3,9 +3,9 @@
 #include "window/form1.h"
 
 #include "data/meterfiles.h"
+#include "data/moneytext.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
-#include "data/moneytext.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "window/systraydisplay.h"
@@ -64,7 +64,7 @@ void crashCheck() {
     }
     if (answer == Platform::IdYes) {
         const QString bill =
-            MoneyText::RecoveredBillText(crash.value, SettingsFileCode::settings.CurrencySymbol);
+            MoneyText::RecoveredBillText(crash.value, SettingsFile::settings.CurrencySymbol);
         MeterFiles::RecoverCrash(crash.value, bill);
         MsgBox(QStringLiteral("Your previous bill (") + bill +
                    QStringLiteral(") has been recovered."),
@@ -120,7 +120,7 @@ void Form1::Form_Load() {
                    Platform::OkOnly, QStringLiteral("Done"));
         }
         show();
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("Tolvaro cannot start, because a file in its program directory "
                               "cannot be used:\n") +
@@ -133,15 +133,15 @@ void Form1::Form_Load() {
     try {
         MeterFiles::CheckUsable();
         sessions->rememberLastAlive();
-        if (SettingsFileCode::settings.CrashRecovery == 1)
+        if (SettingsFile::settings.CrashRecovery == 1)
             crashCheck();
-        if (SettingsFileCode::settings.AutoResetLogs == 1)
+        if (SettingsFile::settings.AutoResetLogs == 1)
             MeterFiles::Reset();
         engine->showStoredTotal();
         show();
         repaint();
-        SysTrayDisplay::TrayAddIcon(this, windowIcon());
-        if (QSystemTrayIcon* icon = SysTrayDisplay::Icon())
+        TrayIcon::TrayAddIcon(this, windowIcon());
+        if (QSystemTrayIcon* icon = TrayIcon::Icon())
             connect(icon, &QSystemTrayIcon::activated, this, &Form1::trayActivated);
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("An error has been encountered! No, it's not your fault.\n"

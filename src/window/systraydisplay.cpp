@@ -2,7 +2,7 @@
 
 #include <QSystemTrayIcon>
 
-namespace SysTrayDisplay {
+namespace TrayIcon {
 
 namespace {
 QSystemTrayIcon* trayIcon = nullptr;
@@ -73,4 +73,4 @@ bool IconReachable() {
     return trayIcon && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-} // namespace SysTrayDisplay
+} // namespace TrayIcon

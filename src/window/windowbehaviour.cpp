@@ -21,7 +21,7 @@ void Form1::RestoreWindow() {
 }
 
 void Form1::hideToTray() {
-    if (SysTrayDisplay::IconReachable())
+    if (TrayIcon::IconReachable())
         hide();
     else if (!isMinimized())
         setWindowState(windowState() | Qt::WindowMinimized); // the taskbar keeps it in reach
@@ -42,7 +42,7 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::Form_Resize() {
     if (!isMinimized())
         return;
-    const Settings& s = SettingsFileCode::settings;
+    const Settings& s = SettingsFile::settings;
     if (s.MinimizeToTray != 1)
         return; // an ordinary minimise to the taskbar
     // Hidden unless it is to show while online and is online; ShowWhenOnline values other
@@ -100,6 +100,6 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Form_Unload() {
-    SysTrayDisplay::TrayDeleteIcon();
+    TrayIcon::TrayDeleteIcon();
     Platform::End(0);
 }

@@ -1,12 +1,12 @@
 // The settings dialog, driven as the user drives it: real files in a temporary program
 // directory, message boxes answered by script, a fake desktop opener on PATH.
 #include "data/meterfiles.h"
+#include "data/moneytext.h"
 #include "data/settingsfile.h"
 #include "dialog/dialog.h"
 #include "dialog/dialogsettings.h"
 #include "engine/checkconnection.h"
 #include "engine/meter.h"
-#include "data/moneytext.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
 #include "window/form1.h"
@@ -29,7 +29,7 @@
 
 #include <memory>
 
-using namespace SettingsFileCode;
+using namespace SettingsFile;
 
 namespace {
 
@@ -681,12 +681,12 @@ private slots:
     void resetLogAndOkDuringSession() {
         dir->writeMeterFiles("10\r\n");
         // A link is up all along: the poll leaves the session running.
-        CheckConnection::SetIsConnectedHook([] { return ConnectionSources::Answer(true); });
-        const auto noLink = qScopeGuard([] { CheckConnection::SetIsConnectedHook({}); });
+        ConnectionHooks::SetIsConnectedHook([] { return ConnectionSources::Answer(true); });
+        const auto noLink = qScopeGuard([] { ConnectionHooks::SetIsConnectedHook({}); });
         Form1 form;
         form.meter().startPolling();
         form.meter().setConnected(true);
-        form.btnStart_Click();
+        form.on_btnStart_clicked();
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
         QVERIFY(form.meter().billTimer()->isActive());
         const QString totalBefore = control<QLineEdit>(form, "TotalBill")->text();
@@ -701,15 +701,15 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
                  totalBefore); // until its own next update
 
-        form.meter().BillTimer_Timer();
+        form.meter().tick();
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
-                 MoneyText::TotalText(0 + form.meter().bill()));
+                 MoneyText::TotalText(0 + form.meter().session().bill));
 
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
-        form.meter().BillTimer_Timer();
+        form.meter().tick();
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
-                 MoneyText::TotalText(form.meter().bill(), "EUR", false));
+                 MoneyText::TotalText(form.meter().session().bill, "EUR", false));
     }
 };
 

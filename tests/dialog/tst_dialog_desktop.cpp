@@ -101,7 +101,7 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<ScriptedMessageBoxes>();
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
     }
     void cleanup() {
         delete Dialog::Instance();
@@ -167,7 +167,7 @@ private slots:
              QString::number(closeBox.y()), QStringLiteral("click"), QStringLiteral("1")});
         QTRY_VERIFY(closing.isNull());
         QCOMPARE(Dialog::Instance(), nullptr);
-        QCOMPARE(SettingsFileCode::settings.CurrencySymbol, QStringLiteral("Rs."));
+        QCOMPARE(SettingsFile::settings.CurrencySymbol, QStringLiteral("Rs."));
         Dialog* again = openDialog();
         QCOMPARE(control<QLineEdit>(*again, "CurrencyBox")->text(), QStringLiteral("Rs."));
         QVERIFY(boxes->shown.isEmpty());

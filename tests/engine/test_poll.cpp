@@ -26,7 +26,7 @@ struct ScriptedLink {
     int calls = 0;
     bool overrun = false;
     ScriptedLink() {
-        CheckConnection::SetIsConnectedHook([this] {
+        ConnectionHooks::SetIsConnectedHook([this] {
             ++calls;
             if (answers.isEmpty()) {
                 overrun = true;
@@ -35,7 +35,7 @@ struct ScriptedLink {
             return answers.takeFirst();
         });
     }
-    ~ScriptedLink() { CheckConnection::SetIsConnectedHook({}); }
+    ~ScriptedLink() { ConnectionHooks::SetIsConnectedHook({}); }
 };
 
 // Lets the event loop run until no poll is due, then checks that the meter runs no timer but
@@ -61,7 +61,7 @@ void setUp(EngineFixture& f, const QString& session) {
         f.boxes.answer(Platform::IdYes);
         f.clickStart();
     } else if (session == QLatin1String("quick")) { // the quick start's session
-        f.meter->btnHelp_Click();
+        f.meter->toggleQuickStart();
     }
     f.boxes.shown.clear();
 }
@@ -170,8 +170,8 @@ private slots:
         QFETCH(QString, window);
 
         EngineFixture f;
-        SettingsFileCode::settings.AutoDetect = qint16(autoDetect);
-        SettingsFileCode::settings.ShowWhenOnline = qint16(showWhenOnline);
+        SettingsFile::settings.AutoDetect = qint16(autoDetect);
+        SettingsFile::settings.ShowWhenOnline = qint16(showWhenOnline);
         setUp(f, session);
         QSignalSpy minimised(f.meter.get(), &Meter::showMinimizedRequested);
         QSignalSpy hidden(f.meter.get(), &Meter::hideRequested);
@@ -181,7 +181,7 @@ private slots:
         link.answers = answers;
         f.boxes.answer(answer);
         for (int i = 0; i < polls; ++i)
-            f.meter->TimerOnlineCheck_Timer();
+            f.meter->pollConnection();
 
         QCOMPARE(link.calls, calls);
         QVERIFY(!link.overrun);
@@ -271,19 +271,19 @@ private slots:
 
         EngineFixture f;
         bool up = upBefore;
-        CheckConnection::SetIsConnectedHook([&] { return up; });
-        const auto scriptedLink = qScopeGuard([] { CheckConnection::SetIsConnectedHook({}); });
-        SettingsFileCode::settings.AutoDetect = qint16(autoDetect);
+        ConnectionHooks::SetIsConnectedHook([&] { return up; });
+        const auto scriptedLink = qScopeGuard([] { ConnectionHooks::SetIsConnectedHook({}); });
+        SettingsFile::settings.AutoDetect = qint16(autoDetect);
         f.meter->setConnected(upBefore);
         setUp(f, session);
         f.meter->startPolling();
         settle(f);
         const auto linkChanges = [&](bool nowUp) {
             up = nowUp;
-            CheckConnection::AnnounceChange();
+            ConnectionHooks::AnnounceChange();
         };
         const auto settingChanges = [&](int value) {
-            SettingsFileCode::settings.AutoDetect = qint16(value);
+            SettingsFile::settings.AutoDetect = qint16(value);
             f.meter->settingsChanged();
         };
         bool startedWhileAsked = false;
@@ -298,7 +298,7 @@ private slots:
         } else if (change == "start by hand" || change == "stop by hand") {
             f.clickStart();
         } else if (change == "quick start") {
-            f.meter->btnHelp_Click();
+            f.meter->toggleQuickStart();
         } else if (change == "link up while asked") {
             Platform::SetMessageBoxHook([&](const QString& text, const QString& title, int style) {
                 f.boxes.shown.append({text, title, style});
@@ -329,7 +329,7 @@ private slots:
         EngineFixture f;
         ScriptedLink link;
         link.answers = {true, true, true, true};
-        f.meter->TimerOnlineCheck_Timer();
+        f.meter->pollConnection();
         QCOMPARE(link.calls, 0);
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(!f.meter->connected());
@@ -339,7 +339,7 @@ private slots:
     // so the question is not asked again and again.
     void noPollWhileMessageBoxOpen() {
         EngineFixture f;
-        SettingsFileCode::settings.AutoDetect = 0;
+        SettingsFile::settings.AutoDetect = 0;
         f.meter->setConnected(true);
         f.meter->startPolling();
         ScriptedLink link;
@@ -350,11 +350,11 @@ private slots:
             ++questions;
             const int before = link.calls;
             for (int i = 0; i < 10; ++i)
-                f.meter->TimerOnlineCheck_Timer();
+                f.meter->pollConnection();
             callsDuringQuestion = link.calls - before;
             return Platform::IdNo;
         });
-        f.meter->TimerOnlineCheck_Timer();
+        f.meter->pollConnection();
         QCOMPARE(questions, 1);
         QCOMPARE(callsDuringQuestion, 0);
         QCOMPARE(link.calls, 3);
@@ -370,7 +370,7 @@ private slots:
         link.answers = {false, false, false};
         bool runningWhileBoxOpen = true;
         Platform::SetMessageBoxHook([&](const QString&, const QString&, int) {
-            f.meter->TimerOnlineCheck_Timer();
+            f.meter->pollConnection();
             runningWhileBoxOpen = f.meter->sessionRunning();
             return Platform::IdOk;
         });
@@ -401,13 +401,13 @@ private slots:
         Platform::SetMessageBoxHook([&](const QString&, const QString& title, int) {
             ++questions;
             if (title == QStringLiteral("Confirmation")) {
-                f.meter->TimerOnlineCheck_Timer(); // the link went down behind the question
-                f.meter->TimerOnlineCheck_Timer();
+                f.meter->pollConnection(); // the link went down behind the question
+                f.meter->pollConnection();
                 runningWhileAsked = f.meter->sessionRunning();
             }
             return answer;
         });
-        f.meter->btnStart_Click();
+        f.meter->toggleSession();
         Platform::SetMessageBoxHook({});
         QCOMPARE(questions, 1);
         QVERIFY(!runningWhileAsked);
@@ -423,11 +423,11 @@ private slots:
     void linkSocketFailureIsShown() {
         EngineFixture f;
         f.meter->startPolling();
-        CheckConnection::SetIsConnectedHook([] {
+        ConnectionHooks::SetIsConnectedHook([] {
             return ConnectionSources::Answer{false, EMFILE};
         });
-        f.meter->TimerOnlineCheck_Timer();
-        CheckConnection::SetIsConnectedHook({});
+        f.meter->pollConnection();
+        ConnectionHooks::SetIsConnectedHook({});
         QCOMPARE(f.boxes.shown.size(), 4); // each of the four conditions asks afresh
         QCOMPARE(f.boxes.shown[0].text, QStringLiteral("Error %1 Has Occured!").arg(EMFILE));
         QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Error!"));
@@ -439,12 +439,12 @@ private slots:
     // A session the poll would start with a tariff that cannot be metered is refused once.
     void unusableTariffRefusedOnce() {
         EngineFixture f;
-        SettingsFileCode::settings.PulseLength = QStringLiteral("0");
+        SettingsFile::settings.PulseLength = QStringLiteral("0");
         f.meter->startPolling();
         ScriptedLink link;
         link.answers = QList<bool>(1 + 4 * 4, true);
         for (int i = 0; i < 5; ++i)
-            f.meter->TimerOnlineCheck_Timer();
+            f.meter->pollConnection();
         QCOMPARE(f.boxes.shown.size(), 1);
         QCOMPARE(f.boxes.shown[0].style, 16);
         QVERIFY(!f.meter->sessionRunning());
@@ -456,20 +456,20 @@ private slots:
     void pollTimerFollowsTheLink() {
         EngineFixture f;
         bool up = false;
-        CheckConnection::SetIsConnectedHook([&] { return up; });
+        ConnectionHooks::SetIsConnectedHook([&] { return up; });
         f.meter->startPolling();
         QTRY_COMPARE_WITH_TIMEOUT(f.meter->billText(), QStringLiteral("Not"), 200);
         up = true;
-        CheckConnection::AnnounceChange();
+        ConnectionHooks::AnnounceChange();
         QTRY_VERIFY_WITH_TIMEOUT(f.meter->sessionRunning(), 200);
         QCOMPARE(f.meter->timeText(), QStringLiteral("00:00:01"));
         up = false;
-        CheckConnection::AnnounceChange();
+        ConnectionHooks::AnnounceChange();
         QTRY_VERIFY_WITH_TIMEOUT(!f.meter->sessionRunning(), 200);
         QVERIFY(f.boxes.shown.isEmpty());
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(f.file("Total.txt"), QByteArray("11.26\r\n"));
-        CheckConnection::SetIsConnectedHook({});
+        ConnectionHooks::SetIsConnectedHook({});
     }
 };
 

@@ -100,11 +100,11 @@ private slots:
         f.runTo(180);
         QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 2.52"));
         if (!shownAtStop.isEmpty()) { // the poll finds the link up with AutoDetect off
-            SettingsFileCode::settings.AutoDetect = 0;
-            CheckConnection::SetIsConnectedHook([] { return true; });
+            SettingsFile::settings.AutoDetect = 0;
+            ConnectionHooks::SetIsConnectedHook([] { return true; });
             f.meter->startPolling();
-            f.meter->TimerOnlineCheck_Timer();
-            CheckConnection::SetIsConnectedHook({});
+            f.meter->pollConnection();
+            ConnectionHooks::SetIsConnectedHook({});
             QCOMPARE(f.meter->billText(), shownAtStop);
         }
         f.now = f.now.addSecs(179);
@@ -125,13 +125,13 @@ private slots:
         QCOMPARE(f.meter->timeText(),
                  shownAtStop.isEmpty() ? QStringLiteral("00:03:00") : QStringLiteral("Online!"));
         QCOMPARE(f.meter->totalText(), QStringLiteral("Rs. 12.52"));
-        QCOMPARE(f.meter->bill(), 2.52);
-        QCOMPARE(f.meter->counter(), 360.0);
+        QCOMPARE(f.meter->session().bill, 2.52);
+        QCOMPARE(f.meter->session().counter, 360.0);
 
         // A stopped session ticks no more, even when the timer's event is still queued.
         f.clockMs += 5000;
         f.deliver();
-        QCOMPARE(f.meter->counter(), 360.0);
+        QCOMPARE(f.meter->session().counter, 360.0);
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
     }
 
@@ -153,8 +153,8 @@ private slots:
     // Once a quick start has been used, a start leaves the quick start usable.
     void usedQuickStartStaysAllowed() {
         EngineFixture f;
-        f.meter->btnHelp_Click();
-        f.meter->btnHelp_Click();
+        f.meter->toggleQuickStart();
+        f.meter->toggleQuickStart();
         QVERIFY(f.meter->quickStartUsed());
         f.startOnline();
         QVERIFY(f.meter->sessionRunning());
@@ -190,7 +190,7 @@ private slots:
         QFETCH(bool, minutes);
         QFETCH(QString, named);
         EngineFixture f;
-        Settings& s = SettingsFileCode::settings;
+        Settings& s = SettingsFile::settings;
         s.UnitsPerPulse = units;
         s.PulseLength = length;
         s.PulseInMinutes = minutes;
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(!f.meter->billTimer()->isActive());
         QVERIFY(f.meter->quickStartAllowed());
-        QCOMPARE(f.meter->counter(), 0.0);
+        QCOMPARE(f.meter->session().counter, 0.0);
         QCOMPARE(f.meter->caption(), QStringLiteral("Tolvaro"));
         QCOMPARE(f.file("Log.txt"), log);
         QCOMPARE(f.file("Crash.qvx"), crash);

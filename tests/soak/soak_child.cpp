@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
         ::_exit(0);
 
     for (;;) {
-        form.btnHelp_Click(); // a quick start: no question
+        form.on_btnHelp_clicked(); // a quick start: no question
         QTest::qWait(sessionMs(random));
-        form.btnHelp_Click(); // its stop
+        form.on_btnHelp_clicked(); // its stop
         const int choice = random.bounded(100);
         if (choice < 12) {
             Dialog::ShowDialog();
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         } else if (choice < 20) {
             Dialog::ShowDialog();
             Dialog* dialog = Dialog::Instance();
-            const bool rupees = SettingsFileCode::settings.CurrencySymbol == QLatin1String("Rs.");
+            const bool rupees = SettingsFile::settings.CurrencySymbol == QLatin1String("Rs.");
             control<QLineEdit>(*dialog, "CurrencyBox")
                 ->setText(rupees ? QStringLiteral("EUR") : QStringLiteral("Rs."));
             dialog->OKButton_Click();

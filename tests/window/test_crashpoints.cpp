@@ -88,7 +88,7 @@ const Operation& operation(const QString& name) {
 }
 
 Settings newSettings() {
-    Settings s = SettingsFileCode::DialogDefaults();
+    Settings s = SettingsFile::DialogDefaults();
     s.CurrencySymbol = QStringLiteral("EUR");
     return s;
 }
@@ -107,8 +107,8 @@ void runOperation(const QString& name) {
     else if (name == "reset")
         MeterFiles::Reset();
     else {
-        SettingsFileCode::settings = newSettings();
-        SettingsFileCode::SaveSettings();
+        SettingsFile::settings = newSettings();
+        SettingsFile::SaveSettings();
     }
 }
 
@@ -253,8 +253,7 @@ private slots:
             QSKIP("strace is not installed");
         const Operation& operation = ::operation(op);
         TempProgramDir dir;
-        dir.write("Tolvaro.ini",
-                  SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
+        dir.write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
         dir.writeMeterFiles("25.2\r\n", operation.crash, operation.log);
         const QString traceFile = dir.file("trace.txt");
         QProcess child;
@@ -288,7 +287,7 @@ private slots:
         const Operation& operation = ::operation(op);
         TempProgramDir dir;
         const QByteArray oldSettings =
-            SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults());
+            SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults());
         dir.write("Tolvaro.ini", oldSettings);
         dir.writeMeterFiles("25.2\r\n", operation.crash, operation.log);
         {
@@ -349,7 +348,7 @@ private slots:
         if (op == "settings") {
             const QByteArray settings = dir.read("Tolvaro.ini");
             QVERIFY(settings == oldSettings ||
-                    settings == SettingsFileCode::SettingsFileBytes(newSettings()));
+                    settings == SettingsFile::SettingsFileBytes(newSettings()));
             QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.titles().join(u',')));
             QVERIFY(rows.empty());
             return;

@@ -103,7 +103,7 @@ private slots:
               QGuiApplication::primaryScreen()->devicePixelRatio());
     }
     void cleanupTestCase() {
-        SysTrayDisplay::TrayDeleteIcon();
+        TrayIcon::TrayDeleteIcon();
         form.reset();
         history.reset();
         tray.terminate();
@@ -180,7 +180,7 @@ private slots:
         form = std::make_unique<Form1>();
         form->Form_Load();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QVERIFY(!SysTrayDisplay::IconReachable());
+        QVERIFY(!TrayIcon::IconReachable());
         form->btnSystray_Click();
         QTRY_VERIFY(form->isMinimized());
         QVERIFY(form->isVisible()); // on the taskbar, not hidden
@@ -194,10 +194,10 @@ private slots:
                     "--SetPartialStrut", "true", "--transparent", "false"});
         QVERIFY(tray.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
-        QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+        QSystemTrayIcon* icon = TrayIcon::Icon();
         QVERIFY(icon);
         QTRY_VERIFY_WITH_TIMEOUT(icon->geometry().isValid(), 10000); // embedded in the tray
-        QVERIFY(SysTrayDisplay::IconReachable());
+        QVERIFY(TrayIcon::IconReachable());
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
 
         form->btnSystray_Click();

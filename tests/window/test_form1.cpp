@@ -33,7 +33,7 @@ struct LoadedProgram {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         Platform::SetBeepHook([] {});
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
     }
     ~LoadedProgram() { Platform::SetBeepHook({}); }
 };
@@ -404,7 +404,7 @@ private slots:
         Form1 form;
         form.show();
         if (quickStart)
-            form.btnHelp_Click();
+            form.on_btnHelp_clicked();
         QCOMPARE(AccessibleName(::control<QWidget>(form, qPrintable(control))), name);
     }
 
@@ -436,11 +436,11 @@ private slots:
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(entry->text(), QStringLiteral("St&art"));
 
-        form.btnHelp_Click(); // a quick start: Start is out of use until it ends
+        form.on_btnHelp_clicked(); // a quick start: Start is out of use until it ends
         QVERIFY(!button->isEnabled());
         QVERIFY(!entry->isEnabled());
         QCOMPARE(entry->text(), QStringLiteral("St&op"));
-        form.btnHelp_Click();
+        form.on_btnHelp_clicked();
         QVERIFY(entry->isEnabled());
         QCOMPARE(entry->text(), QStringLiteral("St&art"));
     }
@@ -452,7 +452,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         ScriptedMessageBoxes boxes;
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
         Form1 form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
@@ -475,7 +475,7 @@ private slots:
         dir.writeMeterFiles();
         ScriptedMessageBoxes boxes;
         Platform::SetBeepHook([] {});
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
         Form1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -501,10 +501,10 @@ private slots:
         dir.writeMeterFiles("10\r\n");
         ScriptedMessageBoxes boxes;
         Platform::SetBeepHook([] {});
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
         Form1 form;
         form.show();
-        SysTrayDisplay::TrayAddIcon(&form, form.windowIcon());
+        TrayIcon::TrayAddIcon(&form, form.windowIcon());
         Meter& meter = form.meter();
         meter.setConnected(true);
         QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
@@ -513,18 +513,18 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "CurrentBill")->text(), QStringLiteral("Rs. 1.26"));
         QCOMPARE(control<QLineEdit>(form, "TimeSpent")->text(), QStringLiteral("00:00:01"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Rs. 1.26"));
-        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Current Bill: Rs. 1.26"));
+        QCOMPARE(TrayIcon::CurrentTip(), QStringLiteral("Current Bill: Rs. 1.26"));
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
         QVERIFY(!control<QPushButton>(form, "btnHelp")->isEnabled());
 
         meter.setConnected(false);
         QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
-        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
+        QCOMPARE(TrayIcon::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Start"));
         QVERIFY(control<QPushButton>(form, "btnHelp")->isEnabled());
         QVERIFY(boxes.shown.isEmpty());
-        SysTrayDisplay::TrayDeleteIcon();
+        TrayIcon::TrayDeleteIcon();
         Platform::SetBeepHook({});
     }
 
@@ -553,7 +553,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         ScriptedMessageBoxes boxes;
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
         Form1 form;
         showActive(form);
         QTest::keyClick(&form, Qt::Key_Escape);
@@ -576,8 +576,8 @@ private slots:
         QFETCH(int, minimizeToTray);
         QFETCH(int, showWhenOnline);
         QFETCH(bool, connected);
-        SettingsFileCode::settings.MinimizeToTray = qint16(minimizeToTray);
-        SettingsFileCode::settings.ShowWhenOnline = qint16(showWhenOnline);
+        SettingsFile::settings.MinimizeToTray = qint16(minimizeToTray);
+        SettingsFile::settings.ShowWhenOnline = qint16(showWhenOnline);
         Form1 form;
         form.meter().setConnected(connected);
         form.show();
@@ -595,20 +595,20 @@ private slots:
 
     void trayRecord() {
         Form1 form;
-        SysTrayDisplay::TrayAddIcon(&form, form.windowIcon());
-        const NotifyIconData& record = SysTrayDisplay::TrayIconData;
+        TrayIcon::TrayAddIcon(&form, form.windowIcon());
+        const NotifyIconData& record = TrayIcon::TrayIconData;
         QCOMPARE(record.cbSize, 88u);
         QCOMPARE(record.hWnd, &form);
         QCOMPARE(record.uID, 1u);
         QCOMPARE(record.uFlags, 7u);
         QCOMPARE(record.uCallbackMessage, 512u);
-        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
+        QCOMPARE(TrayIcon::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
         QCOMPARE(record.szTip[17], QChar(u'\0'));
         QCOMPARE(record.szTip[63], QChar(u' '));
-        QVERIFY(SysTrayDisplay::Icon());                    // made, to appear when a tray does
+        QVERIFY(TrayIcon::Icon());                          // made, to appear when a tray does
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable()); // the offscreen platform has none
-        QVERIFY(!SysTrayDisplay::IconReachable());
-        SysTrayDisplay::TrayDeleteIcon();
+        QVERIFY(!TrayIcon::IconReachable());
+        TrayIcon::TrayDeleteIcon();
     }
 
     void tipLength_data() {
@@ -628,8 +628,8 @@ private slots:
     void tipLength() {
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        SysTrayDisplay::TraySetTip(text);
-        QCOMPARE(SysTrayDisplay::CurrentTip(), shown);
+        TrayIcon::TraySetTip(text);
+        QCOMPARE(TrayIcon::CurrentTip(), shown);
     }
 
     // The 16 and 32 px images: transparent corners, a white face, black marks and hands, a

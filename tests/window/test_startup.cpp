@@ -44,12 +44,12 @@ QByteArray headerNow() {
 }
 
 void writeSettings(const TempProgramDir& dir, const Settings& s) {
-    dir.write(QStringLiteral("Tolvaro.ini"), SettingsFileCode::SettingsFileBytes(s));
+    dir.write(QStringLiteral("Tolvaro.ini"), SettingsFile::SettingsFileBytes(s));
 }
 
 // The default settings and the meter files between sessions: total 25.2, no running bill.
 void writeIdle(const TempProgramDir& dir) {
-    writeSettings(dir, SettingsFileCode::DialogDefaults());
+    writeSettings(dir, SettingsFile::DialogDefaults());
     dir.writeMeterFiles("25.2\r\n", "-7\r\n", Header);
 }
 
@@ -142,7 +142,7 @@ class TestStartup : public QObject {
 private slots:
     void init() {
         Platform::SetNowHook([] { return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)); });
-        SysTrayDisplay::TraySetTip(QString());
+        TrayIcon::TraySetTip(QString());
     }
     void cleanup() { Platform::SetNowHook({}); }
 
@@ -235,7 +235,7 @@ private slots:
         QFETCH(QString, shown);
 
         TempProgramDir dir;
-        Settings s = SettingsFileCode::DialogDefaults();
+        Settings s = SettingsFile::DialogDefaults();
         s.CrashRecovery = qint16(crashRecovery);
         s.AutoResetLogs = qint16(autoReset);
         s.CurrencySuffix = suffix;
@@ -261,14 +261,14 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(), shown);
         QVERIFY(form.isVisible());
         QVERIFY(form.meter().pollingStarted());
-        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
-        QCOMPARE(SysTrayDisplay::TrayIconData.hWnd, &form);
+        QCOMPARE(TrayIcon::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
+        QCOMPARE(TrayIcon::TrayIconData.hWnd, &form);
     }
 
     // The exact texts, styles and order of the boxes of a first run and a recovery.
     void messageTexts() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.write("Crash.qvx", "2.52\r\n");
         ScriptedMessageBoxes boxes;
         boxes.answer(Platform::IdOk);
@@ -294,7 +294,7 @@ private slots:
 
     void damagedText() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("0\r\n", "0\r\n");
         ScriptedMessageBoxes boxes;
         Form1 form;
@@ -332,7 +332,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, detail);
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles(total, crash, Header);
         if (crash.isEmpty()) {
             QVERIFY(QFile::remove(dir.file("Crash.qvx")));
@@ -353,7 +353,7 @@ private slots:
                          .arg(code) +
                      detail.arg(dir.path()));
         QVERIFY(!form.meter().pollingStarted());
-        QVERIFY(SysTrayDisplay::CurrentTip().isEmpty());
+        QVERIFY(TrayIcon::CurrentTip().isEmpty());
         QCOMPARE(dir.read("Total.txt"), total); // a failed recovery changes nothing
         QCOMPARE(dir.read("Log.txt"), Header);
     }
@@ -526,13 +526,13 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(boxes.shown.isEmpty());
 
-        form.btnHelp_Click(); // a quick start, and the same again ends it
+        form.on_btnHelp_clicked(); // a quick start, and the same again ends it
         QTRY_COMPARE(boxes.shown.size(), 1);
         const ScriptedMessageBoxes::Shown told = boxes.shown.first();
         QCOMPARE(told.title, QStringLiteral("Tolvaro"));
         QCOMPARE(told.style, int(Platform::Exclamation));
         QVERIFY2(told.text.contains(history) && told.text.contains(reason), qPrintable(told.text));
-        form.btnHelp_Click();
+        form.on_btnHelp_clicked();
         QTest::qWait(50);
         QCOMPARE(boxes.shown.size(), 1); // told once, not at every write
         QCOMPARE(dir.read("Total.txt"), QByteArray("26.46\r\n"));
@@ -561,7 +561,7 @@ private slots:
         QFETCH(int, imported);
         QFETCH(int, own);
         TempProgramDir dir;
-        Settings s = SettingsFileCode::DialogDefaults();
+        Settings s = SettingsFile::DialogDefaults();
         s.AutoResetLogs = use == "autoreset" ? 1 : 0;
         writeSettings(dir, s);
         dir.writeMeterFiles("25.2\r\n", "-7\r\n",
@@ -571,12 +571,12 @@ private slots:
         Form1 form;
         form.Form_Load();
         if (use == "session") {
-            form.btnHelp_Click();
+            form.on_btnHelp_clicked();
             // The import's box waits until the start is done: the session runs meanwhile.
             QVERIFY(boxes.shown.isEmpty());
             QCOMPARE(dir.read("Crash.qvx"), QByteArray("1.26\r\n"));
             QCoreApplication::processEvents();
-            form.btnHelp_Click();
+            form.on_btnHelp_clicked();
         } else if (use == "reset") {
             MeterFiles::Reset();
         }
@@ -600,7 +600,7 @@ private slots:
     // ends, and the first copy runs on with its files unchanged.
     void secondInstance() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("12.6\r\n", "-7\r\n", Header);
         Child first(QStringLiteral("hold"), dir.path());
         QVERIFY2(first.waitFor("READY"), first.output.constData());
@@ -632,7 +632,7 @@ private slots:
     // ends.
     void simultaneousStarts() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles();
         Child a(QStringLiteral("hold"), dir.path());
         Child b(QStringLiteral("hold"), dir.path());
@@ -649,7 +649,7 @@ private slots:
     // file, nothing is logged or added to the total.
     void closeEndsAtOnce() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
         Child child(QStringLiteral("close"), dir.path());
         QVERIFY(child.finish());
@@ -667,7 +667,7 @@ private slots:
     // and no file left behind.
     void readOnlyDirectory() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         QTemporaryDir userFolders; // the child cannot write here
         const QString data = userFolders.filePath(QStringLiteral("data"));
         const QString config = userFolders.filePath(QStringLiteral("config"));

@@ -83,7 +83,7 @@ bool clickUntilArrived(const std::function<QPoint()>& where, int button, int rep
 
 // Clicks this program's tray icon with a mouse button, once or twice.
 bool clickIcon(int button, int repeat = 1) {
-    QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+    QSystemTrayIcon* icon = TrayIcon::Icon();
     QSignalSpy activated(icon, &QSystemTrayIcon::activated);
     return clickUntilArrived([icon] { return icon->geometry().center(); }, button, repeat,
                              [&] { return !activated.isEmpty(); });
@@ -148,8 +148,7 @@ private slots:
     void initTestCase() {
         PlatformUi::Install(); // the real message boxes, answered by the watcher below
         dir = std::make_unique<TempProgramDir>();
-        dir->write("Tolvaro.ini",
-                   SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
+        dir->write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
         dir->writeMeterFiles("12.6\r\n", "2.52\r\n");
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, this, [&] {
@@ -165,21 +164,21 @@ private slots:
         watcher.start(20);
         // The poll sees a link exactly while the test says the program is online, so that it
         // neither starts nor stops sessions behind the tests' backs.
-        CheckConnection::SetIsConnectedHook(
+        ConnectionHooks::SetIsConnectedHook(
             [this] { return ConnectionSources::Answer(form && form->meter().connected()); });
         form = std::make_unique<Form1>();
         form->Form_Load();
         watcher.stop();
         QCOMPARE(boxTitles, QStringList{"Attention!"});
         QVERIFY(form->meter().pollingStarted());
-        QVERIFY(SysTrayDisplay::Icon());
+        QVERIFY(TrayIcon::Icon());
         // On the screen and managed by the window manager before any test hides it.
         WAIT_VERIFY(wmState(form->winId()) == "Normal");
     }
     void cleanupTestCase() {
-        SysTrayDisplay::TrayDeleteIcon();
+        TrayIcon::TrayDeleteIcon();
         form.reset();
-        CheckConnection::SetIsConnectedHook({});
+        ConnectionHooks::SetIsConnectedHook({});
         dir.reset();
     }
     void cleanup() {
@@ -190,15 +189,15 @@ private slots:
     }
 
     void tooltipAfterStartup() {
-        QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+        QSystemTrayIcon* icon = TrayIcon::Icon();
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
         QVERIFY(icon->isVisible());
         WAIT_VERIFY(icon->geometry().isValid()); // embedded into the tray
-        QVERIFY(SysTrayDisplay::IconReachable());
+        QVERIFY(TrayIcon::IconReachable());
         // A new tooltip reaches the icon; the record and the icon agree.
-        SysTrayDisplay::TraySetTip(QStringLiteral("Current Bill: Rs. 2.52"));
+        TrayIcon::TraySetTip(QStringLiteral("Current Bill: Rs. 2.52"));
         QCOMPARE(icon->toolTip(), QStringLiteral("Current Bill: Rs. 2.52"));
-        SysTrayDisplay::TraySetTip(QStringLiteral("Tolvaro (Offline)"));
+        TrayIcon::TraySetTip(QStringLiteral("Tolvaro (Offline)"));
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
     }
 
@@ -316,7 +315,7 @@ private slots:
         QFETCH(int, showWhenOnline);
         QFETCH(bool, connected);
         QFETCH(bool, hidden);
-        Settings& s = SettingsFileCode::settings;
+        Settings& s = SettingsFile::settings;
         s.MinimizeToTray = qint16(minimizeToTray);
         s.ShowWhenOnline = qint16(showWhenOnline);
         form->meter().setConnected(connected);
@@ -342,8 +341,7 @@ private slots:
     // the bill of its running session left in the crash file, nothing logged or added.
     void closeFromMenu() {
         TempProgramDir other;
-        other.write("Tolvaro.ini",
-                    SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
+        other.write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
         const QByteArray log = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
         other.writeMeterFiles("10\r\n", "-7\r\n", log);
         QProcess child;
@@ -422,7 +420,7 @@ int trayChild(int argc, char** argv, const QString& dir) {
     Form1 form;
     form.Form_Load();
     MeterFiles::StoreRunningBill(3.78);
-    QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+    QSystemTrayIcon* icon = TrayIcon::Icon();
     if (!icon)
         return 2;
     const auto say = [](const QByteArray& line) {
