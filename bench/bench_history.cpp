@@ -18,7 +18,7 @@
 #include "platform/platform.h"
 #include "support/historysample.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "history/csvexport.h"
 #include "platform/platform.h"
 #include "platform/platformui.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #include "dialog/dialogsettings.h"
 
-#include "dialog/dialog.h"
+#include "dialog/settingsdialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

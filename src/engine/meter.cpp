@@ -4,7 +4,7 @@
 #include "data/meterfiles.h"
 #include "data/moneytext.h"
 #include "data/settingsfile.h"
-#include "engine/checkconnection.h"
+#include "engine/connectionsources.h"
 #include "engine/tariff.h"
 #include "platform/platform.h"
 

@@ -3,7 +3,7 @@
 #include "data/durationtext.h"
 #include "data/meterfiles.h"
 #include "data/moneytext.h"
-#include "engine/checkconnection.h"
+#include "engine/connectionsources.h"
 #include "history/logimport.h"
 #include "history/options.h"
 #include "platform/platform.h"

@@ -1,6 +1,6 @@
 // The start-up sequence: one copy only, the meter files of a first run, the settings, the
 // crash check and its recovery, the automatic reset, the total, the window and the tray icon.
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include "data/meterfiles.h"
 #include "data/moneytext.h"
@@ -8,7 +8,7 @@
 #include "engine/meter.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
-#include "window/systraydisplay.h"
+#include "window/trayicon.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
 // Hiding the window to the tray and bringing it back, the tray icon's events and menu, and
 // the program's end.
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include "data/autostart.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
 #include "platform/platform.h"
-#include "window/systraydisplay.h"
+#include "window/trayicon.h"
 
 #include <QCloseEvent>
 #include <QCursor>

@@ -1,6 +1,6 @@
 // The About box: its texts on each load, one box at a time, the keys that close it, and the
 // launcher of the system-information program against fake programs on PATH.
-#include "about/frmabout.h"
+#include "about/aboutbox.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
 

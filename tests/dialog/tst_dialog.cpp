@@ -3,13 +3,13 @@
 #include "data/meterfiles.h"
 #include "data/moneytext.h"
 #include "data/settingsfile.h"
-#include "dialog/dialog.h"
+#include "dialog/settingsdialog.h"
 #include "dialog/dialogsettings.h"
-#include "engine/checkconnection.h"
+#include "engine/connectionsources.h"
 #include "engine/meter.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QCheckBox>
 #include <QFile>

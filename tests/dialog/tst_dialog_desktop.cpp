@@ -3,7 +3,7 @@
 // xdg-open first on PATH that records its arguments).
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
-#include "dialog/dialog.h"
+#include "dialog/settingsdialog.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 

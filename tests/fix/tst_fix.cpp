@@ -1,7 +1,7 @@
 // The fix tool: "&Begin >>" resets Crash.qvx to the idle marker whatever it held, "&OK",
 // "Cancel" and the close button end without writing, and a write that fails reports its error
 // and leaves the old file as it was.
-#include "corrector.h"
+#include "fixwindow.h"
 #include "data/meterfiles.h"
 #include "fixicon.h"
 #include "support/testsupport.h"

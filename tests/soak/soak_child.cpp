@@ -5,10 +5,10 @@
 // start-up that found damage. "READY" follows the start-up; the actions begin when a line
 // arrives on stdin, and end of input ends the program.
 #include "data/settingsfile.h"
-#include "dialog/dialog.h"
+#include "dialog/settingsdialog.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

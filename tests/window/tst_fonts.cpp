@@ -2,13 +2,13 @@
 // of this machine's fonts, with Liberation alone (a minimal install, whose generic sans-serif
 // is Liberation Mono), with DejaVu alone (no metric twin of Arial), and at scale 1 and 2.
 // TOLVARO_FONTS says which ("all", "liberation", "dejavu").
-#include "about/frmabout.h"
-#include "dialog/dialog.h"
+#include "about/aboutbox.h"
+#include "dialog/settingsdialog.h"
 #include "history/historystore.h"
 #include "historyview/historywindow.h"
 #include "platform/windowing.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -147,4 +147,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFonts)
-#include "test_fonts.moc"
+#include "tst_fonts.moc"

@@ -7,8 +7,8 @@
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
-#include "window/systraydisplay.h"
+#include "window/mainwindow.h"
+#include "window/trayicon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -713,4 +713,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_startup.moc"
+#include "tst_startup.moc"

@@ -1,4 +1,4 @@
-#include "engine/checkconnection.h"
+#include "engine/connectionsources.h"
 
 #include "engine/linkwatch.h"
 #include "engine/networkmanagerwatch.h"

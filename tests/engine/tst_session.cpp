@@ -3,7 +3,7 @@
 #include "enginefixture.h"
 
 #include "data/settingsfile.h"
-#include "engine/checkconnection.h"
+#include "engine/connectionsources.h"
 #include "platform/platform.h"
 
 #include <QTest>
@@ -241,4 +241,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSession)
-#include "test_session.moc"
+#include "tst_session.moc"

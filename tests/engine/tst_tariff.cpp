@@ -101,4 +101,4 @@ private slots:
 };
 
 QTEST_MAIN(TestTariff)
-#include "test_tariff.moc"
+#include "tst_tariff.moc"

@@ -3,7 +3,7 @@
 #include "enginefixture.h"
 
 #include "data/settingsfile.h"
-#include "engine/checkconnection.h"
+#include "engine/connectionsources.h"
 #include "platform/platform.h"
 
 #include <QAbstractEventDispatcher>
@@ -474,4 +474,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPoll)
-#include "test_poll.moc"
+#include "tst_poll.moc"

@@ -401,4 +401,4 @@ private slots:
 };
 
 QTEST_MAIN(TestTick)
-#include "test_tick.moc"
+#include "tst_tick.moc"

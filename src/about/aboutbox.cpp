@@ -1,4 +1,4 @@
-#include "about/frmabout.h"
+#include "about/aboutbox.h"
 
 #include "platform/appicon.h"
 #include "platform/platform.h"

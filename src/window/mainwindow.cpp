@@ -1,14 +1,14 @@
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
-#include "about/frmabout.h"
-#include "dialog/dialog.h"
+#include "about/aboutbox.h"
+#include "dialog/settingsdialog.h"
 #include "engine/meter.h"
 #include "history/sessionhistory.h"
 #include "historyview/historywindow.h"
 #include "platform/appicon.h"
 #include "platform/platform.h"
 #include "platform/windowing.h"
-#include "window/systraydisplay.h"
+#include "window/trayicon.h"
 
 #include <QAction>
 #include <QEvent>

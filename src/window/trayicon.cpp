@@ -1,4 +1,4 @@
-#include "window/systraydisplay.h"
+#include "window/trayicon.h"
 
 #include <QSystemTrayIcon>
 

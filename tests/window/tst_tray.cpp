@@ -3,13 +3,13 @@
 // does. Each step waits for what it changes, never for a fixed time.
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
-#include "engine/checkconnection.h"
+#include "engine/connectionsources.h"
 #include "engine/meter.h"
 #include "platform/platform.h"
 #include "platform/platformui.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
-#include "window/systraydisplay.h"
+#include "window/mainwindow.h"
+#include "window/trayicon.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -547,4 +547,4 @@ int main(int argc, char** argv) {
     return result;
 }
 
-#include "test_tray.moc"
+#include "tst_tray.moc"

@@ -13,7 +13,7 @@
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -416,4 +416,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_crashpoints.moc"
+#include "tst_crashpoints.moc"

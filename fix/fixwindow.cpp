@@ -1,4 +1,4 @@
-#include "corrector.h"
+#include "fixwindow.h"
 
 #include "fixicon.h"
 

@@ -6,8 +6,8 @@
 #include "platform/appicon.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
-#include "window/form1.h"
-#include "window/systraydisplay.h"
+#include "window/mainwindow.h"
+#include "window/trayicon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -677,4 +677,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1)
-#include "test_form1.moc"
+#include "tst_mainwindow.moc"

@@ -1,4 +1,4 @@
-#include "dialog/dialog.h"
+#include "dialog/settingsdialog.h"
 
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"

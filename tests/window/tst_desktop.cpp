@@ -1,13 +1,13 @@
 // The windows on a real X display with a window manager, at QT_SCALE_FACTOR=2 on a 1280x800
 // screen (under-openbox.sh): where they open, a tray that starts after the program, and
 // pictures of the windows under a dark colour scheme, for a person to look at.
-#include "about/frmabout.h"
-#include "dialog/dialog.h"
+#include "about/aboutbox.h"
+#include "dialog/settingsdialog.h"
 #include "historyview/historywindow.h"
 #include "support/historysample.h"
 #include "support/uisupport.h"
-#include "window/form1.h"
-#include "window/systraydisplay.h"
+#include "window/mainwindow.h"
+#include "window/trayicon.h"
 
 #include <QApplication>
 #include <QImage>
@@ -258,4 +258,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_desktop.moc"
+#include "tst_desktop.moc"
