@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
 
     // The program as it runs: its main window shown, the history open.
     MeterFiles::CreateMissing();
-    Form1 form;
+    MainWindow form;
     form.show();
     History::Store& store = *form.history().store();
     settle();

@@ -199,7 +199,7 @@ std::unique_ptr<Application> openDisplay(int& argc, char** argv) {
 
 int runWindow(int& argc, char** argv, bool minimized) {
     const std::unique_ptr<Application> app = openDisplay(argc, argv);
-    // Hiding the window to the tray must not end the program; only Form_Unload does.
+    // Hiding the window to the tray must not end the program; only endAtOnce does.
     Application::setQuitOnLastWindowClosed(false);
     PlatformUi::Install();
     try {
@@ -211,8 +211,8 @@ int runWindow(int& argc, char** argv, bool minimized) {
                              Platform::Critical, QStringLiteral("Tolvaro"));
             return 1;
         }
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
         if (minimized)
             form.hideToTray();
         return app->exec();

@@ -26,7 +26,7 @@
 
 namespace {
 
-QPointer<Dialog> current;
+QPointer<SettingsDialog> current;
 
 const QString DialogTitle = QStringLiteral("Settings");
 
@@ -186,7 +186,7 @@ void showLogInViewer(const QString& path) {
 
 } // namespace
 
-Dialog::Dialog()
+SettingsDialog::SettingsDialog()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Dialog"));
@@ -212,7 +212,7 @@ Dialog::Dialog()
     connectHandlers();
 }
 
-void Dialog::createCurrencyFrame() {
+void SettingsDialog::createCurrencyFrame() {
     Frame1 = frame(this, "Frame1", "Currency settings", 12, 12, 223, 61);
     Label1 = label(Frame1, "Label1", "Symbol:", 8, 32, 37, 13);
     CurrencyBox = textBox(Frame1, "CurrencyBox", "Rs.", 56, 24, 37, 25);
@@ -226,7 +226,7 @@ void Dialog::createCurrencyFrame() {
 }
 
 // Two lines of one sentence: "Increase [units] currency units, every [length] minutes/seconds".
-void Dialog::createCalculationFrame() {
+void SettingsDialog::createCalculationFrame() {
     Frame2 = frame(this, "Frame2", "Calculation", 12, 84, 223, 85);
     Label2 = label(Frame2, "Label2", "Increase", 6, 24, 43, 13);
     UnitBox = textBox(Frame2, "UnitBox", "1.26", 54, 18, 37, 25);
@@ -244,7 +244,7 @@ void Dialog::createCalculationFrame() {
     opSecond->setAccessibleName(QStringLiteral("Pulse length in seconds"));
 }
 
-void Dialog::createOptionsFrame() {
+void SettingsDialog::createOptionsFrame() {
     Frame3 = frame(this, "Frame3", "Miscellaneous Options", 246, 12, 223, 157);
     Check1 = check(Frame3, "Check1", "Automatically detect when online", 24, 193, true,
                    "Checking this will make Tolvaro automatically detect when you go online "
@@ -269,14 +269,14 @@ void Dialog::createOptionsFrame() {
                    "increased while you're online (see Calculation Settings section)");
 }
 
-void Dialog::connectHandlers() {
-    connect(OKButton, &QPushButton::clicked, this, &Dialog::OKButton_Click);
-    connect(CancelButton, &QPushButton::clicked, this, &Dialog::CancelButton_Click);
-    connect(Command1, &QPushButton::clicked, this, &Dialog::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Dialog::Command2_Click);
+void SettingsDialog::connectHandlers() {
+    connect(OKButton, &QPushButton::clicked, this, &SettingsDialog::on_OKButton_clicked);
+    connect(CancelButton, &QPushButton::clicked, this, &SettingsDialog::on_CancelButton_clicked);
+    connect(Command1, &QPushButton::clicked, this, &SettingsDialog::on_Command1_clicked);
+    connect(Command2, &QPushButton::clicked, this, &SettingsDialog::on_Command2_clicked);
     // stateChanged, not clicked: the handler runs on every change of state, also one made by
     // the program, and not when the box is set to the state it already has.
-    connect(Check3, &QCheckBox::stateChanged, this, &Dialog::Check3_Click);
+    connect(Check3, &QCheckBox::stateChanged, this, &SettingsDialog::on_Check3_stateChanged);
     // Enter in a text box confirms, as it does on OK itself.
     for (QLineEdit* box : {CurrencyBox, UnitBox, PulseBox})
         connect(box, &QLineEdit::returnPressed, OKButton, &QPushButton::click);
@@ -285,26 +285,26 @@ void Dialog::connectHandlers() {
     connect(escape, &QShortcut::activated, CancelButton, &QPushButton::click);
 }
 
-void Dialog::ShowDialog() {
+void SettingsDialog::showDialog() {
     if (!current) {
-        current = new Dialog;
-        current->Form_Load();
+        current = new SettingsDialog;
+        current->loadControls();
     }
     current->show();
     current->raise();
     current->activateWindow();
 }
 
-Dialog* Dialog::Instance() {
+SettingsDialog* SettingsDialog::Instance() {
     return current;
 }
 
-void Dialog::Form_Load() {
+void SettingsDialog::loadControls() {
     loadSettingsReporting();
     SettingsFile::SettingsToDialog(*this);
 }
 
-void Dialog::loadSettingsReporting() {
+void SettingsDialog::loadSettingsReporting() {
     try {
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
     } catch (const Platform::RuntimeError& error) {
@@ -315,7 +315,7 @@ void Dialog::loadSettingsReporting() {
     emit settingsChanged();
 }
 
-void Dialog::OKButton_Click() {
+void SettingsDialog::on_OKButton_clicked() {
     // The pending edits must make a record the meter can work with before anything is taken.
     const QString problem =
         SettingsFile::TariffProblem(SettingsFile::DialogRecord(*this, SettingsFile::settings));
@@ -339,13 +339,13 @@ void Dialog::OKButton_Click() {
     hide();
 }
 
-void Dialog::CancelButton_Click() {
+void SettingsDialog::on_CancelButton_clicked() {
     loadSettingsReporting();
     SettingsFile::SettingsToDialog(*this);
     hide();
 }
 
-void Dialog::Check3_Click() {
+void SettingsDialog::on_Check3_stateChanged() {
     int answer = 0;
     if (Check3->isChecked() && isVisible())
         answer = Platform::MsgBox(
@@ -358,11 +358,11 @@ void Dialog::Check3_Click() {
         Check3->setChecked(false); // runs this handler once more, which then does nothing
 }
 
-void Dialog::Command1_Click() {
+void SettingsDialog::on_Command1_clicked() {
     showLogInViewer(MeterFiles::LogPath());
 }
 
-void Dialog::Command2_Click() {
+void SettingsDialog::on_Command2_clicked() {
     if (Platform::MsgBox(QStringLiteral("Are you sure you wish to reset your log files?\nThis "
                                         "will reset all your bills and totals to zero!"),
                          Platform::YesNo + Platform::Question,
@@ -378,7 +378,7 @@ void Dialog::Command2_Click() {
                      Platform::OkOnly + Platform::Information, QStringLiteral("Done"));
 }
 
-void Dialog::closeEvent(QCloseEvent* event) {
+void SettingsDialog::closeEvent(QCloseEvent* event) {
     // Forgotten at once, so that a showing before the deferred deletion builds a new one.
     if (current == this)
         current = nullptr;

@@ -93,7 +93,7 @@ void pendingSetAsideWarning(const MeterFiles::Pending& pending) {
 
 } // namespace
 
-void Form1::Form_Load() {
+void MainWindow::runStartUp() {
     // 1. One copy only.
     if (Platform::AnotherInstanceRunning()) {
         MsgBox(QStringLiteral("Tolvaro is already running! You cannot run it twice."),
@@ -142,7 +142,7 @@ void Form1::Form_Load() {
         repaint();
         TrayIcon::TrayAddIcon(this, windowIcon());
         if (QSystemTrayIcon* icon = TrayIcon::Icon())
-            connect(icon, &QSystemTrayIcon::activated, this, &Form1::trayActivated);
+            connect(icon, &QSystemTrayIcon::activated, this, &MainWindow::trayActivated);
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("An error has been encountered! No, it's not your fault.\n"
                               "Sometimes, Windows just screws up. Anyway...\n"

@@ -12,7 +12,7 @@
 #include <QCursor>
 #include <QMenu>
 
-void Form1::RestoreWindow() {
+void MainWindow::restoreWindow() {
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     show();
     // Bring it to the front; the desktop may refuse, which changes nothing else.
@@ -20,7 +20,7 @@ void Form1::RestoreWindow() {
     activateWindow();
 }
 
-void Form1::hideToTray() {
+void MainWindow::hideToTray() {
     if (TrayIcon::IconReachable())
         hide();
     else if (!isMinimized())
@@ -29,17 +29,17 @@ void Form1::hideToTray() {
 
 // Hides without minimising first: the result is the same, and Qt reports a hidden window's
 // state late, so a minimise here could arrive after a quick restore and hide it again.
-void Form1::btnSystray_Click() {
+void MainWindow::on_btnSystray_clicked() {
     hideToTray();
 }
 
-void Form1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized())
-        Form_Resize();
+        applyMinimizeRules();
 }
 
-void Form1::Form_Resize() {
+void MainWindow::applyMinimizeRules() {
     if (!isMinimized())
         return;
     const Settings& s = SettingsFile::settings;
@@ -51,11 +51,11 @@ void Form1::Form_Resize() {
         hideToTray();
 }
 
-void Form1::trayActivated(QSystemTrayIcon::ActivationReason reason) {
+void MainWindow::trayActivated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
     case QSystemTrayIcon::DoubleClick:
-        RestoreWindow();
+        restoreWindow();
         break;
     case QSystemTrayIcon::Context:
         if (isVisible()) {
@@ -69,19 +69,19 @@ void Form1::trayActivated(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
-void Form1::mPopRestore_Click() {
-    RestoreWindow();
+void MainWindow::on_mPopRestore_triggered() {
+    restoreWindow();
 }
 
-void Form1::mPopSettings_Click() {
-    btnSettings_Click();
+void MainWindow::on_mPopSettings_triggered() {
+    on_btnSettings_clicked();
 }
 
-void Form1::mPopExit_Click() {
-    Form_Unload();
+void MainWindow::on_mPopExit_triggered() {
+    endAtOnce();
 }
 
-void Form1::mPopLogin_Click(bool startAtLogin) {
+void MainWindow::on_mPopLogin_triggered(bool startAtLogin) {
     QString reason;
     if (!Autostart::SetEnabled(startAtLogin, &reason))
         Platform::MsgBox(QStringLiteral("Tolvaro cannot change whether it starts at login:\n") +
@@ -90,16 +90,16 @@ void Form1::mPopLogin_Click(bool startAtLogin) {
     showStartAtLogin();
 }
 
-void Form1::showStartAtLogin() {
+void MainWindow::showStartAtLogin() {
     mPopLogin->setChecked(Autostart::Enabled());
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    Form_Unload();
+    endAtOnce();
 }
 
-void Form1::Form_Unload() {
+void MainWindow::endAtOnce() {
     TrayIcon::TrayDeleteIcon();
     Platform::End(0);
 }

@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
     Platform::SetMessageBoxHook(answerEveryBox);
     QRandomGenerator random(quint32(std::stoul(argv[2])));
 
-    Form1 form;
-    form.Form_Load();
+    MainWindow form;
+    form.runStartUp();
     say(QStringLiteral("READY"));
     std::string line;
     if (!std::getline(std::cin, line))
@@ -62,15 +62,15 @@ int main(int argc, char** argv) {
         form.on_btnHelp_clicked(); // its stop
         const int choice = random.bounded(100);
         if (choice < 12) {
-            Dialog::ShowDialog();
-            Dialog::Instance()->Command2_Click(); // Reset Log, confirmed
+            SettingsDialog::showDialog();
+            SettingsDialog::Instance()->on_Command2_clicked(); // Reset Log, confirmed
         } else if (choice < 20) {
-            Dialog::ShowDialog();
-            Dialog* dialog = Dialog::Instance();
+            SettingsDialog::showDialog();
+            SettingsDialog* dialog = SettingsDialog::Instance();
             const bool rupees = SettingsFile::settings.CurrencySymbol == QLatin1String("Rs.");
             control<QLineEdit>(*dialog, "CurrencyBox")
                 ->setText(rupees ? QStringLiteral("EUR") : QStringLiteral("Rs."));
-            dialog->OKButton_Click();
+            dialog->on_OKButton_clicked();
         }
         QTest::qWait(random.bounded(20));
     }

@@ -322,8 +322,8 @@ private slots:
         ScriptedMessageBoxes boxes;
         boxes.answer(op == "declined" ? Platform::IdNo : Platform::IdYes);
         CatchProgramEnd ending;
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
         QVERIFY(form.meter().pollingStarted());
 
         const QByteArray log = dir.read("Log.txt");

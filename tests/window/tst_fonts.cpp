@@ -27,10 +27,10 @@ namespace {
 // Every window, made afresh in the current style and font.
 std::vector<std::unique_ptr<QWidget>> makeWindows(History::Store& history) {
     std::vector<std::unique_ptr<QWidget>> windows;
-    Dialog::ShowDialog();
-    windows.emplace_back(Dialog::Instance());
-    windows.emplace_back(std::make_unique<frmAbout>());
-    auto& form = windows.emplace_back(std::make_unique<Form1>());
+    SettingsDialog::showDialog();
+    windows.emplace_back(SettingsDialog::Instance());
+    windows.emplace_back(std::make_unique<AboutBox>());
+    auto& form = windows.emplace_back(std::make_unique<MainWindow>());
     form->show(); // the main window sets its fonts as it shows
     windows.emplace_back(std::make_unique<HistoryWindow>(history));
     return windows;

@@ -67,7 +67,7 @@ class TestForm1 : public QObject {
     Q_OBJECT
 
     // Shows the window and waits until it has the keyboard.
-    static void showActive(Form1& form) {
+    static void showActive(MainWindow& form) {
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -75,7 +75,7 @@ class TestForm1 : public QObject {
 
 private slots:
     void window() {
-        Form1 form;
+        MainWindow form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
         QCOMPARE(form.geometry(), QRect(206, 145, 234, 140));
         QCOMPARE(form.minimumSize(), QSize(234, 140));
@@ -115,7 +115,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(QString, toolTip);
-        Form1 form;
+        MainWindow form;
         form.show();
         auto* control = form.findChild<QWidget*>(name);
         QVERIFY(control);
@@ -128,7 +128,7 @@ private slots:
     }
 
     void creationOrder() {
-        Form1 form;
+        MainWindow form;
         form.show();
         QStringList names;
         for (QObject* child : form.children())
@@ -141,7 +141,7 @@ private slots:
     // The first line edit loads the font database: the display fields are made only once the
     // window itself has been shown, and they show with it.
     void fieldsMadeAtFirstShow() {
-        Form1 form;
+        MainWindow form;
         FieldsAtShow atShow;
         form.installEventFilter(&atShow);
         form.show();
@@ -155,7 +155,7 @@ private slots:
 
     // The entries of old, then below a line the History window and the start at login.
     void popupMenu() {
-        Form1 form;
+        MainWindow form;
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
         QStringList captions;
         for (QAction* action : control<QMenu>(form, "mPopupSys")->actions())
@@ -172,7 +172,7 @@ private slots:
         TempConfigHome config;
         const QString entry = config.file("autostart/Tolvaro.desktop");
 
-        Form1 form;
+        MainWindow form;
         QMenu* menu = control<QMenu>(form, "mPopupSys");
         QAction* login = control<QAction>(form, "mPopLogin");
         QVERIFY(login->isCheckable());
@@ -214,7 +214,7 @@ private slots:
     }
 
     void fonts() {
-        Form1 form;
+        MainWindow form;
         // Set only once the window is handed to the window manager, yet before anything paints.
         form.show();
         FontsAtFirstPaint firstPaint(form);
@@ -266,7 +266,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(bool, backwards);
         QFETCH(QString, to);
-        Form1 form;
+        MainWindow form;
         showActive(form);
         form.findChild<QWidget*>(from)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(&form, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
@@ -276,7 +276,7 @@ private slots:
 
     // The declared chain itself, start to end, as the tab order lists it.
     void focusChain() {
-        Form1 form;
+        MainWindow form;
         form.show();
         QStringList chain;
         QWidget* w = control<QLineEdit>(form, "TotalBill");
@@ -297,7 +297,7 @@ private slots:
     }
     void clickIntoField() {
         QFETCH(QString, name);
-        Form1 form;
+        MainWindow form;
         showActive(form);
         control<QPushButton>(form, "btnStart")->setFocus();
         auto* field = form.findChild<QLineEdit*>(name);
@@ -326,12 +326,12 @@ private slots:
     void fieldsReadableUnderDarkScheme() {
         QFETCH(bool, schemeFirst);
         const QPalette desktop = QApplication::palette();
-        std::unique_ptr<Form1> form;
+        std::unique_ptr<MainWindow> form;
         if (!schemeFirst)
-            form = std::make_unique<Form1>();
+            form = std::make_unique<MainWindow>();
         QApplication::setPalette(DarkPalette());
         if (schemeFirst)
-            form = std::make_unique<Form1>();
+            form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         for (auto [name, least] : {std::pair{"TotalBill", 3.0}, std::pair{"CurrentBill", 4.5},
@@ -363,7 +363,7 @@ private slots:
     void longTextsShowTheirHead() {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        Form1 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* edit = control<QLineEdit>(form, qPrintable(field));
@@ -401,7 +401,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         LoadedProgram program;
-        Form1 form;
+        MainWindow form;
         form.show();
         if (quickStart)
             form.on_btnHelp_clicked();
@@ -413,7 +413,7 @@ private slots:
     void trayStartEntry() {
         LoadedProgram program;
         ScriptedMessageBoxes& boxes = program.boxes;
-        Form1 form;
+        MainWindow form;
         form.show();
         QAction* entry = control<QMenu>(form, "mPopupSys")->actions().at(1);
         auto* button = control<QPushButton>(form, "btnStart");
@@ -453,7 +453,7 @@ private slots:
         dir.writeMeterFiles();
         ScriptedMessageBoxes boxes;
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        Form1 form;
+        MainWindow form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
         QVERIFY(!control<QPushButton>(form, "btnStart")->isEnabled());
@@ -476,7 +476,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         Platform::SetBeepHook([] {});
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        Form1 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
@@ -502,7 +502,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         Platform::SetBeepHook([] {});
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        Form1 form;
+        MainWindow form;
         form.show();
         TrayIcon::TrayAddIcon(&form, form.windowIcon());
         Meter& meter = form.meter();
@@ -531,17 +531,17 @@ private slots:
     // The poll's requests: a link that comes up shows the window minimised, one that goes down
     // hides it as the tray button does.
     void followsThePollsWindowRequests() {
-        Form1 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         emit form.meter().showMinimizedRequested();
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
-        form.RestoreWindow();
-        Form1 reference;
+        form.restoreWindow();
+        MainWindow reference;
         reference.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reference));
-        reference.btnSystray_Click();
+        reference.on_btnSystray_clicked();
         emit form.meter().hideRequested();
         QCOMPARE(form.isVisible(), reference.isVisible());
         QCOMPARE(form.isMinimized(), reference.isMinimized());
@@ -554,7 +554,7 @@ private slots:
         dir.writeMeterFiles();
         ScriptedMessageBoxes boxes;
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        Form1 form;
+        MainWindow form;
         showActive(form);
         QTest::keyClick(&form, Qt::Key_Escape);
         QTRY_COMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
@@ -578,23 +578,23 @@ private slots:
         QFETCH(bool, connected);
         SettingsFile::settings.MinimizeToTray = qint16(minimizeToTray);
         SettingsFile::settings.ShowWhenOnline = qint16(showWhenOnline);
-        Form1 form;
+        MainWindow form;
         form.meter().setConnected(connected);
         form.show();
         form.showMinimized();
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
-        form.RestoreWindow();
-        form.btnSystray_Click();
+        form.restoreWindow();
+        form.on_btnSystray_clicked();
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
-        form.RestoreWindow();
+        form.restoreWindow();
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
     }
 
     void trayRecord() {
-        Form1 form;
+        MainWindow form;
         TrayIcon::TrayAddIcon(&form, form.windowIcon());
         const NotifyIconData& record = TrayIcon::TrayIconData;
         QCOMPARE(record.cbSize, 88u);

@@ -72,8 +72,8 @@ int childMain(int argc, char** argv, const QByteArray& mode) {
     QApplication app(argc, argv);
     Platform::SetAppPathForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     reportBoxes();
-    Form1 form;
-    form.Form_Load();
+    MainWindow form;
+    form.runStartUp();
     fprintf(stdout, "READY\n");
     fflush(stdout);
     if (mode == "close") {
@@ -248,8 +248,8 @@ private slots:
 
         ScriptedMessageBoxes boxes;
         boxes.answer(answer);
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
 
         QCOMPARE(boxes.titles(), titles);
         QCOMPARE(dir.read("Total.txt"), totalAfter);
@@ -274,8 +274,8 @@ private slots:
         boxes.answer(Platform::IdOk);
         boxes.answer(Platform::IdOk);
         boxes.answer(Platform::IdYes);
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
         QCOMPARE(boxes.shown.size(), 4);
         QCOMPARE(boxes.shown[0].text,
                  QStringLiteral("It appears that this is the first time you are running "
@@ -297,8 +297,8 @@ private slots:
         writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("0\r\n", "0\r\n");
         ScriptedMessageBoxes boxes;
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown[1].text,
                  QStringLiteral("Sorry, Tolvaro was unable to recover the previous bill, "
@@ -341,8 +341,8 @@ private slots:
         ScriptedMessageBoxes boxes;
         boxes.answer(Platform::IdYes);
         CatchProgramEnd ending;
-        Form1 form;
-        QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, form.Form_Load());
+        MainWindow form;
+        QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, form.runStartUp());
         QCOMPARE(boxes.shown.last().title, QStringLiteral("Ta-da!"));
         QCOMPARE(boxes.shown.last().style, 16);
         QCOMPARE(boxes.shown.last().text,
@@ -520,8 +520,8 @@ private slots:
         }
         ScriptedMessageBoxes boxes;
         CatchProgramEnd ending;
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
         QVERIFY(form.meter().pollingStarted());
         QCoreApplication::processEvents();
         QVERIFY(boxes.shown.isEmpty());
@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
         QVERIFY(dir.read("Log.txt").contains("Bill: Rs. 1.26"));
 
-        form.mPopHistory_Click();
+        form.on_mPopHistory_triggered();
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown.last().text, told.text);
     }
@@ -568,8 +568,8 @@ private slots:
                             Header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
                                      "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
         ScriptedMessageBoxes boxes;
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
         if (use == "session") {
             form.on_btnHelp_clicked();
             // The import's box waits until the start is done: the session runs meanwhile.

@@ -123,20 +123,20 @@ class TestTray : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempProgramDir> dir;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList boxTitles;
 
     // Back to visible-normal, managed by the window manager again, and with the focus: the
     // window manager has also done the activation, which would undo a minimise that came first.
     void restore() {
-        form->RestoreWindow();
+        form->restoreWindow();
         WAIT_VERIFY(form->isVisible() && !form->isMinimized());
         WAIT_VERIFY(wmState(form->winId()) == "Normal");
         WAIT_VERIFY(xFocus() == form->winId());
     }
     // btnSystray, and the window manager has let go of the window.
     void hideToTray() {
-        form->btnSystray_Click();
+        form->on_btnSystray_clicked();
         WAIT_VERIFY(!form->isVisible());
         WAIT_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
         QGuiApplication::sync(); // and this program has seen it too
@@ -166,8 +166,8 @@ private slots:
         // neither starts nor stops sessions behind the tests' backs.
         ConnectionHooks::SetIsConnectedHook(
             [this] { return ConnectionSources::Answer(form && form->meter().connected()); });
-        form = std::make_unique<Form1>();
-        form->Form_Load();
+        form = std::make_unique<MainWindow>();
+        form->runStartUp();
         watcher.stop();
         QCOMPARE(boxTitles, QStringList{"Attention!"});
         QVERIFY(form->meter().pollingStarted());
@@ -417,8 +417,8 @@ int trayChild(int argc, char** argv, const QString& dir) {
     QApplication::setQuitOnLastWindowClosed(false);
     Platform::SetAppPathForTesting(dir);
     ScriptedMessageBoxes boxes;
-    Form1 form;
-    form.Form_Load();
+    MainWindow form;
+    form.runStartUp();
     MeterFiles::StoreRunningBill(3.78);
     QSystemTrayIcon* icon = TrayIcon::Icon();
     if (!icon)
