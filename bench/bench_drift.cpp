@@ -6,6 +6,7 @@
 //                            7 s, beside a plain 1000 ms QTimer that only counts its deliveries
 //
 // Drift = whole seconds elapsed since the start + 1 (the start's own tick) - (numsecs - pulse).
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
@@ -123,7 +124,7 @@ int realClock(int seconds) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    Platform::SetAppPathForTesting(dir.path());
+    Locations::SetProgramDirForTesting(dir.path());
     MeterFiles::CreateMissing();
     SettingsFile::settings = SettingsFile::DialogDefaults();
     SettingsFile::settings.BeepOnIncrease = 0;

@@ -8,6 +8,7 @@
 // FOLDER is where the temporary program directory goes (default: the current folder, so that
 // syncs reach a real device rather than a memory file system). Without a display it runs on
 // the offscreen platform.
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "history/csvexport.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     const int sessions = argc > 1 ? std::atoi(argv[1]) : 100000;
     QTemporaryDir dir(QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::currentPath())
                           .filePath(QStringLiteral("bench-history-XXXXXX")));
-    Platform::SetAppPathForTesting(dir.path());
+    Locations::SetProgramDirForTesting(dir.path());
     SettingsFile::settings = SettingsFile::DialogDefaults();
     const QDateTime now = QDateTime::currentDateTime();
     {

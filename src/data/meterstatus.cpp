@@ -1,6 +1,7 @@
 #include "data/meterstatus.h"
 
 #include "data/durationtext.h"
+#include "data/instancelock.h"
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/moneytext.h"
@@ -66,7 +67,7 @@ Status Read() {
     const Settings settings = currentSettings();
     s.currencySymbol = settings.CurrencySymbol;
     s.currencySuffix = settings.CurrencySuffix;
-    s.running = Platform::InstanceLockHeld();
+    s.running = InstanceLock::Held();
     if (QFile::exists(MeterFiles::TotalPath()))
         s.storedTotal = MeterFiles::ReadTotal().value();
     if (QFile::exists(MeterFiles::CrashPath())) {

@@ -1,23 +1,16 @@
 #include "platform/platform.h"
 
-#include "data/locations.h"
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLocale>
 #include <QProcess>
 
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace Platform {
 
 namespace {
 MessageBoxHook messageBoxHook;
-int openMessageBoxes = 0;
 std::function<void()> beepHook;
 std::function<QDateTime()> nowHook;
 std::function<qint64()> monotonicHook;
@@ -41,10 +34,6 @@ QString withoutTimeZone(const QString& format) {
 } // namespace
 
 int MsgBox(const QString& text, int style, const QString& title) {
-    ++openMessageBoxes;
-    struct Closed {
-        ~Closed() { --openMessageBoxes; }
-    } closed;
     if (messageBoxHook)
         return messageBoxHook(text, title, style);
     if (userInterface.messageBox)
@@ -55,9 +44,6 @@ int MsgBox(const QString& text, int style, const QString& title) {
     return (style & 0x0F) == YesNo ? IdNo : IdOk;
 }
 
-bool MessageBoxOpen() {
-    return openMessageBoxes > 0;
-}
 void SetMessageBoxHook(MessageBoxHook hook) {
     messageBoxHook = std::move(hook);
 }
@@ -119,71 +105,6 @@ qint64 MonotonicMs() {
 }
 void SetMonotonicHook(std::function<qint64()> hook) {
     monotonicHook = std::move(hook);
-}
-
-QString AppPath() {
-    return Locations::ProgramDir();
-}
-void SetAppPathForTesting(const QString& dir) {
-    Locations::SetProgramDirForTesting(dir);
-}
-
-namespace {
-enum class InstanceLock {
-    NotTried,      // no call yet
-    Held,          // this process holds the lock
-    HeldByAnother, // another process held it when this one asked
-    Unavailable,   // the lock file cannot be opened; the user is not kept from working
-};
-
-// A lock on the whole file, owned by the open file description: the kernel drops it with the
-// last descriptor, that is when the process ends however it ends.
-struct flock wholeFile(short type) {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    return lock;
-}
-
-QByteArray lockPath() {
-    return QFile::encodeName(Locations::DataFile(Locations::LockName));
-}
-} // namespace
-
-bool AnotherInstanceRunning() {
-    static InstanceLock state = InstanceLock::NotTried;
-    if (state == InstanceLock::NotTried) {
-        const QByteArray path = lockPath();
-        // A user who may not write the lock file (another user's, shared) still takes a read
-        // lock, which excludes the other's write lock just the same.
-        short type = F_WRLCK;
-        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EACCES) {
-            type = F_RDLCK;
-            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-        }
-        struct flock lock = wholeFile(type);
-        if (fd < 0)
-            state = InstanceLock::Unavailable;
-        else if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
-            state = InstanceLock::Held; // fd stays open for the life of the process
-        else {
-            state = (errno == EAGAIN || errno == EACCES) ? InstanceLock::HeldByAnother
-                                                         : InstanceLock::Unavailable;
-            ::close(fd);
-        }
-    }
-    return state == InstanceLock::HeldByAnother;
-}
-
-bool InstanceLockHeld() {
-    const int fd = ::open(lockPath().constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct flock lock = wholeFile(F_WRLCK);
-    const bool held = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(fd);
-    return held;
 }
 
 bool StartDetached(const QString& program, const QStringList& arguments) {

@@ -2,6 +2,7 @@
 // crash check and its recovery, the automatic reset, the total, the window and the tray icon.
 #include "window/mainwindow.h"
 
+#include "data/instancelock.h"
 #include "data/meterfiles.h"
 #include "data/moneytext.h"
 #include "data/settingsfile.h"
@@ -95,7 +96,7 @@ void pendingSetAsideWarning(const MeterFiles::Pending& pending) {
 
 void MainWindow::runStartUp() {
     // 1. One copy only.
-    if (Platform::AnotherInstanceRunning()) {
+    if (InstanceLock::AnotherInstanceRunning()) {
         MsgBox(QStringLiteral("Tolvaro is already running! You cannot run it twice."),
                Platform::Information, QStringLiteral("Can't do it!"));
         Platform::End(0);

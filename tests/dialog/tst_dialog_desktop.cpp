@@ -1,6 +1,7 @@
 // The settings dialog on a real X display with a real window manager: how the window manager
 // treats the window, its close box, and "View Log" through the desktop's opener (a fake
 // xdg-open first on PATH that records its arguments).
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "dialog/settingsdialog.h"
@@ -250,7 +251,7 @@ private slots:
         QFile::remove(bin.filePath(QStringLiteral("release")));
         const QString program = dir->file(programDir);
         QVERIFY(QDir().mkpath(program));
-        Platform::SetAppPathForTesting(program);
+        Locations::SetProgramDirForTesting(program);
         if (logExists)
             MeterFiles::CreateMissing();
         const QByteArray path = qgetenv("PATH");

@@ -4,6 +4,7 @@
 // Yes, and each box shown is reported on stdout ("BOX title"), so that the soak test sees a
 // start-up that found damage. "READY" follows the start-up; the actions begin when a line
 // arrives on stdin, and end of input ends the program.
+#include "data/locations.h"
 #include "data/settingsfile.h"
 #include "dialog/settingsdialog.h"
 #include "platform/platform.h"
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: soak_child PROGRAM_DIR SEED\n");
         return 2;
     }
-    Platform::SetAppPathForTesting(QString::fromLocal8Bit(argv[1]));
+    Locations::SetProgramDirForTesting(QString::fromLocal8Bit(argv[1]));
     Platform::SetMessageBoxHook(answerEveryBox);
     QRandomGenerator random(quint32(std::stoul(argv[2])));
 

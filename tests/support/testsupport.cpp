@@ -1,4 +1,5 @@
 #include "support/testsupport.h"
+#include "data/locations.h"
 
 #include "platform/platform.h"
 
@@ -7,10 +8,10 @@
 #include <QTest>
 
 TempProgramDir::TempProgramDir() {
-    Platform::SetAppPathForTesting(dir.path());
+    Locations::SetProgramDirForTesting(dir.path());
 }
 TempProgramDir::~TempProgramDir() {
-    Platform::SetAppPathForTesting(QString());
+    Locations::SetProgramDirForTesting(QString());
 }
 
 TempConfigHome::TempConfigHome()

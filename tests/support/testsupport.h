@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// A temporary program directory that Platform::AppPath() points at while it lives.
+// A temporary program directory that the program directory is while it lives.
 class TempProgramDir {
 public:
     TempProgramDir();

@@ -116,7 +116,7 @@ void runOperation(const QString& name) {
 constexpr int Killed = 9;
 int childMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Platform::SetAppPathForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     const QStringList point = qEnvironmentVariable("TOLVARO_CRASH_POINT").split(u' ');
     const QString target = point.value(1);
     const bool afterIt = point.value(2) == "after";

@@ -1,6 +1,7 @@
 // Start-up over a temporary program directory with scripted message boxes. The cases that
 // need a process of their own (the single-instance lock, the end of the program) run this
 // test program again as a child.
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
@@ -70,7 +71,7 @@ void reportBoxes() {
 // or closes the window as the title bar's close button does.
 int childMain(int argc, char** argv, const QByteArray& mode) {
     QApplication app(argc, argv);
-    Platform::SetAppPathForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     reportBoxes();
     MainWindow form;
     form.runStartUp();

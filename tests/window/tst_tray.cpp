@@ -1,6 +1,7 @@
 // The tray icon on a real tray: Xvfb as the display, openbox as the window manager and
 // trayer as the XEmbed tray, all started by this test. xdotool clicks the icon as a user
 // does. Each step waits for what it changes, never for a fixed time.
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/connectionsources.h"
@@ -415,7 +416,7 @@ void stop(QProcess& p) {
 int trayChild(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Platform::SetAppPathForTesting(dir);
+    Locations::SetProgramDirForTesting(dir);
     ScriptedMessageBoxes boxes;
     MainWindow form;
     form.runStartUp();
