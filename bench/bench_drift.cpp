@@ -129,10 +129,11 @@ int main(int argc, char** argv) {
     SettingsFile::settings = SettingsFile::DialogDefaults();
     SettingsFile::settings.BeepOnIncrease = 0;
     Platform::SetBeepHook([] {});
-    Platform::SetMessageBoxHook([](const QString& text, const QString&, int) {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        return Platform::IdNo;
-    });
+    Platform::SetMessageBoxHook(
+        [](const QString& text, const QString&, Platform::Buttons, Platform::Icon) {
+            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+            return Platform::Answer::No;
+        });
     if (argc == 3 && std::strcmp(argv[1], "--real") == 0)
         return realClock(std::atoi(argv[2]));
     return scriptedHour();

@@ -208,7 +208,8 @@ int runWindow(int& argc, char** argv, bool minimized) {
             Platform::MsgBox(QStringLiteral("Tolvaro cannot start, because the folder for its "
                                             "files cannot be made:\n") +
                                  reason,
-                             Platform::Critical, QStringLiteral("Tolvaro"));
+                             Platform::Buttons::Ok, Platform::Icon::Critical,
+                             QStringLiteral("Tolvaro"));
             return 1;
         }
         MainWindow form;

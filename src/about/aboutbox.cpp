@@ -190,7 +190,7 @@ void AboutBox::StartSysInfo() {
         break; // the first one found did not start
     }
     Platform::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"),
-                     Platform::OkOnly, AppTitle);
+                     Platform::Buttons::Ok, Platform::Icon::None, AppTitle);
 }
 
 // cmdOK is the default and the cancel button: Enter presses the button that has the focus

@@ -339,7 +339,8 @@ QString LoadSettings() {
 
 void ShowLoadWarning(const QString& warning) {
     if (!warning.isEmpty())
-        Platform::MsgBox(warning, Platform::Exclamation, QStringLiteral("Tolvaro"));
+        Platform::MsgBox(warning, Platform::Buttons::Ok, Platform::Icon::Exclamation,
+                         QStringLiteral("Tolvaro"));
 }
 
 void SaveSettings() {

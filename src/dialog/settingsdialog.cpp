@@ -133,7 +133,7 @@ QCheckBox* check(QWidget* parent, const char* name, const char* caption, int top
 }
 
 void tell(const QString& text) {
-    Platform::MsgBox(text, Platform::OkOnly + Platform::Exclamation, DialogTitle);
+    Platform::MsgBox(text, Platform::Buttons::Ok, Platform::Icon::Exclamation, DialogTitle);
 }
 
 void tellNoViewer(const QString& path) {
@@ -346,15 +346,15 @@ void SettingsDialog::on_CancelButton_clicked() {
 }
 
 void SettingsDialog::on_Check3_stateChanged() {
-    int answer = 0;
+    Platform::Answer answer = Platform::Answer::No;
     if (Check3->isChecked() && isVisible())
         answer = Platform::MsgBox(
             QStringLiteral("This will reset all your bills and totals to ZERO everytime\nyou "
                            "start this progam! Are you sure you wish to do this?"),
-            Platform::YesNo + Platform::Critical, QStringLiteral("Warning!"));
+            Platform::Buttons::YesNo, Platform::Icon::Critical, QStringLiteral("Warning!"));
     else if (Check3->isChecked())
-        answer = Platform::IdYes;
-    if (answer != Platform::IdYes)
+        answer = Platform::Answer::Yes;
+    if (answer != Platform::Answer::Yes)
         Check3->setChecked(false); // runs this handler once more, which then does nothing
 }
 
@@ -365,8 +365,8 @@ void SettingsDialog::on_Command1_clicked() {
 void SettingsDialog::on_Command2_clicked() {
     if (Platform::MsgBox(QStringLiteral("Are you sure you wish to reset your log files?\nThis "
                                         "will reset all your bills and totals to zero!"),
-                         Platform::YesNo + Platform::Question,
-                         QStringLiteral("Warning!")) != Platform::IdYes)
+                         Platform::Buttons::YesNo, Platform::Icon::Question,
+                         QStringLiteral("Warning!")) != Platform::Answer::Yes)
         return;
     try {
         MeterFiles::Reset();
@@ -375,7 +375,7 @@ void SettingsDialog::on_Command2_clicked() {
         return;
     }
     Platform::MsgBox(QStringLiteral("All your logs have been reset to zero."),
-                     Platform::OkOnly + Platform::Information, QStringLiteral("Done"));
+                     Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Done"));
 }
 
 void SettingsDialog::closeEvent(QCloseEvent* event) {

@@ -15,7 +15,6 @@
 
 namespace {
 const QString WindowCaption = QStringLiteral("Tolvaro");
-constexpr int QuestionStyle = Platform::YesNo + Platform::Question; // 36
 
 // The bill when the counter stands at `counter` seconds: each pulse begun is paid.
 double billFor(double counter) {
@@ -125,11 +124,12 @@ bool Meter::refuseUnusableTariff() {
         return false;
     ask(problem + QStringLiteral("\nThe bill cannot be calculated, so no session was started. "
                                  "Correct it under Settings."),
-        Platform::Critical, WindowCaption);
+        Platform::Buttons::Ok, Platform::Icon::Critical, WindowCaption);
     return true;
 }
 
-int Meter::ask(const QString& text, int style, const QString& title) {
+Platform::Answer Meter::ask(const QString& text, Platform::Buttons buttons, Platform::Icon icon,
+                            const QString& title) {
     questionWaiting = true;
     // Once the box has closed, the poll looks again at what it skipped meanwhile.
     struct Answered {
@@ -139,7 +139,7 @@ int Meter::ask(const QString& text, int style, const QString& title) {
             meter.pollSoon();
         }
     } answered{*this};
-    return Platform::MsgBox(text, style, title);
+    return Platform::MsgBox(text, buttons, icon, title);
 }
 
 void Meter::toggleSession() {
@@ -155,7 +155,8 @@ void Meter::toggleSession() {
             if (!online &&
                 ask(QStringLiteral("You are currently not online. Do you still want to start "
                                    "the bill calculations?"),
-                    QuestionStyle, QStringLiteral("Confirmation")) != Platform::IdYes)
+                    Platform::Buttons::YesNo, Platform::Icon::Question,
+                    QStringLiteral("Confirmation")) != Platform::Answer::Yes)
                 return;
             current = Session{};
             current.how = kind;
@@ -164,7 +165,8 @@ void Meter::toggleSession() {
             if (online &&
                 ask(QStringLiteral("You are currently online. Do you still want to stop the "
                                    "bill calculations?"),
-                    QuestionStyle, QStringLiteral("Confirmation")) != Platform::IdYes)
+                    Platform::Buttons::YesNo, Platform::Icon::Question,
+                    QStringLiteral("Confirmation")) != Platform::Answer::Yes)
                 return;
             if (!running) // a hang-up stopped it while the question waited
                 return;
@@ -229,8 +231,8 @@ void Meter::toggleQuickStart() {
 bool Meter::isConnected() {
     const ConnectionSources::Answer answer = sources->IsConnected();
     if (answer.error != 0)
-        ask(QStringLiteral("Error %1 Has Occured!").arg(answer.error), Platform::Critical,
-            QStringLiteral("Error!"));
+        ask(QStringLiteral("Error %1 Has Occured!").arg(answer.error), Platform::Buttons::Ok,
+            Platform::Icon::Critical, QStringLiteral("Error!"));
     return answer.connected;
 }
 

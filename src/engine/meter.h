@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/tickfiles.h"
+#include "platform/platform.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -109,7 +110,8 @@ private:
     void stopSession();
     void stopAfterHangUp(); // the poll's stop, behind a question of the meter's own
     // A question of the meter's own; while it waits the poll does nothing.
-    int ask(const QString& text, int style, const QString& title);
+    Platform::Answer ask(const QString& text, Platform::Buttons buttons, Platform::Icon icon,
+                         const QString& title);
     // IsConnected, with its failure shown as the error box.
     bool isConnected();
     void setDisplayText(QString& field, const QString& text);

@@ -79,7 +79,8 @@ void SessionHistory::tellLater(const QString& imported) {
         QMetaObject::invokeMethod(
             this,
             [imported] {
-                Platform::MsgBox(imported, Platform::Information, QStringLiteral("History"));
+                Platform::MsgBox(imported, Platform::Buttons::Ok, Platform::Icon::Information,
+                                 QStringLiteral("History"));
             },
             Qt::QueuedConnection);
 }
@@ -120,7 +121,7 @@ void SessionHistory::tellProblem() {
                        "always.\n%1\nRepair the file or move it away; the next start then "
                        "begins a new history.")
             .arg(problem),
-        Platform::Exclamation, QStringLiteral("Tolvaro"));
+        Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Tolvaro"));
 }
 
 void SessionHistory::takePart(const MeterFiles::Transaction& t) {

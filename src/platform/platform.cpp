@@ -33,15 +33,15 @@ QString withoutTimeZone(const QString& format) {
 }
 } // namespace
 
-int MsgBox(const QString& text, int style, const QString& title) {
+Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
     if (messageBoxHook)
-        return messageBoxHook(text, title, style);
+        return messageBoxHook(text, title, buttons, icon);
     if (userInterface.messageBox)
-        return userInterface.messageBox(text, title, style);
+        return userInterface.messageBox(text, title, buttons, icon);
     // No user interface: the text goes where a person running the program from a terminal
     // reads it, and a question takes its safe answer.
     qWarning("%s: %s", qPrintable(title), qPrintable(text));
-    return (style & 0x0F) == YesNo ? IdNo : IdOk;
+    return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) {
@@ -129,7 +129,7 @@ bool Ending() {
 void ReportRuntimeError(const RuntimeError& error) {
     ending = true;
     MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number).arg(error.description),
-           Critical, QStringLiteral("Tolvaro"));
+           Buttons::Ok, Icon::Critical, QStringLiteral("Tolvaro"));
     End(1);
 }
 

@@ -17,23 +17,22 @@
 
 namespace Platform {
 
-// Message-box style values: buttons plus icon, added together.
-enum MsgBoxStyle : int {
-    OkOnly = 0,
-    YesNo = 4,
+// A message box's buttons, its icon, and the answer it returns. The values are the style
+// numbers and answer codes the boxes' texts were written for.
+enum class Buttons : int { Ok = 0, YesNo = 4 };
+enum class Icon : int {
+    None = 0,
     Critical = 16,
     Question = 32,
     Exclamation = 48,
-    Information = 64,
+    Information = 64
 };
-// Answers a message box returns.
-constexpr int IdOk = 1;
-constexpr int IdYes = 6;
-constexpr int IdNo = 7;
+enum class Answer : int { Ok = 1, Yes = 6, No = 7 };
 
-// Shows a modal message box and returns the button pressed (IdOk, IdYes, IdNo).
-int MsgBox(const QString& text, int style, const QString& title);
-using MessageBoxHook = std::function<int(const QString& text, const QString& title, int style)>;
+// Shows a modal message box and returns the button pressed.
+Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title);
+using MessageBoxHook =
+    std::function<Answer(const QString& text, const QString& title, Buttons buttons, Icon icon)>;
 void SetMessageBoxHook(MessageBoxHook hook); // an empty hook restores the real box
 
 void Beep();

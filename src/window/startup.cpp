@@ -49,27 +49,28 @@ void crashCheck() {
     const CrashValue crash = readCrashValue();
     if (crash.idle)
         return;
-    const int answer =
+    const Platform::Answer answer =
         MsgBox(lines({"A crash has been detected! It seems like your system crashed or Tolvaro",
                       "was not properly closed the last time you used it. Tolvaro will now "
                       "attempt to recover",
                       "your last metered bill. Do you want to do so?"}),
-               Platform::YesNo + Platform::Question, QStringLiteral("Attention!"));
+               Platform::Buttons::YesNo, Platform::Icon::Question, QStringLiteral("Attention!"));
     if (!crash.usable) {
         MsgBox(lines({"Sorry, Tolvaro was unable to recover the previous bill, because",
                       "the crash-protection file is damaged. Tolvaro will now repair",
                       "the file so that future recoveries are possible."}),
-               Platform::Information, QStringLiteral("Crash Recovery failed"));
+               Platform::Buttons::Ok, Platform::Icon::Information,
+               QStringLiteral("Crash Recovery failed"));
         MeterFiles::RepairDamagedCrash();
         return;
     }
-    if (answer == Platform::IdYes) {
+    if (answer == Platform::Answer::Yes) {
         const QString bill =
             MoneyText::RecoveredBillText(crash.value, SettingsFile::settings.CurrencySymbol);
         MeterFiles::RecoverCrash(crash.value, bill);
         MsgBox(QStringLiteral("Your previous bill (") + bill +
                    QStringLiteral(") has been recovered."),
-               Platform::Information, QStringLiteral("Done"));
+               Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Done"));
     } else {
         MeterFiles::DeclineCrash();
     }
@@ -89,7 +90,7 @@ void pendingSetAsideWarning(const MeterFiles::Pending& pending) {
                           "The total and the log may miss that one change.\n"
                           "Please check them.")
                .arg(pending.problem, MeterFiles::PendingPath(), pending.asidePath),
-           Platform::Exclamation, QStringLiteral("Attention!"));
+           Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Attention!"));
 }
 
 } // namespace
@@ -98,7 +99,7 @@ void MainWindow::runStartUp() {
     // 1. One copy only.
     if (InstanceLock::AnotherInstanceRunning()) {
         MsgBox(QStringLiteral("Tolvaro is already running! You cannot run it twice."),
-               Platform::Information, QStringLiteral("Can't do it!"));
+               Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Can't do it!"));
         Platform::End(0);
     }
 
@@ -115,10 +116,10 @@ void MainWindow::runStartUp() {
         if (MeterFiles::AnyMissing()) {
             MsgBox(lines({"It appears that this is the first time you are running Tolvaro.",
                           "A few important files will now be created which is necessary."}),
-                   Platform::Information, QStringLiteral("Welcome!"));
+                   Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Welcome!"));
             MeterFiles::CreateMissing(); // the files that exist keep their content
             MsgBox(QStringLiteral("The files have been created! You may now use Tolvaro."),
-                   Platform::OkOnly, QStringLiteral("Done"));
+                   Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Done"));
         }
         show();
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
@@ -126,7 +127,7 @@ void MainWindow::runStartUp() {
         MsgBox(QStringLiteral("Tolvaro cannot start, because a file in its program directory "
                               "cannot be used:\n") +
                    error.description,
-               Platform::Critical, QStringLiteral("Tolvaro"));
+               Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
         Platform::End(1);
     }
 
@@ -154,7 +155,7 @@ void MainWindow::runStartUp() {
                               "%3")
                    .arg(error.number)
                    .arg(error.source, error.description),
-               Platform::Critical, QStringLiteral("Ta-da!"));
+               Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Ta-da!"));
         Platform::End(1);
     }
 

@@ -84,9 +84,9 @@ void MainWindow::on_mPopExit_triggered() {
 void MainWindow::on_mPopLogin_triggered(bool startAtLogin) {
     QString reason;
     if (!Autostart::SetEnabled(startAtLogin, &reason))
-        Platform::MsgBox(QStringLiteral("Tolvaro cannot change whether it starts at login:\n") +
-                             reason,
-                         Platform::Critical, QStringLiteral("Tolvaro"));
+        Platform::MsgBox(
+            QStringLiteral("Tolvaro cannot change whether it starts at login:\n") + reason,
+            Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
     showStartAtLogin();
 }
 

@@ -229,7 +229,8 @@ private slots:
         if (message) {
             QCOMPARE(boxes.shown.size(), 1);
             QCOMPARE(boxes.shown[0].text, Unavailable);
-            QCOMPARE(boxes.shown[0].style, int(Platform::OkOnly));
+            QCOMPARE(boxes.shown[0].buttons, Platform::Buttons::Ok);
+            QCOMPARE(boxes.shown[0].icon, Platform::Icon::None);
             QCOMPARE(boxes.shown[0].title, QStringLiteral("Tolvaro"));
         } else {
             QCOMPARE(boxes.shown.size(), 0);

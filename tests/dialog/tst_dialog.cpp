@@ -344,7 +344,7 @@ private slots:
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<int>("warnings");
         QTest::addColumn<bool>("ticked");
-        const int yes = Platform::IdYes, no = Platform::IdNo;
+        const int yes = int(Platform::Answer::Yes), no = int(Platform::Answer::No);
         QTest::newRow("saved 1 opens ticked, silently")
             << 1 << false << false << QList<int>{} << 0 << true;
         QTest::newRow("tick by hand, Yes") << 0 << true << false << QList<int>{yes} << 1 << true;
@@ -366,7 +366,8 @@ private slots:
         QFETCH(bool, ticked);
         dir->write(Ini, iniWithResetLogs(saved));
         ShowLoadWarning(LoadSettings());
-        boxes->answers = answers;
+        for (int answer : answers)
+            boxes->answer(Platform::Answer(answer));
         SettingsDialog* d = openDialog();
         if (clickCheck3)
             QTest::mouseClick(control<QCheckBox>(*d, "Check3"), Qt::LeftButton);
@@ -380,7 +381,8 @@ private slots:
         for (const auto& box : boxes->shown) {
             QCOMPARE(box.title, QStringLiteral("Warning!"));
             QCOMPARE(box.text, Check3Warning);
-            QCOMPARE(box.style, 20);
+            QCOMPARE(box.buttons, Platform::Buttons::YesNo);
+            QCOMPARE(box.icon, Platform::Icon::Critical);
         }
         QCOMPARE(control<QCheckBox>(*d, "Check3")->isChecked(), ticked);
 
@@ -420,7 +422,7 @@ private slots:
 
     // Every control changed by the user; OK puts all twelve into the record and the file.
     void okAfterEdits() {
-        boxes->answer(Platform::IdYes); // ticking Check3 asks
+        boxes->answer(Platform::Answer::Yes); // ticking Check3 asks
         SettingsDialog* d = openDialog();
         const auto type = [](QLineEdit* box, const QString& text) {
             box->selectAll();
@@ -624,8 +626,9 @@ private slots:
     void resetLog_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("No touches nothing") << int(Platform::IdNo) << QStringList{"Warning!"};
-        QTest::newRow("Yes resets") << int(Platform::IdYes) << QStringList{"Warning!", "Done"};
+        QTest::newRow("No touches nothing") << int(Platform::Answer::No) << QStringList{"Warning!"};
+        QTest::newRow("Yes resets")
+            << int(Platform::Answer::Yes) << QStringList{"Warning!", "Done"};
     }
     void resetLog() {
         QFETCH(int, answer);
@@ -636,7 +639,7 @@ private slots:
             setOld(dir->file(QLatin1String(name)));
         Platform::SetNowHook([] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); });
         const Settings before = settings;
-        boxes->answer(answer);
+        boxes->answer(Platform::Answer(answer));
         SettingsDialog* d = openDialog();
         QTest::mouseClick(control<QPushButton>(*d, "Command2"), Qt::LeftButton);
 
@@ -644,11 +647,13 @@ private slots:
         QCOMPARE(boxes->shown[0].text,
                  QStringLiteral("Are you sure you wish to reset your log files?\nThis will "
                                 "reset all your bills and totals to zero!"));
-        QCOMPARE(boxes->shown[0].style, 36);
-        if (answer == Platform::IdYes) {
+        QCOMPARE(boxes->shown[0].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(boxes->shown[0].icon, Platform::Icon::Question);
+        if (answer == int(Platform::Answer::Yes)) {
             QCOMPARE(boxes->shown[1].text,
                      QStringLiteral("All your logs have been reset to zero."));
-            QCOMPARE(boxes->shown[1].style, 64);
+            QCOMPARE(boxes->shown[1].buttons, Platform::Buttons::Ok);
+            QCOMPARE(boxes->shown[1].icon, Platform::Icon::Information);
             QCOMPARE(dir->read("Log.txt"),
                      (QStringLiteral("--- Log started on ") + Platform::DateText() +
                       QStringLiteral(" at ") + Platform::TimeText() + QStringLiteral(" ---\r\n"))
@@ -666,7 +671,7 @@ private slots:
     }
 
     void resetLogFailure() {
-        boxes->answer(Platform::IdYes);
+        boxes->answer(Platform::Answer::Yes);
         MeterFiles::SetWriteFailureForTesting(true);
         SettingsDialog* d = openDialog();
         QTest::mouseClick(control<QPushButton>(*d, "Command2"), Qt::LeftButton);
@@ -692,7 +697,7 @@ private slots:
         QVERIFY(form.meter().billTimer()->isActive());
         const QString totalBefore = control<QLineEdit>(form, "TotalBill")->text();
 
-        boxes->answer(Platform::IdYes);
+        boxes->answer(Platform::Answer::Yes);
         SettingsDialog* d = openDialog();
         QTest::mouseClick(control<QPushButton>(*d, "Command2"), Qt::LeftButton);
         QCOMPARE(boxes->titles(), QStringList({"Warning!", "Done"}));

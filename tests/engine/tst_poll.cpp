@@ -58,7 +58,7 @@ void setUp(EngineFixture& f, const QString& session) {
     if (session == QLatin1String("auto")) { // started when the link came up
         f.startOnline();
     } else if (session == QLatin1String("hand")) { // started by hand while offline
-        f.boxes.answer(Platform::IdYes);
+        f.boxes.answer(Platform::Answer::Yes);
         f.clickStart();
     } else if (session == QLatin1String("quick")) { // the quick start's session
         f.meter->toggleQuickStart();
@@ -88,7 +88,7 @@ private slots:
 
         using L = QList<bool>;
         const bool T = true, F = false;
-        const int No = Platform::IdNo, Yes = Platform::IdYes;
+        const int No = int(Platform::Answer::No), Yes = int(Platform::Answer::Yes);
         const QString none, bill = "Rs. 1.26", secs = "00:00:01";
         // clang-format off
         QTest::newRow("up, auto, idle: session starts")
@@ -179,7 +179,7 @@ private slots:
         f.meter->startPolling();
         ScriptedLink link;
         link.answers = answers;
-        f.boxes.answer(answer);
+        f.boxes.answer(Platform::Answer(answer));
         for (int i = 0; i < polls; ++i)
             f.meter->pollConnection();
 
@@ -213,7 +213,7 @@ private slots:
         QTest::addColumn<QString>("question");
 
         const bool T = true, F = false;
-        const int No = Platform::IdNo, Yes = Platform::IdYes;
+        const int No = int(Platform::Answer::No), Yes = int(Platform::Answer::Yes);
         const QString none, bill = "Rs. 1.26", secs = "00:00:01";
         // clang-format off
         QTest::newRow("link up, auto, idle: the session starts")
@@ -288,7 +288,7 @@ private slots:
         };
         bool startedWhileAsked = false;
 
-        f.boxes.answer(answer);
+        f.boxes.answer(Platform::Answer(answer));
         if (change == "link up" || change == "link up, tick") {
             linkChanges(true);
         } else if (change == "link down") {
@@ -300,12 +300,13 @@ private slots:
         } else if (change == "quick start") {
             f.meter->toggleQuickStart();
         } else if (change == "link up while asked") {
-            Platform::SetMessageBoxHook([&](const QString& text, const QString& title, int style) {
-                f.boxes.shown.append({text, title, style});
+            Platform::SetMessageBoxHook([&](const QString& text, const QString& title,
+                                            Platform::Buttons buttons, Platform::Icon icon) {
+                f.boxes.shown.append({text, title, buttons, icon});
                 linkChanges(true);
                 QTest::qWait(50); // the box's own event loop delivers the change
                 startedWhileAsked = f.meter->sessionRunning();
-                return answer;
+                return Platform::Answer(answer);
             });
             f.clickStart();
         }
@@ -346,14 +347,15 @@ private slots:
         link.answers = {false, false, false};
         int callsDuringQuestion = -1;
         int questions = 0;
-        Platform::SetMessageBoxHook([&](const QString&, const QString&, int) {
-            ++questions;
-            const int before = link.calls;
-            for (int i = 0; i < 10; ++i)
-                f.meter->pollConnection();
-            callsDuringQuestion = link.calls - before;
-            return Platform::IdNo;
-        });
+        Platform::SetMessageBoxHook(
+            [&](const QString&, const QString&, Platform::Buttons, Platform::Icon) {
+                ++questions;
+                const int before = link.calls;
+                for (int i = 0; i < 10; ++i)
+                    f.meter->pollConnection();
+                callsDuringQuestion = link.calls - before;
+                return Platform::Answer::No;
+            });
         f.meter->pollConnection();
         QCOMPARE(questions, 1);
         QCOMPARE(callsDuringQuestion, 0);
@@ -369,13 +371,14 @@ private slots:
         ScriptedLink link;
         link.answers = {false, false, false};
         bool runningWhileBoxOpen = true;
-        Platform::SetMessageBoxHook([&](const QString&, const QString&, int) {
-            f.meter->pollConnection();
-            runningWhileBoxOpen = f.meter->sessionRunning();
-            return Platform::IdOk;
-        });
+        Platform::SetMessageBoxHook(
+            [&](const QString&, const QString&, Platform::Buttons, Platform::Icon) {
+                f.meter->pollConnection();
+                runningWhileBoxOpen = f.meter->sessionRunning();
+                return Platform::Answer::Ok;
+            });
         Platform::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"),
-                         Platform::OkOnly, QStringLiteral("Tolvaro"));
+                         Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Tolvaro"));
         Platform::SetMessageBoxHook({});
         QVERIFY(!runningWhileBoxOpen);
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
@@ -386,8 +389,8 @@ private slots:
     // the question waits, and whatever the answer, it stops once.
     void hangUpBehindTheStopQuestion_data() {
         QTest::addColumn<int>("answer");
-        QTest::newRow("answered Yes") << int(Platform::IdYes);
-        QTest::newRow("answered No") << int(Platform::IdNo);
+        QTest::newRow("answered Yes") << int(Platform::Answer::Yes);
+        QTest::newRow("answered No") << int(Platform::Answer::No);
     }
     void hangUpBehindTheStopQuestion() {
         QFETCH(int, answer);
@@ -398,15 +401,16 @@ private slots:
         link.answers = {false, false, false, false, false};
         int questions = 0;
         bool runningWhileAsked = true;
-        Platform::SetMessageBoxHook([&](const QString&, const QString& title, int) {
-            ++questions;
-            if (title == QStringLiteral("Confirmation")) {
-                f.meter->pollConnection(); // the link went down behind the question
-                f.meter->pollConnection();
-                runningWhileAsked = f.meter->sessionRunning();
-            }
-            return answer;
-        });
+        Platform::SetMessageBoxHook(
+            [&](const QString&, const QString& title, Platform::Buttons, Platform::Icon) {
+                ++questions;
+                if (title == QStringLiteral("Confirmation")) {
+                    f.meter->pollConnection(); // the link went down behind the question
+                    f.meter->pollConnection();
+                    runningWhileAsked = f.meter->sessionRunning();
+                }
+                return Platform::Answer(answer);
+            });
         f.meter->toggleSession();
         Platform::SetMessageBoxHook({});
         QCOMPARE(questions, 1);
@@ -431,7 +435,8 @@ private slots:
         QCOMPARE(f.boxes.shown.size(), 4); // each of the four conditions asks afresh
         QCOMPARE(f.boxes.shown[0].text, QStringLiteral("Error %1 Has Occured!").arg(EMFILE));
         QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Error!"));
-        QCOMPARE(f.boxes.shown[0].style, 16);
+        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Critical);
         QVERIFY(!f.meter->sessionRunning());
         QCOMPARE(f.meter->billText(), QStringLiteral("Not"));
     }
@@ -446,7 +451,8 @@ private slots:
         for (int i = 0; i < 5; ++i)
             f.meter->pollConnection();
         QCOMPARE(f.boxes.shown.size(), 1);
-        QCOMPARE(f.boxes.shown[0].style, 16);
+        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Critical);
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(f.meter->connected());
     }

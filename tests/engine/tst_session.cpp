@@ -39,12 +39,13 @@ private slots:
 
     void startWhileOfflineAnsweredYes() {
         EngineFixture f;
-        f.boxes.answer(Platform::IdYes);
+        f.boxes.answer(Platform::Answer::Yes);
         f.clickStart();
         QCOMPARE(f.boxes.shown.size(), 1);
         QCOMPARE(f.boxes.shown[0].text, StartQuestion);
         QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Confirmation"));
-        QCOMPARE(f.boxes.shown[0].style, 36);
+        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Question);
         QVERIFY(f.meter->sessionRunning());
         QVERIFY(f.meter->billTimer()->isActive());
         QCOMPARE(f.file("Log.txt"), Header + startRecord());
@@ -69,11 +70,12 @@ private slots:
         const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx"),
                          total = f.file("Total.txt");
         f.meter->setConnected(sessionRunning); // asks the question
-        f.boxes.answer(Platform::IdNo);
+        f.boxes.answer(Platform::Answer::No);
         f.clickStart();
         QCOMPARE(f.boxes.shown.size(), 1);
         QCOMPARE(f.boxes.shown[0].text, sessionRunning ? StopQuestion : StartQuestion);
-        QCOMPARE(f.boxes.shown[0].style, 36);
+        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Question);
         QCOMPARE(f.meter->caption(), caption);
         QCOMPARE(f.meter->sessionRunning(), running);
         QCOMPARE(f.meter->billTimer()->isActive(), sessionRunning);
@@ -197,7 +199,8 @@ private slots:
         const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx");
         f.clickStart(); // offline: would ask the start question
         QCOMPARE(f.boxes.shown.size(), 1);
-        QCOMPARE(f.boxes.shown[0].style, 16);
+        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Critical);
         QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Tolvaro"));
         QVERIFY2(f.boxes.shown[0].text.contains(named), qPrintable(f.boxes.shown[0].text));
         QVERIFY(!f.meter->sessionRunning());

@@ -326,7 +326,8 @@ private slots:
         QFile::remove(f.dir.file(QStringLiteral("Total.txt")));
         int reports = 0;
         bool timerFired = false;
-        Platform::SetMessageBoxHook([&](const QString&, const QString&, int) -> int {
+        Platform::SetMessageBoxHook([&](const QString&, const QString&, Platform::Buttons,
+                                        Platform::Icon) -> Platform::Answer {
             if (++reports == 1) {
                 // The user reads the box while the next tick falls due and its timer fires.
                 f.clockMs += 1000;
@@ -334,7 +335,7 @@ private slots:
                 f.meter->billTimer()->start(0);
                 timerFired = fired.wait(2000);
             }
-            return Platform::IdOk;
+            return Platform::Answer::Ok;
         });
         bool ended = false;
         try {

@@ -28,9 +28,11 @@ void say(const QString& line) {
     std::fflush(stdout);
 }
 
-int answerEveryBox(const QString&, const QString& title, int style) {
+Platform::Answer answerEveryBox(const QString&, const QString& title, Platform::Buttons buttons,
+                                Platform::Icon icon) {
     say(QStringLiteral("BOX ") + title);
-    return (style & Platform::YesNo) == Platform::YesNo ? Platform::IdYes : Platform::IdOk;
+    (void)icon;
+    return buttons == Platform::Buttons::YesNo ? Platform::Answer::Yes : Platform::Answer::Ok;
 }
 
 // A session of a fraction of a second mostly, of one tick now and then.

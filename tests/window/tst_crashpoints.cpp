@@ -320,7 +320,7 @@ private slots:
         // A fresh start on what the kill left; the crash question is answered as the
         // operation's user answered it.
         ScriptedMessageBoxes boxes;
-        boxes.answer(op == "declined" ? Platform::IdNo : Platform::IdYes);
+        boxes.answer(op == "declined" ? Platform::Answer::No : Platform::Answer::Yes);
         CatchProgramEnd ending;
         MainWindow form;
         form.runStartUp();

@@ -208,7 +208,8 @@ private slots:
         login->trigger();
         QVERIFY(!login->isChecked());
         QCOMPARE(boxes.shown.size(), 1);
-        QCOMPARE(boxes.shown[0].style, int(Platform::Critical));
+        QCOMPARE(boxes.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[0].icon, Platform::Icon::Critical);
         QVERIFY2(boxes.shown[0].text.contains(config.file("autostart")),
                  qPrintable(boxes.shown[0].text));
     }
@@ -418,14 +419,14 @@ private slots:
         QAction* entry = control<QMenu>(form, "mPopupSys")->actions().at(1);
         auto* button = control<QPushButton>(form, "btnStart");
 
-        boxes.answer(Platform::IdNo); // offline: the start asks first
+        boxes.answer(Platform::Answer::No); // offline: the start asks first
         entry->trigger();
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].title, QStringLiteral("Confirmation"));
         QVERIFY(!form.meter().sessionRunning());
         QCOMPARE(entry->text(), QStringLiteral("St&art"));
 
-        boxes.answer(Platform::IdYes);
+        boxes.answer(Platform::Answer::Yes);
         entry->trigger();
         QVERIFY(form.meter().sessionRunning());
         QCOMPARE(button->text(), QStringLiteral("&Stop"));

@@ -58,12 +58,15 @@ void writeIdle(const TempProgramDir& dir) {
 
 // Every message box the child shows goes to its standard output, one line each.
 void reportBoxes() {
-    Platform::SetMessageBoxHook([](const QString& text, const QString& title, int style) {
+    Platform::SetMessageBoxHook([](const QString& text, const QString& title,
+                                   Platform::Buttons buttons, Platform::Icon icon) {
+        // The style number the box's buttons and icon add up to.
+        const int style = int(buttons) + int(icon);
         QString line = title + u'|' + QString::number(style) + u'|' + text;
         line.replace(u'\n', QStringLiteral("\\n"));
         fprintf(stdout, "BOX %s\n", qPrintable(line));
         fflush(stdout);
-        return (style & 0x0F) == Platform::YesNo ? Platform::IdNo : Platform::IdOk;
+        return buttons == Platform::Buttons::YesNo ? Platform::Answer::No : Platform::Answer::Ok;
     });
 }
 
@@ -165,7 +168,7 @@ private slots:
 
         const QByteArray none = "<missing>";
         const QByteArray fresh = "<new>";
-        const int yes = Platform::IdYes, no = Platform::IdNo;
+        const int yes = int(Platform::Answer::Yes), no = int(Platform::Answer::No);
         const QByteArray damaged =
             "-- system crashed, could not recover bill due to damaged protection file.\r\n";
         const QStringList crashFailed{"Attention!", "Crash Recovery failed"};
@@ -248,7 +251,7 @@ private slots:
                 dir.write(name, bytes);
 
         ScriptedMessageBoxes boxes;
-        boxes.answer(answer);
+        boxes.answer(Platform::Answer(answer));
         MainWindow form;
         form.runStartUp();
 
@@ -272,9 +275,9 @@ private slots:
         writeSettings(dir, SettingsFile::DialogDefaults());
         dir.write("Crash.qvx", "2.52\r\n");
         ScriptedMessageBoxes boxes;
-        boxes.answer(Platform::IdOk);
-        boxes.answer(Platform::IdOk);
-        boxes.answer(Platform::IdYes);
+        boxes.answer(Platform::Answer::Ok);
+        boxes.answer(Platform::Answer::Ok);
+        boxes.answer(Platform::Answer::Yes);
         MainWindow form;
         form.runStartUp();
         QCOMPARE(boxes.shown.size(), 4);
@@ -282,15 +285,19 @@ private slots:
                  QStringLiteral("It appears that this is the first time you are running "
                                 "Tolvaro.\nA few important files will now be created which is "
                                 "necessary."));
-        QCOMPARE(boxes.shown[0].style, 64);
+        QCOMPARE(boxes.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[0].icon, Platform::Icon::Information);
         QCOMPARE(boxes.shown[1].text,
                  QStringLiteral("The files have been created! You may now use Tolvaro."));
-        QCOMPARE(boxes.shown[1].style, 0);
+        QCOMPARE(boxes.shown[1].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[1].icon, Platform::Icon::None);
         QCOMPARE(boxes.shown[2].text, CrashQuestion);
-        QCOMPARE(boxes.shown[2].style, 36);
+        QCOMPARE(boxes.shown[2].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(boxes.shown[2].icon, Platform::Icon::Question);
         QCOMPARE(boxes.shown[3].text,
                  QStringLiteral("Your previous bill (Rs. 2.52) has been recovered."));
-        QCOMPARE(boxes.shown[3].style, 64);
+        QCOMPARE(boxes.shown[3].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[3].icon, Platform::Icon::Information);
     }
 
     void damagedText() {
@@ -305,7 +312,8 @@ private slots:
                  QStringLiteral("Sorry, Tolvaro was unable to recover the previous bill, "
                                 "because\nthe crash-protection file is damaged. Tolvaro will now "
                                 "repair\nthe file so that future recoveries are possible."));
-        QCOMPARE(boxes.shown[1].style, 64);
+        QCOMPARE(boxes.shown[1].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[1].icon, Platform::Icon::Information);
     }
 
     // From the meter files' opening on, an error gives the error box with its code and a line
@@ -340,12 +348,13 @@ private slots:
             QVERIFY(QDir(dir.path()).mkdir("Crash.qvx"));
         }
         ScriptedMessageBoxes boxes;
-        boxes.answer(Platform::IdYes);
+        boxes.answer(Platform::Answer::Yes);
         CatchProgramEnd ending;
         MainWindow form;
         QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, form.runStartUp());
         QCOMPARE(boxes.shown.last().title, QStringLiteral("Ta-da!"));
-        QCOMPARE(boxes.shown.last().style, 16);
+        QCOMPARE(boxes.shown.last().buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown.last().icon, Platform::Icon::Critical);
         QCOMPARE(boxes.shown.last().text,
                  QStringLiteral("An error has been encountered! No, it's not your fault.\n"
                                 "Sometimes, Windows just screws up. Anyway...\n\n"
@@ -531,7 +540,7 @@ private slots:
         QTRY_COMPARE(boxes.shown.size(), 1);
         const ScriptedMessageBoxes::Shown told = boxes.shown.first();
         QCOMPARE(told.title, QStringLiteral("Tolvaro"));
-        QCOMPARE(told.style, int(Platform::Exclamation));
+        QCOMPARE(told.icon, Platform::Icon::Exclamation);
         QVERIFY2(told.text.contains(history) && told.text.contains(reason), qPrintable(told.text));
         form.on_btnHelp_clicked();
         QTest::qWait(50);

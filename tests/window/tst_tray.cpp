@@ -233,7 +233,7 @@ private slots:
 
         {
             ScriptedMessageBoxes boxes; // offline: the start asks first
-            boxes.answer(Platform::IdYes);
+            boxes.answer(Platform::Answer::Yes);
             QVERIFY(xdotool({"key", "a"})); // St&art
             WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
             WAIT_VERIFY(form->meter().sessionRunning());
