@@ -49,11 +49,11 @@ void realErrorBox(const QString& text, const QString& title) {
 
 } // namespace
 
-FixWindow::FixWindow(QString programDir, QWidget* parent)
+FixWindow::FixWindow(QString directory, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       showError(realErrorBox), endProgram([](int code) { QCoreApplication::exit(code); }),
-      programDir(std::move(programDir)) {
+      programDir(std::move(directory)) {
     setWindowTitle(QStringLiteral("Tolvaro2.5 - [Crash-Detection Error Fix]"));
     setWindowIcon(FixIcon());
     // The labels' blue is chosen for the light dialog face: the window keeps that face under

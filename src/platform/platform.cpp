@@ -111,9 +111,9 @@ bool StartDetached(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 }
 
-RuntimeError::RuntimeError(int number, QString description, QString source)
-    : std::runtime_error(description.toStdString()), number(number),
-      description(std::move(description)), source(std::move(source)) {}
+RuntimeError::RuntimeError(int errorNumber, QString text, QString raisedBy)
+    : std::runtime_error(text.toStdString()), number(errorNumber), description(std::move(text)),
+      source(std::move(raisedBy)) {}
 
 void Raise(int number, const QString& detail, const QString& source) {
     QString text = ErrorText(number);
