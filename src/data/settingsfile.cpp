@@ -153,6 +153,11 @@ double longestBill(double units, double pulse) {
     return units * std::trunc(std::nearbyint(pulse + LongestSessionSeconds) / divisor);
 }
 
+// Whether the bills of every session up to the longest are amounts the meter files can hold.
+bool billsFit(double units, double pulse) {
+    return std::fabs(longestBill(units, pulse)) < MeterFiles::AmountLimit; // false for NaN
+}
+
 } // namespace
 
 Settings DialogDefaults() {
@@ -215,9 +220,12 @@ QString TariffProblem(const Settings& record) {
     if (!std::isfinite(*pulse))
         return QStringLiteral("The pulse length %1 is too long to calculate with.")
             .arg(quoted(record.PulseLength));
-    if (!std::isfinite(longestBill(*ToNumber(record.UnitsPerPulse), *pulse)))
+    if (!billsFit(*ToNumber(record.UnitsPerPulse), *pulse))
         return QStringLiteral("The currency units per pulse %1 is too large: the bill of a long "
                               "session cannot be calculated.")
+            .arg(quoted(record.UnitsPerPulse));
+    if (*ToNumber(record.UnitsPerPulse) < 0)
+        return QStringLiteral("The currency units per pulse %1 cannot be negative.")
             .arg(quoted(record.UnitsPerPulse));
     return {};
 }
@@ -292,9 +300,10 @@ ParseResult ParseSettingsFile(const QByteArray& bytes) {
         }
     }
     if (holdsText(items[2]) && r.UnitsPerPulse != defaults.UnitsPerPulse &&
-        !std::isfinite(longestBill(*ToNumber(r.UnitsPerPulse), *PulseSeconds(r)))) {
-        damaged(2, QStringLiteral("the currency units per pulse, a number small enough to "
-                                  "calculate a bill with"));
+        (!billsFit(*ToNumber(r.UnitsPerPulse), *PulseSeconds(r)) ||
+         *ToNumber(r.UnitsPerPulse) < 0)) {
+        damaged(2, QStringLiteral("the currency units per pulse, a number of 0 or more small "
+                                  "enough to calculate a bill with"));
         r.UnitsPerPulse = defaults.UnitsPerPulse;
     }
     tick(5, r.AutoDetect);

@@ -23,8 +23,9 @@ QString lines(std::initializer_list<const char*> parts) {
     return out.join(QLatin1Char('\n'));
 }
 
-// The crash value and whether it can be recovered: a number other than 0. A file of zero
-// bytes, an empty first field and a field that is not a number count as damage.
+// The crash value and whether it can be recovered: an amount other than 0. A file of zero
+// bytes, an empty first field, a field that is not a number and a number that cannot be a bill
+// (negative, too large) count as damage.
 struct CrashValue {
     bool usable = false;
     bool idle = false;
@@ -41,7 +42,8 @@ CrashValue readCrashValue() {
     }
     if (field.kind != MeterFiles::Field::Number)
         return {};
-    return {field.number != 0, field.number == MeterFiles::IdleMarker, field.number};
+    const bool idle = field.number == MeterFiles::IdleMarker;
+    return {!idle && field.number != 0 && MeterFiles::IsAmount(field.number), idle, field.number};
 }
 
 void crashCheck() {

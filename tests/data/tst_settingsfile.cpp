@@ -123,6 +123,9 @@ private slots:
         QTest::newRow("units 1e308") << withLine(3, "\"1e308\"") << "line 3:";
         QTest::newRow("units whose 1000-day bill overflows")
             << withLine(3, "\"1e303\"") << "line 3:";
+        QTest::newRow("units whose 1000-day bill passes the limit")
+            << withLine(3, "\"1e8\"") << "line 3:";
+        QTest::newRow("negative units") << withLine(3, "\"-1.26\"") << "line 3:";
         QTest::newRow("pulse 1e308 minutes")
             << withLine(5, "#TRUE#").replace("\"180\"", "\"1e308\"") << "line 4:";
     }
@@ -183,16 +186,25 @@ private slots:
                                      << "180" << false << "is too large";
         QTest::newRow("units 1e303") << "1e303"
                                      << "180" << false << "is too large";
+        // The bill of a 1000-day session must stay below the meter files' limit of 10^13.
         QTest::newRow("units 1e302") << "1e302"
-                                     << "180" << false << "";
+                                     << "180" << false << "is too large";
+        QTest::newRow("units 1e7") << "1e7"
+                                   << "180" << false << "";
+        QTest::newRow("units 1e8") << "1e8"
+                                   << "180" << false << "is too large";
+        QTest::newRow("negative units -1.26") << "-1.26"
+                                              << "180" << false << "cannot be negative";
         QTest::newRow("negative units -1e303") << "-1e303"
                                                << "180" << false << "is too large";
         QTest::newRow("pulse 1e308 minutes") << "1.26"
                                              << "1e308" << true << "is too long";
         QTest::newRow("pulse 1e308 seconds") << "1.26"
                                              << "1e308" << false << "";
-        QTest::newRow("pulse 0.6 second, large units") << "1e295"
+        QTest::newRow("pulse 0.6 second, large units") << "1e5"
                                                        << "0.6" << false << "";
+        QTest::newRow("pulse 0.6 second, too large units") << "2e5"
+                                                           << "0.6" << false << "is too large";
     }
     void tariffProblem() {
         QFETCH(QString, units);

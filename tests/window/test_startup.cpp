@@ -203,6 +203,18 @@ private slots:
         QTest::newRow("crash garbage")
             << QByteArray("10\r\n") << QByteArray("x2.5\r\n") << Header << 1 << 0 << false << yes
             << crashFailed << QByteArray("10\r\n") << QByteArray("-7\r\n") << damaged << "Rs. 10";
+        // A crash value that cannot be a bill is damage too, whatever the answer.
+        for (const char* value : {"-5.04", "1e308", "1e13", "inf", "nan", "2,52"})
+            QTest::addRow("crash %s, Yes: damaged", value)
+                << QByteArray("10\r\n") << QByteArray(value) + "\r\n"
+                << Header << 1 << 0 << false << yes << crashFailed << QByteArray("10\r\n")
+                << QByteArray("-7\r\n") << damaged << "Rs. 10";
+        QTest::newRow("crash just below the limit, Yes")
+            << QByteArray("0.01\r\n") << QByteArray("9999999999999.98\r\n") << Header << 1 << 0
+            << false << yes << QStringList{"Attention!", "Done"}
+            << QByteArray("9999999999999.99\r\n") << QByteArray("-7\r\n")
+            << QByteArray("-- system crashed! Bill: Rs. 9999999999999.98\r\n")
+            << "Rs. 9999999999999.99";
         QTest::newRow("CrashRecovery 0: crash value left alone")
             << QByteArray("10\r\n") << QByteArray("2.52\r\n") << Header << 0 << 0 << false << yes
             << QStringList{} << QByteArray("10\r\n") << QByteArray("2.52\r\n") << QByteArray()
@@ -322,6 +334,22 @@ private slots:
         QTest::newRow("recovery into a total that is not a number")
             << QByteArray("abc\r\n") << QByteArray("2.52\r\n") << 13
             << "Type mismatch: %1/Total.txt holds \"abc\", which is not a number";
+        // A total that cannot be right is reported naming the file, and is never written over.
+        const QString range = "Type mismatch: %1/Total.txt holds \"%2\", which is not a total a "
+                              "meter can hold (from 0 to below 10000000000000)";
+        const QString text = "Type mismatch: %1/Total.txt holds \"%2\", which is not a number";
+        for (const char* value : {"-5.04", "1e308"}) {
+            QTest::addRow("Total.txt %s", value)
+                << QByteArray(value) + "\r\n"
+                << QByteArray("-7\r\n") << 13 << range.arg("%1", QLatin1String(value));
+            QTest::addRow("recovery into Total.txt %s", value)
+                << QByteArray(value) + "\r\n"
+                << QByteArray("2.52\r\n") << 13 << range.arg("%1", QLatin1String(value));
+        }
+        for (const char* value : {"inf", "nan", "2,52"})
+            QTest::addRow("Total.txt %s", value)
+                << QByteArray(value) + "\r\n"
+                << QByteArray("-7\r\n") << 13 << text.arg("%1", QLatin1String(value));
         QTest::newRow("Crash.qvx a directory")
             << QByteArray("0\r\n") << QByteArray() << 75
             << "Path/File access error: cannot read %1/Crash.qvx (Is a directory)";
@@ -455,6 +483,10 @@ private slots:
             << stop("2.52", "25.2", 0) << "a log size that does not match the log";
         QTest::newRow("total overflows")
             << stop("1e308", "1e308", Header.size()) << "a total too large to store";
+        QTest::newRow("bill -1000")
+            << stop("-1000", "25.2", Header.size()) << "an amount that cannot be right";
+        QTest::newRow("total 1e308")
+            << stop("0", "1e308", Header.size()) << "a total too large to store";
     }
     void unusableIntentRecord() {
         QFETCH(QByteArray, record);
