@@ -96,8 +96,18 @@ void pendingSetAsideWarning(const MeterFiles::Pending& pending) {
 } // namespace
 
 void Form1::Form_Load() {
-    // 1. One copy only.
-    if (Platform::AnotherInstanceRunning()) {
+    // 1. One copy only. A lock that cannot be taken could let two copies meter on the same
+    // files, so the start is refused then, as for a second copy.
+    bool anotherRuns = false;
+    try {
+        anotherRuns = Platform::AnotherInstanceRunning();
+    } catch (const Platform::RuntimeError& error) {
+        MsgBox(QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n") +
+                   error.description,
+               Platform::Critical, QStringLiteral("Can't do it!"));
+        Platform::End(0);
+    }
+    if (anotherRuns) {
         MsgBox(QStringLiteral("Tolvaro is already running! You cannot run it twice."),
                Platform::Information, QStringLiteral("Can't do it!"));
         Platform::End(0);

@@ -593,6 +593,39 @@ private slots:
                  qPrintable(MeterStatus::Sentence(status)));
     }
 
+    // The status cannot tell whether a copy runs when the lock file is not a regular file of its
+    // own: it says so, naming the file, instead of saying that none runs.
+    void statusWithAnUnusableLock_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a directory") << "directory"
+                                     << "not a regular file";
+        QTest::newRow("a dangling symbolic link") << "dangling"
+                                                  << "it is a symbolic link";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "not a regular file";
+    }
+    void statusWithAnUnusableLock() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TempProgramDir dir;
+        dir.writeMeterFiles("25.2\r\n", "-7\r\n");
+        const QString lock = dir.file("Tolvaro.lock");
+        if (kind == "directory")
+            QVERIFY(QDir().mkdir(lock));
+        else if (kind == "dangling")
+            QVERIFY(QFile::link(dir.file("nowhere"), lock));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+        QElapsedTimer clock;
+        clock.start();
+        const QString text =
+            expectError(Platform::PathFileAccessError, [] { MeterStatus::Read(); });
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY2(text.contains(lock) && text.contains(reason), qPrintable(text));
+        QVERIFY(!QFileInfo::exists(dir.file("nowhere")));
+    }
+
     // A failing write reports its error and leaves the old bytes.
     void failedWriteKeepsOldBytes() {
         TempProgramDir dir;

@@ -660,6 +660,77 @@ private slots:
         QVERIFY(third.boxes().isEmpty());
     }
 
+    // A lock file that cannot be write-locked could let two copies meter on the same files: the
+    // start is refused with one box naming the file and the reason, and ends as for a second
+    // copy, changing nothing. A symbolic link is never followed (a dangling one would create a
+    // file wherever it points).
+    void unusableLock_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a directory") << "directory"
+                                     << "Is a directory";
+        QTest::newRow("a dangling symbolic link") << "dangling"
+                                                  << "it is a symbolic link";
+        QTest::newRow("a symbolic link to a file") << "symlink"
+                                                   << "it is a symbolic link";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "not a regular file";
+        QTest::newRow("another user's read-only file") << "other"
+                                                       << "Permission denied";
+    }
+    void unusableLock() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TempProgramDir dir;
+        writeIdle(dir);
+        QTemporaryDir elsewhere;
+        const QString lock = dir.file(QStringLiteral("Tolvaro.lock"));
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        QString user;
+        if (kind == "directory") {
+            QVERIFY(QDir().mkdir(lock));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(target, lock));
+        } else if (kind == "symlink") {
+            dir.write(QStringLiteral("target"), QByteArray());
+            QVERIFY(QFile::link(dir.file(QStringLiteral("target")), lock));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+        } else {
+            // A shared program folder: the meter files everyone's to write, the lock a third
+            // user's and read-only for the others. Without root, a read-only lock file of one's
+            // own stands in for it.
+            dir.write(QStringLiteral("Tolvaro.lock"), QByteArray());
+            QVERIFY(QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadGroup |
+                                                    QFile::ReadOther | QFile::WriteOwner));
+            if (::geteuid() == 0) {
+                if (QStandardPaths::findExecutable("setpriv").isEmpty())
+                    QSKIP("running as root without setpriv to run as other users");
+                QCOMPARE(::chown(QFile::encodeName(lock).constData(), 65533, 65533), 0);
+                QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+                for (const char* name : {"Tolvaro.ini", "Total.txt", "Crash.qvx", "Log.txt"})
+                    QCOMPARE(::chmod(QFile::encodeName(dir.file(name)).constData(), 0666), 0);
+                user = QStringLiteral("65534");
+            } else {
+                QVERIFY(QFile::setPermissions(lock, QFile::ReadOwner));
+            }
+        }
+        Child child(QStringLiteral("hold"), dir.path(), user);
+        QVERIFY(child.finish());
+        QVERIFY2(!child.output.contains("READY"), child.output.constData());
+        QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process.exitCode(), 0);
+        const QStringList boxes = child.boxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith("Can't do it!|16|") && boxes[0].contains(lock) &&
+                     boxes[0].contains(reason),
+                 qPrintable(boxes[0]));
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+        QCOMPARE(dir.read("Log.txt"), Header);
+    }
+
     // Two starts at the same moment: exactly one runs, the other says it is already running and
     // ends.
     void simultaneousStarts() {
@@ -695,8 +766,8 @@ private slots:
     }
 
     // A program directory that cannot be written sends the files to the user's folders; when
-    // those cannot be written either: one message naming the file and the reason, the end,
-    // and no file left behind.
+    // those cannot be written either: one message naming the file and the reason (the lock,
+    // the first file made), the end, and no file left behind.
     void readOnlyDirectory() {
         TempProgramDir dir;
         writeSettings(dir, SettingsFileCode::DialogDefaults());
@@ -720,14 +791,13 @@ private slots:
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(userFolders.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(child.process.exitCode(), 1);
+        QCOMPARE(child.process.exitCode(), 0);
         const QStringList boxes = child.boxes();
-        QCOMPARE(boxes.size(), 2); // the first-run welcome, then the failure
-        QVERIFY(boxes[0].startsWith("Welcome!|"));
-        QVERIFY2(boxes[1].startsWith("Tolvaro|16|"), qPrintable(boxes[1]));
-        QVERIFY2(boxes[1].contains(data + QStringLiteral("/Tolvaro/Total.txt")),
-                 qPrintable(boxes[1]));
-        QVERIFY2(boxes[1].contains("Permission denied"), qPrintable(boxes[1]));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith("Can't do it!|16|"), qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].contains(data + QStringLiteral("/Tolvaro/Tolvaro.lock")),
+                 qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].contains("Permission denied"), qPrintable(boxes[0]));
         QVERIFY(!dir.exists("Total.txt"));
         QVERIFY(!dir.exists("Log.txt"));
         QVERIFY(!dir.exists("Crash.qvx"));
