@@ -103,12 +103,17 @@ private:
     qsizetype pos = 0;
 };
 
+// An item as a warning shows it: a long one cut, so that the box stays narrower than a screen.
 QString shown(const Item& item) {
     if (item.kind == Item::Missing)
         return QStringLiteral("nothing");
+    constexpr qsizetype Longest = 40;
+    QString text = item.text;
+    if (text.size() > Longest)
+        text = text.left(Longest) + QChar(0x2026);
     if (item.kind == Item::Quoted || item.kind == Item::Garbled)
-        return QLatin1Char('"') + item.text + QLatin1Char('"');
-    return item.text;
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    return text;
 }
 
 QString quoted(const QString& text) {
@@ -340,10 +345,15 @@ QString LoadSettings() {
     settings = parsed.record;
     if (parsed.problems.isEmpty())
         return {};
+    // A few lines only, so that the box stays smaller than a screen.
+    constexpr qsizetype Listed = 3;
+    QStringList listed = parsed.problems.mid(0, Listed);
+    if (parsed.problems.size() > Listed)
+        listed << QStringLiteral("and %1 more").arg(parsed.problems.size() - Listed);
     return QStringLiteral("The settings file %1 is damaged:\n%2\n\nThose settings have been set "
                           "to their starting values. The file will be rewritten when you confirm "
                           "the settings with OK.")
-        .arg(path, parsed.problems.join(QLatin1Char('\n')));
+        .arg(path, listed.join(QLatin1Char('\n')));
 }
 
 void ShowLoadWarning(const QString& warning) {

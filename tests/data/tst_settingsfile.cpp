@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,6 +143,42 @@ private slots:
         QVERIFY2(boxes.shown[0].text.contains(line), qPrintable(boxes.shown[0].text));
         QCOMPARE(dir.read("Tolvaro.ini"), bytes);
         QVERIFY(TariffProblem(settings).isEmpty());
+    }
+
+    // A warning lists at most three damaged lines and says how many more there are, and shows
+    // a long item cut, so that its box is never larger than a screen.
+    void longWarningIsCut_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("more"); // empty: none
+        QTest::newRow("empty file: twelve damaged")
+            << QByteArray() << QStringList{"line 1", "line 2", "line 3"} << "and 9 more";
+        QTest::newRow("four damaged")
+            << withLine(9, "2").replace("#FALSE#", "#MAYBE#").replace("\"180\"", "\"abc\"")
+            << QStringList{"line 2", "line 5", "line 4"} << "and 1 more";
+        QTest::newRow("two damaged")
+            << withLine(9, "2").replace("#FALSE#\r\n\"1.26", "#MAYBE#\r\n\"1.26")
+            << QStringList{"line 2", "line 9"} << QString();
+        QTest::newRow("a very long item") << withLine(4, '"' + QByteArray(10000, 'x') + '"')
+                                          << QStringList{"line 4"} << QString();
+    }
+    void longWarningIsCut() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, more);
+        TempProgramDir dir;
+        dir.write("Tolvaro.ini", bytes);
+        const QStringList lines = LoadSettings().split(u'\n');
+        QStringList shown;
+        for (const QString& line : lines) {
+            if (line.startsWith("line ")) {
+                shown << line.section(u':', 0, 0);
+                QVERIFY2(line.size() <= 160, qPrintable(line.left(200)));
+            }
+        }
+        QCOMPARE(shown, listed);
+        QCOMPARE(lines.filter(QRegularExpression("^and \\d+ more$")),
+                 more.isEmpty() ? QStringList() : QStringList{more});
     }
 
     void damagedItemsKeepTheGoodOnes() {
