@@ -73,7 +73,7 @@ Status Read() {
     if (QFile::exists(MeterFiles::CrashPath())) {
         const MeterFiles::Field crash = MeterFiles::ReadCrashValue();
         const bool holdsBill = crash.kind == MeterFiles::Field::Number && crash.number != 0 &&
-                               crash.number != MeterFiles::IdleMarker;
+                               MeterFiles::IsAmount(crash.number);
         if (holdsBill && s.running) {
             s.session = true;
             s.bill = crash.number;
