@@ -23,6 +23,10 @@ struct SessionRecord {
     qint64 endUtc = 0;   // the stop, or the last tick while the session is open
     int endOffset = 0;
     double seconds = 0; // time online
+    // False where the end and the time online are not known (a session the log has only the
+    // start and the crash record of): endUtc is then the start and seconds 0, and neither is
+    // shown.
+    bool endKnown = true;
     double bill = 0;
     // The tariff in force; unknown for sessions imported from the log.
     std::optional<double> unitsPerPulse;
