@@ -4,7 +4,14 @@
 #include "platform/platform.h"
 #include "support/testsupport.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace History;
 
@@ -138,6 +145,55 @@ private slots:
         s.ended = HowEnded::Recovered;
         s.endKnown = false;
         QVERIFY2(CsvRow(s).startsWith("2026-01-05T09:00:01+01:00,,,2.52,"), CsvRow(s).constData());
+    }
+
+    // The attack on a shared folder, with two users: another user's link in a sticky
+    // world-writable folder aims at a file of the user who runs --export; the export refuses
+    // with a message and the file stays as it was.
+    void exportRefusesAnotherUsersLink() {
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        const QString program = qEnvironmentVariable("TOLVARO_PROGRAM_DIR") + "/Tolvaro";
+        if (::geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("running as another user takes root and setpriv");
+        constexpr int User = 4242, Attacker = 4343;
+        QTemporaryDir top;
+        QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+        const QString home = top.filePath("home"), shared = top.filePath("shared");
+        QVERIFY(QDir().mkdir(home) && QDir().mkdir(shared));
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+        const QString victim = home + "/notes.txt";
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+        file.close();
+        for (const QString& path : {home, victim})
+            QVERIFY(::chown(QFile::encodeName(path).constData(), User, User) == 0);
+        const QString link = shared + "/out.csv";
+        QVERIFY(QFile::link(victim, link));
+        QVERIFY(::lchown(QFile::encodeName(link).constData(), Attacker, Attacker) == 0);
+
+        const auto asUser = [&](const QStringList& arguments) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("HOME", home);
+            env.remove("XDG_DATA_HOME");
+            env.remove("XDG_CONFIG_HOME");
+            p.setProcessEnvironment(env);
+            p.start(setpriv, QStringList{"--reuid", QString::number(User), "--regid",
+                                         QString::number(User), "--clear-groups", program} +
+                                 arguments);
+            p.waitForFinished(10000);
+            return std::pair{p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+        };
+        if (asUser({"--version"}).first != 0)
+            QSKIP("the built program cannot be run as another user here");
+        const auto [code, message] = asUser({"--export", link});
+        QCOMPARE(code, 1);
+        QVERIFY2(message.contains(link) &&
+                     message.contains("symbolic link of another user in a shared folder"),
+                 qPrintable(message));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("mine"));
+        QVERIFY(QFileInfo(link).isSymLink());
     }
 
     void emptyHistoryIsTheHeader() {
