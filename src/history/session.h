@@ -13,8 +13,10 @@ enum class HowEnded { Open, Stopped, Recovered, Declined, Damaged };
 // The words the database and the CSV file use for them.
 QString Word(HowStarted how);
 QString Word(HowEnded how);
-HowStarted HowStartedFromWord(const QString& word);
-HowEnded HowEndedFromWord(const QString& word);
+const char* WordText(HowStarted how); // the same in ASCII, for writers of bytes
+const char* WordText(HowEnded how);
+HowStarted HowStartedFromWord(QStringView word);
+HowEnded HowEndedFromWord(QStringView word);
 
 struct SessionRecord {
     qint64 id = 0;
