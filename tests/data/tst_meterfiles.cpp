@@ -2,6 +2,7 @@
 #include "data/meterstatus.h"
 #include "data/numberrecord.h"
 #include "data/safefile.h"
+#include "history/historystore.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 
@@ -580,6 +581,40 @@ private slots:
                  QStringLiteral("Rs. ") + QString::number(total));
         QVERIFY2(MeterStatus::Sentence(status).endsWith(lineEnd),
                  qPrintable(MeterStatus::Sentence(status)));
+    }
+
+    // The time online of the running session comes from its open row in the history, so
+    // that a status asked for in another locale than the running copy's (whose log then
+    // holds texts this one cannot read) still tells it.
+    void statusTimeOnline_data() {
+        QTest::addColumn<QByteArray>("start"); // the log's start record
+        QTest::addColumn<bool>("history");     // an open row, 192 s before now
+        QTest::addColumn<int>("seconds");      // -1: unknown
+        QTest::newRow("a log of another locale, the history's row")
+            << QByteArray("6.12.202614:20:22") << true << 192;
+        QTest::newRow("a log of this locale, no history")
+            << QByteArray("12/6/20262:20:22 PM") << false << 192;
+        QTest::newRow("a log of another locale, no history")
+            << QByteArray("6.12.202614:20:22") << false << -1;
+    }
+    void statusTimeOnline() {
+        QFETCH(QByteArray, start);
+        QFETCH(bool, history);
+        QFETCH(int, seconds);
+        TempProgramDir dir;
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n",
+                            "--- Log started on 1/1/2026 at 0:00:00 ---\r\n\r\n" + start);
+        if (history) {
+            History::Store store;
+            History::SessionRecord open;
+            open.setStart(Noon.addSecs(-192));
+            open.setEnd(open.start());
+            store.add(open);
+        }
+        const HeldLock lock(dir);
+        const MeterStatus::Status status = MeterStatus::Read();
+        QVERIFY(status.session);
+        QCOMPARE(status.secondsOnline.value_or(-1), seconds);
     }
 
     // A failing write reports its error and leaves the old bytes.
