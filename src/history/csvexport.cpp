@@ -37,7 +37,7 @@ struct Text {
 // makes millions of cells.
 class Row {
 public:
-    explicit Row(QByteArray& out) : out(out) {}
+    explicit Row(QByteArray& bytes) : out(bytes) {}
     ~Row() { out += "\r\n"; }
     Row(const Row&) = delete;
     Row& operator=(const Row&) = delete;
