@@ -11,6 +11,8 @@ test_packages=(xvfb xauth x11-utils xdotool openbox trayer imagemagick dbus dbus
                python3 python3-dbus python3-gi python3-dbusmock libbenchmark-dev
                googletest libgtest-dev iproute2 util-linux desktop-file-utils appstream procps
                strace dpkg-dev lintian man-db file
+               # the history's fault tests put an SQLite VFS of their own in front of the default
+               libsqlite3-dev
                # the sanitized build and the fuzzers: Clang, its runtimes, the symbolizer
                clang libclang-rt-dev llvm)
 
