@@ -200,6 +200,7 @@ Reconciliation Reconcile(Store& store, const QString& logPath) {
         checked && !empty && checked->head == head && checked->offset <= size)
         from = checked->offset;
     result.fromStart = from == 0;
+    result.intoEmpty = empty;
     QByteArray bytes;
     if (from == 0 && size > ImportLimit) {
         // Far beyond what years of sessions write: not a log to read through at start-up.
@@ -246,7 +247,7 @@ Reconciliation Reconcile(Store& store, const QString& logPath) {
 }
 
 QString ImportText(const Reconciliation& r) {
-    if (!r.fromStart || (r.sessions == 0 && r.unreadable == 0))
+    if (!r.fromStart || !r.intoEmpty || (r.sessions == 0 && r.unreadable == 0))
         return {};
     const size_t n = r.sessions;
     QString text = n == 0 ? QStringLiteral("No session could be read from the log.")

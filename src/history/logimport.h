@@ -33,14 +33,15 @@ LogImport ParseLog(const QByteArray& bytes);
 inline constexpr qint64 ImportLimit = 32 << 20;
 struct Reconciliation {
     bool fromStart = false; // the log was read from its first line
+    bool intoEmpty = false; // ... into an empty history: the import
     size_t sessions = 0;    // the log's sessions that were read
     int added = 0;          // ... of them added to the history
     int completed = 0;      // open rows completed from the log
     int unreadable = 0;
 };
 Reconciliation Reconcile(Store& store, const QString& logPath);
-// What to tell the user of an import (how many sessions, how many lines could not be read),
-// empty when there is nothing to tell.
+// What to tell the user of an import into an empty history (how many sessions, how many lines
+// could not be read), empty when there is nothing to tell or it was no import.
 QString ImportText(const Reconciliation& import);
 // Reconcile, for a history created beside the log: what to tell of it.
 QString ImportLogInto(Store& store, const QString& logPath);

@@ -220,6 +220,7 @@ private slots:
         const Reconciliation reset = Reconcile(store, program.file("Log.txt"));
         QVERIFY(reset.fromStart);
         QCOMPARE(reset.added, 1);
+        QCOMPARE(ImportText(reset), QString()); // no import to tell of: the history had rows
         QCOMPARE(store.count(), 2);
 
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "emptier");
