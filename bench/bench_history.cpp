@@ -10,6 +10,7 @@
 // FOLDER is where the temporary program directory goes (default: the current folder, so that
 // syncs reach a real device rather than a memory file system). Without a display it runs on
 // the offscreen platform.
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
@@ -21,7 +22,7 @@
 #include "platform/platform.h"
 #include "support/historysample.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,8 +83,8 @@ int main(int argc, char** argv) {
     const int sessions = argc > 1 ? std::atoi(argv[1]) : 100000;
     QTemporaryDir dir(QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::currentPath())
                           .filePath(QStringLiteral("bench-history-XXXXXX")));
-    Platform::SetAppPathForTesting(dir.path());
-    SettingsFileCode::settings = SettingsFileCode::DialogDefaults();
+    Locations::SetProgramDirForTesting(dir.path());
+    SettingsFile::settings = SettingsFile::DialogDefaults();
     const QDateTime now = QDateTime::currentDateTime();
     {
         History::Store fill(History::DatabasePath());
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
     // runs its first tick at once, which sets the title; the first start of the run opens the
     // history.
     MeterFiles::CreateMissing();
-    Form1 form;
+    MainWindow form;
     form.show();
     settle();
     Figures firstTitle, title;
@@ -110,10 +111,10 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 11; ++run) {
         titleMs = -1;
         sinceStart.start();
-        form.meter().btnHelp_Click();
+        form.meter().toggleQuickStart();
         (run == 0 ? firstTitle : title).add(titleMs);
         settle();
-        form.meter().btnHelp_Click(); // the stop
+        form.meter().toggleQuickStart(); // the stop
         settle();
     }
     History::Store& store = *form.history().store();

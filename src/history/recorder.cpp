@@ -14,14 +14,14 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     // its bill never reached the total, and so it counts as not recovered.
     while (const std::optional<SessionRecord> orphan = store.openSession())
         completeKilled(*orphan, HowEnded::Declined, 0);
-    const Settings& settings = SettingsFileCode::settings;
+    const Settings& settings = SettingsFile::settings;
     session = {};
     session.key = key;
     session.bill = firstBill;
     session.setStart(at);
     session.setEnd(at);
-    session.unitsPerPulse = SettingsFileCode::ToNumber(settings.UnitsPerPulse);
-    session.pulseSeconds = SettingsFileCode::PulseSeconds(settings);
+    session.unitsPerPulse = SettingsFile::ToNumber(settings.UnitsPerPulse);
+    session.pulseSeconds = SettingsFile::PulseSeconds(settings);
     session.symbol = settings.CurrencySymbol;
     session.symbolAfter = settings.CurrencySuffix;
     session.how = how;

@@ -1,8 +1,9 @@
 #include "history/sessionhistory.h"
 
+#include "data/durationtext.h"
 #include "data/meterfiles.h"
-#include "engine/checkconnection.h"
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
+#include "engine/connectionsources.h"
 #include "history/logimport.h"
 #include "history/options.h"
 #include "platform/platform.h"
@@ -27,7 +28,7 @@ History::HowStarted howStarted(Meter::StartKind kind) {
 // "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill.
 QString sessionEndText(const Meter::Session& session) {
     return QStringLiteral("Session ended: %1, %2")
-        .arg(Meter::FormatDuration(session.seconds), MoneyText::BillText(session.bill));
+        .arg(formatDuration(session.seconds), MoneyText::BillText(session.bill));
 }
 
 } // namespace
@@ -134,7 +135,8 @@ void SessionHistory::tellProblem() {
                                         "and then adds what it missed from the log. The meter, "
                                         "the total and the log work as always.\n%1")
                              .arg(problem),
-                         Platform::Exclamation, QStringLiteral("Tolvaro"));
+                         Platform::Buttons::Ok, Platform::Icon::Exclamation,
+                         QStringLiteral("Tolvaro"));
         return;
     }
     if (db) {
@@ -143,7 +145,8 @@ void SessionHistory::tellProblem() {
                                         "from the log. The meter, the total and the log work as "
                                         "always.\n%1")
                              .arg(problem),
-                         Platform::Exclamation, QStringLiteral("Tolvaro"));
+                         Platform::Buttons::Ok, Platform::Icon::Exclamation,
+                         QStringLiteral("Tolvaro"));
         return;
     }
     Platform::MsgBox(
@@ -152,7 +155,7 @@ void SessionHistory::tellProblem() {
                        "always.\n%1\nRepair the file or move it away; the next start then "
                        "begins a new history.")
             .arg(problem),
-        Platform::Exclamation, QStringLiteral("Tolvaro"));
+        Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Tolvaro"));
 }
 
 void SessionHistory::takePart(const MeterFiles::Transaction& t) {

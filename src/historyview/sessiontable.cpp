@@ -1,7 +1,7 @@
 #include "historyview/sessiontable.h"
 
-#include "engine/meter.h"
-#include "engine/moneytext.h"
+#include "data/durationtext.h"
+#include "data/moneytext.h"
 
 #include <QLocale>
 
@@ -69,7 +69,7 @@ QVariant SessionTable::data(const QModelIndex& index, int role) const {
     case End: // unknown for a session the log has only the crash record of
         return s.endKnown ? timeText(s.end()) : QString();
     case TimeOnline:
-        return s.endKnown ? Meter::FormatDuration(std::round(s.seconds)) : QString();
+        return s.endKnown ? formatDuration(std::round(s.seconds)) : QString();
     case Bill:
         return MoneyText::BillText(s.bill, s.symbol, s.symbolAfter);
     case Connection:

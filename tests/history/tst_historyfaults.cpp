@@ -7,6 +7,7 @@
 // The faults come from an SQLite VFS of the test's own, put in front of the default one: it
 // counts the writes, syncs and truncations that reach the history's files and fails or kills at
 // the chosen one.
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
@@ -233,17 +234,17 @@ void agreesWithTheLog(History::Store& store, const TempProgramDir& dir, double g
 }
 
 void writeSettings(const TempProgramDir& dir) {
-    Settings s = SettingsFileCode::DialogDefaults();
+    Settings s = SettingsFile::DialogDefaults();
     s.CurrencySymbol = QStringLiteral("Rs.");
-    dir.write("Tolvaro.ini", SettingsFileCode::SettingsFileBytes(s));
-    SettingsFileCode::settings = s;
+    dir.write("Tolvaro.ini", SettingsFile::SettingsFileBytes(s));
+    SettingsFile::settings = s;
 }
 
 // The child of the kill test: a history made beside the log, killed at the chosen write.
 int childMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     installFaultVfs();
-    Platform::SetAppPathForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     Meter meter;
     SessionHistory history(meter);
     arm(Fault::Kill, qEnvironmentVariableIntValue("TOLVARO_KILL_AT"));
