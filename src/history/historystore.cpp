@@ -344,18 +344,18 @@ std::optional<SessionRecord> Store::sessionByKey(const QString& key) const {
     return std::nullopt;
 }
 
-std::optional<SessionRecord> Store::sessionStartedAt(qint64 startUtc, qint64 slack) const {
+std::vector<SessionRecord> Store::sessionsStartedNear(qint64 startUtc, qint64 slack) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(select("WHERE start_utc BETWEEN ? AND ? ORDER BY abs(start_utc - ?), id DESC"
-                     " LIMIT 1"));
+    q.prepare(select("WHERE start_utc BETWEEN ? AND ? ORDER BY abs(start_utc - ?), id"));
     q.addBindValue(startUtc - slack);
     q.addBindValue(startUtc + slack);
     q.addBindValue(startUtc);
     if (!q.exec())
         fail(QStringLiteral("cannot be read"), q.lastError());
-    if (q.next())
-        return fromRow(q);
-    return std::nullopt;
+    std::vector<SessionRecord> rows;
+    while (q.next())
+        rows.push_back(fromRow(q));
+    return rows;
 }
 
 std::optional<SessionRecord> Store::session(qint64 id) const {

@@ -75,9 +75,9 @@ public:
     std::optional<SessionRecord> session(qint64 id) const;
     // The newest row of the session the meter names so (empty names none).
     std::optional<SessionRecord> sessionByKey(const QString& key) const;
-    // The row of the session that started at that second, or within `slack` seconds of it
-    // (the nearest, and of two as near the newer).
-    std::optional<SessionRecord> sessionStartedAt(qint64 startUtc, qint64 slack) const;
+    // The rows of sessions that started within `slack` seconds of that second: the nearest
+    // first, and of those as near the older first.
+    std::vector<SessionRecord> sessionsStartedNear(qint64 startUtc, qint64 slack) const;
     // The sessions that overlap [fromUtc, toUtc), by start.
     std::vector<SessionRecord> overlapping(qint64 fromUtc, qint64 toUtc) const;
     // What the sessions add up to inside [fromUtc, toUtc), as TotalsIn counts it, summed by the

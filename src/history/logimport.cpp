@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace History {
 
@@ -223,13 +224,23 @@ Reconciliation Reconcile(Store& store, const QString& logPath) {
     result.sessions = parsed.sessions.size();
     result.unreadable = parsed.unreadable;
     store.transaction([&] {
+        // Each row stands for one session of the log: two sessions begun in the same second
+        // (a start and stop within it) take one row each.
+        QSet<qint64> matched;
         for (const SessionRecord& session : parsed.sessions) {
             // Nothing to look for in an empty history: the import of a large log takes
             // no query per session.
-            const std::optional<SessionRecord> row =
-                empty ? std::nullopt : store.sessionStartedAt(session.startUtc, SlackSeconds);
+            std::optional<SessionRecord> row;
+            if (!empty)
+                for (const SessionRecord& near :
+                     store.sessionsStartedNear(session.startUtc, SlackSeconds))
+                    if (!matched.contains(near.id)) {
+                        row = near;
+                        matched.insert(near.id);
+                        break;
+                    }
             if (!row) {
-                store.add(session);
+                matched.insert(store.add(session));
                 ++result.added;
             } else if (row->ended == HowEnded::Open) {
                 SessionRecord ended = session;

@@ -207,6 +207,23 @@ private slots:
         QCOMPARE(store.count(), 3);
     }
 
+    // Two sessions begun in the same second (a quick start and its stop within it) are two
+    // rows: the one the history has stands for one of them only.
+    void sessionsOfOneSecondTakeARowEach() {
+        TempProgramDir program;
+        const QByteArray line = "12/7/20269:00:00 AM - 9:00:00 AM Bill: Rs. 1.26";
+        program.write("Log.txt", header + line + "\r\n" + line + "\r\n" + line);
+        Store store;
+        SessionRecord own = ParseLog(header + line).sessions.front();
+        own.imported = false;
+        store.add(own);
+        const Reconciliation r = Reconcile(store, program.file("Log.txt"));
+        QCOMPARE(r.added, 2);
+        QCOMPARE(store.count(), 3);
+        QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 0);
+        QCOMPARE(store.count(), 3);
+    }
+
     // A log that is not the one read before (a reset gives it a new header) is read from its
     // start; a history found empty imports the log again.
     void newLogOrEmptyHistoryReadFromTheStart() {
