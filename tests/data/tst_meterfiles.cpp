@@ -2,6 +2,8 @@
 #include "data/meterfiles.h"
 #include "data/meterstatus.h"
 #include "data/numberrecord.h"
+#include "data/safefile.h"
+#include "history/historystore.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 
@@ -338,6 +340,74 @@ private slots:
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files).size(), 3);
     }
 
+    // A link in a sticky, world-writable folder is followed only when the writer or the
+    // folder's owner owns it, as the kernel's protection of such links has it (whether or not
+    // that is on: here it may be off). Users are made up by their ids; changing owners takes
+    // root.
+    void sharedFolderLinks_data() {
+        QTest::addColumn<QString>("folderMode"); // octal
+        QTest::addColumn<QString>("linkOwner");  // "me", "folder" or "other"
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("another user's, in a sticky shared folder") << "1777"
+                                                                   << "other" << false;
+        QTest::newRow("the folder owner's") << "1777"
+                                            << "folder" << true;
+        QTest::newRow("my own") << "1777"
+                                << "me" << true;
+        QTest::newRow("another user's, not sticky") << "0777"
+                                                    << "other" << true;
+        QTest::newRow("another user's, not world-writable") << "1775"
+                                                            << "other" << true;
+    }
+    void sharedFolderLinks() {
+        QFETCH(QString, folderMode);
+        QFETCH(QString, linkOwner);
+        QFETCH(bool, followed);
+        if (::geteuid() != 0)
+            QSKIP("making files of other users takes root");
+        constexpr uid_t FolderOwner = 4242, Other = 4343;
+        QTemporaryDir top;
+        const QString shared = top.filePath("shared");
+        QVERIFY(QDir().mkdir(shared));
+        QVERIFY(::chown(QFile::encodeName(shared).constData(), FolderOwner, FolderOwner) == 0);
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(),
+                        mode_t(folderMode.toInt(nullptr, 8))) == 0);
+        const QString victim = top.filePath("victim.txt");
+        for (const bool append : {false, true}) {
+            QFile v(victim);
+            QVERIFY(v.open(QIODevice::WriteOnly | QIODevice::Truncate) && v.write("mine") == 4);
+            v.close();
+            const QString link = shared + (append ? "/out.log" : "/out.csv");
+            QVERIFY(QFile::link(victim, link));
+            const uid_t owner = linkOwner == "me"       ? ::geteuid()
+                                : linkOwner == "folder" ? FolderOwner
+                                                        : Other;
+            QVERIFY(::lchown(QFile::encodeName(link).constData(), owner, owner) == 0);
+            const SafeFile::Result result =
+                append ? SafeFile::Append(link, "new") : SafeFile::Replace(link, "new");
+            QVERIFY(QFileInfo(link).isSymLink());
+            QFile check(victim);
+            QVERIFY(check.open(QIODevice::ReadOnly));
+            if (followed) {
+                QVERIFY2(!result, qPrintable(result ? result->reason : QString()));
+                QCOMPARE(check.readAll(), QByteArray(append ? "minenew" : "new"));
+            } else {
+                QVERIFY(result);
+                QCOMPARE(result->savedErrno, EACCES);
+                QVERIFY2(
+                    result->reason.contains("symbolic link of another user in a shared folder"),
+                    qPrintable(result->reason));
+                QCOMPARE(check.readAll(), QByteArray("mine"));
+            }
+        }
+        if (!followed) {
+            // And through the meter files' writer, as --export and every meter file write it.
+            const QString message = expectError(Platform::PermissionDenied,
+                                                [&] { WriteWholeFile(shared + "/out.csv", "x"); });
+            QVERIFY2(message.contains(shared + "/out.csv"), qPrintable(message));
+        }
+    }
+
     // Start-up removes what killed writes left: regular files named as the writer names its
     // temporaries, beside the files it writes, and nothing else.
     void leftoversRemoved() {
@@ -625,6 +695,40 @@ private slots:
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY2(text.contains(lock) && text.contains(reason), qPrintable(text));
         QVERIFY(!QFileInfo::exists(dir.file("nowhere")));
+    }
+
+    // The time online of the running session comes from its open row in the history, so
+    // that a status asked for in another locale than the running copy's (whose log then
+    // holds texts this one cannot read) still tells it.
+    void statusTimeOnline_data() {
+        QTest::addColumn<QByteArray>("start"); // the log's start record
+        QTest::addColumn<bool>("history");     // an open row, 192 s before now
+        QTest::addColumn<int>("seconds");      // -1: unknown
+        QTest::newRow("a log of another locale, the history's row")
+            << QByteArray("6.12.202614:20:22") << true << 192;
+        QTest::newRow("a log of this locale, no history")
+            << QByteArray("12/6/20262:20:22 PM") << false << 192;
+        QTest::newRow("a log of another locale, no history")
+            << QByteArray("6.12.202614:20:22") << false << -1;
+    }
+    void statusTimeOnline() {
+        QFETCH(QByteArray, start);
+        QFETCH(bool, history);
+        QFETCH(int, seconds);
+        TempProgramDir dir;
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n",
+                            "--- Log started on 1/1/2026 at 0:00:00 ---\r\n\r\n" + start);
+        if (history) {
+            History::Store store;
+            History::SessionRecord open;
+            open.setStart(Noon.addSecs(-192));
+            open.setEnd(open.start());
+            store.add(open);
+        }
+        const HeldLock lock(dir);
+        const MeterStatus::Status status = MeterStatus::Read();
+        QVERIFY(status.session);
+        QCOMPARE(status.secondsOnline.value_or(-1), seconds);
     }
 
     // A failing write reports its error and leaves the old bytes.

@@ -5,6 +5,7 @@
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "history/notifier.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -611,11 +613,18 @@ private slots:
                                      "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
         ScriptedMessageBoxes boxes;
         MainWindow form;
+        // The import is told by a notification (here: no notification service, so the
+        // fallback), never by a box that would stand modal over the running session.
+        QList<QPair<QString, QString>> notes;
+        Notifier::SetFallback([&](const QString& summary, const QString& body) {
+            notes.append({summary, body});
+        });
+        const auto noFallback = qScopeGuard([] { Notifier::SetFallback({}); });
         form.runStartUp();
         if (use == "session") {
             form.on_btnHelp_clicked();
-            // The import's box waits until the start is done: the session runs meanwhile.
-            QVERIFY(boxes.shown.isEmpty());
+            // The import's note waits until the start is done: the session runs meanwhile.
+            QVERIFY(notes.isEmpty());
             QCOMPARE(dir.read("Crash.qvx"), QByteArray("1.26\r\n"));
             QCoreApplication::processEvents();
             form.on_btnHelp_clicked();
@@ -623,13 +632,15 @@ private slots:
             MeterFiles::Reset();
         }
         QCoreApplication::processEvents();
+        QVERIFY(boxes.shown.isEmpty());
         if (use == "none") {
-            QVERIFY(boxes.shown.isEmpty());
+            QVERIFY(notes.isEmpty());
             QVERIFY(!QFileInfo::exists(dir.file(QStringLiteral("History.sqlite"))));
             return;
         }
-        QCOMPARE(boxes.titles(), QStringList{"History"});
-        QCOMPARE(boxes.shown[0].text,
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes[0].first, QStringLiteral("History"));
+        QCOMPARE(notes[0].second,
                  QStringLiteral("The history now holds the 2 sessions of the log."));
         int importedRows = 0, ownRows = 0;
         form.history().store()->forEach(
