@@ -27,6 +27,12 @@ namespace {
 
 qint64 scriptedClock = 0;
 
+// The services of the scripted hour: its monotonic clock is moved by hand.
+class ScriptedClock : public Platform::Services {
+public:
+    qint64 monotonicMs() override { return scriptedClock; }
+};
+
 double shownSeconds(const Meter& meter) {
     return meter.session().counter - Tariff::PulseSeconds();
 }
@@ -43,9 +49,10 @@ qint64 lateness(std::mt19937& rng) {
 }
 
 int scriptedHour() {
-    Platform::SetMonotonicHook([] { return scriptedClock; });
+    ScriptedClock clock;
+    Platform::InstallServices(&clock);
     std::mt19937 rng(20260314);
-    Meter meter;
+    Meter meter(clock);
     meter.setConnected(true);
     const qint64 start = scriptedClock;
     meter.toggleSession();
@@ -90,7 +97,7 @@ int scriptedHour() {
                 plainDrift);
     std::printf("  cost: %.1f ms of work per simulated minute\n",
                 double(cpu.elapsed()) / (elapsed / 60000.0));
-    Platform::SetMonotonicHook({});
+    Platform::InstallServices(nullptr);
     return 0;
 }
 
@@ -128,12 +135,6 @@ int main(int argc, char** argv) {
     MeterFiles::CreateMissing();
     SettingsFile::settings = SettingsFile::DialogDefaults();
     SettingsFile::settings.BeepOnIncrease = 0;
-    Platform::SetBeepHook([] {});
-    Platform::SetMessageBoxHook(
-        [](const QString& text, const QString&, Platform::Buttons, Platform::Icon) {
-            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-            return Platform::Answer::No;
-        });
     if (argc == 3 && std::strcmp(argv[1], "--real") == 0)
         return realClock(std::atoi(argv[2]));
     return scriptedHour();

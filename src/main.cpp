@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <memory>
@@ -201,7 +202,9 @@ int runWindow(int& argc, char** argv, bool minimized) {
     const std::unique_ptr<Application> app = openDisplay(argc, argv);
     // Hiding the window to the tray must not end the program; only endAtOnce does.
     Application::setQuitOnLastWindowClosed(false);
-    PlatformUi::Install();
+    PlatformUi::Services desktop;
+    Platform::InstallServices(&desktop);
+    const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
     try {
         // Before anything is made in the per-user folders.
         if (const QString notice = Locations::UnusedMeterFilesNotice(); !notice.isEmpty())

@@ -29,8 +29,8 @@ bool replaced(QString& kept, const QString& text) {
 }
 } // namespace
 
-Meter::Meter(QObject* parent)
-    : QObject(parent), captionShown(WindowCaption),
+Meter::Meter(Platform::Services& services, QObject* parent)
+    : QObject(parent), platform(services), captionShown(WindowCaption),
       tooltipShown(QStringLiteral("Tolvaro (Offline)")), sources(new ConnectionSources(this)) {
     pollDue = new QTimer(this);
     pollDue->setSingleShot(true);
@@ -78,7 +78,7 @@ void Meter::tick() {
         const double pulsesBegun = Tariff::IntegerDivide(current.counter, pulse);
         if (settings.BeepOnIncrease == 1 && current.counter / pulse == pulsesBegun &&
             !beepedInDelivery) {
-            Platform::Beep();
+            platform.beep();
             beepedInDelivery = true;
         }
         current.bill = billFor(current.counter);
@@ -101,7 +101,7 @@ void Meter::tick() {
 void Meter::billTimerDue() {
     Platform::Guard([&] {
         // Tick k (the first is k = 1, run by the start) is due at start + (k - 1) seconds.
-        const qint64 elapsed = Platform::MonotonicMs() - current.startedMonotonicMs;
+        const qint64 elapsed = platform.monotonicMs() - current.startedMonotonicMs;
         const qint64 due = 1 + elapsed / 1000;
         beepedInDelivery = false;
         while (ticksRun < due && billTick->isActive()) {
@@ -115,7 +115,7 @@ void Meter::billTimerDue() {
 
 void Meter::aimBillTimer() {
     const qint64 next = current.startedMonotonicMs + ticksRun * 1000;
-    billTick->start(int(qMax<qint64>(0, next - Platform::MonotonicMs())));
+    billTick->start(int(qMax<qint64>(0, next - platform.monotonicMs())));
 }
 
 bool Meter::refuseUnusableTariff() {
@@ -139,7 +139,7 @@ Platform::Answer Meter::ask(const QString& text, Platform::Buttons buttons, Plat
             meter.pollSoon();
         }
     } answered{*this};
-    return Platform::MsgBox(text, buttons, icon, title);
+    return platform.messageBox(text, title, buttons, icon);
 }
 
 void Meter::toggleSession() {
@@ -179,12 +179,12 @@ void Meter::startSession() {
     running = true;
     emit sessionStateChanged();
     current.counter = Tariff::PulseSeconds();
-    current.started = Platform::Now();
+    current.started = platform.now();
     // The start record and the first tick's bill go to the files together, so that a session
     // in the log always has a bill to stop or to recover.
     MeterFiles::StartSession(billFor(current.counter + 1), sessionKey());
     files.billStored(billFor(current.counter + 1));
-    current.startedMonotonicMs = Platform::MonotonicMs();
+    current.startedMonotonicMs = platform.monotonicMs();
     ticksRun = 1; // the tick run right here
     billTick->start(1000);
     beepedInDelivery = false;

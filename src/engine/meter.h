@@ -4,7 +4,7 @@
 // meter's closing, a tick overwriting the status words) rather than on a clock, so that an idle
 // meter runs no timer and its process sleeps until something happens. It owns all session state;
 // windows show what its signals say and call its slots, and ask it rather than keeping facts of
-// their own. Questions go through Platform::MsgBox, whose real box the user interface supplies.
+// their own. Questions go through the message box of the services it is given.
 #pragma once
 
 #include "engine/tickfiles.h"
@@ -35,7 +35,8 @@ public:
         StartKind how = StartKind::ByHand;
     };
 
-    explicit Meter(QObject* parent = nullptr);
+    // The meter takes its clocks, beep and message boxes from the given services.
+    explicit Meter(Platform::Services& services = Platform::services(), QObject* parent = nullptr);
     ~Meter() override;
 
     bool sessionRunning() const { return running; }
@@ -120,6 +121,7 @@ private:
 
     // Besides the session itself: whether the program believes a connection is up, and
     // whether a quick start has been used in this run.
+    Platform::Services& platform;
     bool online = false;
     bool quickStartWasUsed = false;
     bool running = false;

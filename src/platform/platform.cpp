@@ -10,12 +10,12 @@
 namespace Platform {
 
 namespace {
-MessageBoxHook messageBoxHook;
-std::function<void()> beepHook;
-std::function<QDateTime()> nowHook;
-std::function<qint64()> monotonicHook;
-UserInterface userInterface;
-std::function<void(int)> endHook;
+// The host's services without a user interface; never changed, only replaced by installing.
+Services& hostServices() {
+    static Services host;
+    return host;
+}
+Services* installed = nullptr;
 bool ending = false;
 
 // Removes the time-zone field ("t") of a time format; the log shows the time of day only.
@@ -33,39 +33,46 @@ QString withoutTimeZone(const QString& format) {
 }
 } // namespace
 
-Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
-    if (messageBoxHook)
-        return messageBoxHook(text, title, buttons, icon);
-    if (userInterface.messageBox)
-        return userInterface.messageBox(text, title, buttons, icon);
+Answer Services::messageBox(const QString& text, const QString& title, Buttons buttons, Icon) {
     // No user interface: the text goes where a person running the program from a terminal
     // reads it, and a question takes its safe answer.
     qWarning("%s: %s", qPrintable(title), qPrintable(text));
     return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
 }
 
-void SetMessageBoxHook(MessageBoxHook hook) {
-    messageBoxHook = std::move(hook);
+QDateTime Services::now() {
+    return QDateTime::currentDateTime();
 }
 
+qint64 Services::monotonicMs() {
+    return clock.elapsed();
+}
+
+void Services::end(int code) {
+    std::_Exit(code);
+}
+
+Services& services() {
+    return installed ? *installed : hostServices();
+}
+
+Services* InstallServices(Services* replacement) {
+    Services* previous = installed;
+    installed = replacement;
+    return previous;
+}
+
+Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+    return services().messageBox(text, title, buttons, icon);
+}
 void Beep() {
-    if (beepHook)
-        beepHook();
-    else if (userInterface.beep)
-        userInterface.beep();
+    services().beep();
 }
-void SetBeepHook(std::function<void()> hook) {
-    beepHook = std::move(hook);
-}
-void InstallUserInterface(UserInterface ui) {
-    userInterface = std::move(ui);
-}
-
 QDateTime Now() {
-    return nowHook ? nowHook() : QDateTime::currentDateTime();
+    return services().now();
 }
-void SetNowHook(std::function<QDateTime()> hook) {
-    nowHook = std::move(hook);
+qint64 MonotonicMs() {
+    return services().monotonicMs();
 }
 
 namespace {
@@ -91,20 +98,6 @@ QString TimeText() {
 
 QDateTime DateTimeFromText(const QString& dateThenTime) {
     return QLocale().toDateTime(dateThenTime, dateFormat() + timeFormat());
-}
-
-qint64 MonotonicMs() {
-    if (monotonicHook)
-        return monotonicHook();
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
-void SetMonotonicHook(std::function<qint64()> hook) {
-    monotonicHook = std::move(hook);
 }
 
 bool StartDetached(const QString& program, const QStringList& arguments) {
@@ -134,14 +127,9 @@ void ReportRuntimeError(const RuntimeError& error) {
 }
 
 void End(int code) {
-    if (endHook) {
-        ending = false; // the test goes on
-        endHook(code);  // a test's hook throws ProgramEnded
-    }
+    ending = false; // a test's services return from the report by throwing; the test goes on
+    services().end(code);
     std::_Exit(code);
-}
-void SetEndHook(std::function<void(int)> hook) {
-    endHook = std::move(hook);
 }
 
 } // namespace Platform

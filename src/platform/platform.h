@@ -1,14 +1,14 @@
 // The runtime services the program leans on: message boxes, the beep, date and time texts,
-// starting other programs, and the run-time
-// error that ends the program. Each service has a hook so that a test can script it.
+// starting other programs, and the run-time error that ends the program.
 //
 // This half has no widgets. The message box and the beep are the user interface's: it installs
-// them (PlatformUi::Install); until then a box only goes to the error stream.
+// its services (PlatformUi::Services); until then a box only goes to the error stream.
 #pragma once
 
 #include "platform/errors.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -29,25 +29,43 @@ enum class Icon : int {
 };
 enum class Answer : int { Ok = 1, Yes = 6, No = 7 };
 
-// Shows a modal message box and returns the button pressed.
-Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title);
-using MessageBoxHook =
-    std::function<Answer(const QString& text, const QString& title, Buttons buttons, Icon icon)>;
-void SetMessageBoxHook(MessageBoxHook hook); // an empty hook restores the real box
+// The services the program takes from its host: the message box, the beep, the wall clock, a
+// monotonic clock and the end of the program. One object holds them; the user interface
+// installs its own (message box and beep on the desktop), a test installs a scripted one.
+// The base class is the host without a user interface: a box's text goes to the error stream
+// and a question takes its safe answer; the beep is silent.
+class Services {
+public:
+    Services() { clock.start(); }
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+    virtual ~Services() = default;
 
-void Beep();
-void SetBeepHook(std::function<void()> hook);
+    virtual Answer messageBox(const QString& text, const QString& title, Buttons buttons,
+                              Icon icon);
+    virtual void beep() {}
+    // Wall-clock time for the log's date and time texts.
+    virtual QDateTime now();
+    // Milliseconds on a monotonic clock, for counting the seconds of a session.
+    virtual qint64 monotonicMs();
+    // Ends the program at once; a test's services throw ProgramEnded instead of returning.
+    virtual void end(int code);
 
-// The real message box and beep, supplied by the user interface.
-struct UserInterface {
-    MessageBoxHook messageBox;
-    std::function<void()> beep;
+private:
+    QElapsedTimer clock;
 };
-void InstallUserInterface(UserInterface ui);
 
-// Wall-clock time for the log's date and time texts.
+// The services the program uses now: those installed last, or the host's without a user
+// interface. Install hands back the ones it replaces; installing nullptr restores the default.
+Services& services();
+Services* InstallServices(Services* replacement);
+
+// Shorthands for the installed services.
+Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title);
+void Beep();
 QDateTime Now();
-void SetNowHook(std::function<QDateTime()> hook);
+qint64 MonotonicMs();
+
 // The short date (with a four-digit year) and long time of day of the locale (the system's,
 // unless a default was set), without time zone.
 QString DateText();
@@ -55,10 +73,6 @@ QString TimeText();
 // The moment a date text directly followed by a time text stands for (as a session's start
 // record in the log holds them); invalid when the text is not of that form.
 QDateTime DateTimeFromText(const QString& dateThenTime);
-
-// Milliseconds on a monotonic clock, for counting the seconds of a session.
-qint64 MonotonicMs();
-void SetMonotonicHook(std::function<qint64()> hook);
 
 // Starts a program detached, its arguments as a list (never through a shell).
 bool StartDetached(const QString& program, const QStringList& arguments);
@@ -78,12 +92,11 @@ public:
 // The default error report: "Run-time error 'N':", the text, then the program ends.
 [[noreturn]] void ReportRuntimeError(const RuntimeError& error);
 
-// Ends the program at once. Tests install a hook that throws ProgramEnded instead.
+// Ends the program at once (through the installed services; a test's throw ProgramEnded).
 struct ProgramEnded {
     int code;
 };
 [[noreturn]] void End(int code = 0);
-void SetEndHook(std::function<void(int)> hook);
 
 // True while the default error report is shown: the program is about to end, and no handler
 // may run behind the box (a timer would raise the same error again and stack its reports).

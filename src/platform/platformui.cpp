@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QMessageBox>
 
-namespace {
+namespace PlatformUi {
 
-using namespace Platform;
+using Platform::Answer;
+using Platform::Buttons;
+using Platform::Icon;
 
-Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {
+Answer Services::messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {
     QMessageBox box;
     box.setWindowTitle(title);
     box.setText(text);
@@ -57,10 +59,8 @@ Answer messageBox(const QString& text, const QString& title, Buttons buttons, Ic
     }
 }
 
-} // namespace
-
-namespace PlatformUi {
-void Install() {
-    Platform::InstallUserInterface({messageBox, [] { QApplication::beep(); }});
+void Services::beep() {
+    QApplication::beep();
 }
+
 } // namespace PlatformUi

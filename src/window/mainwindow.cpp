@@ -87,7 +87,8 @@ QFont totalFont() {
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), engine(new Meter(this)), sessions(new SessionHistory(*engine, this)) {
+    : QWidget(parent), engine(new Meter(Platform::services(), this)),
+      sessions(new SessionHistory(*engine, this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(engine->caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

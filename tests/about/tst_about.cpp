@@ -221,7 +221,7 @@ private slots:
 
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()));
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         AboutBox::showAbout();
         control<QPushButton>(*AboutBox::Instance(), "cmdSysInfo")->click();
         qputenv("PATH", oldPath);

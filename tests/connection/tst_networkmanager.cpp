@@ -136,7 +136,7 @@ private:
     QString python;
     std::unique_ptr<PrivateBus> privateBus;
     std::unique_ptr<MockNetworkManager> manager;
-    std::unique_ptr<ScriptedMessageBoxes> boxes;
+    std::unique_ptr<TestServices> boxes;
     bool startManager() {
         manager = std::make_unique<MockNetworkManager>(python, privateBus->address);
         return manager->waitUntilOnBus();
@@ -168,7 +168,7 @@ void TestNetworkManager::initTestCase() {
 void TestNetworkManager::init() {
     privateBus = std::make_unique<PrivateBus>();
     QVERIFY(!privateBus->address.isEmpty());
-    boxes = std::make_unique<ScriptedMessageBoxes>();
+    boxes = std::make_unique<TestServices>();
 }
 
 void TestNetworkManager::cleanup() {

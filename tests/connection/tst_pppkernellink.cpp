@@ -245,7 +245,7 @@ void TestPppKernelLink::singleLink() {
     QFETCH(QStringList, options);
     QFETCH(QStringList, steps);
     QFETCH(bool, expected);
-    ScriptedMessageBoxes boxes;
+    TestServices boxes;
     QCOMPARE(connected(), false);
 
     PppLink link(QStringLiteral("ppp0"), options);

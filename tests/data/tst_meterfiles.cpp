@@ -63,12 +63,15 @@ struct HeldLock {
 class TestMeterFiles : public QObject {
     Q_OBJECT
 
+    std::optional<TestServices> services; // the wall clock at Noon
+
 private slots:
     void init() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        Platform::SetNowHook([] { return Noon; });
+        services.emplace();
+        services->wallClock = [] { return Noon; };
     }
-    void cleanup() { Platform::SetNowHook({}); }
+    void cleanup() { services.reset(); }
 
     void dateAndTimeTexts() {
         QCOMPARE(Platform::DateText(), QString("12/6/2026"));

@@ -68,7 +68,7 @@ private slots:
         QFETCH(bool, suffix);
         QFETCH(QByteArray, firstLines);
         TempProgramDir dir;
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         Settings record = DialogDefaults();
         record.CurrencySymbol = symbol;
         record.UnitsPerPulse = units;
@@ -88,7 +88,7 @@ private slots:
 
     void moreThanTwelveLinesLoadsTwelveAndSavesTwelve() {
         TempProgramDir dir;
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         dir.write("Tolvaro.ini", withLine(1, "\"$\"") + "\"extra\"\r\n#TRUE#\r\n");
         ShowLoadWarning(LoadSettings());
         QCOMPARE(settings.CurrencySymbol, QString("$"));
@@ -100,7 +100,7 @@ private slots:
 
     void missingFileIsCreatedWithStartingValues() {
         TempProgramDir dir;
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         ShowLoadWarning(LoadSettings());
         QCOMPARE(settings, DialogDefaults());
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
@@ -134,7 +134,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, line);
         TempProgramDir dir;
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         dir.write("Tolvaro.ini", bytes);
         ShowLoadWarning(LoadSettings());
         QCOMPARE(boxes.shown.size(), 1);
@@ -183,7 +183,7 @@ private slots:
 
     void damagedItemsKeepTheGoodOnes() {
         TempProgramDir dir;
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         QByteArray bytes = withLine(1, "\"USD\"");
         bytes = bytes.replace("\"180\"", "\"abc\"").replace("#FALSE#\r\n1\r\n", "#FALSE#\r\n7\r\n");
         dir.write("Tolvaro.ini", bytes);
@@ -198,7 +198,7 @@ private slots:
 
     void textWithQuoteOrLineBreakDoesNotCrashTheReader() {
         TempProgramDir dir;
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         Settings record = DialogDefaults();
         record.CurrencySymbol = "a\"b";
         QVERIFY(!TariffProblem(record).isEmpty());
@@ -346,7 +346,7 @@ private slots:
     void unitsStayTextUnderEveryLocale() {
         QLocale::setDefault(QLocale("de_DE"));
         TempProgramDir dir;
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         dir.write("Tolvaro.ini", DefaultFile);
         ShowLoadWarning(LoadSettings());
         QCOMPARE(settings.UnitsPerPulse, QString("1.26"));

@@ -68,7 +68,7 @@ class TestDialog : public QObject {
 
 private:
     std::unique_ptr<TempProgramDir> dir;
-    std::unique_ptr<ScriptedMessageBoxes> boxes;
+    std::unique_ptr<TestServices> boxes;
 
     // Start-up has loaded the record; then the user opens the dialog.
     SettingsDialog* openDialog() {
@@ -93,12 +93,11 @@ private slots:
         dir = std::make_unique<TempProgramDir>();
         dir->write(Ini, DefaultIni);
         dir->writeMeterFiles();
-        boxes = std::make_unique<ScriptedMessageBoxes>();
+        boxes = std::make_unique<TestServices>();
         ShowLoadWarning(LoadSettings());
     }
     void cleanup() {
         MeterFiles::SetWriteFailureForTesting(false);
-        Platform::SetNowHook({});
         delete SettingsDialog::Instance();
         boxes.reset();
         dir.reset();
@@ -637,7 +636,7 @@ private slots:
         dir->writeMeterFiles("12.6\r\n", "2.52\r\n", log);
         for (const char* name : {"Total.txt", "Crash.qvx", "Log.txt"})
             setOld(dir->file(QLatin1String(name)));
-        Platform::SetNowHook([] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); });
+        boxes->wallClock = [] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); };
         const Settings before = settings;
         boxes->answer(Platform::Answer(answer));
         SettingsDialog* d = openDialog();

@@ -55,7 +55,7 @@ class TestDialogDesktop : public QObject {
 
 private:
     std::unique_ptr<TempProgramDir> dir;
-    std::unique_ptr<ScriptedMessageBoxes> boxes;
+    std::unique_ptr<TestServices> boxes;
     // The fake opener, one for the whole run: Qt keeps the first opener it finds.
     QTemporaryDir bin;
 
@@ -101,7 +101,7 @@ private slots:
         dir = std::make_unique<TempProgramDir>();
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
-        boxes = std::make_unique<ScriptedMessageBoxes>();
+        boxes = std::make_unique<TestServices>();
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
     }
     void cleanup() {

@@ -12,17 +12,13 @@ EngineFixture::EngineFixture(const QByteArray& total) {
     Settings s = SettingsFile::DialogDefaults();
     s.ShowWhenOnline = 0;
     SettingsFile::settings = s;
-    Platform::SetMonotonicHook([this] { return clockMs; });
-    Platform::SetNowHook([this] { return now; });
-    Platform::SetBeepHook([this] { ++beeps; });
-    meter = std::make_unique<Meter>();
+    services.monotonic = [this] { return clockMs; };
+    services.wallClock = [this] { return now; };
+    meter = std::make_unique<Meter>(services);
 }
 
 EngineFixture::~EngineFixture() {
     meter.reset();
-    Platform::SetMonotonicHook({});
-    Platform::SetNowHook({});
-    Platform::SetBeepHook({});
 }
 
 void EngineFixture::clickStart() {

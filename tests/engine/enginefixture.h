@@ -15,10 +15,9 @@ public:
     ~EngineFixture();
 
     TempProgramDir dir;
-    ScriptedMessageBoxes boxes;
+    TestServices services;      // its clocks read the two below
     qint64 clockMs = 5'000'000; // the scripted monotonic clock
     QDateTime now{QDate(2026, 3, 14), QTime(9, 30, 0)};
-    int beeps = 0;
     std::unique_ptr<Meter> meter;
 
     // Presses Start as the user does.

@@ -58,12 +58,12 @@ void setUp(EngineFixture& f, const QString& session) {
     if (session == QLatin1String("auto")) { // started when the link came up
         f.startOnline();
     } else if (session == QLatin1String("hand")) { // started by hand while offline
-        f.boxes.answer(Platform::Answer::Yes);
+        f.services.answer(Platform::Answer::Yes);
         f.clickStart();
     } else if (session == QLatin1String("quick")) { // the quick start's session
         f.meter->toggleQuickStart();
     }
-    f.boxes.shown.clear();
+    f.services.shown.clear();
 }
 } // namespace
 
@@ -179,7 +179,7 @@ private slots:
         f.meter->startPolling();
         ScriptedLink link;
         link.answers = answers;
-        f.boxes.answer(Platform::Answer(answer));
+        f.services.answer(Platform::Answer(answer));
         for (int i = 0; i < polls; ++i)
             f.meter->pollConnection();
 
@@ -190,9 +190,9 @@ private slots:
         QCOMPARE(f.meter->timeText(), time);
         QCOMPARE(f.meter->sessionRunning(), button == QLatin1String("&Stop"));
         QCOMPARE(f.meter->billTimer()->isActive(), button == QLatin1String("&Stop"));
-        QCOMPARE(f.boxes.shown.size(), question.isEmpty() ? 0 : 1);
+        QCOMPARE(f.services.shown.size(), question.isEmpty() ? 0 : 1);
         if (!question.isEmpty())
-            QCOMPARE(f.boxes.shown[0].text, question);
+            QCOMPARE(f.services.shown[0].text, question);
         QCOMPARE(minimised.size(), window == QLatin1String("minimised") ? 1 : 0);
         QCOMPARE(hidden.size(), window == QLatin1String("systray") ? 1 : 0);
     }
@@ -288,7 +288,7 @@ private slots:
         };
         bool startedWhileAsked = false;
 
-        f.boxes.answer(Platform::Answer(answer));
+        f.services.answer(Platform::Answer(answer));
         if (change == "link up" || change == "link up, tick") {
             linkChanges(true);
         } else if (change == "link down") {
@@ -300,14 +300,12 @@ private slots:
         } else if (change == "quick start") {
             f.meter->toggleQuickStart();
         } else if (change == "link up while asked") {
-            Platform::SetMessageBoxHook([&](const QString& text, const QString& title,
-                                            Platform::Buttons buttons, Platform::Icon icon) {
-                f.boxes.shown.append({text, title, buttons, icon});
+            f.services.respond = [&](const TestServices::Shown&) {
                 linkChanges(true);
                 QTest::qWait(50); // the box's own event loop delivers the change
                 startedWhileAsked = f.meter->sessionRunning();
                 return Platform::Answer(answer);
-            });
+            };
             f.clickStart();
         }
         settle(f);
@@ -321,9 +319,9 @@ private slots:
         QCOMPARE(f.meter->connected(), connected);
         QCOMPARE(f.meter->billText(), bill);
         QCOMPARE(f.meter->timeText(), time);
-        QCOMPARE(f.boxes.shown.size(), question.isEmpty() ? 0 : 1);
+        QCOMPARE(f.services.shown.size(), question.isEmpty() ? 0 : 1);
         if (!question.isEmpty())
-            QCOMPARE(f.boxes.shown[0].text, question);
+            QCOMPARE(f.services.shown[0].text, question);
     }
 
     void noPollBeforeStartupFinished() {
@@ -347,15 +345,14 @@ private slots:
         link.answers = {false, false, false};
         int callsDuringQuestion = -1;
         int questions = 0;
-        Platform::SetMessageBoxHook(
-            [&](const QString&, const QString&, Platform::Buttons, Platform::Icon) {
-                ++questions;
-                const int before = link.calls;
-                for (int i = 0; i < 10; ++i)
-                    f.meter->pollConnection();
-                callsDuringQuestion = link.calls - before;
-                return Platform::Answer::No;
-            });
+        f.services.respond = [&](const TestServices::Shown&) {
+            ++questions;
+            const int before = link.calls;
+            for (int i = 0; i < 10; ++i)
+                f.meter->pollConnection();
+            callsDuringQuestion = link.calls - before;
+            return Platform::Answer::No;
+        };
         f.meter->pollConnection();
         QCOMPARE(questions, 1);
         QCOMPARE(callsDuringQuestion, 0);
@@ -371,15 +368,14 @@ private slots:
         ScriptedLink link;
         link.answers = {false, false, false};
         bool runningWhileBoxOpen = true;
-        Platform::SetMessageBoxHook(
-            [&](const QString&, const QString&, Platform::Buttons, Platform::Icon) {
-                f.meter->pollConnection();
-                runningWhileBoxOpen = f.meter->sessionRunning();
-                return Platform::Answer::Ok;
-            });
+        f.services.respond = [&](const TestServices::Shown&) {
+            f.meter->pollConnection();
+            runningWhileBoxOpen = f.meter->sessionRunning();
+            return Platform::Answer::Ok;
+        };
         Platform::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"),
                          Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Tolvaro"));
-        Platform::SetMessageBoxHook({});
+        f.services.respond = {};
         QVERIFY(!runningWhileBoxOpen);
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(f.file("Total.txt"), QByteArray("11.26\r\n"));
@@ -401,18 +397,17 @@ private slots:
         link.answers = {false, false, false, false, false};
         int questions = 0;
         bool runningWhileAsked = true;
-        Platform::SetMessageBoxHook(
-            [&](const QString&, const QString& title, Platform::Buttons, Platform::Icon) {
-                ++questions;
-                if (title == QStringLiteral("Confirmation")) {
-                    f.meter->pollConnection(); // the link went down behind the question
-                    f.meter->pollConnection();
-                    runningWhileAsked = f.meter->sessionRunning();
-                }
-                return Platform::Answer(answer);
-            });
+        f.services.respond = [&](const TestServices::Shown& box) {
+            ++questions;
+            if (box.title == QStringLiteral("Confirmation")) {
+                f.meter->pollConnection(); // the link went down behind the question
+                f.meter->pollConnection();
+                runningWhileAsked = f.meter->sessionRunning();
+            }
+            return Platform::Answer(answer);
+        };
         f.meter->toggleSession();
-        Platform::SetMessageBoxHook({});
+        f.services.respond = {};
         QCOMPARE(questions, 1);
         QVERIFY(!runningWhileAsked);
         QVERIFY(!f.meter->sessionRunning());
@@ -432,11 +427,11 @@ private slots:
         });
         f.meter->pollConnection();
         ConnectionHooks::SetIsConnectedHook({});
-        QCOMPARE(f.boxes.shown.size(), 4); // each of the four conditions asks afresh
-        QCOMPARE(f.boxes.shown[0].text, QStringLiteral("Error %1 Has Occured!").arg(EMFILE));
-        QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Error!"));
-        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::Ok);
-        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Critical);
+        QCOMPARE(f.services.shown.size(), 4); // each of the four conditions asks afresh
+        QCOMPARE(f.services.shown[0].text, QStringLiteral("Error %1 Has Occured!").arg(EMFILE));
+        QCOMPARE(f.services.shown[0].title, QStringLiteral("Error!"));
+        QCOMPARE(f.services.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(f.services.shown[0].icon, Platform::Icon::Critical);
         QVERIFY(!f.meter->sessionRunning());
         QCOMPARE(f.meter->billText(), QStringLiteral("Not"));
     }
@@ -450,9 +445,9 @@ private slots:
         link.answers = QList<bool>(1 + 4 * 4, true);
         for (int i = 0; i < 5; ++i)
             f.meter->pollConnection();
-        QCOMPARE(f.boxes.shown.size(), 1);
-        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::Ok);
-        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Critical);
+        QCOMPARE(f.services.shown.size(), 1);
+        QCOMPARE(f.services.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(f.services.shown[0].icon, Platform::Icon::Critical);
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(f.meter->connected());
     }
@@ -472,7 +467,7 @@ private slots:
         up = false;
         ConnectionHooks::AnnounceChange();
         QTRY_VERIFY_WITH_TIMEOUT(!f.meter->sessionRunning(), 200);
-        QVERIFY(f.boxes.shown.isEmpty());
+        QVERIFY(f.services.shown.isEmpty());
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(f.file("Total.txt"), QByteArray("11.26\r\n"));
         ConnectionHooks::SetIsConnectedHook({});

@@ -27,7 +27,7 @@ private slots:
     void startWhileOnlineAsksNothing() {
         EngineFixture f;
         f.startOnline();
-        QVERIFY(f.boxes.shown.isEmpty());
+        QVERIFY(f.services.shown.isEmpty());
         QVERIFY(f.meter->sessionRunning());
         QVERIFY(f.meter->billTimer()->isActive());
         QVERIFY(!f.meter->quickStartAllowed());
@@ -39,13 +39,13 @@ private slots:
 
     void startWhileOfflineAnsweredYes() {
         EngineFixture f;
-        f.boxes.answer(Platform::Answer::Yes);
+        f.services.answer(Platform::Answer::Yes);
         f.clickStart();
-        QCOMPARE(f.boxes.shown.size(), 1);
-        QCOMPARE(f.boxes.shown[0].text, StartQuestion);
-        QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Confirmation"));
-        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::YesNo);
-        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Question);
+        QCOMPARE(f.services.shown.size(), 1);
+        QCOMPARE(f.services.shown[0].text, StartQuestion);
+        QCOMPARE(f.services.shown[0].title, QStringLiteral("Confirmation"));
+        QCOMPARE(f.services.shown[0].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(f.services.shown[0].icon, Platform::Icon::Question);
         QVERIFY(f.meter->sessionRunning());
         QVERIFY(f.meter->billTimer()->isActive());
         QCOMPARE(f.file("Log.txt"), Header + startRecord());
@@ -70,12 +70,12 @@ private slots:
         const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx"),
                          total = f.file("Total.txt");
         f.meter->setConnected(sessionRunning); // asks the question
-        f.boxes.answer(Platform::Answer::No);
+        f.services.answer(Platform::Answer::No);
         f.clickStart();
-        QCOMPARE(f.boxes.shown.size(), 1);
-        QCOMPARE(f.boxes.shown[0].text, sessionRunning ? StopQuestion : StartQuestion);
-        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::YesNo);
-        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Question);
+        QCOMPARE(f.services.shown.size(), 1);
+        QCOMPARE(f.services.shown[0].text, sessionRunning ? StopQuestion : StartQuestion);
+        QCOMPARE(f.services.shown[0].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(f.services.shown[0].icon, Platform::Icon::Question);
         QCOMPARE(f.meter->caption(), caption);
         QCOMPARE(f.meter->sessionRunning(), running);
         QCOMPARE(f.meter->billTimer()->isActive(), sessionRunning);
@@ -113,7 +113,7 @@ private slots:
         f.meter->setConnected(false); // the link is gone: no question
         f.clickStart();
 
-        QVERIFY(f.boxes.shown.isEmpty());
+        QVERIFY(f.services.shown.isEmpty());
         QCOMPARE(f.file("Total.txt"), QByteArray("12.52\r\n"));
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(f.file("Log.txt"),
@@ -198,11 +198,11 @@ private slots:
         s.PulseInMinutes = minutes;
         const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx");
         f.clickStart(); // offline: would ask the start question
-        QCOMPARE(f.boxes.shown.size(), 1);
-        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::Ok);
-        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Critical);
-        QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Tolvaro"));
-        QVERIFY2(f.boxes.shown[0].text.contains(named), qPrintable(f.boxes.shown[0].text));
+        QCOMPARE(f.services.shown.size(), 1);
+        QCOMPARE(f.services.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(f.services.shown[0].icon, Platform::Icon::Critical);
+        QCOMPARE(f.services.shown[0].title, QStringLiteral("Tolvaro"));
+        QVERIFY2(f.services.shown[0].text.contains(named), qPrintable(f.services.shown[0].text));
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(!f.meter->billTimer()->isActive());
         QVERIFY(f.meter->quickStartAllowed());
@@ -212,21 +212,21 @@ private slots:
         QCOMPARE(f.file("Crash.qvx"), crash);
 
         // The same check for other callers, and silence for a usable tariff.
-        f.boxes.shown.clear();
+        f.services.shown.clear();
         QVERIFY(f.meter->refuseUnusableTariff());
-        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.services.shown.size(), 1);
         s.UnitsPerPulse = QStringLiteral("1.26");
         s.PulseLength = QStringLiteral("180");
         s.PulseInMinutes = false;
         QVERIFY(!f.meter->refuseUnusableTariff());
-        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.services.shown.size(), 1);
     }
 
     // A log that cannot be written ends the program through the error report; the steps
     // already done stay done.
     void unwritableLogEndsProgram() {
         EngineFixture f;
-        CatchProgramEnd catchEnd;
+        f.services.catchEnd = true;
         QFile::remove(f.dir.file(QStringLiteral("Log.txt")));
         QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("Log.txt")));
         bool ended = false;
@@ -236,8 +236,8 @@ private slots:
             ended = true;
         }
         QVERIFY(ended);
-        QCOMPARE(f.boxes.shown.size(), 1);
-        QVERIFY(f.boxes.shown[0].text.startsWith(QStringLiteral("Run-time error")));
+        QCOMPARE(f.services.shown.size(), 1);
+        QVERIFY(f.services.shown[0].text.startsWith(QStringLiteral("Run-time error")));
         QVERIFY(f.meter->sessionRunning());
         QVERIFY(!f.meter->billTimer()->isActive());
     }

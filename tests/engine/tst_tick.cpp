@@ -151,7 +151,7 @@ private slots:
         f.startOnline();
         if (tick > 1) {
             f.runTo(tick - 1);
-            beepsBefore = f.beeps;
+            beepsBefore = f.services.beeps;
             f.runTo(tick);
         }
 
@@ -162,8 +162,8 @@ private slots:
         QCOMPARE(f.meter->tooltip(), tip);
         QCOMPARE(f.file("Crash.qvx"), crash);
         QCOMPARE(f.file("Total.txt"), QByteArray("10\r\n")); // grows only at the stop
-        QCOMPARE(f.beeps - beepsBefore, beepsAtThisTick);
-        QVERIFY(f.boxes.shown.isEmpty());
+        QCOMPARE(f.services.beeps - beepsBefore, beepsAtThisTick);
+        QVERIFY(f.services.shown.isEmpty());
     }
 
     // A pulse length confirmed during a session prices the whole session anew from the
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(!before || before->inode != after->inode, rewritten);
         QCOMPARE(f.file("Crash.qvx"), crash);
         QCOMPARE(f.meter->totalText(), total);
-        QVERIFY(f.boxes.shown.isEmpty());
+        QVERIFY(f.services.shown.isEmpty());
     }
 
     // The start's transaction writes the first bill; the first tick, run right after it, finds
@@ -297,7 +297,7 @@ private slots:
         QFETCH(QByteArray, total);
         QFETCH(int, error);
         EngineFixture f;
-        CatchProgramEnd catchEnd;
+        f.services.catchEnd = true;
         f.startOnline();
         f.runTo(179);
         if (total.isNull())
@@ -311,9 +311,9 @@ private slots:
             ended = true;
         }
         QVERIFY(ended);
-        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.services.shown.size(), 1);
         QVERIFY(
-            f.boxes.shown[0].text.startsWith(QStringLiteral("Run-time error '%1':").arg(error)));
+            f.services.shown[0].text.startsWith(QStringLiteral("Run-time error '%1':").arg(error)));
         QCOMPARE(f.file("Crash.qvx"), QByteArray("2.52\r\n"));
     }
 
@@ -321,13 +321,12 @@ private slots:
     // raise the same error again and stack a report behind the first every second.
     void errorReportShownOnce() {
         EngineFixture f;
-        CatchProgramEnd catchEnd;
+        f.services.catchEnd = true;
         f.startOnline();
         QFile::remove(f.dir.file(QStringLiteral("Total.txt")));
         int reports = 0;
         bool timerFired = false;
-        Platform::SetMessageBoxHook([&](const QString&, const QString&, Platform::Buttons,
-                                        Platform::Icon) -> Platform::Answer {
+        f.services.respond = [&](const TestServices::Shown&) {
             if (++reports == 1) {
                 // The user reads the box while the next tick falls due and its timer fires.
                 f.clockMs += 1000;
@@ -336,14 +335,14 @@ private slots:
                 timerFired = fired.wait(2000);
             }
             return Platform::Answer::Ok;
-        });
+        };
         bool ended = false;
         try {
             f.runTo(2);
         } catch (const Platform::ProgramEnded&) {
             ended = true;
         }
-        Platform::SetMessageBoxHook({});
+        f.services.respond = {};
         QVERIFY(ended);
         QVERIFY(timerFired);
         QCOMPARE(reports, 1);
@@ -376,7 +375,7 @@ private slots:
         f.clockMs = f.sessionStartMs + deliveredAtMs;
         f.deliver();
         QCOMPARE(f.meter->session().counter - 1, secondsShown);
-        QCOMPARE(f.beeps, beeps);
+        QCOMPARE(f.services.beeps, beeps);
         QVERIFY(f.meter->billTimer()->isActive());
         QCOMPARE(f.meter->billTimer()->interval(), nextInMs);
     }
@@ -385,7 +384,7 @@ private slots:
     // short session is the time that really passed.
     void blockedEventLoopLosesNoTime() {
         EngineFixture f;
-        Platform::SetMonotonicHook({}); // the real clock
+        f.services.monotonic = {}; // the real clock
         QTimer::singleShot(300, [] { QThread::msleep(2500); });
         QElapsedTimer elapsed;
         elapsed.start();

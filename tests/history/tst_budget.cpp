@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using namespace History;
 
@@ -95,14 +96,15 @@ private slots:
         program->writeMeterFiles();
         SettingsFile::LoadSettings();
         now = at(3, 20, 12);
-        Platform::SetNowHook([this] { return now; });
+        services.emplace();
+        services->wallClock = [this] { return now; };
         Notifier::SetFallback(
             [this](const QString& summary, const QString&) { trayMessages << summary; });
         trayMessages.clear();
     }
     void cleanup() {
         Notifier::SetFallback({});
-        Platform::SetNowHook({});
+        services.reset();
         program.reset();
     }
 
@@ -284,7 +286,7 @@ private slots:
         if (budget > 0)
             o.moneyBudget = budget;
         HistoryOptions::Save(o);
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         Meter meter;
         SessionHistory history(meter);
         QVERIFY(history.store());
@@ -303,6 +305,7 @@ private:
     std::unique_ptr<PrivateBus> bus;
     std::unique_ptr<TempProgramDir> program;
     QDateTime now;
+    std::optional<TestServices> services; // its wall clock reads now
     QStringList trayMessages;
 };
 

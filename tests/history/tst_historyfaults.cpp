@@ -200,11 +200,11 @@ const QByteArray Header = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
 const QDateTime First(QDate(2026, 3, 2), QTime(9, 0, 0), Qt::LocalTime);
 
 // A session start and stop through the meter files' transactions, at fixed moments.
-void session(int n, double bill) {
+void session(TestServices& services, int n, double bill) {
     const QDateTime start = First.addSecs(3600 * n);
-    Platform::SetNowHook([start] { return start; });
+    services.wallClock = [start] { return start; };
     MeterFiles::StartSession(1.26, start.toString(Qt::ISODateWithMs));
-    Platform::SetNowHook([start] { return start.addSecs(200); });
+    services.wallClock = [start] { return start.addSecs(200); };
     MeterFiles::StopSession(QStringLiteral("Rs. %1").arg(bill), bill,
                             start.toString(Qt::ISODateWithMs));
     QCoreApplication::processEvents(); // what the history tells after a change
@@ -262,10 +262,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         disarm();
     }
-    void cleanup() {
-        disarm();
-        Platform::SetNowHook({});
-    }
+    void cleanup() { disarm(); }
 
     // A kill at every write of the history's first creation beside a log: the next opening
     // finds every session of the log in it, once.
@@ -319,14 +316,14 @@ private slots:
             TempProgramDir dir;
             writeSettings(dir);
             dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
-            ScriptedMessageBoxes boxes;
+            TestServices boxes;
             {
                 Meter meter;
                 SessionHistory history(meter);
                 QVERIFY(history.store()); // made before the faults: they hit its use
                 arm(Fault(fault), at);
-                session(1, 2.52);
-                session(2, 1.26);
+                session(boxes, 1, 2.52);
+                session(boxes, 2, 1.26);
                 const bool hit = state.hit;
                 writes = state.seen;
                 disarm();
@@ -335,7 +332,7 @@ private slots:
                     agreesWithTheLog(*history.store(), dir, 3.78);
                     break;
                 }
-                session(3, 1.26);
+                session(boxes, 3, 1.26);
                 QVERIFY2(history.store(), qPrintable(where));
                 agreesWithTheLog(*history.store(), dir, 5.04);
                 QVERIFY2(!QTest::currentTestFailed(), qPrintable(where));
@@ -357,7 +354,7 @@ private slots:
         TempProgramDir dir;
         writeSettings(dir);
         dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         Meter meter;
         SessionHistory history(meter);
         QVERIFY(history.store());
@@ -367,7 +364,7 @@ private slots:
             QVERIFY(other.open());
             QSqlQuery lock(other);
             QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
-            session(1, 2.52);
+            session(boxes, 1, 2.52);
             QVERIFY(lock.exec(QStringLiteral("COMMIT")));
             lock = QSqlQuery();
             other.close();
@@ -376,7 +373,7 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY2(boxes.shown[0].text.contains("is busy") && !boxes.shown[0].text.contains("Repair"),
                  qPrintable(boxes.shown[0].text));
-        session(2, 1.26);
+        session(boxes, 2, 1.26);
         agreesWithTheLog(*history.store(), dir, 3.78);
         QCOMPARE(boxes.shown.size(), 1);
     }

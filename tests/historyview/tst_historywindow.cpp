@@ -55,16 +55,16 @@ SessionRecord row(const QDateTime& start, qint64 seconds, double bill, const cha
 struct Fixture {
     TempProgramDir program;
     Store store;
+    TestServices services;
     Fixture() {
         program.writeDefaultSettings();
         SettingsFile::LoadSettings();
-        Platform::SetNowHook([] { return at(2026, 3, 20, 12); });
+        services.wallClock = [] { return at(2026, 3, 20, 12); };
         store.add(row(at(2026, 2, 10, 20), 1800, 12.6, "ppp0"));
         store.add(row(at(2026, 3, 2, 9), 600, 5.04, "ppp0"));
         store.add(row(at(2026, 3, 14, 23), 7200, 50.4, "Mobile")); // 1 h each side of midnight
         store.add(row(at(2026, 3, 18, 8), 300, 2.52, "ppp0"));
     }
-    ~Fixture() { Platform::SetNowHook({}); }
 };
 
 QString cell(const QTableView* view, int row, int column) {
@@ -237,7 +237,7 @@ private slots:
     // a folder that cannot be written is reported and leaves nothing behind.
     void exportToCsv() {
         Fixture f;
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         HistoryWindow w(f.store);
         QString chosen;
         HistoryWindow::SetFileChooser([&](QWidget*) { return chosen; });
@@ -390,7 +390,7 @@ private slots:
         QFETCH(QString, module);
         QFETCH(QString, why);
         Fixture f;
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("tolvaro-chart.so"));
         QFile stray(file);

@@ -28,12 +28,15 @@ void say(const QString& line) {
     std::fflush(stdout);
 }
 
-Platform::Answer answerEveryBox(const QString&, const QString& title, Platform::Buttons buttons,
-                                Platform::Icon icon) {
-    say(QStringLiteral("BOX ") + title);
-    (void)icon;
-    return buttons == Platform::Buttons::YesNo ? Platform::Answer::Yes : Platform::Answer::Ok;
-}
+// Answers every box Yes (or Ok), saying its title.
+class AnswerEveryBox : public Platform::Services {
+public:
+    Platform::Answer messageBox(const QString&, const QString& title, Platform::Buttons buttons,
+                                Platform::Icon) override {
+        say(QStringLiteral("BOX ") + title);
+        return buttons == Platform::Buttons::YesNo ? Platform::Answer::Yes : Platform::Answer::Ok;
+    }
+};
 
 // A session of a fraction of a second mostly, of one tick now and then.
 int sessionMs(QRandomGenerator& random) {
@@ -49,7 +52,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     Locations::SetProgramDirForTesting(QString::fromLocal8Bit(argv[1]));
-    Platform::SetMessageBoxHook(answerEveryBox);
+    AnswerEveryBox boxes;
+    Platform::InstallServices(&boxes);
     QRandomGenerator random(quint32(std::stoul(argv[2])));
 
     MainWindow form;

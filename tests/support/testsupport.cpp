@@ -57,31 +57,53 @@ void TempProgramDir::writeMeterFiles(const QByteArray& total, const QByteArray& 
     write(QStringLiteral("Log.txt"), log);
 }
 
-ScriptedMessageBoxes::ScriptedMessageBoxes() {
-    Platform::SetMessageBoxHook([this](const QString& text, const QString& title,
-                                       Platform::Buttons buttons, Platform::Icon icon) {
-        shown << Shown{text, title, buttons, icon};
-        if (!answers.isEmpty())
-            return answers.takeFirst();
-        return buttons == Platform::Buttons::YesNo ? Platform::Answer::No : Platform::Answer::Ok;
-    });
-}
-ScriptedMessageBoxes::~ScriptedMessageBoxes() {
-    Platform::SetMessageBoxHook({});
+TestServices::TestServices()
+    : previous(Platform::InstallServices(this)), outer(dynamic_cast<TestServices*>(previous)) {}
+TestServices::~TestServices() {
+    Platform::InstallServices(previous);
 }
 
-QStringList ScriptedMessageBoxes::titles() const {
+Platform::Answer TestServices::messageBox(const QString& text, const QString& title,
+                                          Platform::Buttons buttons, Platform::Icon icon) {
+    shown << Shown{text, title, buttons, icon};
+    if (respond)
+        return respond(shown.last());
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return buttons == Platform::Buttons::YesNo ? Platform::Answer::No : Platform::Answer::Ok;
+}
+
+void TestServices::beep() {
+    ++beeps;
+    if (outer)
+        outer->beep();
+}
+
+QDateTime TestServices::now() {
+    if (wallClock)
+        return wallClock();
+    return outer ? outer->now() : Platform::Services::now();
+}
+
+qint64 TestServices::monotonicMs() {
+    if (monotonic)
+        return monotonic();
+    return outer ? outer->monotonicMs() : Platform::Services::monotonicMs();
+}
+
+void TestServices::end(int code) {
+    if (catchEnd)
+        throw Platform::ProgramEnded{code};
+    if (outer)
+        outer->end(code);
+    Platform::Services::end(code);
+}
+
+QStringList TestServices::titles() const {
     QStringList out;
     for (const Shown& s : shown)
         out << s.title;
     return out;
-}
-
-CatchProgramEnd::CatchProgramEnd() {
-    Platform::SetEndHook([](int code) { throw Platform::ProgramEnded{code}; });
-}
-CatchProgramEnd::~CatchProgramEnd() {
-    Platform::SetEndHook({});
 }
 
 QString SourceDir() {

@@ -1,5 +1,5 @@
-// Helpers shared by the test programs: a fresh program directory per test, and message boxes
-// answered by script.
+// Helpers shared by the test programs: a fresh program directory per test, and the program's
+// services (message boxes, clocks, beep, end) scripted.
 #pragma once
 
 #include "platform/platform.h"
@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 // A temporary program directory that the program directory is while it lives.
 class TempProgramDir {
@@ -45,10 +46,14 @@ private:
     bool wasSet;
 };
 
-// Records every message box and answers from a queue (Ok, or the next scripted answer).
-// While it lives it is the program's message box; a box with no answer left answers No for
-// a question and Ok otherwise.
-class ScriptedMessageBoxes {
+// The program's services as a test scripts them, installed while it lives (it replaces those
+// installed before and puts them back at its end). Every message box is recorded and answered
+// by `respond` when set, else from a queue (Ok, or the next scripted answer); a box with no
+// answer left answers No for a question and Ok otherwise. The clocks are the real ones unless
+// `wallClock` or `monotonic` is set; beeps are counted (and silent); the end of the program
+// throws Platform::ProgramEnded when `catchEnd` is set, else ends the test program. A double
+// made while another lives scripts its own boxes and passes the rest on to the other one.
+class TestServices : public Platform::Services {
 public:
     struct Shown {
         QString text;
@@ -56,20 +61,30 @@ public:
         Platform::Buttons buttons;
         Platform::Icon icon;
     };
-    ScriptedMessageBoxes();
-    ~ScriptedMessageBoxes();
+    TestServices();
+    ~TestServices() override;
+
     void answer(Platform::Answer id) { answers << id; }
     QList<Shown> shown;
     QList<Platform::Answer> answers;
     QStringList titles() const;
-};
+    std::function<Platform::Answer(const Shown&)> respond;
 
-// The Platform's end of the program becomes an exception (Platform::ProgramEnded) while this
-// lives, so that a test can see that the program would have ended.
-class CatchProgramEnd {
-public:
-    CatchProgramEnd();
-    ~CatchProgramEnd();
+    std::function<QDateTime()> wallClock;
+    std::function<qint64()> monotonic;
+    int beeps = 0;
+    bool catchEnd = false;
+
+    Platform::Answer messageBox(const QString& text, const QString& title,
+                                Platform::Buttons buttons, Platform::Icon icon) override;
+    void beep() override;
+    QDateTime now() override;
+    qint64 monotonicMs() override;
+    void end(int code) override;
+
+private:
+    Platform::Services* previous;
+    TestServices* outer; // the double this one was made inside, if any
 };
 
 // A window's control by its object name, as a test that drives the window reaches it; the test

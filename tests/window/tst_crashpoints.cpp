@@ -319,9 +319,9 @@ private slots:
 
         // A fresh start on what the kill left; the crash question is answered as the
         // operation's user answered it.
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         boxes.answer(op == "declined" ? Platform::Answer::No : Platform::Answer::Yes);
-        CatchProgramEnd ending;
+        boxes.catchEnd = true;
         MainWindow form;
         form.runStartUp();
         QVERIFY(form.meter().pollingStarted());

@@ -68,7 +68,7 @@ class TestDesktop : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempProgramDir> dir;
-    std::unique_ptr<ScriptedMessageBoxes> boxes;
+    std::unique_ptr<TestServices> boxes;
     std::unique_ptr<History::Store> history;
     std::unique_ptr<MainWindow> form;
     QProcess tray;
@@ -90,7 +90,7 @@ private slots:
         dir = std::make_unique<TempProgramDir>();
         dir->writeDefaultSettings();
         dir->writeMeterFiles("123456.78\r\n");
-        boxes = std::make_unique<ScriptedMessageBoxes>();
+        boxes = std::make_unique<TestServices>();
         history = std::make_unique<History::Store>();
         HistorySample::Fill(*history, 40, QDateTime::currentDateTime(), 60);
         qInfo("screen %s, available %s, scale %g",

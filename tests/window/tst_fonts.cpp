@@ -65,7 +65,7 @@ class TestFonts : public QObject {
 
     QString fonts = qEnvironmentVariable("TOLVARO_FONTS", QStringLiteral("all"));
     std::unique_ptr<TempProgramDir> dir;
-    std::unique_ptr<ScriptedMessageBoxes> boxes;
+    std::unique_ptr<TestServices> boxes;
     std::unique_ptr<History::Store> history;
 
 private slots:
@@ -73,7 +73,7 @@ private slots:
         dir = std::make_unique<TempProgramDir>();
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
-        boxes = std::make_unique<ScriptedMessageBoxes>();
+        boxes = std::make_unique<TestServices>();
         history = std::make_unique<History::Store>();
         qInfo(
             "fonts: %s; the desktop's font resolves to %s", qPrintable(fonts),

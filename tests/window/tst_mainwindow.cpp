@@ -28,14 +28,12 @@
 // A program directory with the shipped settings loaded, scripted boxes and a silent beep.
 struct LoadedProgram {
     TempProgramDir dir;
-    ScriptedMessageBoxes boxes;
+    TestServices boxes;
     LoadedProgram() {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        Platform::SetBeepHook([] {});
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
     }
-    ~LoadedProgram() { Platform::SetBeepHook({}); }
 };
 
 // How many line edits the window has when it receives its show event.
@@ -204,7 +202,7 @@ private slots:
         // A plain file where the autostart folder belongs.
         QVERIFY(QDir(config.file("autostart")).removeRecursively());
         QVERIFY(QFile(config.file("autostart")).open(QIODevice::WriteOnly));
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         login->trigger();
         QVERIFY(!login->isChecked());
         QCOMPARE(boxes.shown.size(), 1);
@@ -413,7 +411,7 @@ private slots:
     // and is enabled as the button is.
     void trayStartEntry() {
         LoadedProgram program;
-        ScriptedMessageBoxes& boxes = program.boxes;
+        TestServices& boxes = program.boxes;
         MainWindow form;
         form.show();
         QAction* entry = control<QMenu>(form, "mPopupSys")->actions().at(1);
@@ -452,7 +450,7 @@ private slots:
         TempProgramDir dir;
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
         MainWindow form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
@@ -474,8 +472,7 @@ private slots:
         TempProgramDir dir;
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        ScriptedMessageBoxes boxes;
-        Platform::SetBeepHook([] {});
+        TestServices boxes;
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
         MainWindow form;
         form.show();
@@ -491,7 +488,6 @@ private slots:
         QCOMPARE(sessions->model()->index(0, 6).data().toString(), QStringLiteral("quick start"));
         QVERIFY(boxes.shown.isEmpty());
         delete history;
-        Platform::SetBeepHook({});
     }
 
     // The window shows what the meter says: its display texts in the fields, its caption in the
@@ -500,8 +496,7 @@ private slots:
         TempProgramDir dir;
         dir.writeDefaultSettings();
         dir.writeMeterFiles("10\r\n");
-        ScriptedMessageBoxes boxes;
-        Platform::SetBeepHook([] {});
+        TestServices boxes;
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
         MainWindow form;
         form.show();
@@ -526,7 +521,6 @@ private slots:
         QVERIFY(control<QPushButton>(form, "btnHelp")->isEnabled());
         QVERIFY(boxes.shown.isEmpty());
         TrayIcon::TrayDeleteIcon();
-        Platform::SetBeepHook({});
     }
 
     // The poll's requests: a link that comes up shows the window minimised, one that goes down
@@ -553,7 +547,7 @@ private slots:
         TempProgramDir dir;
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
         MainWindow form;
         showActive(form);

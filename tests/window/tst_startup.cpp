@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,9 +60,10 @@ void writeIdle(const TempProgramDir& dir) {
 // --- child processes -------------------------------------------------------------------
 
 // Every message box the child shows goes to its standard output, one line each.
-void reportBoxes() {
-    Platform::SetMessageBoxHook([](const QString& text, const QString& title,
-                                   Platform::Buttons buttons, Platform::Icon icon) {
+class ReportedBoxes : public Platform::Services {
+public:
+    Platform::Answer messageBox(const QString& text, const QString& title,
+                                Platform::Buttons buttons, Platform::Icon icon) override {
         // The style number the box's buttons and icon add up to.
         const int style = int(buttons) + int(icon);
         QString line = title + u'|' + QString::number(style) + u'|' + text;
@@ -69,15 +71,17 @@ void reportBoxes() {
         fprintf(stdout, "BOX %s\n", qPrintable(line));
         fflush(stdout);
         return buttons == Platform::Buttons::YesNo ? Platform::Answer::No : Platform::Answer::Ok;
-    });
-}
+    }
+};
 
 // Runs start-up in the directory the parent names; then, by mode, waits (holding the lock)
 // or closes the window as the title bar's close button does.
 int childMain(int argc, char** argv, const QByteArray& mode) {
     QApplication app(argc, argv);
     Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
-    reportBoxes();
+    ReportedBoxes boxes;
+    Platform::InstallServices(&boxes);
+    const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
     MainWindow form;
     form.runStartUp();
     fprintf(stdout, "READY\n");
@@ -145,12 +149,16 @@ struct Child {
 class TestStartup : public QObject {
     Q_OBJECT
 
+    // Every test's clock; the boxes a test scripts itself take over from it.
+    std::optional<TestServices> services;
+
 private slots:
     void init() {
-        Platform::SetNowHook([] { return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)); });
+        services.emplace();
+        services->wallClock = [] { return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)); };
         TrayIcon::TraySetTip(QString());
     }
-    void cleanup() { Platform::SetNowHook({}); }
+    void cleanup() { services.reset(); }
 
     // The sequence end to end over the meter files; each row gives the files before and
     // after, the answer to the crash question, the boxes by title and the total shown.
@@ -264,7 +272,7 @@ private slots:
             if (bytes != "<missing>")
                 dir.write(name, bytes);
 
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         boxes.answer(Platform::Answer(answer));
         MainWindow form;
         form.runStartUp();
@@ -288,7 +296,7 @@ private slots:
         TempProgramDir dir;
         writeSettings(dir, SettingsFile::DialogDefaults());
         dir.write("Crash.qvx", "2.52\r\n");
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         boxes.answer(Platform::Answer::Ok);
         boxes.answer(Platform::Answer::Ok);
         boxes.answer(Platform::Answer::Yes);
@@ -318,7 +326,7 @@ private slots:
         TempProgramDir dir;
         writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("0\r\n", "0\r\n");
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         MainWindow form;
         form.runStartUp();
         QCOMPARE(boxes.shown.size(), 2);
@@ -377,9 +385,9 @@ private slots:
             QVERIFY(QFile::remove(dir.file("Crash.qvx")));
             QVERIFY(QDir(dir.path()).mkdir("Crash.qvx"));
         }
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         boxes.answer(Platform::Answer::Yes);
-        CatchProgramEnd ending;
+        boxes.catchEnd = true;
         MainWindow form;
         QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, form.runStartUp());
         QCOMPARE(boxes.shown.last().title, QStringLiteral("Ta-da!"));
@@ -562,8 +570,8 @@ private slots:
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(QStringLiteral("newer"));
         }
-        ScriptedMessageBoxes boxes;
-        CatchProgramEnd ending;
+        TestServices boxes;
+        boxes.catchEnd = true;
         MainWindow form;
         form.runStartUp();
         QVERIFY(form.meter().pollingStarted());
@@ -572,7 +580,7 @@ private slots:
 
         form.on_btnHelp_clicked(); // a quick start, and the same again ends it
         QTRY_COMPARE(boxes.shown.size(), 1);
-        const ScriptedMessageBoxes::Shown told = boxes.shown.first();
+        const TestServices::Shown told = boxes.shown.first();
         QCOMPARE(told.title, QStringLiteral("Tolvaro"));
         QCOMPARE(told.icon, Platform::Icon::Exclamation);
         QVERIFY2(told.text.contains(history) && told.text.contains(reason), qPrintable(told.text));
@@ -611,7 +619,7 @@ private slots:
         dir.writeMeterFiles("25.2\r\n", "-7\r\n",
                             Header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
                                      "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
-        ScriptedMessageBoxes boxes;
+        TestServices boxes;
         MainWindow form;
         // The import is told by a notification (here: no notification service, so the
         // fallback), never by a box that would stand modal over the running session.

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -123,6 +124,11 @@ void pointerAway() {
 class TestTray : public QObject {
     Q_OBJECT
 
+    // The program's services: the boxes the real ones on the screen while `respond` says so,
+    // else scripted.
+    PlatformUi::Services desktop;
+    TestServices services;
+
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<MainWindow> form;
     QStringList boxTitles;
@@ -147,7 +153,14 @@ private slots:
     // The real start-up with a crash to recover: the crash question is shown on the screen
     // and answered No.
     void initTestCase() {
-        PlatformUi::Install(); // the real message boxes, answered by the watcher below
+        // The real boxes, answered by the watcher below.
+        services.respond = [this](const TestServices::Shown& box) {
+            return desktop.messageBox(box.text, box.title, box.buttons, box.icon);
+        };
+        const auto scripted = qScopeGuard([this] {
+            services.respond = {};
+            services.shown.clear();
+        });
         dir = std::make_unique<TempProgramDir>();
         dir->write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
         dir->writeMeterFiles("12.6\r\n", "2.52\r\n");
@@ -232,13 +245,13 @@ private slots:
             control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed()); // it takes keys now
 
         {
-            ScriptedMessageBoxes boxes; // offline: the start asks first
-            boxes.answer(Platform::Answer::Yes);
-            QVERIFY(xdotool({"key", "a"})); // St&art
+            services.answer(Platform::Answer::Yes); // offline: the start asks first
+            QVERIFY(xdotool({"key", "a"}));         // St&art
             WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
             WAIT_VERIFY(form->meter().sessionRunning());
-            QCOMPARE(boxes.shown.size(), 1);
-            QCOMPARE(boxes.shown[0].title, QStringLiteral("Confirmation"));
+            QCOMPARE(services.shown.size(), 1);
+            QCOMPARE(services.shown[0].title, QStringLiteral("Confirmation"));
+            services.shown.clear();
         }
         QVERIFY(!form->isVisible());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Stop"));
@@ -417,7 +430,7 @@ int trayChild(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     Locations::SetProgramDirForTesting(dir);
-    ScriptedMessageBoxes boxes;
+    TestServices boxes;
     MainWindow form;
     form.runStartUp();
     MeterFiles::StoreRunningBill(3.78);
