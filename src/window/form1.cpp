@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "about/frmabout.h"
+#include "data/settingsfile.h"
 #include "dialog/dialog.h"
 #include "engine/meter.h"
 #include "history/sessionhistory.h"
@@ -20,12 +21,17 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <utility>
 
 namespace {
 
 using Windowing::twipsRect;
+
+// The property of a display field that holds its text before fitting.
+constexpr char WholeText[] = "wholeText";
 
 // The Start button's captions, and the tray menu's entry that does the same.
 struct StartCaptions {
@@ -69,6 +75,54 @@ QFont fieldFont(const QString& family, qreal points, bool bold, bool italic) {
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+// The width a line edit draws its text in: its contents less the text margins and the two pixels
+// it keeps free on either side.
+int textRoom(const QLineEdit* field) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
+    const QRect contents =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    return contents.marginsRemoved(field->textMargins()).width() - 2 * 2;
+}
+
+// A money text that fits its field, with its amount whole: a currency symbol too long for the
+// room the amount leaves is shortened with an ellipsis ("Bolívares Sob… 12.5"). A text with no
+// symbol, or whose amount alone does not fit, stays as it is and shows its head.
+QString fitToField(const QLineEdit* field, const QString& text) {
+    const QString& symbol = SettingsFileCode::settings.CurrencySymbol;
+    const QFontMetrics metrics = field->fontMetrics();
+    const int room = textRoom(field);
+    if (symbol.isEmpty() || metrics.horizontalAdvance(text) <= room)
+        return text;
+    const bool before = text.startsWith(symbol);
+    if (!before && !text.endsWith(symbol))
+        return text;
+    const QString amount = before ? text.mid(symbol.size()) : text.chopped(symbol.size());
+    for (int left = room - metrics.horizontalAdvance(amount); left > 0; --left) {
+        const QString shortened = metrics.elidedText(symbol, Qt::ElideRight, left);
+        if (shortened.isEmpty())
+            break;
+        const QString fitted = before ? shortened + amount : amount + shortened;
+        if (metrics.horizontalAdvance(fitted) <= room)
+            return fitted;
+    }
+    return text;
+}
+
+// Shows a text in a display field, fitted to it; the whole text is kept with the field, to be
+// fitted again when the field's font changes.
+void showInField(QLineEdit* field, const QString& text) {
+    field->setProperty(WholeText, text);
+    const QString shown = fitToField(field, text);
+    if (field->text() != shown) { // a line edit repaints at every setText
+        field->setText(shown);
+        field->setCursorPosition(0);
+    }
 }
 
 // "Arial Black" is a face of its own, heavy at its normal weight. Where it is missing, the
@@ -221,6 +275,8 @@ void Form1::setFonts() {
     TimeSpent->setFont(smallField);
     CurrentBill->setFont(smallField);
     TotalBill->setFont(totalFont());
+    for (QLineEdit* field : {TotalBill, CurrentBill, TimeSpent})
+        showInField(field, field->property(WholeText).toString());
     fitCaptions();
 }
 
@@ -268,17 +324,14 @@ void Form1::btnHelp_Click() {
     engine->btnHelp_Click();
 }
 
-// A line edit repaints at every setText, so an unchanged text is not set again. A text too
-// long for its field shows its beginning: its tail alone ("6001.75 EUR" of "126001.75 EUR")
-// would read as another, valid amount.
+// A text too long for its field shows its beginning: its tail alone ("6001.75 EUR" of
+// "126001.75 EUR") would read as another, valid amount.
 void Form1::showDisplay(const QString& total, const QString& bill, const QString& time) {
     createDisplayFields();
     for (auto [field, text] :
          {std::pair{TotalBill, &total}, std::pair{CurrentBill, &bill}, std::pair{TimeSpent, &time}})
-        if (field->text() != *text) {
-            field->setText(*text);
-            field->setCursorPosition(0);
-        }
+        if (field->property(WholeText).toString() != *text)
+            showInField(field, *text);
 }
 
 void Form1::showSessionState() {

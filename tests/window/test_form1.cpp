@@ -2,6 +2,7 @@
 // tray record, on the offscreen platform (no tray there).
 #include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "engine/moneytext.h"
 #include "historyview/historywindow.h"
 #include "platform/appicon.h"
 #include "platform/platform.h"
@@ -376,6 +377,53 @@ private slots:
         QCOMPARE(edit->cursorPosition(), 0);
         QVERIFY(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
                 edit->contentsRect().width() / 4);
+    }
+
+    // A currency symbol too long for its field is shortened with an ellipsis, never the amount:
+    // the field shows the whole amount and the symbol's head, and the text fits.
+    void longSymbolKeepsTheAmount_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("suffix");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("shownAmount");
+        QTest::newRow("total, symbol first") << "TotalBill" << false << 12.5 << " 12.5";
+        QTest::newRow("total, symbol last") << "TotalBill" << true << 1234.56 << " 1234.56 ";
+        QTest::newRow("bill, symbol first") << "CurrentBill" << false << 2.52 << " 2.52";
+        QTest::newRow("bill, symbol last") << "CurrentBill" << true << 98765.43 << "98765.43 ";
+    }
+    void longSymbolKeepsTheAmount() {
+        QFETCH(QString, field);
+        QFETCH(bool, suffix);
+        QFETCH(double, amount);
+        QFETCH(QString, shownAmount);
+        const QString symbol = QStringLiteral("Bolívares Soberanos Digitales");
+        SettingsFileCode::settings.CurrencySymbol = symbol;
+        SettingsFileCode::settings.CurrencySuffix = suffix;
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString total = MoneyText::TotalText(field == u"TotalBill" ? amount : 0);
+        const QString bill = MoneyText::BillText(field == u"CurrentBill" ? amount : 0);
+        emit form.meter().displayChanged(total, bill, QStringLiteral("00:00:01"));
+        auto* edit = control<QLineEdit>(form, qPrintable(field));
+        const QString whole = field == u"TotalBill" ? total : bill;
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(whole) > edit->contentsRect().width(),
+                 "the whole text fits: the case shows nothing");
+        const QString shown = edit->text();
+        QVERIFY2(shown.contains(shownAmount), qPrintable(shown));
+        QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown)); // the ellipsis
+        QVERIFY2(suffix ? shown.startsWith(shownAmount) : shown.startsWith(symbol.left(3)),
+                 qPrintable(shown));
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(shown) < edit->contentsRect().width(),
+                 qPrintable(shown));
+        // The other fields keep what they were given; a short symbol stands whole.
+        QCOMPARE(control<QLineEdit>(form, "TimeSpent")->text(), QStringLiteral("00:00:01"));
+        SettingsFileCode::settings.CurrencySymbol = QStringLiteral("Rs.");
+        emit form.meter().displayChanged(MoneyText::TotalText(amount), MoneyText::BillText(amount),
+                                         QStringLiteral("00:00:02"));
+        QCOMPARE(edit->text(), field == u"TotalBill" ? MoneyText::TotalText(amount)
+                                                     : MoneyText::BillText(amount));
+        SettingsFileCode::settings = SettingsFileCode::DialogDefaults();
     }
 
     // What a screen reader says for each control, at rest and while a quick start runs.
