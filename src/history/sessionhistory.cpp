@@ -88,6 +88,13 @@ void SessionHistory::rememberLastAlive() {
         lastAlive = QFileInfo(MeterFiles::CrashPath()).lastModified();
 }
 
+void SessionHistory::close() {
+    watch.reset();
+    rows.reset();
+    db.reset();
+    problem = QStringLiteral("Tolvaro is ending.");
+}
+
 template <class Write> void SessionHistory::guarded(Write&& write) {
     try {
         write();

@@ -37,6 +37,9 @@ public:
     // moment a program that did not live to stop its session is known to have run, where the
     // rows such a program left open end.
     void rememberLastAlive();
+    // The program's clean end: the database is closed, which writes its journal back into the
+    // file and removes the journal's files. Nothing is recorded after this.
+    void close();
 
 private:
     // The history's step in each transaction of the meter files, live or replayed.

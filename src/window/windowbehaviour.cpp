@@ -5,6 +5,7 @@
 #include "data/autostart.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "window/systraydisplay.h"
 
@@ -101,5 +102,8 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::Form_Unload() {
     SysTrayDisplay::TrayDeleteIcon();
+    // The end skips every destructor; the history's database is closed first, so that no
+    // journal files stay beside it.
+    sessions->close();
     Platform::End(0);
 }

@@ -3,6 +3,7 @@
 #include "data/settingsfile.h"
 #include "engine/meter.h"
 #include "engine/moneytext.h"
+#include "history/historystore.h"
 #include "historyview/historywindow.h"
 #include "platform/appicon.h"
 #include "platform/platform.h"
@@ -491,6 +492,38 @@ private slots:
         form.btnHelp_Click();
         QVERIFY(entry->isEnabled());
         QCOMPARE(entry->text(), QStringLiteral("St&art"));
+    }
+
+    // A clean quit closes the history: no journal files stay beside it, and every row is in the
+    // file, also that of a session that still runs.
+    void quitLeavesNoJournal_data() {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("after a session") << false;
+        QTest::newRow("during a session") << true;
+    }
+    void quitLeavesNoJournal() {
+        QFETCH(bool, running);
+        LoadedProgram program;
+        const QString database = program.dir.file(QStringLiteral("History.sqlite"));
+        {
+            Form1 form;
+            auto* quickStart = control<QPushButton>(form, "btnHelp");
+            QTest::mouseClick(quickStart, Qt::LeftButton);
+            if (!running)
+                QTest::mouseClick(quickStart, Qt::LeftButton);
+            QVERIFY(QFile::exists(database + QStringLiteral("-wal")));
+            CatchProgramEnd ending;
+            QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, form.Form_Unload());
+            QVERIFY(!QFile::exists(database + QStringLiteral("-wal")));
+            QVERIFY(!QFile::exists(database + QStringLiteral("-shm")));
+        }
+        QFile copy(database); // read from a copy, which leaves no journal of its own behind here
+        const QString copied = program.dir.file(QStringLiteral("copy.sqlite"));
+        QVERIFY(copy.copy(copied));
+        History::Store store(copied);
+        QCOMPARE(store.count(), 1);
+        QCOMPARE(store.openSession().has_value(), running);
+        QVERIFY(program.boxes.shown.isEmpty());
     }
 
     // Twice pressed: the caption goes ">>", "X", ">>"; btnStart is disabled only in between;
