@@ -98,6 +98,8 @@ void Form1::Form_Load() {
     if (Platform::AnotherInstanceRunning()) {
         MsgBox(QStringLiteral("Tolvaro is already running! You cannot run it twice."),
                Platform::Information, QStringLiteral("Can't do it!"));
+        // The running copy's window may be hidden where nothing brings it back.
+        AskRunningCopyToShow();
         Platform::End(0);
     }
 
@@ -143,6 +145,7 @@ void Form1::Form_Load() {
         SysTrayDisplay::TrayAddIcon(this, windowIcon());
         if (QSystemTrayIcon* icon = SysTrayDisplay::Icon())
             connect(icon, &QSystemTrayIcon::activated, this, &Form1::trayActivated);
+        offerShowWindow();
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("An error has been encountered! No, it's not your fault.\n"
                               "Sometimes, Windows just screws up. Anyway...\n"

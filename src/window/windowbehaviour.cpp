@@ -3,6 +3,7 @@
 #include "window/form1.h"
 
 #include "data/autostart.h"
+#include "data/locations.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
 #include "history/sessionhistory.h"
@@ -10,8 +11,64 @@
 #include "window/systraydisplay.h"
 
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVirtualObject>
+#include <QFile>
 #include <QMenu>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+// The running copy's name on the session bus, and its one method. One copy runs per folder of
+// meter files (it holds their lock), so the name carries that folder: a second start asks the
+// copy that keeps its files, not another one of the same user (a portable copy, say).
+QString showService() {
+    const QByteArray folder = QFile::encodeName(Locations::Current().data);
+    return QStringLiteral("org.tolvaro.Tolvaro.f") +
+           QString::fromLatin1(
+               QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16));
+}
+const QString ShowPath = QStringLiteral("/org/tolvaro/Tolvaro");
+const QString ShowInterface = QStringLiteral("org.tolvaro.Tolvaro");
+const QString ShowMethod = QStringLiteral("ShowWindow");
+
+// Answers ShowWindow by bringing the window back. The session bus admits its own user only;
+// the caller's user is asked for all the same, so that a bus shared with others shows nothing.
+class ShowWindowObject : public QDBusVirtualObject {
+public:
+    explicit ShowWindowObject(Form1* window) : QDBusVirtualObject(window), window(window) {}
+
+    QString introspect(const QString&) const override {
+        return QStringLiteral("<interface name=\"%1\"><method name=\"%2\"/></interface>")
+            .arg(ShowInterface, ShowMethod);
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.interface() != ShowInterface || message.member() != ShowMethod)
+            return false;
+        const QDBusReply<uint> caller = connection.interface()->serviceUid(message.service());
+        if (!caller.isValid() || caller.value() != ::getuid()) {
+            connection.send(message.createErrorReply(QDBusError::AccessDenied,
+                                                     QStringLiteral("Not this user's Tolvaro.")));
+            return true;
+        }
+        QMetaObject::invokeMethod(window, &Form1::RestoreWindow, Qt::QueuedConnection);
+        connection.send(message.createReply());
+        return true;
+    }
+
+private:
+    Form1* window;
+};
+
+} // namespace
 
 void Form1::RestoreWindow() {
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
@@ -22,10 +79,45 @@ void Form1::RestoreWindow() {
 }
 
 void Form1::hideToTray() {
-    if (SysTrayDisplay::IconReachable())
+    if (SysTrayDisplay::IconReachable()) {
         hide();
-    else if (!isMinimized())
+        if (!trayWatch) {
+            trayWatch = new QTimer(this);
+            trayWatch->setInterval(1000);
+            connect(trayWatch, &QTimer::timeout, this, &Form1::checkTrayWhileHidden);
+        }
+        trayWatch->start();
+    } else if (!isMinimized()) {
         setWindowState(windowState() | Qt::WindowMinimized); // the taskbar keeps it in reach
+    }
+}
+
+// A tray that ends (it crashed, the desktop changed) takes the hidden window's only way back
+// with it: the window then comes back minimised, on the taskbar.
+void Form1::checkTrayWhileHidden() {
+    if (isVisible()) {
+        trayWatch->stop();
+    } else if (!SysTrayDisplay::IconReachable()) {
+        trayWatch->stop();
+        showMinimizedWhenOnline();
+    }
+}
+
+void Form1::offerShowWindow() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return; // no session bus: a second start only says that one runs
+    if (bus.registerVirtualObject(ShowPath, new ShowWindowObject(this)))
+        bus.registerService(showService());
+}
+
+bool Form1::AskRunningCopyToShow() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(showService(), ShowPath, ShowInterface, ShowMethod);
+    return bus.call(call, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage;
 }
 
 // Hides without minimising first: the result is the same, and Qt reports a hidden window's

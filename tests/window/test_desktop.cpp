@@ -209,6 +209,26 @@ private slots:
         QTRY_VERIFY(form->isVisible() && !form->isMinimized());
     }
 
+    // A window hidden to a tray that then ends comes back minimised, on the taskbar; with no
+    // tray, the button minimises instead of hiding.
+    void trayEndsWhileHidden() {
+        QVERIFY(form && SysTrayDisplay::IconReachable());
+        form->btnSystray_Click();
+        QTRY_VERIFY(!form->isVisible());
+        tray.terminate();
+        QVERIFY(tray.waitForFinished(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 5000);
+        QTRY_VERIFY(form->isMinimized());
+        form->RestoreWindow();
+        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+        form->btnSystray_Click();
+        QTRY_VERIFY(form->isMinimized());
+        QVERIFY(form->isVisible());
+        form->RestoreWindow();
+        QTRY_VERIFY(!form->isMinimized());
+    }
+
     // The windows under a dark scheme, in Fusion as desktops with a dark Qt theme show
     // them; the pictures go to SCREENSHOT_DIR.
     void darkScheme() {
