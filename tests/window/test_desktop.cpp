@@ -85,6 +85,15 @@ class TestDesktop : public QObject {
         QVERIFY(QImage(file).copy(onScreen).save(file));
     }
 
+    // An XEmbed tray at the screen's bottom right.
+    void startTray() {
+        tray.setStandardOutputFile(QProcess::nullDevice());
+        tray.start(QStringLiteral("trayer"),
+                   {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "80",
+                    "--heighttype", "pixel", "--height", "28", "--SetDockType", "true",
+                    "--SetPartialStrut", "true", "--transparent", "false"});
+    }
+
 private slots:
     void initTestCase() {
         dir = std::make_unique<TempProgramDir>();
@@ -187,11 +196,7 @@ private slots:
         form->RestoreWindow();
         QTRY_VERIFY(!form->isMinimized());
 
-        tray.setStandardOutputFile(QProcess::nullDevice());
-        tray.start(QStringLiteral("trayer"),
-                   {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "80",
-                    "--heighttype", "pixel", "--height", "28", "--SetDockType", "true",
-                    "--SetPartialStrut", "true", "--transparent", "false"});
+        startTray();
         QVERIFY(tray.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
         QSystemTrayIcon* icon = SysTrayDisplay::Icon();
@@ -212,7 +217,17 @@ private slots:
     // A window hidden to a tray that then ends comes back minimised, on the taskbar; with no
     // tray, the button minimises instead of hiding.
     void trayEndsWhileHidden() {
-        QVERIFY(form && SysTrayDisplay::IconReachable());
+        if (!form) { // run on its own
+            form = std::make_unique<Form1>();
+            form->Form_Load();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        }
+        if (tray.state() == QProcess::NotRunning) {
+            startTray();
+            QVERIFY(tray.waitForStarted(5000));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(SysTrayDisplay::IconReachable(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(SysTrayDisplay::Icon()->geometry().isValid(), 10000);
         form->btnSystray_Click();
         QTRY_VERIFY(!form->isVisible());
         tray.terminate();
