@@ -24,6 +24,16 @@
 #include <cstdio>
 #include <memory>
 
+// Under LeakSanitizer: Qt's Wayland platform and the EGL it loads keep objects of the display
+// connection to the process's end. Whole stacks, so that the suppressions find those libraries
+// in them; a leak of this program's own code still fails the test.
+extern "C" const char* __lsan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6WaylandClient.so\nleak:libwayland-client.so\nleak:libEGL_mesa.so\n";
+}
+
 namespace {
 
 const int SkipCode = 77;
