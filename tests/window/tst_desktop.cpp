@@ -1,13 +1,13 @@
 // The windows on a real X display with a window manager, at QT_SCALE_FACTOR=2 on a 1280x800
 // screen (under-openbox.sh): where they open, a tray that starts after the program, and
 // pictures of the windows under a dark colour scheme, for a person to look at.
-#include "about/frmabout.h"
-#include "dialog/dialog.h"
+#include "about/aboutbox.h"
+#include "dialog/settingsdialog.h"
 #include "historyview/historywindow.h"
 #include "support/historysample.h"
 #include "support/uisupport.h"
-#include "window/form1.h"
-#include "window/systraydisplay.h"
+#include "window/mainwindow.h"
+#include "window/trayicon.h"
 
 #include <QApplication>
 #include <QImage>
@@ -70,7 +70,7 @@ class TestDesktop : public QObject {
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<ScriptedMessageBoxes> boxes;
     std::unique_ptr<History::Store> history;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     QProcess tray;
     QString shots = qEnvironmentVariable("SCREENSHOT_DIR");
 
@@ -112,7 +112,7 @@ private slots:
               QGuiApplication::primaryScreen()->devicePixelRatio());
     }
     void cleanupTestCase() {
-        SysTrayDisplay::TrayDeleteIcon();
+        TrayIcon::TrayDeleteIcon();
         form.reset();
         history.reset();
         tray.terminate();
@@ -135,18 +135,18 @@ private slots:
     void placement() {
         QFETCH(QString, window);
         QFETCH(QRect, stated);
-        std::unique_ptr<Form1> main;
+        std::unique_ptr<MainWindow> main;
         QWidget* shown = nullptr;
         if (window == u"Form1") {
-            main = std::make_unique<Form1>();
+            main = std::make_unique<MainWindow>();
             main->show();
             shown = main.get();
         } else if (window == u"Dialog") {
-            Dialog::ShowDialog();
-            shown = Dialog::Instance();
+            SettingsDialog::showDialog();
+            shown = SettingsDialog::Instance();
         } else if (window == u"frmAbout") {
-            frmAbout::ShowAbout();
-            shown = frmAbout::Instance();
+            AboutBox::showAbout();
+            shown = AboutBox::Instance();
         } else {
             shown = HistoryWindow::ShowWindow(*history);
         }
@@ -186,26 +186,26 @@ private slots:
     // icon comes when the tray does.
     void trayStartedLater() {
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-        form = std::make_unique<Form1>();
-        form->Form_Load();
+        form = std::make_unique<MainWindow>();
+        form->runStartUp();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QVERIFY(!SysTrayDisplay::IconReachable());
-        form->btnSystray_Click();
+        QVERIFY(!TrayIcon::IconReachable());
+        form->on_btnSystray_clicked();
         QTRY_VERIFY(form->isMinimized());
         QVERIFY(form->isVisible()); // on the taskbar, not hidden
-        form->RestoreWindow();
+        form->restoreWindow();
         QTRY_VERIFY(!form->isMinimized());
 
         startTray();
         QVERIFY(tray.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
-        QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+        QSystemTrayIcon* icon = TrayIcon::Icon();
         QVERIFY(icon);
         QTRY_VERIFY_WITH_TIMEOUT(icon->geometry().isValid(), 10000); // embedded in the tray
-        QVERIFY(SysTrayDisplay::IconReachable());
+        QVERIFY(TrayIcon::IconReachable());
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
 
-        form->btnSystray_Click();
+        form->on_btnSystray_clicked();
         QTRY_VERIFY(!form->isVisible());
         QTest::qWait(300); // the tray lays its icons out anew
         const QPoint at = icon->geometry().center() * form->devicePixelRatio(); // xdotool's pixels
@@ -218,29 +218,29 @@ private slots:
     // tray, the button minimises instead of hiding.
     void trayEndsWhileHidden() {
         if (!form) { // run on its own
-            form = std::make_unique<Form1>();
-            form->Form_Load();
+            form = std::make_unique<MainWindow>();
+            form->runStartUp();
             QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         }
         if (tray.state() == QProcess::NotRunning) {
             startTray();
             QVERIFY(tray.waitForStarted(5000));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(SysTrayDisplay::IconReachable(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(SysTrayDisplay::Icon()->geometry().isValid(), 10000);
-        form->btnSystray_Click();
+        QTRY_VERIFY_WITH_TIMEOUT(TrayIcon::IconReachable(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(TrayIcon::Icon()->geometry().isValid(), 10000);
+        form->on_btnSystray_clicked();
         QTRY_VERIFY(!form->isVisible());
         tray.terminate();
         QVERIFY(tray.waitForFinished(3000));
         QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 5000);
         QTRY_VERIFY(form->isMinimized());
-        form->RestoreWindow();
+        form->restoreWindow();
         QTRY_VERIFY(form->isVisible() && !form->isMinimized());
-        form->btnSystray_Click();
+        form->on_btnSystray_clicked();
         QTRY_VERIFY(form->isMinimized());
         QVERIFY(form->isVisible());
-        form->RestoreWindow();
+        form->restoreWindow();
         QTRY_VERIFY(!form->isMinimized());
     }
 
@@ -250,22 +250,22 @@ private slots:
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(DarkPalette());
         if (!form) {
-            form = std::make_unique<Form1>();
-            form->Form_Load();
+            form = std::make_unique<MainWindow>();
+            form->runStartUp();
         }
-        form->RestoreWindow();
+        form->restoreWindow();
         waitFramed(form.get());
         picture(QStringLiteral("main-window-dark-scale2"), form.get());
 
-        Dialog::ShowDialog();
-        waitFramed(Dialog::Instance());
-        picture(QStringLiteral("settings-dialog-dark-scale2"), Dialog::Instance());
-        Dialog::Instance()->close();
+        SettingsDialog::showDialog();
+        waitFramed(SettingsDialog::Instance());
+        picture(QStringLiteral("settings-dialog-dark-scale2"), SettingsDialog::Instance());
+        SettingsDialog::Instance()->close();
 
-        frmAbout::ShowAbout();
-        waitFramed(frmAbout::Instance());
-        picture(QStringLiteral("about-box-dark-scale2"), frmAbout::Instance());
-        frmAbout::Instance()->close();
+        AboutBox::showAbout();
+        waitFramed(AboutBox::Instance());
+        picture(QStringLiteral("about-box-dark-scale2"), AboutBox::Instance());
+        AboutBox::Instance()->close();
 
         // Opened beside the main window, whose frame stands in for its own until it is framed.
         HistoryWindow* shown = HistoryWindow::ShowWindow(*history);
@@ -293,4 +293,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_desktop.moc"
+#include "tst_desktop.moc"

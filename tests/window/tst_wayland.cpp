@@ -1,12 +1,13 @@
 // The window on a Wayland desktop without a tray: a headless Weston as the compositor and a
 // session bus of the test's own, both started by the test itself; skipped without Weston or
 // Qt's Wayland platform.
+#include "data/locations.h"
 #include "data/settingsfile.h"
 #include "platform/platform.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
-#include "window/systraydisplay.h"
+#include "window/mainwindow.h"
+#include "window/trayicon.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -42,14 +43,15 @@ const int SkipCode = 77;
 // answered, and start-up ends the program.
 int secondStart(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
-    Platform::SetAppPathForTesting(dir);
-    Platform::SetMessageBoxHook([](const QString&, const QString& title, int) {
-        std::printf("BOX %s\n", qPrintable(title));
-        std::fflush(stdout);
-        return int(Platform::IdOk);
-    });
-    Form1 form;
-    form.Form_Load();
+    Locations::SetProgramDirForTesting(dir);
+    Platform::SetMessageBoxHook(
+        [](const QString&, const QString& title, Platform::Buttons, Platform::Icon) {
+            std::printf("BOX %s\n", qPrintable(title));
+            std::fflush(stdout);
+            return Platform::Answer::Ok;
+        });
+    MainWindow form;
+    form.runStartUp();
     return 3; // start-up went on: no copy was running
 }
 
@@ -60,29 +62,28 @@ class TestWayland : public QObject {
 
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<ScriptedMessageBoxes> boxes;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 
 private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
         dir = std::make_unique<TempProgramDir>();
-        dir->write("Tolvaro.ini",
-                   SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
+        dir->write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
         dir->writeMeterFiles();
         boxes = std::make_unique<ScriptedMessageBoxes>();
-        form = std::make_unique<Form1>();
-        form->Form_Load();
+        form = std::make_unique<MainWindow>();
+        form->runStartUp();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QVERIFY(boxes->shown.isEmpty());
     }
     void cleanupTestCase() {
-        SysTrayDisplay::TrayDeleteIcon();
+        TrayIcon::TrayDeleteIcon();
         form.reset();
         boxes.reset();
         dir.reset();
     }
     void cleanup() {
-        form->RestoreWindow();
+        form->restoreWindow();
         QTRY_VERIFY(form->isVisible() && !form->isMinimized());
     }
 
@@ -96,12 +97,12 @@ private slots:
     void hideWithoutTray() {
         QFETCH(QString, how);
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-        QVERIFY(SysTrayDisplay::Icon());
-        QVERIFY(!SysTrayDisplay::IconReachable());
-        SettingsFileCode::settings.MinimizeToTray = 1;
-        SettingsFileCode::settings.ShowWhenOnline = 0;
+        QVERIFY(TrayIcon::Icon());
+        QVERIFY(!TrayIcon::IconReachable());
+        SettingsFile::settings.MinimizeToTray = 1;
+        SettingsFile::settings.ShowWhenOnline = 0;
         if (how == u"button")
-            form->btnSystray_Click();
+            form->on_btnSystray_clicked();
         else
             form->showMinimized();
         QTest::qWait(300);
@@ -208,4 +209,4 @@ int main(int argc, char** argv) {
     return result;
 }
 
-#include "test_wayland.moc"
+#include "tst_wayland.moc"
