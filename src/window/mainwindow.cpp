@@ -61,7 +61,7 @@ const QString ShowMethod = QStringLiteral("ShowWindow");
 // the caller's user is asked for all the same, so that a bus shared with others shows nothing.
 class ShowWindowObject : public QDBusVirtualObject {
 public:
-    explicit ShowWindowObject(MainWindow* window) : QDBusVirtualObject(window), window(window) {}
+    explicit ShowWindowObject(MainWindow* shown) : QDBusVirtualObject(shown), window(shown) {}
 
     QString introspect(const QString&) const override {
         return QStringLiteral("<interface name=\"%1\"><method name=\"%2\"/></interface>")
