@@ -36,6 +36,8 @@ public:
     // a history that cannot be opened or written is told once, and tried again (and brought up
     // to date from the log) at the next change.
     History::Store* store();
+    // The running session's row as it is followed at every tick; null when none runs.
+    const History::SessionRecord* runningSession() const;
     // Why the history cannot be used, shown at once (for a user who asked for the history).
     void tellProblem();
     // Start-up, before the crash question writes the crash file: its last write is the last

@@ -303,6 +303,8 @@ void MainWindow::connectMeter() {
         if (HistoryWindow* history = HistoryWindow::Instance())
             history->refresh();
     });
+    // ... and follows one while it runs.
+    connect(engine, &Meter::ticked, this, &MainWindow::showRunningInHistory);
     // Where no notification service answers, the tray icon's balloon tells instead.
     Notifier::SetFallback([](const QString& summary, const QString& body) {
         if (QSystemTrayIcon* icon = TrayIcon::Icon())
@@ -365,11 +367,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::on_mPopHistory_triggered() {
     Platform::Guard([this] {
-        if (History::Store* store = sessions->store())
+        if (History::Store* store = sessions->store()) {
             HistoryWindow::ShowWindow(*store);
-        else
+            showRunningInHistory();
+        } else {
             sessions->tellProblem();
+        }
     });
+}
+
+void MainWindow::showRunningInHistory() {
+    HistoryWindow* history = HistoryWindow::Instance();
+    const History::SessionRecord* running = sessions->runningSession();
+    if (history && running)
+        history->showRunning(*running);
 }
 
 void MainWindow::on_btnStart_clicked() {

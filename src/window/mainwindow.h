@@ -83,6 +83,7 @@ private:
     void showSessionState();
     void showMinimizedWhenOnline();
     void showStartAtLogin();
+    void showRunningInHistory();
 
     void showAboutBox();
     // Takes the name on the session bus through which a second start shows this window.

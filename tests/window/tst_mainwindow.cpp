@@ -575,6 +575,27 @@ private slots:
         Platform::SetBeepHook({});
     }
 
+    // A session that runs shows in the History window as running, with the time online and the
+    // bill the meter has reached, at its opening and at every tick after.
+    void historyWindowFollowsTheRunningSession() {
+        LoadedProgram program;
+        MainWindow form;
+        QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+        form.on_mPopHistory_triggered();
+        HistoryWindow* history = HistoryWindow::Instance();
+        QVERIFY(history);
+        const QAbstractItemModel* rows = control<QTableView>(*history, "sessionView")->model();
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("running"));
+        QCOMPARE(rows->index(0, 3).data().toString(), QStringLiteral("00:00:01"));
+        QCOMPARE(rows->index(0, 4).data().toString(), QStringLiteral("Rs. 1.26"));
+        SOON_COMPARE_WITHIN(rows->index(0, 3).data().toString(), QStringLiteral("00:00:02"), 3000);
+        QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+        QVERIFY(rows->index(0, 2).data().toString() != QStringLiteral("running"));
+        QVERIFY(program.boxes.shown.isEmpty());
+        delete history;
+    }
+
     // The window shows what the meter says: its display texts in the fields, its caption in the
     // title, its tooltip in the tray record, its session state in the buttons' captions.
     void showsTheMeter() {
