@@ -1,6 +1,7 @@
 #include "platform/platformui.h"
 
 #include "platform/platform.h"
+#include "platform/windowing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -61,6 +62,12 @@ Answer Services::messageBox(const QString& text, const QString& title, Buttons b
 
 void Services::beep() {
     QApplication::beep();
+}
+
+void UseProportionalFont() {
+    const QFont font = Windowing::desktopFont();
+    if (font != QApplication::font())
+        QApplication::setFont(font);
 }
 
 } // namespace PlatformUi

@@ -1,4 +1,4 @@
-// The user interface's half of the platform: the real message box and the beep.
+// The user interface's half of the platform: the real message box, the beep and the font.
 #pragma once
 
 #include "platform/platform.h"
@@ -11,4 +11,8 @@ public:
                                 Platform::Buttons buttons, Platform::Icon icon) override;
     void beep() override;
 };
+// Where the toolkit's default font is a monospaced face (a bare system, whose fontconfig falls
+// back to one), the whole program, message boxes included, uses the desktop's sans-serif face
+// or an installed one instead.
+void UseProportionalFont();
 } // namespace PlatformUi
