@@ -297,7 +297,7 @@ void MainWindow::connectMeter() {
     connect(engine, &Meter::displayChanged, this, &MainWindow::showDisplay);
     connect(engine, &Meter::sessionStateChanged, this, &MainWindow::showSessionState);
     connect(engine, &Meter::captionChanged, this, &QWidget::setWindowTitle);
-    connect(engine, &Meter::tooltipChanged, this, &TrayIcon::TraySetTip);
+    connect(engine, &Meter::tooltipChanged, this, [this](const QString& tip) { tray.setTip(tip); });
     connect(engine, &Meter::showMinimizedRequested, this, &MainWindow::showMinimizedWhenOnline);
     connect(engine, &Meter::hideRequested, this, &MainWindow::on_btnSystray_clicked);
     // An open History window shows a session as soon as it has ended.
@@ -308,13 +308,15 @@ void MainWindow::connectMeter() {
     // ... and follows one while it runs.
     connect(engine, &Meter::ticked, this, &MainWindow::showRunningInHistory);
     // Where no notification service answers, the tray icon's balloon tells instead.
-    Notifier::SetFallback([](const QString& summary, const QString& body) {
-        if (QSystemTrayIcon* icon = TrayIcon::Icon())
+    Notifier::SetFallback([this](const QString& summary, const QString& body) {
+        if (QSystemTrayIcon* icon = tray.icon())
             icon->showMessage(summary, body);
     });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    Notifier::SetFallback({}); // it shows in this window's tray icon
+}
 
 // Finding and measuring fonts is the slowest part of building the window: the first line edit
 // loads the font database. Done once the window has been handed to the window manager, it runs
@@ -458,7 +460,7 @@ void MainWindow::restoreWindow() {
 }
 
 void MainWindow::hideToTray() {
-    if (TrayIcon::IconReachable()) {
+    if (tray.reachable()) {
         hide();
         if (!trayPresence) {
             trayPresence = new TrayPresence(this);
@@ -474,7 +476,7 @@ void MainWindow::hideToTray() {
 // A tray that ends (it crashed, the desktop changed) takes the hidden window's only way back
 // with it: the window then comes back minimised, on the taskbar.
 void MainWindow::checkTrayWhileHidden() {
-    if (!isVisible() && !TrayIcon::IconReachable())
+    if (!isVisible() && !tray.reachable())
         showMinimizedWhenOnline();
 }
 
@@ -568,7 +570,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::endAtOnce() {
-    TrayIcon::TrayDeleteIcon();
+    tray.remove();
     // The end skips every destructor; the history's database is closed first, so that no
     // journal files stay beside it.
     sessions->close();

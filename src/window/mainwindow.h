@@ -3,6 +3,8 @@
 // on to the meter.
 #pragma once
 
+#include "window/trayicon.h"
+
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -22,6 +24,7 @@ public:
     ~MainWindow() override;
 
     Meter& meter() const { return *engine; }
+    TrayIcon& trayIcon() { return tray; }
     SessionHistory& history() const { return *sessions; }
 
     // The start-up sequence. Ends the program (Platform::End) where start-up says so.
@@ -93,6 +96,7 @@ private:
 
     Meter* engine = nullptr;
     SessionHistory* sessions = nullptr;
+    TrayIcon tray;
 
     // Controls, in creation order.
     QPushButton* btnSystray = nullptr;

@@ -156,8 +156,8 @@ void MainWindow::runStartUp() {
         engine->showStoredTotal();
         show();
         repaint();
-        TrayIcon::TrayAddIcon(this, windowIcon());
-        if (QSystemTrayIcon* icon = TrayIcon::Icon())
+        tray.add(windowIcon());
+        if (QSystemTrayIcon* icon = tray.icon())
             connect(icon, &QSystemTrayIcon::activated, this, &MainWindow::trayActivated);
         offerShowWindow();
     } catch (const Platform::RuntimeError& error) {

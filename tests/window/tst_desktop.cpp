@@ -112,7 +112,6 @@ private slots:
               QGuiApplication::primaryScreen()->devicePixelRatio());
     }
     void cleanupTestCase() {
-        TrayIcon::TrayDeleteIcon();
         form.reset();
         history.reset();
         tray.terminate();
@@ -189,7 +188,7 @@ private slots:
         form = std::make_unique<MainWindow>();
         form->runStartUp();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QVERIFY(!TrayIcon::IconReachable());
+        QVERIFY(!form->trayIcon().reachable());
         form->on_btnSystray_clicked();
         QTRY_VERIFY(form->isMinimized());
         QVERIFY(form->isVisible()); // on the taskbar, not hidden
@@ -199,10 +198,10 @@ private slots:
         startTray();
         QVERIFY(tray.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
-        QSystemTrayIcon* icon = TrayIcon::Icon();
+        QSystemTrayIcon* icon = form->trayIcon().icon();
         QVERIFY(icon);
         QTRY_VERIFY_WITH_TIMEOUT(icon->geometry().isValid(), 10000); // embedded in the tray
-        QVERIFY(TrayIcon::IconReachable());
+        QVERIFY(form->trayIcon().reachable());
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
 
         form->on_btnSystray_clicked();
@@ -226,8 +225,8 @@ private slots:
             startTray();
             QVERIFY(tray.waitForStarted(5000));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(TrayIcon::IconReachable(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(TrayIcon::Icon()->geometry().isValid(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->trayIcon().reachable(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->trayIcon().icon()->geometry().isValid(), 10000);
         form->on_btnSystray_clicked();
         QTRY_VERIFY(!form->isVisible());
         tray.terminate();

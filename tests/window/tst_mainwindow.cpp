@@ -602,7 +602,7 @@ private slots:
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
         MainWindow form;
         form.show();
-        TrayIcon::TrayAddIcon(&form, form.windowIcon());
+        form.trayIcon().add(form.windowIcon());
         Meter& meter = form.meter();
         meter.setConnected(true);
         QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
@@ -611,18 +611,18 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "CurrentBill")->text(), QStringLiteral("Rs. 1.26"));
         QCOMPARE(control<QLineEdit>(form, "TimeSpent")->text(), QStringLiteral("00:00:01"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Rs. 1.26"));
-        QCOMPARE(TrayIcon::CurrentTip(), QStringLiteral("Current Bill: Rs. 1.26"));
+        QCOMPARE(form.trayIcon().tip(), QStringLiteral("Current Bill: Rs. 1.26"));
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
         QVERIFY(!control<QPushButton>(form, "btnHelp")->isEnabled());
 
         meter.setConnected(false);
         QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
-        QCOMPARE(TrayIcon::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
+        QCOMPARE(form.trayIcon().tip(), QStringLiteral("Tolvaro (Offline)"));
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Start"));
         QVERIFY(control<QPushButton>(form, "btnHelp")->isEnabled());
         QVERIFY(boxes.shown.isEmpty());
-        TrayIcon::TrayDeleteIcon();
+        form.trayIcon().remove();
     }
 
     // The poll's requests: a link that comes up shows the window minimised, one that goes down
@@ -690,22 +690,14 @@ private slots:
         QVERIFY(!form.isMinimized());
     }
 
-    void trayRecord() {
+    void trayIconAdded() {
         MainWindow form;
-        TrayIcon::TrayAddIcon(&form, form.windowIcon());
-        const NotifyIconData& record = TrayIcon::TrayIconData;
-        QCOMPARE(record.cbSize, 88u);
-        QCOMPARE(record.hWnd, &form);
-        QCOMPARE(record.uID, 1u);
-        QCOMPARE(record.uFlags, 7u);
-        QCOMPARE(record.uCallbackMessage, 512u);
-        QCOMPARE(TrayIcon::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
-        QCOMPARE(record.szTip[17], QChar(u'\0'));
-        QCOMPARE(record.szTip[63], QChar(u' '));
-        QVERIFY(TrayIcon::Icon());                          // made, to appear when a tray does
+        form.trayIcon().add(form.windowIcon());
+        QCOMPARE(form.trayIcon().tip(), QStringLiteral("Tolvaro (Offline)"));
+        QVERIFY(form.trayIcon().icon());                    // made, to appear when a tray does
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable()); // the offscreen platform has none
-        QVERIFY(!TrayIcon::IconReachable());
-        TrayIcon::TrayDeleteIcon();
+        QVERIFY(!form.trayIcon().reachable());
+        form.trayIcon().remove();
     }
 
     void tipLength_data() {
@@ -725,8 +717,9 @@ private slots:
     void tipLength() {
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        TrayIcon::TraySetTip(text);
-        QCOMPARE(TrayIcon::CurrentTip(), shown);
+        TrayIcon tray;
+        tray.setTip(text);
+        QCOMPARE(tray.tip(), shown);
     }
 
     // The 16 and 32 px images: transparent corners, a white face, black marks and hands, a

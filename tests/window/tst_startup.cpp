@@ -171,7 +171,6 @@ private slots:
     void init() {
         services.emplace();
         services->wallClock = [] { return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)); };
-        TrayIcon::TraySetTip(QString());
     }
     void cleanup() { services.reset(); }
 
@@ -302,8 +301,7 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(), shown);
         QVERIFY(form.isVisible());
         QVERIFY(form.meter().pollingStarted());
-        QCOMPARE(TrayIcon::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
-        QCOMPARE(TrayIcon::TrayIconData.hWnd, &form);
+        QCOMPARE(form.trayIcon().tip(), QStringLiteral("Tolvaro (Offline)"));
     }
 
     // The exact texts, styles and order of the boxes of a first run and a recovery.
@@ -416,7 +414,7 @@ private slots:
                          .arg(code) +
                      detail.arg(dir.path()));
         QVERIFY(!form.meter().pollingStarted());
-        QVERIFY(TrayIcon::CurrentTip().isEmpty());
+        QVERIFY(form.trayIcon().tip().isEmpty());
         QCOMPARE(dir.read("Total.txt"), total); // a failed recovery changes nothing
         QCOMPARE(dir.read("Log.txt"), Header);
     }

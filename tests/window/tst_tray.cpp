@@ -84,8 +84,7 @@ bool clickUntilArrived(const std::function<QPoint()>& where, int button, int rep
 }
 
 // Clicks this program's tray icon with a mouse button, once or twice.
-bool clickIcon(int button, int repeat = 1) {
-    QSystemTrayIcon* icon = TrayIcon::Icon();
+bool clickIcon(QSystemTrayIcon* icon, int button, int repeat = 1) {
     QSignalSpy activated(icon, &QSystemTrayIcon::activated);
     return clickUntilArrived([icon] { return icon->geometry().center(); }, button, repeat,
                              [&] { return !activated.isEmpty(); });
@@ -185,12 +184,11 @@ private slots:
         watcher.stop();
         QCOMPARE(boxTitles, QStringList{"Attention!"});
         QVERIFY(form->meter().pollingStarted());
-        QVERIFY(TrayIcon::Icon());
+        QVERIFY(form->trayIcon().icon());
         // On the screen and managed by the window manager before any test hides it.
         WAIT_VERIFY(wmState(form->winId()) == "Normal");
     }
     void cleanupTestCase() {
-        TrayIcon::TrayDeleteIcon();
         form.reset();
         ConnectionHooks::SetIsConnectedHook({});
         dir.reset();
@@ -203,15 +201,15 @@ private slots:
     }
 
     void tooltipAfterStartup() {
-        QSystemTrayIcon* icon = TrayIcon::Icon();
+        QSystemTrayIcon* icon = form->trayIcon().icon();
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
         QVERIFY(icon->isVisible());
         WAIT_VERIFY(icon->geometry().isValid()); // embedded into the tray
-        QVERIFY(TrayIcon::IconReachable());
+        QVERIFY(form->trayIcon().reachable());
         // A new tooltip reaches the icon; the record and the icon agree.
-        TrayIcon::TraySetTip(QStringLiteral("Current Bill: Rs. 2.52"));
+        form->trayIcon().setTip(QStringLiteral("Current Bill: Rs. 2.52"));
         QCOMPARE(icon->toolTip(), QStringLiteral("Current Bill: Rs. 2.52"));
-        TrayIcon::TraySetTip(QStringLiteral("Tolvaro (Offline)"));
+        form->trayIcon().setTip(QStringLiteral("Tolvaro (Offline)"));
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
     }
 
@@ -223,7 +221,7 @@ private slots:
     void leftClickRestores() {
         QFETCH(int, clicks);
         hideToTray();
-        QVERIFY(clickIcon(1, clicks));
+        QVERIFY(clickIcon(form->trayIcon().icon(), 1, clicks));
         WAIT_VERIFY(form->isVisible());
         WAIT_VERIFY(!form->isMinimized());
         WAIT_VERIFY(xFocus() == form->winId());
@@ -234,7 +232,7 @@ private slots:
     // the window back in its normal state.
     void rightClickMenu() {
         hideToTray();
-        QVERIFY(clickIcon(3));
+        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
         WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         QVERIFY(control<QMenu>(*form, "mPopupSys")
                     ->geometry()
@@ -255,7 +253,7 @@ private slots:
         }
         QVERIFY(!form->isVisible());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Stop"));
-        QVERIFY(clickIcon(3));
+        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
         WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
         QVERIFY(xdotool({"key", "o"})); // St&op: offline, it stops without a question
@@ -263,7 +261,7 @@ private slots:
         WAIT_VERIFY(!form->meter().sessionRunning());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Start"));
 
-        QVERIFY(clickIcon(3));
+        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
         WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
         QVERIFY(xdotool({"key", "s"})); // &Show Window
@@ -278,7 +276,7 @@ private slots:
         other->show();
         other->activateWindow();
         WAIT_VERIFY(other->isActiveWindow());
-        QVERIFY(clickIcon(3));
+        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
         WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         control<QMenu>(*form, "mPopupSys")->close();
         WAIT_VERIFY(!other->isActiveWindow());
@@ -299,7 +297,7 @@ private slots:
 
         hideToTray();
         for (const bool ticked : {false, true}) {
-            QVERIFY(clickIcon(3));
+            QVERIFY(clickIcon(form->trayIcon().icon(), 3));
             WAIT_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
             QCOMPARE(login->isChecked(), ticked);
             QVERIFY(chooseLogin());
@@ -434,7 +432,7 @@ int trayChild(int argc, char** argv, const QString& dir) {
     MainWindow form;
     form.runStartUp();
     MeterFiles::StoreRunningBill(3.78);
-    QSystemTrayIcon* icon = TrayIcon::Icon();
+    QSystemTrayIcon* icon = form.trayIcon().icon();
     if (!icon)
         return 2;
     const auto say = [](const QByteArray& line) {

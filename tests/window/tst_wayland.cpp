@@ -77,7 +77,6 @@ private slots:
         QVERIFY(boxes->shown.isEmpty());
     }
     void cleanupTestCase() {
-        TrayIcon::TrayDeleteIcon();
         form.reset();
         boxes.reset();
         dir.reset();
@@ -97,8 +96,8 @@ private slots:
     void hideWithoutTray() {
         QFETCH(QString, how);
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-        QVERIFY(TrayIcon::Icon());
-        QVERIFY(!TrayIcon::IconReachable());
+        QVERIFY(form->trayIcon().icon());
+        QVERIFY(!form->trayIcon().reachable());
         SettingsFile::settings.MinimizeToTray = 1;
         SettingsFile::settings.ShowWhenOnline = 0;
         if (how == u"button")
