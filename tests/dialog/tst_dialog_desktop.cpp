@@ -158,6 +158,9 @@ private slots:
         SettingsDialog* d = openDialog();
         QPointer<SettingsDialog> closing = d;
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
+        // The window manager's frame is known only once it has framed the window and told its
+        // extents; before that the frame geometry is the client area and the click misses.
+        QTRY_VERIFY_WITH_TIMEOUT(d->frameGeometry().top() < d->geometry().top(), 5000);
         const QRect frame = d->frameGeometry();
         const QPoint client = d->geometry().topLeft();
         // The close box is the title bar's right-most button.
