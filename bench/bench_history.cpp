@@ -23,6 +23,7 @@
 #include "support/historysample.h"
 #include "support/testsupport.h"
 #include "window/mainwindow.h"
+#include "window/openwindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,10 +126,11 @@ int main(int argc, char** argv) {
     Figures open, monthSwitch, chartSwitch;
     long rssAfterFirst = 0;
     long rssOpen = 0;
+    OpenWindows windows;
     for (int run = 0; run < 10; ++run) {
         QElapsedTimer t;
         t.start();
-        HistoryWindow* window = HistoryWindow::ShowWindow(store);
+        HistoryWindow* window = windows.showHistory(store);
         settle();
         open.add(ms(t));
         if (run == 0)

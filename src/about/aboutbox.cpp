@@ -44,8 +44,6 @@ void setTextColour(QLabel* label, const QColor& colour) {
     Windowing::setColourPair(label, QPalette::WindowText, colour, QPalette::Window, Face);
 }
 
-QPointer<AboutBox> openBox;
-
 } // namespace
 
 AboutBox::AboutBox(QWidget* parent)
@@ -146,21 +144,6 @@ void AboutBox::createSeparator() {
         Line1[i]->setPalette(p);
     }
     Line1[1]->raise();
-}
-
-AboutBox* AboutBox::Instance() {
-    return openBox.data();
-}
-
-void AboutBox::showAbout(QWidget* owner) {
-    if (!openBox) {
-        openBox = new AboutBox(owner);
-        openBox->setAttribute(Qt::WA_DeleteOnClose);
-        openBox->showVersion();
-    }
-    openBox->show();
-    openBox->raise();
-    openBox->activateWindow();
 }
 
 void AboutBox::showVersion() {

@@ -10,12 +10,6 @@ class QPushButton;
 class AboutBox : public QWidget {
     Q_OBJECT
 public:
-    // Shows the one About box, modeless, loading it afresh when it is not open and bringing
-    // it to the front when it is. The owner (the main window) keeps it off the taskbar.
-    static void showAbout(QWidget* owner = nullptr);
-    // The open box, or null.
-    static AboutBox* Instance();
-
     // Creates the window and its controls with their creation texts.
     explicit AboutBox(QWidget* parent = nullptr);
 

@@ -26,8 +26,6 @@
 
 namespace {
 
-QPointer<SettingsDialog> current;
-
 const QString DialogTitle = QStringLiteral("Settings");
 
 QFont arial(qreal points, bool bold) {
@@ -285,20 +283,6 @@ void SettingsDialog::connectHandlers() {
     connect(escape, &QShortcut::activated, CancelButton, &QPushButton::click);
 }
 
-void SettingsDialog::showDialog() {
-    if (!current) {
-        current = new SettingsDialog;
-        current->loadControls();
-    }
-    current->show();
-    current->raise();
-    current->activateWindow();
-}
-
-SettingsDialog* SettingsDialog::Instance() {
-    return current;
-}
-
 void SettingsDialog::loadControls() {
     loadSettingsReporting();
     SettingsFile::SettingsToDialog(*this);
@@ -379,8 +363,6 @@ void SettingsDialog::on_Command2_clicked() {
 }
 
 void SettingsDialog::closeEvent(QCloseEvent* event) {
-    // Forgotten at once, so that a showing before the deferred deletion builds a new one.
-    if (current == this)
-        current = nullptr;
+    emit closed();
     event->accept();
 }

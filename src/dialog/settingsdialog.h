@@ -15,11 +15,10 @@ class QRadioButton;
 class SettingsDialog : public QWidget {
     Q_OBJECT
 public:
-    // Shows the one dialog, modeless and without owner, creating and loading it when it does
-    // not exist, bringing it to the front when it does.
-    static void showDialog();
-    // The dialog while it exists (shown or hidden), else nullptr.
-    static SettingsDialog* Instance();
+    // A dialog without owner; OpenWindows makes the program's one.
+    SettingsDialog();
+    // Settings file into the record, record into the controls: each time it is made.
+    void loadControls();
 
 public slots:
     void on_OKButton_clicked();
@@ -31,12 +30,13 @@ public slots:
 signals:
     // The settings record has been read from the file again or taken from the controls.
     void settingsChanged();
+    // The dialog is being closed (its deletion follows later).
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    SettingsDialog();
     // The settings record and the controls are copied into each other there.
     friend void SettingsFile::SettingsToDialog(SettingsDialog&);
     friend void SettingsFile::DialogToSettings(const SettingsDialog&);
@@ -73,8 +73,6 @@ private:
     void createCalculationFrame();
     void createOptionsFrame();
     void connectHandlers();
-    // Settings file into the record, record into the controls.
-    void loadControls();
     // The settings file into the live record; a file that cannot be read is reported and the
     // record keeps its values.
     void loadSettingsReporting();

@@ -36,8 +36,6 @@
 
 namespace {
 
-QPointer<HistoryWindow> instance;
-
 HistoryWindow::FileChooser chooser = [](QWidget* parent) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Export to CSV"),
                                         QStringLiteral("Tolvaro history.csv"),
@@ -122,23 +120,6 @@ HistoryWindow::Sums& HistoryWindow::Sums::operator+=(const Sums& other) {
 
 void HistoryWindow::SetFileChooser(FileChooser c) {
     chooser = std::move(c);
-}
-
-HistoryWindow* HistoryWindow::Instance() {
-    return instance;
-}
-
-HistoryWindow* HistoryWindow::ShowWindow(History::Store& store) {
-    if (!instance) {
-        instance = new HistoryWindow(store);
-        instance->setAttribute(Qt::WA_DeleteOnClose);
-    } else {
-        instance->refresh(); // sessions may have been added since it was opened
-    }
-    instance->show();
-    instance->raise();
-    instance->activateWindow();
-    return instance;
 }
 
 HistoryWindow::HistoryWindow(History::Store& s, QWidget* parent) : QWidget(parent), store(s) {

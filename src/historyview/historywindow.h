@@ -53,11 +53,6 @@ private:
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
-    // Shows the one window, creating it on the month of today when it does not exist and
-    // bringing it to the front when it does.
-    static HistoryWindow* ShowWindow(History::Store& store);
-    static HistoryWindow* Instance();
-
     explicit HistoryWindow(History::Store& store, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 

@@ -301,8 +301,8 @@ void MainWindow::connectMeter() {
     connect(engine, &Meter::showMinimizedRequested, this, &MainWindow::showMinimizedWhenOnline);
     connect(engine, &Meter::hideRequested, this, &MainWindow::on_btnSystray_clicked);
     // An open History window shows a session as soon as it has ended.
-    connect(engine, &Meter::sessionStopped, this, [] {
-        if (HistoryWindow* history = HistoryWindow::Instance())
+    connect(engine, &Meter::sessionStopped, this, [this] {
+        if (HistoryWindow* history = windows.history())
             history->refresh();
     });
     // ... and follows one while it runs.
@@ -372,7 +372,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::on_mPopHistory_triggered() {
     Platform::Guard([this] {
         if (History::Store* store = sessions->store()) {
-            HistoryWindow::ShowWindow(*store);
+            windows.showHistory(*store);
             showRunningInHistory();
         } else {
             sessions->tellProblem();
@@ -381,7 +381,7 @@ void MainWindow::on_mPopHistory_triggered() {
 }
 
 void MainWindow::showRunningInHistory() {
-    HistoryWindow* history = HistoryWindow::Instance();
+    HistoryWindow* history = windows.history();
     const History::SessionRecord* running = sessions->runningSession();
     if (history && running)
         history->showRunning(*running);
@@ -428,11 +428,11 @@ void MainWindow::showMinimizedWhenOnline() {
 
 void MainWindow::on_btnSettings_clicked() {
     Platform::Guard([this] {
-        SettingsDialog::showDialog();
+        SettingsDialog* dialog = windows.showSettings();
         // The dialog puts settings in force when it opens (reading the file), on OK and on
         // Cancel; the meter's poll depends on some of them.
-        connect(SettingsDialog::Instance(), &SettingsDialog::settingsChanged, engine,
-                &Meter::settingsChanged, Qt::UniqueConnection);
+        connect(dialog, &SettingsDialog::settingsChanged, engine, &Meter::settingsChanged,
+                Qt::UniqueConnection);
         engine->settingsChanged();
     });
 }
@@ -445,7 +445,7 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MainWindow::showAboutBox() {
-    Platform::Guard([this] { AboutBox::showAbout(this); });
+    Platform::Guard([this] { windows.showAbout(this); });
 }
 
 // Hiding the window to the tray and bringing it back, the tray icon's events and menu, and

@@ -3,6 +3,7 @@
 // on to the meter.
 #pragma once
 
+#include "window/openwindows.h"
 #include "window/trayicon.h"
 
 #include <QSystemTrayIcon>
@@ -25,6 +26,7 @@ public:
 
     Meter& meter() const { return *engine; }
     TrayIcon& trayIcon() { return tray; }
+    OpenWindows& openWindows() { return windows; }
     SessionHistory& history() const { return *sessions; }
 
     // The start-up sequence. Ends the program (Platform::End) where start-up says so.
@@ -97,6 +99,7 @@ private:
     Meter* engine = nullptr;
     SessionHistory* sessions = nullptr;
     TrayIcon tray;
+    OpenWindows windows;
 
     // Controls, in creation order.
     QPushButton* btnSystray = nullptr;

@@ -3,6 +3,7 @@
 #include "about/aboutbox.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
+#include "window/openwindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,18 +55,20 @@ void writePlainFile(const QString& dir, const QString& name) {
         QFile::setPermissions(dir + QLatin1Char('/') + name, QFile::ReadOwner | QFile::WriteOwner));
 }
 
-void closeOpenBox() {
-    if (AboutBox* box = AboutBox::Instance())
+void closeOpenBox(OpenWindows& windows) {
+    if (AboutBox* box = windows.about())
         box->close();
-    QTRY_VERIFY(AboutBox::Instance() == nullptr);
+    QTRY_VERIFY(windows.about() == nullptr);
 }
 
 } // namespace
 
 class TestAbout : public QObject {
     Q_OBJECT
+
+    OpenWindows windows;
 private slots:
-    void cleanup() { closeOpenBox(); }
+    void cleanup() { closeOpenBox(windows); }
 
     void versionIsFilledOnEveryLoad() {
         AboutBox created;
@@ -73,8 +76,7 @@ private slots:
                  QStringLiteral("Version 2.5 (Freeware)"));
 
         for (int opening = 0; opening < 2; ++opening) {
-            AboutBox::showAbout();
-            AboutBox* box = AboutBox::Instance();
+            AboutBox* box = windows.showAbout();
             QVERIFY(box);
             QCOMPARE(box->windowTitle(), QStringLiteral("About Tolvaro"));
             QCOMPARE(control<QLabel>(*box, "lblTitle")->text(), QStringLiteral("Tolvaro"));
@@ -84,16 +86,15 @@ private slots:
                                                                       .arg(TOLVARO_VERSION_PATCH));
             QCOMPARE(control<QLabel>(*box, "lblVersion")->text(), QStringLiteral("Version 2.5.0"));
             control<QPushButton>(*box, "cmdOK")->click();
-            QTRY_VERIFY(AboutBox::Instance() == nullptr);
+            QTRY_VERIFY(windows.about() == nullptr);
         }
     }
 
     void onlyOneBoxAtATime() {
-        AboutBox::showAbout();
-        AboutBox* first = AboutBox::Instance();
+        AboutBox* first = windows.showAbout();
         first->lower();
-        AboutBox::showAbout();
-        QCOMPARE(AboutBox::Instance(), first);
+        windows.showAbout();
+        QCOMPARE(windows.about(), first);
         int boxes = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             boxes += qobject_cast<AboutBox*>(w) && w->isVisible();
@@ -101,8 +102,7 @@ private slots:
     }
 
     void fixedDialogOfTheGivenSize() {
-        AboutBox::showAbout();
-        AboutBox* box = AboutBox::Instance();
+        AboutBox* box = windows.showAbout();
         QCOMPARE(box->size(), QSize(331, 228));
         QCOMPARE(box->minimumSize(), box->maximumSize());
         const Qt::WindowFlags flags = box->windowFlags();
@@ -160,19 +160,17 @@ private slots:
     }
     void keysPressOk() {
         QFETCH(int, key);
-        AboutBox::showAbout();
-        AboutBox* box = AboutBox::Instance();
+        AboutBox* box = windows.showAbout();
         control<QPushButton>(*box, "cmdOK")->setFocus();
         QTest::keyClick(control<QPushButton>(*box, "cmdOK"), Qt::Key(key));
-        QTRY_VERIFY(AboutBox::Instance() == nullptr);
+        QTRY_VERIFY(windows.about() == nullptr);
     }
 
     void escapeClosesWithSysInfoFocused() {
-        AboutBox::showAbout();
-        AboutBox* box = AboutBox::Instance();
+        AboutBox* box = windows.showAbout();
         control<QPushButton>(*box, "cmdSysInfo")->setFocus();
         QTest::keyClick(control<QPushButton>(*box, "cmdSysInfo"), Qt::Key_Escape);
-        QTRY_VERIFY(AboutBox::Instance() == nullptr);
+        QTRY_VERIFY(windows.about() == nullptr);
     }
 
     void startSysInfo_data() {
@@ -222,8 +220,8 @@ private slots:
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()));
         TestServices boxes;
-        AboutBox::showAbout();
-        control<QPushButton>(*AboutBox::Instance(), "cmdSysInfo")->click();
+        windows.showAbout();
+        control<QPushButton>(*windows.about(), "cmdSysInfo")->click();
         qputenv("PATH", oldPath);
 
         if (message) {

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "support/uisupport.h"
 #include "window/mainwindow.h"
+#include "window/openwindows.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -67,14 +68,15 @@ bool untouched(const QString& path) {
 class TestDialog : public QObject {
     Q_OBJECT
 
+    OpenWindows windows;
+
 private:
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<TestServices> boxes;
 
     // Start-up has loaded the record; then the user opens the dialog.
     SettingsDialog* openDialog() {
-        SettingsDialog::showDialog();
-        SettingsDialog* d = SettingsDialog::Instance();
+        SettingsDialog* d = windows.showSettings();
         if (d && !QTest::qWaitForWindowExposed(d))
             qWarning("dialog not exposed");
         return d;
@@ -99,7 +101,7 @@ private slots:
     }
     void cleanup() {
         MeterFiles::SetWriteFailureForTesting(false);
-        delete SettingsDialog::Instance();
+        delete windows.settings();
         boxes.reset();
         dir.reset();
     }
@@ -387,8 +389,7 @@ private slots:
         QCOMPARE(control<QCheckBox>(*d, "Check3")->isChecked(), ticked);
 
         // Showing the hidden dialog again does not reload it; OK saves what the box shows.
-        SettingsDialog::showDialog();
-        QCOMPARE(SettingsDialog::Instance(), d);
+        QCOMPARE(windows.showSettings(), d);
         QCOMPARE(control<QCheckBox>(*d, "Check3")->isChecked(), ticked);
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         QCOMPARE(boxes->shown.size(), warnings);
@@ -556,7 +557,7 @@ private slots:
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         QTest::mouseClick(control<QCheckBox>(*d, "Check2"), Qt::LeftButton);
         QVERIFY(d->close());
-        QCOMPARE(SettingsDialog::Instance(), nullptr);
+        QCOMPARE(windows.settings(), nullptr);
         QTRY_VERIFY(closed.isNull()); // destroyed with its controls
         QCOMPARE(ini(), DefaultIni);
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("Rs."));
@@ -573,8 +574,7 @@ private slots:
     void oneDialogBroughtToFront() {
         SettingsDialog* d = openDialog();
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
-        SettingsDialog::showDialog();
-        QCOMPARE(SettingsDialog::Instance(), d);
+        QCOMPARE(windows.showSettings(), d);
         QCOMPARE(control<QLineEdit>(*d, "CurrencyBox")->text(),
                  QStringLiteral("EUR")); // pending edit kept
         const QWidgetList windows = QApplication::topLevelWidgets();

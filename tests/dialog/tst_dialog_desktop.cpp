@@ -7,6 +7,7 @@
 #include "dialog/settingsdialog.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
+#include "window/openwindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,6 +54,8 @@ bool noChildren() {
 class TestDialogDesktop : public QObject {
     Q_OBJECT
 
+    OpenWindows windows;
+
 private:
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<TestServices> boxes;
@@ -66,8 +69,7 @@ private:
     }
 
     SettingsDialog* openDialog() {
-        SettingsDialog::showDialog();
-        SettingsDialog* d = SettingsDialog::Instance();
+        SettingsDialog* d = windows.showSettings();
         if (!QTest::qWaitForWindowActive(d))
             qWarning("dialog not active");
         return d;
@@ -105,7 +107,7 @@ private slots:
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
     }
     void cleanup() {
-        delete SettingsDialog::Instance();
+        delete windows.settings();
         boxes.reset();
         dir.reset();
     }
@@ -170,7 +172,7 @@ private slots:
             {QStringLiteral("mousemove"), QString::number(closeBox.x()),
              QString::number(closeBox.y()), QStringLiteral("click"), QStringLiteral("1")});
         QTRY_VERIFY(closing.isNull());
-        QCOMPARE(SettingsDialog::Instance(), nullptr);
+        QCOMPARE(windows.settings(), nullptr);
         QCOMPARE(SettingsFile::settings.CurrencySymbol, QStringLiteral("Rs."));
         SettingsDialog* again = openDialog();
         QCOMPARE(control<QLineEdit>(*again, "CurrencyBox")->text(), QStringLiteral("Rs."));

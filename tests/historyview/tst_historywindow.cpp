@@ -9,6 +9,7 @@
 #include "historyview/historywindow.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
+#include "window/openwindows.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -108,13 +109,13 @@ private slots:
         w.showMonth(QDate(2026, 3, 31));
         QCOMPARE(view->model()->rowCount(), 3);
         // A session added while the one window is open shows when it is asked for again.
-        HistoryWindow* shown = HistoryWindow::ShowWindow(f.store);
+        OpenWindows windows;
+        HistoryWindow* shown = windows.showHistory(f.store);
         auto* table = control<QTableView>(*shown, "sessionView");
         QCOMPARE(table->model()->rowCount(), 3);
         f.store.add(row(at(2026, 3, 19, 7), 60, 1.26, "ppp0"));
-        QCOMPARE(HistoryWindow::ShowWindow(f.store), shown);
+        QCOMPARE(windows.showHistory(f.store), shown);
         QCOMPARE(table->model()->rowCount(), 4);
-        delete HistoryWindow::Instance();
     }
 
     // A click on a header sorts by the column's value, not by its text ("Rs. 5.04" comes

@@ -69,11 +69,10 @@ int main(int argc, char** argv) {
         form.on_btnHelp_clicked(); // its stop
         const int choice = random.bounded(100);
         if (choice < 12) {
-            SettingsDialog::showDialog();
-            SettingsDialog::Instance()->on_Command2_clicked(); // Reset Log, confirmed
+            form.openWindows().showSettings();
+            form.openWindows().settings()->on_Command2_clicked(); // Reset Log, confirmed
         } else if (choice < 20) {
-            SettingsDialog::showDialog();
-            SettingsDialog* dialog = SettingsDialog::Instance();
+            SettingsDialog* dialog = form.openWindows().showSettings();
             const bool rupees = SettingsFile::settings.CurrencySymbol == QLatin1String("Rs.");
             control<QLineEdit>(*dialog, "CurrencyBox")
                 ->setText(rupees ? QStringLiteral("EUR") : QStringLiteral("Rs."));

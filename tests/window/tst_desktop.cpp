@@ -7,6 +7,7 @@
 #include "support/historysample.h"
 #include "support/uisupport.h"
 #include "window/mainwindow.h"
+#include "window/openwindows.h"
 #include "window/trayicon.h"
 
 #include <QApplication>
@@ -66,6 +67,8 @@ int expected(int stated, int size, int before, int after, int areaStart, int are
 
 class TestDesktop : public QObject {
     Q_OBJECT
+
+    OpenWindows windows;
 
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<TestServices> boxes;
@@ -141,13 +144,11 @@ private slots:
             main->show();
             shown = main.get();
         } else if (window == u"Dialog") {
-            SettingsDialog::showDialog();
-            shown = SettingsDialog::Instance();
+            shown = windows.showSettings();
         } else if (window == u"frmAbout") {
-            AboutBox::showAbout();
-            shown = AboutBox::Instance();
+            shown = windows.showAbout();
         } else {
-            shown = HistoryWindow::ShowWindow(*history);
+            shown = windows.showHistory(*history);
         }
         waitFramed(shown);
         const QRect area = shown->screen()->availableGeometry();
@@ -256,18 +257,18 @@ private slots:
         waitFramed(form.get());
         picture(QStringLiteral("main-window-dark-scale2"), form.get());
 
-        SettingsDialog::showDialog();
-        waitFramed(SettingsDialog::Instance());
-        picture(QStringLiteral("settings-dialog-dark-scale2"), SettingsDialog::Instance());
-        SettingsDialog::Instance()->close();
+        windows.showSettings();
+        waitFramed(windows.settings());
+        picture(QStringLiteral("settings-dialog-dark-scale2"), windows.settings());
+        windows.settings()->close();
 
-        AboutBox::showAbout();
-        waitFramed(AboutBox::Instance());
-        picture(QStringLiteral("about-box-dark-scale2"), AboutBox::Instance());
-        AboutBox::Instance()->close();
+        windows.showAbout();
+        waitFramed(windows.about());
+        picture(QStringLiteral("about-box-dark-scale2"), windows.about());
+        windows.about()->close();
 
         // Opened beside the main window, whose frame stands in for its own until it is framed.
-        HistoryWindow* shown = HistoryWindow::ShowWindow(*history);
+        HistoryWindow* shown = windows.showHistory(*history);
         waitFramed(shown);
         QVERIFY(shown->screen()->availableGeometry().contains(frameGeometry(shown)));
         picture(QStringLiteral("history-dark-scale2"), shown);

@@ -29,8 +29,10 @@ namespace {
 // Every window, made afresh in the current style and font.
 std::vector<std::unique_ptr<QWidget>> makeWindows(History::Store& history) {
     std::vector<std::unique_ptr<QWidget>> windows;
-    SettingsDialog::showDialog();
-    windows.emplace_back(SettingsDialog::Instance());
+    auto dialog = std::make_unique<SettingsDialog>();
+    dialog->loadControls();
+    dialog->show();
+    windows.emplace_back(std::move(dialog));
     windows.emplace_back(std::make_unique<AboutBox>());
     auto& form = windows.emplace_back(std::make_unique<MainWindow>());
     form->show(); // the main window sets its fonts as it shows

@@ -559,7 +559,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
-        HistoryWindow* history = HistoryWindow::Instance();
+        HistoryWindow* history = form.openWindows().history();
         QVERIFY(history);
         auto* sessions = control<QTableView>(*history, "sessionView");
         QCOMPARE(sessions->model()->rowCount(), 0);
@@ -578,7 +578,7 @@ private slots:
         MainWindow form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         form.on_mPopHistory_triggered();
-        HistoryWindow* history = HistoryWindow::Instance();
+        HistoryWindow* history = form.openWindows().history();
         QVERIFY(history);
         const QAbstractItemModel* rows = control<QTableView>(*history, "sessionView")->model();
         QCOMPARE(rows->rowCount(), 1);

@@ -1,0 +1,63 @@
+#include "window/openwindows.h"
+
+#include "about/aboutbox.h"
+#include "dialog/settingsdialog.h"
+#include "historyview/historywindow.h"
+
+namespace {
+void toFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
+OpenWindows::~OpenWindows() {
+    delete settingsDialog.data();
+    delete aboutBox.data();
+    delete historyWindow.data();
+}
+
+SettingsDialog* OpenWindows::settings() const {
+    return settingsDialog;
+}
+AboutBox* OpenWindows::about() const {
+    return aboutBox;
+}
+HistoryWindow* OpenWindows::history() const {
+    return historyWindow;
+}
+
+SettingsDialog* OpenWindows::showSettings() {
+    if (!settingsDialog) {
+        settingsDialog = new SettingsDialog;
+        // Forgotten at once on closing, so that a showing before the deferred deletion makes
+        // a new one.
+        QObject::connect(settingsDialog, &SettingsDialog::closed, settingsDialog,
+                         [this] { settingsDialog = nullptr; });
+        settingsDialog->loadControls();
+    }
+    toFront(settingsDialog);
+    return settingsDialog;
+}
+
+AboutBox* OpenWindows::showAbout(QWidget* owner) {
+    if (!aboutBox) {
+        aboutBox = new AboutBox(owner);
+        aboutBox->setAttribute(Qt::WA_DeleteOnClose);
+        aboutBox->showVersion();
+    }
+    toFront(aboutBox);
+    return aboutBox;
+}
+
+HistoryWindow* OpenWindows::showHistory(History::Store& store) {
+    if (!historyWindow) {
+        historyWindow = new HistoryWindow(store);
+        historyWindow->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        historyWindow->refresh(); // sessions may have been added since it was opened
+    }
+    toFront(historyWindow);
+    return historyWindow;
+}

@@ -1,0 +1,43 @@
+// The program's secondary windows, at most one of each: the settings dialog, the About box and
+// the History window. The main window keeps the set; a window is made when it is first shown,
+// forgotten when it is closed, and deleted with the set.
+#pragma once
+
+#include <QPointer>
+
+class AboutBox;
+class HistoryWindow;
+class QWidget;
+class SettingsDialog;
+namespace History {
+class Store;
+}
+
+class OpenWindows {
+public:
+    OpenWindows() = default;
+    OpenWindows(const OpenWindows&) = delete;
+    OpenWindows& operator=(const OpenWindows&) = delete;
+    ~OpenWindows();
+
+    // Shows the dialog, modeless and without owner, making and loading it when it does not
+    // exist, bringing it to the front when it does.
+    SettingsDialog* showSettings();
+    // The dialog while it exists and has not been closed, else nullptr.
+    SettingsDialog* settings() const;
+
+    // Shows the About box, loading it afresh when it is not open and bringing it to the front
+    // when it is. The owner (the main window) keeps it off the taskbar.
+    AboutBox* showAbout(QWidget* owner = nullptr);
+    AboutBox* about() const;
+
+    // Shows the History window, made on the month of today when it does not exist and brought
+    // to the front when it does.
+    HistoryWindow* showHistory(History::Store& store);
+    HistoryWindow* history() const;
+
+private:
+    QPointer<SettingsDialog> settingsDialog;
+    QPointer<AboutBox> aboutBox;
+    QPointer<HistoryWindow> historyWindow;
+};
