@@ -8,14 +8,9 @@ namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
-Notifier::Fallback fallback;
 } // namespace
 
 Notifier::Notifier(QObject* parent) : QObject(parent) {}
-
-void Notifier::SetFallback(Fallback f) {
-    fallback = std::move(f);
-}
 
 uint Notifier::notify(const QString& summary, const QString& body, const QStringList& actions) {
     // Only a notification of ours can be answered, so the answers are listened for from the

@@ -18,7 +18,7 @@ public:
     void close(uint id);
 
     using Fallback = std::function<void(const QString& summary, const QString& body)>;
-    static void SetFallback(Fallback fallback);
+    void setFallback(Fallback showInstead) { fallback = std::move(showInstead); }
 
 signals:
     void actionInvoked(uint id, const QString& action);
@@ -28,4 +28,5 @@ private slots:
 
 private:
     bool listening = false;
+    Fallback fallback;
 };

@@ -28,6 +28,8 @@
 class SessionHistory : public QObject {
     Q_OBJECT
 public:
+    // Where the history's notices go.
+    Notifier& notifier() { return notices; }
     explicit SessionHistory(Meter& meter, QObject* parent = nullptr);
     ~SessionHistory() override;
 

@@ -36,11 +36,11 @@
 
 namespace {
 
-HistoryWindow::FileChooser chooser = [](QWidget* parent) {
+QString chooseExportFile(QWidget* parent) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Export to CSV"),
                                         QStringLiteral("Tolvaro history.csv"),
                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
-};
+}
 
 // A control with its object name and, where its own text does not say what it is, the name a
 // screen reader says for it.
@@ -118,7 +118,7 @@ HistoryWindow::Sums& HistoryWindow::Sums::operator+=(const Sums& other) {
     return *this;
 }
 
-void HistoryWindow::SetFileChooser(FileChooser c) {
+void HistoryWindow::setFileChooser(FileChooser c) {
     chooser = std::move(c);
 }
 
@@ -606,7 +606,7 @@ void HistoryWindow::showEstimate() {
 }
 
 void HistoryWindow::exportCsv() {
-    const QString path = chooser(this);
+    const QString path = chooser ? chooser(this) : chooseExportFile(this);
     if (path.isEmpty())
         return;
     try {

@@ -68,9 +68,10 @@ public:
     QDate month() const { return first; }
     void exportCsv();
 
-    // Where the export goes: the file chooser's answer, empty for none. Replaceable for tests.
+    // Where the export goes: the file chooser's answer, empty for none. An empty chooser is
+    // the file dialog.
     using FileChooser = std::function<QString(QWidget* parent)>;
-    static void SetFileChooser(FileChooser chooser);
+    void setFileChooser(FileChooser fileChooser);
 
 private:
     // The controls, for the keyboard's and the tests' sake each named as its member.
@@ -135,4 +136,5 @@ private:
     std::array<Sums, 12> monthSumsCache;
     std::optional<History::SessionRecord> running;
     bool totalsStale = false; // the running session has moved on since the totals were shown
+    FileChooser chooser;      // empty: the file dialog
 };

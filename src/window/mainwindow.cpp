@@ -308,15 +308,13 @@ void MainWindow::connectMeter() {
     // ... and follows one while it runs.
     connect(engine, &Meter::ticked, this, &MainWindow::showRunningInHistory);
     // Where no notification service answers, the tray icon's balloon tells instead.
-    Notifier::SetFallback([this](const QString& summary, const QString& body) {
+    sessions->notifier().setFallback([this](const QString& summary, const QString& body) {
         if (QSystemTrayIcon* icon = tray.icon())
             icon->showMessage(summary, body);
     });
 }
 
-MainWindow::~MainWindow() {
-    Notifier::SetFallback({}); // it shows in this window's tray icon
-}
+MainWindow::~MainWindow() = default;
 
 // Finding and measuring fonts is the slowest part of building the window: the first line edit
 // loads the font database. Done once the window has been handed to the window manager, it runs

@@ -98,12 +98,9 @@ private slots:
         now = at(3, 20, 12);
         services.emplace();
         services->wallClock = [this] { return now; };
-        Notifier::SetFallback(
-            [this](const QString& summary, const QString&) { trayMessages << summary; });
         trayMessages.clear();
     }
     void cleanup() {
-        Notifier::SetFallback({});
         services.reset();
         program.reset();
     }
@@ -141,6 +138,7 @@ private slots:
         store.add(session(at(3, 10, 9), 3000, 7)); // earlier in the period
         store.add(session(at(2, 27, 9), 3000, 9)); // the period before
         Notifier notifier;
+        notifier.setFallback(trayBalloon());
         BudgetWatch watch(store, notifier);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
 
@@ -180,6 +178,7 @@ private slots:
         Store store;
         store.add(session(at(3, 10, 9), 3000, 7)); // before the 15th: the period before
         Notifier notifier;
+        notifier.setFallback(trayBalloon());
         BudgetWatch watch(store, notifier);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
         SessionRecord running = openRow(store, now, 7.9);
@@ -193,6 +192,7 @@ private slots:
     // Without a notification service the tray icon's message tells instead.
     void trayWithoutService() {
         Notifier notifier;
+        notifier.setFallback(trayBalloon());
         QCOMPARE(notifier.notify(QStringLiteral("Hello"), QStringLiteral("there")), 0u);
         QCOMPARE(trayMessages, QStringList{QStringLiteral("Hello")});
     }
@@ -223,6 +223,7 @@ private slots:
         HistoryOptions::Save(o);
         Store store;
         Notifier notifier;
+        notifier.setFallback(trayBalloon());
         BudgetWatch watch(store, notifier);
         watch.setHangUpNoticeMs(500);
         QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
@@ -305,6 +306,10 @@ private:
     std::unique_ptr<PrivateBus> bus;
     std::unique_ptr<TempProgramDir> program;
     QDateTime now;
+    // Where no notification service answers: the tray's balloon, as the window installs it.
+    Notifier::Fallback trayBalloon() {
+        return [this](const QString& summary, const QString&) { trayMessages << summary; };
+    }
     std::optional<TestServices> services; // its wall clock reads now
     QStringList trayMessages;
 };

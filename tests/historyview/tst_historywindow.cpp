@@ -320,7 +320,7 @@ private slots:
         TestServices boxes;
         HistoryWindow w(f.store);
         QString chosen;
-        HistoryWindow::SetFileChooser([&](QWidget*) { return chosen; });
+        w.setFileChooser([&](QWidget*) { return chosen; });
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
         QVERIFY(boxes.shown.isEmpty());
         chosen = f.program.file("out.csv");
@@ -329,7 +329,7 @@ private slots:
         chosen = f.program.file("no such folder/out.csv");
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
         QCOMPARE(boxes.titles(), QStringList{QStringLiteral("History")});
-        HistoryWindow::SetFileChooser({});
+        w.setFileChooser({});
     }
 
     // What a screen reader says for each control that takes the focus, and which label it
@@ -500,9 +500,9 @@ private slots:
         QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
         QVERIFY(HistoryOptions::Load().moneyBudget.has_value());
         const QString chosen = f.program.file("out.csv");
-        HistoryWindow::SetFileChooser([&](QWidget*) { return chosen; });
+        w.setFileChooser([&](QWidget*) { return chosen; });
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
-        HistoryWindow::SetFileChooser({});
+        w.setFileChooser({});
         QCOMPARE(f.program.read("out.csv"), CsvBytes(f.store));
         QVERIFY(boxes.shown.isEmpty());
         HistoryOptions::Save({});

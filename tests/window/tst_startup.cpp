@@ -637,10 +637,9 @@ private slots:
         // The import is told by a notification (here: no notification service, so the
         // fallback), never by a box that would stand modal over the running session.
         QList<QPair<QString, QString>> notes;
-        Notifier::SetFallback([&](const QString& summary, const QString& body) {
+        form.history().notifier().setFallback([&](const QString& summary, const QString& body) {
             notes.append({summary, body});
         });
-        const auto noFallback = qScopeGuard([] { Notifier::SetFallback({}); });
         form.runStartUp();
         if (use == "session") {
             form.on_btnHelp_clicked();
