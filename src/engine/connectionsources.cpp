@@ -6,14 +6,8 @@
 #include <QCoreApplication>
 #include <QList>
 
-namespace {
-std::function<ConnectionSources::Answer()> hook;
-QList<ConnectionSources*> everySource; // for AnnounceChange
-} // namespace
-
 ConnectionSources::ConnectionSources(QObject* parent, const QString& networkManagerBus)
     : QObject(parent), links(std::make_unique<LinkWatch>()) {
-    everySource.append(this);
     connect(links.get(), &LinkWatch::changed, this, &ConnectionSources::changed);
     if (QCoreApplication::instance()) {
         manager = new NetworkManagerWatch(networkManagerBus, this);
@@ -21,13 +15,11 @@ ConnectionSources::ConnectionSources(QObject* parent, const QString& networkMana
     }
 }
 
-ConnectionSources::~ConnectionSources() {
-    everySource.removeOne(this);
-}
+ConnectionSources::~ConnectionSources() = default;
 
 ConnectionSources::Answer ConnectionSources::IsConnected() {
-    if (hook)
-        return hook();
+    if (scripted)
+        return scripted();
     if (const int error = links->refresh())
         return {false, error};
     return {links->pppLinkRunning() || (manager && manager->dialUpActivated())};
@@ -41,14 +33,3 @@ ConnectionSources::Link ConnectionSources::CurrentLink() const {
     }
     return {QString::fromStdString(links->runningLinkName()), {}};
 }
-
-namespace ConnectionHooks {
-void SetIsConnectedHook(std::function<ConnectionSources::Answer()> h) {
-    hook = std::move(h);
-}
-
-void AnnounceChange() {
-    for (ConnectionSources* sources : everySource)
-        emit sources->changed();
-}
-} // namespace ConnectionHooks

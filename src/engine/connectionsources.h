@@ -44,15 +44,13 @@ signals:
     // while the event loop runs; until then nobody needs to know.
     void changed();
 
+public:
+    // Test seam: scripted answers in place of the system's; empty restores the system's. A
+    // test emits changed() when its answer changes, as the system's sources do.
+    void setScriptedAnswer(std::function<Answer()> answer) { scripted = std::move(answer); }
+
 private:
     std::unique_ptr<LinkWatch> links;
     NetworkManagerWatch* manager = nullptr;
+    std::function<Answer()> scripted;
 };
-
-namespace ConnectionHooks {
-// Test seam: scripted answers in place of the system's, for every ConnectionSources.
-void SetIsConnectedHook(std::function<ConnectionSources::Answer()> hook);
-// Test seam: every ConnectionSources tells that its answer may have changed, as the system's
-// sources tell when a scripted answer stands in for them.
-void AnnounceChange();
-} // namespace ConnectionHooks

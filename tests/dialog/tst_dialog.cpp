@@ -68,7 +68,7 @@ bool untouched(const QString& path) {
 class TestDialog : public QObject {
     Q_OBJECT
 
-    OpenWindows windows;
+    OpenWindows opened;
 
 private:
     std::unique_ptr<TempProgramDir> dir;
@@ -76,7 +76,7 @@ private:
 
     // Start-up has loaded the record; then the user opens the dialog.
     SettingsDialog* openDialog() {
-        SettingsDialog* d = windows.showSettings();
+        SettingsDialog* d = opened.showSettings();
         if (d && !QTest::qWaitForWindowExposed(d))
             qWarning("dialog not exposed");
         return d;
@@ -101,7 +101,7 @@ private slots:
     }
     void cleanup() {
         MeterFiles::SetWriteFailureForTesting(false);
-        delete windows.settings();
+        delete opened.settings();
         boxes.reset();
         dir.reset();
     }
@@ -389,7 +389,7 @@ private slots:
         QCOMPARE(control<QCheckBox>(*d, "Check3")->isChecked(), ticked);
 
         // Showing the hidden dialog again does not reload it; OK saves what the box shows.
-        QCOMPARE(windows.showSettings(), d);
+        QCOMPARE(opened.showSettings(), d);
         QCOMPARE(control<QCheckBox>(*d, "Check3")->isChecked(), ticked);
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         QCOMPARE(boxes->shown.size(), warnings);
@@ -557,7 +557,7 @@ private slots:
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         QTest::mouseClick(control<QCheckBox>(*d, "Check2"), Qt::LeftButton);
         QVERIFY(d->close());
-        QCOMPARE(windows.settings(), nullptr);
+        QCOMPARE(opened.settings(), nullptr);
         QTRY_VERIFY(closed.isNull()); // destroyed with its controls
         QCOMPARE(ini(), DefaultIni);
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("Rs."));
@@ -574,7 +574,7 @@ private slots:
     void oneDialogBroughtToFront() {
         SettingsDialog* d = openDialog();
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
-        QCOMPARE(windows.showSettings(), d);
+        QCOMPARE(opened.showSettings(), d);
         QCOMPARE(control<QLineEdit>(*d, "CurrencyBox")->text(),
                  QStringLiteral("EUR")); // pending edit kept
         const QWidgetList windows = QApplication::topLevelWidgets();
@@ -755,9 +755,8 @@ private slots:
     void resetLogAndOkDuringSession() {
         dir->writeMeterFiles("10\r\n");
         // A link is up all along: the poll leaves the session running.
-        ConnectionHooks::SetIsConnectedHook([] { return ConnectionSources::Answer(true); });
-        const auto noLink = qScopeGuard([] { ConnectionHooks::SetIsConnectedHook({}); });
         MainWindow form;
+        form.meter().connection().setScriptedAnswer([] { return ConnectionSources::Answer(true); });
         form.meter().startPolling();
         form.meter().setConnected(true);
         form.on_btnStart_clicked();

@@ -25,8 +25,8 @@ struct ScriptedLink {
     QList<bool> answers;
     int calls = 0;
     bool overrun = false;
-    ScriptedLink() {
-        ConnectionHooks::SetIsConnectedHook([this] {
+    explicit ScriptedLink(EngineFixture& f) : sources(f.meter->connection()) {
+        sources.setScriptedAnswer([this] {
             ++calls;
             if (answers.isEmpty()) {
                 overrun = true;
@@ -35,7 +35,8 @@ struct ScriptedLink {
             return answers.takeFirst();
         });
     }
-    ~ScriptedLink() { ConnectionHooks::SetIsConnectedHook({}); }
+    ~ScriptedLink() { sources.setScriptedAnswer({}); }
+    ConnectionSources& sources;
 };
 
 // Lets the event loop run until no poll is due, then checks that the meter runs no timer but
@@ -177,7 +178,7 @@ private slots:
         QSignalSpy hidden(f.meter.get(), &Meter::hideRequested);
         f.meter->setConnected(connectedBefore);
         f.meter->startPolling();
-        ScriptedLink link;
+        ScriptedLink link(f);
         link.answers = answers;
         f.services.answer(Platform::Answer(answer));
         for (int i = 0; i < polls; ++i)
@@ -271,8 +272,8 @@ private slots:
 
         EngineFixture f;
         bool up = upBefore;
-        ConnectionHooks::SetIsConnectedHook([&] { return up; });
-        const auto scriptedLink = qScopeGuard([] { ConnectionHooks::SetIsConnectedHook({}); });
+        f.meter->connection().setScriptedAnswer([&] { return up; });
+        const auto scriptedLink = qScopeGuard([&] { f.meter->connection().setScriptedAnswer({}); });
         SettingsFile::settings.AutoDetect = qint16(autoDetect);
         f.meter->setConnected(upBefore);
         setUp(f, session);
@@ -280,7 +281,7 @@ private slots:
         settle(f);
         const auto linkChanges = [&](bool nowUp) {
             up = nowUp;
-            ConnectionHooks::AnnounceChange();
+            emit f.meter->connection().changed();
         };
         const auto settingChanges = [&](int value) {
             SettingsFile::settings.AutoDetect = qint16(value);
@@ -326,7 +327,7 @@ private slots:
 
     void noPollBeforeStartupFinished() {
         EngineFixture f;
-        ScriptedLink link;
+        ScriptedLink link(f);
         link.answers = {true, true, true, true};
         f.meter->pollConnection();
         QCOMPARE(link.calls, 0);
@@ -341,7 +342,7 @@ private slots:
         SettingsFile::settings.AutoDetect = 0;
         f.meter->setConnected(true);
         f.meter->startPolling();
-        ScriptedLink link;
+        ScriptedLink link(f);
         link.answers = {false, false, false};
         int callsDuringQuestion = -1;
         int questions = 0;
@@ -365,7 +366,7 @@ private slots:
         EngineFixture f;
         f.startOnline();
         f.meter->startPolling();
-        ScriptedLink link;
+        ScriptedLink link(f);
         link.answers = {false, false, false};
         bool runningWhileBoxOpen = true;
         f.services.respond = [&](const TestServices::Shown&) {
@@ -393,7 +394,7 @@ private slots:
         EngineFixture f;
         f.startOnline();
         f.meter->startPolling();
-        ScriptedLink link;
+        ScriptedLink link(f);
         link.answers = {false, false, false, false, false};
         int questions = 0;
         bool runningWhileAsked = true;
@@ -422,11 +423,11 @@ private slots:
     void linkSocketFailureIsShown() {
         EngineFixture f;
         f.meter->startPolling();
-        ConnectionHooks::SetIsConnectedHook([] {
+        f.meter->connection().setScriptedAnswer([] {
             return ConnectionSources::Answer{false, EMFILE};
         });
         f.meter->pollConnection();
-        ConnectionHooks::SetIsConnectedHook({});
+        f.meter->connection().setScriptedAnswer({});
         QCOMPARE(f.services.shown.size(), 4); // each of the four conditions asks afresh
         QCOMPARE(f.services.shown[0].text, QStringLiteral("Error %1 Has Occured!").arg(EMFILE));
         QCOMPARE(f.services.shown[0].title, QStringLiteral("Error!"));
@@ -441,7 +442,7 @@ private slots:
         EngineFixture f;
         SettingsFile::settings.PulseLength = QStringLiteral("0");
         f.meter->startPolling();
-        ScriptedLink link;
+        ScriptedLink link(f);
         link.answers = QList<bool>(1 + 4 * 4, true);
         for (int i = 0; i < 5; ++i)
             f.meter->pollConnection();
@@ -457,20 +458,20 @@ private slots:
     void pollTimerFollowsTheLink() {
         EngineFixture f;
         bool up = false;
-        ConnectionHooks::SetIsConnectedHook([&] { return up; });
+        f.meter->connection().setScriptedAnswer([&] { return up; });
         f.meter->startPolling();
         QTRY_COMPARE_WITH_TIMEOUT(f.meter->billText(), QStringLiteral("Not"), 200);
         up = true;
-        ConnectionHooks::AnnounceChange();
+        emit f.meter->connection().changed();
         QTRY_VERIFY_WITH_TIMEOUT(f.meter->sessionRunning(), 200);
         QCOMPARE(f.meter->timeText(), QStringLiteral("00:00:01"));
         up = false;
-        ConnectionHooks::AnnounceChange();
+        emit f.meter->connection().changed();
         QTRY_VERIFY_WITH_TIMEOUT(!f.meter->sessionRunning(), 200);
         QVERIFY(f.services.shown.isEmpty());
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(f.file("Total.txt"), QByteArray("11.26\r\n"));
-        ConnectionHooks::SetIsConnectedHook({});
+        f.meter->connection().setScriptedAnswer({});
     }
 };
 

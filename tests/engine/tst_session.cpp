@@ -103,10 +103,10 @@ private slots:
         QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 2.52"));
         if (!shownAtStop.isEmpty()) { // the poll finds the link up with AutoDetect off
             SettingsFile::settings.AutoDetect = 0;
-            ConnectionHooks::SetIsConnectedHook([] { return true; });
+            f.meter->connection().setScriptedAnswer([] { return true; });
             f.meter->startPolling();
             f.meter->pollConnection();
-            ConnectionHooks::SetIsConnectedHook({});
+            f.meter->connection().setScriptedAnswer({});
             QCOMPARE(f.meter->billText(), shownAtStop);
         }
         f.now = f.now.addSecs(179);

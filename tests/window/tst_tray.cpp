@@ -177,9 +177,9 @@ private slots:
         watcher.start(20);
         // The poll sees a link exactly while the test says the program is online, so that it
         // neither starts nor stops sessions behind the tests' backs.
-        ConnectionHooks::SetIsConnectedHook(
-            [this] { return ConnectionSources::Answer(form && form->meter().connected()); });
         form = std::make_unique<MainWindow>();
+        form->meter().connection().setScriptedAnswer(
+            [this] { return ConnectionSources::Answer(form->meter().connected()); });
         form->runStartUp();
         watcher.stop();
         QCOMPARE(boxTitles, QStringList{"Attention!"});
@@ -190,7 +190,6 @@ private slots:
     }
     void cleanupTestCase() {
         form.reset();
-        ConnectionHooks::SetIsConnectedHook({});
         dir.reset();
     }
     void cleanup() {
