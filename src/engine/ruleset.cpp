@@ -478,18 +478,6 @@ bool RulesetSpan::covers(qint64 msOfDay) const {
     return wraps() ? msOfDay >= from || msOfDay <= to : msOfDay >= from && msOfDay <= to;
 }
 
-bool RulesetRule::matches(const RulesetMoment& moment) const {
-    return (!afterMs || moment.connectedMs >= *afterMs) && span.covers(moment.msOfDay) &&
-           days.covers(moment);
-}
-
-const RulesetRule* Ruleset::lastMatch(const RulesetMoment& moment) const {
-    for (auto rule = rules.crbegin(); rule != rules.crend(); ++rule)
-        if (rule->matches(moment))
-            return &*rule;
-    return nullptr;
-}
-
 RulesetMoment RulesetMoment::at(const QDate& date, qint64 msOfDay, qint64 connectedMs) {
     return {date, msOfDay, int(date.toJulianDay() - easterSunday(date.year()).toJulianDay()),
             connectedMs};

@@ -64,7 +64,6 @@ struct RulesetRule {
     RulesetSpan span;
     RulesetRate rate;
     std::optional<qint64> afterMs; // applies once connected that long
-    bool matches(const RulesetMoment& moment) const;
     bool operator==(const RulesetRule&) const = default;
 };
 
@@ -89,9 +88,6 @@ struct Ruleset {
     QList<RulesetRule> rules;
     std::optional<RulesetVolumeRate> perVolume;
     qint64 volumeAllowance = 0;
-
-    // The last rule matching the moment, else nullptr.
-    const RulesetRule* lastMatch(const RulesetMoment& moment) const;
     bool operator==(const Ruleset&) const = default;
 };
 

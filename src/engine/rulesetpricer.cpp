@@ -34,6 +34,10 @@ RulesetPricer::RulesetPricer(const Ruleset& ruleset, const QDateTime& start, con
                              qint64 periodBytesBefore)
     : rules(ruleset), clock{zone}, startUtcMs(start.toMSecsSinceEpoch()),
       periodBefore(periodBytesBefore) {
+    for (const RulesetRule& rule : rules.rules)
+        if (rule.afterMs)
+            afterTimes.append(*rule.afterMs);
+    std::sort(afterTimes.begin(), afterTimes.end());
     update();
 }
 
@@ -41,8 +45,8 @@ double RulesetPricer::billAt(qint64 seconds, qint64 sessionBytes) {
     constexpr qint64 Longest = NoMoreUnits / 1000 - 1;
     const qint64 ms = std::min(seconds, Longest) * 1000;
     const bool moreUnits = nextBeginMs <= ms;
-    while (nextBeginMs <= ms)
-        beginUnit();
+    if (moreUnits)
+        advance(ms);
     const bool moreBytes = sessionBytes > bytes;
     if (moreBytes) {
         bytes = sessionBytes;
@@ -57,38 +61,91 @@ double RulesetPricer::volumeCost() const {
     return rules.perVolume ? rules.perVolume->cost * double(blocks) : 0;
 }
 
-void RulesetPricer::beginUnit() {
-    const qint64 at = nextBeginMs;
+void RulesetPricer::advance(qint64 ms) {
     if (begun == 0 && rules.flatInit) {
-        charge(Charge::Source::FlatInit, -1, *rules.flatInit);
-    } else {
-        QDate date;
-        qint64 msOfDay = 0;
-        clock.localTime(startUtcMs + at, date, msOfDay);
-        const RulesetMoment moment = RulesetMoment::at(date, msOfDay, at);
-        if (const RulesetRule* rule = rules.lastMatch(moment)) {
-            charge(Charge::Source::Rule, int(rule - rules.rules.constData()), rule->rate);
-        } else if (rules.defaultRate) {
-            charge(Charge::Source::Default, -1, *rules.defaultRate);
-        } else {
+        ++priced[chargeFor(Charge::Source::FlatInit, -1, *rules.flatInit)].units;
+        ++begun;
+        nextBeginMs = rules.flatInit->lengthMs;
+    }
+    while (nextBeginMs <= ms) {
+        if (nextBeginMs >= answerUntilMs)
+            lookUp(nextBeginMs);
+        if (answer < 0) {
             nextBeginMs = NoMoreUnits;
             return;
         }
+        Charge& charge = priced[answer];
+        const qint64 length = charge.rate.lengthMs;
+        if (length == 0) {
+            ++charge.units;
+            ++begun;
+            nextBeginMs = NoMoreUnits;
+            return;
+        }
+        // Every unit that begins before the answer runs out or after ms is priced alike.
+        const qint64 end = std::min(answerUntilMs, ms + 1);
+        const qint64 units = (end - nextBeginMs + length - 1) / length;
+        charge.units += units;
+        begun += units;
+        nextBeginMs += units * length;
     }
-    const qint64 length = priced[lastCharge].rate.lengthMs;
-    nextBeginMs = length > 0 ? at + length : NoMoreUnits;
 }
 
-void RulesetPricer::charge(Charge::Source source, int rule, const RulesetRate& rate) {
-    ++begun;
-    const auto same = [&](const Charge& c) { return c.source == source && c.rule == rule; };
-    if (lastCharge < 0 || !same(priced[lastCharge])) {
-        const auto found = std::find_if(priced.cbegin(), priced.cend(), same);
-        lastCharge = int(found - priced.cbegin());
-        if (found == priced.cend())
-            priced.append(Charge{source, rule, rate, 0});
+void RulesetPricer::lookUp(qint64 at) {
+    QDate date;
+    qint64 msOfDay = 0;
+    clock.localTime(startUtcMs + at, date, msOfDay);
+    if (date != day)
+        learnDay(date);
+    answer = -1;
+    for (auto index = dayRules.crbegin(); index != dayRules.crend(); ++index) {
+        const RulesetRule& rule = rules.rules[*index];
+        if ((!rule.afterMs || at >= *rule.afterMs) && rule.span.covers(msOfDay)) {
+            answer = chargeFor(Charge::Source::Rule, *index, rule.rate);
+            break;
+        }
     }
-    ++priced[lastCharge].units;
+    if (answer < 0 && rules.defaultRate)
+        answer = chargeFor(Charge::Source::Default, -1, *rules.defaultRate);
+
+    // The answer holds until the next span boundary of the day, the next AFTER time or the
+    // zone's next change of offset, whichever comes first.
+    const qint64 boundary =
+        *std::upper_bound(dayBoundaries.cbegin(), dayBoundaries.cend(), msOfDay);
+    answerUntilMs = at + (boundary - msOfDay);
+    const auto after = std::upper_bound(afterTimes.cbegin(), afterTimes.cend(), at);
+    if (after != afterTimes.cend())
+        answerUntilMs = std::min(answerUntilMs, *after);
+    if (clock.validUntilMs != NoMoreUnits)
+        answerUntilMs = std::min(answerUntilMs, clock.validUntilMs - startUtcMs);
+}
+
+void RulesetPricer::learnDay(const QDate& date) {
+    day = date;
+    dayRules.clear();
+    dayBoundaries = {MsPerDay};
+    const RulesetMoment moment = RulesetMoment::at(date, 0, 0);
+    for (int i = 0; i < rules.rules.size(); ++i) {
+        const RulesetRule& rule = rules.rules[i];
+        if (!rule.days.covers(moment))
+            continue;
+        dayRules.append(i);
+        // A span covers its start and the start of its end minute; it ends with the millisecond
+        // after that.
+        dayBoundaries.append(qint64(rule.span.fromMinute) * 60000);
+        dayBoundaries.append(rule.span.toMinute == RulesetSpan::LastMinute
+                                 ? MsPerDay
+                                 : qint64(rule.span.toMinute) * 60000 + 1);
+    }
+    std::sort(dayBoundaries.begin(), dayBoundaries.end());
+}
+
+int RulesetPricer::chargeFor(Charge::Source source, int rule, const RulesetRate& rate) {
+    for (int i = 0; i < priced.size(); ++i)
+        if (priced[i].source == source && priced[i].rule == rule)
+            return i;
+    priced.append(Charge{source, rule, rate, 0});
+    return int(priced.size() - 1);
 }
 
 // Each charge's amount is its cost times its units, so that a ruleset of one rate gives the

@@ -8,7 +8,10 @@
 // no default, ends the charging. The bill is the fee per connection, the units and the blocks of
 // data volume beyond the period's allowance, never below the minimum.
 //
-// The meter asks for the bill at every tick: the rules are consulted once, when a unit begins.
+// The meter asks for the bill at every tick; the rules are consulted only when a unit begins at
+// a moment where their answer may have changed since the last unit: at a span's start or end,
+// a new date, a connected time one of them waits for, or a change of the zone's offset. Until
+// then the units are counted without a lookup, many at once when the bill is asked for late.
 #pragma once
 
 #include "engine/ruleset.h"
@@ -65,19 +68,30 @@ private:
         void localTime(qint64 utcMs, QDate& date, qint64& msOfDay);
     };
 
-    void beginUnit();
-    void charge(Charge::Source source, int rule, const RulesetRate& rate);
+    // Prices every unit that begins by the connected time ms.
+    void advance(qint64 ms);
+    // Which charge prices a unit beginning at the connected time at, or -1 for none, and until
+    // when that answer holds.
+    void lookUp(qint64 at);
+    // The rules whose days cover a date, and the times of that day where a span begins or ends.
+    void learnDay(const QDate& date);
+    int chargeFor(Charge::Source source, int rule, const RulesetRate& rate);
     void update();
 
     Ruleset rules;
     LocalClock clock;
+    QList<qint64> afterTimes; // the rules' AFTER times, sorted
+    QDate day;
+    QList<int> dayRules;         // in the file's order
+    QList<qint64> dayBoundaries; // sorted, ending with the day's end
     qint64 startUtcMs = 0;
     qint64 periodBefore = 0;
     qint64 nextBeginMs = 0;
+    int answer = -1;          // the charge of the last lookup
+    qint64 answerUntilMs = 0; // the connected time from which it needs looking up again
     qint64 begun = 0;
     qint64 bytes = 0;
     qint64 blocks = 0;
-    int lastCharge = -1;
     QList<Charge> priced;
     double unitsAmount = 0;
     double total = 0;

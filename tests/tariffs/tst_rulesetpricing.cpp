@@ -3,6 +3,7 @@
 #include "engine/rulesetpricer.h"
 #include "engine/rulesetquote.h"
 #include "engine/tariff.h"
+#include "referencepricing.h"
 
 #include <QTest>
 
@@ -228,11 +229,14 @@ private slots:
         QFETCH(qint64, bytes);
         QFETCH(qint64, before);
         QFETCH(double, bill);
-        RulesetPricer pricer(rulesetOf(ruleset), berlin(start), Berlin, before);
+        const Ruleset rules = rulesetOf(ruleset);
+        RulesetPricer pricer(rules, berlin(start), Berlin, before);
         QCOMPARE(pricer.billAt(seconds, bytes), bill);
+        QCOMPARE(referenceBill(rules, berlin(start), Berlin, seconds, bytes, before), bill);
     }
 
-    // Ticking second by second gives, at every second, the bill of a session priced afresh.
+    // Ticking second by second gives, at every second, the bill of a session priced afresh,
+    // and both are the plain pricing's.
     void incrementalEqualsAfresh() {
         const Ruleset ruleset =
             rulesetOf("per_connection=0.3\nflat_init_costs=(0.5,90)\ndefault=(1,60)\n"
@@ -244,6 +248,7 @@ private slots:
             const double bill = ticking.billAt(s);
             RulesetPricer afresh(ruleset, start, Berlin);
             QCOMPARE(bill, afresh.billAt(s));
+            QCOMPARE(bill, referenceBill(ruleset, start, Berlin, s));
         }
         QCOMPARE(ticking.charges().size(), 4);
     }
