@@ -484,6 +484,8 @@ RulesetMoment RulesetMoment::at(const QDate& date, qint64 msOfDay, qint64 connec
 }
 
 QString RulesetRead::message() const {
+    if (errorLine == 0)
+        return QStringLiteral("%1: %2").arg(fileName, error);
     return QStringLiteral("%1, line %2: %3").arg(fileName).arg(errorLine).arg(error);
 }
 

@@ -95,10 +95,10 @@ struct Ruleset {
 struct RulesetRead {
     Ruleset ruleset; // as read; empty when refused
     QString fileName;
-    int errorLine = 0; // the line at fault, 0 when read
+    int errorLine = 0; // the line at fault; 0 when read, or for a file not read at all
     QString error;     // what is wrong; empty when read
     bool ok() const { return error.isEmpty(); }
-    // "FILE, line N: REASON", the one line that names a refusal.
+    // "FILE, line N: REASON" ("FILE: REASON" without a line), the one line naming a refusal.
     QString message() const;
 };
 
