@@ -8,6 +8,7 @@
 // FOLDER is where the temporary program directory goes (default: the current folder, so that
 // syncs reach a real device rather than a memory file system). Without a display it runs on
 // the offscreen platform.
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "history/csvexport.h"
@@ -18,7 +19,7 @@
 #include "platform/platform.h"
 #include "support/historysample.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,8 +80,8 @@ int main(int argc, char** argv) {
     const int sessions = argc > 1 ? std::atoi(argv[1]) : 100000;
     QTemporaryDir dir(QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::currentPath())
                           .filePath(QStringLiteral("bench-history-XXXXXX")));
-    Platform::SetAppPathForTesting(dir.path());
-    SettingsFileCode::settings = SettingsFileCode::DialogDefaults();
+    Locations::SetProgramDirForTesting(dir.path());
+    SettingsFile::settings = SettingsFile::DialogDefaults();
     const QDateTime now = QDateTime::currentDateTime();
     {
         History::Store fill(History::DatabasePath());
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
 
     // The program as it runs: its main window shown, the history open.
     MeterFiles::CreateMissing();
-    Form1 form;
+    MainWindow form;
     form.show();
     History::Store& store = *form.history().store();
     settle();

@@ -410,7 +410,7 @@ Pending FinishPending() {
 int RemoveLeftovers() {
     int removed = 0;
     for (const QString& path :
-         {CrashPath(), TotalPath(), LogPath(), PendingPath(), SettingsFileCode::SettingsPath()})
+         {CrashPath(), TotalPath(), LogPath(), PendingPath(), SettingsFile::SettingsPath()})
         removed += SafeFile::RemoveLeftovers(path);
     return removed;
 }

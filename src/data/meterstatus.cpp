@@ -1,11 +1,12 @@
 #include "data/meterstatus.h"
 
+#include "data/durationtext.h"
+#include "data/instancelock.h"
 #include "data/locations.h"
 #include "data/meterfiles.h"
+#include "data/moneytext.h"
 #include "data/safefile.h"
 #include "data/settingsfile.h"
-#include "engine/meter.h"
-#include "engine/moneytext.h"
 #include "platform/platform.h"
 
 #include <QFile>
@@ -41,9 +42,9 @@ std::optional<QDateTime> runningSessionStart() {
 
 Settings currentSettings() {
     try {
-        return SettingsFileCode::ReadSettingsFile().record;
+        return SettingsFile::ReadSettingsFile().record;
     } catch (const Platform::RuntimeError&) {
-        return SettingsFileCode::DialogDefaults();
+        return SettingsFile::DialogDefaults();
     }
 }
 
@@ -66,7 +67,7 @@ Status Read() {
     const Settings settings = currentSettings();
     s.currencySymbol = settings.CurrencySymbol;
     s.currencySuffix = settings.CurrencySuffix;
-    s.running = Platform::InstanceLockHeld();
+    s.running = InstanceLock::Held();
     if (QFile::exists(MeterFiles::TotalPath()))
         s.storedTotal = MeterFiles::ReadTotal().value();
     if (QFile::exists(MeterFiles::CrashPath())) {
@@ -95,7 +96,7 @@ QString Sentence(const Status& s) {
     if (s.session) {
         line = QStringLiteral("Tolvaro runs, online");
         if (s.secondsOnline)
-            line += QStringLiteral(" for ") + Meter::FormatDuration(double(*s.secondsOnline));
+            line += QStringLiteral(" for ") + formatDuration(double(*s.secondsOnline));
         line += QStringLiteral(", bill ") + billText(s, s.bill);
     } else if (s.running) {
         line = QStringLiteral("Tolvaro runs, offline");
@@ -118,8 +119,7 @@ QByteArray Json(const Status& s) {
     o[QStringLiteral("seconds_online")] =
         s.secondsOnline ? QJsonValue(double(*s.secondsOnline)) : QJsonValue();
     o[QStringLiteral("time_online")] =
-        s.secondsOnline ? QJsonValue(Meter::FormatDuration(double(*s.secondsOnline)))
-                        : QJsonValue();
+        s.secondsOnline ? QJsonValue(formatDuration(double(*s.secondsOnline))) : QJsonValue();
     o[QStringLiteral("total")] = s.total();
     o[QStringLiteral("stored_total")] = s.storedTotal;
     o[QStringLiteral("total_text")] = totalText(s);

@@ -45,7 +45,7 @@ QByteArray encoded(const QString& path) {
 
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd(fd) {}
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
     ~Descriptor() {
         if (fd >= 0)
             ::close(fd);

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace SettingsFileCode {
+namespace SettingsFile {
 
 namespace {
 
@@ -339,7 +339,8 @@ QString LoadSettings() {
 
 void ShowLoadWarning(const QString& warning) {
     if (!warning.isEmpty())
-        Platform::MsgBox(warning, Platform::Exclamation, QStringLiteral("Tolvaro"));
+        Platform::MsgBox(warning, Platform::Buttons::Ok, Platform::Icon::Exclamation,
+                         QStringLiteral("Tolvaro"));
 }
 
 void SaveSettings() {
@@ -348,4 +349,4 @@ void SaveSettings() {
                         [&] { MeterFiles::WriteWholeFile(SettingsPath(), bytes); });
 }
 
-} // namespace SettingsFileCode
+} // namespace SettingsFile

@@ -23,7 +23,7 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-namespace SettingsFileCode {
+namespace SettingsFile {
 
 // The one process-wide record; everyone reads its fields at the moment of use.
 inline Settings settings;
@@ -70,4 +70,4 @@ std::optional<double> PulseSeconds(const Settings& record);
 // calculate, a text the file cannot hold as one item.
 QString TariffProblem(const Settings& record);
 
-} // namespace SettingsFileCode
+} // namespace SettingsFile

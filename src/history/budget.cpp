@@ -1,7 +1,7 @@
 #include "history/budget.h"
 
-#include "engine/meter.h"
-#include "engine/moneytext.h"
+#include "data/durationtext.h"
+#include "data/moneytext.h"
 #include "history/notifier.h"
 #include "platform/platform.h"
 
@@ -27,7 +27,7 @@ QString AmountText(double amount) {
 }
 
 QString DurationText(double seconds) {
-    return Meter::FormatDuration(std::round(seconds));
+    return formatDuration(std::round(seconds));
 }
 
 bool HangUp(const QString& activeConnection) {

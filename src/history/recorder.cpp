@@ -16,14 +16,14 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
         const auto [end, seconds] = endOf(*orphan);
         store.complete(orphan->id, end, seconds, 0, HowEnded::Declined);
     }
-    const Settings& settings = SettingsFileCode::settings;
+    const Settings& settings = SettingsFile::settings;
     session = {};
     session.key = key;
     session.bill = firstBill;
     session.setStart(at);
     session.setEnd(at);
-    session.unitsPerPulse = SettingsFileCode::ToNumber(settings.UnitsPerPulse);
-    session.pulseSeconds = SettingsFileCode::PulseSeconds(settings);
+    session.unitsPerPulse = SettingsFile::ToNumber(settings.UnitsPerPulse);
+    session.pulseSeconds = SettingsFile::PulseSeconds(settings);
     session.symbol = settings.CurrencySymbol;
     session.symbolAfter = settings.CurrencySuffix;
     session.how = how;

@@ -11,7 +11,7 @@ namespace History {
 
 class Recorder {
 public:
-    explicit Recorder(Store& store) : store(store) {}
+    explicit Recorder(Store& sessions) : store(sessions) {}
 
     // The row of a new session, with the tariff of the settings record as it is now. A start
     // that runs again under the same key (a replay after a kill) takes up the row it made. A

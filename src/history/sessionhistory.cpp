@@ -1,8 +1,9 @@
 #include "history/sessionhistory.h"
 
+#include "data/durationtext.h"
 #include "data/meterfiles.h"
-#include "engine/checkconnection.h"
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
+#include "engine/connectionsources.h"
 #include "history/logimport.h"
 #include "history/options.h"
 #include "platform/platform.h"
@@ -27,7 +28,7 @@ History::HowStarted howStarted(Meter::StartKind kind) {
 // "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill.
 QString sessionEndText(const Meter::Session& session) {
     return QStringLiteral("Session ended: %1, %2")
-        .arg(Meter::FormatDuration(session.seconds), MoneyText::BillText(session.bill));
+        .arg(formatDuration(session.seconds), MoneyText::BillText(session.bill));
 }
 
 } // namespace
@@ -78,7 +79,8 @@ void SessionHistory::tellLater(const QString& imported) {
         QMetaObject::invokeMethod(
             this,
             [imported] {
-                Platform::MsgBox(imported, Platform::Information, QStringLiteral("History"));
+                Platform::MsgBox(imported, Platform::Buttons::Ok, Platform::Icon::Information,
+                                 QStringLiteral("History"));
             },
             Qt::QueuedConnection);
 }
@@ -119,7 +121,7 @@ void SessionHistory::tellProblem() {
                        "always.\n%1\nRepair the file or move it away; the next start then "
                        "begins a new history.")
             .arg(problem),
-        Platform::Exclamation, QStringLiteral("Tolvaro"));
+        Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Tolvaro"));
 }
 
 void SessionHistory::takePart(const MeterFiles::Transaction& t) {

@@ -1,5 +1,6 @@
 #include "historyview/historywindow.h"
 
+#include "chart/costchart.h"
 #include "history/budget.h"
 #include "history/csvexport.h"
 #include "history/historystore.h"
@@ -7,7 +8,6 @@
 #include "history/options.h"
 #include "history/statistics.h"
 #include "historyview/chartmodule.h"
-#include "historyview/costchart.h"
 #include "historyview/sessiontable.h"
 #include "platform/platform.h"
 #include "platform/windowing.h"
@@ -363,7 +363,8 @@ void HistoryWindow::saveOptionsClicked() {
         HistoryOptions::Save(o);
     } catch (const Platform::RuntimeError& error) {
         Platform::MsgBox(QStringLiteral("The options could not be saved:\n") + error.description,
-                         Platform::Critical, QStringLiteral("History"));
+                         Platform::Buttons::Ok, Platform::Icon::Critical,
+                         QStringLiteral("History"));
         return;
     }
     showMonth(first);
@@ -524,6 +525,7 @@ void HistoryWindow::exportCsv() {
         History::ExportCsv(store, path);
     } catch (const Platform::RuntimeError& error) {
         Platform::MsgBox(QStringLiteral("The history could not be exported:\n") + error.description,
-                         Platform::Critical, QStringLiteral("History"));
+                         Platform::Buttons::Ok, Platform::Icon::Critical,
+                         QStringLiteral("History"));
     }
 }

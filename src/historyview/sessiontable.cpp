@@ -1,7 +1,7 @@
 #include "historyview/sessiontable.h"
 
-#include "engine/meter.h"
-#include "engine/moneytext.h"
+#include "data/durationtext.h"
+#include "data/moneytext.h"
 
 #include <QLocale>
 
@@ -69,7 +69,7 @@ QVariant SessionTable::data(const QModelIndex& index, int role) const {
     case End:
         return timeText(s.end());
     case TimeOnline:
-        return Meter::FormatDuration(std::round(s.seconds));
+        return formatDuration(std::round(s.seconds));
     case Bill:
         return MoneyText::BillText(s.bill, s.symbol, s.symbolAfter);
     case Connection:

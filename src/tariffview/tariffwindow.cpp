@@ -1,6 +1,6 @@
 #include "tariffview/tariffwindow.h"
 
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
 #include "engine/rulesetpricer.h"
 #include "engine/rulesettable.h"
 #include "platform/platform.h"

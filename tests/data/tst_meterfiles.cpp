@@ -1,3 +1,4 @@
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/meterstatus.h"
 #include "data/numberrecord.h"
@@ -539,11 +540,11 @@ private slots:
         struct Unmount {
             QByteArray where;
             ~Unmount() {
-                Platform::SetAppPathForTesting(QString());
+                Locations::SetProgramDirForTesting(QString());
                 umount(where.constData());
             }
         } unmount{where};
-        Platform::SetAppPathForTesting(mountPoint.path());
+        Locations::SetProgramDirForTesting(mountPoint.path());
         QFile total(mountPoint.filePath("Total.txt"));
         QVERIFY(total.open(QIODevice::WriteOnly));
         total.write("25.2\r\n");

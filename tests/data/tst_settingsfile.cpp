@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace SettingsFileCode;
+using namespace SettingsFile;
 
 namespace {
 const QByteArray DefaultFile = "\"Rs.\"\r\n#FALSE#\r\n\"1.26\"\r\n\"180\"\r\n#FALSE#\r\n"

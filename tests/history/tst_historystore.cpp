@@ -22,11 +22,11 @@ class TestHistoryStore : public QObject {
 private slots:
     void init() {
         program = std::make_unique<TempProgramDir>();
-        SettingsFileCode::settings = SettingsFileCode::DialogDefaults();
-        SettingsFileCode::settings.CurrencySymbol = QStringLiteral("Rs.");
-        SettingsFileCode::settings.UnitsPerPulse = QStringLiteral("1.26");
-        SettingsFileCode::settings.PulseLength = QStringLiteral("3");
-        SettingsFileCode::settings.PulseInMinutes = true;
+        SettingsFile::settings = SettingsFile::DialogDefaults();
+        SettingsFile::settings.CurrencySymbol = QStringLiteral("Rs.");
+        SettingsFile::settings.UnitsPerPulse = QStringLiteral("1.26");
+        SettingsFile::settings.PulseLength = QStringLiteral("3");
+        SettingsFile::settings.PulseInMinutes = true;
     }
     void cleanup() { program.reset(); }
 

@@ -1,6 +1,6 @@
 // The Tariffs window over a Tariffs folder in a temporary program directory, driven as the user
 // does: choosing files, importing, choosing the tariffs, pricing samples.
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
 #include "engine/rulesetquote.h"
 #include "engine/rulesettable.h"
 #include "platform/platform.h"

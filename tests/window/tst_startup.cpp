@@ -1,14 +1,15 @@
 // Start-up over a temporary program directory with scripted message boxes. The cases that
 // need a process of their own (the single-instance lock, the end of the program) run this
 // test program again as a child.
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
-#include "window/systraydisplay.h"
+#include "window/mainwindow.h"
+#include "window/trayicon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,12 +45,12 @@ QByteArray headerNow() {
 }
 
 void writeSettings(const TempProgramDir& dir, const Settings& s) {
-    dir.write(QStringLiteral("Tolvaro.ini"), SettingsFileCode::SettingsFileBytes(s));
+    dir.write(QStringLiteral("Tolvaro.ini"), SettingsFile::SettingsFileBytes(s));
 }
 
 // The default settings and the meter files between sessions: total 25.2, no running bill.
 void writeIdle(const TempProgramDir& dir) {
-    writeSettings(dir, SettingsFileCode::DialogDefaults());
+    writeSettings(dir, SettingsFile::DialogDefaults());
     dir.writeMeterFiles("25.2\r\n", "-7\r\n", Header);
 }
 
@@ -57,12 +58,15 @@ void writeIdle(const TempProgramDir& dir) {
 
 // Every message box the child shows goes to its standard output, one line each.
 void reportBoxes() {
-    Platform::SetMessageBoxHook([](const QString& text, const QString& title, int style) {
+    Platform::SetMessageBoxHook([](const QString& text, const QString& title,
+                                   Platform::Buttons buttons, Platform::Icon icon) {
+        // The style number the box's buttons and icon add up to.
+        const int style = int(buttons) + int(icon);
         QString line = title + u'|' + QString::number(style) + u'|' + text;
         line.replace(u'\n', QStringLiteral("\\n"));
         fprintf(stdout, "BOX %s\n", qPrintable(line));
         fflush(stdout);
-        return (style & 0x0F) == Platform::YesNo ? Platform::IdNo : Platform::IdOk;
+        return buttons == Platform::Buttons::YesNo ? Platform::Answer::No : Platform::Answer::Ok;
     });
 }
 
@@ -70,10 +74,10 @@ void reportBoxes() {
 // or closes the window as the title bar's close button does.
 int childMain(int argc, char** argv, const QByteArray& mode) {
     QApplication app(argc, argv);
-    Platform::SetAppPathForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     reportBoxes();
-    Form1 form;
-    form.Form_Load();
+    MainWindow form;
+    form.runStartUp();
     fprintf(stdout, "READY\n");
     fflush(stdout);
     if (mode == "close") {
@@ -142,7 +146,7 @@ class TestStartup : public QObject {
 private slots:
     void init() {
         Platform::SetNowHook([] { return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)); });
-        SysTrayDisplay::TraySetTip(QString());
+        TrayIcon::TraySetTip(QString());
     }
     void cleanup() { Platform::SetNowHook({}); }
 
@@ -164,7 +168,7 @@ private slots:
 
         const QByteArray none = "<missing>";
         const QByteArray fresh = "<new>";
-        const int yes = Platform::IdYes, no = Platform::IdNo;
+        const int yes = int(Platform::Answer::Yes), no = int(Platform::Answer::No);
         const QByteArray damaged =
             "-- system crashed, could not recover bill due to damaged protection file.\r\n";
         const QStringList crashFailed{"Attention!", "Crash Recovery failed"};
@@ -235,7 +239,7 @@ private slots:
         QFETCH(QString, shown);
 
         TempProgramDir dir;
-        Settings s = SettingsFileCode::DialogDefaults();
+        Settings s = SettingsFile::DialogDefaults();
         s.CrashRecovery = qint16(crashRecovery);
         s.AutoResetLogs = qint16(autoReset);
         s.CurrencySuffix = suffix;
@@ -247,9 +251,9 @@ private slots:
                 dir.write(name, bytes);
 
         ScriptedMessageBoxes boxes;
-        boxes.answer(answer);
-        Form1 form;
-        form.Form_Load();
+        boxes.answer(Platform::Answer(answer));
+        MainWindow form;
+        form.runStartUp();
 
         QCOMPARE(boxes.titles(), titles);
         QCOMPARE(dir.read("Total.txt"), totalAfter);
@@ -261,50 +265,55 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(), shown);
         QVERIFY(form.isVisible());
         QVERIFY(form.meter().pollingStarted());
-        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
-        QCOMPARE(SysTrayDisplay::TrayIconData.hWnd, &form);
+        QCOMPARE(TrayIcon::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
+        QCOMPARE(TrayIcon::TrayIconData.hWnd, &form);
     }
 
     // The exact texts, styles and order of the boxes of a first run and a recovery.
     void messageTexts() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.write("Crash.qvx", "2.52\r\n");
         ScriptedMessageBoxes boxes;
-        boxes.answer(Platform::IdOk);
-        boxes.answer(Platform::IdOk);
-        boxes.answer(Platform::IdYes);
-        Form1 form;
-        form.Form_Load();
+        boxes.answer(Platform::Answer::Ok);
+        boxes.answer(Platform::Answer::Ok);
+        boxes.answer(Platform::Answer::Yes);
+        MainWindow form;
+        form.runStartUp();
         QCOMPARE(boxes.shown.size(), 4);
         QCOMPARE(boxes.shown[0].text,
                  QStringLiteral("It appears that this is the first time you are running "
                                 "Tolvaro.\nA few important files will now be created which is "
                                 "necessary."));
-        QCOMPARE(boxes.shown[0].style, 64);
+        QCOMPARE(boxes.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[0].icon, Platform::Icon::Information);
         QCOMPARE(boxes.shown[1].text,
                  QStringLiteral("The files have been created! You may now use Tolvaro."));
-        QCOMPARE(boxes.shown[1].style, 0);
+        QCOMPARE(boxes.shown[1].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[1].icon, Platform::Icon::None);
         QCOMPARE(boxes.shown[2].text, CrashQuestion);
-        QCOMPARE(boxes.shown[2].style, 36);
+        QCOMPARE(boxes.shown[2].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(boxes.shown[2].icon, Platform::Icon::Question);
         QCOMPARE(boxes.shown[3].text,
                  QStringLiteral("Your previous bill (Rs. 2.52) has been recovered."));
-        QCOMPARE(boxes.shown[3].style, 64);
+        QCOMPARE(boxes.shown[3].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[3].icon, Platform::Icon::Information);
     }
 
     void damagedText() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("0\r\n", "0\r\n");
         ScriptedMessageBoxes boxes;
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown[1].text,
                  QStringLiteral("Sorry, Tolvaro was unable to recover the previous bill, "
                                 "because\nthe crash-protection file is damaged. Tolvaro will now "
                                 "repair\nthe file so that future recoveries are possible."));
-        QCOMPARE(boxes.shown[1].style, 64);
+        QCOMPARE(boxes.shown[1].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[1].icon, Platform::Icon::Information);
     }
 
     // From the meter files' opening on, an error gives the error box with its code and a line
@@ -332,19 +341,20 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, detail);
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles(total, crash, Header);
         if (crash.isEmpty()) {
             QVERIFY(QFile::remove(dir.file("Crash.qvx")));
             QVERIFY(QDir(dir.path()).mkdir("Crash.qvx"));
         }
         ScriptedMessageBoxes boxes;
-        boxes.answer(Platform::IdYes);
+        boxes.answer(Platform::Answer::Yes);
         CatchProgramEnd ending;
-        Form1 form;
-        QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, form.Form_Load());
+        MainWindow form;
+        QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, form.runStartUp());
         QCOMPARE(boxes.shown.last().title, QStringLiteral("Ta-da!"));
-        QCOMPARE(boxes.shown.last().style, 16);
+        QCOMPARE(boxes.shown.last().buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown.last().icon, Platform::Icon::Critical);
         QCOMPARE(boxes.shown.last().text,
                  QStringLiteral("An error has been encountered! No, it's not your fault.\n"
                                 "Sometimes, Windows just screws up. Anyway...\n\n"
@@ -353,7 +363,7 @@ private slots:
                          .arg(code) +
                      detail.arg(dir.path()));
         QVERIFY(!form.meter().pollingStarted());
-        QVERIFY(SysTrayDisplay::CurrentTip().isEmpty());
+        QVERIFY(TrayIcon::CurrentTip().isEmpty());
         QCOMPARE(dir.read("Total.txt"), total); // a failed recovery changes nothing
         QCOMPARE(dir.read("Log.txt"), Header);
     }
@@ -520,26 +530,26 @@ private slots:
         }
         ScriptedMessageBoxes boxes;
         CatchProgramEnd ending;
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
         QVERIFY(form.meter().pollingStarted());
         QCoreApplication::processEvents();
         QVERIFY(boxes.shown.isEmpty());
 
-        form.btnHelp_Click(); // a quick start, and the same again ends it
+        form.on_btnHelp_clicked(); // a quick start, and the same again ends it
         QTRY_COMPARE(boxes.shown.size(), 1);
         const ScriptedMessageBoxes::Shown told = boxes.shown.first();
         QCOMPARE(told.title, QStringLiteral("Tolvaro"));
-        QCOMPARE(told.style, int(Platform::Exclamation));
+        QCOMPARE(told.icon, Platform::Icon::Exclamation);
         QVERIFY2(told.text.contains(history) && told.text.contains(reason), qPrintable(told.text));
-        form.btnHelp_Click();
+        form.on_btnHelp_clicked();
         QTest::qWait(50);
         QCOMPARE(boxes.shown.size(), 1); // told once, not at every write
         QCOMPARE(dir.read("Total.txt"), QByteArray("26.46\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
         QVERIFY(dir.read("Log.txt").contains("Bill: Rs. 1.26"));
 
-        form.mPopHistory_Click();
+        form.on_mPopHistory_triggered();
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown.last().text, told.text);
     }
@@ -561,22 +571,22 @@ private slots:
         QFETCH(int, imported);
         QFETCH(int, own);
         TempProgramDir dir;
-        Settings s = SettingsFileCode::DialogDefaults();
+        Settings s = SettingsFile::DialogDefaults();
         s.AutoResetLogs = use == "autoreset" ? 1 : 0;
         writeSettings(dir, s);
         dir.writeMeterFiles("25.2\r\n", "-7\r\n",
                             Header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
                                      "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
         ScriptedMessageBoxes boxes;
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
         if (use == "session") {
-            form.btnHelp_Click();
+            form.on_btnHelp_clicked();
             // The import's box waits until the start is done: the session runs meanwhile.
             QVERIFY(boxes.shown.isEmpty());
             QCOMPARE(dir.read("Crash.qvx"), QByteArray("1.26\r\n"));
             QCoreApplication::processEvents();
-            form.btnHelp_Click();
+            form.on_btnHelp_clicked();
         } else if (use == "reset") {
             MeterFiles::Reset();
         }
@@ -600,7 +610,7 @@ private slots:
     // ends, and the first copy runs on with its files unchanged.
     void secondInstance() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("12.6\r\n", "-7\r\n", Header);
         Child first(QStringLiteral("hold"), dir.path());
         QVERIFY2(first.waitFor("READY"), first.output.constData());
@@ -632,7 +642,7 @@ private slots:
     // ends.
     void simultaneousStarts() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles();
         Child a(QStringLiteral("hold"), dir.path());
         Child b(QStringLiteral("hold"), dir.path());
@@ -649,7 +659,7 @@ private slots:
     // file, nothing is logged or added to the total.
     void closeEndsAtOnce() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
         Child child(QStringLiteral("close"), dir.path());
         QVERIFY(child.finish());
@@ -667,7 +677,7 @@ private slots:
     // and no file left behind.
     void readOnlyDirectory() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         QTemporaryDir userFolders; // the child cannot write here
         const QString data = userFolders.filePath(QStringLiteral("data"));
         const QString config = userFolders.filePath(QStringLiteral("config"));
@@ -713,4 +723,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_startup.moc"
+#include "tst_startup.moc"
