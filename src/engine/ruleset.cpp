@@ -44,11 +44,12 @@ bool isBlank(QChar c) {
 }
 
 QString withoutBlanks(QStringView text) {
-    QString out;
-    out.reserve(text.size());
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* end = out.data();
     for (const QChar c : text)
         if (!isBlank(c))
-            out += c;
+            *end++ = c;
+    out.truncate(end - out.constData());
     return out;
 }
 
@@ -239,7 +240,7 @@ bool Reader::rule(int line, const QString& text) {
         ruleset.defaultRate = rule.rate;
         ruleset.defaultLine = line;
     } else {
-        ruleset.rules.append(rule);
+        ruleset.rules.append(std::move(rule));
     }
     return true;
 }
