@@ -235,6 +235,17 @@ void Store::complete(qint64 id, const QDateTime& end, double seconds, double bil
         fail(QStringLiteral("cannot be written"), q.lastError().text());
 }
 
+QStringList Store::connections() const {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    QStringList names;
+    if (!q.exec(QStringLiteral("SELECT DISTINCT connection FROM sessions WHERE connection <> ''"
+                               " ORDER BY connection")))
+        fail(QStringLiteral("cannot be read"), q.lastError().text());
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
 void Store::setConnection(qint64 id, const QString& connection) {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.prepare(QStringLiteral("UPDATE sessions SET connection = ? WHERE id = ?"));

@@ -10,6 +10,7 @@
 #include "history/session.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     // Every session, by start.
     void forEach(const std::function<void(const SessionRecord&)>& visit) const;
     qint64 count() const;
+    // The connections sessions have run on, each once, by name.
+    QStringList connections() const;
 
     // Gives back the memory of the pages read for a window that has closed.
     void releaseMemory();

@@ -149,8 +149,12 @@ HistoryWindow::HistoryWindow(History::Store& s, QWidget* parent) : QWidget(paren
                          QStringLiteral("Export the whole history to CSV"));
     closeButton = named(new QPushButton(QStringLiteral("Close")), "closeButton",
                         QStringLiteral("Close the History window"));
+    tariffsButton = named(new QPushButton(QStringLiteral("T&ariffs...")), "tariffsButton",
+                          QStringLiteral("Show the tariffs"));
+    connect(tariffsButton, &QPushButton::clicked, this, &HistoryWindow::tariffsRequested);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exportButton);
+    buttons->addWidget(tariffsButton);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
     connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);

@@ -48,6 +48,11 @@ public:
     QDate month() const { return first; }
     void exportCsv();
 
+signals:
+    // The Tariffs button: the tariffs that price the sessions.
+    void tariffsRequested();
+
+public:
     // Where the export goes: the file chooser's answer, empty for none. Replaceable for tests.
     using FileChooser = std::function<QString(QWidget* parent)>;
     static void SetFileChooser(FileChooser chooser);
@@ -77,6 +82,7 @@ private:
     QCheckBox* notifyAtSessionEnd = nullptr;
     QPushButton* saveOptions = nullptr;
     QPushButton* exportButton = nullptr;
+    QPushButton* tariffsButton = nullptr;
     QPushButton* closeButton = nullptr;
 
     QWidget* createSessionsTab();

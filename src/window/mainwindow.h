@@ -3,6 +3,7 @@
 // on to the meter.
 #pragma once
 
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -12,6 +13,8 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QPushButton;
+
+class TariffWindow;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -54,6 +57,7 @@ public slots:
     void on_mPopExit_triggered();
     void on_mPopLogin_triggered(bool startAtLogin);
     void on_mPopHistory_triggered(); // the History window, also Ctrl+H
+    void on_mPopTariffs_triggered(); // the Tariffs window
 
     void setVisible(bool visible) override;
 
@@ -100,5 +104,7 @@ private:
     QAction* mPopExit = nullptr;
     QAction* mPopLogin = nullptr;
     QAction* mPopHistory = nullptr;
-    bool fontsSet = false; // the controls' fonts are set when the window first shows
+    QAction* mPopTariffs = nullptr;
+    QPointer<TariffWindow> tariffs; // while it is open
+    bool fontsSet = false;          // the controls' fonts are set when the window first shows
 };
