@@ -217,6 +217,8 @@ void Meter::chooseTariff() {
     ruleset.reset();
     current.tariff.clear();
     current.tariffProblem.clear();
+    current.tariffSymbol.clear();
+    current.tariffSymbolAfter = false;
     counterAtStart = current.counter;
     const QString file = TariffChoice::load().fileFor(current.how == StartKind::Automatic,
                                                       sources->CurrentLink().name);
@@ -229,6 +231,9 @@ void Meter::chooseTariff() {
     }
     ruleset.emplace(read.ruleset, current.started, QTimeZone::systemTimeZone());
     current.tariff = read.ruleset.name;
+    const Settings& settings = SettingsFile::settings;
+    current.tariffSymbol = read.ruleset.currencySymbol.value_or(settings.CurrencySymbol);
+    current.tariffSymbolAfter = read.ruleset.currencySuffix.value_or(settings.CurrencySuffix);
 }
 
 double Meter::sessionBill(double counter) {
@@ -240,19 +245,13 @@ double Meter::sessionBill(double counter) {
 QString Meter::billTextOf(double amount) const {
     if (!ruleset)
         return MoneyText::BillText(amount);
-    const Settings& settings = SettingsFile::settings;
-    return MoneyText::BillText(amount,
-                               ruleset->ruleset().currencySymbol.value_or(settings.CurrencySymbol),
-                               ruleset->ruleset().currencySuffix.value_or(settings.CurrencySuffix));
+    return MoneyText::BillText(amount, current.tariffSymbol, current.tariffSymbolAfter);
 }
 
 QString Meter::totalTextOf(double amount) const {
     if (!ruleset)
         return MoneyText::TotalText(amount);
-    const Settings& settings = SettingsFile::settings;
-    return MoneyText::TotalText(
-        amount, ruleset->ruleset().currencySymbol.value_or(settings.CurrencySymbol),
-        ruleset->ruleset().currencySuffix.value_or(settings.CurrencySuffix));
+    return MoneyText::TotalText(amount, current.tariffSymbol, current.tariffSymbolAfter);
 }
 
 QString Meter::sessionKey() const {

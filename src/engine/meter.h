@@ -40,6 +40,8 @@ public:
         // line and reason): the Settings dialog's tariff prices the session instead.
         QString tariff;
         QString tariffProblem;
+        QString tariffSymbol; // the currency while the ruleset meters
+        bool tariffSymbolAfter = false;
     };
 
     explicit Meter(QObject* parent = nullptr);

@@ -27,7 +27,7 @@ QString number(const std::optional<double>& value) {
 
 QByteArray CsvHeader() {
     return "start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
-           "pulse_seconds,started,connection,ended,imported\r\n";
+           "pulse_seconds,started,connection,ended,imported,tariff\r\n";
 }
 
 QByteArray CsvRow(const SessionRecord& s) {
@@ -47,6 +47,7 @@ QByteArray CsvRow(const SessionRecord& s) {
     field(line, s.connection);
     field(line, s.ended == HowEnded::Open ? QStringLiteral("running") : Word(s.ended));
     field(line, s.imported ? QStringLiteral("yes") : QStringLiteral("no"));
+    field(line, s.tariff);
     return line + "\r\n";
 }
 

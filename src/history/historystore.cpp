@@ -39,12 +39,14 @@ const char* const migrations[] = {
     // 3: the sessions by length, so that opening finds the longest one without reading every
     // row (the history is opened at a session's start, before its first tick).
     "CREATE INDEX sessions_by_span ON sessions (end_utc - start_utc);",
+    // 4: the name of the ruleset that priced each session.
+    "ALTER TABLE sessions ADD COLUMN tariff TEXT NOT NULL DEFAULT '';",
 };
 static_assert(std::size(migrations) == Store::SchemaVersion);
 
 const char* const columns = "id, start_utc, start_offset, end_utc, end_offset, seconds, bill,"
                             " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how,"
-                            " connection, ended_how, imported, session_key";
+                            " connection, ended_how, imported, session_key, tariff";
 
 QVariant optional(const std::optional<double>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
@@ -78,6 +80,7 @@ SessionRecord fromRow(const QSqlQuery& q) {
     s.ended = HowEndedFromWord(q.value(13).toString());
     s.imported = q.value(14).toBool();
     s.key = q.value(15).toString();
+    s.tariff = q.value(16).toString();
     return s;
 }
 
@@ -167,14 +170,14 @@ void Store::insert(const SessionRecord& s, qint64* id) {
     q.prepare(QStringLiteral(
         "INSERT INTO sessions (start_utc, start_offset, end_utc, end_offset, seconds, bill,"
         " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how, connection,"
-        " ended_how, imported, session_key)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " ended_how, imported, session_key, tariff)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant& v :
          {QVariant(s.startUtc), QVariant(s.startOffset), QVariant(s.endUtc), QVariant(s.endOffset),
           QVariant(s.seconds), QVariant(s.bill), optional(s.unitsPerPulse),
           optional(s.pulseSeconds), text(s.symbol), QVariant(s.symbolAfter ? 1 : 0),
           text(Word(s.how)), text(s.connection), text(Word(s.ended)), QVariant(s.imported ? 1 : 0),
-          text(s.key)})
+          text(s.key), text(s.tariff)})
         q.addBindValue(v);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError().text());

@@ -33,6 +33,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
 QPointer<HistoryWindow> instance;
@@ -74,6 +76,7 @@ QString periodName(const History::Period& p, HistoryWindow::TotalsPer per) {
     case HistoryWindow::PerMonth:
         return QLocale().toString(p.start.date(), QStringLiteral("MMMM yyyy"));
     case HistoryWindow::PerBillingPeriod:
+    case HistoryWindow::PerTariff:
         break;
     }
     return QStringLiteral("%1 to %2")
@@ -220,10 +223,10 @@ QWidget* HistoryWindow::createSessionsTab() {
 QWidget* HistoryWindow::createTotalsTab() {
     auto* page = new QWidget;
     totalsPer = named(new QComboBox, "totalsPer");
-    totalsPer->addItems({QStringLiteral("Per day of the month"),
-                         QStringLiteral("Per week of the month"),
-                         QStringLiteral("Per month of the year"),
-                         QStringLiteral("Per billing period of the year")});
+    totalsPer->addItems(
+        {QStringLiteral("Per day of the month"), QStringLiteral("Per week of the month"),
+         QStringLiteral("Per month of the year"), QStringLiteral("Per billing period of the year"),
+         QStringLiteral("Per tariff of the month")});
     connect(totalsPer, &QComboBox::currentIndexChanged, this, &HistoryWindow::showTotals);
     totalsTable = named(new QTableWidget(0, 4), "totalsTable", QStringLiteral("Totals"));
     totalsTable->setHorizontalHeaderLabels({QStringLiteral("Period"), QStringLiteral("Sessions"),
@@ -422,6 +425,10 @@ void HistoryWindow::showMonth(const QDate& day) {
 
 void HistoryWindow::showTotals() {
     const auto per = TotalsPer(totalsPer->currentIndex());
+    if (per == PerTariff) {
+        showTariffTotals();
+        return;
+    }
     const int startDay = loadedStartDay;
     std::vector<History::Period> periods;
     const QDate next = first.addMonths(1);
@@ -443,18 +450,13 @@ void HistoryWindow::showTotals() {
              d.year() <= first.year(); d = d.addMonths(1))
             periods.push_back(History::BillingPeriodOf(d, startDay));
         break;
+    case PerTariff: // shown above
+        break;
     }
     totalsTable->setRowCount(int(periods.size()) + 1);
     History::Totals sum;
     const auto setRow = [this](int row, const QString& name, const History::Totals& t) {
-        const QString cells[] = {name, QString::number(t.sessions), Budget::DurationText(t.seconds),
-                                 Budget::AmountText(t.money)};
-        for (int c = 0; c < 4; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            if (c > 0)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            totalsTable->setItem(row, c, item);
-        }
+        setTotalsRow(row, name, t);
     };
     for (size_t i = 0; i < periods.size(); ++i) {
         const History::Totals t =
@@ -469,6 +471,39 @@ void HistoryWindow::showTotals() {
     bold.setBold(true);
     for (int c = 0; c < 4; ++c)
         totalsTable->item(int(periods.size()), c)->setFont(bold);
+}
+
+// The month's sums for each tariff that priced some of its sessions.
+void HistoryWindow::showTariffTotals() {
+    const History::Period month = History::MonthOf(first);
+    std::map<QString, std::vector<History::SessionRecord>> byTariff;
+    for (const History::SessionRecord& s : sessionsIn(utc(month.start), utc(month.end)))
+        byTariff[s.tariff].push_back(s);
+    totalsTable->setRowCount(int(byTariff.size()) + 1);
+    History::Totals sum;
+    int row = 0;
+    for (const auto& [tariff, sessions] : byTariff) {
+        const History::Totals t = History::TotalsIn(sessions, month);
+        sum += t;
+        setTotalsRow(row++,
+                     tariff.isEmpty() ? QStringLiteral("The Settings dialog's tariff") : tariff, t);
+    }
+    setTotalsRow(row, QStringLiteral("All of the above"), sum);
+    QFont bold = totalsTable->font();
+    bold.setBold(true);
+    for (int c = 0; c < 4; ++c)
+        totalsTable->item(row, c)->setFont(bold);
+}
+
+void HistoryWindow::setTotalsRow(int row, const QString& name, const History::Totals& t) {
+    const QString cells[] = {name, QString::number(t.sessions), Budget::DurationText(t.seconds),
+                             Budget::AmountText(t.money)};
+    for (int c = 0; c < 4; ++c) {
+        auto* item = new QTableWidgetItem(cells[c]);
+        if (c > 0)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        totalsTable->setItem(row, c, item);
+    }
 }
 
 void HistoryWindow::showCharts() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "history/session.h"
+#include "history/statistics.h"
 
 #include <QDate>
 #include <QWidget>
@@ -40,7 +41,7 @@ public:
     ~HistoryWindow() override;
 
     enum Tab { SessionsTab, TotalsTab, ChartTab, BudgetTab };
-    enum TotalsPer { PerDay, PerWeek, PerMonth, PerBillingPeriod };
+    enum TotalsPer { PerDay, PerWeek, PerMonth, PerBillingPeriod, PerTariff };
 
     void showMonth(const QDate& anyDayOfMonth);
     // Reads the history again (showMonth reads only a year it has not read yet).
@@ -94,6 +95,8 @@ private:
 
     // The sessions of the chosen year, with the billing periods that reach into it.
     void loadYear(int year, int startDay);
+    void showTariffTotals();
+    void setTotalsRow(int row, const QString& name, const History::Totals& totals);
     std::vector<History::SessionRecord> sessionsIn(qint64 fromUtc, qint64 toUtc) const;
     void showTotals();
     void showCharts();
