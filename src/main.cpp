@@ -241,6 +241,10 @@ int runWindow(int& argc, char** argv, bool minimized) {
     Application::setQuitOnLastWindowClosed(false);
     PlatformUi::Install();
     try {
+        // Before anything is made in the per-user folders.
+        if (const QString notice = Locations::UnusedMeterFilesNotice(); !notice.isEmpty())
+            Platform::MsgBox(notice, Platform::Buttons::Ok, Platform::Icon::Exclamation,
+                             QStringLiteral("Attention!"));
         QString reason;
         if (!Locations::MakeFolders(&reason)) {
             Platform::MsgBox(QStringLiteral("Tolvaro cannot start, because the folder for its "

@@ -1,11 +1,14 @@
 #include "data/instancelock.h"
 
 #include "data/locations.h"
+#include "platform/platform.h"
 
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace InstanceLock {
@@ -15,7 +18,7 @@ enum class State {
     NotTried,      // no call yet
     Held,          // this process holds the lock
     HeldByAnother, // another process held it when this one asked
-    Unavailable,   // the lock file cannot be opened; the user is not kept from working
+    Unusable,      // the lock file cannot be made, opened for writing or write-locked
 };
 
 // A lock on the whole file, owned by the open file description: the kernel drops it with the
@@ -27,45 +30,86 @@ struct flock wholeFile(short type) {
     return lock;
 }
 
-QByteArray lockPath() {
-    return QFile::encodeName(Locations::DataFile(Locations::LockName));
+QString lockPath() {
+    return Locations::DataFile(Locations::LockName);
+}
+
+QString errnoText(int savedErrno) {
+    // open() with O_NOFOLLOW says ELOOP for a symbolic link of any kind.
+    if (savedErrno == ELOOP)
+        return QStringLiteral("it is a symbolic link");
+    return QString::fromLocal8Bit(std::strerror(savedErrno));
+}
+
+// Opens the lock file: never through a symbolic link (a dangling one would create a file
+// wherever it points), never waiting on a FIFO, and only a regular file. -1 with the reason,
+// and missing set when there is no such file.
+int openLock(int flags, QString* why, bool* missing = nullptr) {
+    const int fd = ::open(QFile::encodeName(lockPath()).constData(),
+                          flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) {
+        if (missing)
+            *missing = errno == ENOENT;
+        *why = errnoText(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *why = QStringLiteral("not a regular file");
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+[[noreturn]] void raiseCannotTell(const QString& why) {
+    Platform::Raise(Platform::PathFileAccessError,
+                    QStringLiteral("cannot tell whether Tolvaro runs: %1 cannot be used (%2)")
+                        .arg(lockPath(), why));
 }
 } // namespace
 
 bool AnotherInstanceRunning() {
     static State state = State::NotTried;
+    static QString problem;
     if (state == State::NotTried) {
-        const QByteArray path = lockPath();
-        // A user who may not write the lock file (another user's, shared) still takes a read
-        // lock, which excludes the other's write lock just the same.
-        short type = F_WRLCK;
-        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EACCES) {
-            type = F_RDLCK;
-            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-        }
-        struct flock lock = wholeFile(type);
-        if (fd < 0)
-            state = State::Unavailable;
-        else if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
-            state = State::Held; // fd stays open for the life of the process
-        else {
-            state =
-                (errno == EAGAIN || errno == EACCES) ? State::HeldByAnother : State::Unavailable;
-            ::close(fd);
+        // Only a write lock excludes every other copy, whoever runs it: a lock file this user
+        // cannot write (another user's, in a shared folder) refuses the start instead.
+        state = State::Unusable;
+        if (const int fd = openLock(O_RDWR | O_CREAT, &problem); fd >= 0) {
+            struct flock lock = wholeFile(F_WRLCK);
+            if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) {
+                state = State::Held; // fd stays open for the life of the process
+            } else {
+                if (errno == EAGAIN || errno == EACCES)
+                    state = State::HeldByAnother;
+                else
+                    problem = errnoText(errno);
+                ::close(fd);
+            }
         }
     }
+    if (state == State::Unusable)
+        Platform::Raise(Platform::PathFileAccessError,
+                        QStringLiteral("cannot lock %1 (%2)").arg(lockPath(), problem));
     return state == State::HeldByAnother;
 }
 
 bool Held() {
-    const int fd = ::open(lockPath().constData(), O_RDONLY | O_CLOEXEC);
+    QString problem;
+    bool missing = false;
+    const int fd = openLock(O_RDONLY, &problem, &missing);
+    if (missing)
+        return false; // no copy has run on these files
     if (fd < 0)
-        return false;
+        raiseCannotTell(problem);
     struct flock lock = wholeFile(F_WRLCK);
-    const bool held = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    const bool asked = ::fcntl(fd, F_OFD_GETLK, &lock) == 0;
+    const int savedErrno = errno;
     ::close(fd);
-    return held;
+    if (!asked)
+        raiseCannotTell(errnoText(savedErrno));
+    return lock.l_type != F_UNLCK;
 }
 
 } // namespace InstanceLock

@@ -7,9 +7,11 @@
 #include "data/moneytext.h"
 #include "data/safefile.h"
 #include "data/settingsfile.h"
+#include "history/historystore.h"
 #include "platform/platform.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -17,9 +19,20 @@ namespace MeterStatus {
 
 namespace {
 
-// The log's last record is a session's start ("date time", no stop part yet) while a session
-// runs; the moment it names, or nothing.
+// The running session's start: the history's open row holds it as an instant, whatever locale
+// the running copy writes its log's dates and times in. Without a history that can be read,
+// the log's last record is a session's start ("date time", no stop part yet) while a session
+// runs, in this locale's texts; the moment it names, or nothing.
 std::optional<QDateTime> runningSessionStart() {
+    if (QFileInfo::exists(History::DatabasePath())) {
+        try {
+            const History::Store history(History::Store::ReadOnly::Yes);
+            if (const std::optional<History::SessionRecord> open = history.openSession())
+                return open->start();
+        } catch (const Platform::RuntimeError&) {
+            // read on in the log
+        }
+    }
     // Only a regular file is opened: a FIFO in its place would block the open.
     qint64 size = 0;
     if (SafeFile::Size(MeterFiles::LogPath(), &size))
@@ -73,7 +86,7 @@ Status Read() {
     if (QFile::exists(MeterFiles::CrashPath())) {
         const MeterFiles::Field crash = MeterFiles::ReadCrashValue();
         const bool holdsBill = crash.kind == MeterFiles::Field::Number && crash.number != 0 &&
-                               crash.number != MeterFiles::IdleMarker;
+                               MeterFiles::IsAmount(crash.number);
         if (holdsBill && s.running) {
             s.session = true;
             s.bill = crash.number;

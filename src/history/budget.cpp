@@ -73,10 +73,7 @@ History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 ru
     if (cachedPeriod != period.start) {
         const qint64 from = period.start.toSecsSinceEpoch();
         const qint64 to = period.end.toSecsSinceEpoch();
-        cachedTotals = {};
-        for (const History::SessionRecord& s : store.overlapping(from, to))
-            if (s.id != runningId)
-                cachedTotals += History::ShareIn(s, from, to);
+        cachedTotals = store.totalsIn(from, to, runningId);
         cachedPeriod = period.start;
     }
     return cachedTotals;
@@ -84,6 +81,8 @@ History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 ru
 
 void BudgetWatch::check(const History::SessionRecord& running) {
     const HistoryOptions::Options o = HistoryOptions::Load();
+    if (!o.moneyBudget && !o.hoursBudget)
+        return; // no budget: nothing to add up
     const History::Period period =
         History::BillingPeriodOf(Platform::Now().date(), o.periodStartDay);
     History::Totals used = finishedIn(period, running.id);

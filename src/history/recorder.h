@@ -5,8 +5,6 @@
 
 #include "history/historystore.h"
 
-#include <utility>
-
 namespace History {
 
 class Recorder {
@@ -44,8 +42,9 @@ private:
     Store& store;
     SessionRecord session;
     QDateTime lastAlive;
-    // Where a row a kill left open ends, and its time online.
-    std::pair<QDateTime, double> endOf(const SessionRecord& open) const;
+    // Ends a row a kill left open: at the last moment the program is known to have run, or
+    // with its end unknown when nothing tells it.
+    void completeKilled(const SessionRecord& open, HowEnded how, double bill);
 };
 
 } // namespace History

@@ -24,8 +24,9 @@ QString lines(std::initializer_list<const char*> parts) {
     return out.join(QLatin1Char('\n'));
 }
 
-// The crash value and whether it can be recovered: a number other than 0. A file of zero
-// bytes, an empty first field and a field that is not a number count as damage.
+// The crash value and whether it can be recovered: an amount other than 0. A file of zero
+// bytes, an empty first field, a field that is not a number and a number that cannot be a bill
+// (negative, too large) count as damage.
 struct CrashValue {
     bool usable = false;
     bool idle = false;
@@ -42,7 +43,8 @@ CrashValue readCrashValue() {
     }
     if (field.kind != MeterFiles::Field::Number)
         return {};
-    return {field.number != 0, field.number == MeterFiles::IdleMarker, field.number};
+    const bool idle = field.number == MeterFiles::IdleMarker;
+    return {!idle && field.number != 0 && MeterFiles::IsAmount(field.number), idle, field.number};
 }
 
 void crashCheck() {
@@ -96,8 +98,18 @@ void pendingSetAsideWarning(const MeterFiles::Pending& pending) {
 } // namespace
 
 void MainWindow::runStartUp() {
-    // 1. One copy only.
-    if (InstanceLock::AnotherInstanceRunning()) {
+    // 1. One copy only. A lock that cannot be taken could let two copies meter on the same
+    // files, so the start is refused then, as for a second copy.
+    bool anotherRuns = false;
+    try {
+        anotherRuns = InstanceLock::AnotherInstanceRunning();
+    } catch (const Platform::RuntimeError& error) {
+        MsgBox(QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n") +
+                   error.description,
+               Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Can't do it!"));
+        Platform::End(0);
+    }
+    if (anotherRuns) {
         MsgBox(QStringLiteral("Tolvaro is already running! You cannot run it twice."),
                Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Can't do it!"));
         Platform::End(0);

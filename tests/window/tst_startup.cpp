@@ -5,6 +5,7 @@
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "history/notifier.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -207,6 +209,18 @@ private slots:
         QTest::newRow("crash garbage")
             << QByteArray("10\r\n") << QByteArray("x2.5\r\n") << Header << 1 << 0 << false << yes
             << crashFailed << QByteArray("10\r\n") << QByteArray("-7\r\n") << damaged << "Rs. 10";
+        // A crash value that cannot be a bill is damage too, whatever the answer.
+        for (const char* value : {"-5.04", "1e308", "1e13", "inf", "nan", "2,52"})
+            QTest::addRow("crash %s, Yes: damaged", value)
+                << QByteArray("10\r\n") << QByteArray(value) + "\r\n"
+                << Header << 1 << 0 << false << yes << crashFailed << QByteArray("10\r\n")
+                << QByteArray("-7\r\n") << damaged << "Rs. 10";
+        QTest::newRow("crash just below the limit, Yes")
+            << QByteArray("0.01\r\n") << QByteArray("9999999999999.98\r\n") << Header << 1 << 0
+            << false << yes << QStringList{"Attention!", "Done"}
+            << QByteArray("9999999999999.99\r\n") << QByteArray("-7\r\n")
+            << QByteArray("-- system crashed! Bill: Rs. 9999999999999.98\r\n")
+            << "Rs. 9999999999999.99";
         QTest::newRow("CrashRecovery 0: crash value left alone")
             << QByteArray("10\r\n") << QByteArray("2.52\r\n") << Header << 0 << 0 << false << yes
             << QStringList{} << QByteArray("10\r\n") << QByteArray("2.52\r\n") << QByteArray()
@@ -331,6 +345,22 @@ private slots:
         QTest::newRow("recovery into a total that is not a number")
             << QByteArray("abc\r\n") << QByteArray("2.52\r\n") << 13
             << "Type mismatch: %1/Total.txt holds \"abc\", which is not a number";
+        // A total that cannot be right is reported naming the file, and is never written over.
+        const QString range = "Type mismatch: %1/Total.txt holds \"%2\", which is not a total a "
+                              "meter can hold (from 0 to below 10000000000000)";
+        const QString text = "Type mismatch: %1/Total.txt holds \"%2\", which is not a number";
+        for (const char* value : {"-5.04", "1e308"}) {
+            QTest::addRow("Total.txt %s", value)
+                << QByteArray(value) + "\r\n"
+                << QByteArray("-7\r\n") << 13 << range.arg("%1", QLatin1String(value));
+            QTest::addRow("recovery into Total.txt %s", value)
+                << QByteArray(value) + "\r\n"
+                << QByteArray("2.52\r\n") << 13 << range.arg("%1", QLatin1String(value));
+        }
+        for (const char* value : {"inf", "nan", "2,52"})
+            QTest::addRow("Total.txt %s", value)
+                << QByteArray(value) + "\r\n"
+                << QByteArray("-7\r\n") << 13 << text.arg("%1", QLatin1String(value));
         QTest::newRow("Crash.qvx a directory")
             << QByteArray("0\r\n") << QByteArray() << 75
             << "Path/File access error: cannot read %1/Crash.qvx (Is a directory)";
@@ -465,6 +495,10 @@ private slots:
             << stop("2.52", "25.2", 0) << "a log size that does not match the log";
         QTest::newRow("total overflows")
             << stop("1e308", "1e308", Header.size()) << "a total too large to store";
+        QTest::newRow("bill -1000")
+            << stop("-1000", "25.2", Header.size()) << "an amount that cannot be right";
+        QTest::newRow("total 1e308")
+            << stop("0", "1e308", Header.size()) << "a total too large to store";
     }
     void unusableIntentRecord() {
         QFETCH(QByteArray, record);
@@ -579,11 +613,18 @@ private slots:
                                      "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
         ScriptedMessageBoxes boxes;
         MainWindow form;
+        // The import is told by a notification (here: no notification service, so the
+        // fallback), never by a box that would stand modal over the running session.
+        QList<QPair<QString, QString>> notes;
+        Notifier::SetFallback([&](const QString& summary, const QString& body) {
+            notes.append({summary, body});
+        });
+        const auto noFallback = qScopeGuard([] { Notifier::SetFallback({}); });
         form.runStartUp();
         if (use == "session") {
             form.on_btnHelp_clicked();
-            // The import's box waits until the start is done: the session runs meanwhile.
-            QVERIFY(boxes.shown.isEmpty());
+            // The import's note waits until the start is done: the session runs meanwhile.
+            QVERIFY(notes.isEmpty());
             QCOMPARE(dir.read("Crash.qvx"), QByteArray("1.26\r\n"));
             QCoreApplication::processEvents();
             form.on_btnHelp_clicked();
@@ -591,13 +632,15 @@ private slots:
             MeterFiles::Reset();
         }
         QCoreApplication::processEvents();
+        QVERIFY(boxes.shown.isEmpty());
         if (use == "none") {
-            QVERIFY(boxes.shown.isEmpty());
+            QVERIFY(notes.isEmpty());
             QVERIFY(!QFileInfo::exists(dir.file(QStringLiteral("History.sqlite"))));
             return;
         }
-        QCOMPARE(boxes.titles(), QStringList{"History"});
-        QCOMPARE(boxes.shown[0].text,
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes[0].first, QStringLiteral("History"));
+        QCOMPARE(notes[0].second,
                  QStringLiteral("The history now holds the 2 sessions of the log."));
         int importedRows = 0, ownRows = 0;
         form.history().store()->forEach(
@@ -638,6 +681,77 @@ private slots:
         QVERIFY(third.boxes().isEmpty());
     }
 
+    // A lock file that cannot be write-locked could let two copies meter on the same files: the
+    // start is refused with one box naming the file and the reason, and ends as for a second
+    // copy, changing nothing. A symbolic link is never followed (a dangling one would create a
+    // file wherever it points).
+    void unusableLock_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a directory") << "directory"
+                                     << "Is a directory";
+        QTest::newRow("a dangling symbolic link") << "dangling"
+                                                  << "it is a symbolic link";
+        QTest::newRow("a symbolic link to a file") << "symlink"
+                                                   << "it is a symbolic link";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "not a regular file";
+        QTest::newRow("another user's read-only file") << "other"
+                                                       << "Permission denied";
+    }
+    void unusableLock() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TempProgramDir dir;
+        writeIdle(dir);
+        QTemporaryDir elsewhere;
+        const QString lock = dir.file(QStringLiteral("Tolvaro.lock"));
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        QString user;
+        if (kind == "directory") {
+            QVERIFY(QDir().mkdir(lock));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(target, lock));
+        } else if (kind == "symlink") {
+            dir.write(QStringLiteral("target"), QByteArray());
+            QVERIFY(QFile::link(dir.file(QStringLiteral("target")), lock));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+        } else {
+            // A shared program folder: the meter files everyone's to write, the lock a third
+            // user's and read-only for the others. Without root, a read-only lock file of one's
+            // own stands in for it.
+            dir.write(QStringLiteral("Tolvaro.lock"), QByteArray());
+            QVERIFY(QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadGroup |
+                                                    QFile::ReadOther | QFile::WriteOwner));
+            if (::geteuid() == 0) {
+                if (QStandardPaths::findExecutable("setpriv").isEmpty())
+                    QSKIP("running as root without setpriv to run as other users");
+                QCOMPARE(::chown(QFile::encodeName(lock).constData(), 65533, 65533), 0);
+                QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+                for (const char* name : {"Tolvaro.ini", "Total.txt", "Crash.qvx", "Log.txt"})
+                    QCOMPARE(::chmod(QFile::encodeName(dir.file(name)).constData(), 0666), 0);
+                user = QStringLiteral("65534");
+            } else {
+                QVERIFY(QFile::setPermissions(lock, QFile::ReadOwner));
+            }
+        }
+        Child child(QStringLiteral("hold"), dir.path(), user);
+        QVERIFY(child.finish());
+        QVERIFY2(!child.output.contains("READY"), child.output.constData());
+        QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process.exitCode(), 0);
+        const QStringList boxes = child.boxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith("Can't do it!|16|") && boxes[0].contains(lock) &&
+                     boxes[0].contains(reason),
+                 qPrintable(boxes[0]));
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+        QCOMPARE(dir.read("Log.txt"), Header);
+    }
+
     // Two starts at the same moment: exactly one runs, the other says it is already running and
     // ends.
     void simultaneousStarts() {
@@ -673,8 +787,8 @@ private slots:
     }
 
     // A program directory that cannot be written sends the files to the user's folders; when
-    // those cannot be written either: one message naming the file and the reason, the end,
-    // and no file left behind.
+    // those cannot be written either: one message naming the file and the reason (the lock,
+    // the first file made), the end, and no file left behind.
     void readOnlyDirectory() {
         TempProgramDir dir;
         writeSettings(dir, SettingsFile::DialogDefaults());
@@ -698,14 +812,13 @@ private slots:
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(userFolders.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(child.process.exitCode(), 1);
+        QCOMPARE(child.process.exitCode(), 0);
         const QStringList boxes = child.boxes();
-        QCOMPARE(boxes.size(), 2); // the first-run welcome, then the failure
-        QVERIFY(boxes[0].startsWith("Welcome!|"));
-        QVERIFY2(boxes[1].startsWith("Tolvaro|16|"), qPrintable(boxes[1]));
-        QVERIFY2(boxes[1].contains(data + QStringLiteral("/Tolvaro/Total.txt")),
-                 qPrintable(boxes[1]));
-        QVERIFY2(boxes[1].contains("Permission denied"), qPrintable(boxes[1]));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith("Can't do it!|16|"), qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].contains(data + QStringLiteral("/Tolvaro/Tolvaro.lock")),
+                 qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].contains("Permission denied"), qPrintable(boxes[0]));
         QVERIFY(!dir.exists("Total.txt"));
         QVERIFY(!dir.exists("Log.txt"));
         QVERIFY(!dir.exists("Crash.qvx"));
