@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(TariffChoice::load(), choice);
     }
 
-    // The history's group stays as it is.
+    // The history's group stays as it is, and the history's own save keeps the tariffs'.
     void keepsTheOtherGroups() {
         const QByteArray history = "[History]\nPeriodStartDay=5\nWarnPercent=70\n";
         dir->write(QStringLiteral("Tolvaro.conf"), history + "\n[Tariffs]\nDefault=old.rst\n");
@@ -80,6 +80,13 @@ private slots:
             HistoryOptions::ParseFile(dir->file(QStringLiteral("Tolvaro.conf")));
         QVERIFY(options.problems.isEmpty());
         QCOMPARE(options.options.periodStartDay, 5);
+        QCOMPARE(TariffChoice::load().defaultFile, QStringLiteral("new.rst"));
+
+        HistoryOptions::Options changed = options.options;
+        changed.warnPercent = 90;
+        HistoryOptions::Save(changed);
+        QCOMPARE(HistoryOptions::ParseFile(dir->file(QStringLiteral("Tolvaro.conf"))).options,
+                 changed);
         QCOMPARE(TariffChoice::load().defaultFile, QStringLiteral("new.rst"));
     }
 
