@@ -23,8 +23,10 @@ void BillChart::paintEvent(QPaintEvent*) {
         top = std::max(top, point.y());
     top = top > 0 ? top * 1.1 : 1;
     const QString topText = QString::number(top, 'g', 3);
-    const QRectF plot(metrics.horizontalAdvance(topText) + 8, metrics.height() / 2.0,
-                      width() - metrics.horizontalAdvance(topText) - 16,
+    // Room on the right for the last label, centred under its tick as the others are.
+    const qreal right = metrics.horizontalAdvance(QStringLiteral("120 min")) / 2.0 + 4;
+    const qreal left = metrics.horizontalAdvance(topText) + 8;
+    const QRectF plot(left, metrics.height() / 2.0, width() - left - right,
                       height() - metrics.height() * 2.0);
     const auto at = [&](double minutes, double bill) {
         return QPointF(plot.left() + plot.width() * minutes / span,
@@ -38,13 +40,13 @@ void BillChart::paintEvent(QPaintEvent*) {
                Qt::AlignRight | Qt::AlignVCenter, topText);
     p.drawText(QRectF(0, plot.bottom() - metrics.height() / 2.0, plot.left() - 4, metrics.height()),
                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
-    for (int minute = 0; minute <= span; minute += 30) {
+    // A label every half hour where they fit, else every hour.
+    const int step =
+        plot.width() < metrics.horizontalAdvance(QStringLiteral("120 min")) * 4 ? 60 : 30;
+    for (int minute = 0; minute <= span; minute += step) {
         const double x = at(minute, 0).x();
-        // The last label ends at the plot's edge, so that it stays inside the widget.
-        const bool last = minute + 30 > span;
-        const QRectF box = last ? QRectF(x - 80, plot.bottom() + 2, 80, metrics.height())
-                                : QRectF(x - 40, plot.bottom() + 2, 80, metrics.height());
-        p.drawText(box, last ? Qt::AlignRight : Qt::AlignCenter,
+        const bool last = minute + step > span;
+        p.drawText(QRectF(x - 50, plot.bottom() + 2, 100, metrics.height()), Qt::AlignCenter,
                    last ? QStringLiteral("%1 min").arg(minute) : QString::number(minute));
     }
     if (points.isEmpty())

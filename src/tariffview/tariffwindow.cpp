@@ -68,7 +68,7 @@ void fillTariffBox(QComboBox* box, const QString& none, const QList<TariffChoice
 TariffWindow::TariffWindow(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Tolvaro Tariffs"));
     setFont(Windowing::desktopFont());
-    Windowing::placeOnScreen(this, QRect(140, 100, 820, 580));
+    Windowing::placeOnScreen(this, QRect(60, 40, 760, 540));
 
     // The folder is there to drop files into and to be watched, once Tolvaro.conf's folder is.
     if (QFileInfo(TariffChoice::choicePath()).dir().exists())
@@ -80,7 +80,8 @@ TariffWindow::TariffWindow(QWidget* parent) : QWidget(parent) {
     auto* columns = new QSplitter;
     columns->addWidget(createListColumn());
     columns->addWidget(createDetailColumn());
-    columns->setStretchFactor(1, 2);
+    columns->setStretchFactor(0, 2);
+    columns->setStretchFactor(1, 3);
 
     closeButton = named(new QPushButton(QStringLiteral("Close")), "closeButton",
                         QStringLiteral("Close the Tariffs window"));
@@ -156,7 +157,7 @@ QWidget* TariffWindow::createDetailColumn() {
     connectionTariffs->horizontalHeader()->setStretchLastSection(true);
     connectionTariffs->verticalHeader()->hide();
     connectionTariffs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connectionTariffs->setMaximumHeight(fontMetrics().height() * 7);
+    connectionTariffs->setMaximumHeight(fontMetrics().height() * 5);
     choiceProblem = named(new QLabel, "choiceProblem");
     choiceProblem->setWordWrap(true);
     choiceProblem->hide();
