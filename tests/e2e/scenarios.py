@@ -435,7 +435,14 @@ def command_line(run):
     --minimized, which starts in the tray."""
     usage = "Try 'Tolvaro --help' for more information.\n"
     no_display = ("Tolvaro: no display to show the window on (DISPLAY is not set); "
-                  "--status, --export, --help and --version work without one.\n")
+                  "--status, --export, --quote, --help and --version work without one.\n")
+    good = os.path.join(run.workdir, "evening.rst")
+    bad = os.path.join(run.workdir, "bad.rst")
+    with open(good, "wb") as f:
+        f.write(b"name=Evening\ndefault=(1.26,180)\non () between (18:00..23:59) use (0.5,60)\n")
+    with open(bad, "wb") as f:
+        f.write(b"name=Bad\ndefault=(1,60)\non (mondy) between () use (1,60)\n")
+    quote = ["--quote", good, "--from", "2026-12-25T17:58:00", "--for", "180"]
     cases = [  # arguments, exit code, stdout (a pattern), stderr (exactly)
         (["--version"], 0, r"Tolvaro 2\.5\.0\n", ""),
         (["-v"], 0, r"Tolvaro 2\.5\.0\n", ""),
@@ -448,7 +455,14 @@ def command_line(run):
         (["--status"], 0, r"Tolvaro is not running; total Rs\. 0\n", ""),
         (["--frobnicate"], 2, "", "Tolvaro: Unknown option 'frobnicate'.\n" + usage),
         (["extra"], 2, "", "Tolvaro: Unexpected argument 'extra'.\n" + usage),
-        (["--json"], 2, "", "Tolvaro: --json goes with --status.\n" + usage),
+        (["--json"], 2, "", "Tolvaro: --json goes with --status or --quote.\n" + usage),
+        (quote, 0, r"1\.76\n$", ""),
+        (quote + ["--json"], 0, r'\{"bill":1\.76,.*"tariff":"Evening",.*\}\n$', ""),
+        (["--quote", bad, "--from", "2026-12-25T17:58:00", "--for", "60"], 1, "$",
+         bad + ", line 3: \"mondy\" is not a day\n"),
+        (["--quote", good, "--for", "60"], 2, "",
+         "Tolvaro: --quote needs --from and --for.\n" + usage),
+        (["--for", "60"], 2, "", "Tolvaro: --from, --for and --bytes go with --quote.\n" + usage),
         (["--status", "--minimized"], 2, "", "Tolvaro: --minimized goes with the window only.\n"
          + usage),
         ([], 1, "", no_display),
