@@ -6,17 +6,27 @@
 //                   Workday300 has 300 rules of the session's weekday whose spans begin and end
 //                   all over the day, so that their lookups come often and read them all; Pulse
 //                   is the pulse arithmetic of the Settings dialog's tariff, for scale.
+//   MeterTick...    one tick of the meter itself (bill, displays, crash file, total), in a
+//                   program directory in memory: under the Settings dialog's pulse, and under
+//                   the default-only and the 300-rule rulesets chosen in Tolvaro.conf.
 //   Quote24h/N/U    reading a generated ruleset of about N rules with U-second units and
 //                   quoting a 24-hour session under it, as the command line does.
 //
 //   bench_ruleset --write FILE [RULES [UNIT]]   writes the generated ruleset and exits, for
 //                   timing the whole program on it.
+#include "data/locations.h"
+#include "data/meterfiles.h"
 #include "data/settingsfile.h"
+#include "engine/meter.h"
 #include "engine/rulesetpricer.h"
 #include "engine/rulesetquote.h"
 #include "engine/tariff.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -122,6 +132,65 @@ void TickPulse(benchmark::State& state) {
 }
 BENCHMARK(TickPulse);
 
+// A quick start of a day, ticked over and over, in a fresh program directory; `ruleset` empty
+// meters by the Settings dialog's pulse (0.1 every 60 seconds, as the rulesets).
+void meterTick(benchmark::State& state, const QByteArray& ruleset) {
+    QTemporaryDir dir(QFileInfo::exists(QStringLiteral("/dev/shm"))
+                          ? QStringLiteral("/dev/shm/tolvaro-XXXXXX")
+                          : QString());
+    Locations::SetProgramDirForTesting(dir.path());
+    MeterFiles::CreateMissing();
+    Settings settings = SettingsFile::DialogDefaults();
+    settings.UnitsPerPulse = QStringLiteral("0.1");
+    settings.PulseLength = QStringLiteral("60");
+    settings.BeepOnIncrease = 0;
+    SettingsFile::settings = settings;
+    if (!ruleset.isEmpty()) {
+        QDir(dir.path()).mkdir(QStringLiteral("Tariffs"));
+        QFile rules(dir.filePath(QStringLiteral("Tariffs/bench.rst")));
+        QFile choice(dir.filePath(QStringLiteral("Tolvaro.conf")));
+        if (!rules.open(QIODevice::WriteOnly) || !choice.open(QIODevice::WriteOnly))
+            state.SkipWithError("cannot write the tariff");
+        rules.write(ruleset);
+        choice.write("[Tariffs]\nDefault=bench.rst\n");
+    }
+    {
+        Meter meter;
+        meter.toggleQuickStart();
+        qint64 ticks = 0;
+        for (auto _ : state) {
+            if (++ticks > 86400) {
+                meter.toggleQuickStart();
+                meter.toggleQuickStart();
+                ticks = 1;
+            }
+            meter.tick();
+        }
+        meter.toggleQuickStart();
+    }
+    Locations::SetProgramDirForTesting(QString());
+}
+
+void MeterTickPulse(benchmark::State& state) {
+    meterTick(state, QByteArray());
+}
+BENCHMARK(MeterTickPulse);
+
+void MeterTickFlat(benchmark::State& state) {
+    meterTick(state, "default=(0.1,60)\n");
+}
+BENCHMARK(MeterTickFlat);
+
+void MeterTickRules300(benchmark::State& state) {
+    meterTick(state, generatedRuleset(300, 60));
+}
+BENCHMARK(MeterTickRules300);
+
+void MeterTickWorkday300(benchmark::State& state) {
+    meterTick(state, workdayRuleset());
+}
+BENCHMARK(MeterTickWorkday300);
+
 void Quote24h(benchmark::State& state) {
     const QByteArray text = generatedRuleset(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
@@ -147,6 +216,7 @@ int main(int argc, char** argv) {
         return file.open(QIODevice::WriteOnly) && file.write(generatedRuleset(rules, unit)) > 0 ? 0
                                                                                                 : 1;
     }
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
