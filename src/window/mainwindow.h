@@ -13,6 +13,7 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QPushButton;
+class TrayPresence;
 
 class TariffWindow;
 
@@ -35,8 +36,12 @@ public:
     static constexpr int ClientLeft = 206;
     static constexpr int ClientTop = 145;
     // Hides the window where a tray icon can bring it back; minimises it to the taskbar
-    // while no tray is available.
+    // while no tray is available. A window hidden to a tray that goes away comes back
+    // minimised.
     void hideToTray();
+    // A second start's request: asks the copy that runs, over the user's session bus, to show
+    // its window. False when no copy answers.
+    static bool askRunningCopyToShow();
     // The minimise-to-tray rules; runs whenever the window becomes minimised.
     void applyMinimizeRules();
     // Deletes the tray icon and ends the program at once: nothing is saved, a running
@@ -82,8 +87,12 @@ private:
     void showSessionState();
     void showMinimizedWhenOnline();
     void showStartAtLogin();
+    void showRunningInHistory();
 
     void showAboutBox();
+    // Takes the name on the session bus through which a second start shows this window.
+    void offerShowWindow();
+    void checkTrayWhileHidden();
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
     Meter* engine = nullptr;
@@ -105,6 +114,7 @@ private:
     QAction* mPopLogin = nullptr;
     QAction* mPopHistory = nullptr;
     QAction* mPopTariffs = nullptr;
-    QPointer<TariffWindow> tariffs; // while it is open
-    bool fontsSet = false;          // the controls' fonts are set when the window first shows
+    QPointer<TariffWindow> tariffs;       // while it is open
+    TrayPresence* trayPresence = nullptr; // says when the tray may have come or gone
+    bool fontsSet = false;                // the controls' fonts are set when the window first shows
 };
