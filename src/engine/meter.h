@@ -7,12 +7,14 @@
 // their own. Questions go through the message box of the services it is given.
 #pragma once
 
+#include "engine/rulesetpricer.h"
 #include "engine/tickfiles.h"
 #include "platform/platform.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class ConnectionSources;
 class QTimer;
@@ -27,12 +29,19 @@ public:
 
     // The running or the last session, as its signals carry it.
     struct Session {
-        QDateTime started;             // Platform::Now() at the start
-        qint64 startedMonotonicMs = 0; // Platform::MonotonicMs() at the start
+        QDateTime started;             // the services' now() at the start
+        qint64 startedMonotonicMs = 0; // the services' monotonicMs() at the start
         double counter = 0;            // the second counter, started at one pulse length
         double seconds = 0;            // time online, as the time display shows it
         double bill = 0;               // the bill of the session
         StartKind how = StartKind::ByHand;
+        // The ruleset's name when one prices the session; empty for the Settings dialog's
+        // tariff. When the chosen ruleset could not be read at the start, why not (its file,
+        // line and reason): the Settings dialog's tariff prices the session instead.
+        QString tariff;
+        QString tariffProblem;
+        QString tariffSymbol; // the currency while the ruleset meters
+        bool tariffSymbolAfter = false;
     };
 
     // The meter takes its clocks, beep and message boxes from the given services.
@@ -115,6 +124,15 @@ private:
                          const QString& title);
     // IsConnected, with its failure shown as the error box.
     bool isConnected();
+    // The ruleset chosen for the session starting (its connection's when it starts by itself,
+    // else the default), read now and kept to the session's end.
+    void chooseTariff();
+    // The bill when the counter stands at `counter`: by the session's ruleset, or each pulse
+    // of the Settings dialog's tariff begun.
+    double sessionBill(double counter);
+    // The money texts with the ruleset's currency while it meters.
+    QString billTextOf(double amount) const;
+    QString totalTextOf(double amount) const;
     void setDisplayText(QString& field, const QString& text);
     void setCaption(const QString& text);
     void setTooltip(const QString& text);
@@ -130,6 +148,8 @@ private:
     Session current;
     TickFiles files; // Crash.qvx and Total.txt as the tick writes and reads them
     StartKind nextStart = StartKind::ByHand; // how the session being started was asked for
+    std::optional<RulesetPricer> ruleset;    // the session's ruleset, if one prices it
+    double counterAtStart = 0;               // the counter at the start, for the ruleset
 
     QString total, billShown, timeShown, captionShown, tooltipShown;
 

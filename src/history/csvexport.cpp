@@ -155,6 +155,7 @@ private:
 struct LastTexts {
     Text symbol;
     Text connection;
+    Text tariff;
 };
 
 void appendRow(QByteArray& out, const SessionRecord& s, LastTexts& last) {
@@ -183,13 +184,14 @@ void appendRow(QByteArray& out, const SessionRecord& s, LastTexts& last) {
     row.text(s.connection, last.connection);
     row.word(s.ended == HowEnded::Open ? "running" : WordText(s.ended));
     row.word(s.imported ? "yes" : "no");
+    row.text(s.tariff, last.tariff);
 }
 
 } // namespace
 
 QByteArray CsvHeader() {
     return "start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
-           "pulse_seconds,started,connection,ended,imported\r\n";
+           "pulse_seconds,started,connection,ended,imported,tariff\r\n";
 }
 
 QByteArray CsvRow(const SessionRecord& s) {

@@ -45,12 +45,14 @@ const char* const migrations[] = {
      "ALTER TABLE sessions ADD COLUMN end_known INTEGER NOT NULL DEFAULT 1;"
      "UPDATE sessions SET end_known = 0 WHERE imported = 1 AND end_utc = start_utc"
      " AND seconds = 0 AND ended_how IN ('recovered', 'declined', 'damaged crash file');"),
+    // 5: the name of the ruleset that priced each session.
+    "ALTER TABLE sessions ADD COLUMN tariff TEXT NOT NULL DEFAULT '';",
 };
 static_assert(std::size(migrations) == Store::SchemaVersion);
 
 const char* const columns = "id, start_utc, start_offset, end_utc, end_offset, seconds, bill,"
                             " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how,"
-                            " connection, ended_how, imported, session_key, end_known";
+                            " connection, ended_how, imported, session_key, end_known, tariff";
 
 QVariant optional(const std::optional<double>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
@@ -85,6 +87,7 @@ SessionRecord fromRow(const QSqlQuery& q) {
     s.imported = q.value(14).toBool();
     s.key = q.value(15).toString();
     s.endKnown = q.value(16).toBool();
+    s.tariff = q.value(17).toString();
     return s;
 }
 
@@ -236,14 +239,14 @@ void Store::insert(const SessionRecord& s, qint64* id) {
     q.prepare(QStringLiteral(
         "INSERT INTO sessions (start_utc, start_offset, end_utc, end_offset, seconds, bill,"
         " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how, connection,"
-        " ended_how, imported, session_key, end_known)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " ended_how, imported, session_key, end_known, tariff)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant& v :
          {QVariant(s.startUtc), QVariant(s.startOffset), QVariant(s.endUtc), QVariant(s.endOffset),
           QVariant(s.seconds), QVariant(s.bill), optional(s.unitsPerPulse),
           optional(s.pulseSeconds), text(s.symbol), QVariant(s.symbolAfter ? 1 : 0),
           text(Word(s.how)), text(s.connection), text(Word(s.ended)), QVariant(s.imported ? 1 : 0),
-          text(s.key), QVariant(s.endKnown ? 1 : 0)})
+          text(s.key), QVariant(s.endKnown ? 1 : 0), text(s.tariff)})
         q.addBindValue(v);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
@@ -309,6 +312,17 @@ void Store::completeAs(const SessionRecord& s) {
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
     longest = std::max(longest, s.endUtc - s.startUtc);
+}
+
+QStringList Store::connections() const {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    QStringList names;
+    if (!q.exec(QStringLiteral("SELECT DISTINCT connection FROM sessions WHERE connection <> ''"
+                               " ORDER BY connection")))
+        fail(QStringLiteral("cannot be read"), q.lastError().text());
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
 }
 
 void Store::setConnection(qint64 id, const QString& connection) {
@@ -460,7 +474,7 @@ void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys
     static const QString sql =
         QStringLiteral("SELECT id, start_utc, start_offset, end_utc, end_offset, seconds, bill,"
                        " units_per_pulse, pulse_seconds, symbol, connection, %3,"
-                       " symbol_after + 2 * imported + 4 * end_known, %1, %2"
+                       " symbol_after + 2 * imported + 4 * end_known, %1, %2, tariff"
                        " FROM sessions ORDER BY start_utc, id")
             .arg(wordNumberSql("started_how", {HowStarted::Automatic, HowStarted::ByHand,
                                                HowStarted::QuickStart, HowStarted::Unknown}),
@@ -490,6 +504,7 @@ void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys
         s.endKnown = flags & 4;
         s.how = HowStarted(q.value(13).toInt());
         s.ended = HowEnded(q.value(14).toInt());
+        s.tariff = q.value(15).toString();
         visit(s);
     }
 }

@@ -57,7 +57,7 @@ public:
     ~HistoryWindow() override;
 
     enum Tab { SessionsTab, TotalsTab, ChartTab, BudgetTab };
-    enum TotalsPer { PerDay, PerWeek, PerMonth, PerBillingPeriod };
+    enum TotalsPer { PerDay, PerWeek, PerMonth, PerBillingPeriod, PerTariff };
 
     void showMonth(const QDate& anyDayOfMonth);
     // Reads the history again.
@@ -68,6 +68,11 @@ public:
     QDate month() const { return first; }
     void exportCsv();
 
+signals:
+    // The Tariffs button: the tariffs that price the sessions.
+    void tariffsRequested();
+
+public:
     // Where the export goes: the file chooser's answer, empty for none. An empty chooser is
     // the file dialog.
     using FileChooser = std::function<QString(QWidget* parent)>;
@@ -98,6 +103,7 @@ private:
     QCheckBox* notifyAtSessionEnd = nullptr;
     QPushButton* saveOptions = nullptr;
     QPushButton* exportButton = nullptr;
+    QPushButton* tariffsButton = nullptr;
     QPushButton* closeButton = nullptr;
 
     QWidget* createSessionsTab();
@@ -121,6 +127,8 @@ private:
     // The running session's share of a period; nothing when none runs.
     Sums runningShare(const History::Period& period) const;
     void showSummary();
+    void showTariffTotals();
+    void setTotalsRow(int row, const QString& name, const Sums& sums);
     void showTotals();
     void showCharts();
     void showEstimate();

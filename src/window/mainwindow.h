@@ -6,6 +6,7 @@
 #include "window/openwindows.h"
 #include "window/trayicon.h"
 
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -16,6 +17,8 @@ class QMenu;
 class QAction;
 class QPushButton;
 class TrayPresence;
+
+class TariffWindow;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -64,6 +67,7 @@ public slots:
     void on_mPopExit_triggered();
     void on_mPopLogin_triggered(bool startAtLogin);
     void on_mPopHistory_triggered(); // the History window, also Ctrl+H
+    void on_mPopTariffs_triggered(); // the Tariffs window
 
     void setVisible(bool visible) override;
 
@@ -116,6 +120,8 @@ private:
     QAction* mPopExit = nullptr;
     QAction* mPopLogin = nullptr;
     QAction* mPopHistory = nullptr;
+    QAction* mPopTariffs = nullptr;
+    QPointer<TariffWindow> tariffs;       // while it is open
     TrayPresence* trayPresence = nullptr; // says when the tray may have come or gone
     bool fontsSet = false;                // the controls' fonts are set when the window first shows
 };
