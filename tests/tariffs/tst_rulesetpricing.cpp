@@ -23,7 +23,7 @@ QDateTime berlin(const QString& local) {
                      QTime::fromString(local.mid(11), Qt::ISODate), Berlin);
 }
 
-// Rates that tell the rules apart: the default costs 1 a minute, a matching rule 2.
+// Rates that tell the rules apart: the default costs 1 a minute, a matching rule costs 2.
 const QByteArray Weekend = "default=(1,60)\non (saturday..sunday) between () use (2,60)\n";
 
 } // namespace
