@@ -49,6 +49,14 @@ std::string LinkWatch::runningLinkName() const {
     return {};
 }
 
+int LinkWatch::runningLinkIndex() const {
+    for (const PppLink& l : links) {
+        if ((l.flags & upAndRunning) == upAndRunning)
+            return l.index;
+    }
+    return 0;
+}
+
 int LinkWatch::open() {
     socketFd = socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
     if (socketFd < 0)
@@ -156,6 +164,10 @@ void LinkWatch::take(const nlmsghdr* message) {
         message->nlmsg_len < NLMSG_LENGTH(sizeof(ifinfomsg)))
         return;
     const auto* info = static_cast<const ifinfomsg*>(NLMSG_DATA(message));
+    if (message->nlmsg_type == RTM_DELLINK) {
+        if (const std::optional<LinkCounters> last = linkCountersOf(message))
+            emit linkRemoved(info->ifi_index, *last);
+    }
     auto known = std::find_if(links.begin(), links.end(),
                               [&](const PppLink& l) { return l.index == info->ifi_index; });
     const bool ppp = message->nlmsg_type == RTM_NEWLINK && info->ifi_type == ARPHRD_PPP;

@@ -8,6 +8,8 @@
 // nobody needs to ask on a timer.
 #pragma once
 
+#include "engine/linkcounters.h"
+
 #include <QObject>
 #include <array>
 #include <linux/netlink.h>
@@ -32,11 +34,16 @@ public:
     bool pppLinkRunning() const;
     // The name of the first such link (ppp0), or empty.
     std::string runningLinkName() const;
+    // And its index, or 0.
+    int runningLinkIndex() const;
 
 signals:
     // pppLinkRunning() has changed since the socket last told of a change, or the socket
     // failed (the next refresh reports it and opens the socket again).
     void changed();
+    // A link (of any type) has gone away; the kernel's message of its removal carries the
+    // counters it last kept for it. Told while the socket is read, before changed().
+    void linkRemoved(int index, LinkCounters last);
 
 private:
     struct PppLink {

@@ -1,0 +1,235 @@
+// The kernel's byte counters of a link and a session's count of them, against a real PPP-type
+// link in a network namespace of the test's own, with traffic through it both ways: packets
+// the ppplink helper writes into the tun are received, datagrams this test sends to the link's
+// peer are sent (once the helper has read them from the tun).
+#include "engine/linkcounters.h"
+#include "engine/linkwatch.h"
+#include "engine/sessionbytes.h"
+#include "support/testsupport.h"
+#include "testlink.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace QTest {
+template <> char* toString(const LinkCounters& c) {
+    return qstrdup(QByteArray::number(c.received) + " received, " + QByteArray::number(c.sent) +
+                   " sent");
+}
+template <> char* toString(const std::optional<LinkCounters>& c) {
+    return c ? toString(*c) : qstrdup("unknown");
+}
+} // namespace QTest
+
+namespace {
+
+QString namespaceProblem;
+
+const QStringList addressed{"--address", "10.0.0.1", "10.0.0.2"};
+constexpr quint64 ipAndUdpHeaders = 28;
+
+// Sends `count` datagrams of `payload` bytes to the link's peer; the kernel sends each out
+// through the link as one packet of payload + 28 bytes.
+bool sendDatagrams(int count, int payload) {
+    const int sock = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (sock < 0)
+        return false;
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_port = htons(9);
+    inet_pton(AF_INET, "10.0.0.2", &peer.sin_addr);
+    const std::vector<char> data(std::size_t(payload), 'x');
+    bool ok = true;
+    for (int i = 0; ok && i < count; ++i)
+        ok = sendto(sock, data.data(), data.size(), 0, reinterpret_cast<sockaddr*>(&peer),
+                    sizeof peer) == payload;
+    if (!ok)
+        qWarning("sendto: %s", std::strerror(errno));
+    close(sock);
+    return ok;
+}
+
+// Traffic through the link: `received` packets of `size` bytes in, `sent` datagrams of
+// `payload` bytes out; true once the helper has read all that was sent.
+bool traffic(PppLink& link, int received, int size, int sent, int payload) {
+    const qint64 before = link.sentBytes();
+    if (received > 0 &&
+        !link.command("receive " + QByteArray::number(received) + ' ' + QByteArray::number(size)))
+        return false;
+    if (sent > 0 && !sendDatagrams(sent, payload))
+        return false;
+    const qint64 expected = before + qint64(sent) * (payload + qint64(ipAndUdpHeaders));
+    return QTest::qWaitFor([&] { return link.sentBytes() == expected; }, 5000);
+}
+
+std::optional<LinkCounters> countersOf(LinkCounterReader& reader, const char* name) {
+    return reader.read(LinkCounterReader::indexOf(name));
+}
+
+} // namespace
+
+class TestLinkCounters : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void exactCounts_data();
+    void exactCounts();
+    void noSuchLink();
+    void linkMadeAnew_data();
+    void linkMadeAnew();
+    void finalFiguresOfRemovedLink();
+};
+
+void TestLinkCounters::initTestCase() {
+    if (!namespaceProblem.isEmpty())
+        QSKIP(qPrintable(namespaceProblem));
+    const int tun = open("/dev/net/tun", O_RDWR | O_CLOEXEC);
+    if (tun < 0)
+        QSKIP(qPrintable(QStringLiteral("/dev/net/tun cannot be opened: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    close(tun);
+}
+
+void TestLinkCounters::exactCounts_data() {
+    QTest::addColumn<int>("received"); // packets in
+    QTest::addColumn<int>("size");     // of so many bytes
+    QTest::addColumn<int>("sent");     // datagrams out
+    QTest::addColumn<int>("payload");  // of so many bytes each
+    QTest::newRow("nothing carried") << 0 << 0 << 0 << 0;
+    QTest::newRow("received only") << 100 << 1000 << 0 << 0;
+    QTest::newRow("sent only") << 0 << 0 << 50 << 972;
+    QTest::newRow("both ways") << 300 << 1500 << 200 << 1472;
+    QTest::newRow("small packets") << 1000 << 20 << 1000 << 1;
+}
+
+// The reader gives the kernel's counters to the byte, and a session counts what was carried
+// after its start, not before.
+void TestLinkCounters::exactCounts() {
+    QFETCH(int, received);
+    QFETCH(int, size);
+    QFETCH(int, sent);
+    QFETCH(int, payload);
+    PppLink link(QStringLiteral("ppp0"), addressed);
+    QVERIFY(link.ready);
+    LinkCounterReader reader;
+    QCOMPARE(countersOf(reader, "ppp0"), LinkCounters{});
+    // Before the session: counted by the kernel, not by the session.
+    QVERIFY(traffic(link, 7, 100, 3, 72));
+    const LinkCounters before{700, 300};
+    QCOMPARE(countersOf(reader, "ppp0"), before);
+    SessionBytes session;
+    session.start(LinkCounterReader::indexOf("ppp0"), before);
+    QCOMPARE(session.total(), LinkCounters{});
+
+    QVERIFY(traffic(link, received, size, sent, payload));
+    const LinkCounters carried{quint64(received) * quint64(size),
+                               quint64(sent) * (quint64(payload) + ipAndUdpHeaders)};
+    const std::optional<LinkCounters> now = countersOf(reader, "ppp0");
+    QVERIFY(now);
+    QCOMPARE(now->received, before.received + carried.received);
+    QCOMPARE(now->sent, before.sent + carried.sent);
+    QCOMPARE(quint64(link.sentBytes()), now->sent); // the kernel's count is what went out
+    session.take(LinkCounterReader::indexOf("ppp0"), *now);
+    QCOMPARE(session.total(), carried);
+}
+
+void TestLinkCounters::noSuchLink() {
+    LinkCounterReader reader;
+    QCOMPARE(LinkCounterReader::indexOf("ppp9"), 0);
+    QCOMPARE(reader.read(0), std::nullopt);
+    QCOMPARE(reader.read(999999), std::nullopt);
+    // A failed reading leaves the reader usable.
+    QVERIFY(reader.read(LinkCounterReader::indexOf("lo")));
+}
+
+void TestLinkCounters::linkMadeAnew_data() {
+    QTest::addColumn<bool>("removalHeard");
+    QTest::newRow("removal heard") << true;
+    QTest::newRow("only the new link's index tells") << false;
+}
+
+// The session's link goes away and is made anew under the same name, with a new index and
+// counters from zero: the session counts both links' bytes, never less than before.
+void TestLinkCounters::linkMadeAnew() {
+    QFETCH(bool, removalHeard);
+    LinkWatch watch;
+    QCOMPARE(watch.refresh(), 0);
+    SessionBytes session;
+    if (removalHeard)
+        connect(&watch, &LinkWatch::linkRemoved, &watch,
+                [&](int index, LinkCounters last) { session.linkRemoved(index, last); });
+    LinkCounterReader reader;
+
+    auto first = std::make_unique<PppLink>(QStringLiteral("ppp0"), addressed);
+    QVERIFY(first->ready);
+    QVERIFY(traffic(*first, 5, 100, 0, 0)); // before the session
+    const int firstIndex = LinkCounterReader::indexOf("ppp0");
+    session.start(firstIndex, *reader.read(firstIndex));
+    QVERIFY(traffic(*first, 10, 1000, 4, 222));
+    session.take(firstIndex, *reader.read(firstIndex));
+    const LinkCounters firstCarried{10000, 1000};
+    QCOMPARE(session.total(), firstCarried);
+    QVERIFY(traffic(*first, 3, 1000, 0, 0)); // after the last reading: only removal tells
+    QVERIFY(first->hangUp());
+    QCOMPARE(watch.refresh(), 0);
+
+    PppLink second(QStringLiteral("ppp0"), addressed);
+    QVERIFY(second.ready);
+    const int secondIndex = LinkCounterReader::indexOf("ppp0");
+    QVERIFY(secondIndex != firstIndex);
+    QVERIFY(traffic(second, 20, 50, 2, 72));
+    session.take(firstIndex, LinkCounters{}); // a stale reading of the old link changes nothing
+    session.take(secondIndex, *reader.read(secondIndex));
+    const LinkCounters secondCarried{1000, 200};
+    const quint64 lastBytesOfFirst = removalHeard ? 3000 : 0;
+    QCOMPARE(session.total(),
+             (LinkCounters{firstCarried.received + lastBytesOfFirst + secondCarried.received,
+                           firstCarried.sent + secondCarried.sent}));
+}
+
+// The kernel's message of a link's removal carries its last counters: what the link carried
+// after the session's last reading is counted too.
+void TestLinkCounters::finalFiguresOfRemovedLink() {
+    LinkWatch watch;
+    QCOMPARE(watch.refresh(), 0);
+    QSignalSpy removed(&watch, &LinkWatch::linkRemoved);
+    PppLink link(QStringLiteral("ppp0"), addressed);
+    QVERIFY(link.ready);
+    QCOMPARE(watch.refresh(), 0);
+    const int index = watch.runningLinkIndex();
+    QCOMPARE(index, LinkCounterReader::indexOf("ppp0"));
+    LinkCounterReader reader;
+    SessionBytes session;
+    session.start(index, *reader.read(index));
+    QVERIFY(traffic(link, 123, 1234, 45, 678));
+    const LinkCounters carried{123 * 1234, 45 * (678 + ipAndUdpHeaders)};
+    QCOMPARE(reader.read(index), carried);
+
+    QVERIFY(link.hangUp());
+    QCOMPARE(watch.refresh(), 0);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed[0][0].toInt(), index);
+    QCOMPARE(removed[0][1].value<LinkCounters>(), carried);
+    session.linkRemoved(index, removed[0][1].value<LinkCounters>());
+    QCOMPARE(session.total(), carried);
+    QCOMPARE(session.linkIndex(), 0);
+    QCOMPARE(reader.read(index), std::nullopt);
+}
+
+int main(int argc, char** argv) {
+    namespaceProblem = EnterPrivateNetworkNamespace();
+    QCoreApplication app(argc, argv);
+    TestLinkCounters test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_linkcounters.moc"
