@@ -87,6 +87,7 @@ private slots:
     void linkMadeAnew_data();
     void linkMadeAnew();
     void finalFiguresOfRemovedLink();
+    void linkOfMeteredName();
 };
 
 void TestLinkCounters::initTestCase() {
@@ -223,6 +224,34 @@ void TestLinkCounters::finalFiguresOfRemovedLink() {
     QCOMPARE(session.total(), carried);
     QCOMPARE(session.linkIndex(), 0);
     QCOMPARE(reader.read(index), std::nullopt);
+}
+
+// A link of another type counts as a dial-up link once its name is to be metered, and its
+// bytes are counted like a PPP link's.
+void TestLinkCounters::linkOfMeteredName() {
+    LinkWatch watch;
+    QCOMPARE(watch.refresh(), 0);
+    QSignalSpy changes(&watch, &LinkWatch::changed);
+    PppLink tethered(QStringLiteral("usb0"), QStringList{"--own-type"} + addressed);
+    QVERIFY(tethered.ready);
+    QCOMPARE(watch.refresh(), 0);
+    QVERIFY(!watch.pppLinkRunning());
+
+    watch.setMeteredNames({"", "wwan0", "usb0"});
+    QVERIFY(watch.pppLinkRunning());
+    QCOMPARE(watch.runningLinkName(), std::string("usb0"));
+    QCOMPARE(watch.runningLinkIndex(), LinkCounterReader::indexOf("usb0"));
+    QCOMPARE(changes.size(), 1);
+    LinkCounterReader reader;
+    SessionBytes session;
+    session.start(watch.runningLinkIndex(), *reader.read(watch.runningLinkIndex()));
+    QVERIFY(traffic(tethered, 2, 500, 1, 72));
+    session.take(watch.runningLinkIndex(), *reader.read(watch.runningLinkIndex()));
+    QCOMPARE(session.total(), (LinkCounters{1000, 100}));
+
+    watch.setMeteredNames({});
+    QVERIFY(!watch.pppLinkRunning());
+    QCOMPARE(changes.size(), 2);
 }
 
 int main(int argc, char** argv) {
