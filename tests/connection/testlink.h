@@ -1,16 +1,13 @@
-// What the kernel link tests share: a private network namespace for the test program, and the
-// ppplink helper holding a PPP-type link in it.
+// What the kernel link tests share: the ppplink helper holding a PPP-type link in the test's
+// private network namespace.
 #pragma once
+
+#include "support/privatenetwork.h"
 
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-
-// Moves the process into a network namespace of its own (with a user namespace of its own when
-// it is not root). Must run while the process has a single thread. Returns why it could not,
-// or empty.
-QString EnterPrivateNetworkNamespace();
 
 // One ppplink helper process and the link it holds.
 class PppLink {
