@@ -45,3 +45,18 @@ std::optional<LinkCounters> SessionBytes::total() const {
     return LinkCounters{ended.received + (last.received - base.received),
                         ended.sent + (last.sent - base.sent)};
 }
+
+std::optional<SessionBytes::State> SessionBytes::state() const {
+    if (!started)
+        return {};
+    return State{index, base, ended};
+}
+
+SessionBytes SessionBytes::resumed(const State& state) {
+    SessionBytes bytes;
+    bytes.started = true;
+    bytes.index = state.index;
+    bytes.base = bytes.last = state.base;
+    bytes.ended = state.ended;
+    return bytes;
+}

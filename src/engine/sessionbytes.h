@@ -29,6 +29,20 @@ public:
     // The bytes carried since the start, or none when the link is not known.
     std::optional<LinkCounters> total() const;
 
+    // What another process needs to count on from the kernel's counters alone: the link, the
+    // present segment's beginning and the segments before it. It changes only when a segment
+    // begins or ends, not at every reading.
+    struct State {
+        int index = 0;
+        LinkCounters base;
+        LinkCounters ended;
+        friend bool operator==(const State&, const State&) = default;
+    };
+    // None while the count is unknown.
+    std::optional<State> state() const;
+    // A count taken up from a state, as at its last segment change.
+    static SessionBytes resumed(const State& state);
+
 private:
     void endSegment();
 

@@ -5,11 +5,13 @@
 #include "engine/linkcounters.h"
 #include "engine/linkwatch.h"
 #include "engine/sessionbytes.h"
+#include "engine/sessionbytesfile.h"
 #include "support/testsupport.h"
 #include "testlink.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -88,6 +90,7 @@ private slots:
     void linkMadeAnew();
     void finalFiguresOfRemovedLink();
     void linkOfMeteredName();
+    void countTakenUpElsewhere();
 };
 
 void TestLinkCounters::initTestCase() {
@@ -252,6 +255,33 @@ void TestLinkCounters::linkOfMeteredName() {
     watch.setMeteredNames({});
     QVERIFY(!watch.pppLinkRunning());
     QCOMPARE(changes.size(), 2);
+}
+
+// A status query's view: the state record and the kernel's counters give the session's bytes
+// to the byte, with no word from the session's own reader.
+void TestLinkCounters::countTakenUpElsewhere() {
+    QTemporaryDir dir;
+    const QString record = dir.filePath(QStringLiteral("bytes"));
+    PppLink link(QStringLiteral("ppp0"), addressed);
+    QVERIFY(link.ready);
+    QVERIFY(traffic(link, 4, 250, 0, 0));
+    LinkCounterReader meter, status;
+    const int index = LinkCounterReader::indexOf("ppp0");
+    SessionBytes session;
+    session.start(index, *meter.read(index));
+    QVERIFY(!SessionBytesFile::Write(record, *session.state()));
+
+    QVERIFY(traffic(link, 10, 1000, 5, 172));
+    const std::optional<SessionBytes::State> state = SessionBytesFile::Read(record);
+    QVERIFY(state);
+    QCOMPARE(SessionBytesFile::Now(*state, status), (LinkCounters{10000, 1000}));
+
+    // The link gone: the segments recorded before it, until its last figures are recorded.
+    QVERIFY(link.hangUp());
+    QCOMPARE(SessionBytesFile::Now(*state, status), LinkCounters{});
+    session.linkRemoved(index, {11000, 1000});
+    QCOMPARE(SessionBytesFile::Now(*session.state(), status), (LinkCounters{10000, 1000}));
+    QCOMPARE(session.total(), (LinkCounters{10000, 1000}));
 }
 
 int main(int argc, char** argv) {

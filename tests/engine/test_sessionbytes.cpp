@@ -1,6 +1,7 @@
 // A session's byte count from the readings of its link's counters: segments across resets and
 // links made anew, the final figures of a removed link, and unknown without a link.
 #include "engine/sessionbytes.h"
+#include "engine/sessionbytesfile.h"
 
 #include <QTest>
 
@@ -28,6 +29,9 @@ private slots:
     void segments_data();
     void segments();
     void unknownWithoutLink();
+    void takenUpFromItsState();
+    void stateRecord_data();
+    void stateRecord();
 };
 
 void TestSessionBytes::segments_data() {
@@ -93,6 +97,55 @@ void TestSessionBytes::unknownWithoutLink() {
     QCOMPARE(session.total(), (std::optional<LinkCounters>{{0, 0}}));
     session.clear();
     QCOMPARE(session.total(), std::nullopt);
+}
+
+// Another process takes the count up from its state and counts on as the session would.
+void TestSessionBytes::takenUpFromItsState() {
+    SessionBytes session;
+    QCOMPARE(session.state(), std::nullopt);
+    session.start(5, {1000, 500});
+    session.take(5, {1500, 600});
+    const SessionBytes::State atStart{5, {1000, 500}, {}};
+    QCOMPARE(session.state(), atStart); // readings within a segment leave it as it was
+    session.take(5, {200, 30});         // a reset: a new segment
+    const SessionBytes::State afterReset{5, {}, {500, 100}};
+    QCOMPARE(session.state(), afterReset);
+    session.take(5, {400, 60});
+    SessionBytes resumed = SessionBytes::resumed(*session.state());
+    resumed.take(5, {400, 60});
+    QCOMPARE(resumed.total(), session.total());
+    session.linkRemoved(5, {450, 70});
+    QCOMPARE(session.state(), (SessionBytes::State{0, {}, {950, 170}}));
+}
+
+void TestSessionBytes::stateRecord_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("a state") << QByteArray("bytes 7 100 200 300 400\n") << true;
+    QTest::newRow("no link") << QByteArray("bytes 0 0 0 300 400\n") << true;
+    QTest::newRow("64-bit figures") << QByteArray("bytes 3 18446744073709551615 1 2 3\n") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("no line end") << QByteArray("bytes 7 100 200 300 400") << false;
+    QTest::newRow("a field short") << QByteArray("bytes 7 100 200 300\n") << false;
+    QTest::newRow("a field more") << QByteArray("bytes 7 100 200 300 400 5\n") << false;
+    QTest::newRow("other word") << QByteArray("bites 7 100 200 300 400\n") << false;
+    QTest::newRow("negative") << QByteArray("bytes 7 -100 200 300 400\n") << false;
+    QTest::newRow("plus sign") << QByteArray("bytes 7 +100 200 300 400\n") << false;
+    QTest::newRow("not a number") << QByteArray("bytes 7 1e3 200 300 400\n") << false;
+    QTest::newRow("beyond 64 bits") << QByteArray("bytes 3 18446744073709551616 1 2 3\n") << false;
+    QTest::newRow("index too large") << QByteArray("bytes 2147483648 1 2 3 4\n") << false;
+    QTest::newRow("two blanks") << QByteArray("bytes 7  100 200 300 400\n") << false;
+    QTest::newRow("carriage return") << QByteArray("bytes 7 100 200 300 400\r\n") << false;
+}
+
+// The record's one line, read back exactly, and anything else refused rather than misread.
+void TestSessionBytes::stateRecord() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    const std::optional<SessionBytes::State> state = SessionBytesFile::Parse(bytes);
+    QCOMPARE(state.has_value(), valid);
+    if (valid)
+        QCOMPARE(SessionBytesFile::Format(*state), bytes);
 }
 
 QTEST_APPLESS_MAIN(TestSessionBytes)
