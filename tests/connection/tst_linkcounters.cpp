@@ -4,12 +4,14 @@
 // peer are sent (once the helper has read them from the tun).
 #include "engine/linkcounters.h"
 #include "engine/linkwatch.h"
+#include "engine/sessionbytecounter.h"
 #include "engine/sessionbytes.h"
 #include "engine/sessionbytesfile.h"
 #include "support/testsupport.h"
 #include "testlink.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +93,8 @@ private slots:
     void finalFiguresOfRemovedLink();
     void linkOfMeteredName();
     void countTakenUpElsewhere();
+    void sessionFromStartToStop();
+    void quickStartHasNoCount();
 };
 
 void TestLinkCounters::initTestCase() {
@@ -282,6 +286,70 @@ void TestLinkCounters::countTakenUpElsewhere() {
     session.linkRemoved(index, {11000, 1000});
     QCOMPARE(SessionBytesFile::Now(*session.state(), status), (LinkCounters{10000, 1000}));
     QCOMPARE(session.total(), (LinkCounters{10000, 1000}));
+}
+
+// A session as the meter runs it: the link learnt a moment after the start, readings at its
+// ticks, the link removed and made anew, the stop; the record follows every segment and goes
+// with the session.
+void TestLinkCounters::sessionFromStartToStop() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bytes"));
+    LinkWatch watch;
+    QCOMPARE(watch.refresh(), 0);
+    SessionByteCounter counter(path);
+    connect(&watch, &LinkWatch::linkRemoved, &watch,
+            [&](int index, LinkCounters last) { counter.linkRemoved(index, last); });
+    auto first = std::make_unique<PppLink>(QStringLiteral("ppp0"), addressed);
+    QVERIFY(first->ready);
+    QVERIFY(traffic(*first, 3, 100, 1, 72)); // before the session
+    const int firstIndex = LinkCounterReader::indexOf("ppp0");
+
+    counter.start(0, false);
+    QCOMPARE(counter.total(), std::nullopt);
+    QVERIFY(!QFile::exists(path));
+    counter.tick(firstIndex);
+    QCOMPARE(counter.total(), LinkCounters{});
+    QCOMPARE(SessionBytesFile::Read(path), (SessionBytes::State{firstIndex, {300, 100}, {}}));
+    QVERIFY(traffic(*first, 10, 1000, 2, 472));
+    counter.tick(firstIndex);
+    QCOMPARE(counter.total(), (LinkCounters{10000, 1000}));
+    QCOMPARE(SessionBytesFile::Read(path), (SessionBytes::State{firstIndex, {300, 100}, {}}));
+
+    QVERIFY(traffic(*first, 1, 500, 0, 0));
+    QVERIFY(first->hangUp());
+    QCOMPARE(watch.refresh(), 0);
+    QCOMPARE(counter.total(), (LinkCounters{10500, 1000}));
+    QCOMPARE(SessionBytesFile::Read(path), (SessionBytes::State{0, {}, {10500, 1000}}));
+    counter.tick(firstIndex); // the sources may still name the old link
+    QCOMPARE(counter.total(), (LinkCounters{10500, 1000}));
+
+    PppLink second(QStringLiteral("ppp0"), addressed);
+    QVERIFY(second.ready);
+    const int secondIndex = LinkCounterReader::indexOf("ppp0");
+    QVERIFY(traffic(second, 5, 100, 1, 72));
+    counter.tick(secondIndex);
+    QCOMPARE(counter.total(), (LinkCounters{11000, 1100}));
+    QCOMPARE(SessionBytesFile::Read(path), (SessionBytes::State{secondIndex, {}, {10500, 1000}}));
+    QVERIFY(traffic(second, 1, 20, 0, 0));
+    QCOMPARE(counter.stop(secondIndex), (LinkCounters{11020, 1100}));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!counter.running());
+}
+
+void TestLinkCounters::quickStartHasNoCount() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bytes"));
+    QFile stale(path); // left by a session the program did not live to stop
+    QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("bytes 1 0 0 5 5\n") > 0);
+    stale.close();
+    PppLink link(QStringLiteral("ppp0"), addressed);
+    QVERIFY(link.ready);
+    SessionByteCounter counter(path);
+    counter.start(LinkCounterReader::indexOf("ppp0"), true);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(traffic(link, 5, 100, 0, 0));
+    counter.tick(LinkCounterReader::indexOf("ppp0"));
+    QCOMPARE(counter.stop(LinkCounterReader::indexOf("ppp0")), std::nullopt);
 }
 
 int main(int argc, char** argv) {

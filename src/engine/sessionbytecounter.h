@@ -1,0 +1,43 @@
+// Counts the running session's bytes on its link: the baseline at the start, a reading at the
+// session's ticks, the last figures when the link is removed, and a final reading at the stop.
+// While a session runs it keeps the state record (SessionBytesFile) up to date, rewriting it
+// only when a segment begins or ends, so that a status query can count on by itself.
+#pragma once
+
+#include "engine/linkcounters.h"
+#include "engine/sessionbytes.h"
+
+#include <QString>
+#include <optional>
+
+class SessionByteCounter {
+public:
+    // An empty path keeps no record.
+    explicit SessionByteCounter(QString recordPath = QString());
+
+    // A session starts. `linkIndex` is the index of the link it runs on, 0 while that is not
+    // known yet (the link's name may come a moment later); a quick start has no link at all.
+    void start(int linkIndex, bool quickStart);
+    // A tick of the running session; `linkIndex` is the session's link as the connection
+    // sources know it now. Once the counted link has gone, a new one is counted from zero.
+    void tick(int linkIndex);
+    // A link went away with these last figures.
+    void linkRemoved(int index, LinkCounters last);
+    // The session stops: a last reading, the record removed. Returns the session's bytes.
+    std::optional<LinkCounters> stop(int linkIndex);
+
+    bool running() const { return sessionRunning; }
+    // The bytes so far, as of the last reading; none when the link is not known.
+    std::optional<LinkCounters> total() const { return bytes.total(); }
+
+private:
+    void read(int linkIndex);
+    void keepRecord();
+
+    QString recordPath;
+    LinkCounterReader reader;
+    SessionBytes bytes;
+    bool sessionRunning = false;
+    bool linkExpected = false; // the session's link is still to be learnt
+    std::optional<SessionBytes::State> recorded;
+};
