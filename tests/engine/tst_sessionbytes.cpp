@@ -149,4 +149,4 @@ void TestSessionBytes::stateRecord() {
 }
 
 QTEST_APPLESS_MAIN(TestSessionBytes)
-#include "test_sessionbytes.moc"
+#include "tst_sessionbytes.moc"
