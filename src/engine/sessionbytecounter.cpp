@@ -19,8 +19,11 @@ void SessionByteCounter::start(int linkIndex, bool quickStart) {
 }
 
 void SessionByteCounter::tick(int linkIndex) {
-    if (sessionRunning)
-        read(linkIndex);
+    if (!sessionRunning)
+        return;
+    if (bytes.known() && ++ticksSinceReading < readingInterval)
+        return;
+    read(linkIndex);
 }
 
 void SessionByteCounter::linkRemoved(int index, LinkCounters last) {
@@ -43,6 +46,7 @@ std::optional<LinkCounters> SessionByteCounter::stop(int linkIndex) {
 }
 
 void SessionByteCounter::read(int linkIndex) {
+    ticksSinceReading = 0;
     if (!bytes.known()) {
         if (!linkExpected || linkIndex <= 0)
             return;

@@ -21,6 +21,10 @@ public:
     // A tick of the running session; `linkIndex` is the session's link as the connection
     // sources know it now. Once the counted link has gone, a new one is counted from zero.
     void tick(int linkIndex);
+    // Reads the counters at every n-th tick only (1: at every tick). The stop, a removed
+    // link's last figures and a status query stay exact whatever it is; what waits is the
+    // running count that the session's ticks carry.
+    void setReadingInterval(int ticks) { readingInterval = qMax(1, ticks); }
     // A link went away with these last figures.
     void linkRemoved(int index, LinkCounters last);
     // The session stops: a last reading, the record removed. Returns the session's bytes.
@@ -39,5 +43,7 @@ private:
     SessionBytes bytes;
     bool sessionRunning = false;
     bool linkExpected = false; // the session's link is still to be learnt
+    int readingInterval = 1;
+    int ticksSinceReading = 0;
     std::optional<SessionBytes::State> recorded;
 };

@@ -105,6 +105,14 @@ void TestLinkCounters::initTestCase() {
         QSKIP(qPrintable(QStringLiteral("/dev/net/tun cannot be opened: %1")
                              .arg(QString::fromLocal8Bit(std::strerror(errno)))));
     close(tun);
+    // A link of another type than PPP gets IPv6 set up by the kernel, which then sends router
+    // solicitations of its own through it: no traffic but the test's may cross the links.
+    for (const char* path : {"/proc/sys/net/ipv6/conf/all/disable_ipv6",
+                             "/proc/sys/net/ipv6/conf/default/disable_ipv6"}) {
+        QFile setting(QString::fromLatin1(path));
+        if (setting.exists())
+            QVERIFY2(setting.open(QIODevice::WriteOnly) && setting.write("1") == 1, path);
+    }
 }
 
 void TestLinkCounters::exactCounts_data() {
