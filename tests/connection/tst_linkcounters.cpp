@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -69,10 +70,18 @@ bool traffic(PppLink& link, int received, int size, int sent, int payload) {
     if (received > 0 &&
         !link.command("receive " + QByteArray::number(received) + ' ' + QByteArray::number(size)))
         return false;
-    if (sent > 0 && !sendDatagrams(sent, payload))
-        return false;
-    const qint64 expected = before + qint64(sent) * (payload + qint64(ipAndUdpHeaders));
-    return QTest::qWaitFor([&] { return link.sentBytes() == expected; }, 5000);
+    // In bursts that the link's queue holds (500 packets) however late the helper reads.
+    qint64 expected = before;
+    for (int done = 0; done < sent;) {
+        const int burst = std::min(100, sent - done);
+        if (!sendDatagrams(burst, payload))
+            return false;
+        done += burst;
+        expected += qint64(burst) * (payload + qint64(ipAndUdpHeaders));
+        if (!QTest::qWaitFor([&] { return link.sentBytes() == expected; }, 5000))
+            return false;
+    }
+    return true;
 }
 
 std::optional<LinkCounters> countersOf(LinkCounterReader& reader, const char* name) {

@@ -773,10 +773,48 @@ def history_window(run):
     check(program.running(), "Tolvaro ended")
 
 
+def link_bytes(run):
+    """A session over a link with traffic both ways: --status --json gives the session's bytes
+    as the kernel counts them since the session's start, without the traffic before it, and
+    the history's row keeps them once the link has gone, the last traffic before it included."""
+    idle = status(run)
+    check(idle["bytes_received"] is None and idle["bytes_sent"] is None,
+          f"bytes without a session: {idle}")
+    run.link.up(addressed=True)
+    run.link.receive(10, 1000)  # before the session: not its bytes
+    run.link.send(5, 72)
+    baseline = run.link.counters()
+    check(baseline == (10000, 500), f"the kernel counted {baseline} before the session")
+    program, main = run.first_run()
+    run.wait_title(main, bill(1.26, 1), timeout=1.0)
+    online = status(run)
+    check((online["bytes_received"], online["bytes_sent"]) == (0, 0),
+          f"bytes at the session's start: {online}")
+    run.link.receive(300, 1500)
+    run.link.send(200, 1472)
+    kernel = run.link.counters()
+    online = status(run)
+    check((online["bytes_received"], online["bytes_sent"])
+          == (kernel[0] - baseline[0], kernel[1] - baseline[1]) == (450000, 300000),
+          f"--status gave {online['bytes_received']}, {online['bytes_sent']}; the kernel "
+          f"counted {kernel}, {baseline} of it before the session")
+    run.link.receive(7, 777)  # after the last tick: the link's removal tells of it
+    kernel = run.link.counters()
+    run.link.down()
+    run.wait_title(main, MAIN_WINDOW, timeout=1.0)
+    check(status(run)["bytes_received"] is None, "bytes after the session")
+    rc, out, err = run.command("--export", "-")
+    check(rc == 0 and err == "", f"--export -: exit {rc}, {err!r}")
+    row = out.splitlines()[1].split(",")
+    check(row[-2:] == [str(kernel[0] - baseline[0]), str(kernel[1] - baseline[1])],
+          f"the history's row ends {row[-2:]}; the kernel counted {kernel}, {baseline} before")
+    check(program.running(), "Tolvaro ended")
+
+
 SCENARIOS = {f.__name__: f for f in (first_run, link_session, one_second_pulse, crash_recovery,
                                      second_instance, fix_after_damage,
                                      quick_start_tray_settings, history_window, command_line,
-                                     locations)}
+                                     locations, link_bytes)}
 
 
 def main(argv):
