@@ -15,6 +15,7 @@
 #include "engine/linkcounters.h"
 #include "engine/linkwatch.h"
 #include "engine/meter.h"
+#include "engine/sessionbytecounter.h"
 #include "engine/sessionbytes.h"
 #include "platform/platform.h"
 #include "support/privatenetwork.h"
@@ -188,22 +189,22 @@ void Tick(benchmark::State& state) {
         meter->BillTimer_Timer();
 }
 
-// The same tick, and the reading of the session's link and its accounting that byte counting
-// adds to it.
+// The same tick, and the byte counting that the meter adds to it: a reading of the session's
+// link at every n-th tick (the argument), with its accounting and its state record.
 void TickWithByteCount(benchmark::State& state) {
-    LinkCounterReader reader;
-    SessionBytes bytes;
-    bytes.start(linkIndex, *reader.read(linkIndex));
+    QTemporaryDir dir;
+    SessionByteCounter counter(dir.filePath(QStringLiteral("bytes")));
+    counter.setReadingInterval(int(state.range(0)));
+    counter.start(linkIndex, false);
     for (auto _ : state) {
         meter->BillTimer_Timer();
-        if (const std::optional<LinkCounters> now = reader.read(linkIndex))
-            bytes.take(linkIndex, *now);
-        benchmark::DoNotOptimize(bytes.total());
+        counter.tick(linkIndex);
+        benchmark::DoNotOptimize(counter.total());
     }
 }
 // Run with --benchmark_enable_random_interleaving=true so that both see the same disk.
-BENCHMARK(Tick)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(TickWithByteCount)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(Tick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickWithByteCount)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // Writes `bytes` into the tun in packets of up to 1500 bytes; returns the bytes written.
 quint64 receive(quint64 bytes) {
