@@ -27,12 +27,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # tolvaro_2.5.0_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TOLVARO_HOMEPAGE})
-# The libraries come from dpkg-shlibdeps; what the programs load or start at run time is
-# named here: the Qt platform plugins, the SQLite driver of the history, xdg-open for the
-# log, the fallback font.
+# The libraries come from dpkg-shlibdeps; what the programs load at run time and cannot do
+# without is named here: the Qt platform plugins and the SQLite driver of the history.
+# Recommended: the faces the windows' fonts stand in for, a sans face for the rest of the
+# interface, and xdg-open for the log; without them the program falls back to the faces
+# there are and says when it finds no program to open the log with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6sql6-sqlite, xdg-utils, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -3,7 +3,8 @@
 # undefined-behaviour sanitizers, in build-fuzz/, and runs each for FUZZ_SECONDS (20) seconds
 # from its corpus in fuzz/corpus/ (new inputs go to build-fuzz/corpus/, the tree's corpus stays
 # as it is). Exits non-zero when a harness finds an input that breaks what it asserts, crashes,
-# leaks or hangs; the input is kept in build-fuzz/findings/.
+# leaks or hangs; the input is kept in build-fuzz/findings/. Arguments go to the configure
+# (scripts/test.sh gives -DTOLVARO_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-20}
@@ -12,7 +13,7 @@ sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=un
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF -DTOLVARO_FUZZ=ON "-DCMAKE_CXX_FLAGS=$sanitizers" \
-    "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+    "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" "$@" >/dev/null
 cmake --build "$build" --parallel "${FUZZ_JOBS:-6}" --target fuzz_settings_reader fuzz_number_record
 
 status=0

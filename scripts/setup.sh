@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # Installs what the build needs (and, with --tests, what the tests need) when it is missing,
 # then configures and builds into build/. Safe to run again: it only does what is left to do.
+#   setup.sh [--tests] [CMAKE_OPTION...]   (e.g. -DTOLVARO_WERROR=ON, given to the configure)
+# Without --tests an existing build/ keeps the configuration it has, tests and all: switching
+# them off there would leave test programs behind that ctest still runs, built from old code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
                 libqt6svg6 qt6-charts-dev libqt6charts6 libqt6opengl6-dev libqt6sql6-sqlite
-                qt6-qpa-plugins libgl-dev fonts-liberation xdg-utils)
+                qt6-qpa-plugins libgl-dev fonts-liberation xdg-utils
+                # cpack -G DEB: file tells it which files are programs, and dpkg-dev's
+                # dpkg-shlibdeps finds their libraries (without it the package depends on none)
+                file dpkg-dev)
 test_packages=(xvfb xauth x11-utils xdotool openbox trayer imagemagick dbus dbus-x11
                python3 python3-dbus python3-gi python3-dbusmock libbenchmark-dev
                googletest libgtest-dev iproute2 util-linux desktop-file-utils appstream procps
-               strace dpkg-dev lintian man-db file
+               strace lintian man-db fonts-dejavu-core
+               # the package installed into a fresh Debian (ctest -L package)
+               debootstrap
                # the sanitized build and the fuzzers: Clang, its runtimes, the symbolizer
                clang libclang-rt-dev llvm)
 
@@ -19,6 +27,7 @@ with_tests=0
 if [ "${1:-}" = "--tests" ]; then
     with_tests=1
     packages+=("${test_packages[@]}")
+    shift
 fi
 
 missing=()
@@ -34,7 +43,11 @@ if [ ${#missing[@]} -gt 0 ]; then
         "${missing[@]}"
 fi
 
-testing=OFF
-[ $with_tests -eq 1 ] && testing=ON
-cmake -S . -B build -G Ninja -DBUILD_TESTING=$testing >/dev/null
+configure=("$@")
+if [ $with_tests -eq 1 ]; then
+    configure=(-DBUILD_TESTING=ON "${configure[@]}")
+elif [ ! -f build/CMakeCache.txt ]; then
+    configure=(-DBUILD_TESTING=OFF "${configure[@]}")
+fi
+cmake -S . -B build -G Ninja "${configure[@]}" >/dev/null
 cmake --build build --parallel ${TOLVARO_JOBS:+"$TOLVARO_JOBS"}

@@ -28,6 +28,11 @@ QString quotedArgument(const QString& path) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A path as a desktop-entry string, such as TryExec takes: a backslash is its one escape.
+QString entryString(QString path) {
+    return path.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+}
+
 } // namespace
 
 QString EntryPath() {
@@ -38,16 +43,19 @@ bool Enabled() {
     return QFileInfo::exists(EntryPath());
 }
 
+// TryExec makes the desktop skip the entry once the program is gone (a removed copy, a purged
+// package) instead of failing to start it at every login.
 QByteArray EntryBytes(const QString& programPath) {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Tolvaro\n"
                           "Comment=Meters what the time-billed connection costs\n"
-                          "Exec=%1 --minimized\n"
+                          "TryExec=%1\n"
+                          "Exec=%2 --minimized\n"
                           "Icon=tolvaro\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(quotedArgument(programPath))
+        .arg(entryString(programPath), quotedArgument(programPath))
         .toUtf8();
 }
 

@@ -35,26 +35,35 @@ private slots:
         QCOMPARE(path, expected);
     }
 
-    // The Exec line of the entry, and desktop-file-validate's verdict on the whole entry.
+    // The Exec and TryExec lines of the entry, and desktop-file-validate's verdict on the
+    // whole entry.
     void execLine_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("exec");
+        QTest::addColumn<QString>("tryExec");
         QTest::newRow("plain") << "/usr/bin/tolvaro"
-                               << R"(Exec="/usr/bin/tolvaro" --minimized)";
+                               << R"(Exec="/usr/bin/tolvaro" --minimized)"
+                               << "TryExec=/usr/bin/tolvaro";
         QTest::newRow("blank") << "/home/a b/Tolvaro/Tolvaro"
-                               << R"(Exec="/home/a b/Tolvaro/Tolvaro" --minimized)";
+                               << R"(Exec="/home/a b/Tolvaro/Tolvaro" --minimized)"
+                               << "TryExec=/home/a b/Tolvaro/Tolvaro";
         QTest::newRow("dollar and backquote") << "/home/$x/`y`/Tolvaro"
-                                              << R"(Exec="/home/\\$x/\\`y\\`/Tolvaro" --minimized)";
+                                              << R"(Exec="/home/\\$x/\\`y\\`/Tolvaro" --minimized)"
+                                              << "TryExec=/home/$x/`y`/Tolvaro";
         QTest::newRow("double quote") << R"(/home/say "hi"/Tolvaro)"
-                                      << R"(Exec="/home/say \\"hi\\"/Tolvaro" --minimized)";
+                                      << R"(Exec="/home/say \\"hi\\"/Tolvaro" --minimized)"
+                                      << R"(TryExec=/home/say "hi"/Tolvaro)";
         QTest::newRow("backslash") << R"(/home/a\b/Tolvaro)"
-                                   << R"(Exec="/home/a\\\\b/Tolvaro" --minimized)";
+                                   << R"(Exec="/home/a\\\\b/Tolvaro" --minimized)"
+                                   << R"(TryExec=/home/a\\b/Tolvaro)";
     }
     void execLine() {
         QFETCH(QString, program);
         QFETCH(QString, exec);
+        QFETCH(QString, tryExec);
         const QByteArray entry = Autostart::EntryBytes(program);
         QVERIFY2(entry.split('\n').contains(exec.toUtf8()), entry.constData());
+        QVERIFY2(entry.split('\n').contains(tryExec.toUtf8()), entry.constData());
 
         if (QStandardPaths::findExecutable("desktop-file-validate").isEmpty())
             QSKIP("desktop-file-validate is not installed");

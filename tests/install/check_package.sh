@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack from the install rules and inspects it: its files,
 # its Depends (found by dpkg-shlibdeps, the chart module's Qt Charts among them, plus what the
-# programs load at run time), and lintian's verdict (no error, no warning).
-#   check_package.sh BUILD_DIR
+# programs load at run time) and Recommends (fonts, xdg-utils), and lintian's verdict: no error,
+# no warning, and for a hardened build none of the hardening tags (fortify, relro, bindnow).
+#   check_package.sh BUILD_DIR [--hardened]   (without --hardened the hardening tags are not
+#                                              checked: the sanitized build has none)
 set -euo pipefail
 build=$1
+hardened=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -36,14 +39,31 @@ expected="./usr/bin/tolvaro
 owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)
 [ "$owners" = "root/root" ] || fail "files owned by $owners"
 
+# has FIELD PACKAGE...: the package's control field FIELD names each PACKAGE
+has() {
+    local field=$1 value
+    shift
+    value=$(dpkg-deb -f "$deb" "$field")
+    for d in "$@"; do
+        printf '%s\n' "$value" | tr ',' '\n' | grep -qE "^ *$d( |$)" ||
+            fail "$field lacks $d: $value"
+    done
+}
+has Depends qt6-qpa-plugins libqt6sql6-sqlite libc6 libqt6core6 libqt6widgets6 libqt6dbus6 \
+    libqt6charts6
+has Recommends fonts-liberation fonts-dejavu-core xdg-utils
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in qt6-qpa-plugins libqt6sql6-sqlite xdg-utils fonts-liberation libc6 libqt6core6 \
-         libqt6widgets6 libqt6dbus6 libqt6charts6; do
-    printf '%s\n' "$depends" | tr ',' '\n' | grep -qE "^ *$d( |$)" ||
-        fail "Depends lacks $d: $depends"
+for d in fonts-liberation fonts-dejavu-core xdg-utils; do
+    if printf '%s\n' "$depends" | tr ',' '\n' | grep -qE "^ *$d( |$)"; then
+        fail "$d is a hard dependency: $depends"
+    fi
 done
 
 out=$(lintian --no-tag-display-limit "$deb" 2>&1 | grep -v 'running with root privileges') || true
 errors=$(printf '%s\n' "$out" | grep -E '^[EW]: ' || true)
 [ -z "$errors" ] || fail "lintian:"$'\n'"$errors"
+if [ "$hardened" = --hardened ]; then
+    hardening=$(lintian -I --tag-display-limit 0 "$deb" 2>&1 | grep -E ': hardening-' || true)
+    [ -z "$hardening" ] || fail "lintian:"$'\n'"$hardening"
+fi
 echo "package $(basename "$deb") valid; Depends: $depends"

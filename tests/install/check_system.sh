@@ -49,6 +49,12 @@ findings=$(printf '%s\n' "$out" | grep -E '^[EWI]: ' || true)
     fail "appstreamcli: $out"
 grep -q '<binary>tolvaro</binary>' "$usr/share/metainfo/Tolvaro.metainfo.xml" ||
     fail "the metainfo does not name bin/tolvaro"
+for line in '<project_license>GPL-3.0-or-later</project_license>' \
+            '<metadata_license>CC0-1.0</metadata_license>'; do
+    grep -qF "$line" "$usr/share/metainfo/Tolvaro.metainfo.xml" || fail "the metainfo lacks $line"
+done
+grep -qx 'License: GPL-3+' "$usr/share/doc/tolvaro/copyright" ||
+    fail "the copyright file does not give the licence"
 
 # Each manual page renders without a warning, from the tree and as installed.
 for page in tolvaro tolvaro-fix; do

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian package for real on a fresh Debian 12 made with debootstrap, as a
-# user's machine has it: apt-get install ./tolvaro_*.deb, a normal user starts it from the
-# command line and from the menu entry (under Xvfb), then the package is purged and must
-# leave nothing behind. Needs root, debootstrap and Debian's mirror; not part of ctest.
-#   deb_in_chroot.sh DEB [CHROOT_DIR]   (an existing CHROOT_DIR made by an earlier run is
-#                                        copied, not changed)
+# user's machine has it: apt-get install ./tolvaro_*.deb without the recommended packages (the
+# hard dependencies alone must do), a normal user starts it from the command line and from the
+# menu entry (under Xvfb), then the package is purged and must leave no file of its own; what
+# is left besides (the user's files, apt's logs) is listed. Needs root, debootstrap and
+# Debian's mirror: without them it exits 77, which ctest counts as skipped, with the reason.
+#   deb_in_chroot.sh DEB [BASE_DIR]   (the fresh system is made in BASE_DIR once and copied
+#                                      at each run; without BASE_DIR it is made each time)
 set -euo pipefail
 deb=$(realpath "$1")
 base=${2:-}
-work=$(realpath "$(mktemp -d /var/tmp/tolvaro-chroot.XXXXXX)")
-root="$work/root"
+mirror=${TOLVARO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 say() { echo "== $*"; }
 fail() { echo "FAIL: $*"; exit 1; }
+skip() { echo "SKIPPED: $*"; exit 77; }
+
+[ "$(id -u)" -eq 0 ] || skip "a chroot needs root"
+command -v debootstrap >/dev/null || skip "debootstrap is not installed"
+work=$(realpath "$(mktemp -d /var/tmp/tolvaro-chroot.XXXXXX)")
+root="$work/root"
 # Ends what was started inside the chroot and nothing else: the chroot shares the machine's
 # processes, so a pkill there would also end other users' programs and other tests' X servers.
 end_in_root() {
@@ -22,17 +29,32 @@ end_in_root() {
 }
 cleanup() {
     end_in_root
-    for m in proc dev/pts dev; do umount -l "$root/$m" 2>/dev/null || true; done
+    for m in dev/pts dev proc; do umount -l "$root/$m" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-if [ -n "$base" ]; then
+# make_system DIR: a minimal bookworm in DIR, or the run is skipped when the mirror cannot be
+# reached.
+make_system() {
+    say "debootstrap bookworm (minbase) from $mirror"
+    if ! debootstrap --variant=minbase bookworm "$1" "$mirror" >"$work/debootstrap.log" 2>&1
+    then
+        tail -5 "$work/debootstrap.log"
+        rm -rf "$1"
+        skip "debootstrap could not make a Debian 12 from $mirror"
+    fi
+}
+if [ -z "$base" ]; then
+    make_system "$root"
+else
+    if [ ! -d "$base" ]; then
+        make_system "$work/fresh"
+        mkdir -p "$(dirname "$base")"
+        mv "$work/fresh" "$base"
+    fi
     say "copying the fresh system $base"
     cp -a "$base" "$root"
-else
-    say "debootstrap bookworm (minbase)"
-    debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >/dev/null
 fi
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
@@ -41,12 +63,20 @@ in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-
 as_user() { in_root setpriv --reuid=1000 --regid=1000 --init-groups env HOME=/home/ada \
                 USER=ada XDG_RUNTIME_DIR=/tmp/ada-runtime "$@"; }
 
+# Every file of the system but the kernel's, the runtime's and apt's lists and caches.
+system_files() {
+    in_root find / -xdev \( -path /proc -o -path /dev -o -path /sys -o -path /tmp \
+        -o -path /run -o -path /var/cache -o -path /var/lib/apt/lists \) -prune -o -print |
+        sort
+}
 cp "$deb" "$root/tmp/"
 before=$(in_root dpkg-query -W -f '${Package}\n' | sort)
-say "apt-get install ./$(basename "$deb")"
+files_before=$(system_files)
+say "apt-get install --no-install-recommends ./$(basename "$deb")"
 in_root apt-get update -qq
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "/tmp/$(basename "$deb")" \
-    >"$work/install.log" 2>&1 || { tail -30 "$work/install.log"; fail "the install failed"; }
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "/tmp/$(basename "$deb")" >"$work/install.log" 2>&1 ||
+    { tail -30 "$work/install.log"; fail "the install failed"; }
 echo "   packages installed: $(($(in_root dpkg-query -W -f '${Package}\n' | wc -l) - $(echo "$before" | wc -l)))"
 in_root dpkg -s tolvaro | grep -E '^(Status|Version|Installed-Size)'
 files=$(in_root dpkg -L tolvaro)
@@ -99,8 +129,17 @@ in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tolvaro >/dev/nu
 in_root dpkg -s tolvaro >/dev/null 2>&1 && fail "tolvaro is still installed"
 left=$(for f in $files; do [ -f "$root$f" ] && echo "$f"; done || true)
 [ -z "$left" ] || fail "left behind: $left"
-echo "   no file of the package is left; the user's own files stay in their home"
+echo "   no file of the package is left"
 removed=$(in_root env DEBIAN_FRONTEND=noninteractive apt-get autoremove --purge -y 2>/dev/null |
     grep -c '^Removing ' || true)
 echo "   apt-get autoremove then removes $removed packages that came for it or the test tools"
+# What is new since before the install and belongs to no package that is still installed: the
+# user's own files, the accounts' backups, caches that triggers made. dpkg's lists name some
+# files by the old paths (/lib for /usr/lib); a folder with many such entries is one line.
+echo "   left behind that no installed package holds:"
+comm -23 <(comm -13 <(printf '%s\n' "$files_before") <(system_files)) \
+    <(sed -E 's#^/(lib|lib64|bin|sbin)/#/usr/\1/#' "$root"/var/lib/dpkg/info/*.list | sort -u) |
+    awk '{ dir = $0; sub("/[^/]*$", "", dir); n[dir]++; entries[dir] = entries[dir] $0 "\n" }
+         END { for (d in n) if (n[d] > 5) printf "%s/ (%d entries)\n", d, n[d];
+                            else printf "%s", entries[d] }' | sort | sed 's/^/     /'
 say "passed"
