@@ -23,11 +23,15 @@ QString number(const std::optional<double>& value) {
     return value ? NumberRecord::Text(*value) : QString();
 }
 
+QString count(const std::optional<quint64>& value) {
+    return value ? QString::number(*value) : QString();
+}
+
 } // namespace
 
 QByteArray CsvHeader() {
     return "start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
-           "pulse_seconds,started,connection,ended,imported\r\n";
+           "pulse_seconds,started,connection,ended,imported,bytes_received,bytes_sent\r\n";
 }
 
 QByteArray CsvRow(const SessionRecord& s) {
@@ -47,6 +51,9 @@ QByteArray CsvRow(const SessionRecord& s) {
     field(line, s.connection);
     field(line, s.ended == HowEnded::Open ? QStringLiteral("running") : Word(s.ended));
     field(line, s.imported ? QStringLiteral("yes") : QStringLiteral("no"));
+    // A running session's bytes are known when it ends, as its bill is.
+    field(line, open ? QString() : count(s.bytesReceived));
+    field(line, open ? QString() : count(s.bytesSent));
     return line + "\r\n";
 }
 

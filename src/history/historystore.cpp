@@ -39,12 +39,16 @@ const char* const migrations[] = {
     // 3: the sessions by length, so that opening finds the longest one without reading every
     // row (the history is opened at a session's start, before its first tick).
     "CREATE INDEX sessions_by_span ON sessions (end_utc - start_utc);",
+    // 4: the bytes each session's link carried, NULL where they are not known.
+    ("ALTER TABLE sessions ADD COLUMN bytes_received INTEGER;"
+     "ALTER TABLE sessions ADD COLUMN bytes_sent INTEGER;"),
 };
 static_assert(std::size(migrations) == Store::SchemaVersion);
 
 const char* const columns = "id, start_utc, start_offset, end_utc, end_offset, seconds, bill,"
                             " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how,"
-                            " connection, ended_how, imported, session_key";
+                            " connection, ended_how, imported, session_key, bytes_received,"
+                            " bytes_sent";
 
 QVariant optional(const std::optional<double>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
@@ -53,6 +57,15 @@ std::optional<double> optional(const QVariant& value) {
     if (value.isNull())
         return std::nullopt;
     return value.toDouble();
+}
+
+QVariant bytes(const std::optional<quint64>& value) {
+    return value ? QVariant(qint64(*value)) : QVariant(QMetaType(QMetaType::LongLong));
+}
+std::optional<quint64> bytes(const QVariant& value) {
+    if (value.isNull() || value.toLongLong() < 0)
+        return std::nullopt;
+    return quint64(value.toLongLong());
 }
 
 // SQLite takes a null QString for NULL; the text columns hold empty text instead.
@@ -78,6 +91,8 @@ SessionRecord fromRow(const QSqlQuery& q) {
     s.ended = HowEndedFromWord(q.value(13).toString());
     s.imported = q.value(14).toBool();
     s.key = q.value(15).toString();
+    s.bytesReceived = bytes(q.value(16));
+    s.bytesSent = bytes(q.value(17));
     return s;
 }
 
@@ -167,14 +182,14 @@ void Store::insert(const SessionRecord& s, qint64* id) {
     q.prepare(QStringLiteral(
         "INSERT INTO sessions (start_utc, start_offset, end_utc, end_offset, seconds, bill,"
         " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how, connection,"
-        " ended_how, imported, session_key)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " ended_how, imported, session_key, bytes_received, bytes_sent)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant& v :
          {QVariant(s.startUtc), QVariant(s.startOffset), QVariant(s.endUtc), QVariant(s.endOffset),
           QVariant(s.seconds), QVariant(s.bill), optional(s.unitsPerPulse),
           optional(s.pulseSeconds), text(s.symbol), QVariant(s.symbolAfter ? 1 : 0),
           text(Word(s.how)), text(s.connection), text(Word(s.ended)), QVariant(s.imported ? 1 : 0),
-          text(s.key)})
+          text(s.key), bytes(s.bytesReceived), bytes(s.bytesSent)})
         q.addBindValue(v);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError().text());
@@ -224,12 +239,16 @@ void Store::update(qint64 id, const QDateTime& end, double seconds, double bill)
         longest = std::max(longest, span.value(0).toLongLong());
 }
 
-void Store::complete(qint64 id, const QDateTime& end, double seconds, double bill, HowEnded how) {
+void Store::complete(qint64 id, const QDateTime& end, double seconds, double bill, HowEnded how,
+                     std::optional<quint64> bytesReceived, std::optional<quint64> bytesSent) {
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(QStringLiteral("UPDATE sessions SET end_utc = ?, end_offset = ?, seconds = ?,"
-                             " bill = ?, ended_how = ? WHERE id = ? AND ended_how = ''"));
-    for (const QVariant& v : {QVariant(end.toSecsSinceEpoch()), QVariant(end.offsetFromUtc()),
-                              QVariant(seconds), QVariant(bill), text(Word(how)), QVariant(id)})
+    q.prepare(
+        QStringLiteral("UPDATE sessions SET end_utc = ?, end_offset = ?, seconds = ?,"
+                       " bill = ?, ended_how = ?, bytes_received = COALESCE(?, bytes_received),"
+                       " bytes_sent = COALESCE(?, bytes_sent) WHERE id = ? AND ended_how = ''"));
+    for (const QVariant& v :
+         {QVariant(end.toSecsSinceEpoch()), QVariant(end.offsetFromUtc()), QVariant(seconds),
+          QVariant(bill), text(Word(how)), bytes(bytesReceived), bytes(bytesSent), QVariant(id)})
         q.addBindValue(v);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError().text());

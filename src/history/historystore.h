@@ -26,7 +26,7 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
 
     // True when this opening created the file.
     bool created() const { return wasCreated; }
@@ -41,8 +41,10 @@ public:
     // lose the last of these, never a start or an end.
     void update(qint64 id, const QDateTime& end, double seconds, double bill);
     // Ends an open session. A session that has already ended is left as it is, so running
-    // the same completion twice (a replay after a kill) changes nothing.
-    void complete(qint64 id, const QDateTime& end, double seconds, double bill, HowEnded how);
+    // the same completion twice (a replay after a kill) changes nothing. Bytes left unknown
+    // leave the row's as they were.
+    void complete(qint64 id, const QDateTime& end, double seconds, double bill, HowEnded how,
+                  std::optional<quint64> bytesReceived = {}, std::optional<quint64> bytesSent = {});
     // Sets the connection of a row (it may become known after the start).
     void setConnection(qint64 id, const QString& connection);
 

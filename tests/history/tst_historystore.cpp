@@ -182,6 +182,8 @@ private slots:
         QCOMPARE(old.bill, 6.3);
         QCOMPARE(old.connection, QStringLiteral("ppp0"));
         QCOMPARE(old.key, QString());
+        QCOMPARE(old.bytesReceived, std::nullopt); // not counted then: unknown, not 0
+        QCOMPARE(old.bytesSent, std::nullopt);
         Recorder recorder(store);
         const QDateTime start(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {}, QStringLiteral("k"), 1.26);
@@ -190,6 +192,32 @@ private slots:
         QCOMPARE(store.count(), 2);
         QCOMPARE(replay.current().id, recorder.current().id);
         QVERIFY(!store.sessionByKey(QString())); // imported and old rows have no key
+    }
+
+    // The bytes of a session reach its row at the stop; a session cut short, or one without
+    // a known link, keeps them unknown.
+    void sessionBytes() {
+        Store store;
+        Recorder recorder(store);
+        const QDateTime start(QDate(2026, 3, 1), QTime(8, 0), Qt::LocalTime);
+        recorder.started(start, HowStarted::Automatic, QStringLiteral("ppp0"), QStringLiteral("a"));
+        recorder.ticked(start.addSecs(1), 1, 1.26, 100, 50);
+        QCOMPARE(recorder.current().bytesReceived, std::optional<quint64>(100));
+        QCOMPARE(store.session(recorder.current().id)->bytesReceived, std::nullopt);
+        recorder.stopped(start.addSecs(2), 2, 1.26, 9'000'000'000, 0);
+        const SessionRecord stopped = *store.session(recorder.current().id);
+        QCOMPARE(stopped.bytesReceived, std::optional<quint64>(9'000'000'000));
+        QCOMPARE(stopped.bytesSent, std::optional<quint64>(0));
+
+        recorder.started(start.addSecs(60), HowStarted::QuickStart, {}, QStringLiteral("b"));
+        recorder.stopped(start.addSecs(61), 1, 1.26);
+        QCOMPARE(store.session(recorder.current().id)->bytesReceived, std::nullopt);
+
+        recorder.started(start.addSecs(120), HowStarted::Automatic, {}, QStringLiteral("c"));
+        recorder.ticked(start.addSecs(121), 1, 1.26, 10, 10);
+        Recorder nextRun(store); // killed: the next start-up completes the row
+        nextRun.completeOpen(HowEnded::Recovered, 1.26);
+        QCOMPARE(store.session(recorder.current().id)->bytesSent, std::nullopt);
     }
 
     // A file this program cannot use is refused with a run-time error naming it, and left
