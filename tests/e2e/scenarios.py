@@ -407,7 +407,7 @@ def number_file(run, name):
 
 
 CSV_HEADER = (b"start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
-              b"pulse_seconds,started,connection,ended,imported\r\n")
+              b"pulse_seconds,started,connection,ended,imported,bytes_received,bytes_sent\r\n")
 
 
 def check_export(run):
@@ -421,7 +421,7 @@ def check_export(run):
     check(lines[0] + b"\r\n" == CSV_HEADER and len(lines) == 3 and lines[2] == b"",
           f"--export - wrote {piped.stdout!r}")
     check(re.match(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d),.*,1\.26,Rs\.,before,"
-                   rb"1\.26,180,automatic,ppp0,stopped,no$", lines[1]), f"the row {lines[1]!r}")
+                   rb"1\.26,180,automatic,ppp0,stopped,no,,$", lines[1]), f"the row {lines[1]!r}")
     target = os.path.join(run.workdir, "history.csv")
     rc, _, err = run.command("--export", target)
     check(rc == 0 and err == "", f"--export FILE: exit {rc}, {err!r}")
