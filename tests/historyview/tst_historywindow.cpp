@@ -61,7 +61,10 @@ struct Fixture {
         Platform::SetNowHook([] { return at(2026, 3, 20, 12); });
         store.add(row(at(2026, 2, 10, 20), 1800, 12.6, "ppp0"));
         store.add(row(at(2026, 3, 2, 9), 600, 5.04, "ppp0"));
-        store.add(row(at(2026, 3, 14, 23), 7200, 50.4, "Mobile")); // 1 h each side of midnight
+        History::SessionRecord mobile = row(at(2026, 3, 14, 23), 7200, 50.4, "Mobile");
+        mobile.bytesReceived = 4'500'000'000; // 1 h each side of midnight, as the bytes
+        mobile.bytesSent = 120'000'000;
+        store.add(mobile);
         store.add(row(at(2026, 3, 18, 8), 300, 2.52, "ppp0"));
     }
     ~Fixture() { Platform::SetNowHook({}); }
@@ -96,6 +99,9 @@ private slots:
         QCOMPARE(cell(view, 1, 3), QStringLiteral("02:00:00"));
         QCOMPARE(cell(view, 1, 4), QStringLiteral("Rs. 50.4"));
         QCOMPARE(cell(view, 1, 5), QStringLiteral("Mobile"));
+        QCOMPARE(cell(view, 1, 7), QStringLiteral("4.50 GB"));
+        QCOMPARE(cell(view, 1, 8), QStringLiteral("120 MB"));
+        QCOMPARE(cell(view, 0, 7), QStringLiteral("unknown")); // no count, which is not 0
         QTest::mouseClick(control<QPushButton>(w, "previousMonth"), Qt::LeftButton);
         QCOMPARE(control<QLabel>(w, "monthLabel")->text(), QStringLiteral("February 2026"));
         QCOMPARE(view->model()->rowCount(), 1);
@@ -131,6 +137,8 @@ private slots:
         QCOMPARE(cell(view, 0, 3), QStringLiteral("02:00:00"));
         view->sortByColumn(1, Qt::DescendingOrder);
         QCOMPARE(cell(view, 0, 0), QStringLiteral("18 Mar 2026"));
+        view->sortByColumn(7, Qt::DescendingOrder);
+        QCOMPARE(cell(view, 0, 7), QStringLiteral("4.50 GB"));
     }
 
     // Each kind of period, with the session over midnight split by the second.
