@@ -16,6 +16,7 @@ namespace HistoryOptions {
 namespace {
 
 const QString group = QStringLiteral("History");
+const QString connectionsGroup = QStringLiteral("Connections");
 
 QString text(const std::optional<double>& value) {
     return value ? NumberRecord::Text(*value) : QString();
@@ -29,13 +30,19 @@ QString OptionsPath() {
 
 QByteArray FileBytes(const Options& o) {
     const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+    // The names are one line, separated by commas: none of them holds one (an interface name
+    // cannot, and a connection id with one is not taken).
     return QStringLiteral("[%1]\nPeriodStartDay=%2\nMoneyBudget=%3\nHoursBudget=%4\n"
-                          "WarnPercent=%5\nHangUpWhenSpent=%6\nNotifyAtSessionEnd=%7\n")
+                          "VolumeBudget=%5\nWarnPercent=%6\nHangUpWhenSpent=%7\n"
+                          "NotifyAtSessionEnd=%8\n\n[%9]\nMeterMetered=%10\nMeteredNames=\"%11\"\n")
         .arg(group)
         .arg(o.periodStartDay)
-        .arg(text(o.moneyBudget), text(o.hoursBudget))
+        .arg(text(o.moneyBudget), text(o.hoursBudget),
+             o.volumeBudget ? QString::number(*o.volumeBudget) : QString())
         .arg(o.warnPercent)
-        .arg(flag(o.hangUpWhenSpent), flag(o.notifyAtSessionEnd))
+        .arg(flag(o.hangUpWhenSpent), flag(o.notifyAtSessionEnd), connectionsGroup,
+             flag(o.meterMeteredConnections))
+        .arg(o.meteredNames.join(QLatin1Char(',')).replace(QLatin1Char('"'), QString()))
         .toUtf8();
 }
 
@@ -92,6 +99,27 @@ ParseResult ParseFile(const QString& path) {
     whole(QStringLiteral("WarnPercent"), o.warnPercent, 1, 99);
     flag(QStringLiteral("HangUpWhenSpent"), o.hangUpWhenSpent);
     flag(QStringLiteral("NotifyAtSessionEnd"), o.notifyAtSessionEnd);
+    if (const QVariant v = file.value(QStringLiteral("VolumeBudget"));
+        v.isValid() && !v.toString().trimmed().isEmpty()) {
+        bool ok = false;
+        const quint64 n = v.toString().trimmed().toULongLong(&ok);
+        if (ok && n > 0)
+            o.volumeBudget = n;
+        else
+            damaged(QStringLiteral("VolumeBudget"),
+                    QStringLiteral("a number of bytes above 0, or nothing"), v);
+    }
+    file.endGroup();
+    file.beginGroup(connectionsGroup);
+    flag(QStringLiteral("MeterMetered"), o.meterMeteredConnections);
+    // Read as text: Qt's INI format would make a list of an unquoted value with commas.
+    const QVariant names = file.value(QStringLiteral("MeteredNames"));
+    const QString joined = names.typeId() == QMetaType::QStringList
+                               ? names.toStringList().join(u',')
+                               : names.toString();
+    for (const QString& name : joined.split(u',', Qt::SkipEmptyParts))
+        if (!name.trimmed().isEmpty())
+            o.meteredNames << name.trimmed();
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "historyview/historywindow.h"
 
+#include "data/bytestext.h"
 #include "history/budget.h"
 #include "history/csvexport.h"
 #include "history/historystore.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -62,6 +64,14 @@ QString dateText(const QDate& day) {
 
 // A period's name in the totals table: the day, the week's Monday, the month, or the billing
 // period's first and last day.
+// A sum of bytes; "unknown" where every session with a share in it has unknown bytes, so that
+// it never reads as none carried.
+QString dataText(const History::Totals& t, double bytes) {
+    if (t.bytesKnown == 0 && t.bytesUnknown > 0)
+        return QStringLiteral("unknown");
+    return BytesText::Text(quint64(std::llround(bytes)));
+}
+
 QString periodName(const History::Period& p, HistoryWindow::TotalsPer per) {
     switch (per) {
     case HistoryWindow::PerDay:
@@ -221,10 +231,10 @@ QWidget* HistoryWindow::createTotalsTab() {
                          QStringLiteral("Per month of the year"),
                          QStringLiteral("Per billing period of the year")});
     connect(totalsPer, &QComboBox::currentIndexChanged, this, &HistoryWindow::showTotals);
-    totalsTable = named(new QTableWidget(0, 4), "totalsTable", QStringLiteral("Totals"));
+    totalsTable = named(new QTableWidget(0, 6), "totalsTable", QStringLiteral("Totals"));
     totalsTable->setHorizontalHeaderLabels({QStringLiteral("Period"), QStringLiteral("Sessions"),
-                                            QStringLiteral("Time online"),
-                                            QStringLiteral("Money")});
+                                            QStringLiteral("Time online"), QStringLiteral("Money"),
+                                            QStringLiteral("Received"), QStringLiteral("Sent")});
     totalsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totalsTable->verticalHeader()->hide();
     totalsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -270,6 +280,8 @@ QWidget* HistoryWindow::createChartTab() {
     };
     place(dayChart, "dayChart", QStringLiteral("Chart of the cost per day"));
     place(monthChart, "monthChart", QStringLiteral("Chart of the cost per month"));
+    place(dayDataChart, "dayDataChart", QStringLiteral("Chart of the data per day"));
+    place(monthDataChart, "monthDataChart", QStringLiteral("Chart of the data per month"));
     return page;
 }
 
@@ -291,6 +303,14 @@ QWidget* HistoryWindow::createBudgetTab() {
     hoursBudget->setRange(0.01, 744);
     hoursBudget->setDecimals(2);
     hoursBudget->setSuffix(QStringLiteral(" hours"));
+    volumeBudgetSet = named(new QCheckBox(QStringLiteral("D&ata per period:")), "volumeBudgetSet",
+                            QStringLiteral("Budget in data"));
+    volumeBudget =
+        named(new QDoubleSpinBox, "volumeBudget",
+              QStringLiteral("Budget in gigabytes received and sent per billing period"));
+    volumeBudget->setRange(0.001, 1e6);
+    volumeBudget->setDecimals(3);
+    volumeBudget->setSuffix(QStringLiteral(" GB"));
     warnPercent =
         named(new QSpinBox, "warnPercent", QStringLiteral("Warn at this share of the budget"));
     warnPercent->setRange(1, 99);
@@ -305,21 +325,30 @@ QWidget* HistoryWindow::createBudgetTab() {
     notifyAtSessionEnd =
         named(new QCheckBox(QStringLiteral("Show a noti&fication at the end of every session")),
               "notifyAtSessionEnd");
+    meterMeteredConnections =
+        named(new QCheckBox(
+                  QStringLiteral("Also meter connections that NetworkManager marks as metered")),
+              "meterMeteredConnections");
+    meteredNames = named(new QLineEdit, "meteredNames",
+                         QStringLiteral("Further interface names or NetworkManager connection ids "
+                                        "to meter, separated by commas"));
+    meteredNames->setPlaceholderText(QStringLiteral("usb0, Phone hotspot"));
     saveOptions = named(new QPushButton(QStringLiteral("&Apply")), "saveOptions",
                         QStringLiteral("Apply the budget options"));
     connect(moneyBudgetSet, &QCheckBox::toggled, moneyBudget, &QWidget::setEnabled);
     connect(timeBudgetSet, &QCheckBox::toggled, hoursBudget, &QWidget::setEnabled);
+    connect(volumeBudgetSet, &QCheckBox::toggled, volumeBudget, &QWidget::setEnabled);
     connect(saveOptions, &QPushButton::clicked, this, &HistoryWindow::saveOptionsClicked);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Billing period starts on &day:"), periodStartDay);
     form->addRow(moneyBudgetSet, moneyBudget);
     form->addRow(timeBudgetSet, hoursBudget);
+    form->addRow(volumeBudgetSet, volumeBudget);
     form->addRow(QStringLiteral("&Warn at:"), warnPercent);
     auto* note = new QLabel(QStringLiteral(
         "A warning comes at this share of the budget and again when all of it is spent, each "
-        "once per billing period. With both a money and a time budget, the one nearer its end "
-        "counts."));
+        "once per billing period. With more than one budget, the one nearest its end counts."));
     note->setWordWrap(true);
     auto* apply = new QHBoxLayout;
     apply->addStretch(1);
@@ -330,6 +359,15 @@ QWidget* HistoryWindow::createBudgetTab() {
     layout->addWidget(hangUpWhenSpent);
     layout->addWidget(hangUpNote);
     layout->addWidget(notifyAtSessionEnd);
+    // Which connections start a session, besides the dial-up ones.
+    auto* connections = new QGroupBox(QStringLiteral("Connections to meter"));
+    auto* namesLabel = new QLabel(QStringLiteral("Also meter these &interfaces or connections:"));
+    namesLabel->setBuddy(meteredNames);
+    auto* connectionsLayout = new QVBoxLayout(connections);
+    connectionsLayout->addWidget(meterMeteredConnections);
+    connectionsLayout->addWidget(namesLabel);
+    connectionsLayout->addWidget(meteredNames);
+    layout->addWidget(connections);
     layout->addStretch(1);
     layout->addLayout(apply);
     return page;
@@ -344,6 +382,11 @@ void HistoryWindow::loadOptions() {
     timeBudgetSet->setChecked(o.hoursBudget.has_value());
     hoursBudget->setValue(o.hoursBudget.value_or(20));
     hoursBudget->setEnabled(o.hoursBudget.has_value());
+    volumeBudgetSet->setChecked(o.volumeBudget.has_value());
+    volumeBudget->setValue(o.volumeBudget ? double(*o.volumeBudget) / 1e9 : 5);
+    volumeBudget->setEnabled(o.volumeBudget.has_value());
+    meterMeteredConnections->setChecked(o.meterMeteredConnections);
+    meteredNames->setText(o.meteredNames.join(QStringLiteral(", ")));
     warnPercent->setValue(o.warnPercent);
     hangUpWhenSpent->setChecked(o.hangUpWhenSpent);
     notifyAtSessionEnd->setChecked(o.notifyAtSessionEnd);
@@ -356,6 +399,12 @@ void HistoryWindow::saveOptionsClicked() {
         o.moneyBudget = moneyBudget->value();
     if (timeBudgetSet->isChecked())
         o.hoursBudget = hoursBudget->value();
+    if (volumeBudgetSet->isChecked())
+        o.volumeBudget = quint64(std::llround(volumeBudget->value() * 1e9));
+    o.meterMeteredConnections = meterMeteredConnections->isChecked();
+    for (const QString& name : meteredNames->text().split(u',', Qt::SkipEmptyParts))
+        if (!name.trimmed().isEmpty())
+            o.meteredNames << name.trimmed();
     o.warnPercent = warnPercent->value();
     o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
     o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();
@@ -404,9 +453,12 @@ void HistoryWindow::showMonth(const QDate& day) {
     model->setSessions(std::move(sessions));
     const QString begun = t.sessions == 1 ? QStringLiteral("1 session")
                                           : QStringLiteral("%1 sessions").arg(t.sessions);
-    monthSummary->setText(
-        QStringLiteral("%1 begun this month; in it %2 online, %3.")
-            .arg(begun, Budget::DurationText(t.seconds), Budget::AmountText(t.money)));
+    QString summary = QStringLiteral("%1 begun this month; in it %2 online, %3")
+                          .arg(begun, Budget::DurationText(t.seconds), Budget::AmountText(t.money));
+    if (t.bytesKnown > 0)
+        summary += QStringLiteral(", %1 received, %2 sent")
+                       .arg(dataText(t, t.received), dataText(t, t.sent));
+    monthSummary->setText(summary + QLatin1Char('.'));
     showTotals();
     showEstimate();
     // The charts are drawn when they are seen: a month's switch need not wait for them.
@@ -442,9 +494,13 @@ void HistoryWindow::showTotals() {
     totalsTable->setRowCount(int(periods.size()) + 1);
     History::Totals sum;
     const auto setRow = [this](int row, const QString& name, const History::Totals& t) {
-        const QString cells[] = {name, QString::number(t.sessions), Budget::DurationText(t.seconds),
-                                 Budget::AmountText(t.money)};
-        for (int c = 0; c < 4; ++c) {
+        const QString cells[] = {name,
+                                 QString::number(t.sessions),
+                                 Budget::DurationText(t.seconds),
+                                 Budget::AmountText(t.money),
+                                 dataText(t, t.received),
+                                 dataText(t, t.sent)};
+        for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -462,7 +518,7 @@ void HistoryWindow::showTotals() {
     setRow(int(periods.size()), QStringLiteral("All of the above"), sum);
     QFont bold = totalsTable->font();
     bold.setBold(true);
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < 6; ++c)
         totalsTable->item(int(periods.size()), c)->setFont(bold);
 }
 
@@ -472,11 +528,13 @@ void HistoryWindow::showCharts() {
         return; // no chart module
     const HistoryOptions::Options o = HistoryOptions::Load();
     QStringList days;
-    std::vector<double> dayCosts;
+    std::vector<double> dayCosts, dayData;
     for (QDate d = first; d < first.addMonths(1); d = d.addDays(1)) {
         const History::Period p = History::DayOf(d);
         days << QString::number(d.day());
-        dayCosts.push_back(History::TotalsIn(sessionsIn(utc(p.start), utc(p.end)), p).money);
+        const History::Totals t = History::TotalsIn(sessionsIn(utc(p.start), utc(p.end)), p);
+        dayCosts.push_back(t.money);
+        dayData.push_back((t.received + t.sent) / 1e6);
     }
     // A period's money budget spread evenly over the days of the chosen month.
     std::optional<double> daily;
@@ -487,14 +545,28 @@ void HistoryWindow::showCharts() {
                    days, dayCosts, daily, QStringLiteral("Budget per day"));
 
     QStringList months;
-    std::vector<double> monthCosts;
+    std::vector<double> monthCosts, monthData;
     for (int m = 1; m <= 12; ++m) {
         const History::Period p = History::MonthOf(QDate(first.year(), m, 1));
         months << QLocale().monthName(m, QLocale::ShortFormat);
-        monthCosts.push_back(History::TotalsIn(sessionsIn(utc(p.start), utc(p.end)), p).money);
+        const History::Totals t = History::TotalsIn(sessionsIn(utc(p.start), utc(p.end)), p);
+        monthCosts.push_back(t.money);
+        monthData.push_back((t.received + t.sent) / 1e6);
     }
     monthChart->show(QStringLiteral("Cost per month, %1").arg(first.year()), months, monthCosts,
                      o.moneyBudget, QStringLiteral("Budget per billing period"));
+
+    // Data in megabytes, received and sent together, as an allowance counts it.
+    std::optional<double> volume, dailyVolume;
+    if (o.volumeBudget) {
+        volume = double(*o.volumeBudget) / 1e6;
+        dailyVolume = *volume / first.daysInMonth();
+    }
+    dayDataChart->show(QStringLiteral("Data per day in MB, %1")
+                           .arg(QLocale().toString(first, QStringLiteral("MMMM yyyy"))),
+                       days, dayData, dailyVolume, QStringLiteral("Allowance per day"));
+    monthDataChart->show(QStringLiteral("Data per month in MB, %1").arg(first.year()), months,
+                         monthData, volume, QStringLiteral("Allowance per billing period"));
 }
 
 void HistoryWindow::showEstimate() {
@@ -511,6 +583,10 @@ void HistoryWindow::showEstimate() {
             .arg(p.days)
             .arg(Budget::DurationText(p.soFar.seconds), Budget::AmountText(p.soFar.money),
                  Budget::DurationText(p.projected.seconds), Budget::AmountText(p.projected.money));
+    if (o.volumeBudget || p.soFar.bytesKnown > 0)
+        text += QStringLiteral("\nData so far: %1; at the same pace: %2.")
+                    .arg(dataText(p.soFar, p.soFar.received + p.soFar.sent),
+                         dataText(p.projected, p.projected.received + p.projected.sent));
     if (const std::optional<double> share = Budget::UsedShare(p.soFar, o))
         text += QStringLiteral("\nBudget used: %1 %.").arg(std::round(*share * 100));
     estimate->setText(text);

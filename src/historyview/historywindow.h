@@ -15,6 +15,7 @@ class CostChart;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -67,14 +68,20 @@ private:
     // Null without the chart module; a label of the same name then stands in each one's place.
     CostChart* dayChart = nullptr;
     CostChart* monthChart = nullptr;
+    CostChart* dayDataChart = nullptr;
+    CostChart* monthDataChart = nullptr;
     QSpinBox* periodStartDay = nullptr;
     QCheckBox* moneyBudgetSet = nullptr;
     QDoubleSpinBox* moneyBudget = nullptr;
     QCheckBox* timeBudgetSet = nullptr;
     QDoubleSpinBox* hoursBudget = nullptr;
+    QCheckBox* volumeBudgetSet = nullptr;
+    QDoubleSpinBox* volumeBudget = nullptr; // in GB
     QSpinBox* warnPercent = nullptr;
     QCheckBox* hangUpWhenSpent = nullptr;
     QCheckBox* notifyAtSessionEnd = nullptr;
+    QCheckBox* meterMeteredConnections = nullptr;
+    QLineEdit* meteredNames = nullptr;
     QPushButton* saveOptions = nullptr;
     QPushButton* exportButton = nullptr;
     QPushButton* closeButton = nullptr;

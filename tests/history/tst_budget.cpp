@@ -128,6 +128,22 @@ private slots:
         QVERIFY(!Budget::UsedShare({5, 1800, 1}, {}));
     }
 
+    // Data counts received and sent together, as an allowance does; unknown bytes count
+    // nothing towards it.
+    void volumeShare() {
+        HistoryOptions::Options o;
+        o.volumeBudget = 2'000'000'000;
+        Totals used{5, 1800, 1};
+        used.received = 600e6;
+        used.sent = 400e6;
+        QCOMPARE(*Budget::UsedShare(used, o), 0.5);
+        o.moneyBudget = 4; // nearer its end
+        QCOMPARE(*Budget::UsedShare(used, o), 1.25);
+        HistoryOptions::Options volumeOnly;
+        volumeOnly.volumeBudget = 1000;
+        QCOMPARE(*Budget::UsedShare({5, 1800, 1}, volumeOnly), 0.0);
+    }
+
     // 80 % and 100 % once each however many ticks follow; the next period warns again.
     void warningsOncePerPeriod() {
         MockService daemon(python, bus->address, "notification_daemon", notifications);

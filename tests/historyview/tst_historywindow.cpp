@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -148,35 +149,44 @@ private slots:
         QTest::addColumn<QString>("period");
         QTest::addColumn<QString>("money");
         QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("received"); // unknown where no session's bytes are known
         QTest::newRow("day before midnight") << int(HistoryWindow::PerDay) << 1 << "Sat 14 Mar 2026"
                                              << "Rs. 25.2"
-                                             << "01:00:00";
+                                             << "01:00:00"
+                                             << "2.25 GB";
         QTest::newRow("day after midnight") << int(HistoryWindow::PerDay) << 1 << "Sun 15 Mar 2026"
                                             << "Rs. 25.2"
-                                            << "01:00:00";
+                                            << "01:00:00"
+                                            << "2.25 GB";
         QTest::newRow("week from Monday 9 March, Saturday and Sunday")
             << int(HistoryWindow::PerWeek) << 1 << "Week 11, from 9 Mar 2026"
             << "Rs. 50.4"
-            << "02:00:00";
+            << "02:00:00"
+            << "4.50 GB";
         QTest::newRow("week from Monday 16 March")
             << int(HistoryWindow::PerWeek) << 1 << "Week 12, from 16 Mar 2026"
             << "Rs. 2.52"
-            << "00:05:00";
+            << "00:05:00"
+            << "unknown";
         QTest::newRow("month") << int(HistoryWindow::PerMonth) << 1 << "March 2026"
                                << "Rs. 57.96"
-                               << "02:15:00";
+                               << "02:15:00"
+                               << "4.50 GB";
         QTest::newRow("billing period from the 1st")
             << int(HistoryWindow::PerBillingPeriod) << 1 << "1 Mar 2026 to 31 Mar 2026"
             << "Rs. 57.96"
-            << "02:15:00";
+            << "02:15:00"
+            << "4.50 GB";
         QTest::newRow("billing period from the 15th, before")
             << int(HistoryWindow::PerBillingPeriod) << 15 << "15 Feb 2026 to 14 Mar 2026"
             << "Rs. 30.24"
-            << "01:10:00";
+            << "01:10:00"
+            << "2.25 GB";
         QTest::newRow("billing period from the 15th, after")
             << int(HistoryWindow::PerBillingPeriod) << 15 << "15 Mar 2026 to 14 Apr 2026"
             << "Rs. 27.72"
-            << "01:05:00";
+            << "01:05:00"
+            << "2.25 GB";
     }
     void totals() {
         QFETCH(int, per);
@@ -193,6 +203,7 @@ private slots:
         QVERIFY2(r >= 0, qPrintable(period));
         QTEST(table->item(r, 3)->text(), "money");
         QTEST(table->item(r, 2)->text(), "time");
+        QTEST(table->item(r, 4)->text(), "received");
     }
 
     // The running period so far, and its estimate plainly called one.
@@ -226,19 +237,33 @@ private slots:
             control<QDoubleSpinBox>(w, "hoursBudget")->setValue(12.5);
             control<QSpinBox>(w, "warnPercent")->setValue(90);
             control<QCheckBox>(w, "hangUpWhenSpent")->setChecked(true);
+            QVERIFY(!control<QDoubleSpinBox>(w, "volumeBudget")->isEnabled());
+            control<QCheckBox>(w, "volumeBudgetSet")->setChecked(true);
+            control<QDoubleSpinBox>(w, "volumeBudget")->setValue(2.5);
+            QVERIFY(!control<QCheckBox>(w, "meterMeteredConnections")->isChecked()); // off at first
+            control<QCheckBox>(w, "meterMeteredConnections")->setChecked(true);
+            control<QLineEdit>(w, "meteredNames")
+                ->setText(QStringLiteral(" usb0,, Phone hotspot "));
             QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
         }
         HistoryOptions::Options expected;
         expected.periodStartDay = 28;
         expected.hoursBudget = 12.5;
+        expected.volumeBudget = 2'500'000'000;
         expected.warnPercent = 90;
         expected.hangUpWhenSpent = true;
+        expected.meterMeteredConnections = true;
+        expected.meteredNames = QStringList{"usb0", "Phone hotspot"};
         QCOMPARE(f.program.read("Tolvaro.conf"), HistoryOptions::FileBytes(expected));
         HistoryWindow again(f.store);
         QCOMPARE(control<QSpinBox>(again, "periodStartDay")->value(), 28);
         QVERIFY(control<QCheckBox>(again, "timeBudgetSet")->isChecked());
         QVERIFY(control<QDoubleSpinBox>(again, "hoursBudget")->isEnabled());
         QVERIFY(!control<QDoubleSpinBox>(again, "moneyBudget")->isEnabled());
+        QCOMPARE(control<QDoubleSpinBox>(again, "volumeBudget")->value(), 2.5);
+        QCOMPARE(control<QLineEdit>(again, "meteredNames")->text(),
+                 QStringLiteral("usb0, Phone hotspot"));
+        QCOMPARE(HistoryOptions::Load(), expected); // the file reads back as written
     }
 
     // The export writes the whole history where the chooser says; no choice writes nothing;
