@@ -6,6 +6,7 @@
 //                            7 s, beside a plain 1000 ms QTimer that only counts its deliveries
 //
 // Drift = whole seconds elapsed since the start + 1 (the start's own tick) - (numsecs - pulse).
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
@@ -27,7 +28,7 @@ namespace {
 qint64 scriptedClock = 0;
 
 double shownSeconds(const Meter& meter) {
-    return meter.counter() - Tariff::PulseSeconds();
+    return meter.session().counter - Tariff::PulseSeconds();
 }
 
 // Lateness of one delivery: ordinary jitter, a busy machine, or a blocked event loop.
@@ -47,7 +48,7 @@ int scriptedHour() {
     Meter meter;
     meter.setConnected(true);
     const qint64 start = scriptedClock;
-    meter.btnStart_Click();
+    meter.toggleSession();
 
     // A plain repeating timer under the same delays, as the event loop would deliver it: it
     // fires at its next whole interval, and intervals that passed while it was late are lost.
@@ -106,7 +107,7 @@ int realClock(int seconds) {
 
     QElapsedTimer elapsed;
     elapsed.start();
-    meter.btnStart_Click();
+    meter.toggleSession();
     plain.start();
     blocker.start();
     QTimer::singleShot(seconds * 1000 + 500, qApp, &QCoreApplication::quit);
@@ -123,15 +124,16 @@ int realClock(int seconds) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    Platform::SetAppPathForTesting(dir.path());
+    Locations::SetProgramDirForTesting(dir.path());
     MeterFiles::CreateMissing();
-    SettingsFileCode::settings = SettingsFileCode::DialogDefaults();
-    SettingsFileCode::settings.BeepOnIncrease = 0;
+    SettingsFile::settings = SettingsFile::DialogDefaults();
+    SettingsFile::settings.BeepOnIncrease = 0;
     Platform::SetBeepHook([] {});
-    Platform::SetMessageBoxHook([](const QString& text, const QString&, int) {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        return Platform::IdNo;
-    });
+    Platform::SetMessageBoxHook(
+        [](const QString& text, const QString&, Platform::Buttons, Platform::Icon) {
+            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+            return Platform::Answer::No;
+        });
     if (argc == 3 && std::strcmp(argv[1], "--real") == 0)
         return realClock(std::atoi(argv[2]));
     return scriptedHour();

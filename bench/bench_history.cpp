@@ -1,15 +1,19 @@
 // The history at ten years of heavy use: 100,000 sessions in History.sqlite in a temporary
-// program directory on the disk. Measures the History window opening on a month and
-// switching months, the CSV export of every row, a stop's write (the row completed, synced),
-// and the program's resident memory before the window opens and after it has closed again.
+// program directory on the disk (or as many as asked: 1,000,000 for a history ten times that).
+// Measures a session's start to its first title (the first of the run opens the history),
+// the History window opening on a month and switching months, the CSV export of every row, a
+// stop's write (the row completed, synced), and the program's resident memory before the
+// window opens, while it is open and after it has closed again.
 //
 //     bench_history [SESSIONS] [FOLDER]
 //
 // FOLDER is where the temporary program directory goes (default: the current folder, so that
 // syncs reach a real device rather than a memory file system). Without a display it runs on
 // the offscreen platform.
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
+#include "engine/meter.h"
 #include "history/csvexport.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
@@ -18,7 +22,7 @@
 #include "platform/platform.h"
 #include "support/historysample.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,8 +83,8 @@ int main(int argc, char** argv) {
     const int sessions = argc > 1 ? std::atoi(argv[1]) : 100000;
     QTemporaryDir dir(QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::currentPath())
                           .filePath(QStringLiteral("bench-history-XXXXXX")));
-    Platform::SetAppPathForTesting(dir.path());
-    SettingsFileCode::settings = SettingsFileCode::DialogDefaults();
+    Locations::SetProgramDirForTesting(dir.path());
+    SettingsFile::settings = SettingsFile::DialogDefaults();
     const QDateTime now = QDateTime::currentDateTime();
     {
         History::Store fill(History::DatabasePath());
@@ -90,10 +94,29 @@ int main(int argc, char** argv) {
                 qPrintable(History::DatabasePath()),
                 qlonglong(QFileInfo(History::DatabasePath()).size()));
 
-    // The program as it runs: its main window shown, the history open.
+    // The program as it runs: its main window shown. A session's start (the quick start)
+    // runs its first tick at once, which sets the title; the first start of the run opens the
+    // history.
     MeterFiles::CreateMissing();
-    Form1 form;
+    MainWindow form;
     form.show();
+    settle();
+    Figures firstTitle, title;
+    QElapsedTimer sinceStart;
+    double titleMs = -1;
+    QObject::connect(&form.meter(), &Meter::captionChanged, [&] {
+        if (titleMs < 0 && form.meter().sessionRunning())
+            titleMs = ms(sinceStart);
+    });
+    for (int run = 0; run < 11; ++run) {
+        titleMs = -1;
+        sinceStart.start();
+        form.meter().toggleQuickStart();
+        (run == 0 ? firstTitle : title).add(titleMs);
+        settle();
+        form.meter().toggleQuickStart(); // the stop
+        settle();
+    }
     History::Store& store = *form.history().store();
     settle();
     malloc_trim(0);
@@ -101,12 +124,15 @@ int main(int argc, char** argv) {
 
     Figures open, monthSwitch, chartSwitch;
     long rssAfterFirst = 0;
+    long rssOpen = 0;
     for (int run = 0; run < 10; ++run) {
         QElapsedTimer t;
         t.start();
         HistoryWindow* window = HistoryWindow::ShowWindow(store);
         settle();
         open.add(ms(t));
+        if (run == 0)
+            rssOpen = rssKiB();
         // Back a month at a time, over a year's end now and then: on the table's tab, then
         // on the charts' (the charts are drawn only where they are seen).
         for (Figures* figures : {&monthSwitch, &chartSwitch}) {
@@ -141,6 +167,16 @@ int main(int argc, char** argv) {
         csv.add(ms(t));
     }
 
+    // Of which the reading of the rows alone.
+    Figures reading;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer t;
+        t.start();
+        qint64 rows = 0;
+        store.forEach([&](const History::SessionRecord&) { ++rows; });
+        reading.add(ms(t));
+    }
+
     Figures stop, tick;
     History::Recorder recorder(store);
     for (int run = 0; run < 50; ++run) {
@@ -157,13 +193,20 @@ int main(int argc, char** argv) {
         stop.add(ms(t));
     }
 
-    report("History window opens and shows a month", open, "200 ms");
+    report("session start to its title, first of the run", firstTitle, "10 ms");
+    report("session start to its title, later ones", title, "10 ms");
+    report("History window opens and shows a month", open, "150 ms");
     report("switching months, the sessions shown", monthSwitch, "50 ms");
     report("switching months, the charts shown", chartSwitch, "50 ms");
     report("CSV export of all rows", csv, "1000 ms");
-    std::printf("  (%lld bytes of CSV)\n", qlonglong(QFileInfo(target).size()));
+    const double csvBytes = double(QFileInfo(target).size());
+    std::printf("  (%.0f bytes of CSV: %.1f MB/s at the median; limit 30 MB/s)\n", csvBytes,
+                csvBytes / 1e6 / (csv.median() / 1000));
+    report("  of which reading the rows", reading, "-");
     report("a stop's history write (synced)", stop, "5 ms");
     report("a tick's history write (a new bill)", tick, "-");
+    std::printf("%-46s %+8.1f MB  (limit 15 MB)\n", "RSS growth, the window open the first time",
+                (rssOpen - rssBefore) / 1024.0);
     std::printf("%-46s %+8.1f MB  (%.1f MB before, %.1f MB after; limit 10 MB)\n",
                 "RSS growth, window opened 10 times and closed", (rssAfter - rssBefore) / 1024.0,
                 rssBefore / 1024.0, rssAfter / 1024.0);

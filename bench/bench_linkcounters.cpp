@@ -10,6 +10,7 @@
 //                               the session's bytes against the kernel's counters
 //
 // The link lives in a network namespace of the program's own.
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/linkcounters.h"
@@ -186,7 +187,7 @@ Meter* meter = nullptr;
 // and the running bill's atomic write to the crash file.
 void Tick(benchmark::State& state) {
     for (auto _ : state)
-        meter->BillTimer_Timer();
+        meter->tick();
 }
 
 // The same tick, and the byte counting that the meter adds to it: a reading of the session's
@@ -197,7 +198,7 @@ void TickWithByteCount(benchmark::State& state) {
     counter.setReadingInterval(int(state.range(0)));
     counter.start(linkIndex, false);
     for (auto _ : state) {
-        meter->BillTimer_Timer();
+        meter->tick();
         counter.tick(linkIndex);
         benchmark::DoNotOptimize(counter.total());
     }
@@ -329,19 +330,20 @@ int main(int argc, char** argv) {
         return exactness(std::atof(argv[2]));
 
     QTemporaryDir dir;
-    Platform::SetAppPathForTesting(dir.path());
+    Locations::SetProgramDirForTesting(dir.path());
     MeterFiles::CreateMissing();
-    SettingsFileCode::settings = SettingsFileCode::DialogDefaults();
-    SettingsFileCode::settings.BeepOnIncrease = 0;
+    SettingsFile::settings = SettingsFile::DialogDefaults();
+    SettingsFile::settings.BeepOnIncrease = 0;
     Platform::SetBeepHook([] {});
-    Platform::SetMessageBoxHook([](const QString& text, const QString&, int) {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        return Platform::IdNo;
-    });
+    Platform::SetMessageBoxHook(
+        [](const QString& text, const QString&, Platform::Buttons, Platform::Icon) {
+            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+            return Platform::Answer::No;
+        });
     Meter owned;
     meter = &owned;
     owned.setConnected(true);
-    owned.btnStart_Click();
+    owned.toggleSession();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

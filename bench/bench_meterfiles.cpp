@@ -2,6 +2,7 @@
 // replacement), a session's start and stop (each a transaction with its intent record), and a
 // log reset. Every write is synced, so the figures are the disk's sync time for the most part;
 // the files live in a temporary folder under the current directory, not in a RAM-backed /tmp.
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "platform/platform.h"
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench-meterfiles-XXXXXX"));
     if (!dir.isValid())
         qFatal("cannot make a folder under %s", qPrintable(QDir::currentPath()));
-    Platform::SetAppPathForTesting(dir.path());
+    Locations::SetProgramDirForTesting(dir.path());
     freshFiles(dir.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

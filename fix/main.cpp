@@ -1,5 +1,5 @@
-#include "corrector.h"
 #include "fixicon.h"
+#include "fixwindow.h"
 
 #include "data/locations.h"
 
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(FixIcon()); // its error box too
     Locations::MakeFolders(nullptr);        // a failure shows when the file is written
-    Corrector window;
+    FixWindow window;
     window.show();
     return app.exec();
 }

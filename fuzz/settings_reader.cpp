@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-using namespace SettingsFileCode;
+using namespace SettingsFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -4,7 +4,7 @@
 #include "history/csvexport.h"
 #include "platform/platform.h"
 #include "platform/platformui.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -199,20 +199,25 @@ std::unique_ptr<Application> openDisplay(int& argc, char** argv) {
 
 int runWindow(int& argc, char** argv, bool minimized) {
     const std::unique_ptr<Application> app = openDisplay(argc, argv);
-    // Hiding the window to the tray must not end the program; only Form_Unload does.
+    // Hiding the window to the tray must not end the program; only endAtOnce does.
     Application::setQuitOnLastWindowClosed(false);
     PlatformUi::Install();
     try {
+        // Before anything is made in the per-user folders.
+        if (const QString notice = Locations::UnusedMeterFilesNotice(); !notice.isEmpty())
+            Platform::MsgBox(notice, Platform::Buttons::Ok, Platform::Icon::Exclamation,
+                             QStringLiteral("Attention!"));
         QString reason;
         if (!Locations::MakeFolders(&reason)) {
             Platform::MsgBox(QStringLiteral("Tolvaro cannot start, because the folder for its "
                                             "files cannot be made:\n") +
                                  reason,
-                             Platform::Critical, QStringLiteral("Tolvaro"));
+                             Platform::Buttons::Ok, Platform::Icon::Critical,
+                             QStringLiteral("Tolvaro"));
             return 1;
         }
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
         if (minimized)
             form.hideToTray();
         return app->exec();

@@ -1,9 +1,9 @@
-// The chart module's side of historyview/costchart.h: the cost chart as a Qt Charts view, and
+// The chart module's side of chart/costchart.h: the cost chart as a Qt Charts view, and
 // the plugin object that makes it. The module links Qt alone; it holds none of the program's
 // own code, whose process-wide state would otherwise exist twice.
 #pragma once
 
-#include "historyview/costchart.h"
+#include "chart/costchart.h"
 
 #include <QBarSet>
 #include <QChartView>

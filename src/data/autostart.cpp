@@ -15,7 +15,7 @@ namespace {
 
 // A path as one argument of a desktop entry's Exec: in double quotes, with the characters
 // that are special inside them escaped, and then the backslashes doubled once more, since the
-// value is also a desktop-entry string.
+// value is also a desktop-entry string; a "%" doubled, or it would start a field code.
 QString quotedArgument(const QString& path) {
     QString quoted;
     for (const QChar c : path) {
@@ -25,6 +25,7 @@ QString quotedArgument(const QString& path) {
         quoted += c;
     }
     quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
@@ -41,6 +42,22 @@ QString EntryPath() {
 
 bool Enabled() {
     return QFileInfo::exists(EntryPath());
+}
+
+QString ProgramPathProblem(const QString& programPath) {
+    QString shown = programPath;
+    bool control = false;
+    for (QChar& c : shown) {
+        if (c.category() == QChar::Other_Control) {
+            c = QLatin1Char('?');
+            control = true;
+        }
+    }
+    if (!control)
+        return {};
+    return QStringLiteral("the program's path %1 holds a line break or another control "
+                          "character, which a start-at-login entry cannot hold")
+        .arg(shown);
 }
 
 // TryExec makes the desktop skip the entry once the program is gone (a removed copy, a purged
@@ -74,8 +91,14 @@ bool SetEnabled(bool enabled, QString* reason) {
             *reason = QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path());
         return false;
     }
+    const QString program = QCoreApplication::applicationFilePath();
+    if (const QString problem = ProgramPathProblem(program); !problem.isEmpty()) {
+        if (reason)
+            *reason = problem;
+        return false;
+    }
     try {
-        MeterFiles::WriteWholeFile(path, EntryBytes(QCoreApplication::applicationFilePath()));
+        MeterFiles::WriteWholeFile(path, EntryBytes(program));
         return true;
     } catch (const Platform::RuntimeError& error) {
         if (reason)

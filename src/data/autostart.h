@@ -12,11 +12,14 @@ namespace Autostart {
 QString EntryPath();
 // Whether that file is there: Tolvaro starts at login.
 bool Enabled();
+// Why the program at programPath cannot be started by an entry, or empty: a line break or
+// another control character in its path would end or garble the entry's line.
+QString ProgramPathProblem(const QString& programPath);
 // The entry for the program at programPath: Exec with its path, quoted and escaped for a
 // desktop entry, and --minimized.
 QByteArray EntryBytes(const QString& programPath);
 // Writes the entry for the running program, or removes it. False, with the reason, when the
-// file cannot be written or removed.
+// file cannot be written or removed, or the program's path has a problem.
 bool SetEnabled(bool enabled, QString* reason);
 
 } // namespace Autostart

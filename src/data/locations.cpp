@@ -21,16 +21,29 @@ bool writable(const QString& path) {
 }
 
 // The program can keep its files in dir: it can create files there and change each of them.
-bool canKeepFilesIn(const QString& dir) {
-    if (!writable(dir))
+// When it cannot, why names the folder or file and the reason.
+bool canKeepFilesIn(const QString& dir, QString* why = nullptr) {
+    const auto refused = [why](const QString& path) {
+        if (why)
+            *why = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
         return false;
+    };
+    if (!writable(dir))
+        return refused(dir);
     for (const QString& name :
          {SettingsName, CrashName, TotalName, LogName, HistoryName, OptionsName}) {
         const QString file = dir + QLatin1Char('/') + name;
         if (QFileInfo::exists(file) && !writable(file))
-            return false;
+            return refused(file);
     }
     return true;
+}
+
+bool holdsMeterFile(const QString& dir, bool all) {
+    int found = 0;
+    for (const QString& name : {CrashName, TotalName, LogName})
+        found += QFileInfo::exists(dir + QLatin1Char('/') + name) ? 1 : 0;
+    return all ? found == 3 : found > 0;
 }
 
 // An XDG base directory: the variable when it holds an absolute path, else the fallback
@@ -118,6 +131,24 @@ QString DataFile(const QString& name) {
 QString UserConfigHome() {
     const Inputs in = InputsFromEnvironment(QString());
     return baseDirectory(in.xdgConfigHome, in.home, ".config");
+}
+
+QString UnusedMeterFilesNotice() {
+    const Folders& f = Current();
+    const QString programDir = QDir::cleanPath(ProgramDir());
+    QString why;
+    if (f.portable || !holdsMeterFile(programDir, false) || holdsMeterFile(f.data, true) ||
+        canKeepFilesIn(programDir, &why))
+        return {};
+    return QStringLiteral("The meter files beside the program, in\n"
+                          "%1\n"
+                          "are not used, because Tolvaro cannot write there:\n"
+                          "%2.\n"
+                          "Tolvaro keeps its files in\n"
+                          "%3\n"
+                          "instead, and starts a new meter there.\n"
+                          "The files beside the program stay as they are.")
+        .arg(programDir, why, f.data);
 }
 
 bool MakeFolders(QString* reason) {

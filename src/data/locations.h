@@ -57,6 +57,12 @@ QString DataFile(const QString& name);
 // $XDG_CONFIG_HOME, or ~/.config when it is unset or relative.
 QString UserConfigHome();
 
+// What to tell the user before a new meter is begun in the per-user folder although the
+// program directory holds meter files: they cannot be written (the folder, the reason, the
+// folder used instead). Empty when the program directory holds none, its files are used, or
+// the per-user folder holds a meter already (the user was told when it was begun).
+QString UnusedMeterFilesNotice();
+
 // Creates the per-user folders when the rule chose them (private to the user, as the XDG
 // base directories ask). False, with the reason, when one cannot be made.
 bool MakeFolders(QString* reason);

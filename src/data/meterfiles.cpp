@@ -36,6 +36,16 @@ QByteArray numberRecord(double value) {
     return NumberRecord::Text(value).toLatin1() + LineEnd;
 }
 
+// A bill or a total as its number record; throws an overflow for one that is not an amount.
+QByteArray amountRecord(double value) {
+    if (!IsAmount(value))
+        Platform::Raise(Platform::Overflow,
+                        QStringLiteral("%1 is not an amount a meter can hold (from 0 to below %2)")
+                            .arg(value)
+                            .arg(NumberRecord::Text(AmountLimit)));
+    return numberRecord(value);
+}
+
 [[noreturn]] void raiseWriteError(const QString& path, const SafeFile::Failure& failure) {
     Platform::Raise(SafeFile::ErrorNumber(failure.savedErrno),
                     QStringLiteral("cannot write %1 (%2)").arg(path, failure.reason));
@@ -123,8 +133,10 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
         return damaged(QStringLiteral("a number that is not one"));
     t.bill = *bill;
     t.oldTotal = *total;
-    if (addsToTotal(t.kind) && !std::isfinite(t.oldTotal + t.bill))
+    if (addsToTotal(t.kind) && !(t.oldTotal + t.bill < AmountLimit))
         return damaged(QStringLiteral("a total too large to store"));
+    if (!IsAmount(t.bill) || !IsAmount(t.oldTotal))
+        return damaged(QStringLiteral("an amount that cannot be right"));
     const auto text = [](const QByteArray& base64, QString* out) {
         const auto decoded =
             QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
@@ -170,7 +182,7 @@ void carryOut(const Intent& intent) {
                 [] { WriteWholeFile(CrashPath(), numberRecord(IdleMarker)); });
     };
     const auto writeTotal = [](double total) {
-        RunStep(QStringLiteral("total"), [&] { WriteWholeFile(TotalPath(), numberRecord(total)); });
+        RunStep(QStringLiteral("total"), [&] { WriteWholeFile(TotalPath(), amountRecord(total)); });
     };
     switch (t.kind) {
     case Transaction::SessionStart:
@@ -211,9 +223,9 @@ void transact(Transaction transaction) {
     Intent intent;
     if (addsToTotal(transaction.kind)) {
         transaction.oldTotal = ReadTotal().value();
-        numberRecord(transaction.oldTotal + transaction.bill); // refuses a sum that overflows
+        amountRecord(transaction.oldTotal + transaction.bill); // refuses a sum past the limit
     }
-    numberRecord(transaction.bill); // refuses a bill that cannot be stored
+    amountRecord(transaction.bill); // refuses a bill that cannot be right
     if (transaction.kind != Transaction::Reset) {
         qint64 size = 0;
         if (SafeFile::Result failed = SafeFile::Size(LogPath(), &size);
@@ -247,6 +259,10 @@ QString PendingPath() {
     return Locations::DataFile(Locations::PendingName);
 }
 
+bool IsAmount(double value) {
+    return value >= 0 && value < AmountLimit; // false for NaN too
+}
+
 double Field::value() const {
     if (kind == Text)
         Platform::Raise(Platform::TypeMismatch,
@@ -266,6 +282,11 @@ Field FirstField(const QByteArray& bytes, const QString& path) {
         ++end;
     Field field;
     field.path = path;
+    if (end + 1 < s.size() && s[end] == u',' && s[end + 1] >= u'0' && s[end + 1] <= u'9') {
+        // A decimal comma: the number is damaged as a whole, not cut at the comma.
+        while (end < s.size() && s[end] != u'\r' && s[end] != u'\n')
+            ++end;
+    }
     field.text = s.mid(pos, end - pos).trimmed();
     if (field.text.isEmpty()) {
         field.kind = Field::Empty;
@@ -302,19 +323,26 @@ void CheckUsable() {
 }
 
 void StoreRunningBill(double bill) {
-    WriteWholeFile(CrashPath(), numberRecord(bill));
+    WriteWholeFile(CrashPath(), amountRecord(bill));
 }
 
 Field ReadCrashValue() {
     return FirstField(readNumberFile(CrashPath()), CrashPath());
 }
 Field ReadTotal() {
-    return FirstField(readNumberFile(TotalPath()), TotalPath());
+    Field field = FirstField(readNumberFile(TotalPath()), TotalPath());
+    if (field.kind == Field::Number && !IsAmount(field.number))
+        Platform::Raise(Platform::TypeMismatch,
+                        QStringLiteral("%1 holds \"%2\", which is not a total a meter can hold "
+                                       "(from 0 to below %3)")
+                            .arg(field.path, field.text, NumberRecord::Text(AmountLimit)));
+    return field;
 }
 
 void AddToTotal(double amount) {
+    amountRecord(amount);
     const double total = ReadTotal().value();
-    WriteWholeFile(TotalPath(), numberRecord(total + amount));
+    WriteWholeFile(TotalPath(), amountRecord(total + amount));
 }
 
 void ClearCrashFile() {
@@ -410,7 +438,7 @@ Pending FinishPending() {
 int RemoveLeftovers() {
     int removed = 0;
     for (const QString& path :
-         {CrashPath(), TotalPath(), LogPath(), PendingPath(), SettingsFileCode::SettingsPath()})
+         {CrashPath(), TotalPath(), LogPath(), PendingPath(), SettingsFile::SettingsPath()})
         removed += SafeFile::RemoveLeftovers(path);
     return removed;
 }

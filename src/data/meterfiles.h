@@ -25,6 +25,12 @@
 namespace MeterFiles {
 
 inline constexpr double IdleMarker = -7;
+// Every bill and total is below this: a number record keeps 15 significant digits, so an
+// amount of up to 13 digits before the point still has its cents (9999999999999.99). An
+// amount that is negative, not finite or at least this large cannot be right: read, it is a
+// damaged record; about to be written, it is refused.
+inline constexpr double AmountLimit = 1e13;
+bool IsAmount(double value);
 // The most of a number file that is read: its first field stands in its first line.
 inline constexpr qint64 NumberFileReadLimit = 4096;
 
@@ -44,7 +50,9 @@ struct Field {
     // naming the file for text that is not a number.
     double value() const;
 };
-// Parses a file's first field; throws input past end of file (62) for zero bytes.
+// Parses a file's first field; throws input past end of file (62) for zero bytes. A comma right
+// before a digit is a decimal comma ("2,52"): the field is then the text up to the line end, not
+// the number before the comma.
 Field FirstField(const QByteArray& bytes, const QString& path);
 
 // Which of the three files are missing.
@@ -56,11 +64,13 @@ void CreateMissing();
 // and is a regular file open to the program.
 void CheckUsable();
 
-// Crash.qvx <- the running bill. Throws an overflow (6) for a bill that is not finite.
+// Crash.qvx <- the running bill. Throws an overflow (6) for a bill that is not an amount.
 void StoreRunningBill(double bill);
 Field ReadCrashValue();
+// Throws a type mismatch (13) naming the file for a number that is not an amount.
 Field ReadTotal();
 // Total.txt <- old total + amount, alone; a stop or a recovery uses its transaction instead.
+// Throws an overflow (6), leaving the file, when the amount or the sum is not an amount.
 void AddToTotal(double amount);
 
 void ClearCrashFile();
@@ -90,8 +100,8 @@ struct Transaction {
 QString KindName(Transaction::Kind kind);
 
 // A session's start: the start record and its first bill in Crash.qvx, so that a session in
-// the log always has a running bill to recover. Throws an overflow (6) for a bill that is not
-// finite.
+// the log always has a running bill to recover. Every transaction throws an overflow (6), before
+// it changes anything, for a bill or a new total that is not an amount.
 void StartSession(double firstBill, const QString& sessionKey = {});
 // A session's stop: the stop record, Crash.qvx -7, the bill added to the total.
 void StopSession(const QString& billText, double bill, const QString& sessionKey = {});
@@ -114,9 +124,10 @@ struct Pending {
     QString asidePath; // SetAside: its new name (Pending.txt.damaged, or -2, -3, ... after it)
 };
 // Carries out the transaction whose intent record a kill left, if any. A record that cannot be
-// carried out (damaged by hand, not a regular file, a log size that would cut off more than a
-// partial copy of its own log text) is set aside instead, and throws only when that fails.
-// Every transaction calls it before it begins, and a start calls it before anything else.
+// carried out (damaged by hand, an amount that is not one, not a regular file, a log size that
+// would cut off more than a partial copy of its own log text) is set aside instead, and throws only
+// when that fails. Every transaction calls it before it begins, and a start calls it before
+// anything else.
 Pending FinishPending();
 // Removes the temporary files that killed writes left beside the meter files and the settings
 // file; returns how many.

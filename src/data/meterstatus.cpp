@@ -1,14 +1,17 @@
 #include "data/meterstatus.h"
 
+#include "data/durationtext.h"
+#include "data/instancelock.h"
 #include "data/locations.h"
 #include "data/meterfiles.h"
+#include "data/moneytext.h"
 #include "data/safefile.h"
 #include "data/settingsfile.h"
-#include "engine/meter.h"
-#include "engine/moneytext.h"
+#include "history/historystore.h"
 #include "platform/platform.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -16,9 +19,20 @@ namespace MeterStatus {
 
 namespace {
 
-// The log's last record is a session's start ("date time", no stop part yet) while a session
-// runs; the moment it names, or nothing.
+// The running session's start: the history's open row holds it as an instant, whatever locale
+// the running copy writes its log's dates and times in. Without a history that can be read,
+// the log's last record is a session's start ("date time", no stop part yet) while a session
+// runs, in this locale's texts; the moment it names, or nothing.
 std::optional<QDateTime> runningSessionStart() {
+    if (QFileInfo::exists(History::DatabasePath())) {
+        try {
+            const History::Store history(History::Store::ReadOnly::Yes);
+            if (const std::optional<History::SessionRecord> open = history.openSession())
+                return open->start();
+        } catch (const Platform::RuntimeError&) {
+            // read on in the log
+        }
+    }
     // Only a regular file is opened: a FIFO in its place would block the open.
     qint64 size = 0;
     if (SafeFile::Size(MeterFiles::LogPath(), &size))
@@ -41,9 +55,9 @@ std::optional<QDateTime> runningSessionStart() {
 
 Settings currentSettings() {
     try {
-        return SettingsFileCode::ReadSettingsFile().record;
+        return SettingsFile::ReadSettingsFile().record;
     } catch (const Platform::RuntimeError&) {
-        return SettingsFileCode::DialogDefaults();
+        return SettingsFile::DialogDefaults();
     }
 }
 
@@ -66,13 +80,13 @@ Status Read() {
     const Settings settings = currentSettings();
     s.currencySymbol = settings.CurrencySymbol;
     s.currencySuffix = settings.CurrencySuffix;
-    s.running = Platform::InstanceLockHeld();
+    s.running = InstanceLock::Held();
     if (QFile::exists(MeterFiles::TotalPath()))
         s.storedTotal = MeterFiles::ReadTotal().value();
     if (QFile::exists(MeterFiles::CrashPath())) {
         const MeterFiles::Field crash = MeterFiles::ReadCrashValue();
         const bool holdsBill = crash.kind == MeterFiles::Field::Number && crash.number != 0 &&
-                               crash.number != MeterFiles::IdleMarker;
+                               MeterFiles::IsAmount(crash.number);
         if (holdsBill && s.running) {
             s.session = true;
             s.bill = crash.number;
@@ -95,7 +109,7 @@ QString Sentence(const Status& s) {
     if (s.session) {
         line = QStringLiteral("Tolvaro runs, online");
         if (s.secondsOnline)
-            line += QStringLiteral(" for ") + Meter::FormatDuration(double(*s.secondsOnline));
+            line += QStringLiteral(" for ") + formatDuration(double(*s.secondsOnline));
         line += QStringLiteral(", bill ") + billText(s, s.bill);
     } else if (s.running) {
         line = QStringLiteral("Tolvaro runs, offline");
@@ -118,8 +132,7 @@ QByteArray Json(const Status& s) {
     o[QStringLiteral("seconds_online")] =
         s.secondsOnline ? QJsonValue(double(*s.secondsOnline)) : QJsonValue();
     o[QStringLiteral("time_online")] =
-        s.secondsOnline ? QJsonValue(Meter::FormatDuration(double(*s.secondsOnline)))
-                        : QJsonValue();
+        s.secondsOnline ? QJsonValue(formatDuration(double(*s.secondsOnline))) : QJsonValue();
     o[QStringLiteral("total")] = s.total();
     o[QStringLiteral("stored_total")] = s.storedTotal;
     o[QStringLiteral("total_text")] = totalText(s);

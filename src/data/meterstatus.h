@@ -12,7 +12,8 @@ struct Status {
     bool running = false; // a copy of the program holds the lock on these files
     bool session = false; // that copy meters a session
     double bill = 0;      // the session's bill while one runs, else 0
-    // Seconds since the session's start record in the log; unknown when it cannot be read.
+    // Seconds since the session's start (its open row in the history, else its start record in
+    // the log); unknown when neither can be read.
     std::optional<qint64> secondsOnline;
     double storedTotal = 0; // Total.txt: the finished sessions, the running bill not in it
     // A bill Crash.qvx holds while no copy runs: the next start offers to recover it.

@@ -45,7 +45,7 @@ QByteArray encoded(const QString& path) {
 
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd(fd) {}
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
     ~Descriptor() {
         if (fd >= 0)
             ::close(fd);
@@ -135,25 +135,59 @@ int ErrorNumber(int savedErrno) {
     }
 }
 
-QString WriteTarget(const QString& path) {
+namespace {
+
+// The kernel's rule for following a link in a sticky, world-writable folder: only a link of
+// the follower's own or of the folder's owner is followed there, so that nobody can aim a
+// program at a file of its user's through a shared folder.
+bool sharedFolderRefuses(const QString& link, const struct stat& linkStat) {
+    if (linkStat.st_uid == ::geteuid())
+        return false;
+    struct stat folder {};
+    if (::stat(encoded(QFileInfo(link).absolutePath()).constData(), &folder) != 0)
+        return false; // the write fails on the folder with the kernel's own error
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return shared && linkStat.st_uid != folder.st_uid;
+}
+
+Result resolve(const QString& path, bool checkShared, QString* target) {
     QString current = path;
     for (int depth = 0; depth < MaxLinkDepth; ++depth) {
         const QByteArray name = encoded(current);
         struct stat st {};
         if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return current;
-        char target[PATH_MAX];
-        const ssize_t n = ::readlink(name.constData(), target, sizeof target - 1);
+            break;
+        if (checkShared && sharedFolderRefuses(current, st))
+            return Failure{EACCES, (current == path ? QStringLiteral("it") : current) +
+                                       QStringLiteral(" is a symbolic link of another user in a "
+                                                      "shared folder, which is not followed")};
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(name.constData(), buffer, sizeof buffer - 1);
         if (n < 0)
-            return current;
-        const QString next = QFile::decodeName(QByteArray(target, n));
+            break;
+        const QString next = QFile::decodeName(QByteArray(buffer, n));
         current = QDir::cleanPath(QFileInfo(current).dir().absoluteFilePath(next));
     }
-    return current; // a loop: the write fails on it with the kernel's own error
+    *target = current; // after a loop: the write fails on it with the kernel's own error
+    return {};
+}
+
+} // namespace
+
+QString WriteTarget(const QString& path) {
+    QString target;
+    resolve(path, false, &target);
+    return target;
+}
+
+Result ResolveForWrite(const QString& path, QString* target) {
+    return resolve(path, true, target);
 }
 
 Result Replace(const QString& path, const QByteArray& bytes) {
-    const QString target = WriteTarget(path);
+    QString target;
+    if (Result refused = ResolveForWrite(path, &target))
+        return refused;
     const QByteArray name = encoded(target);
     struct stat old {};
     const bool exists = ::stat(name.constData(), &old) == 0;
@@ -191,7 +225,10 @@ Result Replace(const QString& path, const QByteArray& bytes) {
 }
 
 Result Append(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
-    const QByteArray name = encoded(path);
+    QString target;
+    if (Result refused = ResolveForWrite(path, &target))
+        return refused;
+    const QByteArray name = encoded(target);
     struct stat st {};
     const bool existed = ::stat(name.constData(), &st) == 0;
     if (existed) {
@@ -199,9 +236,11 @@ Result Append(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
             return bad;
     }
     // Non-blocking, so that a FIFO put in the file's place between the check and the open
-    // fails at once instead of waiting for a reader.
-    Descriptor fd(::open(name.constData(),
-                         O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
+    // fails at once instead of waiting for a reader; the links were followed above, so a link
+    // put in its place then is not.
+    Descriptor fd(::open(
+        name.constData(),
+        O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0666));
     if (fd.get() < 0)
         return failure(errno);
     if (::fstat(fd.get(), &st) != 0)
@@ -217,7 +256,7 @@ Result Append(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
     if (fd.release() != 0)
         return failure(errno);
     // A file made here lasts through a power loss only with its directory entry.
-    return existed ? Result{} : SyncDirectory(QFileInfo(WriteTarget(path)).absolutePath());
+    return existed ? Result{} : SyncDirectory(QFileInfo(target).absolutePath());
 }
 
 Result ReadHead(const QString& path, qint64 maxBytes, QByteArray* bytes) {

@@ -5,7 +5,10 @@
 //
 // Every operation refuses a file that is not a regular file (a FIFO, a device, a directory)
 // instead of blocking on it or reading it without end, and follows a symbolic link to the file
-// it names, so that a linked file stays linked.
+// it names, so that a linked file stays linked. A write never follows a link that the kernel's
+// protection of shared folders (fs.protected_symlinks) would refuse, whether or not that
+// protection is on: one in a sticky world-writable folder (such as /tmp) whose owner is
+// neither the writer nor the folder's owner. It fails with EACCES and says why.
 #pragma once
 
 #include <QByteArray>
@@ -28,6 +31,8 @@ int ErrorNumber(int savedErrno);
 // The file that a write of `path` changes: `path` itself, or the file at the end of its chain of
 // symbolic links.
 QString WriteTarget(const QString& path);
+// The same, refusing a link of another user in a shared folder (see above).
+Result ResolveForWrite(const QString& path, QString* target);
 
 // Replaces the file's bytes: a temporary file beside it (named after it plus "." and six
 // characters), written, synced, renamed over the old file, the directory synced. On failure the

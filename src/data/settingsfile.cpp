@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace SettingsFileCode {
+namespace SettingsFile {
 
 namespace {
 
@@ -103,12 +103,17 @@ private:
     qsizetype pos = 0;
 };
 
+// An item as a warning shows it: a long one cut, so that the box stays narrower than a screen.
 QString shown(const Item& item) {
     if (item.kind == Item::Missing)
         return QStringLiteral("nothing");
+    constexpr qsizetype Longest = 40;
+    QString text = item.text;
+    if (text.size() > Longest)
+        text = text.left(Longest) + QChar(0x2026);
     if (item.kind == Item::Quoted || item.kind == Item::Garbled)
-        return QLatin1Char('"') + item.text + QLatin1Char('"');
-    return item.text;
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    return text;
 }
 
 QString quoted(const QString& text) {
@@ -151,6 +156,11 @@ QString decodeSettingsText(const QByteArray& bytes) {
 double longestBill(double units, double pulse) {
     const double divisor = std::max(1.0, std::nearbyint(pulse));
     return units * std::trunc(std::nearbyint(pulse + LongestSessionSeconds) / divisor);
+}
+
+// Whether the bills of every session up to the longest are amounts the meter files can hold.
+bool billsFit(double units, double pulse) {
+    return std::fabs(longestBill(units, pulse)) < MeterFiles::AmountLimit; // false for NaN
 }
 
 } // namespace
@@ -215,9 +225,12 @@ QString TariffProblem(const Settings& record) {
     if (!std::isfinite(*pulse))
         return QStringLiteral("The pulse length %1 is too long to calculate with.")
             .arg(quoted(record.PulseLength));
-    if (!std::isfinite(longestBill(*ToNumber(record.UnitsPerPulse), *pulse)))
+    if (!billsFit(*ToNumber(record.UnitsPerPulse), *pulse))
         return QStringLiteral("The currency units per pulse %1 is too large: the bill of a long "
                               "session cannot be calculated.")
+            .arg(quoted(record.UnitsPerPulse));
+    if (*ToNumber(record.UnitsPerPulse) < 0)
+        return QStringLiteral("The currency units per pulse %1 cannot be negative.")
             .arg(quoted(record.UnitsPerPulse));
     return {};
 }
@@ -292,9 +305,10 @@ ParseResult ParseSettingsFile(const QByteArray& bytes) {
         }
     }
     if (holdsText(items[2]) && r.UnitsPerPulse != defaults.UnitsPerPulse &&
-        !std::isfinite(longestBill(*ToNumber(r.UnitsPerPulse), *PulseSeconds(r)))) {
-        damaged(2, QStringLiteral("the currency units per pulse, a number small enough to "
-                                  "calculate a bill with"));
+        (!billsFit(*ToNumber(r.UnitsPerPulse), *PulseSeconds(r)) ||
+         *ToNumber(r.UnitsPerPulse) < 0)) {
+        damaged(2, QStringLiteral("the currency units per pulse, a number of 0 or more small "
+                                  "enough to calculate a bill with"));
         r.UnitsPerPulse = defaults.UnitsPerPulse;
     }
     tick(5, r.AutoDetect);
@@ -331,15 +345,21 @@ QString LoadSettings() {
     settings = parsed.record;
     if (parsed.problems.isEmpty())
         return {};
+    // A few lines only, so that the box stays smaller than a screen.
+    constexpr qsizetype Listed = 3;
+    QStringList listed = parsed.problems.mid(0, Listed);
+    if (parsed.problems.size() > Listed)
+        listed << QStringLiteral("and %1 more").arg(parsed.problems.size() - Listed);
     return QStringLiteral("The settings file %1 is damaged:\n%2\n\nThose settings have been set "
                           "to their starting values. The file will be rewritten when you confirm "
                           "the settings with OK.")
-        .arg(path, parsed.problems.join(QLatin1Char('\n')));
+        .arg(path, listed.join(QLatin1Char('\n')));
 }
 
 void ShowLoadWarning(const QString& warning) {
     if (!warning.isEmpty())
-        Platform::MsgBox(warning, Platform::Exclamation, QStringLiteral("Tolvaro"));
+        Platform::MsgBox(warning, Platform::Buttons::Ok, Platform::Icon::Exclamation,
+                         QStringLiteral("Tolvaro"));
 }
 
 void SaveSettings() {
@@ -348,4 +368,4 @@ void SaveSettings() {
                         [&] { MeterFiles::WriteWholeFile(SettingsPath(), bytes); });
 }
 
-} // namespace SettingsFileCode
+} // namespace SettingsFile

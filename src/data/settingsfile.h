@@ -23,7 +23,7 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-namespace SettingsFileCode {
+namespace SettingsFile {
 
 // The one process-wide record; everyone reads its fields at the moment of use.
 inline Settings settings;
@@ -66,8 +66,9 @@ std::optional<double> ToNumber(const QString& text);
 std::optional<double> PulseSeconds(const Settings& record);
 
 // Why a record cannot be metered with, or empty: a unit count or pulse length that is not a
-// number, a pulse of 0.5 second or less, a pulse or a bill of a 1000-day session too large to
-// calculate, a text the file cannot hold as one item.
+// number, a pulse of 0.5 second or less, a pulse too large to calculate, a bill of a 1000-day
+// session past what the meter files hold (MeterFiles::AmountLimit), a negative unit count, a
+// text the file cannot hold as one item.
 QString TariffProblem(const Settings& record);
 
-} // namespace SettingsFileCode
+} // namespace SettingsFile

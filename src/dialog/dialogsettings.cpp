@@ -1,12 +1,12 @@
 #include "dialog/dialogsettings.h"
 
-#include "dialog/dialog.h"
+#include "dialog/settingsdialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace SettingsFileCode {
+namespace SettingsFile {
 
 namespace {
 
@@ -31,7 +31,7 @@ qint16 tickOf(const QCheckBox* box) {
 
 } // namespace
 
-void SettingsToDialog(Dialog& d) {
+void SettingsToDialog(SettingsDialog& d) {
     const Settings& s = settings;
     d.CurrencyBox->setText(s.CurrencySymbol);
     d.UnitBox->setText(s.UnitsPerPulse);
@@ -56,7 +56,7 @@ void SettingsToDialog(Dialog& d) {
     setTick(d.Check7, s.BeepOnIncrease);
 }
 
-Settings DialogRecord(const Dialog& d, Settings r) {
+Settings DialogRecord(const SettingsDialog& d, Settings r) {
     r.CurrencySymbol = d.CurrencyBox->text();
     r.UnitsPerPulse = d.UnitBox->text();
     r.PulseLength = d.PulseBox->text();
@@ -81,8 +81,8 @@ Settings DialogRecord(const Dialog& d, Settings r) {
     return r;
 }
 
-void DialogToSettings(const Dialog& d) {
+void DialogToSettings(const SettingsDialog& d) {
     settings = DialogRecord(d, settings);
 }
 
-} // namespace SettingsFileCode
+} // namespace SettingsFile

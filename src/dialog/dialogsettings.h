@@ -3,17 +3,17 @@
 
 #include "data/settingsfile.h"
 
-class Dialog;
+class SettingsDialog;
 
-namespace SettingsFileCode {
+namespace SettingsFile {
 
 // The live record into the dialog's controls. The order of the steps matters: ticking Check3
 // runs its handler, which asks only while the dialog is visible.
-void SettingsToDialog(Dialog& dialog);
+void SettingsToDialog(SettingsDialog& dialog);
 // The dialog's controls into the live record.
-void DialogToSettings(const Dialog& dialog);
+void DialogToSettings(const SettingsDialog& dialog);
 // The record the controls would give, starting from `record` for an option pair of which
 // neither button is selected.
-Settings DialogRecord(const Dialog& dialog, Settings record);
+Settings DialogRecord(const SettingsDialog& dialog, Settings record);
 
-} // namespace SettingsFileCode
+} // namespace SettingsFile

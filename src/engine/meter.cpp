@@ -1,9 +1,10 @@
 #include "engine/meter.h"
 
+#include "data/durationtext.h"
 #include "data/meterfiles.h"
+#include "data/moneytext.h"
 #include "data/settingsfile.h"
-#include "engine/checkconnection.h"
-#include "engine/moneytext.h"
+#include "engine/connectionsources.h"
 #include "engine/tariff.h"
 #include "platform/platform.h"
 
@@ -14,15 +15,7 @@
 
 namespace {
 const QString WindowCaption = QStringLiteral("Tolvaro");
-constexpr int QuestionStyle = Platform::YesNo + Platform::Question; // 36
 
-// A number with the format "00": at least two digits, the minus sign before them. Worked in
-// floating point, so that no value is too large to negate.
-QString twoDigits(double value) {
-    const double whole = std::nearbyint(value);
-    const QString digits = QString::number(std::fabs(whole), 'f', 0).rightJustified(2, u'0');
-    return whole < 0 ? QLatin1Char('-') + digits : digits;
-}
 // The bill when the counter stands at `counter` seconds: each pulse begun is paid.
 double billFor(double counter) {
     return Tariff::UnitsPerPulse() * Tariff::IntegerDivide(counter, Tariff::PulseSeconds());
@@ -39,15 +32,15 @@ bool replaced(QString& kept, const QString& text) {
 Meter::Meter(QObject* parent)
     : QObject(parent), captionShown(WindowCaption),
       tooltipShown(QStringLiteral("Tolvaro (Offline)")), sources(new ConnectionSources(this)) {
-    TimerOnlineCheck = new QTimer(this);
-    TimerOnlineCheck->setSingleShot(true);
-    TimerOnlineCheck->setInterval(0);
-    BillTimer = new QTimer(this);
-    BillTimer->setInterval(1000);
+    pollDue = new QTimer(this);
+    pollDue->setSingleShot(true);
+    pollDue->setInterval(0);
+    billTick = new QTimer(this);
+    billTick->setInterval(1000);
     // Precise, so that each tick lands on its whole second rather than up to 5 % off.
-    BillTimer->setTimerType(Qt::PreciseTimer);
-    connect(TimerOnlineCheck, &QTimer::timeout, this, &Meter::TimerOnlineCheck_Timer);
-    connect(BillTimer, &QTimer::timeout, this, &Meter::billTimerDue);
+    billTick->setTimerType(Qt::PreciseTimer);
+    connect(pollDue, &QTimer::timeout, this, &Meter::pollConnection);
+    connect(billTick, &QTimer::timeout, this, &Meter::billTimerDue);
     // The poll's inputs besides the settings and the meter's questions: the connection, the
     // session (running, quick start, what may be pressed), and the tick, which overwrites the
     // status words the poll keeps in the displays while a link is up in manual mode.
@@ -64,44 +57,36 @@ void Meter::startPolling() {
 }
 
 void Meter::setConnected(bool connected) {
-    Connected = connected;
+    online = connected;
     pollSoon();
 }
 
 void Meter::pollSoon() {
-    if (polling && !TimerOnlineCheck->isActive())
-        TimerOnlineCheck->start();
-}
-
-QString Meter::FormatDuration(double seconds) {
-    const double s = Tariff::Mod(seconds, 60);
-    const double m = (seconds - s) / 60; // total minutes
-    const double h = (m - Tariff::Mod(m, 60)) / 60;
-    return twoDigits(h) + QLatin1Char(':') + twoDigits(m - 60 * h) + QLatin1Char(':') +
-           twoDigits(s);
+    if (polling && !pollDue->isActive())
+        pollDue->start();
 }
 
 void Meter::showStoredTotal() {
     setDisplayText(total, MoneyText::TotalText(MeterFiles::ReadTotal().value()));
 }
 
-void Meter::BillTimer_Timer() {
+void Meter::tick() {
     Platform::Guard([&] {
-        const Settings& settings = SettingsFileCode::settings; // read afresh at every step
-        numsecs += 1;
+        const Settings& settings = SettingsFile::settings; // read afresh at every step
+        current.counter += 1;
         const double pulse = Tariff::PulseSeconds();
-        const double pulsesBegun = Tariff::IntegerDivide(numsecs, pulse);
-        if (settings.BeepOnIncrease == 1 && numsecs / pulse == pulsesBegun && !beepedInDelivery) {
+        const double pulsesBegun = Tariff::IntegerDivide(current.counter, pulse);
+        if (settings.BeepOnIncrease == 1 && current.counter / pulse == pulsesBegun &&
+            !beepedInDelivery) {
             Platform::Beep();
             beepedInDelivery = true;
         }
-        CBill = billFor(numsecs);
-        current.bill = CBill;
-        setDisplayText(billShown, MoneyText::BillText(CBill));
-        files.storeRunningBill(CBill);
-        current.seconds = numsecs - Tariff::PulseSeconds();
-        setDisplayText(timeShown, FormatDuration(current.seconds));
-        setDisplayText(total, MoneyText::TotalText(files.total().value() + CBill));
+        current.bill = billFor(current.counter);
+        setDisplayText(billShown, MoneyText::BillText(current.bill));
+        files.storeRunningBill(current.bill);
+        current.seconds = current.counter - Tariff::PulseSeconds();
+        setDisplayText(timeShown, formatDuration(current.seconds));
+        setDisplayText(total, MoneyText::TotalText(files.total().value() + current.bill));
         if (settings.BillInTitle == 1) {
             setCaption(billShown);
             setTooltip(QStringLiteral("Current Bill: ") + billShown);
@@ -119,31 +104,32 @@ void Meter::billTimerDue() {
         const qint64 elapsed = Platform::MonotonicMs() - current.startedMonotonicMs;
         const qint64 due = 1 + elapsed / 1000;
         beepedInDelivery = false;
-        while (ticksRun < due && BillTimer->isActive()) {
+        while (ticksRun < due && billTick->isActive()) {
             ++ticksRun;
-            BillTimer_Timer();
+            tick();
         }
-        if (BillTimer->isActive())
+        if (billTick->isActive())
             aimBillTimer();
     });
 }
 
 void Meter::aimBillTimer() {
     const qint64 next = current.startedMonotonicMs + ticksRun * 1000;
-    BillTimer->start(int(qMax<qint64>(0, next - Platform::MonotonicMs())));
+    billTick->start(int(qMax<qint64>(0, next - Platform::MonotonicMs())));
 }
 
 bool Meter::refuseUnusableTariff() {
-    const QString problem = SettingsFileCode::TariffProblem(SettingsFileCode::settings);
+    const QString problem = SettingsFile::TariffProblem(SettingsFile::settings);
     if (problem.isEmpty())
         return false;
     ask(problem + QStringLiteral("\nThe bill cannot be calculated, so no session was started. "
                                  "Correct it under Settings."),
-        Platform::Critical, WindowCaption);
+        Platform::Buttons::Ok, Platform::Icon::Critical, WindowCaption);
     return true;
 }
 
-int Meter::ask(const QString& text, int style, const QString& title) {
+Platform::Answer Meter::ask(const QString& text, Platform::Buttons buttons, Platform::Icon icon,
+                            const QString& title) {
     questionWaiting = true;
     // Once the box has closed, the poll looks again at what it skipped meanwhile.
     struct Answered {
@@ -153,10 +139,10 @@ int Meter::ask(const QString& text, int style, const QString& title) {
             meter.pollSoon();
         }
     } answered{*this};
-    return Platform::MsgBox(text, style, title);
+    return Platform::MsgBox(text, buttons, icon, title);
 }
 
-void Meter::btnStart_Click() {
+void Meter::toggleSession() {
     // A question of the meter's waits for its answer: nothing may start or stop behind it.
     if (questionWaiting)
         return;
@@ -166,19 +152,21 @@ void Meter::btnStart_Click() {
             // Checked first, so that nothing changes and no other question is asked.
             if (refuseUnusableTariff())
                 return;
-            if (!Connected &&
+            if (!online &&
                 ask(QStringLiteral("You are currently not online. Do you still want to start "
                                    "the bill calculations?"),
-                    QuestionStyle, QStringLiteral("Confirmation")) != Platform::IdYes)
+                    Platform::Buttons::YesNo, Platform::Icon::Question,
+                    QStringLiteral("Confirmation")) != Platform::Answer::Yes)
                 return;
             current = Session{};
             current.how = kind;
             startSession();
         } else {
-            if (Connected &&
+            if (online &&
                 ask(QStringLiteral("You are currently online. Do you still want to stop the "
                                    "bill calculations?"),
-                    QuestionStyle, QStringLiteral("Confirmation")) != Platform::IdYes)
+                    Platform::Buttons::YesNo, Platform::Icon::Question,
+                    QStringLiteral("Confirmation")) != Platform::Answer::Yes)
                 return;
             if (!running) // a hang-up stopped it while the question waited
                 return;
@@ -190,18 +178,18 @@ void Meter::btnStart_Click() {
 void Meter::startSession() {
     running = true;
     emit sessionStateChanged();
-    numsecs = Tariff::PulseSeconds();
+    current.counter = Tariff::PulseSeconds();
     current.started = Platform::Now();
     // The start record and the first tick's bill go to the files together, so that a session
     // in the log always has a bill to stop or to recover.
-    MeterFiles::StartSession(billFor(numsecs + 1), sessionKey());
-    files.billStored(billFor(numsecs + 1));
+    MeterFiles::StartSession(billFor(current.counter + 1), sessionKey());
+    files.billStored(billFor(current.counter + 1));
     current.startedMonotonicMs = Platform::MonotonicMs();
     ticksRun = 1; // the tick run right here
-    BillTimer->start(1000);
+    billTick->start(1000);
     beepedInDelivery = false;
-    BillTimer_Timer();
-    if (BillTimer->isActive())
+    tick();
+    if (billTick->isActive())
         aimBillTimer();
     emit sessionStarted(current);
 }
@@ -212,29 +200,29 @@ QString Meter::sessionKey() const {
 
 void Meter::stopSession() {
     running = false;
-    BillTimer->stop();
+    billTick->stop();
     emit sessionStateChanged();
     // The stop record, -7 and the total change together or, after a kill, at the next start.
-    MeterFiles::StopSession(billShown, CBill, sessionKey());
+    MeterFiles::StopSession(billShown, current.bill, sessionKey());
     setCaption(WindowCaption);
     setTooltip(QStringLiteral("Tolvaro (Offline)"));
     emit sessionStopped(current);
 }
 
-void Meter::btnHelp_Click() {
+void Meter::toggleQuickStart() {
     Platform::Guard([this] {
         if (!quickStart) {
             if (refuseUnusableTariff())
                 return;
             quickStart = true;
-            Connected = true;
-            FalseConnect = true;
+            online = true;
+            quickStartWasUsed = true;
             nextStart = StartKind::QuickStart;
-            btnStart_Click(); // starts without a question: Connected is true
+            toggleSession(); // starts without a question: online is true
         } else {
             quickStart = false;
-            Connected = false;
-            btnStart_Click(); // stops without a question: Connected is false
+            online = false;
+            toggleSession(); // stops without a question: online is false
         }
         emit sessionStateChanged();
     });
@@ -243,12 +231,12 @@ void Meter::btnHelp_Click() {
 bool Meter::isConnected() {
     const ConnectionSources::Answer answer = sources->IsConnected();
     if (answer.error != 0)
-        ask(QStringLiteral("Error %1 Has Occured!").arg(answer.error), Platform::Critical,
-            QStringLiteral("Error!"));
+        ask(QStringLiteral("Error %1 Has Occured!").arg(answer.error), Platform::Buttons::Ok,
+            Platform::Icon::Critical, QStringLiteral("Error!"));
     return answer.connected;
 }
 
-void Meter::TimerOnlineCheck_Timer() {
+void Meter::pollConnection() {
     // Not before start-up has finished and never inside itself. While a question of the
     // meter's own waits, only the stop after a hang-up runs: it asks nothing, so no question
     // is asked twice, and the bill does not run on behind the question. Boxes of other windows
@@ -261,42 +249,42 @@ void Meter::TimerOnlineCheck_Timer() {
         ~Done() { flag = false; }
     } done{pollRunning};
     if (questionWaiting) {
-        if (running && Connected && startAllowed())
+        if (running && online && startAllowed())
             stopAfterHangUp();
         return;
     }
     Platform::Guard([&] {
-        const Settings& settings = SettingsFileCode::settings;
+        const Settings& settings = SettingsFile::settings;
         // Each condition asks afresh.
         bool up = isConnected();
-        if (up && settings.AutoDetect == 1 && !Connected) {
-            Connected = true;
+        if (up && settings.AutoDetect == 1 && !online) {
+            online = true;
             if (settings.ShowWhenOnline != 0)
                 emit showMinimizedRequested();
             nextStart = StartKind::Automatic;
-            btnStart_Click();
+            toggleSession();
             return;
         }
         up = isConnected();
         if (up && settings.AutoDetect == 0) {
             setDisplayText(billShown, QStringLiteral("You are"));
             setDisplayText(timeShown, QStringLiteral("Online!"));
-            Connected = true;
+            online = true;
             return;
         }
         up = isConnected();
-        if (!up && Connected && startAllowed()) {
-            Connected = false;
+        if (!up && online && startAllowed()) {
+            online = false;
             if (settings.ShowWhenOnline != 0)
                 emit hideRequested();
-            btnStart_Click();
+            toggleSession();
             return;
         }
         up = isConnected();
-        if (!up && !Connected && !running) {
+        if (!up && !online && !running) {
             setDisplayText(billShown, QStringLiteral("Not"));
             setDisplayText(timeShown, QStringLiteral("Online"));
-            Connected = false;
+            online = false;
         }
     });
 }
@@ -306,8 +294,8 @@ void Meter::stopAfterHangUp() {
         const ConnectionSources::Answer answer = sources->IsConnected();
         if (answer.error != 0 || answer.connected)
             return; // an error is told by the full poll once the question is answered
-        Connected = false;
-        if (SettingsFileCode::settings.ShowWhenOnline != 0)
+        online = false;
+        if (SettingsFile::settings.ShowWhenOnline != 0)
             emit hideRequested();
         stopSession();
     });

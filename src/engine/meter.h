@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/tickfiles.h"
+#include "platform/platform.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -28,8 +29,9 @@ public:
     struct Session {
         QDateTime started;             // Platform::Now() at the start
         qint64 startedMonotonicMs = 0; // Platform::MonotonicMs() at the start
+        double counter = 0;            // the second counter, started at one pulse length
         double seconds = 0;            // time online, as the time display shows it
-        double bill = 0;               // the bill, CBill
+        double bill = 0;               // the bill of the session
         StartKind how = StartKind::ByHand;
     };
 
@@ -42,11 +44,9 @@ public:
     bool startAllowed() const { return !quickStart; }
     // Whether the quick start may be used: not during a session it did not start, unless a
     // quick start has been used before in this run.
-    bool quickStartAllowed() const { return !running || FalseConnect; }
-    bool connected() const { return Connected; }
-    double counter() const { return numsecs; }
-    double bill() const { return CBill; }
-    bool quickStartUsed() const { return FalseConnect; }
+    bool quickStartAllowed() const { return !running || quickStartWasUsed; }
+    bool connected() const { return online; }
+    bool quickStartUsed() const { return quickStartWasUsed; }
     const Session& session() const { return current; }
     // The session's name in the meter files' transactions: its start instant.
     QString sessionKey() const;
@@ -59,8 +59,8 @@ public:
     QString tooltip() const { return tooltipShown; }
 
     ConnectionSources& connection() { return *sources; }
-    QTimer* billTimer() const { return BillTimer; }
-    QTimer* pollTimer() const { return TimerOnlineCheck; }
+    QTimer* billTimer() const { return billTick; }
+    QTimer* pollTimer() const { return pollDue; }
 
     // The end of start-up: from now on the poll and the tick do their work.
     void startPolling();
@@ -71,8 +71,6 @@ public:
     // started or stopped while connected asks no question.
     void setConnected(bool connected);
 
-    // Hours, minutes and seconds of at least two digits each, joined by ":".
-    static QString FormatDuration(double seconds);
     // Shows why the tariff of the settings record cannot be metered and returns true, or
     // returns false when it can.
     bool refuseUnusableTariff();
@@ -80,13 +78,13 @@ public:
 public slots:
     // The only place where a session starts or stops. Asks first when starting while not
     // connected or stopping while connected.
-    void btnStart_Click();
+    void toggleSession();
     // The quick start: meters as if connected; again, it ends that session.
-    void btnHelp_Click();
+    void toggleQuickStart();
     // One second of the running session.
-    void BillTimer_Timer();
+    void tick();
     // The connection poll: starts and stops sessions as links come and go.
-    void TimerOnlineCheck_Timer();
+    void pollConnection();
     // The settings record may have changed (the settings dialog applied or reread it).
     void settingsChanged() { pollSoon(); }
 
@@ -112,20 +110,18 @@ private:
     void stopSession();
     void stopAfterHangUp(); // the poll's stop, behind a question of the meter's own
     // A question of the meter's own; while it waits the poll does nothing.
-    int ask(const QString& text, int style, const QString& title);
+    Platform::Answer ask(const QString& text, Platform::Buttons buttons, Platform::Icon icon,
+                         const QString& title);
     // IsConnected, with its failure shown as the error box.
     bool isConnected();
     void setDisplayText(QString& field, const QString& text);
     void setCaption(const QString& text);
     void setTooltip(const QString& text);
 
-    // The session state: the second counter (offset by one pulse), whether the program
-    // believes a connection is up, the bill of the current or last session, and whether a
-    // quick start has been used in this run.
-    double numsecs = 0;
-    bool Connected = false;
-    double CBill = 0;
-    bool FalseConnect = false;
+    // Besides the session itself: whether the program believes a connection is up, and
+    // whether a quick start has been used in this run.
+    bool online = false;
+    bool quickStartWasUsed = false;
     bool running = false;
     bool quickStart = false;
 
@@ -136,8 +132,8 @@ private:
     QString total, billShown, timeShown, captionShown, tooltipShown;
 
     ConnectionSources* sources = nullptr;
-    QTimer* TimerOnlineCheck = nullptr; // single shot, 0 ms: the next poll, while one is due
-    QTimer* BillTimer = nullptr;        // the bill tick, aimed at each whole second
+    QTimer* pollDue = nullptr;  // single shot, 0 ms: the next poll, while one is due
+    QTimer* billTick = nullptr; // the bill tick, aimed at each whole second
     bool polling = false;
     bool questionWaiting = false;
     bool pollRunning = false;

@@ -10,9 +10,9 @@ namespace Tariff {
 double Number(const QString& text);
 
 // PulseLength in seconds (times 60 when it counts minutes), from the record as it is now.
-double PulseSeconds(const Settings& record = SettingsFileCode::settings);
+double PulseSeconds(const Settings& record = SettingsFile::settings);
 // UnitsPerPulse as a number, from the record as it is now.
-double UnitsPerPulse(const Settings& record = SettingsFileCode::settings);
+double UnitsPerPulse(const Settings& record = SettingsFile::settings);
 
 // Integer division: both operands rounded to whole numbers (halves to the even neighbour),
 // then the quotient truncated. A divisor that rounds to 0 raises division by zero (11).

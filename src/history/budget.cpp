@@ -1,8 +1,8 @@
 #include "history/budget.h"
 
 #include "data/bytestext.h"
-#include "engine/meter.h"
-#include "engine/moneytext.h"
+#include "data/durationtext.h"
+#include "data/moneytext.h"
 #include "history/notifier.h"
 #include "platform/platform.h"
 
@@ -30,7 +30,7 @@ QString AmountText(double amount) {
 }
 
 QString DurationText(double seconds) {
-    return Meter::FormatDuration(std::round(seconds));
+    return formatDuration(std::round(seconds));
 }
 
 bool HangUp(const QString& activeConnection) {
@@ -76,10 +76,7 @@ History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 ru
     if (cachedPeriod != period.start) {
         const qint64 from = period.start.toSecsSinceEpoch();
         const qint64 to = period.end.toSecsSinceEpoch();
-        cachedTotals = {};
-        for (const History::SessionRecord& s : store.overlapping(from, to))
-            if (s.id != runningId)
-                cachedTotals += History::ShareIn(s, from, to);
+        cachedTotals = store.totalsIn(from, to, runningId);
         cachedPeriod = period.start;
     }
     return cachedTotals;
@@ -87,6 +84,8 @@ History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 ru
 
 void BudgetWatch::check(const History::SessionRecord& running) {
     const HistoryOptions::Options o = HistoryOptions::Load();
+    if (!o.moneyBudget && !o.hoursBudget)
+        return; // no budget: nothing to add up
     const History::Period period =
         History::BillingPeriodOf(Platform::Now().date(), o.periodStartDay);
     History::Totals used = finishedIn(period, running.id);

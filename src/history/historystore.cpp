@@ -39,7 +39,13 @@ const char* const migrations[] = {
     // 3: the sessions by length, so that opening finds the longest one without reading every
     // row (the history is opened at a session's start, before its first tick).
     "CREATE INDEX sessions_by_span ON sessions (end_utc - start_utc);",
-    // 4: the bytes each session's link carried, NULL where they are not known.
+    // 4: the open rows on their own, so that a session's start finds them without reading the
+    // history through; and whether a row's end is known (a crash line of the log has none).
+    ("CREATE INDEX sessions_open ON sessions (start_utc) WHERE ended_how = '';"
+     "ALTER TABLE sessions ADD COLUMN end_known INTEGER NOT NULL DEFAULT 1;"
+     "UPDATE sessions SET end_known = 0 WHERE imported = 1 AND end_utc = start_utc"
+     " AND seconds = 0 AND ended_how IN ('recovered', 'declined', 'damaged crash file');"),
+    // 5: the bytes each session's link carried, NULL where they are not known.
     ("ALTER TABLE sessions ADD COLUMN bytes_received INTEGER;"
      "ALTER TABLE sessions ADD COLUMN bytes_sent INTEGER;"),
 };
@@ -47,8 +53,8 @@ static_assert(std::size(migrations) == Store::SchemaVersion);
 
 const char* const columns = "id, start_utc, start_offset, end_utc, end_offset, seconds, bill,"
                             " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how,"
-                            " connection, ended_how, imported, session_key, bytes_received,"
-                            " bytes_sent";
+                            " connection, ended_how, imported, session_key, end_known,"
+                            " bytes_received, bytes_sent";
 
 QVariant optional(const std::optional<double>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
@@ -91,8 +97,9 @@ SessionRecord fromRow(const QSqlQuery& q) {
     s.ended = HowEndedFromWord(q.value(13).toString());
     s.imported = q.value(14).toBool();
     s.key = q.value(15).toString();
-    s.bytesReceived = bytes(q.value(16));
-    s.bytesSent = bytes(q.value(17));
+    s.endKnown = q.value(16).toBool();
+    s.bytesReceived = bytes(q.value(17));
+    s.bytesSent = bytes(q.value(18));
     return s;
 }
 
@@ -101,30 +108,64 @@ QString select(const char* where) {
         .arg(QLatin1String(columns), QLatin1String(where));
 }
 
+// SQLite's result codes for a database another connection holds locked (SQLITE_BUSY and
+// SQLITE_LOCKED, with their extended codes in the upper bits).
+bool busyCode(const QSqlError& error) {
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 5 || code == 6;
+}
+
+const QString BusyWords = QStringLiteral("is busy");
+
 } // namespace
 
 QString DatabasePath() {
     return Locations::DataFile(Locations::HistoryName);
 }
 
-Store::Store(const QString& path) : file(path) {
-    static QAtomicInt serial;
-    connectionName = QStringLiteral("history-%1").arg(serial.fetchAndAddRelaxed(1));
+bool IsBusy(const Platform::RuntimeError& error) {
+    return error.description.contains(QLatin1Char(' ') + BusyWords + QLatin1Char(':'));
+}
+
+Store::Store(const QString& path, const std::function<void(Store&)>& fillNew) : file(path) {
     wasCreated = !QFileInfo::exists(path);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    db.setDatabaseName(path);
-    if (!db.open())
-        fail(QStringLiteral("cannot be opened"), db.lastError().text());
+    open(false);
     // The version is read before anything is set, so that a file this program cannot use
     // is left exactly as it was.
     const int version = schemaVersion();
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    exec(QStringLiteral("PRAGMA busy_timeout=2000"));
-    migrate(version);
-    QSqlQuery q(db);
+    // Short: the meter waits for the history at a session's start and stop, and another
+    // program's write lock is told as busy and tried again at the next change.
+    exec(QStringLiteral("PRAGMA busy_timeout=500"));
+    migrate(version, fillNew);
+    QSqlQuery q(QSqlDatabase::database(connectionName));
     if (q.exec(QStringLiteral("SELECT MAX(end_utc - start_utc) FROM sessions")) && q.next())
         longest = q.value(0).toLongLong();
+}
+
+Store::Store(ReadOnly, const QString& path) : file(path) {
+    if (!QFileInfo::exists(path))
+        fail(QStringLiteral("cannot be opened"), QStringLiteral("there is no such file"));
+    open(true);
+    if (schemaVersion() != SchemaVersion)
+        fail(QStringLiteral("is of another version"),
+             QStringLiteral("this program reads schema %1").arg(SchemaVersion));
+    exec(QStringLiteral("PRAGMA busy_timeout=500"));
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    if (q.exec(QStringLiteral("SELECT MAX(end_utc - start_utc) FROM sessions")) && q.next())
+        longest = q.value(0).toLongLong();
+}
+
+void Store::open(bool readOnly) {
+    static QAtomicInt serial;
+    connectionName = QStringLiteral("history-%1").arg(serial.fetchAndAddRelaxed(1));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(file);
+    if (readOnly)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open())
+        fail(QStringLiteral("cannot be opened"), db.lastError());
 }
 
 Store::~Store() {
@@ -140,13 +181,19 @@ void Store::fail(const QString& what, const QString& why) const {
 void Store::exec(const QString& sql) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (!q.exec(sql))
-        fail(QStringLiteral("cannot be used"), q.lastError().text());
+        fail(QStringLiteral("cannot be used"), q.lastError());
+}
+
+void Store::fail(const QString& what, const QSqlError& error) const {
+    if (busyCode(error))
+        fail(BusyWords, QStringLiteral("another program is writing to it (%1)").arg(error.text()));
+    fail(what, error.text());
 }
 
 int Store::schemaVersion() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-        fail(QStringLiteral("is not a database"), q.lastError().text());
+        fail(QStringLiteral("is not a database"), q.lastError());
     const int version = q.value(0).toInt();
     if (version > SchemaVersion)
         fail(QStringLiteral("is of a newer version"),
@@ -156,25 +203,47 @@ int Store::schemaVersion() const {
     return version;
 }
 
-void Store::migrate(int version) {
+void Store::migrate(int version, const std::function<void(Store&)>& fillNew) {
     if (version == SchemaVersion)
         return;
-    QSqlDatabase db = QSqlDatabase::database(connectionName);
-    QSqlQuery q(db);
-    db.transaction();
-    for (; version < SchemaVersion; ++version) {
-        for (const QString& statement :
-             QString::fromLatin1(migrations[version]).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (!q.exec(statement)) {
-                const QString why = q.lastError().text();
-                db.rollback();
-                fail(QStringLiteral("cannot be migrated"), why);
+    const bool fresh = version == 0;
+    transaction([&] {
+        QSqlQuery q(QSqlDatabase::database(connectionName));
+        for (; version < SchemaVersion; ++version) {
+            for (const QString& statement : QString::fromLatin1(migrations[version])
+                                                .split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                if (!q.exec(statement))
+                    fail(QStringLiteral("cannot be migrated"), q.lastError());
             }
         }
+        exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
+        if (fresh && fillNew)
+            fillNew(*this);
+    });
+}
+
+void Store::transaction(const std::function<void()>& body) {
+    QSqlDatabase db = QSqlDatabase::database(connectionName);
+    if (transactionDepth > 0) {
+        body();
+        return;
     }
-    exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
-    if (!db.commit())
-        fail(QStringLiteral("cannot be migrated"), db.lastError().text());
+    if (!db.transaction())
+        fail(QStringLiteral("cannot be written"), db.lastError());
+    ++transactionDepth;
+    try {
+        body();
+    } catch (...) {
+        --transactionDepth;
+        db.rollback();
+        throw;
+    }
+    --transactionDepth;
+    if (!db.commit()) {
+        const QSqlError error = db.lastError();
+        db.rollback();
+        fail(QStringLiteral("cannot be written"), error);
+    }
 }
 
 void Store::insert(const SessionRecord& s, qint64* id) {
@@ -182,17 +251,17 @@ void Store::insert(const SessionRecord& s, qint64* id) {
     q.prepare(QStringLiteral(
         "INSERT INTO sessions (start_utc, start_offset, end_utc, end_offset, seconds, bill,"
         " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how, connection,"
-        " ended_how, imported, session_key, bytes_received, bytes_sent)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " ended_how, imported, session_key, end_known, bytes_received, bytes_sent)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant& v :
          {QVariant(s.startUtc), QVariant(s.startOffset), QVariant(s.endUtc), QVariant(s.endOffset),
           QVariant(s.seconds), QVariant(s.bill), optional(s.unitsPerPulse),
           optional(s.pulseSeconds), text(s.symbol), QVariant(s.symbolAfter ? 1 : 0),
           text(Word(s.how)), text(s.connection), text(Word(s.ended)), QVariant(s.imported ? 1 : 0),
-          text(s.key), bytes(s.bytesReceived), bytes(s.bytesSent)})
+          text(s.key), QVariant(s.endKnown ? 1 : 0), bytes(s.bytesReceived), bytes(s.bytesSent)})
         q.addBindValue(v);
     if (!q.exec())
-        fail(QStringLiteral("cannot be written"), q.lastError().text());
+        fail(QStringLiteral("cannot be written"), q.lastError());
     longest = std::max(longest, s.endUtc - s.startUtc);
     if (id)
         *id = q.lastInsertId().toLongLong();
@@ -205,17 +274,10 @@ qint64 Store::add(const SessionRecord& session) {
 }
 
 void Store::addAll(const std::vector<SessionRecord>& sessions) {
-    QSqlDatabase db = QSqlDatabase::database(connectionName);
-    db.transaction();
-    try {
+    transaction([&] {
         for (const SessionRecord& s : sessions)
             insert(s, nullptr);
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
-    if (!db.commit())
-        fail(QStringLiteral("cannot be written"), db.lastError().text());
+    });
 }
 
 void Store::update(qint64 id, const QDateTime& end, double seconds, double bill) {
@@ -231,7 +293,7 @@ void Store::update(qint64 id, const QDateTime& end, double seconds, double bill)
                               QVariant(seconds), QVariant(bill), QVariant(id)})
         q.addBindValue(v);
     if (!q.exec())
-        fail(QStringLiteral("cannot be written"), q.lastError().text());
+        fail(QStringLiteral("cannot be written"), q.lastError());
     QSqlQuery span(QSqlDatabase::database(connectionName));
     span.prepare(QStringLiteral("SELECT end_utc - start_utc FROM sessions WHERE id = ?"));
     span.addBindValue(id);
@@ -251,7 +313,21 @@ void Store::complete(qint64 id, const QDateTime& end, double seconds, double bil
           QVariant(bill), text(Word(how)), bytes(bytesReceived), bytes(bytesSent), QVariant(id)})
         q.addBindValue(v);
     if (!q.exec())
-        fail(QStringLiteral("cannot be written"), q.lastError().text());
+        fail(QStringLiteral("cannot be written"), q.lastError());
+}
+
+void Store::completeAs(const SessionRecord& s) {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    q.prepare(QStringLiteral("UPDATE sessions SET end_utc = ?, end_offset = ?, seconds = ?,"
+                             " bill = ?, ended_how = ?, end_known = ? WHERE id = ?"
+                             " AND ended_how = ''"));
+    for (const QVariant& v :
+         {QVariant(s.endUtc), QVariant(s.endOffset), QVariant(s.seconds), QVariant(s.bill),
+          text(Word(s.ended)), QVariant(s.endKnown ? 1 : 0), QVariant(s.id)})
+        q.addBindValue(v);
+    if (!q.exec())
+        fail(QStringLiteral("cannot be written"), q.lastError());
+    longest = std::max(longest, s.endUtc - s.startUtc);
 }
 
 void Store::setConnection(qint64 id, const QString& connection) {
@@ -260,13 +336,15 @@ void Store::setConnection(qint64 id, const QString& connection) {
     q.addBindValue(text(connection));
     q.addBindValue(id);
     if (!q.exec())
-        fail(QStringLiteral("cannot be written"), q.lastError().text());
+        fail(QStringLiteral("cannot be written"), q.lastError());
 }
 
 std::optional<SessionRecord> Store::openSession() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    if (!q.exec(select("WHERE ended_how = '' ORDER BY start_utc DESC, id DESC LIMIT 1")))
-        fail(QStringLiteral("cannot be read"), q.lastError().text());
+    // The open rows' own index (its condition written as the index's is) finds the newest.
+    if (!q.exec(select("INDEXED BY sessions_open WHERE ended_how = ''"
+                       " ORDER BY start_utc DESC, id DESC LIMIT 1")))
+        fail(QStringLiteral("cannot be read"), q.lastError());
     if (q.next())
         return fromRow(q);
     return std::nullopt;
@@ -279,10 +357,24 @@ std::optional<SessionRecord> Store::sessionByKey(const QString& key) const {
     q.prepare(select("WHERE session_key = ? ORDER BY id DESC LIMIT 1"));
     q.addBindValue(key);
     if (!q.exec())
-        fail(QStringLiteral("cannot be read"), q.lastError().text());
+        fail(QStringLiteral("cannot be read"), q.lastError());
     if (q.next())
         return fromRow(q);
     return std::nullopt;
+}
+
+std::vector<SessionRecord> Store::sessionsStartedNear(qint64 startUtc, qint64 slack) const {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    q.prepare(select("WHERE start_utc BETWEEN ? AND ? ORDER BY abs(start_utc - ?), id"));
+    q.addBindValue(startUtc - slack);
+    q.addBindValue(startUtc + slack);
+    q.addBindValue(startUtc);
+    if (!q.exec())
+        fail(QStringLiteral("cannot be read"), q.lastError());
+    std::vector<SessionRecord> rows;
+    while (q.next())
+        rows.push_back(fromRow(q));
+    return rows;
 }
 
 std::optional<SessionRecord> Store::session(qint64 id) const {
@@ -290,7 +382,7 @@ std::optional<SessionRecord> Store::session(qint64 id) const {
     q.prepare(select("WHERE id = ?"));
     q.addBindValue(id);
     if (!q.exec())
-        fail(QStringLiteral("cannot be read"), q.lastError().text());
+        fail(QStringLiteral("cannot be read"), q.lastError());
     if (q.next())
         return fromRow(q);
     return std::nullopt;
@@ -308,26 +400,120 @@ std::vector<SessionRecord> Store::overlapping(qint64 fromUtc, qint64 toUtc) cons
     q.addBindValue(fromUtc);
     q.addBindValue(fromUtc);
     if (!q.exec())
-        fail(QStringLiteral("cannot be read"), q.lastError().text());
+        fail(QStringLiteral("cannot be read"), q.lastError());
     std::vector<SessionRecord> sessions;
     while (q.next())
         sessions.push_back(fromRow(q));
     return sessions;
 }
 
-void Store::forEach(const std::function<void(const SessionRecord&)>& visit) const {
+Totals Store::totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId) const {
+    // Each row's share as ShareIn takes it: of no length, whole where it starts; else the
+    // share of its span inside the range. The rows come by start, as a range query gives
+    // them, so that the sum is the same.
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.setForwardOnly(true);
-    if (!q.exec(select("ORDER BY start_utc, id")))
-        fail(QStringLiteral("cannot be read"), q.lastError().text());
-    while (q.next())
-        visit(fromRow(q));
+    q.prepare(QStringLiteral(
+        "SELECT COUNT(CASE WHEN start_utc >= :from THEN 1 END),"
+        " TOTAL(CASE WHEN end_utc <= start_utc THEN bill ELSE bill * (CAST(MIN(end_utc, :to)"
+        " - MAX(start_utc, :from) AS REAL) / (end_utc - start_utc)) END),"
+        " TOTAL(CASE WHEN end_utc <= start_utc THEN seconds ELSE seconds * (CAST(MIN(end_utc,"
+        " :to) - MAX(start_utc, :from) AS REAL) / (end_utc - start_utc)) END),"
+        " TOTAL(CASE WHEN bytes_sent IS NULL THEN 0 WHEN end_utc <= start_utc THEN bytes_received"
+        " ELSE bytes_received * (CAST(MIN(end_utc, :to) - MAX(start_utc, :from) AS REAL)"
+        " / (end_utc - start_utc)) END),"
+        " TOTAL(CASE WHEN bytes_received IS NULL THEN 0 WHEN end_utc <= start_utc THEN bytes_sent"
+        " ELSE bytes_sent * (CAST(MIN(end_utc, :to) - MAX(start_utc, :from) AS REAL)"
+        " / (end_utc - start_utc)) END),"
+        " COUNT(CASE WHEN bytes_received IS NOT NULL AND bytes_sent IS NOT NULL THEN 1 END),"
+        " COUNT(CASE WHEN bytes_received IS NULL OR bytes_sent IS NULL THEN 1 END)"
+        " FROM sessions INDEXED BY sessions_by_start"
+        " WHERE start_utc >= :earliest AND start_utc < :to AND (end_utc > :from"
+        " OR start_utc >= :from) AND id <> :except"));
+    q.bindValue(QStringLiteral(":from"), fromUtc);
+    q.bindValue(QStringLiteral(":to"), toUtc);
+    q.bindValue(QStringLiteral(":earliest"), fromUtc - longest);
+    q.bindValue(QStringLiteral(":except"), exceptId);
+    if (!q.exec() || !q.next())
+        fail(QStringLiteral("cannot be read"), q.lastError());
+    Totals t;
+    t.sessions = q.value(0).toInt();
+    t.money = q.value(1).toDouble();
+    t.seconds = q.value(2).toDouble();
+    t.received = q.value(3).toDouble();
+    t.sent = q.value(4).toDouble();
+    t.bytesKnown = q.value(5).toInt();
+    t.bytesUnknown = q.value(6).toInt();
+    return t;
+}
+
+namespace {
+
+// The enum's number for each word of a column, as SQL (the words' own tables, read through
+// WordText); a word not in it is the last one, as the FromWord functions have it.
+template <class Enum> QString wordNumberSql(const char* column, std::initializer_list<Enum> all) {
+    QString sql = QStringLiteral("CASE %1").arg(QLatin1String(column));
+    for (const Enum e : all)
+        sql += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(WordText(e))).arg(int(e));
+    return sql + QStringLiteral(" ELSE %1 END").arg(int(*(all.end() - 1)));
+}
+
+} // namespace
+
+void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys keys) const {
+    // Qt's driver makes a value of every column of every row, a text costing most, which is
+    // more than SQLite's reading of it: so the flags come as one number and the program's own
+    // words as their numbers, and an export of a large history reads fast.
+    static const QString sql =
+        QStringLiteral("SELECT id, start_utc, start_offset, end_utc, end_offset, seconds, bill,"
+                       " units_per_pulse, pulse_seconds, symbol, connection, %3,"
+                       " symbol_after + 2 * imported + 4 * end_known, %1, %2, bytes_received,"
+                       " bytes_sent FROM sessions ORDER BY start_utc, id")
+            .arg(wordNumberSql("started_how", {HowStarted::Automatic, HowStarted::ByHand,
+                                               HowStarted::QuickStart, HowStarted::Unknown}),
+                 wordNumberSql("ended_how", {HowEnded::Open, HowEnded::Stopped, HowEnded::Recovered,
+                                             HowEnded::Declined, HowEnded::Damaged}));
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    q.setForwardOnly(true);
+    if (!q.exec(sql.arg(keys == Keys::Read ? QLatin1String("session_key") : QLatin1String("NULL"))))
+        fail(QStringLiteral("cannot be read"), q.lastError());
+    SessionRecord s;
+    while (q.next()) {
+        s.id = q.value(0).toLongLong();
+        s.startUtc = q.value(1).toLongLong();
+        s.startOffset = q.value(2).toInt();
+        s.endUtc = q.value(3).toLongLong();
+        s.endOffset = q.value(4).toInt();
+        s.seconds = q.value(5).toDouble();
+        s.bill = q.value(6).toDouble();
+        s.unitsPerPulse = optional(q.value(7));
+        s.pulseSeconds = optional(q.value(8));
+        s.symbol = q.value(9).toString();
+        s.connection = q.value(10).toString();
+        s.key = q.value(11).toString();
+        const int flags = q.value(12).toInt();
+        s.symbolAfter = flags & 1;
+        s.imported = flags & 2;
+        s.endKnown = flags & 4;
+        s.how = HowStarted(q.value(13).toInt());
+        s.ended = HowEnded(q.value(14).toInt());
+        s.bytesReceived = bytes(q.value(15));
+        s.bytesSent = bytes(q.value(16));
+        visit(s);
+    }
+}
+
+bool Store::isEmpty() const {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM sessions)")) || !q.next())
+        fail(QStringLiteral("cannot be read"), q.lastError());
+    return !q.value(0).toBool();
 }
 
 qint64 Store::count() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sessions")) || !q.next())
-        fail(QStringLiteral("cannot be read"), q.lastError().text());
+        fail(QStringLiteral("cannot be read"), q.lastError());
     return q.value(0).toLongLong();
 }
 
@@ -340,7 +526,7 @@ QString Store::value(const QString& key) const {
     q.prepare(QStringLiteral("SELECT value FROM history_values WHERE key = ?"));
     q.addBindValue(key);
     if (!q.exec())
-        fail(QStringLiteral("cannot be read"), q.lastError().text());
+        fail(QStringLiteral("cannot be read"), q.lastError());
     return q.next() ? q.value(0).toString() : QString();
 }
 
@@ -350,7 +536,7 @@ void Store::setValue(const QString& key, const QString& value) {
     q.addBindValue(key);
     q.addBindValue(value);
     if (!q.exec())
-        fail(QStringLiteral("cannot be written"), q.lastError().text());
+        fail(QStringLiteral("cannot be written"), q.lastError());
 }
 
 } // namespace History

@@ -4,29 +4,48 @@
 //
 // The database runs in WAL mode with full sync, so every committed write survives a kill or
 // a power cut. Its schema carries a version (SQLite's user_version) and is migrated forward
-// step by step on opening. A statement that fails raises a run-time error naming the file.
+// step by step on opening. A statement that fails raises a run-time error naming the file;
+// one that fails because another program holds the database's write lock says that it is busy
+// (IsBusy tells such an error apart).
 #pragma once
 
 #include "history/session.h"
+#include "history/statistics.h"
 
 #include <QString>
 #include <functional>
+
+class QSqlError;
 #include <vector>
+
+namespace Platform {
+class RuntimeError;
+}
 
 namespace History {
 
 QString DatabasePath(); // History.sqlite in the folder of the meter files
 
+// Whether the error is the busy one: another program holds the history's write lock.
+bool IsBusy(const Platform::RuntimeError& error);
+
 class Store {
 public:
     // Opens the database, creating and migrating it as needed. Throws Platform::RuntimeError
-    // when the file cannot be opened or is not a database of this program.
-    explicit Store(const QString& path = DatabasePath());
+    // when the file cannot be opened or is not a database of this program. fillNew, if given,
+    // runs inside the transaction that makes the schema of a new (or empty) file, so that the
+    // rows it adds are there with the schema or not at all.
+    explicit Store(const QString& path = DatabasePath(),
+                   const std::function<void(Store&)>& fillNew = {});
+    // Opens an existing history for reading only: nothing is created, migrated or written, and
+    // a file of another schema version is refused.
+    enum class ReadOnly { Yes };
+    Store(ReadOnly, const QString& path = DatabasePath());
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    static constexpr int SchemaVersion = 4;
+    static constexpr int SchemaVersion = 5;
 
     // True when this opening created the file.
     bool created() const { return wasCreated; }
@@ -36,6 +55,8 @@ public:
     qint64 add(const SessionRecord& session);
     // Adds many rows in one transaction (the import).
     void addAll(const std::vector<SessionRecord>& sessions);
+    // Runs body in one transaction: all of its writes or none. Inside another one it joins it.
+    void transaction(const std::function<void()>& body);
     // An open session's progress: the last tick's end, time online and bill. Not synced to the
     // disk on its own (the next synced write or checkpoint takes it along): a power cut may
     // lose the last of these, never a start or an end.
@@ -45,6 +66,9 @@ public:
     // leave the row's as they were.
     void complete(qint64 id, const QDateTime& end, double seconds, double bill, HowEnded how,
                   std::optional<quint64> bytesReceived = {}, std::optional<quint64> bytesSent = {});
+    // Ends an open session as the log tells it (its end, time online and bill, or their being
+    // unknown); an ended one is left as it is.
+    void completeAs(const SessionRecord& ended);
     // Sets the connection of a row (it may become known after the start).
     void setConnection(qint64 id, const QString& connection);
 
@@ -53,11 +77,20 @@ public:
     std::optional<SessionRecord> session(qint64 id) const;
     // The newest row of the session the meter names so (empty names none).
     std::optional<SessionRecord> sessionByKey(const QString& key) const;
+    // The rows of sessions that started within `slack` seconds of that second: the nearest
+    // first, and of those as near the older first.
+    std::vector<SessionRecord> sessionsStartedNear(qint64 startUtc, qint64 slack) const;
     // The sessions that overlap [fromUtc, toUtc), by start.
     std::vector<SessionRecord> overlapping(qint64 fromUtc, qint64 toUtc) const;
-    // Every session, by start.
-    void forEach(const std::function<void(const SessionRecord&)>& visit) const;
+    // What the sessions add up to inside [fromUtc, toUtc), as TotalsIn counts it, summed by the
+    // database; the row `exceptId` left out.
+    Totals totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId = 0) const;
+    // Every session, by start; without their keys if so asked (they cost most of the reading).
+    enum class Keys { Read, Left };
+    void forEach(const std::function<void(const SessionRecord&)>& visit,
+                 Keys keys = Keys::Read) const;
     qint64 count() const;
+    bool isEmpty() const;
 
     // Gives back the memory of the pages read for a window that has closed.
     void releaseMemory();
@@ -67,15 +100,18 @@ public:
     void setValue(const QString& key, const QString& value);
 
 private:
+    void open(bool readOnly);
     int schemaVersion() const;
-    void migrate(int version);
+    void migrate(int version, const std::function<void(Store&)>& fillNew);
     void exec(const QString& sql) const;
     void insert(const SessionRecord& session, qint64* id);
     [[noreturn]] void fail(const QString& what, const QString& why) const;
+    [[noreturn]] void fail(const QString& what, const QSqlError& error) const;
 
     QString file;
     QString connectionName;
     bool wasCreated = false;
+    int transactionDepth = 0;
     qint64 longest = 0; // the longest session's span in seconds, to bound the range queries
 };
 

@@ -1,12 +1,14 @@
 #include "history/logimport.h"
 
 #include "data/meterfiles.h"
+#include "data/safefile.h"
 
 #include "platform/platform.h"
 
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace History {
 
@@ -119,6 +121,8 @@ std::optional<SessionRecord> readLine(const QString& line) {
     } else {
         return std::nullopt;
     }
+    // A crash record tells the bill, not when the session ended.
+    s.endKnown = s.ended == HowEnded::Stopped;
     return s;
 }
 
@@ -140,36 +144,135 @@ LogImport ParseLog(const QByteArray& bytes) {
     return result;
 }
 
-QString ImportLogInto(Store& store, const QString& logPath) {
-    if (!QFileInfo::exists(logPath))
-        return {};
-    QByteArray bytes;
+namespace {
+
+const QString CheckedKey = QStringLiteral("log-checked");
+constexpr qint64 HeadLength = 256; // enough of the first line to tell one log from another
+constexpr qint64 SlackSeconds = 1; // the log's start text and the row's start may straddle a second
+constexpr qint64 LastLineLimit = 4096; // a line of the log is far shorter
+
+// Where the history last read the log to: "<offset> <first line in hex>".
+struct Checked {
+    qint64 offset = 0;
+    QByteArray head;
+};
+std::optional<Checked> checkedFrom(const QString& value) {
+    const QStringList parts = value.split(u' ');
+    bool ok = false;
+    Checked c;
+    c.offset = parts.value(0).toLongLong(&ok);
+    if (!ok || parts.size() != 2 || c.offset < 0)
+        return std::nullopt;
+    c.head = QByteArray::fromHex(parts[1].toLatin1());
+    return c;
+}
+QString checkedText(qint64 offset, const QByteArray& head) {
+    return QString::number(offset) + u' ' + QString::fromLatin1(head.toHex());
+}
+
+QByteArray firstLine(const QByteArray& head) {
+    const qsizetype end = head.indexOf('\n');
+    return end < 0 ? head : head.left(end + 1);
+}
+
+// Where the last line of the part [from, from + bytes) begins.
+qint64 lastLineStart(qint64 from, const QByteArray& bytes) {
+    return from + bytes.lastIndexOf('\n') + 1;
+}
+
+} // namespace
+
+Reconciliation Reconcile(Store& store, const QString& logPath) {
+    Reconciliation result;
+    qint64 size = 0;
+    QByteArray head;
     try {
-        bytes = MeterFiles::ReadFileHead(logPath, ImportLimit + 1);
+        if (!QFileInfo::exists(logPath))
+            return result;
+        head = firstLine(MeterFiles::ReadFileHead(logPath, HeadLength));
+        if (SafeFile::Size(logPath, &size))
+            return result;
     } catch (const Platform::RuntimeError&) {
-        return {}; // start-up reports a log it cannot use
+        return result; // start-up reports a log it cannot use
     }
-    // Far beyond what years of sessions write: not a log to read through at start-up.
-    // It is not worth a box at start-up; the History window tells of it.
-    if (bytes.size() > ImportLimit) {
-        store.setValue(QStringLiteral("import"), QStringLiteral("skipped: the log is too large"));
-        store.setValue(QStringLiteral("skipped-log"),
-                       QString::number(QFileInfo(logPath).size()) + u' ' + logPath);
-        return {};
+    const bool empty = store.isEmpty();
+    qint64 from = 0;
+    if (const auto checked = checkedFrom(store.value(CheckedKey));
+        checked && !empty && checked->head == head && checked->offset <= size)
+        from = checked->offset;
+    result.fromStart = from == 0;
+    result.intoEmpty = empty;
+    QByteArray bytes;
+    if (from == 0 && size > ImportLimit) {
+        // Far beyond what years of sessions write: not a log to read through at start-up.
+        // It is not worth a box; the History window tells of it. Its last line is read on.
+        store.transaction([&] {
+            store.setValue(QStringLiteral("import"),
+                           QStringLiteral("skipped: the log is too large"));
+            store.setValue(QStringLiteral("skipped-log"), QString::number(size) + u' ' + logPath);
+            QByteArray tail;
+            const qint64 tailFrom = std::max<qint64>(0, size - LastLineLimit);
+            if (!SafeFile::ReadPart(logPath, tailFrom, LastLineLimit, &tail))
+                store.setValue(CheckedKey, checkedText(lastLineStart(tailFrom, tail), head));
+        });
+        result.fromStart = false;
+        return result;
     }
+    if (SafeFile::ReadPart(logPath, from, ImportLimit, &bytes))
+        return result;
     const LogImport parsed = ParseLog(bytes);
-    store.addAll(parsed.sessions);
-    if (parsed.sessions.empty() && parsed.unreadable == 0)
+    result.sessions = parsed.sessions.size();
+    result.unreadable = parsed.unreadable;
+    store.transaction([&] {
+        // Each row stands for one session of the log: two sessions begun in the same second
+        // (a start and stop within it) take one row each.
+        QSet<qint64> matched;
+        for (const SessionRecord& session : parsed.sessions) {
+            // Nothing to look for in an empty history: the import of a large log takes
+            // no query per session.
+            std::optional<SessionRecord> row;
+            if (!empty)
+                for (const SessionRecord& near :
+                     store.sessionsStartedNear(session.startUtc, SlackSeconds))
+                    if (!matched.contains(near.id)) {
+                        row = near;
+                        matched.insert(near.id);
+                        break;
+                    }
+            if (!row) {
+                matched.insert(store.add(session));
+                ++result.added;
+            } else if (row->ended == HowEnded::Open) {
+                SessionRecord ended = session;
+                ended.id = row->id;
+                ended.startUtc = row->startUtc;
+                if (!ended.endKnown)
+                    ended.setEnd(row->start());
+                store.completeAs(ended);
+                ++result.completed;
+            }
+        }
+        store.setValue(CheckedKey, checkedText(lastLineStart(from, bytes), head));
+    });
+    return result;
+}
+
+QString ImportText(const Reconciliation& r) {
+    if (!r.fromStart || !r.intoEmpty || (r.sessions == 0 && r.unreadable == 0))
         return {};
-    const size_t n = parsed.sessions.size();
+    const size_t n = r.sessions;
     QString text = n == 0 ? QStringLiteral("No session could be read from the log.")
                    : n == 1
                        ? QStringLiteral("The history now holds the one session of the log.")
                        : QStringLiteral("The history now holds the %1 sessions of the log.").arg(n);
-    if (parsed.unreadable > 0)
+    if (r.unreadable > 0)
         text += QStringLiteral("\nLines of the log that could not be read and were left out: %1.")
-                    .arg(parsed.unreadable);
+                    .arg(r.unreadable);
     return text;
+}
+
+QString ImportLogInto(Store& store, const QString& logPath) {
+    return ImportText(Reconcile(store, logPath));
 }
 
 QString SkippedLogNote(const Store& store) {

@@ -17,12 +17,33 @@ struct LogImport {
 };
 LogImport ParseLog(const QByteArray& bytes);
 
-// Imports the log into a newly created history and returns what to tell the user of it (how
-// many sessions, how many lines could not be read), empty when there is nothing to tell. Does
-// nothing when the log does not exist or is not a regular file; of a log larger than
-// ImportLimit (ten years of heavy use write about 6 MB) it notes only the name and size, for
-// SkippedLogNote.
+// Brings the history up to date with the log, in one transaction: a session of the log that
+// the history lacks is added (marked as imported), an open row of a session that the log shows
+// ended is completed from the log. A session's row is found by its start. So the history
+// agrees with the log whatever write of it failed or was cut short before.
+//
+// The history keeps how far it has read the log (its size then, and its first line, which a
+// reset changes); each call reads on from there, the last line again (a session's line grows
+// until the next start). A new or empty history, or a log that is not the one read before, is
+// read from its first line: that is the import.
+//
+// Does nothing when the log does not exist or is not a regular file; of a log larger than
+// ImportLimit (ten years of heavy use write about 6 MB) the import notes only the name and
+// size, for SkippedLogNote, and the sessions after it are read as they come.
 inline constexpr qint64 ImportLimit = 32 << 20;
+struct Reconciliation {
+    bool fromStart = false; // the log was read from its first line
+    bool intoEmpty = false; // ... into an empty history: the import
+    size_t sessions = 0;    // the log's sessions that were read
+    int added = 0;          // ... of them added to the history
+    int completed = 0;      // open rows completed from the log
+    int unreadable = 0;
+};
+Reconciliation Reconcile(Store& store, const QString& logPath);
+// What to tell the user of an import into an empty history (how many sessions, how many lines
+// could not be read), empty when there is nothing to tell or it was no import.
+QString ImportText(const Reconciliation& import);
+// Reconcile, for a history created beside the log: what to tell of it.
 QString ImportLogInto(Store& store, const QString& logPath);
 // What the History window says of a log that was too large to import: its name, its size and
 // that its sessions are not in the history. Empty when none was skipped.

@@ -140,7 +140,7 @@ Options Load() {
                            "to their starting values. The file will be rewritten when you "
                            "change an option in the History window.")
                 .arg(path, parsed.problems.join(QLatin1Char('\n'))),
-            Platform::Exclamation, QStringLiteral("Tolvaro"));
+            Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Tolvaro"));
     }
     last = std::move(parsed);
     lastStamp = stamp;

@@ -12,18 +12,16 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     }
     // A row still open belongs to a session that a kill ended while crash recovery was off:
     // its bill never reached the total, and so it counts as not recovered.
-    while (const std::optional<SessionRecord> orphan = store.openSession()) {
-        const auto [end, seconds] = endOf(*orphan);
-        store.complete(orphan->id, end, seconds, 0, HowEnded::Declined);
-    }
-    const Settings& settings = SettingsFileCode::settings;
+    while (const std::optional<SessionRecord> orphan = store.openSession())
+        completeKilled(*orphan, HowEnded::Declined, 0);
+    const Settings& settings = SettingsFile::settings;
     session = {};
     session.key = key;
     session.bill = firstBill;
     session.setStart(at);
     session.setEnd(at);
-    session.unitsPerPulse = SettingsFileCode::ToNumber(settings.UnitsPerPulse);
-    session.pulseSeconds = SettingsFileCode::PulseSeconds(settings);
+    session.unitsPerPulse = SettingsFile::ToNumber(settings.UnitsPerPulse);
+    session.pulseSeconds = SettingsFile::PulseSeconds(settings);
     session.symbol = settings.CurrencySymbol;
     session.symbolAfter = settings.CurrencySuffix;
     session.how = how;
@@ -59,8 +57,7 @@ qint64 Recorder::completeOpen(HowEnded how, double bill) {
     const std::optional<SessionRecord> open = store.openSession();
     if (!open)
         return 0;
-    const auto [end, seconds] = endOf(*open);
-    store.complete(open->id, end, seconds, bill, how);
+    completeKilled(*open, how, bill);
     return open->id;
 }
 
@@ -70,15 +67,23 @@ qint64 Recorder::completeStopped(const QString& key, double bill) {
         row = store.openSession();
     if (!row)
         return 0;
-    const auto [end, seconds] = endOf(*row);
-    store.complete(row->id, end, seconds, bill, HowEnded::Stopped);
+    completeKilled(*row, HowEnded::Stopped, bill);
     return row->id;
 }
 
-std::pair<QDateTime, double> Recorder::endOf(const SessionRecord& open) const {
-    if (lastAlive.isValid() && lastAlive > open.end())
-        return {lastAlive, double(open.start().secsTo(lastAlive))};
-    return {open.end(), open.seconds};
+void Recorder::completeKilled(const SessionRecord& open, HowEnded how, double bill) {
+    SessionRecord ended = open;
+    ended.ended = how;
+    ended.bill = bill;
+    if (lastAlive.isValid() && lastAlive > open.end()) {
+        ended.setEnd(lastAlive);
+        ended.seconds = double(open.start().secsTo(lastAlive));
+    } else if (open.endUtc <= open.startUtc) {
+        // Nothing tells when it ended: not at its start, and not after no time online.
+        ended.endKnown = false;
+        ended.seconds = 0;
+    }
+    store.completeAs(ended);
 }
 
 } // namespace History

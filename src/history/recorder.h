@@ -5,13 +5,11 @@
 
 #include "history/historystore.h"
 
-#include <utility>
-
 namespace History {
 
 class Recorder {
 public:
-    explicit Recorder(Store& store) : store(store) {}
+    explicit Recorder(Store& sessions) : store(sessions) {}
 
     // The row of a new session, with the tariff of the settings record as it is now. A start
     // that runs again under the same key (a replay after a kill) takes up the row it made. A
@@ -46,8 +44,9 @@ private:
     Store& store;
     SessionRecord session;
     QDateTime lastAlive;
-    // Where a row a kill left open ends, and its time online.
-    std::pair<QDateTime, double> endOf(const SessionRecord& open) const;
+    // Ends a row a kill left open: at the last moment the program is known to have run, or
+    // with its end unknown when nothing tells it.
+    void completeKilled(const SessionRecord& open, HowEnded how, double bill);
 };
 
 } // namespace History

@@ -20,13 +20,13 @@ const std::array<std::pair<HowEnded, const char*>, 5> endWords{{
     {HowEnded::Damaged, "damaged crash file"},
 }};
 
-template <class Enum, class Table> QString wordOf(Enum value, const Table& table) {
+template <class Enum, class Table> const char* wordOf(Enum value, const Table& table) {
     for (const auto& [e, word] : table)
         if (e == value)
-            return QString::fromLatin1(word);
-    return {};
+            return word;
+    return "";
 }
-template <class Enum, class Table> Enum fromWord(const QString& word, const Table& table) {
+template <class Enum, class Table> Enum fromWord(QStringView word, const Table& table) {
     for (const auto& [e, w] : table)
         if (word == QLatin1String(w))
             return e;
@@ -35,15 +35,21 @@ template <class Enum, class Table> Enum fromWord(const QString& word, const Tabl
 } // namespace
 
 QString Word(HowStarted how) {
-    return wordOf(how, startWords);
+    return QString::fromLatin1(wordOf(how, startWords));
 }
 QString Word(HowEnded how) {
+    return QString::fromLatin1(wordOf(how, endWords));
+}
+const char* WordText(HowStarted how) {
+    return wordOf(how, startWords);
+}
+const char* WordText(HowEnded how) {
     return wordOf(how, endWords);
 }
-HowStarted HowStartedFromWord(const QString& word) {
+HowStarted HowStartedFromWord(QStringView word) {
     return fromWord<HowStarted>(word, startWords);
 }
-HowEnded HowEndedFromWord(const QString& word) {
+HowEnded HowEndedFromWord(QStringView word) {
     return word.isEmpty() ? HowEnded::Open : fromWord<HowEnded>(word, endWords);
 }
 

@@ -13,8 +13,10 @@ enum class HowEnded { Open, Stopped, Recovered, Declined, Damaged };
 // The words the database and the CSV file use for them.
 QString Word(HowStarted how);
 QString Word(HowEnded how);
-HowStarted HowStartedFromWord(const QString& word);
-HowEnded HowEndedFromWord(const QString& word);
+const char* WordText(HowStarted how); // the same in ASCII, for writers of bytes
+const char* WordText(HowEnded how);
+HowStarted HowStartedFromWord(QStringView word);
+HowEnded HowEndedFromWord(QStringView word);
 
 struct SessionRecord {
     qint64 id = 0;
@@ -23,6 +25,10 @@ struct SessionRecord {
     qint64 endUtc = 0;   // the stop, or the last tick while the session is open
     int endOffset = 0;
     double seconds = 0; // time online
+    // False where the end and the time online are not known (a session the log has only the
+    // start and the crash record of): endUtc is then the start and seconds 0, and neither is
+    // shown.
+    bool endKnown = true;
     double bill = 0;
     // The tariff in force; unknown for sessions imported from the log.
     std::optional<double> unitsPerPulse;

@@ -1,8 +1,9 @@
 #include "history/sessionhistory.h"
 
+#include "data/durationtext.h"
 #include "data/meterfiles.h"
-#include "engine/checkconnection.h"
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
+#include "engine/connectionsources.h"
 #include "history/logimport.h"
 #include "history/options.h"
 #include "platform/platform.h"
@@ -27,7 +28,7 @@ History::HowStarted howStarted(Meter::StartKind kind) {
 // "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill.
 QString sessionEndText(const Meter::Session& session) {
     return QStringLiteral("Session ended: %1, %2")
-        .arg(Meter::FormatDuration(session.seconds), MoneyText::BillText(session.bill));
+        .arg(formatDuration(session.seconds), MoneyText::BillText(session.bill));
 }
 
 } // namespace
@@ -53,33 +54,47 @@ SessionHistory::SessionHistory(Meter& m, QObject* parent) : QObject(parent), met
 SessionHistory::~SessionHistory() = default;
 
 History::Store* SessionHistory::store() {
-    if (!db && problem.isEmpty()) {
+    if (!db) {
         guarded([this] {
-            auto opened = std::make_unique<History::Store>(History::DatabasePath());
             // First used before a transaction changes the log (or by the History window, when
-            // no session runs: a session's start opens it), a history created now reads the
-            // log with no session of this run half-written in it.
-            if (opened->created())
-                tellLater(History::ImportLogInto(*opened, MeterFiles::LogPath()));
+            // no session runs: a session's start opens it), a history opened now reads the
+            // log with no session of this run half-written in it. A new one takes in the log
+            // in the transaction that makes it; any other is brought up to date with it.
+            std::optional<History::Reconciliation> import;
+            auto opened = std::make_unique<History::Store>(
+                History::DatabasePath(), [&import](History::Store& fresh) {
+                    import = History::Reconcile(fresh, MeterFiles::LogPath());
+                });
+            if (!import)
+                import = History::Reconcile(*opened, MeterFiles::LogPath());
+            tellLater(History::ImportText(*import));
             db = std::move(opened);
             rows = std::make_unique<History::Recorder>(*db);
             rememberLastAlive();
             rows->setLastAlive(lastAlive);
             watch = std::make_unique<BudgetWatch>(*db, notices);
+            problem.clear();
         });
+    } else if (behind) {
+        reconcile();
     }
     return db.get();
 }
 
+void SessionHistory::reconcile() {
+    guarded([this] {
+        History::Reconcile(*db, MeterFiles::LogPath());
+        behind = false;
+        recheckAfter = true;
+    });
+}
+
 void SessionHistory::tellLater(const QString& imported) {
-    // After the transaction or tick that opened the history: a box inside it would hold the
-    // session's start up for as long as it stands.
+    // A notification, after the transaction or tick that opened the history: a box would hold
+    // the session's start up, and the whole program while it stands.
     if (!imported.isEmpty())
         QMetaObject::invokeMethod(
-            this,
-            [imported] {
-                Platform::MsgBox(imported, Platform::Information, QStringLiteral("History"));
-            },
+            this, [this, imported] { notices.notify(QStringLiteral("History"), imported); },
             Qt::QueuedConnection);
 }
 
@@ -92,20 +107,21 @@ template <class Write> void SessionHistory::guarded(Write&& write) {
     try {
         write();
     } catch (const Platform::RuntimeError& error) {
-        giveUp(error);
+        failed(error);
     }
 }
 
-void SessionHistory::giveUp(const Platform::RuntimeError& error) {
-    watch.reset();
-    rows.reset();
-    db.reset();
+void SessionHistory::failed(const Platform::RuntimeError& error) {
+    // An open history stays open (the History window may show it): what the failed write left
+    // out is taken from the log at the next change.
+    behind = db != nullptr;
     problem = error.description;
+    busy = History::IsBusy(error);
     // Told after the transaction or tick that failed has run to its end, never inside it.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!told)
+            if (!told && !problem.isEmpty())
                 tellProblem();
         },
         Qt::QueuedConnection);
@@ -113,18 +129,38 @@ void SessionHistory::giveUp(const Platform::RuntimeError& error) {
 
 void SessionHistory::tellProblem() {
     told = true;
+    if (busy) {
+        Platform::MsgBox(QStringLiteral("The session history is busy: another program is "
+                                        "writing to it. Tolvaro tries again at the next change "
+                                        "and then adds what it missed from the log. The meter, "
+                                        "the total and the log work as always.\n%1")
+                             .arg(problem),
+                         Platform::Buttons::Ok, Platform::Icon::Exclamation,
+                         QStringLiteral("Tolvaro"));
+        return;
+    }
+    if (db) {
+        Platform::MsgBox(QStringLiteral("The session history could not be written. Tolvaro tries "
+                                        "again at the next change and then adds what it missed "
+                                        "from the log. The meter, the total and the log work as "
+                                        "always.\n%1")
+                             .arg(problem),
+                         Platform::Buttons::Ok, Platform::Icon::Exclamation,
+                         QStringLiteral("Tolvaro"));
+        return;
+    }
     Platform::MsgBox(
         QStringLiteral("The session history cannot be used, so sessions are not recorded in it "
                        "until Tolvaro starts again. The meter, the total and the log work as "
                        "always.\n%1\nRepair the file or move it away; the next start then "
                        "begins a new history.")
             .arg(problem),
-        Platform::Exclamation, QStringLiteral("Tolvaro"));
+        Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Tolvaro"));
 }
 
 void SessionHistory::takePart(const MeterFiles::Transaction& t) {
     using Kind = MeterFiles::Transaction::Kind;
-    if (!store())
+    if (!store() || behind)
         return;
     guarded([&] {
         switch (t.kind) {
@@ -163,6 +199,13 @@ void SessionHistory::takePart(const MeterFiles::Transaction& t) {
             break;
         }
     });
+    // After a failure, what this change wrote to the log may be what completes a session the
+    // history missed (the stop of one whose start it lacks).
+    if (recheckAfter && !behind && t.kind != Kind::Reset) {
+        recheckAfter = false;
+        reconcile();
+        recheckAfter = false;
+    }
 }
 
 void SessionHistory::ticked(const Meter::Session& session) {

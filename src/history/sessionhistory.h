@@ -6,7 +6,11 @@
 // The database is opened at its first use, not at start-up: by the first transaction of the
 // meter files (a kill's replay, the crash question's answer, a session's start, Reset Log) or
 // by the History window; so a run that meters nothing never loads SQLite. A history created
-// beside an existing log takes in the log's sessions.
+// beside an existing log takes in the log's sessions in the transaction that creates it.
+//
+// Each opening, and the next change after any failed write of the history (a full disk, an
+// I/O error, another program holding its write lock), brings the history up to date with the
+// log (History::Reconcile): the meter files hold the money, and the history follows them.
 #pragma once
 
 #include "data/meterfiles.h"
@@ -29,7 +33,8 @@ public:
 
     // Opens the database on the first call; null when it cannot be used. The meter never
     // waits on the history: the meter files hold the money, the history only describes it, so
-    // a history that cannot be opened or written is told once and left alone for the run.
+    // a history that cannot be opened or written is told once, and tried again (and brought up
+    // to date from the log) at the next change.
     History::Store* store();
     // Why the history cannot be used, shown at once (for a user who asked for the history).
     void tellProblem();
@@ -43,11 +48,13 @@ private:
     void takePart(const MeterFiles::Transaction& transaction);
     void ticked(const Meter::Session& session);
     void stopped(const Meter::Session& session);
-    // Runs a history write, giving the history up for the run when it fails.
+    // Runs a history write; when it fails, the history is brought up to date at the next change.
     template <class Write> void guarded(Write&& write);
+    // Brings the history up to date with the log, after a failure.
+    void reconcile();
     // Shows what the log's import has to say once the running code is done.
     void tellLater(const QString& imported);
-    void giveUp(const Platform::RuntimeError& error);
+    void failed(const Platform::RuntimeError& error);
 
     Meter& meter;
     Notifier notices;
@@ -55,6 +62,9 @@ private:
     std::unique_ptr<History::Recorder> rows;
     std::unique_ptr<BudgetWatch> watch;
     QDateTime lastAlive;
-    QString problem; // set once the history has been given up
+    QString problem;     // why the history could not be opened or written, until it works again
+    bool behind = false; // a write failed: the history lacks what the log holds
+    bool recheckAfter = false; // ... and the change now made may complete it, once in the log
+    bool busy = false;         // ... because another program holds its write lock
     bool told = false;
 };

@@ -88,11 +88,19 @@ Totals TotalsIn(const std::vector<SessionRecord>& sessions, const Period& period
     return t;
 }
 
+QDateTime SoFarEnd(const Period& period, const QDateTime& now) {
+    return std::min(std::max(now, period.start), period.end);
+}
+
 Projection Project(const std::vector<SessionRecord>& sessions, const Period& period,
                    const QDateTime& now) {
+    return Project(TotalsIn(sessions, {period.start, SoFarEnd(period, now)}), period, now);
+}
+
+Projection Project(const Totals& soFar, const Period& period, const QDateTime& now) {
     Projection p;
     p.days = period.days();
-    p.soFar = TotalsIn(sessions, {period.start, std::min(std::max(now, period.start), period.end)});
+    p.soFar = soFar;
     p.daysBegun = std::clamp(int(period.start.date().daysTo(now.date())) + 1, 1, p.days);
     const double scale = double(p.days) / p.daysBegun;
     p.projected.money = p.soFar.money * scale;

@@ -59,5 +59,8 @@ struct Projection {
 };
 Projection Project(const std::vector<SessionRecord>& sessions, const Period& period,
                    const QDateTime& now);
+// The same from the sum so far, the sessions' share of [period.start, SoFarEnd(period, now)).
+QDateTime SoFarEnd(const Period& period, const QDateTime& now);
+Projection Project(const Totals& soFar, const Period& period, const QDateTime& now);
 
 } // namespace History

@@ -1,6 +1,6 @@
 #include "historyview/chartmodule.h"
 
-#include "historyview/costchart.h"
+#include "chart/costchart.h"
 
 #include <QCoreApplication>
 #include <QDir>

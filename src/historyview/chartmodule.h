@@ -1,4 +1,4 @@
-// Finds and loads the chart module (historyview/costchart.h).
+// Finds and loads the chart module (chart/costchart.h).
 #pragma once
 
 #include <QString>

@@ -1,5 +1,6 @@
 #include "historyview/historywindow.h"
 
+#include "chart/costchart.h"
 #include "data/bytestext.h"
 #include "history/budget.h"
 #include "history/csvexport.h"
@@ -8,7 +9,6 @@
 #include "history/options.h"
 #include "history/statistics.h"
 #include "historyview/chartmodule.h"
-#include "historyview/costchart.h"
 #include "historyview/sessiontable.h"
 #include "platform/platform.h"
 #include "platform/windowing.h"
@@ -184,8 +184,6 @@ HistoryWindow::HistoryWindow(History::Store& s, QWidget* parent) : QWidget(paren
 }
 
 HistoryWindow::~HistoryWindow() {
-    year.clear();
-    year.shrink_to_fit();
     try {
         store.releaseMemory();
     } catch (const Platform::RuntimeError&) {
@@ -412,43 +410,44 @@ void HistoryWindow::saveOptionsClicked() {
         HistoryOptions::Save(o);
     } catch (const Platform::RuntimeError& error) {
         Platform::MsgBox(QStringLiteral("The options could not be saved:\n") + error.description,
-                         Platform::Critical, QStringLiteral("History"));
+                         Platform::Buttons::Ok, Platform::Icon::Critical,
+                         QStringLiteral("History"));
         return;
     }
     showMonth(first);
 }
 
 void HistoryWindow::refresh() {
-    loadedYear = 0;
+    monthTotalsYear = 0;
     showMonth(first);
 }
 
-void HistoryWindow::loadYear(int y, int startDay) {
-    if (y == loadedYear && startDay == loadedStartDay)
-        return;
-    const History::Period firstPeriod = History::BillingPeriodOf(QDate(y, 1, 1), startDay);
-    const History::Period lastPeriod = History::BillingPeriodOf(QDate(y, 12, 31), startDay);
-    const QDateTime from = std::min(firstPeriod.start, History::MonthOf(QDate(y, 1, 1)).start);
-    const QDateTime to = std::max(lastPeriod.end, History::MonthOf(QDate(y, 12, 1)).end);
-    year = store.overlapping(utc(from), utc(to));
-    loadedYear = y;
-    loadedStartDay = startDay;
+History::Totals HistoryWindow::totalsIn(const History::Period& period) const {
+    return store.totalsIn(utc(period.start), utc(period.end));
 }
 
-std::vector<History::SessionRecord> HistoryWindow::sessionsIn(qint64 from, qint64 to) const {
-    std::vector<History::SessionRecord> out;
-    for (const History::SessionRecord& s : year)
-        if (s.startUtc < to && (s.endUtc > from || s.startUtc >= from))
-            out.push_back(s);
-    return out;
+History::Totals HistoryWindow::dayTotals(const QDate& day) const {
+    // The shown month's sessions hold every session that reaches into one of its days.
+    return History::TotalsIn(model->sessions(), History::DayOf(day));
+}
+
+const History::Totals& HistoryWindow::monthTotals(int month) {
+    if (monthTotalsYear != first.year()) {
+        for (int m = 1; m <= 12; ++m)
+            monthTotalsCache[size_t(m - 1)] = totalsIn(History::MonthOf(QDate(first.year(), m, 1)));
+        monthTotalsYear = first.year();
+    }
+    return monthTotalsCache[size_t(month - 1)];
 }
 
 void HistoryWindow::showMonth(const QDate& day) {
     first = QDate(day.year(), day.month(), 1);
     monthLabel->setText(QLocale().toString(first, QStringLiteral("MMMM yyyy")));
-    loadYear(first.year(), HistoryOptions::Load().periodStartDay);
+    shownStartDay = HistoryOptions::Load().periodStartDay;
+    // The month's sessions alone are read; every sum is the database's.
     const History::Period month = History::MonthOf(first);
-    std::vector<History::SessionRecord> sessions = sessionsIn(utc(month.start), utc(month.end));
+    std::vector<History::SessionRecord> sessions =
+        store.overlapping(utc(month.start), utc(month.end));
     const History::Totals t = History::TotalsIn(sessions, month);
     model->setSessions(std::move(sessions));
     const QString begun = t.sessions == 1 ? QStringLiteral("1 session")
@@ -469,21 +468,26 @@ void HistoryWindow::showMonth(const QDate& day) {
 
 void HistoryWindow::showTotals() {
     const auto per = TotalsPer(totalsPer->currentIndex());
-    const int startDay = loadedStartDay;
+    const int startDay = shownStartDay;
     std::vector<History::Period> periods;
+    std::vector<History::Totals> totals;
     const QDate next = first.addMonths(1);
     switch (per) {
-    case PerDay:
-        for (QDate d = first; d < next; d = d.addDays(1))
+    case PerDay: // from the shown month's sessions
+        for (QDate d = first; d < next; d = d.addDays(1)) {
             periods.push_back(History::DayOf(d));
+            totals.push_back(dayTotals(d));
+        }
         break;
     case PerWeek:
         for (QDate d = History::WeekOf(first).start.date(); d < next; d = d.addDays(7))
             periods.push_back(History::WeekOf(d));
         break;
     case PerMonth:
-        for (int m = 1; m <= 12; ++m)
+        for (int m = 1; m <= 12; ++m) {
             periods.push_back(History::MonthOf(QDate(first.year(), m, 1)));
+            totals.push_back(monthTotals(m));
+        }
         break;
     case PerBillingPeriod:
         for (QDate d = History::BillingPeriodOf(QDate(first.year(), 1, 1), startDay).start.date();
@@ -491,6 +495,9 @@ void HistoryWindow::showTotals() {
             periods.push_back(History::BillingPeriodOf(d, startDay));
         break;
     }
+    if (totals.empty()) // weeks and billing periods: the database adds them up
+        for (const History::Period& p : periods)
+            totals.push_back(totalsIn(p));
     totalsTable->setRowCount(int(periods.size()) + 1);
     History::Totals sum;
     const auto setRow = [this](int row, const QString& name, const History::Totals& t) {
@@ -508,10 +515,8 @@ void HistoryWindow::showTotals() {
         }
     };
     for (size_t i = 0; i < periods.size(); ++i) {
-        const History::Totals t =
-            History::TotalsIn(sessionsIn(utc(periods[i].start), utc(periods[i].end)), periods[i]);
-        sum += t;
-        setRow(int(i), periodName(periods[i], per), t);
+        sum += totals[i];
+        setRow(int(i), periodName(periods[i], per), totals[i]);
     }
     // Weeks and billing periods reach past the month and the year, so their rows overlap
     // what the next view shows; the sum is of the rows as listed.
@@ -530,9 +535,8 @@ void HistoryWindow::showCharts() {
     QStringList days;
     std::vector<double> dayCosts, dayData;
     for (QDate d = first; d < first.addMonths(1); d = d.addDays(1)) {
-        const History::Period p = History::DayOf(d);
         days << QString::number(d.day());
-        const History::Totals t = History::TotalsIn(sessionsIn(utc(p.start), utc(p.end)), p);
+        const History::Totals t = dayTotals(d);
         dayCosts.push_back(t.money);
         dayData.push_back((t.received + t.sent) / 1e6);
     }
@@ -547,9 +551,8 @@ void HistoryWindow::showCharts() {
     QStringList months;
     std::vector<double> monthCosts, monthData;
     for (int m = 1; m <= 12; ++m) {
-        const History::Period p = History::MonthOf(QDate(first.year(), m, 1));
         months << QLocale().monthName(m, QLocale::ShortFormat);
-        const History::Totals t = History::TotalsIn(sessionsIn(utc(p.start), utc(p.end)), p);
+        const History::Totals t = monthTotals(m);
         monthCosts.push_back(t.money);
         monthData.push_back((t.received + t.sent) / 1e6);
     }
@@ -574,7 +577,7 @@ void HistoryWindow::showEstimate() {
     const QDateTime now = Platform::Now();
     const History::Period period = History::BillingPeriodOf(now.date(), o.periodStartDay);
     const History::Projection p =
-        History::Project(store.overlapping(utc(period.start), utc(period.end)), period, now);
+        History::Project(totalsIn({period.start, History::SoFarEnd(period, now)}), period, now);
     QString text =
         QStringLiteral("From %1 to %2, day %3 of %4.\nSo far: %5 online, %6.\n"
                        "Estimate for the whole period at the same pace: %7 online, %8.")
@@ -600,6 +603,7 @@ void HistoryWindow::exportCsv() {
         History::ExportCsv(store, path);
     } catch (const Platform::RuntimeError& error) {
         Platform::MsgBox(QStringLiteral("The history could not be exported:\n") + error.description,
-                         Platform::Critical, QStringLiteral("History"));
+                         Platform::Buttons::Ok, Platform::Icon::Critical,
+                         QStringLiteral("History"));
     }
 }

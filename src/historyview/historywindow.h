@@ -1,13 +1,15 @@
 // The History window: the sessions of a chosen month, totals per day, week, month and billing
 // period with the estimate for the running period, the cost charts, the budget and its
-// options, and the export to CSV. It reads the history when a month is chosen and keeps
-// nothing once closed.
+// options, and the export to CSV. It reads the chosen month's sessions when the month is chosen,
+// has the database add up every total, and keeps nothing once closed.
 #pragma once
 
 #include "history/session.h"
+#include "history/statistics.h"
 
 #include <QDate>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -44,7 +46,7 @@ public:
     enum TotalsPer { PerDay, PerWeek, PerMonth, PerBillingPeriod };
 
     void showMonth(const QDate& anyDayOfMonth);
-    // Reads the history again (showMonth reads only a year it has not read yet).
+    // Reads the history again.
     void refresh();
     QDate month() const { return first; }
     void exportCsv();
@@ -93,9 +95,10 @@ private:
     void loadOptions();
     void saveOptionsClicked();
 
-    // The sessions of the chosen year, with the billing periods that reach into it.
-    void loadYear(int year, int startDay);
-    std::vector<History::SessionRecord> sessionsIn(qint64 fromUtc, qint64 toUtc) const;
+    History::Totals totalsIn(const History::Period& period) const;
+    History::Totals dayTotals(const QDate& dayOfShownMonth) const;
+    // The months of the shown year, added up once for the year.
+    const History::Totals& monthTotals(int month);
     void showTotals();
     void showCharts();
     void showEstimate();
@@ -105,7 +108,7 @@ private:
     SessionTable* model = nullptr;
     QSortFilterProxyModel* sorted = nullptr;
     bool chartsShown = false; // the charts show the chosen month and year
-    int loadedYear = 0;
-    int loadedStartDay = 0;
-    std::vector<History::SessionRecord> year;
+    int shownStartDay = 1;    // the billing period's first day, as the options were read
+    int monthTotalsYear = 0;  // the year monthTotalsCache holds, 0 for none
+    std::array<History::Totals, 12> monthTotalsCache;
 };

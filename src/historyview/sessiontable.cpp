@@ -1,8 +1,8 @@
 #include "historyview/sessiontable.h"
 
 #include "data/bytestext.h"
-#include "engine/meter.h"
-#include "engine/moneytext.h"
+#include "data/durationtext.h"
+#include "data/moneytext.h"
 
 #include <QLocale>
 
@@ -77,10 +77,10 @@ QVariant SessionTable::data(const QModelIndex& index, int role) const {
         return QLocale().toString(s.start().date(), QLocale::ShortFormat);
     case Start:
         return timeText(s.start());
-    case End:
-        return timeText(s.end());
+    case End: // unknown for a session the log has only the crash record of
+        return s.endKnown ? timeText(s.end()) : QString();
     case TimeOnline:
-        return Meter::FormatDuration(std::round(s.seconds));
+        return s.endKnown ? formatDuration(std::round(s.seconds)) : QString();
     case Bill:
         return MoneyText::BillText(s.bill, s.symbol, s.symbolAfter);
     case Connection:

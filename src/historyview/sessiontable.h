@@ -27,6 +27,7 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
     void setSessions(std::vector<History::SessionRecord> sessions);
+    const std::vector<History::SessionRecord>& sessions() const { return rows; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,23 +1,16 @@
 #include "platform/platform.h"
 
-#include "data/locations.h"
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLocale>
 #include <QProcess>
 
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace Platform {
 
 namespace {
 MessageBoxHook messageBoxHook;
-int openMessageBoxes = 0;
 std::function<void()> beepHook;
 std::function<QDateTime()> nowHook;
 std::function<qint64()> monotonicHook;
@@ -40,24 +33,17 @@ QString withoutTimeZone(const QString& format) {
 }
 } // namespace
 
-int MsgBox(const QString& text, int style, const QString& title) {
-    ++openMessageBoxes;
-    struct Closed {
-        ~Closed() { --openMessageBoxes; }
-    } closed;
+Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
     if (messageBoxHook)
-        return messageBoxHook(text, title, style);
+        return messageBoxHook(text, title, buttons, icon);
     if (userInterface.messageBox)
-        return userInterface.messageBox(text, title, style);
+        return userInterface.messageBox(text, title, buttons, icon);
     // No user interface: the text goes where a person running the program from a terminal
     // reads it, and a question takes its safe answer.
     qWarning("%s: %s", qPrintable(title), qPrintable(text));
-    return (style & 0x0F) == YesNo ? IdNo : IdOk;
+    return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
 }
 
-bool MessageBoxOpen() {
-    return openMessageBoxes > 0;
-}
 void SetMessageBoxHook(MessageBoxHook hook) {
     messageBoxHook = std::move(hook);
 }
@@ -121,78 +107,13 @@ void SetMonotonicHook(std::function<qint64()> hook) {
     monotonicHook = std::move(hook);
 }
 
-QString AppPath() {
-    return Locations::ProgramDir();
-}
-void SetAppPathForTesting(const QString& dir) {
-    Locations::SetProgramDirForTesting(dir);
-}
-
-namespace {
-enum class InstanceLock {
-    NotTried,      // no call yet
-    Held,          // this process holds the lock
-    HeldByAnother, // another process held it when this one asked
-    Unavailable,   // the lock file cannot be opened; the user is not kept from working
-};
-
-// A lock on the whole file, owned by the open file description: the kernel drops it with the
-// last descriptor, that is when the process ends however it ends.
-struct flock wholeFile(short type) {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    return lock;
-}
-
-QByteArray lockPath() {
-    return QFile::encodeName(Locations::DataFile(Locations::LockName));
-}
-} // namespace
-
-bool AnotherInstanceRunning() {
-    static InstanceLock state = InstanceLock::NotTried;
-    if (state == InstanceLock::NotTried) {
-        const QByteArray path = lockPath();
-        // A user who may not write the lock file (another user's, shared) still takes a read
-        // lock, which excludes the other's write lock just the same.
-        short type = F_WRLCK;
-        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EACCES) {
-            type = F_RDLCK;
-            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-        }
-        struct flock lock = wholeFile(type);
-        if (fd < 0)
-            state = InstanceLock::Unavailable;
-        else if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
-            state = InstanceLock::Held; // fd stays open for the life of the process
-        else {
-            state = (errno == EAGAIN || errno == EACCES) ? InstanceLock::HeldByAnother
-                                                         : InstanceLock::Unavailable;
-            ::close(fd);
-        }
-    }
-    return state == InstanceLock::HeldByAnother;
-}
-
-bool InstanceLockHeld() {
-    const int fd = ::open(lockPath().constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct flock lock = wholeFile(F_WRLCK);
-    const bool held = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(fd);
-    return held;
-}
-
 bool StartDetached(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 }
 
-RuntimeError::RuntimeError(int number, QString description, QString source)
-    : std::runtime_error(description.toStdString()), number(number),
-      description(std::move(description)), source(std::move(source)) {}
+RuntimeError::RuntimeError(int errorNumber, QString text, QString raisedBy)
+    : std::runtime_error(text.toStdString()), number(errorNumber), description(std::move(text)),
+      source(std::move(raisedBy)) {}
 
 void Raise(int number, const QString& detail, const QString& source) {
     QString text = ErrorText(number);
@@ -208,7 +129,7 @@ bool Ending() {
 void ReportRuntimeError(const RuntimeError& error) {
     ending = true;
     MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number).arg(error.description),
-           Critical, QStringLiteral("Tolvaro"));
+           Buttons::Ok, Icon::Critical, QStringLiteral("Tolvaro"));
     End(1);
 }
 

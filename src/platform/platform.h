@@ -1,5 +1,5 @@
 // The runtime services the program leans on: message boxes, the beep, date and time texts,
-// the program directory, the single-instance lock, starting other programs, and the run-time
+// starting other programs, and the run-time
 // error that ends the program. Each service has a hook so that a test can script it.
 //
 // This half has no widgets. The message box and the beep are the user interface's: it installs
@@ -17,25 +17,22 @@
 
 namespace Platform {
 
-// Message-box style values: buttons plus icon, added together.
-enum MsgBoxStyle : int {
-    OkOnly = 0,
-    YesNo = 4,
+// A message box's buttons, its icon, and the answer it returns. The values are the style
+// numbers and answer codes the boxes' texts were written for.
+enum class Buttons : int { Ok = 0, YesNo = 4 };
+enum class Icon : int {
+    None = 0,
     Critical = 16,
     Question = 32,
     Exclamation = 48,
-    Information = 64,
+    Information = 64
 };
-// Answers a message box returns.
-constexpr int IdOk = 1;
-constexpr int IdYes = 6;
-constexpr int IdNo = 7;
+enum class Answer : int { Ok = 1, Yes = 6, No = 7 };
 
-// Shows a modal message box and returns the button pressed (IdOk, IdYes, IdNo).
-int MsgBox(const QString& text, int style, const QString& title);
-// True while one of the program's message boxes waits for its answer.
-bool MessageBoxOpen();
-using MessageBoxHook = std::function<int(const QString& text, const QString& title, int style)>;
+// Shows a modal message box and returns the button pressed.
+Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title);
+using MessageBoxHook =
+    std::function<Answer(const QString& text, const QString& title, Buttons buttons, Icon icon)>;
 void SetMessageBoxHook(MessageBoxHook hook); // an empty hook restores the real box
 
 void Beep();
@@ -62,20 +59,6 @@ QDateTime DateTimeFromText(const QString& dateThenTime);
 // Milliseconds on a monotonic clock, for counting the seconds of a session.
 qint64 MonotonicMs();
 void SetMonotonicHook(std::function<qint64()> hook);
-
-// The program directory: where the programs are, and where their files live when they can
-// be written there (Locations decides).
-QString AppPath();
-void SetAppPathForTesting(const QString& dir); // empty restores the real one
-
-// Whether another copy of the program runs on the same meter files. The first call takes a
-// lock on a file in the folder of the meter files; it lasts as long as this process, and the
-// kernel drops it when the process dies, so a killed copy never leaves it stuck. Any two
-// processes on the same files exclude each other, whoever they run as.
-bool AnotherInstanceRunning();
-// Whether some process holds that lock, without taking it (for a status query beside a
-// running copy).
-bool InstanceLockHeld();
 
 // Starts a program detached, its arguments as a list (never through a shell).
 bool StartDetached(const QString& program, const QStringList& arguments);

@@ -10,7 +10,7 @@ namespace {
 
 using namespace Platform;
 
-int messageBox(const QString& text, const QString& title, int style) {
+Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {
     QMessageBox box;
     box.setWindowTitle(title);
     box.setText(text);
@@ -23,24 +23,24 @@ int messageBox(const QString& text, const QString& title, int style) {
             widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
         label->setMinimumWidth(widest + 2);
     }
-    switch (style & 0x70) {
-    case Critical:
+    switch (icon) {
+    case Icon::Critical:
         box.setIcon(QMessageBox::Critical);
         break;
-    case Question:
+    case Icon::Question:
         box.setIcon(QMessageBox::Question);
         break;
-    case Exclamation:
+    case Icon::Exclamation:
         box.setIcon(QMessageBox::Warning);
         break;
-    case Information:
+    case Icon::Information:
         box.setIcon(QMessageBox::Information);
         break;
-    default:
+    case Icon::None:
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
-    if ((style & 0x0F) == YesNo) {
+    if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
     } else {
@@ -49,11 +49,11 @@ int messageBox(const QString& text, const QString& title, int style) {
     }
     switch (box.exec()) {
     case QMessageBox::Yes:
-        return IdYes;
+        return Answer::Yes;
     case QMessageBox::No:
-        return IdNo;
+        return Answer::No;
     default:
-        return IdOk;
+        return Answer::Ok;
     }
 }
 

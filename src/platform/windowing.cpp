@@ -81,10 +81,10 @@ QMargins likelyFrame(const QWidget* window) {
 // looked for a few times a second for a short while.
 class OnScreen : public QObject {
 public:
-    explicit OnScreen(QWidget* window) : QObject(window), window(window) {
+    explicit OnScreen(QWidget* placed) : QObject(placed), window(placed) {
         framing.setInterval(50);
         connect(&framing, &QTimer::timeout, this, &OnScreen::fitFramed);
-        window->installEventFilter(this);
+        placed->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show) {

@@ -1,14 +1,15 @@
 // The start-up sequence: one copy only, the meter files of a first run, the settings, the
 // crash check and its recovery, the automatic reset, the total, the window and the tray icon.
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
+#include "data/instancelock.h"
 #include "data/meterfiles.h"
+#include "data/moneytext.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
-#include "engine/moneytext.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
-#include "window/systraydisplay.h"
+#include "window/trayicon.h"
 
 #include <QStringList>
 
@@ -23,8 +24,9 @@ QString lines(std::initializer_list<const char*> parts) {
     return out.join(QLatin1Char('\n'));
 }
 
-// The crash value and whether it can be recovered: a number other than 0. A file of zero
-// bytes, an empty first field and a field that is not a number count as damage.
+// The crash value and whether it can be recovered: an amount other than 0. A file of zero
+// bytes, an empty first field, a field that is not a number and a number that cannot be a bill
+// (negative, too large) count as damage.
 struct CrashValue {
     bool usable = false;
     bool idle = false;
@@ -41,34 +43,36 @@ CrashValue readCrashValue() {
     }
     if (field.kind != MeterFiles::Field::Number)
         return {};
-    return {field.number != 0, field.number == MeterFiles::IdleMarker, field.number};
+    const bool idle = field.number == MeterFiles::IdleMarker;
+    return {!idle && field.number != 0 && MeterFiles::IsAmount(field.number), idle, field.number};
 }
 
 void crashCheck() {
     const CrashValue crash = readCrashValue();
     if (crash.idle)
         return;
-    const int answer =
+    const Platform::Answer answer =
         MsgBox(lines({"A crash has been detected! It seems like your system crashed or Tolvaro",
                       "was not properly closed the last time you used it. Tolvaro will now "
                       "attempt to recover",
                       "your last metered bill. Do you want to do so?"}),
-               Platform::YesNo + Platform::Question, QStringLiteral("Attention!"));
+               Platform::Buttons::YesNo, Platform::Icon::Question, QStringLiteral("Attention!"));
     if (!crash.usable) {
         MsgBox(lines({"Sorry, Tolvaro was unable to recover the previous bill, because",
                       "the crash-protection file is damaged. Tolvaro will now repair",
                       "the file so that future recoveries are possible."}),
-               Platform::Information, QStringLiteral("Crash Recovery failed"));
+               Platform::Buttons::Ok, Platform::Icon::Information,
+               QStringLiteral("Crash Recovery failed"));
         MeterFiles::RepairDamagedCrash();
         return;
     }
-    if (answer == Platform::IdYes) {
+    if (answer == Platform::Answer::Yes) {
         const QString bill =
-            MoneyText::RecoveredBillText(crash.value, SettingsFileCode::settings.CurrencySymbol);
+            MoneyText::RecoveredBillText(crash.value, SettingsFile::settings.CurrencySymbol);
         MeterFiles::RecoverCrash(crash.value, bill);
         MsgBox(QStringLiteral("Your previous bill (") + bill +
                    QStringLiteral(") has been recovered."),
-               Platform::Information, QStringLiteral("Done"));
+               Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Done"));
     } else {
         MeterFiles::DeclineCrash();
     }
@@ -88,16 +92,26 @@ void pendingSetAsideWarning(const MeterFiles::Pending& pending) {
                           "The total and the log may miss that one change.\n"
                           "Please check them.")
                .arg(pending.problem, MeterFiles::PendingPath(), pending.asidePath),
-           Platform::Exclamation, QStringLiteral("Attention!"));
+           Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Attention!"));
 }
 
 } // namespace
 
-void Form1::Form_Load() {
-    // 1. One copy only.
-    if (Platform::AnotherInstanceRunning()) {
+void MainWindow::runStartUp() {
+    // 1. One copy only. A lock that cannot be taken could let two copies meter on the same
+    // files, so the start is refused then, as for a second copy.
+    bool anotherRuns = false;
+    try {
+        anotherRuns = InstanceLock::AnotherInstanceRunning();
+    } catch (const Platform::RuntimeError& error) {
+        MsgBox(QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n") +
+                   error.description,
+               Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Can't do it!"));
+        Platform::End(0);
+    }
+    if (anotherRuns) {
         MsgBox(QStringLiteral("Tolvaro is already running! You cannot run it twice."),
-               Platform::Information, QStringLiteral("Can't do it!"));
+               Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Can't do it!"));
         Platform::End(0);
     }
 
@@ -114,18 +128,18 @@ void Form1::Form_Load() {
         if (MeterFiles::AnyMissing()) {
             MsgBox(lines({"It appears that this is the first time you are running Tolvaro.",
                           "A few important files will now be created which is necessary."}),
-                   Platform::Information, QStringLiteral("Welcome!"));
+                   Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Welcome!"));
             MeterFiles::CreateMissing(); // the files that exist keep their content
             MsgBox(QStringLiteral("The files have been created! You may now use Tolvaro."),
-                   Platform::OkOnly, QStringLiteral("Done"));
+                   Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Done"));
         }
         show();
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("Tolvaro cannot start, because a file in its program directory "
                               "cannot be used:\n") +
                    error.description,
-               Platform::Critical, QStringLiteral("Tolvaro"));
+               Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
         Platform::End(1);
     }
 
@@ -133,16 +147,16 @@ void Form1::Form_Load() {
     try {
         MeterFiles::CheckUsable();
         sessions->rememberLastAlive();
-        if (SettingsFileCode::settings.CrashRecovery == 1)
+        if (SettingsFile::settings.CrashRecovery == 1)
             crashCheck();
-        if (SettingsFileCode::settings.AutoResetLogs == 1)
+        if (SettingsFile::settings.AutoResetLogs == 1)
             MeterFiles::Reset();
         engine->showStoredTotal();
         show();
         repaint();
-        SysTrayDisplay::TrayAddIcon(this, windowIcon());
-        if (QSystemTrayIcon* icon = SysTrayDisplay::Icon())
-            connect(icon, &QSystemTrayIcon::activated, this, &Form1::trayActivated);
+        TrayIcon::TrayAddIcon(this, windowIcon());
+        if (QSystemTrayIcon* icon = TrayIcon::Icon())
+            connect(icon, &QSystemTrayIcon::activated, this, &MainWindow::trayActivated);
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("An error has been encountered! No, it's not your fault.\n"
                               "Sometimes, Windows just screws up. Anyway...\n"
@@ -153,7 +167,7 @@ void Form1::Form_Load() {
                               "%3")
                    .arg(error.number)
                    .arg(error.source, error.description),
-               Platform::Critical, QStringLiteral("Ta-da!"));
+               Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Ta-da!"));
         Platform::End(1);
     }
 

@@ -1,6 +1,6 @@
 // The About box: its texts on each load, one box at a time, the keys that close it, and the
 // launcher of the system-information program against fake programs on PATH.
-#include "about/frmabout.h"
+#include "about/aboutbox.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
 
@@ -55,9 +55,9 @@ void writePlainFile(const QString& dir, const QString& name) {
 }
 
 void closeOpenBox() {
-    if (frmAbout* box = frmAbout::Instance())
+    if (AboutBox* box = AboutBox::Instance())
         box->close();
-    QTRY_VERIFY(frmAbout::Instance() == nullptr);
+    QTRY_VERIFY(AboutBox::Instance() == nullptr);
 }
 
 } // namespace
@@ -68,13 +68,13 @@ private slots:
     void cleanup() { closeOpenBox(); }
 
     void versionIsFilledOnEveryLoad() {
-        frmAbout created;
+        AboutBox created;
         QCOMPARE(control<QLabel>(created, "lblVersion")->text(),
                  QStringLiteral("Version 2.5 (Freeware)"));
 
         for (int opening = 0; opening < 2; ++opening) {
-            frmAbout::ShowAbout();
-            frmAbout* box = frmAbout::Instance();
+            AboutBox::showAbout();
+            AboutBox* box = AboutBox::Instance();
             QVERIFY(box);
             QCOMPARE(box->windowTitle(), QStringLiteral("About Tolvaro"));
             QCOMPARE(control<QLabel>(*box, "lblTitle")->text(), QStringLiteral("Tolvaro"));
@@ -84,25 +84,25 @@ private slots:
                                                                       .arg(TOLVARO_VERSION_PATCH));
             QCOMPARE(control<QLabel>(*box, "lblVersion")->text(), QStringLiteral("Version 2.5.0"));
             control<QPushButton>(*box, "cmdOK")->click();
-            QTRY_VERIFY(frmAbout::Instance() == nullptr);
+            QTRY_VERIFY(AboutBox::Instance() == nullptr);
         }
     }
 
     void onlyOneBoxAtATime() {
-        frmAbout::ShowAbout();
-        frmAbout* first = frmAbout::Instance();
+        AboutBox::showAbout();
+        AboutBox* first = AboutBox::Instance();
         first->lower();
-        frmAbout::ShowAbout();
-        QCOMPARE(frmAbout::Instance(), first);
+        AboutBox::showAbout();
+        QCOMPARE(AboutBox::Instance(), first);
         int boxes = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
-            boxes += qobject_cast<frmAbout*>(w) && w->isVisible();
+            boxes += qobject_cast<AboutBox*>(w) && w->isVisible();
         QCOMPARE(boxes, 1);
     }
 
     void fixedDialogOfTheGivenSize() {
-        frmAbout::ShowAbout();
-        frmAbout* box = frmAbout::Instance();
+        AboutBox::showAbout();
+        AboutBox* box = AboutBox::Instance();
         QCOMPARE(box->size(), QSize(331, 228));
         QCOMPARE(box->minimumSize(), box->maximumSize());
         const Qt::WindowFlags flags = box->windowFlags();
@@ -116,7 +116,7 @@ private slots:
     void textsReadableUnderDarkScheme() {
         const QPalette desktop = QApplication::palette();
         QApplication::setPalette(DarkPalette());
-        frmAbout box;
+        AboutBox box;
         const QColor face = box.palette().color(QPalette::Window);
         for (QLabel* label : box.findChildren<QLabel*>()) {
             if (label->text().isEmpty())
@@ -145,8 +145,8 @@ private slots:
     void accessibleNames() {
         QFETCH(QString, control);
         QFETCH(QString, name);
-        frmAbout box;
-        box.Form_Load();
+        AboutBox box;
+        box.showVersion();
         auto* widget = box.findChild<QWidget*>(control);
         QVERIFY(widget);
         QCOMPARE(AccessibleName(widget), name);
@@ -160,19 +160,19 @@ private slots:
     }
     void keysPressOk() {
         QFETCH(int, key);
-        frmAbout::ShowAbout();
-        frmAbout* box = frmAbout::Instance();
+        AboutBox::showAbout();
+        AboutBox* box = AboutBox::Instance();
         control<QPushButton>(*box, "cmdOK")->setFocus();
         QTest::keyClick(control<QPushButton>(*box, "cmdOK"), Qt::Key(key));
-        QTRY_VERIFY(frmAbout::Instance() == nullptr);
+        QTRY_VERIFY(AboutBox::Instance() == nullptr);
     }
 
     void escapeClosesWithSysInfoFocused() {
-        frmAbout::ShowAbout();
-        frmAbout* box = frmAbout::Instance();
+        AboutBox::showAbout();
+        AboutBox* box = AboutBox::Instance();
         control<QPushButton>(*box, "cmdSysInfo")->setFocus();
         QTest::keyClick(control<QPushButton>(*box, "cmdSysInfo"), Qt::Key_Escape);
-        QTRY_VERIFY(frmAbout::Instance() == nullptr);
+        QTRY_VERIFY(AboutBox::Instance() == nullptr);
     }
 
     void startSysInfo_data() {
@@ -222,14 +222,15 @@ private slots:
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()));
         ScriptedMessageBoxes boxes;
-        frmAbout::ShowAbout();
-        control<QPushButton>(*frmAbout::Instance(), "cmdSysInfo")->click();
+        AboutBox::showAbout();
+        control<QPushButton>(*AboutBox::Instance(), "cmdSysInfo")->click();
         qputenv("PATH", oldPath);
 
         if (message) {
             QCOMPARE(boxes.shown.size(), 1);
             QCOMPARE(boxes.shown[0].text, Unavailable);
-            QCOMPARE(boxes.shown[0].style, int(Platform::OkOnly));
+            QCOMPARE(boxes.shown[0].buttons, Platform::Buttons::Ok);
+            QCOMPARE(boxes.shown[0].icon, Platform::Icon::None);
             QCOMPARE(boxes.shown[0].title, QStringLiteral("Tolvaro"));
         } else {
             QCOMPARE(boxes.shown.size(), 0);

@@ -1,6 +1,6 @@
 // IsConnected against real kernel links: PPP-type tun devices made by the ppplink helper, and
 // a veth pair, inside a network namespace that this test program makes for itself at start.
-#include "engine/checkconnection.h"
+#include "engine/connectionsources.h"
 #include "support/testsupport.h"
 
 #include "platform/platform.h"

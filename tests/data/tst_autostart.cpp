@@ -56,6 +56,10 @@ private slots:
         QTest::newRow("backslash") << R"(/home/a\b/Tolvaro)"
                                    << R"(Exec="/home/a\\\\b/Tolvaro" --minimized)"
                                    << R"(TryExec=/home/a\\b/Tolvaro)";
+        // A "%" would start a field code: %f, %u and the like launch with other arguments.
+        QTest::newRow("percent") << "/home/100%/%u/Tolvaro"
+                                 << R"(Exec="/home/100%%/%%u/Tolvaro" --minimized)"
+                                 << "TryExec=/home/100%/%u/Tolvaro";
     }
     void execLine() {
         QFETCH(QString, program);
@@ -78,6 +82,38 @@ private slots:
         QVERIFY(validate.waitForFinished());
         const QByteArray verdict = validate.readAll();
         QVERIFY2(validate.exitCode() == 0 && verdict.isEmpty(), verdict.constData());
+    }
+
+    // A path with a line break or another control character cannot stand in an entry: it is
+    // refused with a reason that names it, its control characters shown as "?".
+    void programPathProblem_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("shown"); // empty: no problem
+        QTest::newRow("plain") << "/usr/bin/tolvaro" << QString();
+        QTest::newRow("percent and blank") << "/home/a b/100%/Tolvaro" << QString();
+        QTest::newRow("non-ASCII") << QString::fromUtf8("/home/Zoë/Tolvaro") << QString();
+        QTest::newRow("line feed") << "/home/a\nExec=evil/Tolvaro"
+                                   << "/home/a?Exec=evil/Tolvaro";
+        QTest::newRow("carriage return") << "/home/a\r/Tolvaro"
+                                         << "/home/a?/Tolvaro";
+        QTest::newRow("tab") << "/home/a\tb/Tolvaro"
+                             << "/home/a?b/Tolvaro";
+        QTest::newRow("escape") << "/home/\x1b[31m/Tolvaro"
+                                << "/home/?[31m/Tolvaro";
+        QTest::newRow("delete") << "/home/a\x7f/Tolvaro"
+                                << "/home/a?/Tolvaro";
+        QTest::newRow("C1 control")
+            << QString::fromUtf8("/home/a\u0085/Tolvaro") << "/home/a?/Tolvaro";
+    }
+    void programPathProblem() {
+        QFETCH(QString, program);
+        QFETCH(QString, shown);
+        const QString problem = Autostart::ProgramPathProblem(program);
+        if (shown.isEmpty())
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        else
+            QVERIFY2(problem.contains(shown) && problem.contains("line break"),
+                     qPrintable(problem));
     }
 };
 

@@ -1,6 +1,9 @@
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/meterstatus.h"
 #include "data/numberrecord.h"
+#include "data/safefile.h"
+#include "history/historystore.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 
@@ -108,8 +111,10 @@ private slots:
         dir.write("Total.txt", "25.2\r\n");
         AddToTotal(2.52);
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
-        AddToTotal(-30);
-        QCOMPARE(dir.read("Total.txt"), QByteArray("-2.28\r\n"));
+        // A negative bill, or one that would take the total below 0, cannot be right.
+        QVERIFY(!expectError(Platform::Overflow, [] { AddToTotal(-30); }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [] { AddToTotal(-1); }).isEmpty());
+        QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
     }
 
     void logRecords() {
@@ -176,7 +181,11 @@ private slots:
         QTest::newRow("no line end") << QByteArray("12.5") << int(Field::Number) << 12.5;
         QTest::newRow(".5") << QByteArray(".5\r\n") << int(Field::Number) << 0.5;
         QTest::newRow("0.5") << QByteArray("0.5\r\n") << int(Field::Number) << 0.5;
-        QTest::newRow("comma ends the field") << QByteArray("3,4\r\n") << int(Field::Number) << 3.0;
+        QTest::newRow("comma ends the field") << QByteArray("3,x\r\n") << int(Field::Number) << 3.0;
+        QTest::newRow("decimal comma is damaged, not cut")
+            << QByteArray("2,52\r\n") << int(Field::Text) << 0.0;
+        QTest::newRow("thousands comma is damaged")
+            << QByteArray("1,000.5") << int(Field::Text) << 0.0;
         QTest::newRow("garbage") << QByteArray("abc\r\n") << int(Field::Text) << 0.0;
         QTest::newRow("binary") << QByteArray("\x01\x02\xff") << int(Field::Text) << 0.0;
     }
@@ -235,16 +244,79 @@ private slots:
             QCOMPARE(parsed.value_or(qQNaN()), value);
     }
 
-    // No number record that is not finite is ever written; the file keeps its old bytes.
-    void nonFiniteNumbersAreNotWritten() {
+    // No bill or total that cannot be right (not finite, negative, at or past the limit of 10^13
+    // that keeps the cents in 15 digits) is ever written: the running bill, a session's start
+    // and stop and a recovery refuse it, and the files keep their old bytes. Just below the limit,
+    // the cents survive the round trip.
+    void amountsThatCannotBeRightAreNotWritten_data() {
+        QTest::addColumn<QByteArray>("total"); // Total.txt before
+        QTest::addColumn<double>("bill");
+        QTest::addColumn<QString>("refused"); // "all", "sum": only what adds it to the total
+        QTest::newRow("infinite") << QByteArray("25.2") << qInf() << "all";
+        QTest::newRow("not a number") << QByteArray("25.2") << qQNaN() << "all";
+        QTest::newRow("1.7e308") << QByteArray("25.2") << 1.7e308 << "all";
+        QTest::newRow("1e308") << QByteArray("25.2") << 1e308 << "all";
+        QTest::newRow("negative") << QByteArray("25.2") << -5.04 << "all";
+        QTest::newRow("at the limit") << QByteArray("0") << 1e13 << "all";
+        QTest::newRow("the sum at the limit") << QByteArray("9999999999999") << 1.0 << "sum";
+        QTest::newRow("just below the limit") << QByteArray("0") << 9999999999999.99 << "";
+    }
+    void amountsThatCannotBeRightAreNotWritten() {
+        QFETCH(QByteArray, total);
+        QFETCH(double, bill);
+        QFETCH(QString, refused);
         TempProgramDir dir;
-        dir.writeMeterFiles("1.7e308\r\n", "2.52\r\n");
-        QVERIFY(!expectError(Platform::Overflow, [] { StoreRunningBill(qInf()); }).isEmpty());
-        QVERIFY(!expectError(Platform::Overflow, [] { StoreRunningBill(qQNaN()); }).isEmpty());
-        QVERIFY(!expectError(Platform::Overflow, [] { StopSession("Rs. x", 1.7e308); }).isEmpty());
+        const QByteArray log = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
+        dir.writeMeterFiles(total + "\r\n", "2.52\r\n", log);
+        if (refused.isEmpty()) {
+            StopSession("Rs. x", bill);
+            QCOMPARE(ReadTotal().value(), bill);
+            QCOMPARE(dir.read("Total.txt"), QByteArray("9999999999999.99\r\n"));
+            StoreRunningBill(bill);
+            QCOMPARE(ReadCrashValue().value(), bill);
+            return;
+        }
+        if (refused == "all") {
+            QVERIFY(!expectError(Platform::Overflow, [&] { StoreRunningBill(bill); }).isEmpty());
+            QVERIFY(!expectError(Platform::Overflow, [&] { StartSession(bill); }).isEmpty());
+        }
+        QVERIFY(!expectError(Platform::Overflow, [&] { StopSession("Rs. x", bill); }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [&] { RecoverCrash(bill, "Rs. x"); }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [&] { AddToTotal(bill); }).isEmpty());
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
-        QCOMPARE(dir.read("Total.txt"), QByteArray("1.7e308\r\n"));
-        QCOMPARE(dir.read("Log.txt"), QByteArray("--- Log started on 1/1/2026 at 0:00:00 ---\r\n"));
+        QCOMPARE(dir.read("Total.txt"), total + "\r\n");
+        QCOMPARE(dir.read("Log.txt"), log);
+        QVERIFY(!dir.exists("Pending.txt"));
+    }
+
+    // A total that cannot be right is a damaged record: reading it throws naming the file and
+    // the text, and nothing is added to it; a decimal comma is not cut to the number before it.
+    void damagedTotal_data() {
+        QTest::addColumn<QByteArray>("total");
+        QTest::addColumn<QString>("why");
+        const QString range = "which is not a total a meter can hold (from 0 to below "
+                              "10000000000000)";
+        const QString notANumber = "which is not a number";
+        QTest::newRow("negative") << QByteArray("-5.04") << range;
+        QTest::newRow("1e308") << QByteArray("1e308") << range;
+        QTest::newRow("at the limit") << QByteArray("1e13") << range;
+        QTest::newRow("inf") << QByteArray("inf") << notANumber;
+        QTest::newRow("nan") << QByteArray("nan") << notANumber;
+        QTest::newRow("too large for a double") << QByteArray("1e309") << notANumber;
+        QTest::newRow("decimal comma") << QByteArray("2,52") << notANumber;
+    }
+    void damagedTotal() {
+        QFETCH(QByteArray, total);
+        QFETCH(QString, why);
+        TempProgramDir dir;
+        dir.writeMeterFiles(total + "\r\n", "-7\r\n");
+        const QString expected = QStringLiteral("Type mismatch: %1 holds \"%2\", %3")
+                                     .arg(dir.file("Total.txt"), QString::fromLatin1(total), why);
+        QCOMPARE(expectError(Platform::TypeMismatch, [] { ReadTotal().value(); }), expected);
+        QCOMPARE(expectError(Platform::TypeMismatch, [] { StopSession("Rs. 2.52", 2.52); }),
+                 expected);
+        QCOMPARE(expectError(Platform::TypeMismatch, [] { AddToTotal(2.52); }), expected);
+        QCOMPARE(dir.read("Total.txt"), total + "\r\n");
         QVERIFY(!dir.exists("Pending.txt"));
     }
 
@@ -266,6 +338,74 @@ private slots:
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(dir.read("Log.txt"), QByteArray("log\r\n - 2:23:34 PM Bill: Rs. 2.52"));
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files).size(), 3);
+    }
+
+    // A link in a sticky, world-writable folder is followed only when the writer or the
+    // folder's owner owns it, as the kernel's protection of such links has it (whether or not
+    // that is on: here it may be off). Users are made up by their ids; changing owners takes
+    // root.
+    void sharedFolderLinks_data() {
+        QTest::addColumn<QString>("folderMode"); // octal
+        QTest::addColumn<QString>("linkOwner");  // "me", "folder" or "other"
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("another user's, in a sticky shared folder") << "1777"
+                                                                   << "other" << false;
+        QTest::newRow("the folder owner's") << "1777"
+                                            << "folder" << true;
+        QTest::newRow("my own") << "1777"
+                                << "me" << true;
+        QTest::newRow("another user's, not sticky") << "0777"
+                                                    << "other" << true;
+        QTest::newRow("another user's, not world-writable") << "1775"
+                                                            << "other" << true;
+    }
+    void sharedFolderLinks() {
+        QFETCH(QString, folderMode);
+        QFETCH(QString, linkOwner);
+        QFETCH(bool, followed);
+        if (::geteuid() != 0)
+            QSKIP("making files of other users takes root");
+        constexpr uid_t FolderOwner = 4242, Other = 4343;
+        QTemporaryDir top;
+        const QString shared = top.filePath("shared");
+        QVERIFY(QDir().mkdir(shared));
+        QVERIFY(::chown(QFile::encodeName(shared).constData(), FolderOwner, FolderOwner) == 0);
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(),
+                        mode_t(folderMode.toInt(nullptr, 8))) == 0);
+        const QString victim = top.filePath("victim.txt");
+        for (const bool append : {false, true}) {
+            QFile v(victim);
+            QVERIFY(v.open(QIODevice::WriteOnly | QIODevice::Truncate) && v.write("mine") == 4);
+            v.close();
+            const QString link = shared + (append ? "/out.log" : "/out.csv");
+            QVERIFY(QFile::link(victim, link));
+            const uid_t owner = linkOwner == "me"       ? ::geteuid()
+                                : linkOwner == "folder" ? FolderOwner
+                                                        : Other;
+            QVERIFY(::lchown(QFile::encodeName(link).constData(), owner, owner) == 0);
+            const SafeFile::Result result =
+                append ? SafeFile::Append(link, "new") : SafeFile::Replace(link, "new");
+            QVERIFY(QFileInfo(link).isSymLink());
+            QFile check(victim);
+            QVERIFY(check.open(QIODevice::ReadOnly));
+            if (followed) {
+                QVERIFY2(!result, qPrintable(result ? result->reason : QString()));
+                QCOMPARE(check.readAll(), QByteArray(append ? "minenew" : "new"));
+            } else {
+                QVERIFY(result);
+                QCOMPARE(result->savedErrno, EACCES);
+                QVERIFY2(
+                    result->reason.contains("symbolic link of another user in a shared folder"),
+                    qPrintable(result->reason));
+                QCOMPARE(check.readAll(), QByteArray("mine"));
+            }
+        }
+        if (!followed) {
+            // And through the meter files' writer, as --export and every meter file write it.
+            const QString message = expectError(Platform::PermissionDenied,
+                                                [&] { WriteWholeFile(shared + "/out.csv", "x"); });
+            QVERIFY2(message.contains(shared + "/out.csv"), qPrintable(message));
+        }
     }
 
     // Start-up removes what killed writes left: regular files named as the writer names its
@@ -358,6 +498,17 @@ private slots:
                                            << false << "a number that is not one" << aside;
         QTest::newRow("total overflows") << stop("1e308", "1e308", "3") << QByteArray("log")
                                          << false << "a total too large to store" << aside;
+        QTest::newRow("total past the limit") << stop("1e308", "0", "3") << QByteArray("log")
+                                              << false << "a total too large to store" << aside;
+        const QString wrongAmount = "an amount that cannot be right";
+        QTest::newRow("bill -1000")
+            << stop("-1000", "25.2", "3") << QByteArray("log") << false << wrongAmount << aside;
+        QTest::newRow("old total -5.04")
+            << stop("2.52", "-5.04", "3") << QByteArray("log") << false << wrongAmount << aside;
+        QTest::newRow("bill inf") << stop("inf", "25.2", "3") << QByteArray("log") << false
+                                  << "a number that is not one" << aside;
+        QTest::newRow("bill with a decimal comma") << stop("2,52", "25.2", "3") << QByteArray("log")
+                                                   << false << "a number that is not one" << aside;
         QTest::newRow("log size 0 would cut the log")
             << stop("2.52", "25.2", "0") << QByteArray("log") << false
             << "the log ends with other text" << aside;
@@ -513,6 +664,73 @@ private slots:
                  qPrintable(MeterStatus::Sentence(status)));
     }
 
+    // The status cannot tell whether a copy runs when the lock file is not a regular file of its
+    // own: it says so, naming the file, instead of saying that none runs.
+    void statusWithAnUnusableLock_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a directory") << "directory"
+                                     << "not a regular file";
+        QTest::newRow("a dangling symbolic link") << "dangling"
+                                                  << "it is a symbolic link";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "not a regular file";
+    }
+    void statusWithAnUnusableLock() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TempProgramDir dir;
+        dir.writeMeterFiles("25.2\r\n", "-7\r\n");
+        const QString lock = dir.file("Tolvaro.lock");
+        if (kind == "directory")
+            QVERIFY(QDir().mkdir(lock));
+        else if (kind == "dangling")
+            QVERIFY(QFile::link(dir.file("nowhere"), lock));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+        QElapsedTimer clock;
+        clock.start();
+        const QString text =
+            expectError(Platform::PathFileAccessError, [] { MeterStatus::Read(); });
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY2(text.contains(lock) && text.contains(reason), qPrintable(text));
+        QVERIFY(!QFileInfo::exists(dir.file("nowhere")));
+    }
+
+    // The time online of the running session comes from its open row in the history, so
+    // that a status asked for in another locale than the running copy's (whose log then
+    // holds texts this one cannot read) still tells it.
+    void statusTimeOnline_data() {
+        QTest::addColumn<QByteArray>("start"); // the log's start record
+        QTest::addColumn<bool>("history");     // an open row, 192 s before now
+        QTest::addColumn<int>("seconds");      // -1: unknown
+        QTest::newRow("a log of another locale, the history's row")
+            << QByteArray("6.12.202614:20:22") << true << 192;
+        QTest::newRow("a log of this locale, no history")
+            << QByteArray("12/6/20262:20:22 PM") << false << 192;
+        QTest::newRow("a log of another locale, no history")
+            << QByteArray("6.12.202614:20:22") << false << -1;
+    }
+    void statusTimeOnline() {
+        QFETCH(QByteArray, start);
+        QFETCH(bool, history);
+        QFETCH(int, seconds);
+        TempProgramDir dir;
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n",
+                            "--- Log started on 1/1/2026 at 0:00:00 ---\r\n\r\n" + start);
+        if (history) {
+            History::Store store;
+            History::SessionRecord open;
+            open.setStart(Noon.addSecs(-192));
+            open.setEnd(open.start());
+            store.add(open);
+        }
+        const HeldLock lock(dir);
+        const MeterStatus::Status status = MeterStatus::Read();
+        QVERIFY(status.session);
+        QCOMPARE(status.secondsOnline.value_or(-1), seconds);
+    }
+
     // A failing write reports its error and leaves the old bytes.
     void failedWriteKeepsOldBytes() {
         TempProgramDir dir;
@@ -539,11 +757,11 @@ private slots:
         struct Unmount {
             QByteArray where;
             ~Unmount() {
-                Platform::SetAppPathForTesting(QString());
+                Locations::SetProgramDirForTesting(QString());
                 umount(where.constData());
             }
         } unmount{where};
-        Platform::SetAppPathForTesting(mountPoint.path());
+        Locations::SetProgramDirForTesting(mountPoint.path());
         QFile total(mountPoint.filePath("Total.txt"));
         QVERIFY(total.open(QIODevice::WriteOnly));
         total.write("25.2\r\n");

@@ -6,10 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace SettingsFileCode;
+using namespace SettingsFile;
 
 namespace {
 const QByteArray DefaultFile = "\"Rs.\"\r\n#FALSE#\r\n\"1.26\"\r\n\"180\"\r\n#FALSE#\r\n"
@@ -123,6 +124,9 @@ private slots:
         QTest::newRow("units 1e308") << withLine(3, "\"1e308\"") << "line 3:";
         QTest::newRow("units whose 1000-day bill overflows")
             << withLine(3, "\"1e303\"") << "line 3:";
+        QTest::newRow("units whose 1000-day bill passes the limit")
+            << withLine(3, "\"1e8\"") << "line 3:";
+        QTest::newRow("negative units") << withLine(3, "\"-1.26\"") << "line 3:";
         QTest::newRow("pulse 1e308 minutes")
             << withLine(5, "#TRUE#").replace("\"180\"", "\"1e308\"") << "line 4:";
     }
@@ -139,6 +143,42 @@ private slots:
         QVERIFY2(boxes.shown[0].text.contains(line), qPrintable(boxes.shown[0].text));
         QCOMPARE(dir.read("Tolvaro.ini"), bytes);
         QVERIFY(TariffProblem(settings).isEmpty());
+    }
+
+    // A warning lists at most three damaged lines and says how many more there are, and shows
+    // a long item cut, so that its box is never larger than a screen.
+    void longWarningIsCut_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("more"); // empty: none
+        QTest::newRow("empty file: twelve damaged")
+            << QByteArray() << QStringList{"line 1", "line 2", "line 3"} << "and 9 more";
+        QTest::newRow("four damaged")
+            << withLine(9, "2").replace("#FALSE#", "#MAYBE#").replace("\"180\"", "\"abc\"")
+            << QStringList{"line 2", "line 5", "line 4"} << "and 1 more";
+        QTest::newRow("two damaged")
+            << withLine(9, "2").replace("#FALSE#\r\n\"1.26", "#MAYBE#\r\n\"1.26")
+            << QStringList{"line 2", "line 9"} << QString();
+        QTest::newRow("a very long item") << withLine(4, '"' + QByteArray(10000, 'x') + '"')
+                                          << QStringList{"line 4"} << QString();
+    }
+    void longWarningIsCut() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, more);
+        TempProgramDir dir;
+        dir.write("Tolvaro.ini", bytes);
+        const QStringList lines = LoadSettings().split(u'\n');
+        QStringList shown;
+        for (const QString& line : lines) {
+            if (line.startsWith("line ")) {
+                shown << line.section(u':', 0, 0);
+                QVERIFY2(line.size() <= 160, qPrintable(line.left(200)));
+            }
+        }
+        QCOMPARE(shown, listed);
+        QCOMPARE(lines.filter(QRegularExpression("^and \\d+ more$")),
+                 more.isEmpty() ? QStringList() : QStringList{more});
     }
 
     void damagedItemsKeepTheGoodOnes() {
@@ -183,16 +223,25 @@ private slots:
                                      << "180" << false << "is too large";
         QTest::newRow("units 1e303") << "1e303"
                                      << "180" << false << "is too large";
+        // The bill of a 1000-day session must stay below the meter files' limit of 10^13.
         QTest::newRow("units 1e302") << "1e302"
-                                     << "180" << false << "";
+                                     << "180" << false << "is too large";
+        QTest::newRow("units 1e7") << "1e7"
+                                   << "180" << false << "";
+        QTest::newRow("units 1e8") << "1e8"
+                                   << "180" << false << "is too large";
+        QTest::newRow("negative units -1.26") << "-1.26"
+                                              << "180" << false << "cannot be negative";
         QTest::newRow("negative units -1e303") << "-1e303"
                                                << "180" << false << "is too large";
         QTest::newRow("pulse 1e308 minutes") << "1.26"
                                              << "1e308" << true << "is too long";
         QTest::newRow("pulse 1e308 seconds") << "1.26"
                                              << "1e308" << false << "";
-        QTest::newRow("pulse 0.6 second, large units") << "1e295"
+        QTest::newRow("pulse 0.6 second, large units") << "1e5"
                                                        << "0.6" << false << "";
+        QTest::newRow("pulse 0.6 second, too large units") << "2e5"
+                                                           << "0.6" << false << "is too large";
     }
     void tariffProblem() {
         QFETCH(QString, units);

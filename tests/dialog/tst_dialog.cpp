@@ -1,15 +1,15 @@
 // The settings dialog, driven as the user drives it: real files in a temporary program
 // directory, message boxes answered by script, a fake desktop opener on PATH.
 #include "data/meterfiles.h"
+#include "data/moneytext.h"
 #include "data/settingsfile.h"
-#include "dialog/dialog.h"
 #include "dialog/dialogsettings.h"
-#include "engine/checkconnection.h"
+#include "dialog/settingsdialog.h"
+#include "engine/connectionsources.h"
 #include "engine/meter.h"
-#include "engine/moneytext.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -29,7 +29,7 @@
 
 #include <memory>
 
-using namespace SettingsFileCode;
+using namespace SettingsFile;
 
 namespace {
 
@@ -71,9 +71,9 @@ private:
     std::unique_ptr<ScriptedMessageBoxes> boxes;
 
     // Start-up has loaded the record; then the user opens the dialog.
-    Dialog* openDialog() {
-        Dialog::ShowDialog();
-        Dialog* d = Dialog::Instance();
+    SettingsDialog* openDialog() {
+        SettingsDialog::showDialog();
+        SettingsDialog* d = SettingsDialog::Instance();
         if (d && !QTest::qWaitForWindowExposed(d))
             qWarning("dialog not exposed");
         return d;
@@ -99,13 +99,13 @@ private slots:
     void cleanup() {
         MeterFiles::SetWriteFailureForTesting(false);
         Platform::SetNowHook({});
-        delete Dialog::Instance();
+        delete SettingsDialog::Instance();
         boxes.reset();
         dir.reset();
     }
 
     void window() {
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("Settings"));
         QCOMPARE(d->geometry(), QRect(184, 250, 480, 214));
@@ -181,7 +181,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, font);
         QFETCH(QString, tooltip);
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         auto* control = d->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parentName);
@@ -235,7 +235,7 @@ private slots:
     void accessibleNames() {
         QFETCH(QString, name);
         QFETCH(QStringList, labels);
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         auto* control = d->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(control);
         QCOMPARE(AccessibleName(control), name);
@@ -249,7 +249,7 @@ private slots:
 
     // What the user sees: no caption cut off, nothing overlapping, everything inside its frame.
     void layoutFits() {
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         const QList<QWidget*> all = d->findChildren<QWidget*>();
         for (QWidget* w : all) {
             if (w->objectName().isEmpty() || !w->parentWidget())
@@ -276,7 +276,7 @@ private slots:
     }
 
     void tabOrder() {
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         QStringList order;
         QWidget* w = control<QPushButton>(*d, "OKButton");
         do {
@@ -297,7 +297,7 @@ private slots:
     }
 
     void optionPairsExclusive() {
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         QTest::mouseClick(control<QRadioButton>(*d, "opMinute"), Qt::LeftButton);
         QVERIFY(control<QRadioButton>(*d, "opMinute")->isChecked());
         QVERIFY(!control<QRadioButton>(*d, "opSecond")->isChecked());
@@ -322,7 +322,7 @@ private slots:
     }
     void unselectedPairKeepsField() {
         QFETCH(bool, yes);
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         for (QRadioButton* o :
              {control<QRadioButton>(*d, "opMinute"), control<QRadioButton>(*d, "opSecond"),
               control<QRadioButton>(*d, "opPrefix"), control<QRadioButton>(*d, "opSuffix")}) {
@@ -344,7 +344,7 @@ private slots:
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<int>("warnings");
         QTest::addColumn<bool>("ticked");
-        const int yes = Platform::IdYes, no = Platform::IdNo;
+        const int yes = int(Platform::Answer::Yes), no = int(Platform::Answer::No);
         QTest::newRow("saved 1 opens ticked, silently")
             << 1 << false << false << QList<int>{} << 0 << true;
         QTest::newRow("tick by hand, Yes") << 0 << true << false << QList<int>{yes} << 1 << true;
@@ -366,8 +366,9 @@ private slots:
         QFETCH(bool, ticked);
         dir->write(Ini, iniWithResetLogs(saved));
         ShowLoadWarning(LoadSettings());
-        boxes->answers = answers;
-        Dialog* d = openDialog();
+        for (int answer : answers)
+            boxes->answer(Platform::Answer(answer));
+        SettingsDialog* d = openDialog();
         if (clickCheck3)
             QTest::mouseClick(control<QCheckBox>(*d, "Check3"), Qt::LeftButton);
         if (pressCancel) {
@@ -380,13 +381,14 @@ private slots:
         for (const auto& box : boxes->shown) {
             QCOMPARE(box.title, QStringLiteral("Warning!"));
             QCOMPARE(box.text, Check3Warning);
-            QCOMPARE(box.style, 20);
+            QCOMPARE(box.buttons, Platform::Buttons::YesNo);
+            QCOMPARE(box.icon, Platform::Icon::Critical);
         }
         QCOMPARE(control<QCheckBox>(*d, "Check3")->isChecked(), ticked);
 
         // Showing the hidden dialog again does not reload it; OK saves what the box shows.
-        Dialog::ShowDialog();
-        QCOMPARE(Dialog::Instance(), d);
+        SettingsDialog::showDialog();
+        QCOMPARE(SettingsDialog::Instance(), d);
         QCOMPARE(control<QCheckBox>(*d, "Check3")->isChecked(), ticked);
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         QCOMPARE(boxes->shown.size(), warnings);
@@ -407,7 +409,7 @@ private slots:
         dir->write(Ini, DefaultIni + "13th line that is not read\r\n");
         ShowLoadWarning(LoadSettings());
         setOld(dir->file(Ini));
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         if (enterKey)
             QTest::keyClick(d->findChild<QWidget*>(focus), Qt::Key_Return);
         else
@@ -420,8 +422,8 @@ private slots:
 
     // Every control changed by the user; OK puts all twelve into the record and the file.
     void okAfterEdits() {
-        boxes->answer(Platform::IdYes); // ticking Check3 asks
-        Dialog* d = openDialog();
+        boxes->answer(Platform::Answer::Yes); // ticking Check3 asks
+        SettingsDialog* d = openDialog();
         const auto type = [](QLineEdit* box, const QString& text) {
             box->selectAll();
             box->insert(text); // as typed; QTest::keyClicks takes ASCII only
@@ -456,7 +458,7 @@ private slots:
     }
     void cancelAfterEdits() {
         QFETCH(bool, escapeKey);
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         QVERIFY(QTest::qWaitForWindowActive(d));
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         QTest::mouseClick(control<QRadioButton>(*d, "opMinute"), Qt::LeftButton);
@@ -481,12 +483,12 @@ private slots:
     }
 
     void closeBoxDiscardsAndNextOpeningLoads() {
-        Dialog* d = openDialog();
-        QPointer<Dialog> closed = d;
+        SettingsDialog* d = openDialog();
+        QPointer<SettingsDialog> closed = d;
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         QTest::mouseClick(control<QCheckBox>(*d, "Check2"), Qt::LeftButton);
         QVERIFY(d->close());
-        QCOMPARE(Dialog::Instance(), nullptr);
+        QCOMPARE(SettingsDialog::Instance(), nullptr);
         QTRY_VERIFY(closed.isNull()); // destroyed with its controls
         QCOMPARE(ini(), DefaultIni);
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("Rs."));
@@ -494,23 +496,24 @@ private slots:
         QByteArray outside = DefaultIni;
         outside.replace("\"Rs.\"", "\"$\"");
         dir->write(Ini, outside);
-        Dialog* again = openDialog();
+        SettingsDialog* again = openDialog();
         QCOMPARE(control<QLineEdit>(*again, "CurrencyBox")->text(), QStringLiteral("$"));
         QVERIFY(control<QCheckBox>(*again, "Check2")->isChecked());
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("$"));
     }
 
     void oneDialogBroughtToFront() {
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
-        Dialog::ShowDialog();
-        QCOMPARE(Dialog::Instance(), d);
+        SettingsDialog::showDialog();
+        QCOMPARE(SettingsDialog::Instance(), d);
         QCOMPARE(control<QLineEdit>(*d, "CurrencyBox")->text(),
                  QStringLiteral("EUR")); // pending edit kept
         const QWidgetList windows = QApplication::topLevelWidgets();
-        QCOMPARE(std::count_if(windows.begin(), windows.end(),
-                               [](QWidget* w) { return qobject_cast<Dialog*>(w) != nullptr; }),
-                 1);
+        QCOMPARE(
+            std::count_if(windows.begin(), windows.end(),
+                          [](QWidget* w) { return qobject_cast<SettingsDialog*>(w) != nullptr; }),
+            1);
     }
 
     void okRefused_data() {
@@ -546,7 +549,7 @@ private slots:
         QFETCH(QString, named);
         setOld(dir->file(Ini));
         const Settings before = settings;
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         auto* box = d->findChild<QLineEdit*>(field);
         box->setText(value);
         if (minutes)
@@ -587,7 +590,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QByteArray, fileLine);
         QFETCH(int, lineNumber);
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         d->findChild<QLineEdit*>(field)->setText(value);
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         QVERIFY(boxes->shown.isEmpty());
@@ -598,7 +601,7 @@ private slots:
     // A full disk: the user is told, the dialog stays with the edits, the file keeps its bytes,
     // and the record keeps what the file holds.
     void failingSave() {
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         MeterFiles::SetWriteFailureForTesting(true);
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
@@ -623,8 +626,9 @@ private slots:
     void resetLog_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("No touches nothing") << int(Platform::IdNo) << QStringList{"Warning!"};
-        QTest::newRow("Yes resets") << int(Platform::IdYes) << QStringList{"Warning!", "Done"};
+        QTest::newRow("No touches nothing") << int(Platform::Answer::No) << QStringList{"Warning!"};
+        QTest::newRow("Yes resets")
+            << int(Platform::Answer::Yes) << QStringList{"Warning!", "Done"};
     }
     void resetLog() {
         QFETCH(int, answer);
@@ -635,19 +639,21 @@ private slots:
             setOld(dir->file(QLatin1String(name)));
         Platform::SetNowHook([] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); });
         const Settings before = settings;
-        boxes->answer(answer);
-        Dialog* d = openDialog();
+        boxes->answer(Platform::Answer(answer));
+        SettingsDialog* d = openDialog();
         QTest::mouseClick(control<QPushButton>(*d, "Command2"), Qt::LeftButton);
 
         QCOMPARE(boxes->titles(), titles);
         QCOMPARE(boxes->shown[0].text,
                  QStringLiteral("Are you sure you wish to reset your log files?\nThis will "
                                 "reset all your bills and totals to zero!"));
-        QCOMPARE(boxes->shown[0].style, 36);
-        if (answer == Platform::IdYes) {
+        QCOMPARE(boxes->shown[0].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(boxes->shown[0].icon, Platform::Icon::Question);
+        if (answer == int(Platform::Answer::Yes)) {
             QCOMPARE(boxes->shown[1].text,
                      QStringLiteral("All your logs have been reset to zero."));
-            QCOMPARE(boxes->shown[1].style, 64);
+            QCOMPARE(boxes->shown[1].buttons, Platform::Buttons::Ok);
+            QCOMPARE(boxes->shown[1].icon, Platform::Icon::Information);
             QCOMPARE(dir->read("Log.txt"),
                      (QStringLiteral("--- Log started on ") + Platform::DateText() +
                       QStringLiteral(" at ") + Platform::TimeText() + QStringLiteral(" ---\r\n"))
@@ -665,9 +671,9 @@ private slots:
     }
 
     void resetLogFailure() {
-        boxes->answer(Platform::IdYes);
+        boxes->answer(Platform::Answer::Yes);
         MeterFiles::SetWriteFailureForTesting(true);
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         QTest::mouseClick(control<QPushButton>(*d, "Command2"), Qt::LeftButton);
         QCOMPARE(boxes->titles(), QStringList({"Warning!", "Settings"}));
         QVERIFY2(boxes->shown[1].text.contains(QStringLiteral("could not be reset")) &&
@@ -681,18 +687,18 @@ private slots:
     void resetLogAndOkDuringSession() {
         dir->writeMeterFiles("10\r\n");
         // A link is up all along: the poll leaves the session running.
-        CheckConnection::SetIsConnectedHook([] { return ConnectionSources::Answer(true); });
-        const auto noLink = qScopeGuard([] { CheckConnection::SetIsConnectedHook({}); });
-        Form1 form;
+        ConnectionHooks::SetIsConnectedHook([] { return ConnectionSources::Answer(true); });
+        const auto noLink = qScopeGuard([] { ConnectionHooks::SetIsConnectedHook({}); });
+        MainWindow form;
         form.meter().startPolling();
         form.meter().setConnected(true);
-        form.btnStart_Click();
+        form.on_btnStart_clicked();
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
         QVERIFY(form.meter().billTimer()->isActive());
         const QString totalBefore = control<QLineEdit>(form, "TotalBill")->text();
 
-        boxes->answer(Platform::IdYes);
-        Dialog* d = openDialog();
+        boxes->answer(Platform::Answer::Yes);
+        SettingsDialog* d = openDialog();
         QTest::mouseClick(control<QPushButton>(*d, "Command2"), Qt::LeftButton);
         QCOMPARE(boxes->titles(), QStringList({"Warning!", "Done"}));
         QCOMPARE(dir->read("Total.txt"), QByteArray("0\r\n"));
@@ -701,15 +707,15 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
                  totalBefore); // until its own next update
 
-        form.meter().BillTimer_Timer();
+        form.meter().tick();
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
-                 MoneyText::TotalText(0 + form.meter().bill()));
+                 MoneyText::TotalText(0 + form.meter().session().bill));
 
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
-        form.meter().BillTimer_Timer();
+        form.meter().tick();
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
-                 MoneyText::TotalText(form.meter().bill(), "EUR", false));
+                 MoneyText::TotalText(form.meter().session().bill, "EUR", false));
     }
 };
 

@@ -1,9 +1,10 @@
 // The settings dialog on a real X display with a real window manager: how the window manager
 // treats the window, its close box, and "View Log" through the desktop's opener (a fake
 // xdg-open first on PATH that records its arguments).
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
-#include "dialog/dialog.h"
+#include "dialog/settingsdialog.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 
@@ -31,7 +32,7 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
-QString xprop(const Dialog* d, const QString& property) {
+QString xprop(const SettingsDialog* d, const QString& property) {
     return run(QStringLiteral("xprop"),
                {QStringLiteral("-id"), QString::number(d->winId()), property});
 }
@@ -64,9 +65,9 @@ private:
         QVERIFY(mark.open(QIODevice::WriteOnly));
     }
 
-    Dialog* openDialog() {
-        Dialog::ShowDialog();
-        Dialog* d = Dialog::Instance();
+    SettingsDialog* openDialog() {
+        SettingsDialog::showDialog();
+        SettingsDialog* d = SettingsDialog::Instance();
         if (!QTest::qWaitForWindowActive(d))
             qWarning("dialog not active");
         return d;
@@ -101,10 +102,10 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<ScriptedMessageBoxes>();
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
     }
     void cleanup() {
-        delete Dialog::Instance();
+        delete SettingsDialog::Instance();
         boxes.reset();
         dir.reset();
     }
@@ -112,7 +113,7 @@ private slots:
     // Fixed size, close box only and no taskbar button as far as the window manager is told,
     // and the client area where it belongs.
     void windowManagerView() {
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         QTRY_VERIFY(xprop(d, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(u'='));
 
         // Taskbars leave out utility windows that stand for another window.
@@ -154,8 +155,8 @@ private slots:
 
     // The window manager's close box destroys the dialog; the next showing loads afresh.
     void closeBox() {
-        Dialog* d = openDialog();
-        QPointer<Dialog> closing = d;
+        SettingsDialog* d = openDialog();
+        QPointer<SettingsDialog> closing = d;
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         const QRect frame = d->frameGeometry();
         const QPoint client = d->geometry().topLeft();
@@ -166,9 +167,9 @@ private slots:
             {QStringLiteral("mousemove"), QString::number(closeBox.x()),
              QString::number(closeBox.y()), QStringLiteral("click"), QStringLiteral("1")});
         QTRY_VERIFY(closing.isNull());
-        QCOMPARE(Dialog::Instance(), nullptr);
-        QCOMPARE(SettingsFileCode::settings.CurrencySymbol, QStringLiteral("Rs."));
-        Dialog* again = openDialog();
+        QCOMPARE(SettingsDialog::Instance(), nullptr);
+        QCOMPARE(SettingsFile::settings.CurrencySymbol, QStringLiteral("Rs."));
+        SettingsDialog* again = openDialog();
         QCOMPARE(control<QLineEdit>(*again, "CurrencyBox")->text(), QStringLiteral("Rs."));
         QVERIFY(boxes->shown.isEmpty());
     }
@@ -191,7 +192,7 @@ private slots:
         QTemporaryDir empty;
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(empty.path()));
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         QTest::mouseClick(control<QPushButton>(*d, "Command1"), Qt::LeftButton);
         qputenv("PATH", path);
         QCOMPARE(boxes->shown.size(), 1);
@@ -224,7 +225,7 @@ private slots:
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(failing.path()) + ':' + path);
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         QTest::mouseClick(control<QPushButton>(*d, "Command1"), Qt::LeftButton);
         qputenv("PATH", path);
         QTRY_COMPARE(boxes->shown.size(), 1);
@@ -250,13 +251,13 @@ private slots:
         QFile::remove(bin.filePath(QStringLiteral("release")));
         const QString program = dir->file(programDir);
         QVERIFY(QDir().mkpath(program));
-        Platform::SetAppPathForTesting(program);
+        Locations::SetProgramDirForTesting(program);
         if (logExists)
             MeterFiles::CreateMissing();
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
 
-        Dialog* d = openDialog();
+        SettingsDialog* d = openDialog();
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(control<QPushButton>(*d, "Command1"), Qt::LeftButton);

@@ -659,6 +659,12 @@ def locations(run):
                   and f"meter files:  {files_dir}/ (" in help_text, f"--help says {help_text!r}")
 
             program = user.start(tolvaro)
+            if layout == "files-not":
+                # Meter files beside the program that cannot be written: the user is told so
+                # before anything is made in the folder used instead.
+                run.x.wait_window("Attention!")
+                check(not os.path.exists(files_dir), f"{files_dir} made before the notice")
+                run.answer("Attention!", "Return")
             run.answer("Welcome!", "Return")
             run.answer("Done", "Return")
             main = run.desktop.main_window()

@@ -9,9 +9,9 @@ EngineFixture::EngineFixture(const QByteArray& total) {
     dir.writeMeterFiles(total);
     // The shipped tariff (Rs., 1.26 every 180 seconds, bill in the title, beep), with the
     // window left where it is when a link comes and goes.
-    Settings s = SettingsFileCode::DialogDefaults();
+    Settings s = SettingsFile::DialogDefaults();
     s.ShowWhenOnline = 0;
-    SettingsFileCode::settings = s;
+    SettingsFile::settings = s;
     Platform::SetMonotonicHook([this] { return clockMs; });
     Platform::SetNowHook([this] { return now; });
     Platform::SetBeepHook([this] { ++beeps; });
@@ -27,7 +27,7 @@ EngineFixture::~EngineFixture() {
 
 void EngineFixture::clickStart() {
     sessionStartMs = clockMs;
-    meter->btnStart_Click();
+    meter->toggleSession();
 }
 
 void EngineFixture::startOnline() {

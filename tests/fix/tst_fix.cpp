@@ -1,9 +1,9 @@
 // The fix tool: "&Begin >>" resets Crash.qvx to the idle marker whatever it held, "&OK",
 // "Cancel" and the close button end without writing, and a write that fails reports its error
 // and leaves the old file as it was.
-#include "corrector.h"
 #include "data/meterfiles.h"
 #include "fixicon.h"
+#include "fixwindow.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 
@@ -39,7 +39,7 @@ bool enterPrivateMountNamespace() {
     return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
-// A Corrector whose message box and end of program are recorded instead of happening.
+// A FixWindow whose message box and end of program are recorded instead of happening.
 struct ScriptedCorrector {
     explicit ScriptedCorrector(const QString& dir) : window(dir) {
         window.showError = [this](const QString& text, const QString& title) {
@@ -48,7 +48,7 @@ struct ScriptedCorrector {
         };
         window.endProgram = [this](int code) { endCodes << code; };
     }
-    Corrector window;
+    FixWindow window;
     QStringList errors;
     QString errorTitle;
     QList<int> endCodes;
@@ -94,9 +94,9 @@ private slots:
         control<QPushButton>(fix.window, "Command1")->click();
 
         QCOMPARE(dir.read(Crash), QByteArray("\x2D\x37\x0D\x0A", 4));
-        QCOMPARE(control<QPushButton>(fix.window, "Command1")->text(), Corrector::OkCaption);
+        QCOMPARE(control<QPushButton>(fix.window, "Command1")->text(), FixWindow::OkCaption);
         QCOMPARE(control<QLabel>(fix.window, "Label2")->text(),
-                 pending == Missing ? Corrector::SuccessText : Corrector::PendingText);
+                 pending == Missing ? FixWindow::SuccessText : FixWindow::PendingText);
         QVERIFY(fix.errors.isEmpty());
         QVERIFY(fix.endCodes.isEmpty());
         QStringList stray = strayFiles(dir.path());
@@ -217,8 +217,8 @@ private slots:
                  qPrintable(fix.errors[0]));
         QCOMPARE(fix.errorTitle, QStringLiteral("fix"));
         QCOMPARE(fix.endCodes, QList<int>{1});
-        QCOMPARE(control<QPushButton>(fix.window, "Command1")->text(), Corrector::BeginCaption);
-        QCOMPARE(control<QLabel>(fix.window, "Label2")->text(), Corrector::InstructionText);
+        QCOMPARE(control<QPushButton>(fix.window, "Command1")->text(), FixWindow::BeginCaption);
+        QCOMPARE(control<QLabel>(fix.window, "Label2")->text(), FixWindow::InstructionText);
         QVERIFY(oldFile.open(QIODevice::ReadOnly));
         QCOMPARE(oldFile.readAll(), old);
         QStringList left = strayFiles(dir);
@@ -260,7 +260,7 @@ private slots:
 
     void theWindowAsGiven() {
         TempProgramDir dir;
-        Corrector window(dir.path());
+        FixWindow window(dir.path());
         QCOMPARE(window.windowTitle(), QStringLiteral("Tolvaro2.5 - [Crash-Detection Error Fix]"));
         QCOMPARE(window.size(), QSize(358, 230));
         QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -269,7 +269,7 @@ private slots:
                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Welcome!"));
         QVERIFY(control<QLabel>(window, "Label2")->wordWrap());
-        QVERIFY(Corrector::InstructionText.contains(QStringLiteral("click \"Begin\" below.")));
+        QVERIFY(FixWindow::InstructionText.contains(QStringLiteral("click \"Begin\" below.")));
         for (QLabel* label :
              {control<QLabel>(window, "Label1"), control<QLabel>(window, "Label2")}) {
             QCOMPARE(label->font().family(), QStringLiteral("Trebuchet MS"));
@@ -284,7 +284,7 @@ private slots:
         const QPalette desktop = QApplication::palette();
         QApplication::setPalette(DarkPalette());
         TempProgramDir dir;
-        Corrector window(dir.path());
+        FixWindow window(dir.path());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QColor face = window.grab().toImage().pixelColor(2, 2);

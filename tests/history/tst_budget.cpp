@@ -93,7 +93,7 @@ private slots:
         program = std::make_unique<TempProgramDir>();
         program->writeDefaultSettings();
         program->writeMeterFiles();
-        SettingsFileCode::LoadSettings();
+        SettingsFile::LoadSettings();
         now = at(3, 20, 12);
         Platform::SetNowHook([this] { return now; });
         Notifier::SetFallback(
@@ -305,8 +305,8 @@ private slots:
         SessionHistory history(meter);
         QVERIFY(history.store());
         meter.startPolling();
-        meter.btnHelp_Click(); // a quick start, and the same again ends it
-        meter.btnHelp_Click();
+        meter.toggleQuickStart(); // a quick start, and the same again ends it
+        meter.toggleQuickStart();
         QTRY_COMPARE(summaries(daemon), expected);
         QVERIFY(daemonCaughtUp()); // nothing more comes
         QCOMPARE(summaries(daemon), expected);

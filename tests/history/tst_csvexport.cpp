@@ -4,7 +4,14 @@
 #include "platform/platform.h"
 #include "support/testsupport.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace History;
 
@@ -76,6 +83,121 @@ private slots:
         program.write("out.csv", "old content");
         ExportCsv(store, program.file("out.csv"));
         QCOMPARE(program.read("out.csv"), expected);
+    }
+
+    // A text the user gave that a spreadsheet would run as a formula is written as text; the
+    // program's own cells (a negative number among them) are left as they are.
+    void formulaLikeTextIsQuotedAsText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("cell");
+        QTest::newRow("=") << "=HYPERLINK(\"http://x\";\"y\")"
+                           << QByteArray("\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\"");
+        QTest::newRow("+") << "+1+1" << QByteArray("'+1+1");
+        QTest::newRow("-") << "-2+3" << QByteArray("'-2+3");
+        QTest::newRow("@") << "@SUM(A1:A2)" << QByteArray("'@SUM(A1:A2)");
+        QTest::newRow("tab") << "\t=1" << QByteArray("'\t=1");
+        QTest::newRow("carriage return") << "\r=1" << QByteArray("\"'\r=1\"");
+        QTest::newRow("inside, not first") << "Rs.=1" << QByteArray("Rs.=1");
+        QTest::newRow("a leading blank") << " =1" << QByteArray(" =1");
+    }
+    void formulaLikeTextIsQuotedAsText() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, cell);
+        SessionRecord s = row(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 1), Qt::LocalTime), 60, 1);
+        s.symbol = text;
+        s.connection = text;
+        s.bill = -1.5; // a number, not a text: never quoted
+        const QByteArray line = CsvRow(s);
+        QVERIFY2(line.contains(",-1.5," + cell + ",before,"), line.constData());
+        QVERIFY2(line.contains(",by hand," + cell + ",stopped,"), line.constData());
+    }
+
+    // The times as QDateTime writes them in ISO 8601, east and west of UTC, at UTC, before
+    // 1970 and on leap days.
+    void timesAsQtWritesThem_data() {
+        QTest::addColumn<qint64>("utc");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("UTC") << qint64(1767600000) << 0;
+        QTest::newRow("east, half hour") << qint64(1767600000) << 19800;
+        QTest::newRow("west, past midnight") << qint64(1767600000) << -9000;
+        QTest::newRow("before 1970") << qint64(-86400 * 400 - 1) << 3600;
+        QTest::newRow("leap day 2400") << qint64(13574563200 - 86400 * 306 + 3600) << 7200;
+        QTest::newRow("the epoch") << qint64(0) << 0;
+    }
+    void timesAsQtWritesThem() {
+        QFETCH(qint64, utc);
+        QFETCH(int, offset);
+        SessionRecord s;
+        s.startUtc = utc;
+        s.startOffset = offset;
+        s.endUtc = utc + 61;
+        s.endOffset = offset;
+        s.ended = HowEnded::Stopped;
+        const QList<QByteArray> cells = CsvRow(s).split(',');
+        const auto qt = [offset](qint64 at) {
+            return QDateTime::fromSecsSinceEpoch(at, Qt::OffsetFromUTC, offset)
+                .toString(Qt::ISODate)
+                .toUtf8();
+        };
+        QCOMPARE(cells[0], qt(utc));
+        QCOMPARE(cells[1], qt(utc + 61));
+    }
+
+    // A session the log has only the crash record of: its bill, no end and no time online.
+    void unknownEndIsEmpty() {
+        SessionRecord s = row(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 1), Qt::LocalTime), 0, 2.52);
+        s.ended = HowEnded::Recovered;
+        s.endKnown = false;
+        QVERIFY2(CsvRow(s).startsWith("2026-01-05T09:00:01+01:00,,,2.52,"), CsvRow(s).constData());
+    }
+
+    // The attack on a shared folder, with two users: another user's link in a sticky
+    // world-writable folder aims at a file of the user who runs --export; the export refuses
+    // with a message and the file stays as it was.
+    void exportRefusesAnotherUsersLink() {
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        const QString program = qEnvironmentVariable("TOLVARO_PROGRAM_DIR") + "/Tolvaro";
+        if (::geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("running as another user takes root and setpriv");
+        constexpr int User = 4242, Attacker = 4343;
+        QTemporaryDir top;
+        QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+        const QString home = top.filePath("home"), shared = top.filePath("shared");
+        QVERIFY(QDir().mkdir(home) && QDir().mkdir(shared));
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+        const QString victim = home + "/notes.txt";
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+        file.close();
+        for (const QString& path : {home, victim})
+            QVERIFY(::chown(QFile::encodeName(path).constData(), User, User) == 0);
+        const QString link = shared + "/out.csv";
+        QVERIFY(QFile::link(victim, link));
+        QVERIFY(::lchown(QFile::encodeName(link).constData(), Attacker, Attacker) == 0);
+
+        const auto asUser = [&](const QStringList& arguments) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("HOME", home);
+            env.remove("XDG_DATA_HOME");
+            env.remove("XDG_CONFIG_HOME");
+            p.setProcessEnvironment(env);
+            p.start(setpriv, QStringList{"--reuid", QString::number(User), "--regid",
+                                         QString::number(User), "--clear-groups", program} +
+                                 arguments);
+            p.waitForFinished(10000);
+            return std::pair{p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+        };
+        if (asUser({"--version"}).first != 0)
+            QSKIP("the built program cannot be run as another user here");
+        const auto [code, message] = asUser({"--export", link});
+        QCOMPARE(code, 1);
+        QVERIFY2(message.contains(link) &&
+                     message.contains("symbolic link of another user in a shared folder"),
+                 qPrintable(message));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("mine"));
+        QVERIFY(QFileInfo(link).isSymLink());
     }
 
     void emptyHistoryIsTheHeader() {

@@ -5,11 +5,13 @@
 #include "history/historystore.h"
 #include "history/recorder.h"
 #include "platform/platform.h"
+#include "support/historysample.h"
 #include "support/testsupport.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace History;
@@ -22,11 +24,11 @@ class TestHistoryStore : public QObject {
 private slots:
     void init() {
         program = std::make_unique<TempProgramDir>();
-        SettingsFileCode::settings = SettingsFileCode::DialogDefaults();
-        SettingsFileCode::settings.CurrencySymbol = QStringLiteral("Rs.");
-        SettingsFileCode::settings.UnitsPerPulse = QStringLiteral("1.26");
-        SettingsFileCode::settings.PulseLength = QStringLiteral("3");
-        SettingsFileCode::settings.PulseInMinutes = true;
+        SettingsFile::settings = SettingsFile::DialogDefaults();
+        SettingsFile::settings.CurrencySymbol = QStringLiteral("Rs.");
+        SettingsFile::settings.UnitsPerPulse = QStringLiteral("1.26");
+        SettingsFile::settings.PulseLength = QStringLiteral("3");
+        SettingsFile::settings.PulseInMinutes = true;
     }
     void cleanup() { program.reset(); }
 
@@ -36,19 +38,22 @@ private slots:
         QTest::addColumn<HowEnded>("outcome"); // what the row says in the end
         QTest::addColumn<double>("bill");      // the bill the row keeps
         QTest::addColumn<QString>("word");     // how it started, in the database's words
+        QTest::addColumn<bool>("lastAlive");   // the crash file tells when it last ran
 
         QTest::newRow("automatic, stopped")
-            << HowStarted::Automatic << false << HowEnded::Stopped << 2.52 << "automatic";
+            << HowStarted::Automatic << false << HowEnded::Stopped << 2.52 << "automatic" << true;
         QTest::newRow("by hand, stopped")
-            << HowStarted::ByHand << false << HowEnded::Stopped << 2.52 << "by hand";
-        QTest::newRow("quick start, stopped")
-            << HowStarted::QuickStart << false << HowEnded::Stopped << 2.52 << "quick start";
+            << HowStarted::ByHand << false << HowEnded::Stopped << 2.52 << "by hand" << true;
+        QTest::newRow("quick start, stopped") << HowStarted::QuickStart << false
+                                              << HowEnded::Stopped << 2.52 << "quick start" << true;
         QTest::newRow("crash recovered with Yes")
-            << HowStarted::Automatic << true << HowEnded::Recovered << 2.52 << "automatic";
+            << HowStarted::Automatic << true << HowEnded::Recovered << 2.52 << "automatic" << true;
+        QTest::newRow("crash recovered, its end unknown")
+            << HowStarted::Automatic << true << HowEnded::Recovered << 2.52 << "automatic" << false;
         QTest::newRow("crash declined with No")
-            << HowStarted::Automatic << true << HowEnded::Declined << 0.0 << "automatic";
+            << HowStarted::Automatic << true << HowEnded::Declined << 0.0 << "automatic" << true;
         QTest::newRow("crash file damaged")
-            << HowStarted::ByHand << true << HowEnded::Damaged << 0.0 << "by hand";
+            << HowStarted::ByHand << true << HowEnded::Damaged << 0.0 << "by hand" << true;
     }
     void sessionRow() {
         QFETCH(HowStarted, how);
@@ -56,6 +61,7 @@ private slots:
         QFETCH(HowEnded, outcome);
         QFETCH(double, bill);
         QFETCH(QString, word);
+        QFETCH(bool, lastAlive);
 
         const QDateTime start(QDate(2026, 12, 6), QTime(14, 25, 10), Qt::LocalTime);
         auto store = std::make_unique<Store>();
@@ -75,7 +81,8 @@ private slots:
             store = std::make_unique<Store>();
             QVERIFY(!store->created());
             Recorder recorder(*store);
-            recorder.setLastAlive(start.addSecs(200)); // the crash file's last write
+            if (lastAlive)
+                recorder.setLastAlive(start.addSecs(200)); // the crash file's last write
             QVERIFY(recorder.completeOpen(outcome, bill) != 0);
             QCOMPARE(recorder.completeOpen(outcome, bill), 0); // nothing left open
         }
@@ -84,8 +91,11 @@ private slots:
         const SessionRecord row = *store->session(1);
         QCOMPARE(row.start(), start);
         QCOMPARE(row.startOffset, start.offsetFromUtc());
-        QCOMPARE(row.end(), start.addSecs(killed ? 200 : 201)); // a crash: the last pulse written
-        QCOMPARE(row.seconds, killed ? 200.0 : 201.0);
+        // A crash ends at the last pulse written; without it when it ended is not known (not
+        // at its start, and not after no time online).
+        QCOMPARE(row.endKnown, lastAlive);
+        QCOMPARE(row.end(), lastAlive ? start.addSecs(killed ? 200 : 201) : start);
+        QCOMPARE(row.seconds, lastAlive ? (killed ? 200.0 : 201.0) : 0.0);
         QCOMPARE(row.bill, bill);
         QCOMPARE(row.unitsPerPulse, std::optional(1.26));
         QCOMPARE(row.pulseSeconds, std::optional(180.0));
@@ -169,6 +179,9 @@ private slots:
                   "CREATE TABLE history_values (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
                   "INSERT INTO sessions VALUES (1, 1767600000, 3600, 1767600900, 3600, 900, 6.3,"
                   " 1.26, 180, 'Rs.', 0, 'automatic', 'ppp0', 'stopped', 0)",
+                  // imported from a crash line: its end was written as its start
+                  "INSERT INTO sessions VALUES (2, 1767500000, 3600, 1767500000, 3600, 0, 2.52,"
+                  " NULL, NULL, 'Rs.', 0, '', '', 'recovered', 1)",
                   "PRAGMA user_version=1"})
                 QVERIFY2(q.exec(QString::fromLatin1(statement)), statement);
             q = QSqlQuery();
@@ -177,11 +190,13 @@ private slots:
         QSqlDatabase::removeDatabase("v1");
         Store store;
         QVERIFY(!store.created());
-        QCOMPARE(store.count(), 1);
+        QCOMPARE(store.count(), 2);
         const SessionRecord old = *store.session(1);
         QCOMPARE(old.bill, 6.3);
         QCOMPARE(old.connection, QStringLiteral("ppp0"));
         QCOMPARE(old.key, QString());
+        QVERIFY(old.endKnown);
+        QVERIFY(!store.session(2)->endKnown);
         QCOMPARE(old.bytesReceived, std::nullopt); // not counted then: unknown, not 0
         QCOMPARE(old.bytesSent, std::nullopt);
         Recorder recorder(store);
@@ -189,7 +204,7 @@ private slots:
         recorder.started(start, HowStarted::ByHand, {}, QStringLiteral("k"), 1.26);
         Recorder replay(store);
         replay.started(start, HowStarted::Unknown, {}, QStringLiteral("k"), 1.26);
-        QCOMPARE(store.count(), 2);
+        QCOMPARE(store.count(), 3);
         QCOMPARE(replay.current().id, recorder.current().id);
         QVERIFY(!store.sessionByKey(QString())); // imported and old rows have no key
     }
@@ -276,6 +291,84 @@ private slots:
         // A reopened store learns the longest span from the file.
         Store again;
         QCOMPARE(again.overlapping(5000, 6000).size(), size_t(1));
+    }
+
+    // The open rows have an index of their own, so that a session's start finds them
+    // without reading the history through.
+    void openRowsAreIndexed() {
+        Store store;
+        for (int i = 0; i < 50; ++i) {
+            SessionRecord s;
+            s.startUtc = s.endUtc = 1000 * i;
+            s.ended = i == 20 ? HowEnded::Open : HowEnded::Stopped;
+            store.add(s);
+        }
+        QCOMPARE(store.openSession()->startUtc, 20000);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "plan");
+        db.setDatabaseName(DatabasePath());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("EXPLAIN QUERY PLAN SELECT id FROM sessions WHERE ended_how = ''"
+                       " ORDER BY start_utc DESC, id DESC LIMIT 1"));
+        QString plan;
+        while (q.next())
+            plan += q.value(3).toString() + u'\n';
+        QVERIFY2(plan.contains("sessions_open") && !plan.contains("SCAN sessions\n"),
+                 qPrintable(plan));
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("plan");
+    }
+
+    // The database's sums are TotalsIn's over the same sessions: split at the range's ends
+    // by their seconds, sessions of no length where they start, one row left out on request.
+    void totalsInAddsUpAsTotalsIn_data() {
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("to");
+        const QDateTime end(QDate(2026, 6, 30), QTime(12, 0), Qt::LocalTime);
+        QTest::newRow("a day") << end.addDays(-3) << end.addDays(-2);
+        QTest::newRow("a month") << end.addDays(-30) << end;
+        QTest::newRow("all and more") << end.addYears(-2) << end.addDays(1);
+        QTest::newRow("before every session") << end.addYears(-3) << end.addYears(-2);
+        QTest::newRow("an hour") << end.addSecs(-7200) << end.addSecs(-3600);
+    }
+    void totalsInAddsUpAsTotalsIn() {
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, to);
+        Store store;
+        const QDateTime end(QDate(2026, 6, 30), QTime(12, 0), Qt::LocalTime);
+        std::vector<SessionRecord> sessions = HistorySample::Sessions(400, end, 60, 7);
+        SessionRecord instant = sessions[200];
+        instant.endUtc = instant.startUtc; // no length
+        instant.bill = 9;
+        sessions.push_back(instant);
+        for (size_t i = 0; i < sessions.size(); i += 3) { // bytes known for a third of them
+            sessions[i].bytesReceived = 1'000'000 + i * 7;
+            sessions[i].bytesSent = i * 3;
+        }
+        std::sort(
+            sessions.begin(), sessions.end(),
+            [](const SessionRecord& a, const SessionRecord& b) { return a.startUtc < b.startUtc; });
+        store.addAll(sessions);
+        std::vector<SessionRecord> rows;
+        store.forEach([&](const SessionRecord& r) { rows.push_back(r); });
+        const Totals expected = TotalsIn(rows, {from, to});
+        const Totals got = store.totalsIn(from.toSecsSinceEpoch(), to.toSecsSinceEpoch());
+        QCOMPARE(got.sessions, expected.sessions);
+        QCOMPARE(got.money, expected.money);
+        QCOMPARE(got.seconds, expected.seconds);
+        QCOMPARE(got.received, expected.received);
+        QCOMPARE(got.sent, expected.sent);
+        QCOMPARE(got.bytesKnown, expected.bytesKnown);
+        QCOMPARE(got.bytesUnknown, expected.bytesUnknown);
+        // Without one of them.
+        const SessionRecord& left = rows[rows.size() / 2];
+        const Totals without =
+            store.totalsIn(from.toSecsSinceEpoch(), to.toSecsSinceEpoch(), left.id);
+        const Totals share = ShareIn(left, from.toSecsSinceEpoch(), to.toSecsSinceEpoch());
+        QCOMPARE(without.sessions, expected.sessions - share.sessions);
+        QCOMPARE(without.money + share.money + 1, expected.money + 1);
     }
 
     void valuesPersist() {

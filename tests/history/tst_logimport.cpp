@@ -1,10 +1,13 @@
 // Reading an existing Log.txt into a new history: each line as one of the supported locales
-// wrote it, the symbol before or after, the crash records, and lines that are not read.
+// wrote it, the symbol before or after, the crash records, and lines that are not read. And
+// bringing a history up to date with the log it missed sessions of.
 #include "history/historystore.h"
 #include "history/logimport.h"
 #include "support/testsupport.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace History;
@@ -79,6 +82,7 @@ private slots:
         QCOMPARE(s.symbol, symbol);
         QCOMPARE(s.symbolAfter, after);
         QCOMPARE(s.ended, ended);
+        QCOMPARE(s.endKnown, ended == HowEnded::Stopped); // a crash record tells no end
         QVERIFY(s.imported);
         QCOMPARE(s.how, HowStarted::Unknown);
         QVERIFY(!s.unitsPerPulse);
@@ -139,6 +143,112 @@ private slots:
         QCOMPARE(store.count(), sessions);
         store.forEach([](const SessionRecord& s) { QVERIFY(s.imported); });
         QCOMPARE(SkippedLogNote(store), QString());
+    }
+
+    // The history brought up to date with the log: a session the history lacks is added as
+    // imported, an open row is completed as the log ends it, a row the history has is left as
+    // it is; a second pass adds nothing, and a pass after the log grew reads the new part.
+    void reconcile_data() {
+        QTest::addColumn<QByteArray>("line"); // the log's second session
+        QTest::addColumn<HowEnded>("ended");
+        QTest::addColumn<double>("bill");
+        QTest::addColumn<bool>("endKnown");
+        QTest::newRow("stopped") << QByteArray("12/7/20269:00:00 AM - 9:15:00 AM Bill: Rs. 6.3")
+                                 << HowEnded::Stopped << 6.3 << true;
+        QTest::newRow("crash recovered")
+            << QByteArray("12/7/20269:00:00 AM-- system crashed! Bill: Rs. 2.52")
+            << HowEnded::Recovered << 2.52 << false;
+        QTest::newRow("crash declined")
+            << QByteArray("12/7/20269:00:00 AM-- system crashed, user chose not to recover.")
+            << HowEnded::Declined << 0.0 << false;
+    }
+    void reconcile() {
+        QFETCH(QByteArray, line);
+        QFETCH(HowEnded, ended);
+        QFETCH(double, bill);
+        QFETCH(bool, endKnown);
+        TempProgramDir program;
+        const QByteArray first = "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 1.26";
+        program.write("Log.txt", header + first + "\r\n" + line);
+        Store store;
+        // The first session is the history's own; the second's row a failed write left open.
+        SessionRecord own = ParseLog(header + first).sessions.front();
+        own.imported = false;
+        own.key = QStringLiteral("own");
+        own.connection = QStringLiteral("ppp0");
+        store.add(own);
+        SessionRecord open;
+        open.setStart(at(2026, 12, 7, 9, 0, 1)); // a second after the log's text of it
+        open.setEnd(open.start());
+        open.key = QStringLiteral("open");
+        const qint64 openId = store.add(open);
+
+        const Reconciliation r = Reconcile(store, program.file("Log.txt"));
+        QCOMPARE(r.added, 0);
+        QCOMPARE(r.completed, 1);
+        QCOMPARE(store.count(), 2);
+        QCOMPARE(store.sessionByKey("own")->connection, QStringLiteral("ppp0"));
+        const SessionRecord completed = *store.session(openId);
+        QCOMPARE(completed.ended, ended);
+        QCOMPARE(completed.bill, bill);
+        QCOMPARE(completed.endKnown, endKnown);
+        QCOMPARE(completed.startUtc, open.startUtc);
+        QCOMPARE(completed.seconds, endKnown ? 900.0 : 0.0); // as the log tells it
+
+        QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 0);
+        QCOMPARE(store.count(), 2);
+        // The log grows: only what is new is added, once.
+        program.write("Log.txt", header + first + "\r\n" + line +
+                                     "\r\n12/8/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26");
+        const Reconciliation grown = Reconcile(store, program.file("Log.txt"));
+        QCOMPARE(grown.fromStart, false);
+        QCOMPARE(grown.added, 1);
+        QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 0);
+        QCOMPARE(store.count(), 3);
+    }
+
+    // Two sessions begun in the same second (a quick start and its stop within it) are two
+    // rows: the one the history has stands for one of them only.
+    void sessionsOfOneSecondTakeARowEach() {
+        TempProgramDir program;
+        const QByteArray line = "12/7/20269:00:00 AM - 9:00:00 AM Bill: Rs. 1.26";
+        program.write("Log.txt", header + line + "\r\n" + line + "\r\n" + line);
+        Store store;
+        SessionRecord own = ParseLog(header + line).sessions.front();
+        own.imported = false;
+        store.add(own);
+        const Reconciliation r = Reconcile(store, program.file("Log.txt"));
+        QCOMPARE(r.added, 2);
+        QCOMPARE(store.count(), 3);
+        QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 0);
+        QCOMPARE(store.count(), 3);
+    }
+
+    // A log that is not the one read before (a reset gives it a new header) is read from its
+    // start; a history found empty imports the log again.
+    void newLogOrEmptyHistoryReadFromTheStart() {
+        TempProgramDir program;
+        const QByteArray session = "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26";
+        program.write("Log.txt", header + session);
+        Store store;
+        QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 1);
+        program.write("Log.txt", "--- Log started on 12/8/2026 at 8:00:00 AM ---\r\n\r\n"
+                                 "12/8/20269:00:00 AM - 9:03:00 AM Bill: Rs. 2.52");
+        const Reconciliation reset = Reconcile(store, program.file("Log.txt"));
+        QVERIFY(reset.fromStart);
+        QCOMPARE(reset.added, 1);
+        QCOMPARE(ImportText(reset), QString()); // no import to tell of: the history had rows
+        QCOMPARE(store.count(), 2);
+
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "emptier");
+        db.setDatabaseName(DatabasePath());
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("DELETE FROM sessions"));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("emptier");
+        QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 1);
+        QCOMPARE(store.count(), 1);
     }
 
     // A log beyond the limit is not read through and has nothing to tell at once; the note

@@ -1,4 +1,4 @@
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
 
 #include <QLocale>
 #include <QTest>

@@ -4,11 +4,12 @@
 // Yes, and each box shown is reported on stdout ("BOX title"), so that the soak test sees a
 // start-up that found damage. "READY" follows the start-up; the actions begin when a line
 // arrives on stdin, and end of input ends the program.
+#include "data/locations.h"
 #include "data/settingsfile.h"
-#include "dialog/dialog.h"
+#include "dialog/settingsdialog.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,9 +28,11 @@ void say(const QString& line) {
     std::fflush(stdout);
 }
 
-int answerEveryBox(const QString&, const QString& title, int style) {
+Platform::Answer answerEveryBox(const QString&, const QString& title, Platform::Buttons buttons,
+                                Platform::Icon icon) {
     say(QStringLiteral("BOX ") + title);
-    return (style & Platform::YesNo) == Platform::YesNo ? Platform::IdYes : Platform::IdOk;
+    (void)icon;
+    return buttons == Platform::Buttons::YesNo ? Platform::Answer::Yes : Platform::Answer::Ok;
 }
 
 // A session of a fraction of a second mostly, of one tick now and then.
@@ -45,32 +48,32 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: soak_child PROGRAM_DIR SEED\n");
         return 2;
     }
-    Platform::SetAppPathForTesting(QString::fromLocal8Bit(argv[1]));
+    Locations::SetProgramDirForTesting(QString::fromLocal8Bit(argv[1]));
     Platform::SetMessageBoxHook(answerEveryBox);
     QRandomGenerator random(quint32(std::stoul(argv[2])));
 
-    Form1 form;
-    form.Form_Load();
+    MainWindow form;
+    form.runStartUp();
     say(QStringLiteral("READY"));
     std::string line;
     if (!std::getline(std::cin, line))
         ::_exit(0);
 
     for (;;) {
-        form.btnHelp_Click(); // a quick start: no question
+        form.on_btnHelp_clicked(); // a quick start: no question
         QTest::qWait(sessionMs(random));
-        form.btnHelp_Click(); // its stop
+        form.on_btnHelp_clicked(); // its stop
         const int choice = random.bounded(100);
         if (choice < 12) {
-            Dialog::ShowDialog();
-            Dialog::Instance()->Command2_Click(); // Reset Log, confirmed
+            SettingsDialog::showDialog();
+            SettingsDialog::Instance()->on_Command2_clicked(); // Reset Log, confirmed
         } else if (choice < 20) {
-            Dialog::ShowDialog();
-            Dialog* dialog = Dialog::Instance();
-            const bool rupees = SettingsFileCode::settings.CurrencySymbol == QLatin1String("Rs.");
+            SettingsDialog::showDialog();
+            SettingsDialog* dialog = SettingsDialog::Instance();
+            const bool rupees = SettingsFile::settings.CurrencySymbol == QLatin1String("Rs.");
             control<QLineEdit>(*dialog, "CurrencyBox")
                 ->setText(rupees ? QStringLiteral("EUR") : QStringLiteral("Rs."));
-            dialog->OKButton_Click();
+            dialog->on_OKButton_clicked();
         }
         QTest::qWait(random.bounded(20));
     }

@@ -1,4 +1,5 @@
 #include "support/testsupport.h"
+#include "data/locations.h"
 
 #include "platform/platform.h"
 
@@ -7,10 +8,10 @@
 #include <QTest>
 
 TempProgramDir::TempProgramDir() {
-    Platform::SetAppPathForTesting(dir.path());
+    Locations::SetProgramDirForTesting(dir.path());
 }
 TempProgramDir::~TempProgramDir() {
-    Platform::SetAppPathForTesting(QString());
+    Locations::SetProgramDirForTesting(QString());
 }
 
 TempConfigHome::TempConfigHome()
@@ -57,11 +58,12 @@ void TempProgramDir::writeMeterFiles(const QByteArray& total, const QByteArray& 
 }
 
 ScriptedMessageBoxes::ScriptedMessageBoxes() {
-    Platform::SetMessageBoxHook([this](const QString& text, const QString& title, int style) {
-        shown << Shown{text, title, style};
+    Platform::SetMessageBoxHook([this](const QString& text, const QString& title,
+                                       Platform::Buttons buttons, Platform::Icon icon) {
+        shown << Shown{text, title, buttons, icon};
         if (!answers.isEmpty())
             return answers.takeFirst();
-        return (style & 0x0F) == Platform::YesNo ? Platform::IdNo : Platform::IdOk;
+        return buttons == Platform::Buttons::YesNo ? Platform::Answer::No : Platform::Answer::Ok;
     });
 }
 ScriptedMessageBoxes::~ScriptedMessageBoxes() {

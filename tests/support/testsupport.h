@@ -2,6 +2,8 @@
 // answered by script.
 #pragma once
 
+#include "platform/platform.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -9,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// A temporary program directory that Platform::AppPath() points at while it lives.
+// A temporary program directory that the program directory is while it lives.
 class TempProgramDir {
 public:
     TempProgramDir();
@@ -43,21 +45,22 @@ private:
     bool wasSet;
 };
 
-// Records every message box and answers from a queue (IdOk, or the next scripted answer).
-// While it lives it is the program's message box; a box with no answer left answers IdNo for
-// a question and IdOk otherwise.
+// Records every message box and answers from a queue (Ok, or the next scripted answer).
+// While it lives it is the program's message box; a box with no answer left answers No for
+// a question and Ok otherwise.
 class ScriptedMessageBoxes {
 public:
     struct Shown {
         QString text;
         QString title;
-        int style;
+        Platform::Buttons buttons;
+        Platform::Icon icon;
     };
     ScriptedMessageBoxes();
     ~ScriptedMessageBoxes();
-    void answer(int id) { answers << id; }
+    void answer(Platform::Answer id) { answers << id; }
     QList<Shown> shown;
-    QList<int> answers;
+    QList<Platform::Answer> answers;
     QStringList titles() const;
 };
 

@@ -12,21 +12,21 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class Dialog : public QWidget {
+class SettingsDialog : public QWidget {
     Q_OBJECT
 public:
     // Shows the one dialog, modeless and without owner, creating and loading it when it does
     // not exist, bringing it to the front when it does.
-    static void ShowDialog();
+    static void showDialog();
     // The dialog while it exists (shown or hidden), else nullptr.
-    static Dialog* Instance();
+    static SettingsDialog* Instance();
 
 public slots:
-    void OKButton_Click();
-    void CancelButton_Click();
-    void Check3_Click();
-    void Command1_Click();
-    void Command2_Click();
+    void on_OKButton_clicked();
+    void on_CancelButton_clicked();
+    void on_Check3_stateChanged();
+    void on_Command1_clicked();
+    void on_Command2_clicked();
 
 signals:
     // The settings record has been read from the file again or taken from the controls.
@@ -36,11 +36,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Dialog();
+    SettingsDialog();
     // The settings record and the controls are copied into each other there.
-    friend void SettingsFileCode::SettingsToDialog(Dialog&);
-    friend void SettingsFileCode::DialogToSettings(const Dialog&);
-    friend Settings SettingsFileCode::DialogRecord(const Dialog&, Settings);
+    friend void SettingsFile::SettingsToDialog(SettingsDialog&);
+    friend void SettingsFile::DialogToSettings(const SettingsDialog&);
+    friend Settings SettingsFile::DialogRecord(const SettingsDialog&, Settings);
 
     // Controls, in tab order. Each carries its name as its object name.
     QPushButton* OKButton = nullptr;
@@ -74,7 +74,7 @@ private:
     void createOptionsFrame();
     void connectHandlers();
     // Settings file into the record, record into the controls.
-    void Form_Load();
+    void loadControls();
     // The settings file into the live record; a file that cannot be read is reported and the
     // record keeps its values.
     void loadSettingsReporting();

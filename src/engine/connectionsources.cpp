@@ -1,4 +1,4 @@
-#include "engine/checkconnection.h"
+#include "engine/connectionsources.h"
 
 #include "engine/linkwatch.h"
 #include "engine/networkmanagerwatch.h"
@@ -42,7 +42,7 @@ ConnectionSources::Link ConnectionSources::CurrentLink() const {
     return {QString::fromStdString(links->runningLinkName()), {}};
 }
 
-namespace CheckConnection {
+namespace ConnectionHooks {
 void SetIsConnectedHook(std::function<ConnectionSources::Answer()> h) {
     hook = std::move(h);
 }
@@ -51,4 +51,4 @@ void AnnounceChange() {
     for (ConnectionSources* sources : everySource)
         emit sources->changed();
 }
-} // namespace CheckConnection
+} // namespace ConnectionHooks

@@ -1,14 +1,16 @@
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
-#include "about/frmabout.h"
-#include "dialog/dialog.h"
+#include "about/aboutbox.h"
+#include "data/autostart.h"
+#include "data/settingsfile.h"
+#include "dialog/settingsdialog.h"
 #include "engine/meter.h"
 #include "history/sessionhistory.h"
 #include "historyview/historywindow.h"
 #include "platform/appicon.h"
 #include "platform/platform.h"
 #include "platform/windowing.h"
-#include "window/systraydisplay.h"
+#include "window/trayicon.h"
 
 #include <QAction>
 #include <QEvent>
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <QCloseEvent>
+#include <QCursor>
 #include <utility>
 
 namespace {
@@ -82,7 +86,7 @@ QFont totalFont() {
 
 } // namespace
 
-Form1::Form1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent), engine(new Meter(this)), sessions(new SessionHistory(*engine, this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(engine->caption());
@@ -99,7 +103,7 @@ Form1::Form1(QWidget* parent)
     connectMeter();
 }
 
-void Form1::createButtons() {
+void MainWindow::createButtons() {
     btnSystray =
         makeButton(this, "btnSystray", QStringLiteral("_"), twipsRect(1350, 1620, 375, 375),
                    QStringLiteral("Minimize to system tray"), QStringLiteral("Hide to tray"));
@@ -110,15 +114,15 @@ void Form1::createButtons() {
     btnSettings =
         makeButton(this, "btnSettings", QStringLiteral("Se&ttings"), twipsRect(90, 1620, 825, 375),
                    QStringLiteral("Change various settings"), QStringLiteral("Settings"));
-    connect(btnHelp, &QPushButton::clicked, this, &Form1::btnHelp_Click);
-    connect(btnSettings, &QPushButton::clicked, this, &Form1::btnSettings_Click);
-    connect(btnSystray, &QPushButton::clicked, this, &Form1::btnSystray_Click);
+    connect(btnHelp, &QPushButton::clicked, this, &MainWindow::on_btnHelp_clicked);
+    connect(btnSettings, &QPushButton::clicked, this, &MainWindow::on_btnSettings_clicked);
+    connect(btnSystray, &QPushButton::clicked, this, &MainWindow::on_btnSystray_clicked);
 }
 
 // The three display fields and the Start button between them, in their creation order. They are
 // made when the window first shows (see setVisible), or before that when the meter first has
 // something to show in them.
-void Form1::createDisplayFields() {
+void MainWindow::createDisplayFields() {
     if (TotalBill)
         return;
     TimeSpent = makeDisplayField(this, "TimeSpent", twipsRect(1800, 1080, 1635, 375),
@@ -132,7 +136,7 @@ void Form1::createDisplayFields() {
     TotalBill = makeDisplayField(this, "TotalBill", twipsRect(90, 90, 3345, 825),
                                  QStringLiteral("The total bill"), QStringLiteral("Running total"),
                                  QColor(128, 128, 255));
-    connect(btnStart, &QPushButton::clicked, this, &Form1::btnStart_Click);
+    connect(btnStart, &QPushButton::clicked, this, &MainWindow::on_btnStart_clicked);
     setFocusRules();
     // Children made after their window has shown stay hidden unless shown themselves.
     for (QWidget* control :
@@ -140,31 +144,31 @@ void Form1::createDisplayFields() {
         control->show();
 }
 
-void Form1::createTrayMenu() {
+void MainWindow::createTrayMenu() {
     mPopupSys = new QMenu(QStringLiteral("&SysTray"), this);
     mPopupSys->setObjectName(QStringLiteral("mPopupSys"));
     mPopRestore = mPopupSys->addAction(QStringLiteral("&Show Window"));
     mPopStart = mPopupSys->addAction(Start.menu);
     mPopSettings = mPopupSys->addAction(QStringLiteral("Se&ttings"));
     mPopExit = mPopupSys->addAction(QStringLiteral("&Close"));
-    connect(mPopRestore, &QAction::triggered, this, &Form1::mPopRestore_Click);
-    connect(mPopStart, &QAction::triggered, this, &Form1::btnStart_Click);
-    connect(mPopSettings, &QAction::triggered, this, &Form1::mPopSettings_Click);
-    connect(mPopExit, &QAction::triggered, this, &Form1::mPopExit_Click);
+    connect(mPopRestore, &QAction::triggered, this, &MainWindow::on_mPopRestore_triggered);
+    connect(mPopStart, &QAction::triggered, this, &MainWindow::on_btnStart_clicked);
+    connect(mPopSettings, &QAction::triggered, this, &MainWindow::on_mPopSettings_triggered);
+    connect(mPopExit, &QAction::triggered, this, &MainWindow::on_mPopExit_triggered);
     // Below the entries of old: the History window, and whether Tolvaro starts at login. The tick
     // shows whether the autostart entry is there, read again each time the menu opens.
     mPopupSys->addSeparator();
     mPopHistory = mPopupSys->addAction(QStringLiteral("&History..."));
-    connect(mPopHistory, &QAction::triggered, this, &Form1::mPopHistory_Click);
+    connect(mPopHistory, &QAction::triggered, this, &MainWindow::on_mPopHistory_triggered);
     mPopLogin = mPopupSys->addAction(QStringLiteral("Start at &login"));
     mPopLogin->setObjectName(QStringLiteral("mPopLogin"));
     mPopLogin->setCheckable(true);
     showStartAtLogin();
-    connect(mPopupSys, &QMenu::aboutToShow, this, &Form1::showStartAtLogin);
-    connect(mPopLogin, &QAction::triggered, this, &Form1::mPopLogin_Click);
+    connect(mPopupSys, &QMenu::aboutToShow, this, &MainWindow::showStartAtLogin);
+    connect(mPopLogin, &QAction::triggered, this, &MainWindow::on_mPopLogin_triggered);
 }
 
-void Form1::setFocusRules() {
+void MainWindow::setFocusRules() {
     // Tab order: TotalBill, btnStart, CurrentBill, TimeSpent, btnSettings, btnHelp, btnSystray.
     Windowing::setTabOrder(
         {TotalBill, btnStart, CurrentBill, TimeSpent, btnSettings, btnHelp, btnSystray});
@@ -173,21 +177,21 @@ void Form1::setFocusRules() {
         field->installEventFilter(this);
 }
 
-void Form1::setShortcuts() {
+void MainWindow::setShortcuts() {
     // btnHelp is the window's cancel button: Escape presses it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, btnHelp, &QPushButton::animateClick);
     auto* history = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
-    connect(history, &QShortcut::activated, this, &Form1::mPopHistory_Click);
+    connect(history, &QShortcut::activated, this, &MainWindow::on_mPopHistory_triggered);
 }
 
-void Form1::connectMeter() {
-    connect(engine, &Meter::displayChanged, this, &Form1::showDisplay);
-    connect(engine, &Meter::sessionStateChanged, this, &Form1::showSessionState);
+void MainWindow::connectMeter() {
+    connect(engine, &Meter::displayChanged, this, &MainWindow::showDisplay);
+    connect(engine, &Meter::sessionStateChanged, this, &MainWindow::showSessionState);
     connect(engine, &Meter::captionChanged, this, &QWidget::setWindowTitle);
-    connect(engine, &Meter::tooltipChanged, this, &SysTrayDisplay::TraySetTip);
-    connect(engine, &Meter::showMinimizedRequested, this, &Form1::showMinimizedWhenOnline);
-    connect(engine, &Meter::hideRequested, this, &Form1::btnSystray_Click);
+    connect(engine, &Meter::tooltipChanged, this, &TrayIcon::TraySetTip);
+    connect(engine, &Meter::showMinimizedRequested, this, &MainWindow::showMinimizedWhenOnline);
+    connect(engine, &Meter::hideRequested, this, &MainWindow::on_btnSystray_clicked);
     // An open History window shows a session as soon as it has ended.
     connect(engine, &Meter::sessionStopped, this, [] {
         if (HistoryWindow* history = HistoryWindow::Instance())
@@ -195,18 +199,18 @@ void Form1::connectMeter() {
     });
     // Where no notification service answers, the tray icon's balloon tells instead.
     Notifier::SetFallback([](const QString& summary, const QString& body) {
-        if (QSystemTrayIcon* icon = SysTrayDisplay::Icon())
+        if (QSystemTrayIcon* icon = TrayIcon::Icon())
             icon->showMessage(summary, body);
     });
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
 // Finding and measuring fonts is the slowest part of building the window: the first line edit
 // loads the font database. Done once the window has been handed to the window manager, it runs
 // while the window manager maps the window, and still before anything paints: painting waits
 // for the event loop.
-void Form1::setVisible(bool visible) {
+void MainWindow::setVisible(bool visible) {
     QWidget::setVisible(visible);
     if (visible) {
         createDisplayFields();
@@ -215,7 +219,7 @@ void Form1::setVisible(bool visible) {
     }
 }
 
-void Form1::setFonts() {
+void MainWindow::setFonts() {
     fontsSet = true;
     const QFont smallField = fieldFont(QStringLiteral("Arial"), 11.25, true, false);
     TimeSpent->setFont(smallField);
@@ -224,13 +228,13 @@ void Form1::setFonts() {
     fitCaptions();
 }
 
-void Form1::fitCaptions() {
+void MainWindow::fitCaptions() {
     if (fontsSet)
         for (QPushButton* button : {btnSystray, btnHelp, btnSettings, btnStart})
             Windowing::fitCaption(button, Windowing::desktopFont());
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TotalBill || watched == CurrentBill || watched == TimeSpent) {
         switch (event->type()) {
         case QEvent::FocusIn:
@@ -251,7 +255,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::mPopHistory_Click() {
+void MainWindow::on_mPopHistory_triggered() {
     Platform::Guard([this] {
         if (History::Store* store = sessions->store())
             HistoryWindow::ShowWindow(*store);
@@ -260,18 +264,18 @@ void Form1::mPopHistory_Click() {
     });
 }
 
-void Form1::btnStart_Click() {
-    engine->btnStart_Click();
+void MainWindow::on_btnStart_clicked() {
+    engine->toggleSession();
 }
 
-void Form1::btnHelp_Click() {
-    engine->btnHelp_Click();
+void MainWindow::on_btnHelp_clicked() {
+    engine->toggleQuickStart();
 }
 
 // A line edit repaints at every setText, so an unchanged text is not set again. A text too
 // long for its field shows its beginning: its tail alone ("6001.75 EUR" of "126001.75 EUR")
 // would read as another, valid amount.
-void Form1::showDisplay(const QString& total, const QString& bill, const QString& time) {
+void MainWindow::showDisplay(const QString& total, const QString& bill, const QString& time) {
     createDisplayFields();
     for (auto [field, text] :
          {std::pair{TotalBill, &total}, std::pair{CurrentBill, &bill}, std::pair{TimeSpent, &time}})
@@ -281,7 +285,7 @@ void Form1::showDisplay(const QString& total, const QString& bill, const QString
         }
 }
 
-void Form1::showSessionState() {
+void MainWindow::showSessionState() {
     createDisplayFields();
     const StartCaptions& start = engine->sessionRunning() ? Stop : Start;
     btnStart->setText(start.button);
@@ -297,29 +301,124 @@ void Form1::showSessionState() {
     fitCaptions();
 }
 
-void Form1::showMinimizedWhenOnline() {
+void MainWindow::showMinimizedWhenOnline() {
     setWindowState(Qt::WindowMinimized);
     show();
 }
 
-void Form1::btnSettings_Click() {
+void MainWindow::on_btnSettings_clicked() {
     Platform::Guard([this] {
-        Dialog::ShowDialog();
+        SettingsDialog::showDialog();
         // The dialog puts settings in force when it opens (reading the file), on OK and on
         // Cancel; the meter's poll depends on some of them.
-        connect(Dialog::Instance(), &Dialog::settingsChanged, engine, &Meter::settingsChanged,
-                Qt::UniqueConnection);
+        connect(SettingsDialog::Instance(), &SettingsDialog::settingsChanged, engine,
+                &Meter::settingsChanged, Qt::UniqueConnection);
         engine->settingsChanged();
     });
 }
 
-void Form1::mouseReleaseEvent(QMouseEvent* event) {
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     // A click on the window's own surface; clicks on controls never arrive here.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Form_Click();
+        showAboutBox();
     QWidget::mouseReleaseEvent(event);
 }
 
-void Form1::Form_Click() {
-    Platform::Guard([this] { frmAbout::ShowAbout(this); });
+void MainWindow::showAboutBox() {
+    Platform::Guard([this] { AboutBox::showAbout(this); });
+}
+
+// Hiding the window to the tray and bringing it back, the tray icon's events and menu, and
+// the program's end.
+
+void MainWindow::restoreWindow() {
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    show();
+    // Bring it to the front; the desktop may refuse, which changes nothing else.
+    raise();
+    activateWindow();
+}
+
+void MainWindow::hideToTray() {
+    if (TrayIcon::IconReachable())
+        hide();
+    else if (!isMinimized())
+        setWindowState(windowState() | Qt::WindowMinimized); // the taskbar keeps it in reach
+}
+
+// Hides without minimising first: the result is the same, and Qt reports a hidden window's
+// state late, so a minimise here could arrive after a quick restore and hide it again.
+void MainWindow::on_btnSystray_clicked() {
+    hideToTray();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        applyMinimizeRules();
+}
+
+void MainWindow::applyMinimizeRules() {
+    if (!isMinimized())
+        return;
+    const Settings& s = SettingsFile::settings;
+    if (s.MinimizeToTray != 1)
+        return; // an ordinary minimise to the taskbar
+    // Hidden unless it is to show while online and is online; ShowWhenOnline values other
+    // than 0 and 1 leave it on the taskbar.
+    if (s.ShowWhenOnline == 0 || (s.ShowWhenOnline == 1 && !engine->connected()))
+        hideToTray();
+}
+
+void MainWindow::trayActivated(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+    case QSystemTrayIcon::DoubleClick:
+        restoreWindow();
+        break;
+    case QSystemTrayIcon::Context:
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
+        mPopupSys->popup(QCursor::pos());
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::on_mPopRestore_triggered() {
+    restoreWindow();
+}
+
+void MainWindow::on_mPopSettings_triggered() {
+    on_btnSettings_clicked();
+}
+
+void MainWindow::on_mPopExit_triggered() {
+    endAtOnce();
+}
+
+void MainWindow::on_mPopLogin_triggered(bool startAtLogin) {
+    QString reason;
+    if (!Autostart::SetEnabled(startAtLogin, &reason))
+        Platform::MsgBox(
+            QStringLiteral("Tolvaro cannot change whether it starts at login:\n") + reason,
+            Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
+    showStartAtLogin();
+}
+
+void MainWindow::showStartAtLogin() {
+    mPopLogin->setChecked(Autostart::Enabled());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    endAtOnce();
+}
+
+void MainWindow::endAtOnce() {
+    TrayIcon::TrayDeleteIcon();
+    Platform::End(0);
 }

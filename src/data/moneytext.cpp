@@ -1,4 +1,4 @@
-#include "engine/moneytext.h"
+#include "data/moneytext.h"
 
 #include "data/numberrecord.h"
 #include "data/settingsfile.h"
@@ -32,12 +32,12 @@ QString RecoveredBillText(double amount, const QString& symbol) {
 }
 
 QString BillText(double amount) {
-    const Settings& s = SettingsFileCode::settings;
+    const Settings& s = SettingsFile::settings;
     return BillText(amount, s.CurrencySymbol, s.CurrencySuffix);
 }
 
 QString TotalText(double amount) {
-    const Settings& s = SettingsFileCode::settings;
+    const Settings& s = SettingsFile::settings;
     return TotalText(amount, s.CurrencySymbol, s.CurrencySuffix);
 }
 

@@ -10,11 +10,11 @@
 class QLabel;
 class QPushButton;
 
-class Corrector : public QWidget {
+class FixWindow : public QWidget {
     Q_OBJECT
 public:
     // programDir: where Crash.qvx is written; the folder of the meter files.
-    explicit Corrector(QString programDir = Locations::Current().data, QWidget* parent = nullptr);
+    explicit FixWindow(QString programDir = Locations::Current().data, QWidget* parent = nullptr);
 
     // The two ways the tool talks to the outside world besides the file. The real ones show
     // a critical message box and leave the event loop; a test replaces them by recorders.
@@ -28,8 +28,8 @@ public:
     static const QString PendingText; // in its place when a change cut short waits
 
 private slots:
-    void Command1_Click();
-    void Command2_Click();
+    void on_Command1_clicked();
+    void on_Command2_clicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

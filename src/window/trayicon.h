@@ -20,7 +20,7 @@ struct NotifyIconData {
     QChar szTip[64] = {};
 };
 
-namespace SysTrayDisplay {
+namespace TrayIcon {
 
 inline NotifyIconData TrayIconData;
 
@@ -42,4 +42,4 @@ QSystemTrayIcon* Icon();
 // Whether a hidden window can be brought back: the icon stands on a tray that is there now.
 bool IconReachable();
 
-} // namespace SysTrayDisplay
+} // namespace TrayIcon

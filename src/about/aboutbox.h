@@ -7,20 +7,20 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class frmAbout : public QWidget {
+class AboutBox : public QWidget {
     Q_OBJECT
 public:
     // Shows the one About box, modeless, loading it afresh when it is not open and bringing
     // it to the front when it is. The owner (the main window) keeps it off the taskbar.
-    static void ShowAbout(QWidget* owner = nullptr);
+    static void showAbout(QWidget* owner = nullptr);
     // The open box, or null.
-    static frmAbout* Instance();
+    static AboutBox* Instance();
 
     // Creates the window and its controls with their creation texts.
-    explicit frmAbout(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
     // Fills caption, title and version; runs each time the box is loaded.
-    void Form_Load();
+    void showVersion();
 
     // Finds the first system-information program on PATH and starts it detached; when there
     // is none, or it does not start, says so in a message box.
@@ -43,8 +43,8 @@ private:
     void createSeparator();
 
 private slots:
-    void cmdOK_Click();
-    void cmdSysInfo_Click();
+    void on_cmdOK_clicked();
+    void on_cmdSysInfo_clicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

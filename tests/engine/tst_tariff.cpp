@@ -1,4 +1,5 @@
 // The tariff arithmetic and the time display text.
+#include "data/durationtext.h"
 #include "engine/meter.h"
 #include "engine/tariff.h"
 #include "platform/platform.h"
@@ -95,9 +96,9 @@ private slots:
     void formatDuration() {
         QFETCH(double, seconds);
         QFETCH(QString, text);
-        QCOMPARE(Meter::FormatDuration(seconds), text);
+        QCOMPARE(::formatDuration(seconds), text);
     }
 };
 
 QTEST_MAIN(TestTariff)
-#include "test_tariff.moc"
+#include "tst_tariff.moc"

@@ -3,7 +3,7 @@
 #include "enginefixture.h"
 
 #include "data/settingsfile.h"
-#include "engine/checkconnection.h"
+#include "engine/connectionsources.h"
 #include "platform/platform.h"
 
 #include <QAbstractEventDispatcher>
@@ -26,7 +26,7 @@ struct ScriptedLink {
     int calls = 0;
     bool overrun = false;
     ScriptedLink() {
-        CheckConnection::SetIsConnectedHook([this] {
+        ConnectionHooks::SetIsConnectedHook([this] {
             ++calls;
             if (answers.isEmpty()) {
                 overrun = true;
@@ -35,7 +35,7 @@ struct ScriptedLink {
             return answers.takeFirst();
         });
     }
-    ~ScriptedLink() { CheckConnection::SetIsConnectedHook({}); }
+    ~ScriptedLink() { ConnectionHooks::SetIsConnectedHook({}); }
 };
 
 // Lets the event loop run until no poll is due, then checks that the meter runs no timer but
@@ -58,10 +58,10 @@ void setUp(EngineFixture& f, const QString& session) {
     if (session == QLatin1String("auto")) { // started when the link came up
         f.startOnline();
     } else if (session == QLatin1String("hand")) { // started by hand while offline
-        f.boxes.answer(Platform::IdYes);
+        f.boxes.answer(Platform::Answer::Yes);
         f.clickStart();
     } else if (session == QLatin1String("quick")) { // the quick start's session
-        f.meter->btnHelp_Click();
+        f.meter->toggleQuickStart();
     }
     f.boxes.shown.clear();
 }
@@ -88,7 +88,7 @@ private slots:
 
         using L = QList<bool>;
         const bool T = true, F = false;
-        const int No = Platform::IdNo, Yes = Platform::IdYes;
+        const int No = int(Platform::Answer::No), Yes = int(Platform::Answer::Yes);
         const QString none, bill = "Rs. 1.26", secs = "00:00:01";
         // clang-format off
         QTest::newRow("up, auto, idle: session starts")
@@ -170,8 +170,8 @@ private slots:
         QFETCH(QString, window);
 
         EngineFixture f;
-        SettingsFileCode::settings.AutoDetect = qint16(autoDetect);
-        SettingsFileCode::settings.ShowWhenOnline = qint16(showWhenOnline);
+        SettingsFile::settings.AutoDetect = qint16(autoDetect);
+        SettingsFile::settings.ShowWhenOnline = qint16(showWhenOnline);
         setUp(f, session);
         QSignalSpy minimised(f.meter.get(), &Meter::showMinimizedRequested);
         QSignalSpy hidden(f.meter.get(), &Meter::hideRequested);
@@ -179,9 +179,9 @@ private slots:
         f.meter->startPolling();
         ScriptedLink link;
         link.answers = answers;
-        f.boxes.answer(answer);
+        f.boxes.answer(Platform::Answer(answer));
         for (int i = 0; i < polls; ++i)
-            f.meter->TimerOnlineCheck_Timer();
+            f.meter->pollConnection();
 
         QCOMPARE(link.calls, calls);
         QVERIFY(!link.overrun);
@@ -213,7 +213,7 @@ private slots:
         QTest::addColumn<QString>("question");
 
         const bool T = true, F = false;
-        const int No = Platform::IdNo, Yes = Platform::IdYes;
+        const int No = int(Platform::Answer::No), Yes = int(Platform::Answer::Yes);
         const QString none, bill = "Rs. 1.26", secs = "00:00:01";
         // clang-format off
         QTest::newRow("link up, auto, idle: the session starts")
@@ -271,24 +271,24 @@ private slots:
 
         EngineFixture f;
         bool up = upBefore;
-        CheckConnection::SetIsConnectedHook([&] { return up; });
-        const auto scriptedLink = qScopeGuard([] { CheckConnection::SetIsConnectedHook({}); });
-        SettingsFileCode::settings.AutoDetect = qint16(autoDetect);
+        ConnectionHooks::SetIsConnectedHook([&] { return up; });
+        const auto scriptedLink = qScopeGuard([] { ConnectionHooks::SetIsConnectedHook({}); });
+        SettingsFile::settings.AutoDetect = qint16(autoDetect);
         f.meter->setConnected(upBefore);
         setUp(f, session);
         f.meter->startPolling();
         settle(f);
         const auto linkChanges = [&](bool nowUp) {
             up = nowUp;
-            CheckConnection::AnnounceChange();
+            ConnectionHooks::AnnounceChange();
         };
         const auto settingChanges = [&](int value) {
-            SettingsFileCode::settings.AutoDetect = qint16(value);
+            SettingsFile::settings.AutoDetect = qint16(value);
             f.meter->settingsChanged();
         };
         bool startedWhileAsked = false;
 
-        f.boxes.answer(answer);
+        f.boxes.answer(Platform::Answer(answer));
         if (change == "link up" || change == "link up, tick") {
             linkChanges(true);
         } else if (change == "link down") {
@@ -298,14 +298,15 @@ private slots:
         } else if (change == "start by hand" || change == "stop by hand") {
             f.clickStart();
         } else if (change == "quick start") {
-            f.meter->btnHelp_Click();
+            f.meter->toggleQuickStart();
         } else if (change == "link up while asked") {
-            Platform::SetMessageBoxHook([&](const QString& text, const QString& title, int style) {
-                f.boxes.shown.append({text, title, style});
+            Platform::SetMessageBoxHook([&](const QString& text, const QString& title,
+                                            Platform::Buttons buttons, Platform::Icon icon) {
+                f.boxes.shown.append({text, title, buttons, icon});
                 linkChanges(true);
                 QTest::qWait(50); // the box's own event loop delivers the change
                 startedWhileAsked = f.meter->sessionRunning();
-                return answer;
+                return Platform::Answer(answer);
             });
             f.clickStart();
         }
@@ -329,7 +330,7 @@ private slots:
         EngineFixture f;
         ScriptedLink link;
         link.answers = {true, true, true, true};
-        f.meter->TimerOnlineCheck_Timer();
+        f.meter->pollConnection();
         QCOMPARE(link.calls, 0);
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(!f.meter->connected());
@@ -339,22 +340,23 @@ private slots:
     // so the question is not asked again and again.
     void noPollWhileMessageBoxOpen() {
         EngineFixture f;
-        SettingsFileCode::settings.AutoDetect = 0;
+        SettingsFile::settings.AutoDetect = 0;
         f.meter->setConnected(true);
         f.meter->startPolling();
         ScriptedLink link;
         link.answers = {false, false, false};
         int callsDuringQuestion = -1;
         int questions = 0;
-        Platform::SetMessageBoxHook([&](const QString&, const QString&, int) {
-            ++questions;
-            const int before = link.calls;
-            for (int i = 0; i < 10; ++i)
-                f.meter->TimerOnlineCheck_Timer();
-            callsDuringQuestion = link.calls - before;
-            return Platform::IdNo;
-        });
-        f.meter->TimerOnlineCheck_Timer();
+        Platform::SetMessageBoxHook(
+            [&](const QString&, const QString&, Platform::Buttons, Platform::Icon) {
+                ++questions;
+                const int before = link.calls;
+                for (int i = 0; i < 10; ++i)
+                    f.meter->pollConnection();
+                callsDuringQuestion = link.calls - before;
+                return Platform::Answer::No;
+            });
+        f.meter->pollConnection();
         QCOMPARE(questions, 1);
         QCOMPARE(callsDuringQuestion, 0);
         QCOMPARE(link.calls, 3);
@@ -369,13 +371,14 @@ private slots:
         ScriptedLink link;
         link.answers = {false, false, false};
         bool runningWhileBoxOpen = true;
-        Platform::SetMessageBoxHook([&](const QString&, const QString&, int) {
-            f.meter->TimerOnlineCheck_Timer();
-            runningWhileBoxOpen = f.meter->sessionRunning();
-            return Platform::IdOk;
-        });
+        Platform::SetMessageBoxHook(
+            [&](const QString&, const QString&, Platform::Buttons, Platform::Icon) {
+                f.meter->pollConnection();
+                runningWhileBoxOpen = f.meter->sessionRunning();
+                return Platform::Answer::Ok;
+            });
         Platform::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"),
-                         Platform::OkOnly, QStringLiteral("Tolvaro"));
+                         Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Tolvaro"));
         Platform::SetMessageBoxHook({});
         QVERIFY(!runningWhileBoxOpen);
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
@@ -386,8 +389,8 @@ private slots:
     // the question waits, and whatever the answer, it stops once.
     void hangUpBehindTheStopQuestion_data() {
         QTest::addColumn<int>("answer");
-        QTest::newRow("answered Yes") << int(Platform::IdYes);
-        QTest::newRow("answered No") << int(Platform::IdNo);
+        QTest::newRow("answered Yes") << int(Platform::Answer::Yes);
+        QTest::newRow("answered No") << int(Platform::Answer::No);
     }
     void hangUpBehindTheStopQuestion() {
         QFETCH(int, answer);
@@ -398,16 +401,17 @@ private slots:
         link.answers = {false, false, false, false, false};
         int questions = 0;
         bool runningWhileAsked = true;
-        Platform::SetMessageBoxHook([&](const QString&, const QString& title, int) {
-            ++questions;
-            if (title == QStringLiteral("Confirmation")) {
-                f.meter->TimerOnlineCheck_Timer(); // the link went down behind the question
-                f.meter->TimerOnlineCheck_Timer();
-                runningWhileAsked = f.meter->sessionRunning();
-            }
-            return answer;
-        });
-        f.meter->btnStart_Click();
+        Platform::SetMessageBoxHook(
+            [&](const QString&, const QString& title, Platform::Buttons, Platform::Icon) {
+                ++questions;
+                if (title == QStringLiteral("Confirmation")) {
+                    f.meter->pollConnection(); // the link went down behind the question
+                    f.meter->pollConnection();
+                    runningWhileAsked = f.meter->sessionRunning();
+                }
+                return Platform::Answer(answer);
+            });
+        f.meter->toggleSession();
         Platform::SetMessageBoxHook({});
         QCOMPARE(questions, 1);
         QVERIFY(!runningWhileAsked);
@@ -423,15 +427,16 @@ private slots:
     void linkSocketFailureIsShown() {
         EngineFixture f;
         f.meter->startPolling();
-        CheckConnection::SetIsConnectedHook([] {
+        ConnectionHooks::SetIsConnectedHook([] {
             return ConnectionSources::Answer{false, EMFILE};
         });
-        f.meter->TimerOnlineCheck_Timer();
-        CheckConnection::SetIsConnectedHook({});
+        f.meter->pollConnection();
+        ConnectionHooks::SetIsConnectedHook({});
         QCOMPARE(f.boxes.shown.size(), 4); // each of the four conditions asks afresh
         QCOMPARE(f.boxes.shown[0].text, QStringLiteral("Error %1 Has Occured!").arg(EMFILE));
         QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Error!"));
-        QCOMPARE(f.boxes.shown[0].style, 16);
+        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Critical);
         QVERIFY(!f.meter->sessionRunning());
         QCOMPARE(f.meter->billText(), QStringLiteral("Not"));
     }
@@ -439,14 +444,15 @@ private slots:
     // A session the poll would start with a tariff that cannot be metered is refused once.
     void unusableTariffRefusedOnce() {
         EngineFixture f;
-        SettingsFileCode::settings.PulseLength = QStringLiteral("0");
+        SettingsFile::settings.PulseLength = QStringLiteral("0");
         f.meter->startPolling();
         ScriptedLink link;
         link.answers = QList<bool>(1 + 4 * 4, true);
         for (int i = 0; i < 5; ++i)
-            f.meter->TimerOnlineCheck_Timer();
+            f.meter->pollConnection();
         QCOMPARE(f.boxes.shown.size(), 1);
-        QCOMPARE(f.boxes.shown[0].style, 16);
+        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Critical);
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(f.meter->connected());
     }
@@ -456,22 +462,22 @@ private slots:
     void pollTimerFollowsTheLink() {
         EngineFixture f;
         bool up = false;
-        CheckConnection::SetIsConnectedHook([&] { return up; });
+        ConnectionHooks::SetIsConnectedHook([&] { return up; });
         f.meter->startPolling();
         QTRY_COMPARE_WITH_TIMEOUT(f.meter->billText(), QStringLiteral("Not"), 200);
         up = true;
-        CheckConnection::AnnounceChange();
+        ConnectionHooks::AnnounceChange();
         QTRY_VERIFY_WITH_TIMEOUT(f.meter->sessionRunning(), 200);
         QCOMPARE(f.meter->timeText(), QStringLiteral("00:00:01"));
         up = false;
-        CheckConnection::AnnounceChange();
+        ConnectionHooks::AnnounceChange();
         QTRY_VERIFY_WITH_TIMEOUT(!f.meter->sessionRunning(), 200);
         QVERIFY(f.boxes.shown.isEmpty());
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(f.file("Total.txt"), QByteArray("11.26\r\n"));
-        CheckConnection::SetIsConnectedHook({});
+        ConnectionHooks::SetIsConnectedHook({});
     }
 };
 
 QTEST_MAIN(TestPoll)
-#include "test_poll.moc"
+#include "tst_poll.moc"

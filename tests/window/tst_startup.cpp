@@ -1,14 +1,16 @@
 // Start-up over a temporary program directory with scripted message boxes. The cases that
 // need a process of their own (the single-instance lock, the end of the program) run this
 // test program again as a child.
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "history/notifier.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
-#include "window/systraydisplay.h"
+#include "window/mainwindow.h"
+#include "window/trayicon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -44,12 +47,12 @@ QByteArray headerNow() {
 }
 
 void writeSettings(const TempProgramDir& dir, const Settings& s) {
-    dir.write(QStringLiteral("Tolvaro.ini"), SettingsFileCode::SettingsFileBytes(s));
+    dir.write(QStringLiteral("Tolvaro.ini"), SettingsFile::SettingsFileBytes(s));
 }
 
 // The default settings and the meter files between sessions: total 25.2, no running bill.
 void writeIdle(const TempProgramDir& dir) {
-    writeSettings(dir, SettingsFileCode::DialogDefaults());
+    writeSettings(dir, SettingsFile::DialogDefaults());
     dir.writeMeterFiles("25.2\r\n", "-7\r\n", Header);
 }
 
@@ -57,12 +60,15 @@ void writeIdle(const TempProgramDir& dir) {
 
 // Every message box the child shows goes to its standard output, one line each.
 void reportBoxes() {
-    Platform::SetMessageBoxHook([](const QString& text, const QString& title, int style) {
+    Platform::SetMessageBoxHook([](const QString& text, const QString& title,
+                                   Platform::Buttons buttons, Platform::Icon icon) {
+        // The style number the box's buttons and icon add up to.
+        const int style = int(buttons) + int(icon);
         QString line = title + u'|' + QString::number(style) + u'|' + text;
         line.replace(u'\n', QStringLiteral("\\n"));
         fprintf(stdout, "BOX %s\n", qPrintable(line));
         fflush(stdout);
-        return (style & 0x0F) == Platform::YesNo ? Platform::IdNo : Platform::IdOk;
+        return buttons == Platform::Buttons::YesNo ? Platform::Answer::No : Platform::Answer::Ok;
     });
 }
 
@@ -70,10 +76,10 @@ void reportBoxes() {
 // or closes the window as the title bar's close button does.
 int childMain(int argc, char** argv, const QByteArray& mode) {
     QApplication app(argc, argv);
-    Platform::SetAppPathForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     reportBoxes();
-    Form1 form;
-    form.Form_Load();
+    MainWindow form;
+    form.runStartUp();
     fprintf(stdout, "READY\n");
     fflush(stdout);
     if (mode == "close") {
@@ -142,7 +148,7 @@ class TestStartup : public QObject {
 private slots:
     void init() {
         Platform::SetNowHook([] { return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)); });
-        SysTrayDisplay::TraySetTip(QString());
+        TrayIcon::TraySetTip(QString());
     }
     void cleanup() { Platform::SetNowHook({}); }
 
@@ -164,7 +170,7 @@ private slots:
 
         const QByteArray none = "<missing>";
         const QByteArray fresh = "<new>";
-        const int yes = Platform::IdYes, no = Platform::IdNo;
+        const int yes = int(Platform::Answer::Yes), no = int(Platform::Answer::No);
         const QByteArray damaged =
             "-- system crashed, could not recover bill due to damaged protection file.\r\n";
         const QStringList crashFailed{"Attention!", "Crash Recovery failed"};
@@ -203,6 +209,18 @@ private slots:
         QTest::newRow("crash garbage")
             << QByteArray("10\r\n") << QByteArray("x2.5\r\n") << Header << 1 << 0 << false << yes
             << crashFailed << QByteArray("10\r\n") << QByteArray("-7\r\n") << damaged << "Rs. 10";
+        // A crash value that cannot be a bill is damage too, whatever the answer.
+        for (const char* value : {"-5.04", "1e308", "1e13", "inf", "nan", "2,52"})
+            QTest::addRow("crash %s, Yes: damaged", value)
+                << QByteArray("10\r\n") << QByteArray(value) + "\r\n"
+                << Header << 1 << 0 << false << yes << crashFailed << QByteArray("10\r\n")
+                << QByteArray("-7\r\n") << damaged << "Rs. 10";
+        QTest::newRow("crash just below the limit, Yes")
+            << QByteArray("0.01\r\n") << QByteArray("9999999999999.98\r\n") << Header << 1 << 0
+            << false << yes << QStringList{"Attention!", "Done"}
+            << QByteArray("9999999999999.99\r\n") << QByteArray("-7\r\n")
+            << QByteArray("-- system crashed! Bill: Rs. 9999999999999.98\r\n")
+            << "Rs. 9999999999999.99";
         QTest::newRow("CrashRecovery 0: crash value left alone")
             << QByteArray("10\r\n") << QByteArray("2.52\r\n") << Header << 0 << 0 << false << yes
             << QStringList{} << QByteArray("10\r\n") << QByteArray("2.52\r\n") << QByteArray()
@@ -235,7 +253,7 @@ private slots:
         QFETCH(QString, shown);
 
         TempProgramDir dir;
-        Settings s = SettingsFileCode::DialogDefaults();
+        Settings s = SettingsFile::DialogDefaults();
         s.CrashRecovery = qint16(crashRecovery);
         s.AutoResetLogs = qint16(autoReset);
         s.CurrencySuffix = suffix;
@@ -247,9 +265,9 @@ private slots:
                 dir.write(name, bytes);
 
         ScriptedMessageBoxes boxes;
-        boxes.answer(answer);
-        Form1 form;
-        form.Form_Load();
+        boxes.answer(Platform::Answer(answer));
+        MainWindow form;
+        form.runStartUp();
 
         QCOMPARE(boxes.titles(), titles);
         QCOMPARE(dir.read("Total.txt"), totalAfter);
@@ -261,50 +279,55 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(), shown);
         QVERIFY(form.isVisible());
         QVERIFY(form.meter().pollingStarted());
-        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
-        QCOMPARE(SysTrayDisplay::TrayIconData.hWnd, &form);
+        QCOMPARE(TrayIcon::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
+        QCOMPARE(TrayIcon::TrayIconData.hWnd, &form);
     }
 
     // The exact texts, styles and order of the boxes of a first run and a recovery.
     void messageTexts() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.write("Crash.qvx", "2.52\r\n");
         ScriptedMessageBoxes boxes;
-        boxes.answer(Platform::IdOk);
-        boxes.answer(Platform::IdOk);
-        boxes.answer(Platform::IdYes);
-        Form1 form;
-        form.Form_Load();
+        boxes.answer(Platform::Answer::Ok);
+        boxes.answer(Platform::Answer::Ok);
+        boxes.answer(Platform::Answer::Yes);
+        MainWindow form;
+        form.runStartUp();
         QCOMPARE(boxes.shown.size(), 4);
         QCOMPARE(boxes.shown[0].text,
                  QStringLiteral("It appears that this is the first time you are running "
                                 "Tolvaro.\nA few important files will now be created which is "
                                 "necessary."));
-        QCOMPARE(boxes.shown[0].style, 64);
+        QCOMPARE(boxes.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[0].icon, Platform::Icon::Information);
         QCOMPARE(boxes.shown[1].text,
                  QStringLiteral("The files have been created! You may now use Tolvaro."));
-        QCOMPARE(boxes.shown[1].style, 0);
+        QCOMPARE(boxes.shown[1].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[1].icon, Platform::Icon::None);
         QCOMPARE(boxes.shown[2].text, CrashQuestion);
-        QCOMPARE(boxes.shown[2].style, 36);
+        QCOMPARE(boxes.shown[2].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(boxes.shown[2].icon, Platform::Icon::Question);
         QCOMPARE(boxes.shown[3].text,
                  QStringLiteral("Your previous bill (Rs. 2.52) has been recovered."));
-        QCOMPARE(boxes.shown[3].style, 64);
+        QCOMPARE(boxes.shown[3].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[3].icon, Platform::Icon::Information);
     }
 
     void damagedText() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("0\r\n", "0\r\n");
         ScriptedMessageBoxes boxes;
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown[1].text,
                  QStringLiteral("Sorry, Tolvaro was unable to recover the previous bill, "
                                 "because\nthe crash-protection file is damaged. Tolvaro will now "
                                 "repair\nthe file so that future recoveries are possible."));
-        QCOMPARE(boxes.shown[1].style, 64);
+        QCOMPARE(boxes.shown[1].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[1].icon, Platform::Icon::Information);
     }
 
     // From the meter files' opening on, an error gives the error box with its code and a line
@@ -322,6 +345,22 @@ private slots:
         QTest::newRow("recovery into a total that is not a number")
             << QByteArray("abc\r\n") << QByteArray("2.52\r\n") << 13
             << "Type mismatch: %1/Total.txt holds \"abc\", which is not a number";
+        // A total that cannot be right is reported naming the file, and is never written over.
+        const QString range = "Type mismatch: %1/Total.txt holds \"%2\", which is not a total a "
+                              "meter can hold (from 0 to below 10000000000000)";
+        const QString text = "Type mismatch: %1/Total.txt holds \"%2\", which is not a number";
+        for (const char* value : {"-5.04", "1e308"}) {
+            QTest::addRow("Total.txt %s", value)
+                << QByteArray(value) + "\r\n"
+                << QByteArray("-7\r\n") << 13 << range.arg("%1", QLatin1String(value));
+            QTest::addRow("recovery into Total.txt %s", value)
+                << QByteArray(value) + "\r\n"
+                << QByteArray("2.52\r\n") << 13 << range.arg("%1", QLatin1String(value));
+        }
+        for (const char* value : {"inf", "nan", "2,52"})
+            QTest::addRow("Total.txt %s", value)
+                << QByteArray(value) + "\r\n"
+                << QByteArray("-7\r\n") << 13 << text.arg("%1", QLatin1String(value));
         QTest::newRow("Crash.qvx a directory")
             << QByteArray("0\r\n") << QByteArray() << 75
             << "Path/File access error: cannot read %1/Crash.qvx (Is a directory)";
@@ -332,19 +371,20 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, detail);
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles(total, crash, Header);
         if (crash.isEmpty()) {
             QVERIFY(QFile::remove(dir.file("Crash.qvx")));
             QVERIFY(QDir(dir.path()).mkdir("Crash.qvx"));
         }
         ScriptedMessageBoxes boxes;
-        boxes.answer(Platform::IdYes);
+        boxes.answer(Platform::Answer::Yes);
         CatchProgramEnd ending;
-        Form1 form;
-        QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, form.Form_Load());
+        MainWindow form;
+        QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, form.runStartUp());
         QCOMPARE(boxes.shown.last().title, QStringLiteral("Ta-da!"));
-        QCOMPARE(boxes.shown.last().style, 16);
+        QCOMPARE(boxes.shown.last().buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown.last().icon, Platform::Icon::Critical);
         QCOMPARE(boxes.shown.last().text,
                  QStringLiteral("An error has been encountered! No, it's not your fault.\n"
                                 "Sometimes, Windows just screws up. Anyway...\n\n"
@@ -353,7 +393,7 @@ private slots:
                          .arg(code) +
                      detail.arg(dir.path()));
         QVERIFY(!form.meter().pollingStarted());
-        QVERIFY(SysTrayDisplay::CurrentTip().isEmpty());
+        QVERIFY(TrayIcon::CurrentTip().isEmpty());
         QCOMPARE(dir.read("Total.txt"), total); // a failed recovery changes nothing
         QCOMPARE(dir.read("Log.txt"), Header);
     }
@@ -455,6 +495,10 @@ private slots:
             << stop("2.52", "25.2", 0) << "a log size that does not match the log";
         QTest::newRow("total overflows")
             << stop("1e308", "1e308", Header.size()) << "a total too large to store";
+        QTest::newRow("bill -1000")
+            << stop("-1000", "25.2", Header.size()) << "an amount that cannot be right";
+        QTest::newRow("total 1e308")
+            << stop("0", "1e308", Header.size()) << "a total too large to store";
     }
     void unusableIntentRecord() {
         QFETCH(QByteArray, record);
@@ -520,26 +564,26 @@ private slots:
         }
         ScriptedMessageBoxes boxes;
         CatchProgramEnd ending;
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
         QVERIFY(form.meter().pollingStarted());
         QCoreApplication::processEvents();
         QVERIFY(boxes.shown.isEmpty());
 
-        form.btnHelp_Click(); // a quick start, and the same again ends it
+        form.on_btnHelp_clicked(); // a quick start, and the same again ends it
         QTRY_COMPARE(boxes.shown.size(), 1);
         const ScriptedMessageBoxes::Shown told = boxes.shown.first();
         QCOMPARE(told.title, QStringLiteral("Tolvaro"));
-        QCOMPARE(told.style, int(Platform::Exclamation));
+        QCOMPARE(told.icon, Platform::Icon::Exclamation);
         QVERIFY2(told.text.contains(history) && told.text.contains(reason), qPrintable(told.text));
-        form.btnHelp_Click();
+        form.on_btnHelp_clicked();
         QTest::qWait(50);
         QCOMPARE(boxes.shown.size(), 1); // told once, not at every write
         QCOMPARE(dir.read("Total.txt"), QByteArray("26.46\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
         QVERIFY(dir.read("Log.txt").contains("Bill: Rs. 1.26"));
 
-        form.mPopHistory_Click();
+        form.on_mPopHistory_triggered();
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown.last().text, told.text);
     }
@@ -561,33 +605,42 @@ private slots:
         QFETCH(int, imported);
         QFETCH(int, own);
         TempProgramDir dir;
-        Settings s = SettingsFileCode::DialogDefaults();
+        Settings s = SettingsFile::DialogDefaults();
         s.AutoResetLogs = use == "autoreset" ? 1 : 0;
         writeSettings(dir, s);
         dir.writeMeterFiles("25.2\r\n", "-7\r\n",
                             Header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
                                      "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
         ScriptedMessageBoxes boxes;
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        // The import is told by a notification (here: no notification service, so the
+        // fallback), never by a box that would stand modal over the running session.
+        QList<QPair<QString, QString>> notes;
+        Notifier::SetFallback([&](const QString& summary, const QString& body) {
+            notes.append({summary, body});
+        });
+        const auto noFallback = qScopeGuard([] { Notifier::SetFallback({}); });
+        form.runStartUp();
         if (use == "session") {
-            form.btnHelp_Click();
-            // The import's box waits until the start is done: the session runs meanwhile.
-            QVERIFY(boxes.shown.isEmpty());
+            form.on_btnHelp_clicked();
+            // The import's note waits until the start is done: the session runs meanwhile.
+            QVERIFY(notes.isEmpty());
             QCOMPARE(dir.read("Crash.qvx"), QByteArray("1.26\r\n"));
             QCoreApplication::processEvents();
-            form.btnHelp_Click();
+            form.on_btnHelp_clicked();
         } else if (use == "reset") {
             MeterFiles::Reset();
         }
         QCoreApplication::processEvents();
+        QVERIFY(boxes.shown.isEmpty());
         if (use == "none") {
-            QVERIFY(boxes.shown.isEmpty());
+            QVERIFY(notes.isEmpty());
             QVERIFY(!QFileInfo::exists(dir.file(QStringLiteral("History.sqlite"))));
             return;
         }
-        QCOMPARE(boxes.titles(), QStringList{"History"});
-        QCOMPARE(boxes.shown[0].text,
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes[0].first, QStringLiteral("History"));
+        QCOMPARE(notes[0].second,
                  QStringLiteral("The history now holds the 2 sessions of the log."));
         int importedRows = 0, ownRows = 0;
         form.history().store()->forEach(
@@ -600,7 +653,7 @@ private slots:
     // ends, and the first copy runs on with its files unchanged.
     void secondInstance() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("12.6\r\n", "-7\r\n", Header);
         Child first(QStringLiteral("hold"), dir.path());
         QVERIFY2(first.waitFor("READY"), first.output.constData());
@@ -628,11 +681,82 @@ private slots:
         QVERIFY(third.boxes().isEmpty());
     }
 
+    // A lock file that cannot be write-locked could let two copies meter on the same files: the
+    // start is refused with one box naming the file and the reason, and ends as for a second
+    // copy, changing nothing. A symbolic link is never followed (a dangling one would create a
+    // file wherever it points).
+    void unusableLock_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a directory") << "directory"
+                                     << "Is a directory";
+        QTest::newRow("a dangling symbolic link") << "dangling"
+                                                  << "it is a symbolic link";
+        QTest::newRow("a symbolic link to a file") << "symlink"
+                                                   << "it is a symbolic link";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "not a regular file";
+        QTest::newRow("another user's read-only file") << "other"
+                                                       << "Permission denied";
+    }
+    void unusableLock() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TempProgramDir dir;
+        writeIdle(dir);
+        QTemporaryDir elsewhere;
+        const QString lock = dir.file(QStringLiteral("Tolvaro.lock"));
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        QString user;
+        if (kind == "directory") {
+            QVERIFY(QDir().mkdir(lock));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(target, lock));
+        } else if (kind == "symlink") {
+            dir.write(QStringLiteral("target"), QByteArray());
+            QVERIFY(QFile::link(dir.file(QStringLiteral("target")), lock));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+        } else {
+            // A shared program folder: the meter files everyone's to write, the lock a third
+            // user's and read-only for the others. Without root, a read-only lock file of one's
+            // own stands in for it.
+            dir.write(QStringLiteral("Tolvaro.lock"), QByteArray());
+            QVERIFY(QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadGroup |
+                                                    QFile::ReadOther | QFile::WriteOwner));
+            if (::geteuid() == 0) {
+                if (QStandardPaths::findExecutable("setpriv").isEmpty())
+                    QSKIP("running as root without setpriv to run as other users");
+                QCOMPARE(::chown(QFile::encodeName(lock).constData(), 65533, 65533), 0);
+                QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+                for (const char* name : {"Tolvaro.ini", "Total.txt", "Crash.qvx", "Log.txt"})
+                    QCOMPARE(::chmod(QFile::encodeName(dir.file(name)).constData(), 0666), 0);
+                user = QStringLiteral("65534");
+            } else {
+                QVERIFY(QFile::setPermissions(lock, QFile::ReadOwner));
+            }
+        }
+        Child child(QStringLiteral("hold"), dir.path(), user);
+        QVERIFY(child.finish());
+        QVERIFY2(!child.output.contains("READY"), child.output.constData());
+        QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process.exitCode(), 0);
+        const QStringList boxes = child.boxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith("Can't do it!|16|") && boxes[0].contains(lock) &&
+                     boxes[0].contains(reason),
+                 qPrintable(boxes[0]));
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+        QCOMPARE(dir.read("Log.txt"), Header);
+    }
+
     // Two starts at the same moment: exactly one runs, the other says it is already running and
     // ends.
     void simultaneousStarts() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles();
         Child a(QStringLiteral("hold"), dir.path());
         Child b(QStringLiteral("hold"), dir.path());
@@ -649,7 +773,7 @@ private slots:
     // file, nothing is logged or added to the total.
     void closeEndsAtOnce() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
         Child child(QStringLiteral("close"), dir.path());
         QVERIFY(child.finish());
@@ -663,11 +787,11 @@ private slots:
     }
 
     // A program directory that cannot be written sends the files to the user's folders; when
-    // those cannot be written either: one message naming the file and the reason, the end,
-    // and no file left behind.
+    // those cannot be written either: one message naming the file and the reason (the lock,
+    // the first file made), the end, and no file left behind.
     void readOnlyDirectory() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFileCode::DialogDefaults());
+        writeSettings(dir, SettingsFile::DialogDefaults());
         QTemporaryDir userFolders; // the child cannot write here
         const QString data = userFolders.filePath(QStringLiteral("data"));
         const QString config = userFolders.filePath(QStringLiteral("config"));
@@ -688,14 +812,13 @@ private slots:
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(userFolders.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(child.process.exitCode(), 1);
+        QCOMPARE(child.process.exitCode(), 0);
         const QStringList boxes = child.boxes();
-        QCOMPARE(boxes.size(), 2); // the first-run welcome, then the failure
-        QVERIFY(boxes[0].startsWith("Welcome!|"));
-        QVERIFY2(boxes[1].startsWith("Tolvaro|16|"), qPrintable(boxes[1]));
-        QVERIFY2(boxes[1].contains(data + QStringLiteral("/Tolvaro/Total.txt")),
-                 qPrintable(boxes[1]));
-        QVERIFY2(boxes[1].contains("Permission denied"), qPrintable(boxes[1]));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith("Can't do it!|16|"), qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].contains(data + QStringLiteral("/Tolvaro/Tolvaro.lock")),
+                 qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].contains("Permission denied"), qPrintable(boxes[0]));
         QVERIFY(!dir.exists("Total.txt"));
         QVERIFY(!dir.exists("Log.txt"));
         QVERIFY(!dir.exists("Crash.qvx"));
@@ -713,4 +836,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_startup.moc"
+#include "tst_startup.moc"

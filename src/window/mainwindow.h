@@ -13,18 +13,18 @@ class QMenu;
 class QAction;
 class QPushButton;
 
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Meter& meter() const { return *engine; }
     SessionHistory& history() const { return *sessions; }
 
     // The start-up sequence. Ends the program (Platform::End) where start-up says so.
-    void Form_Load();
+    void runStartUp();
 
     // The window's client size and position at creation, in pixels.
     static constexpr int ClientWidth = 234;
@@ -35,25 +35,25 @@ public:
     // while no tray is available.
     void hideToTray();
     // The minimise-to-tray rules; runs whenever the window becomes minimised.
-    void Form_Resize();
+    void applyMinimizeRules();
     // Deletes the tray icon and ends the program at once: nothing is saved, a running
     // session is not stopped.
-    void Form_Unload();
+    void endAtOnce();
 
 public slots:
     // Passed on to the meter.
-    void btnStart_Click();
-    void btnHelp_Click();
+    void on_btnStart_clicked();
+    void on_btnHelp_clicked();
 
     // Window and tray
-    void btnSettings_Click();
-    void btnSystray_Click();
-    void RestoreWindow();
-    void mPopRestore_Click();
-    void mPopSettings_Click();
-    void mPopExit_Click();
-    void mPopLogin_Click(bool startAtLogin);
-    void mPopHistory_Click(); // the History window, also Ctrl+H
+    void on_btnSettings_clicked();
+    void on_btnSystray_clicked();
+    void restoreWindow();
+    void on_mPopRestore_triggered();
+    void on_mPopSettings_triggered();
+    void on_mPopExit_triggered();
+    void on_mPopLogin_triggered(bool startAtLogin);
+    void on_mPopHistory_triggered(); // the History window, also Ctrl+H
 
     void setVisible(bool visible) override;
 
@@ -79,7 +79,7 @@ private:
     void showMinimizedWhenOnline();
     void showStartAtLogin();
 
-    void Form_Click();
+    void showAboutBox();
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
     Meter* engine = nullptr;

@@ -1,8 +1,8 @@
-#include "window/systraydisplay.h"
+#include "window/trayicon.h"
 
 #include <QSystemTrayIcon>
 
-namespace SysTrayDisplay {
+namespace TrayIcon {
 
 namespace {
 QSystemTrayIcon* trayIcon = nullptr;
@@ -73,4 +73,4 @@ bool IconReachable() {
     return trayIcon && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-} // namespace SysTrayDisplay
+} // namespace TrayIcon

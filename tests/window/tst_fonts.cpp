@@ -2,13 +2,13 @@
 // of this machine's fonts, with Liberation alone (a minimal install, whose generic sans-serif
 // is Liberation Mono), with DejaVu alone (no metric twin of Arial), and at scale 1 and 2.
 // TOLVARO_FONTS says which ("all", "liberation", "dejavu").
-#include "about/frmabout.h"
-#include "dialog/dialog.h"
+#include "about/aboutbox.h"
+#include "dialog/settingsdialog.h"
 #include "history/historystore.h"
 #include "historyview/historywindow.h"
 #include "platform/windowing.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,10 +27,10 @@ namespace {
 // Every window, made afresh in the current style and font.
 std::vector<std::unique_ptr<QWidget>> makeWindows(History::Store& history) {
     std::vector<std::unique_ptr<QWidget>> windows;
-    Dialog::ShowDialog();
-    windows.emplace_back(Dialog::Instance());
-    windows.emplace_back(std::make_unique<frmAbout>());
-    auto& form = windows.emplace_back(std::make_unique<Form1>());
+    SettingsDialog::showDialog();
+    windows.emplace_back(SettingsDialog::Instance());
+    windows.emplace_back(std::make_unique<AboutBox>());
+    auto& form = windows.emplace_back(std::make_unique<MainWindow>());
     form->show(); // the main window sets its fonts as it shows
     windows.emplace_back(std::make_unique<HistoryWindow>(history));
     return windows;
@@ -147,4 +147,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFonts)
-#include "test_fonts.moc"
+#include "tst_fonts.moc"

@@ -49,10 +49,10 @@ private:
     NetworkManagerWatch* manager = nullptr;
 };
 
-namespace CheckConnection {
+namespace ConnectionHooks {
 // Test seam: scripted answers in place of the system's, for every ConnectionSources.
 void SetIsConnectedHook(std::function<ConnectionSources::Answer()> hook);
 // Test seam: every ConnectionSources tells that its answer may have changed, as the system's
 // sources tell when a scripted answer stands in for them.
 void AnnounceChange();
-} // namespace CheckConnection
+} // namespace ConnectionHooks

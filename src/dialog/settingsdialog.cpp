@@ -1,4 +1,4 @@
-#include "dialog/dialog.h"
+#include "dialog/settingsdialog.h"
 
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-QPointer<Dialog> current;
+QPointer<SettingsDialog> current;
 
 const QString DialogTitle = QStringLiteral("Settings");
 
@@ -133,7 +133,7 @@ QCheckBox* check(QWidget* parent, const char* name, const char* caption, int top
 }
 
 void tell(const QString& text) {
-    Platform::MsgBox(text, Platform::OkOnly + Platform::Exclamation, DialogTitle);
+    Platform::MsgBox(text, Platform::Buttons::Ok, Platform::Icon::Exclamation, DialogTitle);
 }
 
 void tellNoViewer(const QString& path) {
@@ -186,7 +186,7 @@ void showLogInViewer(const QString& path) {
 
 } // namespace
 
-Dialog::Dialog()
+SettingsDialog::SettingsDialog()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Dialog"));
@@ -212,7 +212,7 @@ Dialog::Dialog()
     connectHandlers();
 }
 
-void Dialog::createCurrencyFrame() {
+void SettingsDialog::createCurrencyFrame() {
     Frame1 = frame(this, "Frame1", "Currency settings", 12, 12, 223, 61);
     Label1 = label(Frame1, "Label1", "Symbol:", 8, 32, 37, 13);
     CurrencyBox = textBox(Frame1, "CurrencyBox", "Rs.", 56, 24, 37, 25);
@@ -226,7 +226,7 @@ void Dialog::createCurrencyFrame() {
 }
 
 // Two lines of one sentence: "Increase [units] currency units, every [length] minutes/seconds".
-void Dialog::createCalculationFrame() {
+void SettingsDialog::createCalculationFrame() {
     Frame2 = frame(this, "Frame2", "Calculation", 12, 84, 223, 85);
     Label2 = label(Frame2, "Label2", "Increase", 6, 24, 43, 13);
     UnitBox = textBox(Frame2, "UnitBox", "1.26", 54, 18, 37, 25);
@@ -244,7 +244,7 @@ void Dialog::createCalculationFrame() {
     opSecond->setAccessibleName(QStringLiteral("Pulse length in seconds"));
 }
 
-void Dialog::createOptionsFrame() {
+void SettingsDialog::createOptionsFrame() {
     Frame3 = frame(this, "Frame3", "Miscellaneous Options", 246, 12, 223, 157);
     Check1 = check(Frame3, "Check1", "Automatically detect when online", 24, 193, true,
                    "Checking this will make Tolvaro automatically detect when you go online "
@@ -269,14 +269,14 @@ void Dialog::createOptionsFrame() {
                    "increased while you're online (see Calculation Settings section)");
 }
 
-void Dialog::connectHandlers() {
-    connect(OKButton, &QPushButton::clicked, this, &Dialog::OKButton_Click);
-    connect(CancelButton, &QPushButton::clicked, this, &Dialog::CancelButton_Click);
-    connect(Command1, &QPushButton::clicked, this, &Dialog::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Dialog::Command2_Click);
+void SettingsDialog::connectHandlers() {
+    connect(OKButton, &QPushButton::clicked, this, &SettingsDialog::on_OKButton_clicked);
+    connect(CancelButton, &QPushButton::clicked, this, &SettingsDialog::on_CancelButton_clicked);
+    connect(Command1, &QPushButton::clicked, this, &SettingsDialog::on_Command1_clicked);
+    connect(Command2, &QPushButton::clicked, this, &SettingsDialog::on_Command2_clicked);
     // stateChanged, not clicked: the handler runs on every change of state, also one made by
     // the program, and not when the box is set to the state it already has.
-    connect(Check3, &QCheckBox::stateChanged, this, &Dialog::Check3_Click);
+    connect(Check3, &QCheckBox::stateChanged, this, &SettingsDialog::on_Check3_stateChanged);
     // Enter in a text box confirms, as it does on OK itself.
     for (QLineEdit* box : {CurrencyBox, UnitBox, PulseBox})
         connect(box, &QLineEdit::returnPressed, OKButton, &QPushButton::click);
@@ -285,28 +285,28 @@ void Dialog::connectHandlers() {
     connect(escape, &QShortcut::activated, CancelButton, &QPushButton::click);
 }
 
-void Dialog::ShowDialog() {
+void SettingsDialog::showDialog() {
     if (!current) {
-        current = new Dialog;
-        current->Form_Load();
+        current = new SettingsDialog;
+        current->loadControls();
     }
     current->show();
     current->raise();
     current->activateWindow();
 }
 
-Dialog* Dialog::Instance() {
+SettingsDialog* SettingsDialog::Instance() {
     return current;
 }
 
-void Dialog::Form_Load() {
+void SettingsDialog::loadControls() {
     loadSettingsReporting();
-    SettingsFileCode::SettingsToDialog(*this);
+    SettingsFile::SettingsToDialog(*this);
 }
 
-void Dialog::loadSettingsReporting() {
+void SettingsDialog::loadSettingsReporting() {
     try {
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The settings file could not be read:\n%1\n\nThe dialog shows the "
                             "settings in use.")
@@ -315,17 +315,17 @@ void Dialog::loadSettingsReporting() {
     emit settingsChanged();
 }
 
-void Dialog::OKButton_Click() {
+void SettingsDialog::on_OKButton_clicked() {
     // The pending edits must make a record the meter can work with before anything is taken.
-    const QString problem = SettingsFileCode::TariffProblem(
-        SettingsFileCode::DialogRecord(*this, SettingsFileCode::settings));
+    const QString problem =
+        SettingsFile::TariffProblem(SettingsFile::DialogRecord(*this, SettingsFile::settings));
     if (!problem.isEmpty()) {
         tell(problem + QStringLiteral("\nPlease correct it and press OK again."));
         return;
     }
-    SettingsFileCode::DialogToSettings(*this);
+    SettingsFile::DialogToSettings(*this);
     try {
-        SettingsFileCode::SaveSettings();
+        SettingsFile::SaveSettings();
     } catch (const Platform::RuntimeError& error) {
         // Settings that are not saved are not put in force: the record goes back to the file,
         // which the failed save has left as it was. The edits stay in the controls.
@@ -339,34 +339,34 @@ void Dialog::OKButton_Click() {
     hide();
 }
 
-void Dialog::CancelButton_Click() {
+void SettingsDialog::on_CancelButton_clicked() {
     loadSettingsReporting();
-    SettingsFileCode::SettingsToDialog(*this);
+    SettingsFile::SettingsToDialog(*this);
     hide();
 }
 
-void Dialog::Check3_Click() {
-    int answer = 0;
+void SettingsDialog::on_Check3_stateChanged() {
+    Platform::Answer answer = Platform::Answer::No;
     if (Check3->isChecked() && isVisible())
         answer = Platform::MsgBox(
             QStringLiteral("This will reset all your bills and totals to ZERO everytime\nyou "
                            "start this progam! Are you sure you wish to do this?"),
-            Platform::YesNo + Platform::Critical, QStringLiteral("Warning!"));
+            Platform::Buttons::YesNo, Platform::Icon::Critical, QStringLiteral("Warning!"));
     else if (Check3->isChecked())
-        answer = Platform::IdYes;
-    if (answer != Platform::IdYes)
+        answer = Platform::Answer::Yes;
+    if (answer != Platform::Answer::Yes)
         Check3->setChecked(false); // runs this handler once more, which then does nothing
 }
 
-void Dialog::Command1_Click() {
+void SettingsDialog::on_Command1_clicked() {
     showLogInViewer(MeterFiles::LogPath());
 }
 
-void Dialog::Command2_Click() {
+void SettingsDialog::on_Command2_clicked() {
     if (Platform::MsgBox(QStringLiteral("Are you sure you wish to reset your log files?\nThis "
                                         "will reset all your bills and totals to zero!"),
-                         Platform::YesNo + Platform::Question,
-                         QStringLiteral("Warning!")) != Platform::IdYes)
+                         Platform::Buttons::YesNo, Platform::Icon::Question,
+                         QStringLiteral("Warning!")) != Platform::Answer::Yes)
         return;
     try {
         MeterFiles::Reset();
@@ -375,10 +375,10 @@ void Dialog::Command2_Click() {
         return;
     }
     Platform::MsgBox(QStringLiteral("All your logs have been reset to zero."),
-                     Platform::OkOnly + Platform::Information, QStringLiteral("Done"));
+                     Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Done"));
 }
 
-void Dialog::closeEvent(QCloseEvent* event) {
+void SettingsDialog::closeEvent(QCloseEvent* event) {
     // Forgotten at once, so that a showing before the deferred deletion builds a new one.
     if (current == this)
         current = nullptr;

@@ -2,6 +2,7 @@
 // each second of a session, and the scheduling that keeps the count of seconds on the clock.
 #include "enginefixture.h"
 
+#include "data/durationtext.h"
 #include "data/filestamp.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
@@ -23,7 +24,7 @@ struct TariffCase {
     qint16 billInTitle = 1;
     qint16 beep = 1;
     void apply() const {
-        Settings& s = SettingsFileCode::settings;
+        Settings& s = SettingsFile::settings;
         s.UnitsPerPulse = units;
         s.PulseLength = length;
         s.PulseInMinutes = minutes;
@@ -186,10 +187,10 @@ private slots:
         EngineFixture f;
         f.startOnline();
         f.runTo(10);
-        QCOMPARE(f.meter->counter(), 190.0);
-        SettingsFileCode::settings.PulseLength = newLength;
+        QCOMPARE(f.meter->session().counter, 190.0);
+        SettingsFile::settings.PulseLength = newLength;
         f.runTo(11);
-        QCOMPARE(f.meter->counter(), 191.0);
+        QCOMPARE(f.meter->session().counter, 191.0);
         QCOMPARE(f.meter->billText(), bill);
         QCOMPARE(f.meter->timeText(), time);
     }
@@ -198,9 +199,9 @@ private slots:
         EngineFixture f;
         // A pulse of 360178 s shortened to 180 s after the first tick brings the counter to
         // 100 hours online, rather than writing the crash file 360000 times.
-        SettingsFileCode::settings.PulseLength = QStringLiteral("360178");
+        SettingsFile::settings.PulseLength = QStringLiteral("360178");
         f.startOnline();
-        SettingsFileCode::settings.PulseLength = QStringLiteral("180");
+        SettingsFile::settings.PulseLength = QStringLiteral("180");
         f.runTo(2);
         QCOMPARE(f.meter->timeText(), QStringLiteral("100:00:00"));
         QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 2521.26")); // 2001 pulses
@@ -325,7 +326,8 @@ private slots:
         QFile::remove(f.dir.file(QStringLiteral("Total.txt")));
         int reports = 0;
         bool timerFired = false;
-        Platform::SetMessageBoxHook([&](const QString&, const QString&, int) -> int {
+        Platform::SetMessageBoxHook([&](const QString&, const QString&, Platform::Buttons,
+                                        Platform::Icon) -> Platform::Answer {
             if (++reports == 1) {
                 // The user reads the box while the next tick falls due and its timer fires.
                 f.clockMs += 1000;
@@ -333,7 +335,7 @@ private slots:
                 f.meter->billTimer()->start(0);
                 timerFired = fired.wait(2000);
             }
-            return Platform::IdOk;
+            return Platform::Answer::Ok;
         });
         bool ended = false;
         try {
@@ -345,7 +347,7 @@ private slots:
         QVERIFY(ended);
         QVERIFY(timerFired);
         QCOMPARE(reports, 1);
-        QCOMPARE(f.meter->counter(), 182.0); // the tick behind the box did nothing
+        QCOMPARE(f.meter->session().counter, 182.0); // the tick behind the box did nothing
     }
 
     // Each delivery of the timer runs every tick that is due by then, each a full tick, and
@@ -367,13 +369,13 @@ private slots:
         QFETCH(int, beeps);
         QFETCH(int, nextInMs);
         EngineFixture f;
-        SettingsFileCode::settings.PulseLength = QStringLiteral("1"); // a beep at every tick
+        SettingsFile::settings.PulseLength = QStringLiteral("1"); // a beep at every tick
         f.startOnline();
         QVERIFY(f.meter->billTimer()->isActive());
         QCOMPARE(f.meter->billTimer()->interval(), 1000);
         f.clockMs = f.sessionStartMs + deliveredAtMs;
         f.deliver();
-        QCOMPARE(f.meter->counter() - 1, secondsShown);
+        QCOMPARE(f.meter->session().counter - 1, secondsShown);
         QCOMPARE(f.beeps, beeps);
         QVERIFY(f.meter->billTimer()->isActive());
         QCOMPARE(f.meter->billTimer()->interval(), nextInMs);
@@ -390,14 +392,14 @@ private slots:
         f.startOnline();
         // Three seconds shown as soon as the block ends (2.8 s), when the ticks it held up are
         // made up for; a tick lost shows them a second late.
-        QTRY_VERIFY_WITH_TIMEOUT(f.meter->counter() - 180 >= 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.meter->session().counter - 180 >= 3, 10000);
         const double seconds = double(elapsed.elapsed()) / 1000;
-        const double shown = f.meter->counter() - 180;
+        const double shown = f.meter->session().counter - 180;
         QVERIFY2(qAbs(shown - seconds) <= 1.0 && seconds <= 3.3,
                  qPrintable(QStringLiteral("%1 s shown after %2 s").arg(shown).arg(seconds)));
-        QCOMPARE(f.meter->timeText(), Meter::FormatDuration(shown));
+        QCOMPARE(f.meter->timeText(), formatDuration(shown));
     }
 };
 
 QTEST_MAIN(TestTick)
-#include "test_tick.moc"
+#include "tst_tick.moc"

@@ -1,4 +1,4 @@
-#include "corrector.h"
+#include "fixwindow.h"
 
 #include "fixicon.h"
 
@@ -14,20 +14,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-const QString Corrector::BeginCaption = QStringLiteral("&Begin >>");
-const QString Corrector::OkCaption = QStringLiteral("&OK");
-const QString Corrector::InstructionText = QStringLiteral(
+const QString FixWindow::BeginCaption = QStringLiteral("&Begin >>");
+const QString FixWindow::OkCaption = QStringLiteral("&OK");
+const QString FixWindow::InstructionText = QStringLiteral(
     "This program will correct errors by resetting the crash-detection files used by Tolvaro. "
     "Use this program ONLY if your computer recently crashed while Tolvaro was running and "
     "since then, Tolvaro fails to start up, i.e., give you an error message. To begin, please "
     "ensure that all instances of Tolvaro are closed and then click \"Begin\" below.");
-const QString Corrector::SuccessText = QStringLiteral(
+const QString FixWindow::SuccessText = QStringLiteral(
     "The files have successfully been reset. Tolvaro should function now properly. You can now "
     "start Tolvaro to check if it works. Since Tolvaro's crash-detection method did not work "
     "properly on your computer, you may want to disable the feature (through the Settings "
     "button) so that you don't receive any errors in the future.");
 
-const QString Corrector::PendingText = QStringLiteral(
+const QString FixWindow::PendingText = QStringLiteral(
     "The crash-detection file has been reset. A change of Tolvaro's files that was cut short "
     "is still recorded in Pending.txt: Tolvaro finishes it when it next starts, which may bring "
     "back the crash question, or sets the record aside if it is damaged and tells you.");
@@ -49,11 +49,11 @@ void realErrorBox(const QString& text, const QString& title) {
 
 } // namespace
 
-Corrector::Corrector(QString programDir, QWidget* parent)
+FixWindow::FixWindow(QString directory, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       showError(realErrorBox), endProgram([](int code) { QCoreApplication::exit(code); }),
-      programDir(std::move(programDir)) {
+      programDir(std::move(directory)) {
     setWindowTitle(QStringLiteral("Tolvaro2.5 - [Crash-Detection Error Fix]"));
     setWindowIcon(FixIcon());
     // The labels' blue is chosen for the light dialog face: the window keeps that face under
@@ -66,13 +66,13 @@ Corrector::Corrector(QString programDir, QWidget* parent)
 
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twipsRect(4500, 2880, 735, 375));
-    connect(Command2, &QPushButton::clicked, this, &Corrector::Command2_Click);
+    connect(Command2, &QPushButton::clicked, this, &FixWindow::on_Command2_clicked);
 
     Command1 = new QPushButton(BeginCaption, this);
 
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(1890, 2790, 1545, 465));
-    connect(Command1, &QPushButton::clicked, this, &Corrector::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &FixWindow::on_Command1_clicked);
 
     Label2 = new QLabel(InstructionText, this);
 
@@ -103,7 +103,7 @@ Corrector::Corrector(QString programDir, QWidget* parent)
     Command1->setFocus();
 }
 
-void Corrector::Command1_Click() {
+void FixWindow::on_Command1_clicked() {
     if (Command1->text() != BeginCaption) {
         endProgram(0);
         return;
@@ -118,16 +118,16 @@ void Corrector::Command1_Click() {
     Label2->setText(pending.exists() || pending.isSymLink() ? PendingText : SuccessText);
 }
 
-void Corrector::Command2_Click() {
+void FixWindow::on_Command2_clicked() {
     endProgram(0);
 }
 
-void Corrector::closeEvent(QCloseEvent* event) {
+void FixWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     endProgram(0);
 }
 
-bool Corrector::writeIdleMarker() {
+bool FixWindow::writeIdleMarker() {
     const QString path = programDir + QStringLiteral("/Crash.qvx");
     // The meter's own atomic write: a failure leaves the old file as it was.
     const SafeFile::Result failed = SafeFile::Replace(path, IdleMarkerRecord);

@@ -3,7 +3,7 @@
 #include "enginefixture.h"
 
 #include "data/settingsfile.h"
-#include "engine/checkconnection.h"
+#include "engine/connectionsources.h"
 #include "platform/platform.h"
 
 #include <QTest>
@@ -39,12 +39,13 @@ private slots:
 
     void startWhileOfflineAnsweredYes() {
         EngineFixture f;
-        f.boxes.answer(Platform::IdYes);
+        f.boxes.answer(Platform::Answer::Yes);
         f.clickStart();
         QCOMPARE(f.boxes.shown.size(), 1);
         QCOMPARE(f.boxes.shown[0].text, StartQuestion);
         QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Confirmation"));
-        QCOMPARE(f.boxes.shown[0].style, 36);
+        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Question);
         QVERIFY(f.meter->sessionRunning());
         QVERIFY(f.meter->billTimer()->isActive());
         QCOMPARE(f.file("Log.txt"), Header + startRecord());
@@ -69,11 +70,12 @@ private slots:
         const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx"),
                          total = f.file("Total.txt");
         f.meter->setConnected(sessionRunning); // asks the question
-        f.boxes.answer(Platform::IdNo);
+        f.boxes.answer(Platform::Answer::No);
         f.clickStart();
         QCOMPARE(f.boxes.shown.size(), 1);
         QCOMPARE(f.boxes.shown[0].text, sessionRunning ? StopQuestion : StartQuestion);
-        QCOMPARE(f.boxes.shown[0].style, 36);
+        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Question);
         QCOMPARE(f.meter->caption(), caption);
         QCOMPARE(f.meter->sessionRunning(), running);
         QCOMPARE(f.meter->billTimer()->isActive(), sessionRunning);
@@ -100,11 +102,11 @@ private slots:
         f.runTo(180);
         QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 2.52"));
         if (!shownAtStop.isEmpty()) { // the poll finds the link up with AutoDetect off
-            SettingsFileCode::settings.AutoDetect = 0;
-            CheckConnection::SetIsConnectedHook([] { return true; });
+            SettingsFile::settings.AutoDetect = 0;
+            ConnectionHooks::SetIsConnectedHook([] { return true; });
             f.meter->startPolling();
-            f.meter->TimerOnlineCheck_Timer();
-            CheckConnection::SetIsConnectedHook({});
+            f.meter->pollConnection();
+            ConnectionHooks::SetIsConnectedHook({});
             QCOMPARE(f.meter->billText(), shownAtStop);
         }
         f.now = f.now.addSecs(179);
@@ -125,13 +127,13 @@ private slots:
         QCOMPARE(f.meter->timeText(),
                  shownAtStop.isEmpty() ? QStringLiteral("00:03:00") : QStringLiteral("Online!"));
         QCOMPARE(f.meter->totalText(), QStringLiteral("Rs. 12.52"));
-        QCOMPARE(f.meter->bill(), 2.52);
-        QCOMPARE(f.meter->counter(), 360.0);
+        QCOMPARE(f.meter->session().bill, 2.52);
+        QCOMPARE(f.meter->session().counter, 360.0);
 
         // A stopped session ticks no more, even when the timer's event is still queued.
         f.clockMs += 5000;
         f.deliver();
-        QCOMPARE(f.meter->counter(), 360.0);
+        QCOMPARE(f.meter->session().counter, 360.0);
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
     }
 
@@ -153,8 +155,8 @@ private slots:
     // Once a quick start has been used, a start leaves the quick start usable.
     void usedQuickStartStaysAllowed() {
         EngineFixture f;
-        f.meter->btnHelp_Click();
-        f.meter->btnHelp_Click();
+        f.meter->toggleQuickStart();
+        f.meter->toggleQuickStart();
         QVERIFY(f.meter->quickStartUsed());
         f.startOnline();
         QVERIFY(f.meter->sessionRunning());
@@ -190,20 +192,21 @@ private slots:
         QFETCH(bool, minutes);
         QFETCH(QString, named);
         EngineFixture f;
-        Settings& s = SettingsFileCode::settings;
+        Settings& s = SettingsFile::settings;
         s.UnitsPerPulse = units;
         s.PulseLength = length;
         s.PulseInMinutes = minutes;
         const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx");
         f.clickStart(); // offline: would ask the start question
         QCOMPARE(f.boxes.shown.size(), 1);
-        QCOMPARE(f.boxes.shown[0].style, 16);
+        QCOMPARE(f.boxes.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(f.boxes.shown[0].icon, Platform::Icon::Critical);
         QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Tolvaro"));
         QVERIFY2(f.boxes.shown[0].text.contains(named), qPrintable(f.boxes.shown[0].text));
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(!f.meter->billTimer()->isActive());
         QVERIFY(f.meter->quickStartAllowed());
-        QCOMPARE(f.meter->counter(), 0.0);
+        QCOMPARE(f.meter->session().counter, 0.0);
         QCOMPARE(f.meter->caption(), QStringLiteral("Tolvaro"));
         QCOMPARE(f.file("Log.txt"), log);
         QCOMPARE(f.file("Crash.qvx"), crash);
@@ -241,4 +244,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSession)
-#include "test_session.moc"
+#include "tst_session.moc"

@@ -1,15 +1,16 @@
 // The tray icon on a real tray: Xvfb as the display, openbox as the window manager and
 // trayer as the XEmbed tray, all started by this test. xdotool clicks the icon as a user
 // does. Each step waits for what it changes, never for a fixed time.
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
-#include "engine/checkconnection.h"
+#include "engine/connectionsources.h"
 #include "engine/meter.h"
 #include "platform/platform.h"
 #include "platform/platformui.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
-#include "window/systraydisplay.h"
+#include "window/mainwindow.h"
+#include "window/trayicon.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,7 +84,7 @@ bool clickUntilArrived(const std::function<QPoint()>& where, int button, int rep
 
 // Clicks this program's tray icon with a mouse button, once or twice.
 bool clickIcon(int button, int repeat = 1) {
-    QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+    QSystemTrayIcon* icon = TrayIcon::Icon();
     QSignalSpy activated(icon, &QSystemTrayIcon::activated);
     return clickUntilArrived([icon] { return icon->geometry().center(); }, button, repeat,
                              [&] { return !activated.isEmpty(); });
@@ -123,20 +124,20 @@ class TestTray : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempProgramDir> dir;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList boxTitles;
 
     // Back to visible-normal, managed by the window manager again, and with the focus: the
     // window manager has also done the activation, which would undo a minimise that came first.
     void restore() {
-        form->RestoreWindow();
+        form->restoreWindow();
         WAIT_VERIFY(form->isVisible() && !form->isMinimized());
         WAIT_VERIFY(wmState(form->winId()) == "Normal");
         WAIT_VERIFY(xFocus() == form->winId());
     }
     // btnSystray, and the window manager has let go of the window.
     void hideToTray() {
-        form->btnSystray_Click();
+        form->on_btnSystray_clicked();
         WAIT_VERIFY(!form->isVisible());
         WAIT_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
         QGuiApplication::sync(); // and this program has seen it too
@@ -148,8 +149,7 @@ private slots:
     void initTestCase() {
         PlatformUi::Install(); // the real message boxes, answered by the watcher below
         dir = std::make_unique<TempProgramDir>();
-        dir->write("Tolvaro.ini",
-                   SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
+        dir->write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
         dir->writeMeterFiles("12.6\r\n", "2.52\r\n");
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, this, [&] {
@@ -165,21 +165,21 @@ private slots:
         watcher.start(20);
         // The poll sees a link exactly while the test says the program is online, so that it
         // neither starts nor stops sessions behind the tests' backs.
-        CheckConnection::SetIsConnectedHook(
+        ConnectionHooks::SetIsConnectedHook(
             [this] { return ConnectionSources::Answer(form && form->meter().connected()); });
-        form = std::make_unique<Form1>();
-        form->Form_Load();
+        form = std::make_unique<MainWindow>();
+        form->runStartUp();
         watcher.stop();
         QCOMPARE(boxTitles, QStringList{"Attention!"});
         QVERIFY(form->meter().pollingStarted());
-        QVERIFY(SysTrayDisplay::Icon());
+        QVERIFY(TrayIcon::Icon());
         // On the screen and managed by the window manager before any test hides it.
         WAIT_VERIFY(wmState(form->winId()) == "Normal");
     }
     void cleanupTestCase() {
-        SysTrayDisplay::TrayDeleteIcon();
+        TrayIcon::TrayDeleteIcon();
         form.reset();
-        CheckConnection::SetIsConnectedHook({});
+        ConnectionHooks::SetIsConnectedHook({});
         dir.reset();
     }
     void cleanup() {
@@ -190,15 +190,15 @@ private slots:
     }
 
     void tooltipAfterStartup() {
-        QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+        QSystemTrayIcon* icon = TrayIcon::Icon();
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
         QVERIFY(icon->isVisible());
         WAIT_VERIFY(icon->geometry().isValid()); // embedded into the tray
-        QVERIFY(SysTrayDisplay::IconReachable());
+        QVERIFY(TrayIcon::IconReachable());
         // A new tooltip reaches the icon; the record and the icon agree.
-        SysTrayDisplay::TraySetTip(QStringLiteral("Current Bill: Rs. 2.52"));
+        TrayIcon::TraySetTip(QStringLiteral("Current Bill: Rs. 2.52"));
         QCOMPARE(icon->toolTip(), QStringLiteral("Current Bill: Rs. 2.52"));
-        SysTrayDisplay::TraySetTip(QStringLiteral("Tolvaro (Offline)"));
+        TrayIcon::TraySetTip(QStringLiteral("Tolvaro (Offline)"));
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
     }
 
@@ -233,7 +233,7 @@ private slots:
 
         {
             ScriptedMessageBoxes boxes; // offline: the start asks first
-            boxes.answer(Platform::IdYes);
+            boxes.answer(Platform::Answer::Yes);
             QVERIFY(xdotool({"key", "a"})); // St&art
             WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
             WAIT_VERIFY(form->meter().sessionRunning());
@@ -316,7 +316,7 @@ private slots:
         QFETCH(int, showWhenOnline);
         QFETCH(bool, connected);
         QFETCH(bool, hidden);
-        Settings& s = SettingsFileCode::settings;
+        Settings& s = SettingsFile::settings;
         s.MinimizeToTray = qint16(minimizeToTray);
         s.ShowWhenOnline = qint16(showWhenOnline);
         form->meter().setConnected(connected);
@@ -342,8 +342,7 @@ private slots:
     // the bill of its running session left in the crash file, nothing logged or added.
     void closeFromMenu() {
         TempProgramDir other;
-        other.write("Tolvaro.ini",
-                    SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
+        other.write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
         const QByteArray log = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
         other.writeMeterFiles("10\r\n", "-7\r\n", log);
         QProcess child;
@@ -417,12 +416,12 @@ void stop(QProcess& p) {
 int trayChild(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Platform::SetAppPathForTesting(dir);
+    Locations::SetProgramDirForTesting(dir);
     ScriptedMessageBoxes boxes;
-    Form1 form;
-    form.Form_Load();
+    MainWindow form;
+    form.runStartUp();
     MeterFiles::StoreRunningBill(3.78);
-    QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+    QSystemTrayIcon* icon = TrayIcon::Icon();
     if (!icon)
         return 2;
     const auto say = [](const QByteArray& line) {
@@ -549,4 +548,4 @@ int main(int argc, char** argv) {
     return result;
 }
 
-#include "test_tray.moc"
+#include "tst_tray.moc"

@@ -1,4 +1,4 @@
-#include "about/frmabout.h"
+#include "about/aboutbox.h"
 
 #include "platform/appicon.h"
 #include "platform/platform.h"
@@ -44,11 +44,11 @@ void setTextColour(QLabel* label, const QColor& colour) {
     Windowing::setColourPair(label, QPalette::WindowText, colour, QPalette::Window, Face);
 }
 
-QPointer<frmAbout> openBox;
+QPointer<AboutBox> openBox;
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
@@ -80,7 +80,7 @@ frmAbout::frmAbout(QWidget* parent)
     cmdOK->setFocus();
 }
 
-void frmAbout::createIconAndButtons() {
+void AboutBox::createIconAndButtons() {
     picIcon = new QLabel(this);
     picIcon->setGeometry(twipsRect(240, 240, 540, 540));
     picIcon->setAlignment(Qt::AlignCenter);
@@ -90,18 +90,18 @@ void frmAbout::createIconAndButtons() {
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setGeometry(twipsRect(3510, 2340, 1260, 345));
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &AboutBox::on_cmdOK_clicked);
 
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setGeometry(twipsRect(3510, 2880, 1245, 345));
     cmdSysInfo->setAccessibleName(QStringLiteral("System information"));
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutBox::on_cmdSysInfo_clicked);
 
     for (QPushButton* button : {cmdOK, cmdSysInfo})
         Windowing::fitCaption(button, font());
 }
 
-void frmAbout::createTexts() {
+void AboutBox::createTexts() {
     Label1 = new QLabel(QStringLiteral("Contact: tolvaro@example.org"), this);
     Label1->setGeometry(twipsRect(1080, 1890, 2985, 195));
 
@@ -134,7 +134,7 @@ void frmAbout::createTexts() {
 }
 
 // The etched separator: a grey hairline on top of a white 2-px line at the same place.
-void frmAbout::createSeparator() {
+void AboutBox::createSeparator() {
     const QColor lineColours[2] = {Qt::white, QColor(128, 128, 128)};
     const int lineHeights[2] = {2, 1};
     for (int i : {1, 0}) {
@@ -148,22 +148,22 @@ void frmAbout::createSeparator() {
     Line1[1]->raise();
 }
 
-frmAbout* frmAbout::Instance() {
+AboutBox* AboutBox::Instance() {
     return openBox.data();
 }
 
-void frmAbout::ShowAbout(QWidget* owner) {
+void AboutBox::showAbout(QWidget* owner) {
     if (!openBox) {
-        openBox = new frmAbout(owner);
+        openBox = new AboutBox(owner);
         openBox->setAttribute(Qt::WA_DeleteOnClose);
-        openBox->Form_Load();
+        openBox->showVersion();
     }
     openBox->show();
     openBox->raise();
     openBox->activateWindow();
 }
 
-void frmAbout::Form_Load() {
+void AboutBox::showVersion() {
     setWindowTitle(QStringLiteral("About ") + AppTitle);
     lblVersion->setText(QStringLiteral("Version %1.%2.%3")
                             .arg(TOLVARO_VERSION_MAJOR)
@@ -172,15 +172,15 @@ void frmAbout::Form_Load() {
     lblTitle->setText(AppTitle);
 }
 
-void frmAbout::cmdOK_Click() {
+void AboutBox::on_cmdOK_clicked() {
     close();
 }
 
-void frmAbout::cmdSysInfo_Click() {
+void AboutBox::on_cmdSysInfo_clicked() {
     StartSysInfo();
 }
 
-void frmAbout::StartSysInfo() {
+void AboutBox::StartSysInfo() {
     for (const SysInfoProgram& program : sysInfoPrograms()) {
         const QString path = QStandardPaths::findExecutable(program.name);
         if (path.isEmpty())
@@ -190,12 +190,12 @@ void frmAbout::StartSysInfo() {
         break; // the first one found did not start
     }
     Platform::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"),
-                     Platform::OkOnly, AppTitle);
+                     Platform::Buttons::Ok, Platform::Icon::None, AppTitle);
 }
 
 // cmdOK is the default and the cancel button: Enter presses the button that has the focus
 // (cmdOK when no other button has it), Escape always presses cmdOK.
-void frmAbout::keyPressEvent(QKeyEvent* event) {
+void AboutBox::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

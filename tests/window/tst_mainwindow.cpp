@@ -6,8 +6,8 @@
 #include "platform/appicon.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
-#include "window/form1.h"
-#include "window/systraydisplay.h"
+#include "window/mainwindow.h"
+#include "window/trayicon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +33,7 @@ struct LoadedProgram {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         Platform::SetBeepHook([] {});
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
     }
     ~LoadedProgram() { Platform::SetBeepHook({}); }
 };
@@ -67,7 +67,7 @@ class TestForm1 : public QObject {
     Q_OBJECT
 
     // Shows the window and waits until it has the keyboard.
-    static void showActive(Form1& form) {
+    static void showActive(MainWindow& form) {
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -75,7 +75,7 @@ class TestForm1 : public QObject {
 
 private slots:
     void window() {
-        Form1 form;
+        MainWindow form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
         QCOMPARE(form.geometry(), QRect(206, 145, 234, 140));
         QCOMPARE(form.minimumSize(), QSize(234, 140));
@@ -115,7 +115,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(QString, toolTip);
-        Form1 form;
+        MainWindow form;
         form.show();
         auto* control = form.findChild<QWidget*>(name);
         QVERIFY(control);
@@ -128,7 +128,7 @@ private slots:
     }
 
     void creationOrder() {
-        Form1 form;
+        MainWindow form;
         form.show();
         QStringList names;
         for (QObject* child : form.children())
@@ -141,7 +141,7 @@ private slots:
     // The first line edit loads the font database: the display fields are made only once the
     // window itself has been shown, and they show with it.
     void fieldsMadeAtFirstShow() {
-        Form1 form;
+        MainWindow form;
         FieldsAtShow atShow;
         form.installEventFilter(&atShow);
         form.show();
@@ -155,7 +155,7 @@ private slots:
 
     // The entries of old, then below a line the History window and the start at login.
     void popupMenu() {
-        Form1 form;
+        MainWindow form;
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
         QStringList captions;
         for (QAction* action : control<QMenu>(form, "mPopupSys")->actions())
@@ -172,7 +172,7 @@ private slots:
         TempConfigHome config;
         const QString entry = config.file("autostart/Tolvaro.desktop");
 
-        Form1 form;
+        MainWindow form;
         QMenu* menu = control<QMenu>(form, "mPopupSys");
         QAction* login = control<QAction>(form, "mPopLogin");
         QVERIFY(login->isCheckable());
@@ -208,13 +208,14 @@ private slots:
         login->trigger();
         QVERIFY(!login->isChecked());
         QCOMPARE(boxes.shown.size(), 1);
-        QCOMPARE(boxes.shown[0].style, int(Platform::Critical));
+        QCOMPARE(boxes.shown[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(boxes.shown[0].icon, Platform::Icon::Critical);
         QVERIFY2(boxes.shown[0].text.contains(config.file("autostart")),
                  qPrintable(boxes.shown[0].text));
     }
 
     void fonts() {
-        Form1 form;
+        MainWindow form;
         // Set only once the window is handed to the window manager, yet before anything paints.
         form.show();
         FontsAtFirstPaint firstPaint(form);
@@ -266,7 +267,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(bool, backwards);
         QFETCH(QString, to);
-        Form1 form;
+        MainWindow form;
         showActive(form);
         form.findChild<QWidget*>(from)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(&form, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
@@ -276,7 +277,7 @@ private slots:
 
     // The declared chain itself, start to end, as the tab order lists it.
     void focusChain() {
-        Form1 form;
+        MainWindow form;
         form.show();
         QStringList chain;
         QWidget* w = control<QLineEdit>(form, "TotalBill");
@@ -297,7 +298,7 @@ private slots:
     }
     void clickIntoField() {
         QFETCH(QString, name);
-        Form1 form;
+        MainWindow form;
         showActive(form);
         control<QPushButton>(form, "btnStart")->setFocus();
         auto* field = form.findChild<QLineEdit*>(name);
@@ -326,12 +327,12 @@ private slots:
     void fieldsReadableUnderDarkScheme() {
         QFETCH(bool, schemeFirst);
         const QPalette desktop = QApplication::palette();
-        std::unique_ptr<Form1> form;
+        std::unique_ptr<MainWindow> form;
         if (!schemeFirst)
-            form = std::make_unique<Form1>();
+            form = std::make_unique<MainWindow>();
         QApplication::setPalette(DarkPalette());
         if (schemeFirst)
-            form = std::make_unique<Form1>();
+            form = std::make_unique<MainWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         for (auto [name, least] : {std::pair{"TotalBill", 3.0}, std::pair{"CurrentBill", 4.5},
@@ -363,7 +364,7 @@ private slots:
     void longTextsShowTheirHead() {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        Form1 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* edit = control<QLineEdit>(form, qPrintable(field));
@@ -401,10 +402,10 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         LoadedProgram program;
-        Form1 form;
+        MainWindow form;
         form.show();
         if (quickStart)
-            form.btnHelp_Click();
+            form.on_btnHelp_clicked();
         QCOMPARE(AccessibleName(::control<QWidget>(form, qPrintable(control))), name);
     }
 
@@ -413,19 +414,19 @@ private slots:
     void trayStartEntry() {
         LoadedProgram program;
         ScriptedMessageBoxes& boxes = program.boxes;
-        Form1 form;
+        MainWindow form;
         form.show();
         QAction* entry = control<QMenu>(form, "mPopupSys")->actions().at(1);
         auto* button = control<QPushButton>(form, "btnStart");
 
-        boxes.answer(Platform::IdNo); // offline: the start asks first
+        boxes.answer(Platform::Answer::No); // offline: the start asks first
         entry->trigger();
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].title, QStringLiteral("Confirmation"));
         QVERIFY(!form.meter().sessionRunning());
         QCOMPARE(entry->text(), QStringLiteral("St&art"));
 
-        boxes.answer(Platform::IdYes);
+        boxes.answer(Platform::Answer::Yes);
         entry->trigger();
         QVERIFY(form.meter().sessionRunning());
         QCOMPARE(button->text(), QStringLiteral("&Stop"));
@@ -436,11 +437,11 @@ private slots:
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(entry->text(), QStringLiteral("St&art"));
 
-        form.btnHelp_Click(); // a quick start: Start is out of use until it ends
+        form.on_btnHelp_clicked(); // a quick start: Start is out of use until it ends
         QVERIFY(!button->isEnabled());
         QVERIFY(!entry->isEnabled());
         QCOMPARE(entry->text(), QStringLiteral("St&op"));
-        form.btnHelp_Click();
+        form.on_btnHelp_clicked();
         QVERIFY(entry->isEnabled());
         QCOMPARE(entry->text(), QStringLiteral("St&art"));
     }
@@ -452,8 +453,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         ScriptedMessageBoxes boxes;
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
-        Form1 form;
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
+        MainWindow form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
         QVERIFY(!control<QPushButton>(form, "btnStart")->isEnabled());
@@ -475,8 +476,8 @@ private slots:
         dir.writeMeterFiles();
         ScriptedMessageBoxes boxes;
         Platform::SetBeepHook([] {});
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
-        Form1 form;
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
@@ -501,10 +502,10 @@ private slots:
         dir.writeMeterFiles("10\r\n");
         ScriptedMessageBoxes boxes;
         Platform::SetBeepHook([] {});
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
-        Form1 form;
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
+        MainWindow form;
         form.show();
-        SysTrayDisplay::TrayAddIcon(&form, form.windowIcon());
+        TrayIcon::TrayAddIcon(&form, form.windowIcon());
         Meter& meter = form.meter();
         meter.setConnected(true);
         QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
@@ -513,35 +514,35 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "CurrentBill")->text(), QStringLiteral("Rs. 1.26"));
         QCOMPARE(control<QLineEdit>(form, "TimeSpent")->text(), QStringLiteral("00:00:01"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Rs. 1.26"));
-        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Current Bill: Rs. 1.26"));
+        QCOMPARE(TrayIcon::CurrentTip(), QStringLiteral("Current Bill: Rs. 1.26"));
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
         QVERIFY(!control<QPushButton>(form, "btnHelp")->isEnabled());
 
         meter.setConnected(false);
         QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
-        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
+        QCOMPARE(TrayIcon::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Start"));
         QVERIFY(control<QPushButton>(form, "btnHelp")->isEnabled());
         QVERIFY(boxes.shown.isEmpty());
-        SysTrayDisplay::TrayDeleteIcon();
+        TrayIcon::TrayDeleteIcon();
         Platform::SetBeepHook({});
     }
 
     // The poll's requests: a link that comes up shows the window minimised, one that goes down
     // hides it as the tray button does.
     void followsThePollsWindowRequests() {
-        Form1 form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         emit form.meter().showMinimizedRequested();
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
-        form.RestoreWindow();
-        Form1 reference;
+        form.restoreWindow();
+        MainWindow reference;
         reference.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reference));
-        reference.btnSystray_Click();
+        reference.on_btnSystray_clicked();
         emit form.meter().hideRequested();
         QCOMPARE(form.isVisible(), reference.isVisible());
         QCOMPARE(form.isMinimized(), reference.isMinimized());
@@ -553,8 +554,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         ScriptedMessageBoxes boxes;
-        SettingsFileCode::ShowLoadWarning(SettingsFileCode::LoadSettings());
-        Form1 form;
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
+        MainWindow form;
         showActive(form);
         QTest::keyClick(&form, Qt::Key_Escape);
         QTRY_COMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
@@ -576,39 +577,39 @@ private slots:
         QFETCH(int, minimizeToTray);
         QFETCH(int, showWhenOnline);
         QFETCH(bool, connected);
-        SettingsFileCode::settings.MinimizeToTray = qint16(minimizeToTray);
-        SettingsFileCode::settings.ShowWhenOnline = qint16(showWhenOnline);
-        Form1 form;
+        SettingsFile::settings.MinimizeToTray = qint16(minimizeToTray);
+        SettingsFile::settings.ShowWhenOnline = qint16(showWhenOnline);
+        MainWindow form;
         form.meter().setConnected(connected);
         form.show();
         form.showMinimized();
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
-        form.RestoreWindow();
-        form.btnSystray_Click();
+        form.restoreWindow();
+        form.on_btnSystray_clicked();
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
-        form.RestoreWindow();
+        form.restoreWindow();
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
     }
 
     void trayRecord() {
-        Form1 form;
-        SysTrayDisplay::TrayAddIcon(&form, form.windowIcon());
-        const NotifyIconData& record = SysTrayDisplay::TrayIconData;
+        MainWindow form;
+        TrayIcon::TrayAddIcon(&form, form.windowIcon());
+        const NotifyIconData& record = TrayIcon::TrayIconData;
         QCOMPARE(record.cbSize, 88u);
         QCOMPARE(record.hWnd, &form);
         QCOMPARE(record.uID, 1u);
         QCOMPARE(record.uFlags, 7u);
         QCOMPARE(record.uCallbackMessage, 512u);
-        QCOMPARE(SysTrayDisplay::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
+        QCOMPARE(TrayIcon::CurrentTip(), QStringLiteral("Tolvaro (Offline)"));
         QCOMPARE(record.szTip[17], QChar(u'\0'));
         QCOMPARE(record.szTip[63], QChar(u' '));
-        QVERIFY(SysTrayDisplay::Icon());                    // made, to appear when a tray does
+        QVERIFY(TrayIcon::Icon());                          // made, to appear when a tray does
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable()); // the offscreen platform has none
-        QVERIFY(!SysTrayDisplay::IconReachable());
-        SysTrayDisplay::TrayDeleteIcon();
+        QVERIFY(!TrayIcon::IconReachable());
+        TrayIcon::TrayDeleteIcon();
     }
 
     void tipLength_data() {
@@ -628,8 +629,8 @@ private slots:
     void tipLength() {
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        SysTrayDisplay::TraySetTip(text);
-        QCOMPARE(SysTrayDisplay::CurrentTip(), shown);
+        TrayIcon::TraySetTip(text);
+        QCOMPARE(TrayIcon::CurrentTip(), shown);
     }
 
     // The 16 and 32 px images: transparent corners, a white face, black marks and hands, a
@@ -677,4 +678,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1)
-#include "test_form1.moc"
+#include "tst_mainwindow.moc"

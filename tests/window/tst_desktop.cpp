@@ -1,13 +1,13 @@
 // The windows on a real X display with a window manager, at QT_SCALE_FACTOR=2 on a 1280x800
 // screen (under-openbox.sh): where they open, a tray that starts after the program, and
 // pictures of the windows under a dark colour scheme, for a person to look at.
-#include "about/frmabout.h"
-#include "dialog/dialog.h"
+#include "about/aboutbox.h"
+#include "dialog/settingsdialog.h"
 #include "historyview/historywindow.h"
 #include "support/historysample.h"
 #include "support/uisupport.h"
-#include "window/form1.h"
-#include "window/systraydisplay.h"
+#include "window/mainwindow.h"
+#include "window/trayicon.h"
 
 #include <QApplication>
 #include <QImage>
@@ -70,7 +70,7 @@ class TestDesktop : public QObject {
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<ScriptedMessageBoxes> boxes;
     std::unique_ptr<History::Store> history;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     QProcess tray;
     QString shots = qEnvironmentVariable("SCREENSHOT_DIR");
 
@@ -103,7 +103,7 @@ private slots:
               QGuiApplication::primaryScreen()->devicePixelRatio());
     }
     void cleanupTestCase() {
-        SysTrayDisplay::TrayDeleteIcon();
+        TrayIcon::TrayDeleteIcon();
         form.reset();
         history.reset();
         tray.terminate();
@@ -126,18 +126,18 @@ private slots:
     void placement() {
         QFETCH(QString, window);
         QFETCH(QRect, stated);
-        std::unique_ptr<Form1> main;
+        std::unique_ptr<MainWindow> main;
         QWidget* shown = nullptr;
         if (window == u"Form1") {
-            main = std::make_unique<Form1>();
+            main = std::make_unique<MainWindow>();
             main->show();
             shown = main.get();
         } else if (window == u"Dialog") {
-            Dialog::ShowDialog();
-            shown = Dialog::Instance();
+            SettingsDialog::showDialog();
+            shown = SettingsDialog::Instance();
         } else if (window == u"frmAbout") {
-            frmAbout::ShowAbout();
-            shown = frmAbout::Instance();
+            AboutBox::showAbout();
+            shown = AboutBox::Instance();
         } else {
             shown = HistoryWindow::ShowWindow(*history);
         }
@@ -177,14 +177,14 @@ private slots:
     // icon comes when the tray does.
     void trayStartedLater() {
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-        form = std::make_unique<Form1>();
-        form->Form_Load();
+        form = std::make_unique<MainWindow>();
+        form->runStartUp();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QVERIFY(!SysTrayDisplay::IconReachable());
-        form->btnSystray_Click();
+        QVERIFY(!TrayIcon::IconReachable());
+        form->on_btnSystray_clicked();
         QTRY_VERIFY(form->isMinimized());
         QVERIFY(form->isVisible()); // on the taskbar, not hidden
-        form->RestoreWindow();
+        form->restoreWindow();
         QTRY_VERIFY(!form->isMinimized());
 
         tray.setStandardOutputFile(QProcess::nullDevice());
@@ -194,13 +194,13 @@ private slots:
                     "--SetPartialStrut", "true", "--transparent", "false"});
         QVERIFY(tray.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
-        QSystemTrayIcon* icon = SysTrayDisplay::Icon();
+        QSystemTrayIcon* icon = TrayIcon::Icon();
         QVERIFY(icon);
         QTRY_VERIFY_WITH_TIMEOUT(icon->geometry().isValid(), 10000); // embedded in the tray
-        QVERIFY(SysTrayDisplay::IconReachable());
+        QVERIFY(TrayIcon::IconReachable());
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
 
-        form->btnSystray_Click();
+        form->on_btnSystray_clicked();
         QTRY_VERIFY(!form->isVisible());
         QTest::qWait(300); // the tray lays its icons out anew
         const QPoint at = icon->geometry().center() * form->devicePixelRatio(); // xdotool's pixels
@@ -215,22 +215,22 @@ private slots:
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(DarkPalette());
         if (!form) {
-            form = std::make_unique<Form1>();
-            form->Form_Load();
+            form = std::make_unique<MainWindow>();
+            form->runStartUp();
         }
-        form->RestoreWindow();
+        form->restoreWindow();
         waitFramed(form.get());
         picture(QStringLiteral("main-window-dark-scale2"), form.get());
 
-        Dialog::ShowDialog();
-        waitFramed(Dialog::Instance());
-        picture(QStringLiteral("settings-dialog-dark-scale2"), Dialog::Instance());
-        Dialog::Instance()->close();
+        SettingsDialog::showDialog();
+        waitFramed(SettingsDialog::Instance());
+        picture(QStringLiteral("settings-dialog-dark-scale2"), SettingsDialog::Instance());
+        SettingsDialog::Instance()->close();
 
-        frmAbout::ShowAbout();
-        waitFramed(frmAbout::Instance());
-        picture(QStringLiteral("about-box-dark-scale2"), frmAbout::Instance());
-        frmAbout::Instance()->close();
+        AboutBox::showAbout();
+        waitFramed(AboutBox::Instance());
+        picture(QStringLiteral("about-box-dark-scale2"), AboutBox::Instance());
+        AboutBox::Instance()->close();
 
         // Opened beside the main window, whose frame stands in for its own until it is framed.
         HistoryWindow* shown = HistoryWindow::ShowWindow(*history);
@@ -258,4 +258,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_desktop.moc"
+#include "tst_desktop.moc"

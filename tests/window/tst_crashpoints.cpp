@@ -13,7 +13,7 @@
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
-#include "window/form1.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,7 +88,7 @@ const Operation& operation(const QString& name) {
 }
 
 Settings newSettings() {
-    Settings s = SettingsFileCode::DialogDefaults();
+    Settings s = SettingsFile::DialogDefaults();
     s.CurrencySymbol = QStringLiteral("EUR");
     return s;
 }
@@ -107,8 +107,8 @@ void runOperation(const QString& name) {
     else if (name == "reset")
         MeterFiles::Reset();
     else {
-        SettingsFileCode::settings = newSettings();
-        SettingsFileCode::SaveSettings();
+        SettingsFile::settings = newSettings();
+        SettingsFile::SaveSettings();
     }
 }
 
@@ -116,7 +116,7 @@ void runOperation(const QString& name) {
 constexpr int Killed = 9;
 int childMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Platform::SetAppPathForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     const QStringList point = qEnvironmentVariable("TOLVARO_CRASH_POINT").split(u' ');
     const QString target = point.value(1);
     const bool afterIt = point.value(2) == "after";
@@ -253,8 +253,7 @@ private slots:
             QSKIP("strace is not installed");
         const Operation& operation = ::operation(op);
         TempProgramDir dir;
-        dir.write("Tolvaro.ini",
-                  SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults()));
+        dir.write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
         dir.writeMeterFiles("25.2\r\n", operation.crash, operation.log);
         const QString traceFile = dir.file("trace.txt");
         QProcess child;
@@ -288,7 +287,7 @@ private slots:
         const Operation& operation = ::operation(op);
         TempProgramDir dir;
         const QByteArray oldSettings =
-            SettingsFileCode::SettingsFileBytes(SettingsFileCode::DialogDefaults());
+            SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults());
         dir.write("Tolvaro.ini", oldSettings);
         dir.writeMeterFiles("25.2\r\n", operation.crash, operation.log);
         {
@@ -321,10 +320,10 @@ private slots:
         // A fresh start on what the kill left; the crash question is answered as the
         // operation's user answered it.
         ScriptedMessageBoxes boxes;
-        boxes.answer(op == "declined" ? Platform::IdNo : Platform::IdYes);
+        boxes.answer(op == "declined" ? Platform::Answer::No : Platform::Answer::Yes);
         CatchProgramEnd ending;
-        Form1 form;
-        form.Form_Load();
+        MainWindow form;
+        form.runStartUp();
         QVERIFY(form.meter().pollingStarted());
 
         const QByteArray log = dir.read("Log.txt");
@@ -349,7 +348,7 @@ private slots:
         if (op == "settings") {
             const QByteArray settings = dir.read("Tolvaro.ini");
             QVERIFY(settings == oldSettings ||
-                    settings == SettingsFileCode::SettingsFileBytes(newSettings()));
+                    settings == SettingsFile::SettingsFileBytes(newSettings()));
             QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.titles().join(u',')));
             QVERIFY(rows.empty());
             return;
@@ -417,4 +416,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_crashpoints.moc"
+#include "tst_crashpoints.moc"
