@@ -1,6 +1,8 @@
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/meterstatus.h"
+#include "engine/linkcounters.h"
+#include "engine/sessionbytesfile.h"
 #include "history/csvexport.h"
 #include "platform/platform.h"
 #include "platform/platformui.h"
@@ -137,7 +139,18 @@ int showVersion() {
 
 int showStatus(bool json) {
     try {
-        const MeterStatus::Status status = MeterStatus::Read();
+        MeterStatus::Status status = MeterStatus::Read();
+        // The running copy keeps where its session's count stands; the kernel's counters of
+        // that link give the bytes to this moment, without asking the running copy.
+        if (status.session) {
+            if (const std::optional<SessionBytes::State> state =
+                    SessionBytesFile::Read(Locations::DataFile(Locations::SessionBytesName))) {
+                LinkCounterReader reader;
+                const LinkCounters now = SessionBytesFile::Now(*state, reader);
+                status.bytesReceived = now.received;
+                status.bytesSent = now.sent;
+            }
+        }
         if (json)
             std::printf("%s\n", MeterStatus::Json(status).constData());
         else

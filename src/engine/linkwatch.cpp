@@ -164,9 +164,11 @@ void LinkWatch::take(const nlmsghdr* message) {
         message->nlmsg_len < NLMSG_LENGTH(sizeof(ifinfomsg)))
         return;
     const auto* info = static_cast<const ifinfomsg*>(NLMSG_DATA(message));
-    if (message->nlmsg_type == RTM_DELLINK) {
-        if (const std::optional<LinkCounters> last = linkCountersOf(message))
-            emit linkRemoved(info->ifi_index, *last);
+    if (const std::optional<LinkCounters> counters = linkCountersOf(message)) {
+        if (message->nlmsg_type == RTM_DELLINK)
+            emit linkRemoved(info->ifi_index, *counters);
+        else
+            emit linkChanged(info->ifi_index, *counters);
     }
     auto known = std::find_if(links.begin(), links.end(),
                               [&](const PppLink& l) { return l.index == info->ifi_index; });

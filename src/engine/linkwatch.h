@@ -47,6 +47,9 @@ signals:
     // A link (of any type) has gone away; the kernel's message of its removal carries the
     // counters it last kept for it. Told while the socket is read, before changed().
     void linkRemoved(int index, LinkCounters last);
+    // A link's state has changed (it went down, say); the kernel's message carries its
+    // counters as they stand. Told while the socket is read, before changed().
+    void linkChanged(int index, LinkCounters now);
 
 private:
     struct PppLink {

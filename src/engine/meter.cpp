@@ -1,6 +1,7 @@
 #include "engine/meter.h"
 
 #include "data/durationtext.h"
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/moneytext.h"
 #include "data/settingsfile.h"
@@ -45,6 +46,17 @@ Meter::Meter(QObject* parent)
     // session (running, quick start, what may be pressed), and the tick, which overwrites the
     // status words the poll keeps in the displays while a link is up in manual mode.
     connect(sources, &ConnectionSources::changed, this, &Meter::pollSoon);
+    // Told before the change it makes: a session that stops because its link has gone ends
+    // with the link's last figures.
+    connect(sources, &ConnectionSources::linkRemoved, this, [this](int index, LinkCounters last) {
+        bytes.linkRemoved(index, last);
+        takeBytes();
+    });
+    connect(sources, &ConnectionSources::linkChanged, this, [this](int index, LinkCounters now) {
+        bytes.linkChanged(index, now);
+        takeBytes();
+    });
+    bytes.setReadingInterval(DefaultByteReadingInterval);
     connect(this, &Meter::sessionStateChanged, this, &Meter::pollSoon);
     connect(this, &Meter::ticked, this, &Meter::pollSoon);
 }
@@ -87,6 +99,8 @@ void Meter::tick() {
         current.seconds = current.counter - Tariff::PulseSeconds();
         setDisplayText(timeShown, formatDuration(current.seconds));
         setDisplayText(total, MoneyText::TotalText(files.total().value() + current.bill));
+        bytes.tick(sources->CurrentLink().index);
+        takeBytes();
         if (settings.BillInTitle == 1) {
             setCaption(billShown);
             setTooltip(QStringLiteral("Current Bill: ") + billShown);
@@ -180,6 +194,11 @@ void Meter::startSession() {
     emit sessionStateChanged();
     current.counter = Tariff::PulseSeconds();
     current.started = Platform::Now();
+    // The baseline of the link's counters, and their record, before the start is written: a
+    // status query never finds a session with an earlier session's record.
+    bytes.setRecordPath(Locations::DataFile(Locations::SessionBytesName));
+    bytes.start(sources->CurrentLink().index, current.how == StartKind::QuickStart);
+    takeBytes();
     // The start record and the first tick's bill go to the files together, so that a session
     // in the log always has a bill to stop or to recover.
     MeterFiles::StartSession(billFor(current.counter + 1), sessionKey());
@@ -194,6 +213,12 @@ void Meter::startSession() {
     emit sessionStarted(current);
 }
 
+void Meter::takeBytes() {
+    const std::optional<LinkCounters> total = bytes.total();
+    current.bytesReceived = total ? std::optional<quint64>(total->received) : std::nullopt;
+    current.bytesSent = total ? std::optional<quint64>(total->sent) : std::nullopt;
+}
+
 QString Meter::sessionKey() const {
     return current.started.toString(Qt::ISODateWithMs);
 }
@@ -202,6 +227,9 @@ void Meter::stopSession() {
     running = false;
     billTick->stop();
     emit sessionStateChanged();
+    // The last reading, before the stop is written: the history's row takes the bytes with it.
+    bytes.stop(sources->CurrentLink().index);
+    takeBytes();
     // The stop record, -7 and the total change together or, after a kill, at the next start.
     MeterFiles::StopSession(billShown, current.bill, sessionKey());
     setCaption(WindowCaption);

@@ -7,6 +7,7 @@
 // their own. Questions go through Platform::MsgBox, whose real box the user interface supplies.
 #pragma once
 
+#include "engine/sessionbytecounter.h"
 #include "engine/tickfiles.h"
 #include "platform/platform.h"
 
@@ -33,6 +34,10 @@ public:
         double seconds = 0;            // time online, as the time display shows it
         double bill = 0;               // the bill of the session
         StartKind how = StartKind::ByHand;
+        // The bytes its link carried since the start, as of the last reading; unknown without
+        // a known link (a quick start), which is not the same as 0.
+        std::optional<quint64> bytesReceived;
+        std::optional<quint64> bytesSent;
     };
 
     explicit Meter(QObject* parent = nullptr);
@@ -74,6 +79,12 @@ public:
     // Shows why the tariff of the settings record cannot be metered and returns true, or
     // returns false when it can.
     bool refuseUnusableTariff();
+
+    // How often the session's byte counters are read: at every n-th tick. The stop and a
+    // removed link's last figures are exact whatever it is; what needs the bytes at every
+    // tick (a budget by volume) asks for 1.
+    void setByteReadingInterval(int ticks) { bytes.setReadingInterval(ticks); }
+    static constexpr int DefaultByteReadingInterval = 10;
 
 public slots:
     // The only place where a session starts or stops. Asks first when starting while not
@@ -126,7 +137,9 @@ private:
     bool quickStart = false;
 
     Session current;
-    TickFiles files; // Crash.qvx and Total.txt as the tick writes and reads them
+    TickFiles files;          // Crash.qvx and Total.txt as the tick writes and reads them
+    SessionByteCounter bytes; // the session's bytes, and the record of them for --status
+    void takeBytes();         // into the session, from the counter
     StartKind nextStart = StartKind::ByHand; // how the session being started was asked for
 
     QString total, billShown, timeShown, captionShown, tooltipShown;

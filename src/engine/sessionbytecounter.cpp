@@ -33,6 +33,13 @@ void SessionByteCounter::linkRemoved(int index, LinkCounters last) {
     keepRecord();
 }
 
+void SessionByteCounter::linkChanged(int index, LinkCounters now) {
+    if (!sessionRunning || !bytes.known() || index != bytes.linkIndex())
+        return;
+    bytes.take(index, now);
+    keepRecord();
+}
+
 std::optional<LinkCounters> SessionByteCounter::stop(int linkIndex) {
     if (!sessionRunning)
         return bytes.total();

@@ -14,6 +14,8 @@ class SessionByteCounter {
 public:
     // An empty path keeps no record.
     explicit SessionByteCounter(QString recordPath = QString());
+    // Where the record goes from the next start on.
+    void setRecordPath(const QString& path) { recordPath = path; }
 
     // A session starts. `linkIndex` is the index of the link it runs on, 0 while that is not
     // known yet (the link's name may come a moment later); a quick start has no link at all.
@@ -27,6 +29,10 @@ public:
     void setReadingInterval(int ticks) { readingInterval = qMax(1, ticks); }
     // A link went away with these last figures.
     void linkRemoved(int index, LinkCounters last);
+    // The kernel told of a change of a link (down, say) with its counters: a reading of the
+    // counted link that costs nothing, and the last one when a hang-up takes the link down
+    // before it removes it.
+    void linkChanged(int index, LinkCounters now);
     // The session stops: a last reading, the record removed. Returns the session's bytes.
     std::optional<LinkCounters> stop(int linkIndex);
 

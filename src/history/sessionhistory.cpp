@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -49,6 +50,18 @@ SessionHistory::SessionHistory(Meter& m, QObject* parent) : QObject(parent), met
         });
     connect(&meter, &Meter::ticked, this, &SessionHistory::ticked);
     connect(&meter, &Meter::sessionStopped, this, &SessionHistory::stopped);
+    // Once the event loop runs, after start-up: a damaged options file is told then, as at a
+    // tick, not in the middle of start-up.
+    QTimer::singleShot(0, this, &SessionHistory::applyOptions);
+}
+
+void SessionHistory::applyOptions() {
+    if (!QFileInfo::exists(HistoryOptions::OptionsPath()))
+        return; // the defaults, as the meter has them
+    const HistoryOptions::Options o = HistoryOptions::Load();
+    meter.connection().setMeteredConnections(o.meterMeteredConnections, o.meteredNames);
+    // A budget by volume is checked at every tick, and needs the bytes as of that tick.
+    meter.setByteReadingInterval(o.volumeBudget ? 1 : Meter::DefaultByteReadingInterval);
 }
 
 SessionHistory::~SessionHistory() = default;
@@ -182,7 +195,8 @@ void SessionHistory::takePart(const MeterFiles::Transaction& t) {
         }
         case Kind::SessionStop:
             if (rows->running() && rows->current().key == t.sessionKey)
-                rows->stopped(Platform::Now(), meter.session().seconds, t.bill);
+                rows->stopped(Platform::Now(), meter.session().seconds, t.bill,
+                              meter.session().bytesReceived, meter.session().bytesSent);
             else
                 rows->completeStopped(t.sessionKey, t.bill);
             break;
@@ -212,7 +226,8 @@ void SessionHistory::ticked(const Meter::Session& session) {
     if (!rows || !rows->running())
         return;
     guarded([&] {
-        rows->ticked(Platform::Now(), session.seconds, session.bill);
+        rows->ticked(Platform::Now(), session.seconds, session.bill, session.bytesReceived,
+                     session.bytesSent);
         watch->check(rows->current());
     });
 }

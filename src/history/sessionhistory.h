@@ -42,6 +42,9 @@ public:
     // moment a program that did not live to stop its session is known to have run, where the
     // rows such a program left open end.
     void rememberLastAlive();
+    // The options of Tolvaro.conf that the meter follows: which connections are metered, and
+    // how often the bytes are read (at every tick under a budget by volume).
+    void applyOptions();
 
 private:
     // The history's step in each transaction of the meter files, live or replayed.

@@ -414,6 +414,7 @@ void HistoryWindow::saveOptionsClicked() {
                          QStringLiteral("History"));
         return;
     }
+    emit optionsSaved();
     showMonth(first);
 }
 

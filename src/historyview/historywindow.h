@@ -55,6 +55,10 @@ public:
     using FileChooser = std::function<QString(QWidget* parent)>;
     static void SetFileChooser(FileChooser chooser);
 
+signals:
+    // The options in Tolvaro.conf have been saved.
+    void optionsSaved();
+
 private:
     // The controls, for the keyboard's and the tests' sake each named as its member.
     QTabWidget* tabs = nullptr;

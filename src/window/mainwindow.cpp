@@ -258,7 +258,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::on_mPopHistory_triggered() {
     Platform::Guard([this] {
         if (History::Store* store = sessions->store())
-            HistoryWindow::ShowWindow(*store);
+            connect(HistoryWindow::ShowWindow(*store), &HistoryWindow::optionsSaved, sessions,
+                    &SessionHistory::applyOptions, Qt::UniqueConnection);
         else
             sessions->tellProblem();
     });

@@ -104,6 +104,7 @@ private slots:
     void countTakenUpElsewhere();
     void sessionFromStartToStop();
     void quickStartHasNoCount();
+    void linkDownTellsItsCounters();
 };
 
 void TestLinkCounters::initTestCase() {
@@ -367,6 +368,28 @@ void TestLinkCounters::quickStartHasNoCount() {
     QVERIFY(traffic(link, 5, 100, 0, 0));
     counter.tick(LinkCounterReader::indexOf("ppp0"));
     QCOMPARE(counter.stop(LinkCounterReader::indexOf("ppp0")), std::nullopt);
+}
+
+// A hang-up takes the link down before it removes it, and the meter may stop the session in
+// between: the kernel's message of the link going down carries its counters, so the session
+// has its last bytes even then.
+void TestLinkCounters::linkDownTellsItsCounters() {
+    LinkWatch watch;
+    QCOMPARE(watch.refresh(), 0);
+    PppLink link(QStringLiteral("ppp0"), addressed);
+    QVERIFY(link.ready);
+    QCOMPARE(watch.refresh(), 0);
+    SessionByteCounter counter;
+    connect(&watch, &LinkWatch::linkChanged, &watch,
+            [&](int index, LinkCounters now) { counter.linkChanged(index, now); });
+    counter.setReadingInterval(1000); // no reading at the ticks
+    counter.start(watch.runningLinkIndex(), false);
+    QVERIFY(traffic(link, 3, 1000, 2, 72));
+    counter.tick(watch.runningLinkIndex());
+    QCOMPARE(counter.total(), LinkCounters{});
+    QVERIFY(link.command("down"));
+    QCOMPARE(watch.refresh(), 0);
+    QCOMPARE(counter.total(), (LinkCounters{3000, 200}));
 }
 
 int main(int argc, char** argv) {

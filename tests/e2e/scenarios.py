@@ -421,7 +421,7 @@ def check_export(run):
     check(lines[0] + b"\r\n" == CSV_HEADER and len(lines) == 3 and lines[2] == b"",
           f"--export - wrote {piped.stdout!r}")
     check(re.match(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d),.*,1\.26,Rs\.,before,"
-                   rb"1\.26,180,automatic,ppp0,stopped,no,,$", lines[1]), f"the row {lines[1]!r}")
+                   rb"1\.26,180,automatic,ppp0,stopped,no,0,0$", lines[1]), f"the row {lines[1]!r}")
     target = os.path.join(run.workdir, "history.csv")
     rc, _, err = run.command("--export", target)
     check(rc == 0 and err == "", f"--export FILE: exit {rc}, {err!r}")
@@ -791,8 +791,13 @@ def link_bytes(run):
     run.link.send(5, 72)
     baseline = run.link.counters()
     check(baseline == (10000, 500), f"the kernel counted {baseline} before the session")
-    program, main = run.first_run()
-    run.wait_title(main, bill(1.26, 1), timeout=1.0)
+    # The link is up before the program: its session starts once start-up is done (and the
+    # window, to show when online, goes to the tray).
+    program = run.start()
+    run.answer("Welcome!", "Return")
+    run.answer("Done", "Return")
+    wait_for("the session's first bill in Crash.qvx",
+             lambda: run.programs.read("Crash.qvx") == b"1.26\r\n")
     online = status(run)
     check((online["bytes_received"], online["bytes_sent"]) == (0, 0),
           f"bytes at the session's start: {online}")
@@ -807,7 +812,7 @@ def link_bytes(run):
     run.link.receive(7, 777)  # after the last tick: the link's removal tells of it
     kernel = run.link.counters()
     run.link.down()
-    run.wait_title(main, MAIN_WINDOW, timeout=1.0)
+    wait_for("the session's stop", lambda: run.programs.read("Crash.qvx") == b"-7\r\n")
     check(status(run)["bytes_received"] is None, "bytes after the session")
     rc, out, err = run.command("--export", "-")
     check(rc == 0 and err == "", f"--export -: exit {rc}, {err!r}")
