@@ -13,10 +13,10 @@
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
+#include "engine/connectionsources.h"
 #include "engine/linkcounters.h"
 #include "engine/linkwatch.h"
 #include "engine/meter.h"
-#include "engine/sessionbytecounter.h"
 #include "engine/sessionbytes.h"
 #include "platform/platform.h"
 #include "support/privatenetwork.h"
@@ -183,29 +183,41 @@ BENCHMARK(CountersBySysfsHeldOpen);
 
 Meter* meter = nullptr;
 
-// A bill tick of the running session, as the bill timer runs it: the displays, the signals
-// and the running bill's atomic write to the crash file.
+// A session that counts its bytes at every n-th tick, or (0) one without a link to count on
+// (a quick start), begun afresh.
+void beginSession(int readingInterval) {
+    if (meter->quickStartRunning()) {
+        meter->toggleQuickStart();
+    } else if (meter->sessionRunning()) {
+        meter->setConnected(false);
+        meter->toggleSession();
+    }
+    if (readingInterval == 0) {
+        meter->toggleQuickStart();
+        return;
+    }
+    meter->setByteReadingInterval(readingInterval);
+    meter->connection().IsConnected(); // the link watch learns the PPP link
+    meter->setConnected(true);
+    meter->toggleSession();
+}
+
+// The meter's bill tick of a running session, as the bill timer runs it (the displays, the
+// signals, the running bill's atomic write to the crash file), and what byte counting adds
+// to it: a reading of the session's link at every n-th tick (the argument; 0: no count), its
+// accounting and its state record. Run with --benchmark_enable_random_interleaving=true so
+// that each sees the same disk.
 void Tick(benchmark::State& state) {
+    beginSession(int(state.range(0)));
+    const bool counting = state.range(0) > 0;
+    if (counting != meter->session().bytesReceived.has_value()) {
+        state.SkipWithError("the session's bytes are not counted as asked");
+        return;
+    }
     for (auto _ : state)
         meter->tick();
 }
-
-// The same tick, and the byte counting that the meter adds to it: a reading of the session's
-// link at every n-th tick (the argument), with its accounting and its state record.
-void TickWithByteCount(benchmark::State& state) {
-    QTemporaryDir dir;
-    SessionByteCounter counter(dir.filePath(QStringLiteral("bytes")));
-    counter.setReadingInterval(int(state.range(0)));
-    counter.start(linkIndex, false);
-    for (auto _ : state) {
-        meter->tick();
-        counter.tick(linkIndex);
-        benchmark::DoNotOptimize(counter.total());
-    }
-}
-// Run with --benchmark_enable_random_interleaving=true so that both see the same disk.
-BENCHMARK(Tick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(TickWithByteCount)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Tick)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // Writes `bytes` into the tun in packets of up to 1500 bytes; returns the bytes written.
 quint64 receive(quint64 bytes) {
@@ -342,8 +354,6 @@ int main(int argc, char** argv) {
         });
     Meter owned;
     meter = &owned;
-    owned.setConnected(true);
-    owned.toggleSession();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
