@@ -1,5 +1,6 @@
 // The NetworkManager source against a bus daemon of the test's own, with python3-dbusmock's
 // NetworkManager template as the service, driven through the mock's control methods.
+#include "engine/connectionsources.h"
 #include "engine/networkmanagerwatch.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"
@@ -148,6 +149,7 @@ private slots:
     void meteredConnections_data();
     void meteredConnections();
     void meteredChangesFollowed();
+    void meteredConnectionStartsASessionOnlyWithTheOption();
     void serviceVanishesAndReturns();
     void noServiceNoBus();
 
@@ -349,6 +351,27 @@ void TestNetworkManager::meteredChangesFollowed() {
     watch.setMeterMetered(true);
     manager->setMetered(device, 4);
     SOON_COMPARE(watch.dialUpActivated(), false);
+}
+
+// What the meter's poll asks: a metered Wi-Fi connection is a connection to meter only once
+// the option is ticked, and then it names the session's link.
+void TestNetworkManager::meteredConnectionStartsASessionOnlyWithTheOption() {
+    ConnectionSources sources(nullptr, privateBus->address);
+    QVERIFY(startManager());
+    const QString device = manager->addWiFiDevice(QStringLiteral("wlan0"), 1);
+    manager->activate(QStringLiteral("802-11-wireless"), 2, {device});
+    // (Unticked, the watch does not count it: meteredConnections(metered, option off).)
+    sources.setMeteredConnections(true, {});
+    SOON_COMPARE(sources.IsConnected().connected, true);
+    QCOMPARE(sources.CurrentLink().name, QStringLiteral("c1"));
+    QVERIFY(!sources.CurrentLink().activeConnection.isEmpty());
+    // Unticked again, at once, and the poll is woken for it.
+    QSignalSpy changes(&sources, &ConnectionSources::changed);
+    sources.setMeteredConnections(false, {});
+    QCOMPARE(sources.IsConnected().connected, false);
+    QCOMPARE(changes.size(), 1);
+    sources.setMeteredConnections(false, {QStringLiteral("c1")}); // or named
+    QCOMPARE(sources.IsConnected().connected, true);
 }
 
 void TestNetworkManager::serviceVanishesAndReturns() {
