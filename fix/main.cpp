@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 QStringList arguments(int argc, char** argv) {
@@ -14,6 +17,22 @@ QStringList arguments(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         list << QString::fromLocal8Bit(argv[i]);
     return list;
+}
+
+// The name the program was started by ("tolvaro-fix" when installed), for its messages.
+QByteArray commandName(int argc, char** argv) {
+    const QString name = QFileInfo(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")).fileName();
+    return name.isEmpty() ? QByteArrayLiteral("fix") : name.toLocal8Bit();
+}
+
+// Standard output written and flushed, or told why not (a full device, say): exit code 0 or 1.
+int printed(const QByteArray& name, const QByteArray& text) {
+    if (std::fputs(text.constData(), stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    const int saved = errno;
+    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", name.constData(),
+                 std::strerror(saved));
+    return 1;
 }
 } // namespace
 
@@ -28,25 +47,24 @@ int main(int argc, char** argv) {
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version."));
     parser.addOptions({help, version});
+    const QByteArray name = commandName(argc, argv);
     // Parsed before any application object exists, so that no option needs a display.
     if (!parser.parse(arguments(argc, argv)) || !parser.positionalArguments().isEmpty()) {
         const QString error = parser.errorText().isEmpty()
                                   ? QStringLiteral("Unexpected argument '%1'.")
                                         .arg(parser.positionalArguments().value(0))
                                   : parser.errorText();
-        std::fprintf(stderr, "fix: %s\nTry 'fix --help' for more information.\n",
-                     qPrintable(error));
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", name.constData(),
+                     qPrintable(error), name.constData());
         return 2;
     }
     if (parser.isSet(help) || parser.isSet(version)) {
         QCoreApplication core(argc, argv); // for the program's own folder
-        if (parser.isSet(version)) {
-            std::printf("fix %s\n", TOLVARO_VERSION);
-            return 0;
-        }
-        std::printf("%s\nThe file it resets:\n  %s\n", qPrintable(parser.helpText()),
-                    qPrintable(Locations::DataFile(Locations::CrashName)));
-        return 0;
+        if (parser.isSet(version))
+            return printed(name, name + ' ' + TOLVARO_VERSION + '\n');
+        return printed(name, (parser.helpText() + QStringLiteral("\nThe file it resets:\n  ") +
+                              Locations::DataFile(Locations::CrashName) + QLatin1Char('\n'))
+                                 .toLocal8Bit());
     }
 
     QApplication app(argc, argv);

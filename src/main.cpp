@@ -12,7 +12,9 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <unistd.h>
 
@@ -111,8 +113,35 @@ private:
                        "no tray), as when started at login.")};
 };
 
-void printLine(std::FILE* stream, const QString& text) {
-    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+// The name the program was started by ("tolvaro" when installed), for its messages.
+QString commandName = QStringLiteral("Tolvaro");
+
+void setCommandName(const char* argv0) {
+    const QString name = QFileInfo(QString::fromLocal8Bit(argv0 ? argv0 : "")).fileName();
+    if (!name.isEmpty())
+        commandName = name;
+}
+
+// Writes the bytes whole and flushes them. False when the stream does not take them (a full
+// device, a closed pipe); for standard output that is told on standard error.
+bool writeOut(std::FILE* stream, const QByteArray& bytes) {
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size()) &&
+        std::fflush(stream) == 0;
+    if (!written && stream == stdout) {
+        const int saved = errno;
+        std::fprintf(stderr, "%s: cannot write to standard output: %s\n",
+                     commandName.toLocal8Bit().constData(), std::strerror(saved));
+    }
+    return written;
+}
+
+bool printLine(std::FILE* stream, const QString& text) {
+    return writeOut(stream, (text + QLatin1Char('\n')).toLocal8Bit());
+}
+
+void printError(const QString& text) {
+    printLine(stderr, commandName + QStringLiteral(": ") + text);
 }
 
 int showHelp(const CommandLine& commandLine) {
@@ -128,13 +157,12 @@ int showHelp(const CommandLine& commandLine) {
                      Locations::HistoryName);
     if (!folders.defaultSettings.isEmpty())
         text += QStringLiteral("  default settings: %1\n").arg(folders.defaultSettings);
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    return 0;
+    return writeOut(stdout, text.toLocal8Bit()) ? 0 : 1;
 }
 
 int showVersion() {
-    printLine(stdout, QStringLiteral("Tolvaro %1").arg(QStringLiteral(TOLVARO_VERSION)));
-    return 0;
+    return printLine(stdout, commandName + QLatin1Char(' ') + QStringLiteral(TOLVARO_VERSION)) ? 0
+                                                                                               : 1;
 }
 
 int showStatus(bool json) {
@@ -151,13 +179,14 @@ int showStatus(bool json) {
                 status.bytesSent = now.sent;
             }
         }
-        if (json)
-            std::printf("%s\n", MeterStatus::Json(status).constData());
-        else
-            printLine(stdout, MeterStatus::Sentence(status));
-        return 0;
+        const bool written = json ? writeOut(stdout, MeterStatus::Json(status) + '\n')
+                                  : printLine(stdout, MeterStatus::Sentence(status));
+        return written ? 0 : 1;
     } catch (const Platform::RuntimeError& error) {
-        printLine(stderr, QStringLiteral("Tolvaro: ") + error.description);
+        printError(error.description);
+        // A status bar shows what is wrong instead of going blank.
+        if (json)
+            writeOut(stdout, MeterStatus::ErrorJson(error.description) + '\n');
         return 1;
     }
 }
@@ -172,11 +201,9 @@ int exportHistory(const QString& to) {
             MeterFiles::WriteWholeFile(to, bytes);
             return 0;
         }
-        const bool written =
-            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
-        return written && std::fflush(stdout) == 0 ? 0 : 1;
+        return writeOut(stdout, bytes) ? 0 : 1;
     } catch (const Platform::RuntimeError& error) {
-        printLine(stderr, QStringLiteral("Tolvaro: ") + error.description);
+        printError(error.description);
         return 1;
     }
 }
@@ -193,10 +220,10 @@ void holdBackMessages(QtMsgType type, const QMessageLogContext&, const QString& 
         return;
     }
     const QString display = qEnvironmentVariable("DISPLAY");
-    printLine(stderr, QStringLiteral("Tolvaro: no display to show the window on (%1); "
-                                     "--status, --export, --help and --version work without one.")
-                          .arg(display.isEmpty() ? QStringLiteral("DISPLAY is not set")
-                                                 : QStringLiteral("DISPLAY=") + display));
+    printError(QStringLiteral("no display to show the window on (%1); --status, --export, --help "
+                              "and --version work without one.")
+                   .arg(display.isEmpty() ? QStringLiteral("DISPLAY is not set")
+                                          : QStringLiteral("DISPLAY=") + display));
     ::_exit(1);
 }
 
@@ -244,11 +271,11 @@ int runWindow(int& argc, char** argv, bool minimized) {
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Tolvaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVARO_VERSION));
+    setCommandName(argc > 0 ? argv[0] : nullptr);
     CommandLine commandLine;
     if (!commandLine.parse(argc, argv)) {
-        printLine(stderr, QStringLiteral("Tolvaro: %1\nTry 'Tolvaro --help' for more "
-                                         "information.")
-                              .arg(commandLine.errorText()));
+        printError(QStringLiteral("%1\nTry '%2 --help' for more information.")
+                       .arg(commandLine.errorText(), commandName));
         return 2;
     }
     const Request& request = commandLine.request;

@@ -125,6 +125,7 @@ QString Sentence(const Status& s) {
 
 QByteArray Json(const Status& s) {
     QJsonObject o;
+    o[QStringLiteral("version")] = JsonVersion;
     o[QStringLiteral("running")] = s.running;
     o[QStringLiteral("session")] = s.session;
     o[QStringLiteral("bill")] = s.bill;
@@ -147,6 +148,15 @@ QByteArray Json(const Status& s) {
     o[QStringLiteral("class")] = s.session   ? QStringLiteral("online")
                                  : s.running ? QStringLiteral("offline")
                                              : QStringLiteral("stopped");
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+QByteArray ErrorJson(const QString& reason) {
+    QJsonObject o;
+    o[QStringLiteral("version")] = JsonVersion;
+    o[QStringLiteral("class")] = QStringLiteral("error");
+    o[QStringLiteral("text")] = reason;
+    o[QStringLiteral("tooltip")] = reason;
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 

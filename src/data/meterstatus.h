@@ -33,10 +33,17 @@ struct Status {
 // Reads the status. Throws Platform::RuntimeError when a file that is there cannot be read.
 Status Read();
 
+// The format of the JSON objects below; it grows by one at every change that could break a
+// reader of them.
+inline constexpr int JsonVersion = 1;
+
 // One line a person reads, in the user's money texts.
 QString Sentence(const Status& status);
 // The same facts as numbers and texts, one JSON object on one line; it also carries the
 // "text", "tooltip" and "class" members that status bars show as they are.
 QByteArray Json(const Status& status);
+// What a status bar shows when the status cannot be read: "class" "error", the reason as its
+// "text" and "tooltip".
+QByteArray ErrorJson(const QString& reason);
 
 } // namespace MeterStatus

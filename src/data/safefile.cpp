@@ -197,8 +197,18 @@ Result Replace(const QString& path, const QByteArray& bytes) {
     }
     QByteArray temporary;
     Descriptor fd(makeTemporary(name, &temporary));
-    if (fd.get() < 0)
-        return failure(errno);
+    if (fd.get() < 0) {
+        Failure why = failure(errno);
+        // The file is replaced by a new one beside it; a folder that exists but takes no new
+        // files (/proc, say) answers "no such file", which would read as if the file were
+        // missing.
+        const QString folder = QFileInfo(target).absolutePath();
+        if (why.savedErrno == ENOENT && QFileInfo(folder).isDir())
+            why.reason = QStringLiteral("the folder %1 does not take new files, and the file is "
+                                        "written as a new file beside the old one")
+                             .arg(folder);
+        return why;
+    }
     const auto abandon = [&](Failure why) {
         ::unlink(temporary.constData());
         return why;

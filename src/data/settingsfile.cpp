@@ -191,6 +191,11 @@ std::optional<double> ToNumber(const QString& text) {
     const QString separator = QLocale().decimalPoint();
     if (separator != QLatin1String("."))
         t.replace(separator, QLatin1String("."));
+    // The file holds the text as typed, so a unit count typed as "2,5" under a locale with the
+    // decimal comma must read the same under any other locale: a lone comma is the decimal
+    // mark. A text with both marks ("1,000.5") holds a thousands separator and is no number.
+    if (!t.contains(u'.') && t.count(u',') == 1)
+        t.replace(u',', u'.');
     return NumberRecord::Parse(t);
 }
 

@@ -58,8 +58,9 @@ ParseResult ParseSettingsFile(const QByteArray& bytes);
 // shown. Throws Platform::RuntimeError for a file that is missing or not a regular file.
 ParseResult ReadSettingsFile();
 
-// A tariff text as a number: blanks around it allowed, "." or the locale's decimal separator
-// as the decimal point, no thousands separators. nullopt for anything else.
+// A tariff text as a number: blanks around it allowed, "." or "," (or the locale's decimal
+// separator) as the decimal point under every locale, no thousands separators. nullopt for
+// anything else.
 std::optional<double> ToNumber(const QString& text);
 
 // PulseLength in seconds (times 60 when it counts minutes); nullopt when it is not a number.

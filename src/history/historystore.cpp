@@ -447,6 +447,30 @@ Totals Store::totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId) const {
     return t;
 }
 
+std::vector<Store::SymbolMoney> Store::moneyBySymbol(qint64 fromUtc, qint64 toUtc,
+                                                     qint64 exceptId) const {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT symbol, symbol_after,"
+        " TOTAL(CASE WHEN end_utc <= start_utc THEN bill ELSE bill * (CAST(MIN(end_utc, :to)"
+        " - MAX(start_utc, :from) AS REAL) / (end_utc - start_utc)) END)"
+        " FROM sessions INDEXED BY sessions_by_start"
+        " WHERE start_utc >= :earliest AND start_utc < :to AND (end_utc > :from"
+        " OR start_utc >= :from) AND id <> :except"
+        " GROUP BY symbol, symbol_after ORDER BY MIN(start_utc)"));
+    q.bindValue(QStringLiteral(":from"), fromUtc);
+    q.bindValue(QStringLiteral(":to"), toUtc);
+    q.bindValue(QStringLiteral(":earliest"), fromUtc - longest);
+    q.bindValue(QStringLiteral(":except"), exceptId);
+    if (!q.exec())
+        fail(QStringLiteral("cannot be read"), q.lastError());
+    std::vector<SymbolMoney> sums;
+    while (q.next())
+        sums.push_back({q.value(0).toString(), q.value(1).toBool(), q.value(2).toDouble()});
+    return sums;
+}
+
 namespace {
 
 // The enum's number for each word of a column, as SQL (the words' own tables, read through

@@ -85,6 +85,14 @@ public:
     // What the sessions add up to inside [fromUtc, toUtc), as TotalsIn counts it, summed by the
     // database; the row `exceptId` left out.
     Totals totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId = 0) const;
+    // The money of the same sum, apart for each currency symbol (and the side it stands on)
+    // the sessions were recorded under, in the order of the symbols' first session.
+    struct SymbolMoney {
+        QString symbol;
+        bool after = false;
+        double money = 0;
+    };
+    std::vector<SymbolMoney> moneyBySymbol(qint64 fromUtc, qint64 toUtc, qint64 exceptId = 0) const;
     // Every session, by start; without their keys if so asked (they cost most of the reading).
     enum class Keys { Read, Left };
     void forEach(const std::function<void(const SessionRecord&)>& visit,

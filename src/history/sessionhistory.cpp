@@ -102,6 +102,10 @@ void SessionHistory::reconcile() {
     });
 }
 
+const History::SessionRecord* SessionHistory::runningSession() const {
+    return rows && rows->running() ? &rows->current() : nullptr;
+}
+
 void SessionHistory::tellLater(const QString& imported) {
     // A notification, after the transaction or tick that opened the history: a box would hold
     // the session's start up, and the whole program while it stands.
@@ -114,6 +118,13 @@ void SessionHistory::tellLater(const QString& imported) {
 void SessionHistory::rememberLastAlive() {
     if (!lastAlive.isValid())
         lastAlive = QFileInfo(MeterFiles::CrashPath()).lastModified();
+}
+
+void SessionHistory::close() {
+    watch.reset();
+    rows.reset();
+    db.reset();
+    problem = QStringLiteral("Tolvaro is ending.");
 }
 
 template <class Write> void SessionHistory::guarded(Write&& write) {

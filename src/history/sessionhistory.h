@@ -36,12 +36,17 @@ public:
     // a history that cannot be opened or written is told once, and tried again (and brought up
     // to date from the log) at the next change.
     History::Store* store();
+    // The running session's row as it is followed at every tick; null when none runs.
+    const History::SessionRecord* runningSession() const;
     // Why the history cannot be used, shown at once (for a user who asked for the history).
     void tellProblem();
     // Start-up, before the crash question writes the crash file: its last write is the last
     // moment a program that did not live to stop its session is known to have run, where the
     // rows such a program left open end.
     void rememberLastAlive();
+    // The program's clean end: the database is closed, which writes its journal back into the
+    // file and removes the journal's files. Nothing is recorded after this.
+    void close();
     // The options of Tolvaro.conf that the meter follows: which connections are metered, and
     // how often the bytes are read (at every tick under a budget by volume).
     void applyOptions();

@@ -2,6 +2,7 @@
 
 #include "chart/costchart.h"
 #include "data/bytestext.h"
+#include "data/moneytext.h"
 #include "history/budget.h"
 #include "history/csvexport.h"
 #include "history/historystore.h"
@@ -92,6 +93,43 @@ QString periodName(const History::Period& p, HistoryWindow::TotalsPer per) {
 
 } // namespace
 
+void MoneyPerSymbol::add(const QString& symbol, bool after, double amount) {
+    for (Sum& sum : sums)
+        if (sum.symbol == symbol && sum.after == after) {
+            sum.amount += amount;
+            return;
+        }
+    sums.push_back({symbol, after, amount});
+}
+
+MoneyPerSymbol& MoneyPerSymbol::operator+=(const MoneyPerSymbol& other) {
+    for (const Sum& sum : other.sums)
+        add(sum.symbol, sum.after, sum.amount);
+    return *this;
+}
+
+MoneyPerSymbol MoneyPerSymbol::scaled(double factor) const {
+    MoneyPerSymbol out = *this;
+    for (Sum& sum : out.sums)
+        sum.amount *= factor;
+    return out;
+}
+
+QString MoneyPerSymbol::text() const {
+    if (sums.empty())
+        return Budget::AmountText(0);
+    QStringList parts;
+    for (const Sum& sum : sums)
+        parts << MoneyText::BillText(std::round(sum.amount * 100) / 100, sum.symbol, sum.after);
+    return parts.join(QStringLiteral(" + "));
+}
+
+HistoryWindow::Sums& HistoryWindow::Sums::operator+=(const Sums& other) {
+    totals += other.totals;
+    money += other.money;
+    return *this;
+}
+
 void HistoryWindow::SetFileChooser(FileChooser c) {
     chooser = std::move(c);
 }
@@ -153,6 +191,8 @@ HistoryWindow::HistoryWindow(History::Store& s, QWidget* parent) : QWidget(paren
     connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == ChartTab && !chartsShown)
             showCharts();
+        if (tab == TotalsTab && totalsStale)
+            showTotals();
     });
 
     exportButton = named(new QPushButton(QStringLiteral("&Export to CSV...")), "exportButton",
@@ -419,26 +459,76 @@ void HistoryWindow::saveOptionsClicked() {
 }
 
 void HistoryWindow::refresh() {
-    monthTotalsYear = 0;
+    monthSumsYear = 0;
+    running.reset(); // the stored row may have ended; the next tick tells again
     showMonth(first);
 }
 
-History::Totals HistoryWindow::totalsIn(const History::Period& period) const {
-    return store.totalsIn(utc(period.start), utc(period.end));
+void HistoryWindow::showRunning(const History::SessionRecord& session) {
+    if (session.ended != History::HowEnded::Open)
+        return;
+    running = session;
+    model->updateSession(session);
+    showSummary();
+    if (tabs->currentIndex() == TotalsTab)
+        showTotals();
+    else
+        totalsStale = true;
+    showEstimate();
+    chartsShown = false; // drawn again when next seen
 }
 
-History::Totals HistoryWindow::dayTotals(const QDate& day) const {
-    // The shown month's sessions hold every session that reaches into one of its days.
-    return History::TotalsIn(model->sessions(), History::DayOf(day));
-}
-
-const History::Totals& HistoryWindow::monthTotals(int month) {
-    if (monthTotalsYear != first.year()) {
-        for (int m = 1; m <= 12; ++m)
-            monthTotalsCache[size_t(m - 1)] = totalsIn(History::MonthOf(QDate(first.year(), m, 1)));
-        monthTotalsYear = first.year();
+HistoryWindow::Sums HistoryWindow::runningShare(const History::Period& period) const {
+    Sums s;
+    if (running) {
+        s.totals = History::ShareIn(*running, period);
+        s.money.add(running->symbol, running->symbolAfter, s.totals.money);
     }
-    return monthTotalsCache[size_t(month - 1)];
+    return s;
+}
+
+HistoryWindow::Sums HistoryWindow::sumsIn(const History::Period& period) const {
+    const qint64 except = running ? running->id : 0;
+    Sums s;
+    s.totals = store.totalsIn(utc(period.start), utc(period.end), except);
+    for (const History::Store::SymbolMoney& m :
+         store.moneyBySymbol(utc(period.start), utc(period.end), except))
+        s.money.add(m.symbol, m.after, m.money);
+    s += runningShare(period);
+    return s;
+}
+
+HistoryWindow::Sums HistoryWindow::daySums(const QDate& day) const {
+    // The shown month's sessions hold every session that reaches into one of its days.
+    const History::Period period = History::DayOf(day);
+    Sums s;
+    for (const History::SessionRecord& session : model->sessions()) {
+        const History::Totals share = History::ShareIn(session, period);
+        s.totals += share;
+        if (share.money != 0 || share.sessions)
+            s.money.add(session.symbol, session.symbolAfter, share.money);
+    }
+    return s;
+}
+
+HistoryWindow::Sums HistoryWindow::monthSums(int month) {
+    const qint64 except = running ? running->id : 0;
+    if (monthSumsYear != first.year() || monthSumsExcept != except) {
+        for (int m = 1; m <= 12; ++m) {
+            const History::Period p = History::MonthOf(QDate(first.year(), m, 1));
+            monthSumsCache[size_t(m - 1)].totals = store.totalsIn(utc(p.start), utc(p.end), except);
+            MoneyPerSymbol money;
+            for (const History::Store::SymbolMoney& sum :
+                 store.moneyBySymbol(utc(p.start), utc(p.end), except))
+                money.add(sum.symbol, sum.after, sum.money);
+            monthSumsCache[size_t(m - 1)].money = money;
+        }
+        monthSumsYear = first.year();
+        monthSumsExcept = except;
+    }
+    Sums s = monthSumsCache[size_t(month - 1)];
+    s += runningShare(History::MonthOf(QDate(first.year(), month, 1)));
+    return s;
 }
 
 void HistoryWindow::showMonth(const QDate& day) {
@@ -449,16 +539,12 @@ void HistoryWindow::showMonth(const QDate& day) {
     const History::Period month = History::MonthOf(first);
     std::vector<History::SessionRecord> sessions =
         store.overlapping(utc(month.start), utc(month.end));
-    const History::Totals t = History::TotalsIn(sessions, month);
+    if (running)
+        for (History::SessionRecord& s : sessions)
+            if (s.id == running->id && s.ended == History::HowEnded::Open)
+                s = *running;
     model->setSessions(std::move(sessions));
-    const QString begun = t.sessions == 1 ? QStringLiteral("1 session")
-                                          : QStringLiteral("%1 sessions").arg(t.sessions);
-    QString summary = QStringLiteral("%1 begun this month; in it %2 online, %3")
-                          .arg(begun, Budget::DurationText(t.seconds), Budget::AmountText(t.money));
-    if (t.bytesKnown > 0)
-        summary += QStringLiteral(", %1 received, %2 sent")
-                       .arg(dataText(t, t.received), dataText(t, t.sent));
-    monthSummary->setText(summary + QLatin1Char('.'));
+    showSummary();
     showTotals();
     showEstimate();
     // The charts are drawn when they are seen: a month's switch need not wait for them.
@@ -467,17 +553,38 @@ void HistoryWindow::showMonth(const QDate& day) {
         showCharts();
 }
 
+void HistoryWindow::showSummary() {
+    const History::Period month = History::MonthOf(first);
+    Sums t;
+    for (const History::SessionRecord& s : model->sessions()) {
+        const History::Totals share = History::ShareIn(s, month);
+        t.totals += share;
+        t.money.add(s.symbol, s.symbolAfter, share.money);
+    }
+    const QString begun = t.totals.sessions == 1
+                              ? QStringLiteral("1 session")
+                              : QStringLiteral("%1 sessions").arg(t.totals.sessions);
+    QString summary = QStringLiteral("%1 begun this month; in it %2 online, %3")
+                          .arg(begun, Budget::DurationText(t.totals.seconds), t.money.text());
+    if (t.totals.bytesKnown > 0)
+        summary +=
+            QStringLiteral(", %1 received, %2 sent")
+                .arg(dataText(t.totals, t.totals.received), dataText(t.totals, t.totals.sent));
+    monthSummary->setText(summary + QLatin1Char('.'));
+}
+
 void HistoryWindow::showTotals() {
+    totalsStale = false;
     const auto per = TotalsPer(totalsPer->currentIndex());
     const int startDay = shownStartDay;
     std::vector<History::Period> periods;
-    std::vector<History::Totals> totals;
+    std::vector<Sums> totals;
     const QDate next = first.addMonths(1);
     switch (per) {
     case PerDay: // from the shown month's sessions
         for (QDate d = first; d < next; d = d.addDays(1)) {
             periods.push_back(History::DayOf(d));
-            totals.push_back(dayTotals(d));
+            totals.push_back(daySums(d));
         }
         break;
     case PerWeek:
@@ -487,7 +594,7 @@ void HistoryWindow::showTotals() {
     case PerMonth:
         for (int m = 1; m <= 12; ++m) {
             periods.push_back(History::MonthOf(QDate(first.year(), m, 1)));
-            totals.push_back(monthTotals(m));
+            totals.push_back(monthSums(m));
         }
         break;
     case PerBillingPeriod:
@@ -498,16 +605,16 @@ void HistoryWindow::showTotals() {
     }
     if (totals.empty()) // weeks and billing periods: the database adds them up
         for (const History::Period& p : periods)
-            totals.push_back(totalsIn(p));
+            totals.push_back(sumsIn(p));
     totalsTable->setRowCount(int(periods.size()) + 1);
-    History::Totals sum;
-    const auto setRow = [this](int row, const QString& name, const History::Totals& t) {
+    Sums sum;
+    const auto setRow = [this](int row, const QString& name, const Sums& s) {
         const QString cells[] = {name,
-                                 QString::number(t.sessions),
-                                 Budget::DurationText(t.seconds),
-                                 Budget::AmountText(t.money),
-                                 dataText(t, t.received),
-                                 dataText(t, t.sent)};
+                                 QString::number(s.totals.sessions),
+                                 Budget::DurationText(s.totals.seconds),
+                                 s.money.text(),
+                                 dataText(s.totals, s.totals.received),
+                                 dataText(s.totals, s.totals.sent)};
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c > 0)
@@ -537,7 +644,7 @@ void HistoryWindow::showCharts() {
     std::vector<double> dayCosts, dayData;
     for (QDate d = first; d < first.addMonths(1); d = d.addDays(1)) {
         days << QString::number(d.day());
-        const History::Totals t = dayTotals(d);
+        const History::Totals t = daySums(d).totals;
         dayCosts.push_back(t.money);
         dayData.push_back((t.received + t.sent) / 1e6);
     }
@@ -553,7 +660,7 @@ void HistoryWindow::showCharts() {
     std::vector<double> monthCosts, monthData;
     for (int m = 1; m <= 12; ++m) {
         months << QLocale().monthName(m, QLocale::ShortFormat);
-        const History::Totals t = monthTotals(m);
+        const History::Totals t = monthSums(m).totals;
         monthCosts.push_back(t.money);
         monthData.push_back((t.received + t.sent) / 1e6);
     }
@@ -577,16 +684,16 @@ void HistoryWindow::showEstimate() {
     const HistoryOptions::Options o = HistoryOptions::Load();
     const QDateTime now = Platform::Now();
     const History::Period period = History::BillingPeriodOf(now.date(), o.periodStartDay);
-    const History::Projection p =
-        History::Project(totalsIn({period.start, History::SoFarEnd(period, now)}), period, now);
-    QString text =
-        QStringLiteral("From %1 to %2, day %3 of %4.\nSo far: %5 online, %6.\n"
-                       "Estimate for the whole period at the same pace: %7 online, %8.")
-            .arg(dateText(period.start.date()), dateText(period.end.date().addDays(-1)))
-            .arg(p.daysBegun)
-            .arg(p.days)
-            .arg(Budget::DurationText(p.soFar.seconds), Budget::AmountText(p.soFar.money),
-                 Budget::DurationText(p.projected.seconds), Budget::AmountText(p.projected.money));
+    const Sums soFar = sumsIn({period.start, History::SoFarEnd(period, now)});
+    const History::Projection p = History::Project(soFar.totals, period, now);
+    const MoneyPerSymbol projected = soFar.money.scaled(double(p.days) / p.daysBegun);
+    QString text = QStringLiteral("From %1 to %2, day %3 of %4.\nSo far: %5 online, %6.\n"
+                                  "Estimate for the whole period at the same pace: %7 online, %8.")
+                       .arg(dateText(period.start.date()), dateText(period.end.date().addDays(-1)))
+                       .arg(p.daysBegun)
+                       .arg(p.days)
+                       .arg(Budget::DurationText(p.soFar.seconds), soFar.money.text(),
+                            Budget::DurationText(p.projected.seconds), projected.text());
     if (o.volumeBudget || p.soFar.bytesKnown > 0)
         text += QStringLiteral("\nData so far: %1; at the same pace: %2.")
                     .arg(dataText(p.soFar, p.soFar.received + p.soFar.sent),

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CostChart;
@@ -31,6 +32,25 @@ namespace History {
 class Store;
 }
 
+// Money summed apart per currency symbol: sessions recorded under different symbols are never
+// added up, and each sum is shown with its own symbol ("Rs. 57.96 + $ 3").
+class MoneyPerSymbol {
+public:
+    void add(const QString& symbol, bool after, double amount);
+    MoneyPerSymbol& operator+=(const MoneyPerSymbol& other);
+    MoneyPerSymbol scaled(double factor) const;
+    // The sums joined by " + "; without any, nothing in today's symbol.
+    QString text() const;
+
+private:
+    struct Sum {
+        QString symbol;
+        bool after = false;
+        double amount = 0;
+    };
+    std::vector<Sum> sums; // in the order the symbols first come
+};
+
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +68,9 @@ public:
     void showMonth(const QDate& anyDayOfMonth);
     // Reads the history again.
     void refresh();
+    // The running session as the meter follows it: the history holds its row as it began
+    // until it ends, so its time online, bill and end come from here, at every tick.
+    void showRunning(const History::SessionRecord& session);
     QDate month() const { return first; }
     void exportCsv();
 
@@ -99,10 +122,20 @@ private:
     void loadOptions();
     void saveOptionsClicked();
 
-    History::Totals totalsIn(const History::Period& period) const;
-    History::Totals dayTotals(const QDate& dayOfShownMonth) const;
+    // The sums of a period: time online and sessions, and the money per currency symbol.
+    struct Sums {
+        History::Totals totals;
+        MoneyPerSymbol money;
+        Sums& operator+=(const Sums& other);
+    };
+    // The database's sums with the running session as the meter follows it.
+    Sums sumsIn(const History::Period& period) const;
+    Sums daySums(const QDate& dayOfShownMonth) const;
     // The months of the shown year, added up once for the year.
-    const History::Totals& monthTotals(int month);
+    Sums monthSums(int month);
+    // The running session's share of a period; nothing when none runs.
+    Sums runningShare(const History::Period& period) const;
+    void showSummary();
     void showTotals();
     void showCharts();
     void showEstimate();
@@ -111,8 +144,11 @@ private:
     QDate first; // the first day of the chosen month
     SessionTable* model = nullptr;
     QSortFilterProxyModel* sorted = nullptr;
-    bool chartsShown = false; // the charts show the chosen month and year
-    int shownStartDay = 1;    // the billing period's first day, as the options were read
-    int monthTotalsYear = 0;  // the year monthTotalsCache holds, 0 for none
-    std::array<History::Totals, 12> monthTotalsCache;
+    bool chartsShown = false;   // the charts show the chosen month and year
+    int shownStartDay = 1;      // the billing period's first day, as the options were read
+    int monthSumsYear = 0;      // the year monthSumsCache holds, 0 for none
+    qint64 monthSumsExcept = 0; // the running row the cache leaves out
+    std::array<Sums, 12> monthSumsCache;
+    std::optional<History::SessionRecord> running;
+    bool totalsStale = false; // the running session has moved on since the totals were shown
 };

@@ -12,6 +12,14 @@ void SessionTable::setSessions(std::vector<History::SessionRecord> sessions) {
     endResetModel();
 }
 
+void SessionTable::updateSession(const History::SessionRecord& session) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].id == session.id) {
+            rows[i] = session;
+            emit dataChanged(index(int(i), 0), index(int(i), ColumnCount - 1));
+        }
+}
+
 int SessionTable::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(rows.size());
 }
@@ -78,6 +86,9 @@ QVariant SessionTable::data(const QModelIndex& index, int role) const {
     case Start:
         return timeText(s.start());
     case End: // unknown for a session the log has only the crash record of
+        // A running session has no end yet; its row holds the last tick's time.
+        if (s.ended == History::HowEnded::Open)
+            return QStringLiteral("running");
         return s.endKnown ? timeText(s.end()) : QString();
     case TimeOnline:
         return s.endKnown ? formatDuration(std::round(s.seconds)) : QString();

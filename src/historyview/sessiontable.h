@@ -27,6 +27,8 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
     void setSessions(std::vector<History::SessionRecord> sessions);
+    // The row of the same session takes its new values (a running session's progress).
+    void updateSession(const History::SessionRecord& session);
     const std::vector<History::SessionRecord>& sessions() const { return rows; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

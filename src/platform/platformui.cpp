@@ -1,6 +1,7 @@
 #include "platform/platformui.h"
 
 #include "platform/platform.h"
+#include "platform/windowing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -62,5 +63,12 @@ Answer messageBox(const QString& text, const QString& title, Buttons buttons, Ic
 namespace PlatformUi {
 void Install() {
     Platform::InstallUserInterface({messageBox, [] { QApplication::beep(); }});
+    UseProportionalFont();
+}
+
+void UseProportionalFont() {
+    const QFont font = Windowing::desktopFont();
+    if (font != QApplication::font())
+        QApplication::setFont(font);
 }
 } // namespace PlatformUi

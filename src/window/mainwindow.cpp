@@ -2,6 +2,7 @@
 
 #include "about/aboutbox.h"
 #include "data/autostart.h"
+#include "data/locations.h"
 #include "data/settingsfile.h"
 #include "dialog/settingsdialog.h"
 #include "engine/meter.h"
@@ -22,14 +23,71 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVirtualObject>
+#include <QFile>
+#include <QTimer>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
 using Windowing::twipsRect;
+
+// The running copy's name on the session bus, and its one method. One copy runs per folder of
+// meter files (it holds their lock), so the name carries that folder: a second start asks the
+// copy that keeps its files, not another one of the same user (a portable copy, say).
+QString showService() {
+    const QByteArray folder = QFile::encodeName(Locations::Current().data);
+    return QStringLiteral("org.tolvaro.Tolvaro.f") +
+           QString::fromLatin1(
+               QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16));
+}
+const QString ShowPath = QStringLiteral("/org/tolvaro/Tolvaro");
+const QString ShowInterface = QStringLiteral("org.tolvaro.Tolvaro");
+const QString ShowMethod = QStringLiteral("ShowWindow");
+
+// Answers ShowWindow by bringing the window back. The session bus admits its own user only;
+// the caller's user is asked for all the same, so that a bus shared with others shows nothing.
+class ShowWindowObject : public QDBusVirtualObject {
+public:
+    explicit ShowWindowObject(MainWindow* shown) : QDBusVirtualObject(shown), window(shown) {}
+
+    QString introspect(const QString&) const override {
+        return QStringLiteral("<interface name=\"%1\"><method name=\"%2\"/></interface>")
+            .arg(ShowInterface, ShowMethod);
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.interface() != ShowInterface || message.member() != ShowMethod)
+            return false;
+        const QDBusReply<uint> caller = connection.interface()->serviceUid(message.service());
+        if (!caller.isValid() || caller.value() != ::getuid()) {
+            connection.send(message.createErrorReply(QDBusError::AccessDenied,
+                                                     QStringLiteral("Not this user's Tolvaro.")));
+            return true;
+        }
+        QMetaObject::invokeMethod(window, &MainWindow::restoreWindow, Qt::QueuedConnection);
+        connection.send(message.createReply());
+        return true;
+    }
+
+private:
+    MainWindow* window;
+};
+
+// The property of a display field that holds its text before fitting.
+constexpr char WholeText[] = "wholeText";
 
 // The Start button's captions, and the tray menu's entry that does the same.
 struct StartCaptions {
@@ -73,6 +131,54 @@ QFont fieldFont(const QString& family, qreal points, bool bold, bool italic) {
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+// The width a line edit draws its text in: its contents less the text margins and the two pixels
+// it keeps free on either side.
+int textRoom(const QLineEdit* field) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
+    const QRect contents =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    return contents.marginsRemoved(field->textMargins()).width() - 2 * 2;
+}
+
+// A money text that fits its field, with its amount whole: a currency symbol too long for the
+// room the amount leaves is shortened with an ellipsis ("Bolívares Sob… 12.5"). A text with no
+// symbol, or whose amount alone does not fit, stays as it is and shows its head.
+QString fitToField(const QLineEdit* field, const QString& text) {
+    const QString& symbol = SettingsFile::settings.CurrencySymbol;
+    const QFontMetrics metrics = field->fontMetrics();
+    const int room = textRoom(field);
+    if (symbol.isEmpty() || metrics.horizontalAdvance(text) <= room)
+        return text;
+    const bool before = text.startsWith(symbol);
+    if (!before && !text.endsWith(symbol))
+        return text;
+    const QString amount = before ? text.mid(symbol.size()) : text.chopped(symbol.size());
+    for (int left = room - metrics.horizontalAdvance(amount); left > 0; --left) {
+        const QString shortened = metrics.elidedText(symbol, Qt::ElideRight, left);
+        if (shortened.isEmpty())
+            break;
+        const QString fitted = before ? shortened + amount : amount + shortened;
+        if (metrics.horizontalAdvance(fitted) <= room)
+            return fitted;
+    }
+    return text;
+}
+
+// Shows a text in a display field, fitted to it; the whole text is kept with the field, to be
+// fitted again when the field's font changes.
+void showInField(QLineEdit* field, const QString& text) {
+    field->setProperty(WholeText, text);
+    const QString shown = fitToField(field, text);
+    if (field->text() != shown) { // a line edit repaints at every setText
+        field->setText(shown);
+        field->setCursorPosition(0);
+    }
 }
 
 // "Arial Black" is a face of its own, heavy at its normal weight. Where it is missing, the
@@ -197,6 +303,8 @@ void MainWindow::connectMeter() {
         if (HistoryWindow* history = HistoryWindow::Instance())
             history->refresh();
     });
+    // ... and follows one while it runs.
+    connect(engine, &Meter::ticked, this, &MainWindow::showRunningInHistory);
     // Where no notification service answers, the tray icon's balloon tells instead.
     Notifier::SetFallback([](const QString& summary, const QString& body) {
         if (QSystemTrayIcon* icon = TrayIcon::Icon())
@@ -225,6 +333,8 @@ void MainWindow::setFonts() {
     TimeSpent->setFont(smallField);
     CurrentBill->setFont(smallField);
     TotalBill->setFont(totalFont());
+    for (QLineEdit* field : {TotalBill, CurrentBill, TimeSpent})
+        showInField(field, field->property(WholeText).toString());
     fitCaptions();
 }
 
@@ -257,12 +367,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::on_mPopHistory_triggered() {
     Platform::Guard([this] {
-        if (History::Store* store = sessions->store())
+        if (History::Store* store = sessions->store()) {
             connect(HistoryWindow::ShowWindow(*store), &HistoryWindow::optionsSaved, sessions,
                     &SessionHistory::applyOptions, Qt::UniqueConnection);
-        else
+            showRunningInHistory();
+        } else {
             sessions->tellProblem();
+        }
     });
+}
+
+void MainWindow::showRunningInHistory() {
+    HistoryWindow* history = HistoryWindow::Instance();
+    const History::SessionRecord* running = sessions->runningSession();
+    if (history && running)
+        history->showRunning(*running);
 }
 
 void MainWindow::on_btnStart_clicked() {
@@ -273,17 +392,14 @@ void MainWindow::on_btnHelp_clicked() {
     engine->toggleQuickStart();
 }
 
-// A line edit repaints at every setText, so an unchanged text is not set again. A text too
-// long for its field shows its beginning: its tail alone ("6001.75 EUR" of "126001.75 EUR")
-// would read as another, valid amount.
+// A text too long for its field shows its beginning: its tail alone ("6001.75 EUR" of
+// "126001.75 EUR") would read as another, valid amount.
 void MainWindow::showDisplay(const QString& total, const QString& bill, const QString& time) {
     createDisplayFields();
     for (auto [field, text] :
          {std::pair{TotalBill, &total}, std::pair{CurrentBill, &bill}, std::pair{TimeSpent, &time}})
-        if (field->text() != *text) {
-            field->setText(*text);
-            field->setCursorPosition(0);
-        }
+        if (field->property(WholeText).toString() != *text)
+            showInField(field, *text);
 }
 
 void MainWindow::showSessionState() {
@@ -341,10 +457,45 @@ void MainWindow::restoreWindow() {
 }
 
 void MainWindow::hideToTray() {
-    if (TrayIcon::IconReachable())
+    if (TrayIcon::IconReachable()) {
         hide();
-    else if (!isMinimized())
+        if (!trayWatch) {
+            trayWatch = new QTimer(this);
+            trayWatch->setInterval(1000);
+            connect(trayWatch, &QTimer::timeout, this, &MainWindow::checkTrayWhileHidden);
+        }
+        trayWatch->start();
+    } else if (!isMinimized()) {
         setWindowState(windowState() | Qt::WindowMinimized); // the taskbar keeps it in reach
+    }
+}
+
+// A tray that ends (it crashed, the desktop changed) takes the hidden window's only way back
+// with it: the window then comes back minimised, on the taskbar.
+void MainWindow::checkTrayWhileHidden() {
+    if (isVisible()) {
+        trayWatch->stop();
+    } else if (!TrayIcon::IconReachable()) {
+        trayWatch->stop();
+        showMinimizedWhenOnline();
+    }
+}
+
+void MainWindow::offerShowWindow() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return; // no session bus: a second start only says that one runs
+    if (bus.registerVirtualObject(ShowPath, new ShowWindowObject(this)))
+        bus.registerService(showService());
+}
+
+bool MainWindow::askRunningCopyToShow() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(showService(), ShowPath, ShowInterface, ShowMethod);
+    return bus.call(call, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage;
 }
 
 // Hides without minimising first: the result is the same, and Qt reports a hidden window's
@@ -421,5 +572,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::endAtOnce() {
     TrayIcon::TrayDeleteIcon();
+    // The end skips every destructor; the history's database is closed first, so that no
+    // journal files stay beside it.
+    sessions->close();
     Platform::End(0);
 }

@@ -12,6 +12,7 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QPushButton;
+class QTimer;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -32,8 +33,12 @@ public:
     static constexpr int ClientLeft = 206;
     static constexpr int ClientTop = 145;
     // Hides the window where a tray icon can bring it back; minimises it to the taskbar
-    // while no tray is available.
+    // while no tray is available. A window hidden to a tray that goes away comes back
+    // minimised.
     void hideToTray();
+    // A second start's request: asks the copy that runs, over the user's session bus, to show
+    // its window. False when no copy answers.
+    static bool askRunningCopyToShow();
     // The minimise-to-tray rules; runs whenever the window becomes minimised.
     void applyMinimizeRules();
     // Deletes the tray icon and ends the program at once: nothing is saved, a running
@@ -78,8 +83,12 @@ private:
     void showSessionState();
     void showMinimizedWhenOnline();
     void showStartAtLogin();
+    void showRunningInHistory();
 
     void showAboutBox();
+    // Takes the name on the session bus through which a second start shows this window.
+    void offerShowWindow();
+    void checkTrayWhileHidden();
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
     Meter* engine = nullptr;
@@ -100,5 +109,6 @@ private:
     QAction* mPopExit = nullptr;
     QAction* mPopLogin = nullptr;
     QAction* mPopHistory = nullptr;
-    bool fontsSet = false; // the controls' fonts are set when the window first shows
+    QTimer* trayWatch = nullptr; // while hidden: whether the tray is still there
+    bool fontsSet = false;       // the controls' fonts are set when the window first shows
 };

@@ -112,6 +112,8 @@ void MainWindow::runStartUp() {
     if (anotherRuns) {
         MsgBox(QStringLiteral("Tolvaro is already running! You cannot run it twice."),
                Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Can't do it!"));
+        // The running copy's window may be hidden where nothing brings it back.
+        askRunningCopyToShow();
         Platform::End(0);
     }
 
@@ -157,6 +159,7 @@ void MainWindow::runStartUp() {
         TrayIcon::TrayAddIcon(this, windowIcon());
         if (QSystemTrayIcon* icon = TrayIcon::Icon())
             connect(icon, &QSystemTrayIcon::activated, this, &MainWindow::trayActivated);
+        offerShowWindow();
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("An error has been encountered! No, it's not your fault.\n"
                               "Sometimes, Windows just screws up. Anyway...\n"

@@ -315,7 +315,13 @@ private slots:
         QTest::newRow("comma under comma locale") << "de_DE"
                                                   << "1,26" << 1.26;
         QTest::newRow("comma under dot locale") << "en_US"
-                                                << "1,26" << no;
+                                                << "1,26" << 1.26;
+        QTest::newRow("comma under C") << "C"
+                                       << "2,5" << 2.5;
+        QTest::newRow("two commas") << "C"
+                                    << "1,000,5" << no;
+        QTest::newRow("thousands point, decimal comma") << "de_DE"
+                                                        << "1.000,5" << no;
         QTest::newRow("thousands") << "en_US"
                                    << "1,000.5" << no;
         QTest::newRow("leading point") << "en_US"

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -480,6 +481,74 @@ private slots:
         QVERIFY(control<QRadioButton>(*d, "opSecond")->isChecked() &&
                 !control<QRadioButton>(*d, "opMinute")->isChecked());
         QVERIFY(control<QCheckBox>(*d, "Check1")->isChecked());
+    }
+
+    // A unit count typed under one locale is kept in the file as typed and reads back as the
+    // same number under another: no damage, no warning, nothing rewritten.
+    void unitsTypedUnderOneLocaleReadUnderAnother_data() {
+        QTest::addColumn<QString>("typedUnder");
+        QTest::addColumn<QString>("readUnder");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("units");
+        QTest::newRow("comma, de_DE to C") << "de_DE"
+                                           << "C"
+                                           << "2,5" << 2.5;
+        QTest::newRow("comma, de_DE to en_US") << "de_DE"
+                                               << "en_US"
+                                               << "0,75" << 0.75;
+        QTest::newRow("point, C to de_DE") << "C"
+                                           << "de_DE"
+                                           << "2.5" << 2.5;
+        QTest::newRow("point, en_US to fr_FR") << "en_US"
+                                               << "fr_FR"
+                                               << "1.26" << 1.26;
+    }
+    void unitsTypedUnderOneLocaleReadUnderAnother() {
+        QFETCH(QString, typedUnder);
+        QFETCH(QString, readUnder);
+        QFETCH(QString, typed);
+        QFETCH(double, units);
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        QLocale::setDefault(QLocale(typedUnder));
+        SettingsDialog* d = openDialog();
+        control<QLineEdit>(*d, "UnitBox")->setText(typed);
+        QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(line(ini(), 3), '"' + typed.toUtf8() + '"');
+        const QByteArray saved = ini();
+        setOld(dir->file(Ini));
+
+        QLocale::setDefault(QLocale(readUnder));
+        settings = Settings{};
+        QCOMPARE(LoadSettings(), QString());
+        QCOMPARE(settings.UnitsPerPulse, typed);
+        QCOMPARE(ToNumber(settings.UnitsPerPulse).value_or(0), units);
+        QVERIFY(TariffProblem(settings).isEmpty());
+        QTest::mouseClick(control<QPushButton>(*d, "CancelButton"), Qt::LeftButton);
+        QCOMPARE(ini(), saved);
+        QVERIFY(untouched(dir->file(Ini)));
+        QVERIFY(boxes->shown.isEmpty());
+    }
+
+    // A damaged file is shown with its starting values, but only OK writes them: opening the
+    // dialog, Cancel and the close box leave the file as it is.
+    void damagedFileStaysUntilOk() {
+        QByteArray damaged = DefaultIni;
+        damaged.replace("\"1.26\"", "\"2,5 Rs\"");
+        dir->write(Ini, damaged);
+        setOld(dir->file(Ini));
+        SettingsDialog* d = openDialog();
+        QCOMPARE(boxes->shown.size(), 1);
+        QVERIFY(boxes->shown[0].text.contains(QStringLiteral("line 3:")));
+        QCOMPARE(control<QLineEdit>(*d, "UnitBox")->text(), QStringLiteral("1.26"));
+        QTest::mouseClick(control<QPushButton>(*d, "CancelButton"), Qt::LeftButton);
+        SettingsDialog* again = openDialog();
+        QVERIFY(again->close());
+        QCOMPARE(ini(), damaged);
+        QVERIFY(untouched(dir->file(Ini)));
+        again = openDialog();
+        QTest::mouseClick(control<QPushButton>(*again, "OKButton"), Qt::LeftButton);
+        QCOMPARE(ini(), DefaultIni);
     }
 
     void closeBoxDiscardsAndNextOpeningLoads() {

@@ -300,6 +300,16 @@ def second_instance(run):
         check(run.programs.read(name) == data, f"the second start changed {name}")
     check(run.desktop.main_windows() == [main], "a second main window is open")
 
+    # A window hidden to the tray: the next second start, after its box, brings it back.
+    run.x.click(main, *TO_TRAY)
+    wait_for("the window to hide", lambda: not run.x.viewable(main), 2.0)
+    third = run.start(env={**run.desktop.env, "XDG_RUNTIME_DIR": runtime})
+    run.answer("Can't do it!", "Return")
+    third.wait_exit()
+    wait_for("the second start to show the running window", lambda: run.x.viewable(main), 2.0)
+    check(first.running(), "the first copy ended")
+    check(run.desktop.main_windows() == [main], "a second main window is open")
+
 
 def fix_after_damage(run):
     """A crash file left empty (as a full disk leaves it): fix resets it to exactly -7 CR LF and

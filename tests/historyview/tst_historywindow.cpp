@@ -225,6 +225,87 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Budget used: 28 %")), qPrintable(text));
     }
 
+    // A running session's row holds its start until it ends: the window shows it as running,
+    // with the time and bill the meter has followed it to, in the table and in every sum.
+    void runningSession() {
+        Fixture f;
+        SessionRecord open = row(at(2026, 3, 20, 11), 0, 1.26, "ppp0");
+        open.ended = HowEnded::Open;
+        open.id = f.store.add(open);
+        HistoryWindow w(f.store);
+        auto* view = control<QTableView>(w, "sessionView");
+        QCOMPARE(view->model()->rowCount(), 4);
+        QCOMPARE(cell(view, 3, 2), QStringLiteral("running"));
+        QVERIFY(cell(view, 3, 6).endsWith(QStringLiteral("(running)")));
+
+        SessionRecord followed = open;
+        followed.setEnd(at(2026, 3, 20, 11, 30));
+        followed.seconds = 1800;
+        followed.bill = 12.6;
+        w.showRunning(followed);
+        QCOMPARE(cell(view, 3, 2), QStringLiteral("running"));
+        QCOMPARE(cell(view, 3, 3), QStringLiteral("00:30:00"));
+        QCOMPARE(cell(view, 3, 4), QStringLiteral("Rs. 12.6"));
+        const QString summary = control<QLabel>(w, "monthSummary")->text();
+        QVERIFY2(summary.contains(QStringLiteral("4 sessions begun this month; in it 02:45:00 "
+                                                 "online, Rs. 70.56, 4.50 GB received, 120 MB "
+                                                 "sent.")),
+                 qPrintable(summary));
+        auto* totals = control<QTableWidget>(w, "totalsTable");
+        control<QComboBox>(w, "totalsPer")->setCurrentIndex(HistoryWindow::PerDay);
+        control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::TotalsTab);
+        QCOMPARE(totals->item(rowOf(totals, QStringLiteral("Fri 20 Mar 2026")), 3)->text(),
+                 QStringLiteral("Rs. 12.6"));
+        control<QComboBox>(w, "totalsPer")->setCurrentIndex(HistoryWindow::PerMonth);
+        QCOMPARE(totals->item(rowOf(totals, QStringLiteral("March 2026")), 3)->text(),
+                 QStringLiteral("Rs. 70.56"));
+        control<QComboBox>(w, "totalsPer")->setCurrentIndex(HistoryWindow::PerWeek);
+        QCOMPARE(
+            totals->item(rowOf(totals, QStringLiteral("Week 12, from 16 Mar 2026")), 3)->text(),
+            QStringLiteral("Rs. 15.12"));
+        QVERIFY2(control<QLabel>(w, "estimate")->text().contains(QStringLiteral("Rs. 70.56")),
+                 qPrintable(control<QLabel>(w, "estimate")->text()));
+
+        // Once it has ended, the stored row holds its end and the window reads it again.
+        f.store.complete(open.id, at(2026, 3, 20, 11, 40), 2400, 15.12, HowEnded::Stopped);
+        w.refresh();
+        QCOMPARE(cell(view, 3, 2), QStringLiteral("11:40:00"));
+        QCOMPARE(cell(view, 3, 3), QStringLiteral("00:40:00"));
+        QCOMPARE(cell(view, 3, 4), QStringLiteral("Rs. 15.12"));
+    }
+
+    // Sessions recorded under different currency symbols are summed per symbol, each sum with
+    // its own symbol, in the month's line, the totals and the estimate.
+    void sumsPerSymbol() {
+        Fixture f;
+        SessionRecord dollars = row(at(2026, 3, 19, 10), 600, 3, "ppp0");
+        dollars.symbol = QStringLiteral("$");
+        f.store.add(dollars);
+        SessionRecord euros = row(at(2026, 3, 19, 12), 600, 1.5, "ppp0");
+        euros.symbol = QStringLiteral("EUR");
+        euros.symbolAfter = true;
+        f.store.add(euros);
+        HistoryWindow w(f.store);
+        const QString summary = control<QLabel>(w, "monthSummary")->text();
+        QVERIFY2(summary.endsWith(QStringLiteral("online, Rs. 57.96 + $ 3 + 1.5 EUR, 4.50 GB "
+                                                 "received, 120 MB sent.")),
+                 qPrintable(summary));
+        auto* totals = control<QTableWidget>(w, "totalsTable");
+        control<QComboBox>(w, "totalsPer")->setCurrentIndex(HistoryWindow::PerDay);
+        QCOMPARE(totals->item(rowOf(totals, QStringLiteral("Thu 19 Mar 2026")), 3)->text(),
+                 QStringLiteral("$ 3 + 1.5 EUR"));
+        QCOMPARE(totals->item(rowOf(totals, QStringLiteral("Wed 18 Mar 2026")), 3)->text(),
+                 QStringLiteral("Rs. 2.52"));
+        QCOMPARE(totals->item(rowOf(totals, QStringLiteral("Tue 17 Mar 2026")), 3)->text(),
+                 QStringLiteral("Rs. 0"));
+        QCOMPARE(totals->item(rowOf(totals, QStringLiteral("All of the above")), 3)->text(),
+                 QStringLiteral("Rs. 57.96 + $ 3 + 1.5 EUR"));
+        const QString estimate = control<QLabel>(w, "estimate")->text();
+        QVERIFY2(estimate.contains(QStringLiteral("So far: 02:35:00 online, Rs. 57.96 + $ 3 + "
+                                                  "1.5 EUR.")),
+                 qPrintable(estimate));
+    }
+
     // The budget tab writes its options to Tolvaro.conf, and shows them again when reopened.
     void budgetOptions() {
         Fixture f;

@@ -85,6 +85,15 @@ class TestDesktop : public QObject {
         QVERIFY(QImage(file).copy(onScreen).save(file));
     }
 
+    // An XEmbed tray at the screen's bottom right.
+    void startTray() {
+        tray.setStandardOutputFile(QProcess::nullDevice());
+        tray.start(QStringLiteral("trayer"),
+                   {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "80",
+                    "--heighttype", "pixel", "--height", "28", "--SetDockType", "true",
+                    "--SetPartialStrut", "true", "--transparent", "false"});
+    }
+
 private slots:
     void initTestCase() {
         dir = std::make_unique<TempProgramDir>();
@@ -187,11 +196,7 @@ private slots:
         form->restoreWindow();
         QTRY_VERIFY(!form->isMinimized());
 
-        tray.setStandardOutputFile(QProcess::nullDevice());
-        tray.start(QStringLiteral("trayer"),
-                   {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "80",
-                    "--heighttype", "pixel", "--height", "28", "--SetDockType", "true",
-                    "--SetPartialStrut", "true", "--transparent", "false"});
+        startTray();
         QVERIFY(tray.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
         QSystemTrayIcon* icon = TrayIcon::Icon();
@@ -207,6 +212,36 @@ private slots:
         QVERIFY(run(QStringLiteral("xdotool"),
                     {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
         QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+    }
+
+    // A window hidden to a tray that then ends comes back minimised, on the taskbar; with no
+    // tray, the button minimises instead of hiding.
+    void trayEndsWhileHidden() {
+        if (!form) { // run on its own
+            form = std::make_unique<MainWindow>();
+            form->runStartUp();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        }
+        if (tray.state() == QProcess::NotRunning) {
+            startTray();
+            QVERIFY(tray.waitForStarted(5000));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(TrayIcon::IconReachable(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(TrayIcon::Icon()->geometry().isValid(), 10000);
+        form->on_btnSystray_clicked();
+        QTRY_VERIFY(!form->isVisible());
+        tray.terminate();
+        QVERIFY(tray.waitForFinished(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 5000);
+        QTRY_VERIFY(form->isMinimized());
+        form->restoreWindow();
+        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+        form->on_btnSystray_clicked();
+        QTRY_VERIFY(form->isMinimized());
+        QVERIFY(form->isVisible());
+        form->restoreWindow();
+        QTRY_VERIFY(!form->isMinimized());
     }
 
     // The windows under a dark scheme, in Fusion as desktops with a dark Qt theme show

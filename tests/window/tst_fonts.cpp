@@ -6,6 +6,7 @@
 #include "dialog/settingsdialog.h"
 #include "history/historystore.h"
 #include "historyview/historywindow.h"
+#include "platform/platformui.h"
 #include "platform/windowing.h"
 #include "support/testsupport.h"
 #include "window/mainwindow.h"
@@ -16,6 +17,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
@@ -116,6 +118,25 @@ private slots:
                 }
             }
         QVERIFY2(seen, "no window asks for this font");
+    }
+
+    // Message boxes take the application's font: on a machine whose default face is monospaced
+    // it becomes a proportional one, the desktop's own face stays as it is.
+    void messageBoxFont() {
+        const QFont before = QApplication::font();
+        const bool desktopProportional = !QFontInfo(before).fixedPitch();
+        qInfo("the application's font resolves to %s", qPrintable(QFontInfo(before).family()));
+        PlatformUi::UseProportionalFont();
+        const QFont chosen = QApplication::font();
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Tolvaro"),
+                        QStringLiteral("Tolvaro is already running! You cannot run it twice."));
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QFontInfo shown(label->font());
+        QApplication::setFont(before);
+        QVERIFY2(!shown.fixedPitch(), qPrintable(shown.family()));
+        if (desktopProportional)
+            QCOMPARE(chosen, before);
     }
 
     // Every button's caption lies inside the button, in every style Qt ships, with the usual

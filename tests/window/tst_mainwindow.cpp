@@ -1,7 +1,9 @@
 // The main window's layout, its focus rule, the quick start, the application icon and the
 // tray record, on the offscreen platform (no tray there).
+#include "data/moneytext.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "history/historystore.h"
 #include "historyview/historywindow.h"
 #include "platform/appicon.h"
 #include "platform/platform.h"
@@ -379,6 +381,53 @@ private slots:
                 edit->contentsRect().width() / 4);
     }
 
+    // A currency symbol too long for its field is shortened with an ellipsis, never the amount:
+    // the field shows the whole amount and the symbol's head, and the text fits.
+    void longSymbolKeepsTheAmount_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("suffix");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("shownAmount");
+        QTest::newRow("total, symbol first") << "TotalBill" << false << 12.5 << " 12.5";
+        QTest::newRow("total, symbol last") << "TotalBill" << true << 1234.56 << " 1234.56 ";
+        QTest::newRow("bill, symbol first") << "CurrentBill" << false << 2.52 << " 2.52";
+        QTest::newRow("bill, symbol last") << "CurrentBill" << true << 98765.43 << "98765.43 ";
+    }
+    void longSymbolKeepsTheAmount() {
+        QFETCH(QString, field);
+        QFETCH(bool, suffix);
+        QFETCH(double, amount);
+        QFETCH(QString, shownAmount);
+        const QString symbol = QStringLiteral("Bolívares Soberanos Digitales");
+        SettingsFile::settings.CurrencySymbol = symbol;
+        SettingsFile::settings.CurrencySuffix = suffix;
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString total = MoneyText::TotalText(field == u"TotalBill" ? amount : 0);
+        const QString bill = MoneyText::BillText(field == u"CurrentBill" ? amount : 0);
+        emit form.meter().displayChanged(total, bill, QStringLiteral("00:00:01"));
+        auto* edit = control<QLineEdit>(form, qPrintable(field));
+        const QString whole = field == u"TotalBill" ? total : bill;
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(whole) > edit->contentsRect().width(),
+                 "the whole text fits: the case shows nothing");
+        const QString shown = edit->text();
+        QVERIFY2(shown.contains(shownAmount), qPrintable(shown));
+        QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown)); // the ellipsis
+        QVERIFY2(suffix ? shown.startsWith(shownAmount) : shown.startsWith(symbol.left(3)),
+                 qPrintable(shown));
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(shown) < edit->contentsRect().width(),
+                 qPrintable(shown));
+        // The other fields keep what they were given; a short symbol stands whole.
+        QCOMPARE(control<QLineEdit>(form, "TimeSpent")->text(), QStringLiteral("00:00:01"));
+        SettingsFile::settings.CurrencySymbol = QStringLiteral("Rs.");
+        emit form.meter().displayChanged(MoneyText::TotalText(amount), MoneyText::BillText(amount),
+                                         QStringLiteral("00:00:02"));
+        QCOMPARE(edit->text(), field == u"TotalBill" ? MoneyText::TotalText(amount)
+                                                     : MoneyText::BillText(amount));
+        SettingsFile::settings = SettingsFile::DialogDefaults();
+    }
+
     // What a screen reader says for each control, at rest and while a quick start runs.
     void accessibleNames_data() {
         QTest::addColumn<bool>("quickStart");
@@ -446,6 +495,38 @@ private slots:
         QCOMPARE(entry->text(), QStringLiteral("St&art"));
     }
 
+    // A clean quit closes the history: no journal files stay beside it, and every row is in the
+    // file, also that of a session that still runs.
+    void quitLeavesNoJournal_data() {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("after a session") << false;
+        QTest::newRow("during a session") << true;
+    }
+    void quitLeavesNoJournal() {
+        QFETCH(bool, running);
+        LoadedProgram program;
+        const QString database = program.dir.file(QStringLiteral("History.sqlite"));
+        {
+            MainWindow form;
+            auto* quickStart = control<QPushButton>(form, "btnHelp");
+            QTest::mouseClick(quickStart, Qt::LeftButton);
+            if (!running)
+                QTest::mouseClick(quickStart, Qt::LeftButton);
+            QVERIFY(QFile::exists(database + QStringLiteral("-wal")));
+            CatchProgramEnd ending;
+            QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, form.endAtOnce());
+            QVERIFY(!QFile::exists(database + QStringLiteral("-wal")));
+            QVERIFY(!QFile::exists(database + QStringLiteral("-shm")));
+        }
+        QFile copy(database); // read from a copy, which leaves no journal of its own behind here
+        const QString copied = program.dir.file(QStringLiteral("copy.sqlite"));
+        QVERIFY(copy.copy(copied));
+        History::Store store(copied);
+        QCOMPARE(store.count(), 1);
+        QCOMPARE(store.openSession().has_value(), running);
+        QVERIFY(program.boxes.shown.isEmpty());
+    }
+
     // Twice pressed: the caption goes ">>", "X", ">>"; btnStart is disabled only in between;
     // Connected follows, FalseConnect stays.
     void quickStartTwice() {
@@ -492,6 +573,27 @@ private slots:
         QVERIFY(boxes.shown.isEmpty());
         delete history;
         Platform::SetBeepHook({});
+    }
+
+    // A session that runs shows in the History window as running, with the time online and the
+    // bill the meter has reached, at its opening and at every tick after.
+    void historyWindowFollowsTheRunningSession() {
+        LoadedProgram program;
+        MainWindow form;
+        QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+        form.on_mPopHistory_triggered();
+        HistoryWindow* history = HistoryWindow::Instance();
+        QVERIFY(history);
+        const QAbstractItemModel* rows = control<QTableView>(*history, "sessionView")->model();
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("running"));
+        QCOMPARE(rows->index(0, 3).data().toString(), QStringLiteral("00:00:01"));
+        QCOMPARE(rows->index(0, 4).data().toString(), QStringLiteral("Rs. 1.26"));
+        SOON_COMPARE_WITHIN(rows->index(0, 3).data().toString(), QStringLiteral("00:00:02"), 3000);
+        QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+        QVERIFY(rows->index(0, 2).data().toString() != QStringLiteral("running"));
+        QVERIFY(program.boxes.shown.isEmpty());
+        delete history;
     }
 
     // The window shows what the meter says: its display texts in the fields, its caption in the

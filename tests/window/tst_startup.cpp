@@ -8,6 +8,7 @@
 #include "history/notifier.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
+#include "support/privatebus.h"
 #include "support/testsupport.h"
 #include "window/mainwindow.h"
 #include "window/trayicon.h"
@@ -26,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,6 +84,19 @@ int childMain(int argc, char** argv, const QByteArray& mode) {
     form.runStartUp();
     fprintf(stdout, "READY\n");
     fflush(stdout);
+    QTimer shown;
+    if (mode == "hidden") {
+        // Hidden where nothing brings it back; "SHOWN" once something has shown it again.
+        form.hide();
+        QObject::connect(&shown, &QTimer::timeout, [&] {
+            if (form.isVisible() && !form.isMinimized()) {
+                fprintf(stdout, "SHOWN\n");
+                fflush(stdout);
+                shown.stop();
+            }
+        });
+        shown.start(20);
+    }
     if (mode == "close") {
         MeterFiles::StoreRunningBill(3.78); // as the bill tick of a running session leaves it
         form.close();
@@ -647,6 +662,38 @@ private slots:
             [&](const History::SessionRecord& r) { ++(r.imported ? importedRows : ownRows); });
         QCOMPARE(importedRows, imported);
         QCOMPARE(ownRows, own);
+    }
+
+    // A second start, after its box, asks the running copy over the session bus to show its
+    // window, which may be hidden where no tray brings it back; a copy that keeps other files
+    // is not asked.
+    void secondStartShowsTheRunningWindow() {
+        PrivateBus bus;
+        if (bus.address.isEmpty())
+            QSKIP("no dbus-daemon for a bus of the test's own");
+        const QMap<QString, QString> env{{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address}};
+        TempProgramDir dir, elsewhere;
+        for (const TempProgramDir* d : {&dir, &elsewhere}) {
+            writeSettings(*d, SettingsFile::DialogDefaults());
+            d->writeMeterFiles("12.6\r\n", "-7\r\n", Header);
+        }
+        Child first(QStringLiteral("hidden"), dir.path(), {}, env);
+        Child other(QStringLiteral("hidden"), elsewhere.path(), {}, env);
+        QVERIFY2(first.waitFor("READY"), first.output.constData());
+        QVERIFY2(other.waitFor("READY"), other.output.constData());
+        QVERIFY(!first.output.contains("SHOWN"));
+
+        Child second(QStringLiteral("hold"), dir.path(), {}, env);
+        QVERIFY(second.finish());
+        QCOMPARE(second.process.exitCode(), 0);
+        QCOMPARE(second.boxes(),
+                 QStringList{"Can't do it!|64|Tolvaro is already running! You cannot run it "
+                             "twice."});
+        QVERIFY2(first.waitFor("SHOWN"), first.output.constData());
+        QCOMPARE(first.process.state(), QProcess::Running);
+        QTest::qWait(300); // the other copy would have shown by now
+        other.output += other.process.readAllStandardOutput();
+        QVERIFY(!other.output.contains("SHOWN"));
     }
 
     // A run of the program holds the lock; a second start shows only the "already running" box and

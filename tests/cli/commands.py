@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""The command line of both programs, run from a fresh program directory for each case.
+
+Usage: commands.py TOLVARO FIX SETTINGS
+Each program is copied in with the shipped settings file beside it, so that it keeps its files
+there, and is started by the name it is installed by (a link named so)."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+VERSION = "2.5.0"
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+
+
+class Programs:
+    def __init__(self, tolvaro, fix, settings):
+        self.dir = tempfile.mkdtemp(prefix="tolvaro-cli-")
+        shutil.copy(tolvaro, os.path.join(self.dir, "Tolvaro"))
+        shutil.copy(fix, os.path.join(self.dir, "fix"))
+        shutil.copy(settings, os.path.join(self.dir, "Tolvaro.ini"))
+        os.symlink("Tolvaro", os.path.join(self.dir, "tolvaro"))
+        os.symlink("fix", os.path.join(self.dir, "tolvaro-fix"))
+
+    def path(self, name):
+        return os.path.join(self.dir, name)
+
+    def run(self, command, *args, stdout=subprocess.PIPE):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env.update(LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen")
+        p = subprocess.run([self.path(command), *args], stdout=stdout, stderr=subprocess.PIPE,
+                           env=env, cwd=self.dir, timeout=20)
+        return p.returncode, (p.stdout or b"").decode(), p.stderr.decode()
+
+    def remove(self):
+        shutil.rmtree(self.dir)
+
+
+def damage(kind):
+    """Puts a file in a state --status cannot read; returns what the reason must name."""
+    def apply(programs):
+        if kind == "total is a folder":
+            os.mkdir(programs.path("Total.txt"))
+            return "Total.txt"
+        if kind == "total not a number":
+            with open(programs.path("Total.txt"), "wb") as f:
+                f.write(b"abc\r\n")
+            return "Total.txt"
+        if kind == "crash file a FIFO":
+            os.mkfifo(programs.path("Crash.qvx"))
+            return "Crash.qvx"
+        raise ValueError(kind)
+    return apply
+
+
+def status_errors(programs_of):
+    """--status --json on a file it cannot read: one JSON object with class "error" and the
+    reason as its text, exit 1; --status alone: nothing on standard output, exit 1."""
+    for kind in ("total is a folder", "total not a number", "crash file a FIFO"):
+        programs = programs_of()
+        try:
+            named = damage(kind)(programs)
+            rc, out, err = programs.run("tolvaro", "--status", "--json")
+            check(rc == 1, f"{kind}: --status --json exit {rc}")
+            check(out.endswith("\n") and out.count("\n") == 1, f"{kind}: not one line: {out!r}")
+            try:
+                obj = json.loads(out)
+            except ValueError:
+                check(False, f"{kind}: no JSON: {out!r}")
+                continue
+            check(obj.get("class") == "error" and obj.get("version") == 1,
+                  f"{kind}: class and version {obj}")
+            check(named in obj.get("text", ""), f"{kind}: the text does not name {named}: {obj}")
+            check(err.startswith("tolvaro: ") and named in err, f"{kind}: stderr {err!r}")
+            rc, out, err = programs.run("tolvaro", "--status")
+            check(rc == 1 and out == "" and named in err, f"{kind}: --status {rc} {out!r} {err!r}")
+        finally:
+            programs.remove()
+
+
+def status_json_version(programs):
+    rc, out, err = programs.run("tolvaro", "--status", "--json")
+    obj = json.loads(out)
+    check(rc == 0 and err == "" and obj["version"] == 1 and obj["class"] == "stopped",
+          f"--status --json: {rc} {obj} {err!r}")
+
+
+def full_device(programs):
+    """Every command that writes to standard output fails on a full device, and says so."""
+    cases = [("tolvaro", "--help"), ("tolvaro", "--version"), ("tolvaro", "--status"),
+             ("tolvaro", "--status", "--json"), ("tolvaro", "--export", "-"),
+             ("tolvaro-fix", "--help"), ("tolvaro-fix", "--version")]
+    for command, *args in cases:
+        with open("/dev/full", "wb") as full:
+            rc, _, err = programs.run(command, *args, stdout=full)
+        check(rc != 0, f"{command} {' '.join(args)} >/dev/full: exit {rc}")
+        check(f"{command}: cannot write to standard output: No space left on device" in err,
+              f"{command} {' '.join(args)} >/dev/full: stderr {err!r}")
+
+
+def command_names(programs):
+    """The messages and the version name the command as it was started."""
+    cases = [  # command, arguments, exit code, stdout, stderr
+        ("tolvaro", ["--version"], 0, f"tolvaro {VERSION}\n", ""),
+        ("Tolvaro", ["--version"], 0, f"Tolvaro {VERSION}\n", ""),
+        ("tolvaro-fix", ["--version"], 0, f"tolvaro-fix {VERSION}\n", ""),
+        ("fix", ["--version"], 0, f"fix {VERSION}\n", ""),
+        ("tolvaro", ["--frobnicate"], 2, "",
+         "tolvaro: Unknown option 'frobnicate'.\nTry 'tolvaro --help' for more information.\n"),
+        ("tolvaro-fix", ["extra"], 2, "",
+         "tolvaro-fix: Unexpected argument 'extra'.\n"
+         "Try 'tolvaro-fix --help' for more information.\n"),
+    ]
+    for command, args, code, out_text, err_text in cases:
+        rc, out, err = programs.run(command, *args)
+        check((rc, out, err) == (code, out_text, err_text),
+              f"{command} {args}: {(rc, out, err)!r}")
+
+
+def export_errors(programs):
+    """--export names the real reason a file cannot be written."""
+    rc, out, err = programs.run("tolvaro", "--export", "/proc/version")
+    check(rc == 1 and out == "", f"--export /proc/version: exit {rc}")
+    check("/proc/version" in err and "No such file or directory" not in err,
+          f"--export /proc/version: {err!r}")
+    rc, _, err = programs.run("tolvaro", "--export", programs.path("no-folder/history.csv"))
+    check(rc == 1 and "No such file or directory" in err, f"--export into no folder: {err!r}")
+
+
+def main(argv):
+    tolvaro, fix, settings = argv[1:4]
+    fresh = lambda: Programs(tolvaro, fix, settings)  # noqa: E731
+    for case in (status_json_version, full_device, command_names, export_errors):
+        programs = fresh()
+        try:
+            case(programs)
+        finally:
+            programs.remove()
+    status_errors(fresh)
+    if failures:
+        print(f"{len(failures)} check(s) failed")
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
