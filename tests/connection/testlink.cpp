@@ -30,6 +30,11 @@ bool PppLink::hangUp() {
     return process.waitForFinished(3000);
 }
 
+bool PppLink::terminate() {
+    process.terminate();
+    return process.waitForFinished(3000);
+}
+
 QByteArray PppLink::answer() {
     while (!process.canReadLine())
         if (!process.waitForReadyRead(10000))

@@ -22,6 +22,8 @@ public:
     qint64 sentBytes();
     // The helper ends and the link vanishes, as after a hang-up.
     bool hangUp();
+    // The same on SIGTERM.
+    bool terminate();
 
 private:
     QByteArray answer();
