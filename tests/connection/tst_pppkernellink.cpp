@@ -7,7 +7,6 @@
 #include "platform/platform.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,7 +18,6 @@
 #include <memory>
 #include <net/if.h>
 #include <poll.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
