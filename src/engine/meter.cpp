@@ -99,7 +99,7 @@ void Meter::tick() {
         current.seconds = current.counter - Tariff::PulseSeconds();
         setDisplayText(timeShown, formatDuration(current.seconds));
         setDisplayText(total, MoneyText::TotalText(files.total().value() + current.bill));
-        bytes.tick(sources->CurrentLink().index);
+        bytes.tick(bytes.nextTickReads() ? sources->CurrentLink().index : 0);
         takeBytes();
         if (settings.BillInTitle == 1) {
             setCaption(billShown);

@@ -27,6 +27,12 @@ public:
     // link's last figures and a status query stay exact whatever it is; what waits is the
     // running count that the session's ticks carry.
     void setReadingInterval(int ticks) { readingInterval = qMax(1, ticks); }
+    // Whether the next tick reads the counters, and so needs the link's index: a tick that
+    // does not is spared asking the connection sources for it.
+    bool nextTickReads() const {
+        return sessionRunning &&
+               (bytes.known() ? ticksSinceReading + 1 >= readingInterval : linkExpected);
+    }
     // A link went away with these last figures.
     void linkRemoved(int index, LinkCounters last);
     // The kernel told of a change of a link (down, say) with its counters: a reading of the
