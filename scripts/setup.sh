@@ -19,6 +19,8 @@ test_packages=(xvfb xauth x11-utils xdotool openbox trayer imagemagick dbus dbus
                strace lintian man-db fonts-dejavu-core
                # the package installed into a fresh Debian (ctest -L package)
                debootstrap
+               # the window under a headless Wayland compositor without a tray
+               weston qt6-wayland
                # the history's fault tests put an SQLite VFS of their own in front of the default
                libsqlite3-dev
                # the sanitized build and the fuzzers: Clang, its runtimes, the symbolizer

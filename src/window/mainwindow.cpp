@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/windowing.h"
 #include "window/trayicon.h"
+#include "window/traypresence.h"
 
 #include <QAction>
 #include <QEvent>
@@ -459,12 +460,12 @@ void MainWindow::restoreWindow() {
 void MainWindow::hideToTray() {
     if (TrayIcon::IconReachable()) {
         hide();
-        if (!trayWatch) {
-            trayWatch = new QTimer(this);
-            trayWatch->setInterval(1000);
-            connect(trayWatch, &QTimer::timeout, this, &MainWindow::checkTrayWhileHidden);
+        if (!trayPresence) {
+            trayPresence = new TrayPresence(this);
+            // Looked at once the toolkit has handled the event that may tell of the change.
+            connect(trayPresence, &TrayPresence::mayHaveChanged, this,
+                    &MainWindow::checkTrayWhileHidden, Qt::QueuedConnection);
         }
-        trayWatch->start();
     } else if (!isMinimized()) {
         setWindowState(windowState() | Qt::WindowMinimized); // the taskbar keeps it in reach
     }
@@ -473,12 +474,8 @@ void MainWindow::hideToTray() {
 // A tray that ends (it crashed, the desktop changed) takes the hidden window's only way back
 // with it: the window then comes back minimised, on the taskbar.
 void MainWindow::checkTrayWhileHidden() {
-    if (isVisible()) {
-        trayWatch->stop();
-    } else if (!TrayIcon::IconReachable()) {
-        trayWatch->stop();
+    if (!isVisible() && !TrayIcon::IconReachable())
         showMinimizedWhenOnline();
-    }
 }
 
 void MainWindow::offerShowWindow() {

@@ -12,7 +12,7 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QPushButton;
-class QTimer;
+class TrayPresence;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -109,6 +109,6 @@ private:
     QAction* mPopExit = nullptr;
     QAction* mPopLogin = nullptr;
     QAction* mPopHistory = nullptr;
-    QTimer* trayWatch = nullptr; // while hidden: whether the tray is still there
-    bool fontsSet = false;       // the controls' fonts are set when the window first shows
+    TrayPresence* trayPresence = nullptr; // says when the tray may have come or gone
+    bool fontsSet = false;                // the controls' fonts are set when the window first shows
 };
