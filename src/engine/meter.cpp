@@ -214,9 +214,9 @@ void Meter::startSession() {
 }
 
 void Meter::takeBytes() {
-    const std::optional<LinkCounters> total = bytes.total();
-    current.bytesReceived = total ? std::optional<quint64>(total->received) : std::nullopt;
-    current.bytesSent = total ? std::optional<quint64>(total->sent) : std::nullopt;
+    const std::optional<LinkCounters> carried = bytes.total();
+    current.bytesReceived = carried ? std::optional<quint64>(carried->received) : std::nullopt;
+    current.bytesSent = carried ? std::optional<quint64>(carried->sent) : std::nullopt;
 }
 
 QString Meter::sessionKey() const {
