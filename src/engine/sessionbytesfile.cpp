@@ -20,10 +20,10 @@ std::optional<SessionBytes::State> Parse(const QByteArray& bytes) {
         return {};
     bool ok = true;
     const auto number = [&](const QByteArray& field) {
-        // Plain digits only: no sign, no blanks.
-        const bool digits = !field.isEmpty() && std::all_of(field.begin(), field.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        });
+        // Plain digits only, as the writer writes them: no sign, no blanks, no leading zeros.
+        const bool digits =
+            !field.isEmpty() && (field.size() == 1 || field.front() != '0') &&
+            std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
         bool inRange = false;
         const quint64 value = field.toULongLong(&inRange);
         ok = ok && digits && inRange;

@@ -134,6 +134,7 @@ void TestSessionBytes::stateRecord_data() {
     QTest::newRow("not a number") << QByteArray("bytes 7 1e3 200 300 400\n") << false;
     QTest::newRow("beyond 64 bits") << QByteArray("bytes 3 18446744073709551616 1 2 3\n") << false;
     QTest::newRow("index too large") << QByteArray("bytes 2147483648 1 2 3 4\n") << false;
+    QTest::newRow("leading zero") << QByteArray("bytes 7 0100 200 300 400\n") << false;
     QTest::newRow("two blanks") << QByteArray("bytes 7  100 200 300 400\n") << false;
     QTest::newRow("carriage return") << QByteArray("bytes 7 100 200 300 400\r\n") << false;
 }
