@@ -2,6 +2,7 @@
 #include "data/meterfiles.h"
 #include "data/meterstatus.h"
 #include "engine/linkcounters.h"
+#include "engine/quotecommand.h"
 #include "engine/sessionbytesfile.h"
 #include "history/csvexport.h"
 #include "platform/platform.h"
@@ -37,10 +38,11 @@ public:
 // What the command line asks for. It is parsed before any application object exists, so
 // that only the window needs a display.
 struct Request {
-    enum Action { Window, Help, Version, Status, Export } action = Window;
+    enum Action { Window, Help, Version, Status, Export, Quote } action = Window;
     bool json = false;
     bool minimized = false;
     QString exportTo; // a file, or "-" for standard output
+    QuoteCommand quote;
 };
 
 class CommandLine {
@@ -49,7 +51,8 @@ public:
         parser.setApplicationDescription(
             QStringLiteral("Meters what a time-billed dial-up connection costs while you are "
                            "online. Without options it opens its window."));
-        parser.addOptions({help, version, status, json, minimized, exportTo});
+        parser.addOptions(
+            {help, version, status, json, minimized, exportTo, quote, quoteFrom, quoteFor, bytes});
     }
 
     // False, with errorText(), for an unknown option or one that makes no sense here.
@@ -64,8 +67,16 @@ public:
         if (!parser.positionalArguments().isEmpty())
             error = QStringLiteral("Unexpected argument '%1'.")
                         .arg(parser.positionalArguments().constFirst());
-        else if (parser.isSet(json) && !parser.isSet(status))
-            error = QStringLiteral("--json goes with --status.");
+        else if (parser.isSet(json) && !parser.isSet(status) && !parser.isSet(quote))
+            error = QStringLiteral("--json goes with --status or --quote.");
+        else if (parser.isSet(quote) &&
+                 (parser.isSet(status) || parser.isSet(exportTo) || parser.isSet(minimized)))
+            error = QStringLiteral("--quote goes alone.");
+        else if (parser.isSet(quote) && (!parser.isSet(quoteFrom) || !parser.isSet(quoteFor)))
+            error = QStringLiteral("--quote needs --from and --for.");
+        else if (!parser.isSet(quote) &&
+                 (parser.isSet(quoteFrom) || parser.isSet(quoteFor) || parser.isSet(bytes)))
+            error = QStringLiteral("--from, --for and --bytes go with --quote.");
         else if (parser.isSet(minimized) &&
                  (parser.isSet(status) || parser.isSet(help) || parser.isSet(version)))
             error = QStringLiteral("--minimized goes with the window only.");
@@ -77,7 +88,10 @@ public:
                          : parser.isSet(version)  ? Request::Version
                          : parser.isSet(status)   ? Request::Status
                          : parser.isSet(exportTo) ? Request::Export
+                         : parser.isSet(quote)    ? Request::Quote
                                                   : Request::Window;
+        request.quote = {parser.value(quote), parser.value(quoteFrom), parser.value(quoteFor),
+                         parser.value(bytes), parser.isSet(json)};
         request.exportTo = parser.value(exportTo);
         request.json = parser.isSet(json);
         request.minimized = parser.isSet(minimized);
@@ -101,12 +115,28 @@ private:
                        "the total, in one line; works beside a running copy.")};
     QCommandLineOption json{QStringLiteral("json"),
                             QStringLiteral("With --status: the same as one JSON object, for "
-                                           "status bars.")};
+                                           "status bars. With --quote: the quote as JSON.")};
     QCommandLineOption exportTo{
         QStringLiteral("export"),
         QStringLiteral("Writes the session history as CSV to FILE (whole or not at all), or to "
                        "standard output for -; works beside a running copy."),
         QStringLiteral("FILE")};
+    QCommandLineOption quote{
+        QStringLiteral("quote"),
+        QStringLiteral("Prints the bill of a session under the tariff FILE (a ruleset file, or "
+                       "the name of one in the Tariffs folder) that starts --from and lasts "
+                       "--for, as the crash-protection file holds a bill; with --json, the bill, "
+                       "the fee, the minimum and the units by the rule that priced them."),
+        QStringLiteral("FILE")};
+    QCommandLineOption quoteFrom{QStringLiteral("from"),
+                                 QStringLiteral("With --quote: the local start."),
+                                 QStringLiteral("YYYY-MM-DDTHH:MM:SS")};
+    QCommandLineOption quoteFor{QStringLiteral("for"),
+                                QStringLiteral("With --quote: the seconds online."),
+                                QStringLiteral("SECONDS")};
+    QCommandLineOption bytes{QStringLiteral("bytes"),
+                             QStringLiteral("With --quote: the bytes the session carried."),
+                             QStringLiteral("N")};
     QCommandLineOption minimized{
         QStringLiteral("minimized"),
         QStringLiteral("Starts with the window hidden in the tray (minimised where there is "
@@ -165,6 +195,13 @@ int showVersion() {
                                                                                                : 1;
 }
 
+int quoteSession(const QuoteCommand& command) {
+    const QuoteCommandOutput output = runQuoteCommand(command, QTimeZone::systemTimeZone());
+    std::fputs(output.out.toLocal8Bit().constData(), stdout);
+    std::fputs(output.err.toLocal8Bit().constData(), stderr);
+    return output.exitCode;
+}
+
 int showStatus(bool json) {
     try {
         MeterStatus::Status status = MeterStatus::Read();
@@ -220,8 +257,8 @@ void holdBackMessages(QtMsgType type, const QMessageLogContext&, const QString& 
         return;
     }
     const QString display = qEnvironmentVariable("DISPLAY");
-    printError(QStringLiteral("no display to show the window on (%1); --status, --export, --help "
-                              "and --version work without one.")
+    printError(QStringLiteral("no display to show the window on (%1); --status, --export, "
+                              "--quote, --help and --version work without one.")
                    .arg(display.isEmpty() ? QStringLiteral("DISPLAY is not set")
                                           : QStringLiteral("DISPLAY=") + display));
     ::_exit(1);
@@ -292,6 +329,8 @@ int main(int argc, char** argv) {
         return showStatus(request.json);
     case Request::Export:
         return exportHistory(request.exportTo);
+    case Request::Quote:
+        return quoteSession(request.quote);
     case Request::Window:
         break;
     }

@@ -3,24 +3,21 @@
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
 #include "dialog/dialogsettings.h"
+#include "platform/fileopener.h"
 #include "platform/platform.h"
 #include "platform/windowing.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QStandardPaths>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -134,54 +131,6 @@ QCheckBox* check(QWidget* parent, const char* name, const char* caption, int top
 
 void tell(const QString& text) {
     Platform::MsgBox(text, Platform::Buttons::Ok, Platform::Icon::Exclamation, DialogTitle);
-}
-
-void tellNoViewer(const QString& path) {
-    tell(QStringLiteral("No program could be started to show the log %1.\nInstall xdg-open "
-                        "(package xdg-utils) or a text editor that opens text files.")
-             .arg(path));
-}
-
-// The desktop's opener for the file, started without a shell and without waiting; the path
-// travels as one file URL, whatever characters it holds. The opener reports its failures (no
-// application for text files, a missing file, an editor that cannot start) only by its exit
-// code, so it is watched to its end. It has no owner: neither the dialog's end nor the
-// program's may kill it, or the editor it is starting.
-void showLogInViewer(const QString& path) {
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty()) {
-        tellNoViewer(path);
-        return;
-    }
-    auto* process = new QProcess;
-    process->setProgram(opener);
-    process->setArguments({QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded())});
-    // No pipes that an editor started by the opener could inherit and write into after the
-    // opener is gone.
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, path](auto error) {
-        if (error != QProcess::FailedToStart)
-            return; // the end follows as finished()
-        tellNoViewer(path);
-        process->deleteLater();
-    });
-    QObject::connect(
-        process, &QProcess::finished, process,
-        [process, path, opener](int code, QProcess::ExitStatus status) {
-            process->deleteLater();
-            if (status == QProcess::NormalExit && code == 0)
-                return;
-            const QString missing =
-                QFile::exists(path) ? QString() : QStringLiteral("\nThe log does not exist.");
-            tell(QStringLiteral("The log %1 could not be shown: %2 ended with an error (%3).%4\n"
-                                "Set a text editor as the desktop's application for text files.")
-                     .arg(path, opener,
-                          status == QProcess::NormalExit ? QStringLiteral("exit code %1").arg(code)
-                                                         : QStringLiteral("it crashed"),
-                          missing));
-        });
-    process->start();
 }
 
 } // namespace
@@ -359,7 +308,7 @@ void SettingsDialog::on_Check3_stateChanged() {
 }
 
 void SettingsDialog::on_Command1_clicked() {
-    showLogInViewer(MeterFiles::LogPath());
+    FileOpener::openTextFile(MeterFiles::LogPath(), QStringLiteral("log"), DialogTitle);
 }
 
 void SettingsDialog::on_Command2_clicked() {

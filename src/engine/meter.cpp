@@ -7,6 +7,7 @@
 #include "data/settingsfile.h"
 #include "engine/connectionsources.h"
 #include "engine/tariff.h"
+#include "engine/tariffchoice.h"
 #include "platform/platform.h"
 
 #include <QTimer>
@@ -86,19 +87,29 @@ void Meter::tick() {
     Platform::Guard([&] {
         const Settings& settings = SettingsFile::settings; // read afresh at every step
         current.counter += 1;
-        const double pulse = Tariff::PulseSeconds();
-        const double pulsesBegun = Tariff::IntegerDivide(current.counter, pulse);
-        if (settings.BeepOnIncrease == 1 && current.counter / pulse == pulsesBegun &&
-            !beepedInDelivery) {
+        const double billBefore = current.bill;
+        // A ruleset's units are its own: the beep sounds when the bill grows, after the first
+        // tick, and the time shown does not follow the Settings dialog's pulse.
+        bool increase = false;
+        if (ruleset) {
+            current.bill = sessionBill(current.counter);
+            increase = current.bill > billBefore && current.counter - counterAtStart > 1;
+        } else {
+            const double pulse = Tariff::PulseSeconds();
+            increase = current.counter / pulse == Tariff::IntegerDivide(current.counter, pulse);
+        }
+        if (settings.BeepOnIncrease == 1 && increase && !beepedInDelivery) {
             Platform::Beep();
             beepedInDelivery = true;
         }
-        current.bill = billFor(current.counter);
-        setDisplayText(billShown, MoneyText::BillText(current.bill));
+        if (!ruleset)
+            current.bill = billFor(current.counter);
+        setDisplayText(billShown, billTextOf(current.bill));
         files.storeRunningBill(current.bill);
-        current.seconds = current.counter - Tariff::PulseSeconds();
+        current.seconds =
+            ruleset ? current.counter - counterAtStart : current.counter - Tariff::PulseSeconds();
         setDisplayText(timeShown, formatDuration(current.seconds));
-        setDisplayText(total, MoneyText::TotalText(files.total().value() + current.bill));
+        setDisplayText(total, totalTextOf(files.total().value() + current.bill));
         bytes.tick(bytes.nextTickReads() ? sources->CurrentLink().index : 0);
         takeBytes();
         if (settings.BillInTitle == 1) {
@@ -194,6 +205,7 @@ void Meter::startSession() {
     emit sessionStateChanged();
     current.counter = Tariff::PulseSeconds();
     current.started = Platform::Now();
+    chooseTariff();
     // The baseline of the link's counters, and their record, before the start is written: a
     // status query never finds a session with an earlier session's record.
     bytes.setRecordPath(Locations::DataFile(Locations::SessionBytesName));
@@ -201,8 +213,9 @@ void Meter::startSession() {
     takeBytes();
     // The start record and the first tick's bill go to the files together, so that a session
     // in the log always has a bill to stop or to recover.
-    MeterFiles::StartSession(billFor(current.counter + 1), sessionKey());
-    files.billStored(billFor(current.counter + 1));
+    const double firstBill = sessionBill(current.counter + 1);
+    MeterFiles::StartSession(firstBill, sessionKey());
+    files.billStored(firstBill);
     current.startedMonotonicMs = Platform::MonotonicMs();
     ticksRun = 1; // the tick run right here
     billTick->start(1000);
@@ -211,6 +224,53 @@ void Meter::startSession() {
     if (billTick->isActive())
         aimBillTimer();
     emit sessionStarted(current);
+    // Told once the session runs: a tariff file that cannot be read never stops the meter.
+    if (!current.tariffProblem.isEmpty())
+        ask(QStringLiteral("The tariff file chosen for this session cannot be read:\n%1\nThis "
+                           "session is priced by the tariff of the Settings dialog.")
+                .arg(current.tariffProblem),
+            Platform::Buttons::Ok, Platform::Icon::Exclamation, WindowCaption);
+}
+
+void Meter::chooseTariff() {
+    ruleset.reset();
+    current.tariff.clear();
+    current.tariffProblem.clear();
+    current.tariffSymbol.clear();
+    current.tariffSymbolAfter = false;
+    counterAtStart = current.counter;
+    const QString file = TariffChoice::load().fileFor(current.how == StartKind::Automatic,
+                                                      sources->CurrentLink().name);
+    if (file.isEmpty())
+        return;
+    const RulesetRead read = TariffChoice::readFile(file);
+    if (!read.ok()) {
+        current.tariffProblem = read.message();
+        return;
+    }
+    ruleset.emplace(read.ruleset, current.started, QTimeZone::systemTimeZone());
+    current.tariff = read.ruleset.name;
+    const Settings& settings = SettingsFile::settings;
+    current.tariffSymbol = read.ruleset.currencySymbol.value_or(settings.CurrencySymbol);
+    current.tariffSymbolAfter = read.ruleset.currencySuffix.value_or(settings.CurrencySuffix);
+}
+
+double Meter::sessionBill(double counter) {
+    if (!ruleset)
+        return billFor(counter);
+    return ruleset->billAt(qint64(counter - counterAtStart));
+}
+
+QString Meter::billTextOf(double amount) const {
+    if (!ruleset)
+        return MoneyText::BillText(amount);
+    return MoneyText::BillText(amount, current.tariffSymbol, current.tariffSymbolAfter);
+}
+
+QString Meter::totalTextOf(double amount) const {
+    if (!ruleset)
+        return MoneyText::TotalText(amount);
+    return MoneyText::TotalText(amount, current.tariffSymbol, current.tariffSymbolAfter);
 }
 
 void Meter::takeBytes() {

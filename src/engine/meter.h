@@ -7,6 +7,7 @@
 // their own. Questions go through Platform::MsgBox, whose real box the user interface supplies.
 #pragma once
 
+#include "engine/rulesetpricer.h"
 #include "engine/sessionbytecounter.h"
 #include "engine/tickfiles.h"
 #include "platform/platform.h"
@@ -14,6 +15,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class ConnectionSources;
 class QTimer;
@@ -38,6 +40,13 @@ public:
         // a known link (a quick start), which is not the same as 0.
         std::optional<quint64> bytesReceived;
         std::optional<quint64> bytesSent;
+        // The ruleset's name when one prices the session; empty for the Settings dialog's
+        // tariff. When the chosen ruleset could not be read at the start, why not (its file,
+        // line and reason): the Settings dialog's tariff prices the session instead.
+        QString tariff;
+        QString tariffProblem;
+        QString tariffSymbol; // the currency while the ruleset meters
+        bool tariffSymbolAfter = false;
     };
 
     explicit Meter(QObject* parent = nullptr);
@@ -125,6 +134,15 @@ private:
                          const QString& title);
     // IsConnected, with its failure shown as the error box.
     bool isConnected();
+    // The ruleset chosen for the session starting (its connection's when it starts by itself,
+    // else the default), read now and kept to the session's end.
+    void chooseTariff();
+    // The bill when the counter stands at `counter`: by the session's ruleset, or each pulse
+    // of the Settings dialog's tariff begun.
+    double sessionBill(double counter);
+    // The money texts with the ruleset's currency while it meters.
+    QString billTextOf(double amount) const;
+    QString totalTextOf(double amount) const;
     void setDisplayText(QString& field, const QString& text);
     void setCaption(const QString& text);
     void setTooltip(const QString& text);
@@ -141,6 +159,8 @@ private:
     SessionByteCounter bytes; // the session's bytes, and the record of them for --status
     void takeBytes();         // into the session, from the counter
     StartKind nextStart = StartKind::ByHand; // how the session being started was asked for
+    std::optional<RulesetPricer> ruleset;    // the session's ruleset, if one prices it
+    double counterAtStart = 0;               // the counter at the start, for the ruleset
 
     QString total, billShown, timeShown, captionShown, tooltipShown;
 

@@ -161,6 +161,7 @@ private:
 struct LastTexts {
     Text symbol;
     Text connection;
+    Text tariff;
 };
 
 void appendRow(QByteArray& out, const SessionRecord& s, LastTexts& last) {
@@ -189,6 +190,7 @@ void appendRow(QByteArray& out, const SessionRecord& s, LastTexts& last) {
     row.text(s.connection, last.connection);
     row.word(s.ended == HowEnded::Open ? "running" : WordText(s.ended));
     row.word(s.imported ? "yes" : "no");
+    row.text(s.tariff, last.tariff);
     // A running session's bytes are known when it ends, as its bill is.
     row.count(open ? std::nullopt : s.bytesReceived);
     row.count(open ? std::nullopt : s.bytesSent);
@@ -198,7 +200,7 @@ void appendRow(QByteArray& out, const SessionRecord& s, LastTexts& last) {
 
 QByteArray CsvHeader() {
     return "start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
-           "pulse_seconds,started,connection,ended,imported,bytes_received,bytes_sent\r\n";
+           "pulse_seconds,started,connection,ended,imported,tariff,bytes_received,bytes_sent\r\n";
 }
 
 QByteArray CsvRow(const SessionRecord& s) {

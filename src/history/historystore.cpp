@@ -45,7 +45,9 @@ const char* const migrations[] = {
      "ALTER TABLE sessions ADD COLUMN end_known INTEGER NOT NULL DEFAULT 1;"
      "UPDATE sessions SET end_known = 0 WHERE imported = 1 AND end_utc = start_utc"
      " AND seconds = 0 AND ended_how IN ('recovered', 'declined', 'damaged crash file');"),
-    // 5: the bytes each session's link carried, NULL where they are not known.
+    // 5: the name of the ruleset that priced each session.
+    "ALTER TABLE sessions ADD COLUMN tariff TEXT NOT NULL DEFAULT '';",
+    // 6: the bytes each session's link carried, NULL where they are not known.
     ("ALTER TABLE sessions ADD COLUMN bytes_received INTEGER;"
      "ALTER TABLE sessions ADD COLUMN bytes_sent INTEGER;"),
 };
@@ -53,7 +55,7 @@ static_assert(std::size(migrations) == Store::SchemaVersion);
 
 const char* const columns = "id, start_utc, start_offset, end_utc, end_offset, seconds, bill,"
                             " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how,"
-                            " connection, ended_how, imported, session_key, end_known,"
+                            " connection, ended_how, imported, session_key, end_known, tariff,"
                             " bytes_received, bytes_sent";
 
 QVariant optional(const std::optional<double>& value) {
@@ -98,8 +100,9 @@ SessionRecord fromRow(const QSqlQuery& q) {
     s.imported = q.value(14).toBool();
     s.key = q.value(15).toString();
     s.endKnown = q.value(16).toBool();
-    s.bytesReceived = bytes(q.value(17));
-    s.bytesSent = bytes(q.value(18));
+    s.tariff = q.value(17).toString();
+    s.bytesReceived = bytes(q.value(18));
+    s.bytesSent = bytes(q.value(19));
     return s;
 }
 
@@ -251,14 +254,15 @@ void Store::insert(const SessionRecord& s, qint64* id) {
     q.prepare(QStringLiteral(
         "INSERT INTO sessions (start_utc, start_offset, end_utc, end_offset, seconds, bill,"
         " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how, connection,"
-        " ended_how, imported, session_key, end_known, bytes_received, bytes_sent)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " ended_how, imported, session_key, end_known, tariff, bytes_received, bytes_sent)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant& v :
          {QVariant(s.startUtc), QVariant(s.startOffset), QVariant(s.endUtc), QVariant(s.endOffset),
           QVariant(s.seconds), QVariant(s.bill), optional(s.unitsPerPulse),
           optional(s.pulseSeconds), text(s.symbol), QVariant(s.symbolAfter ? 1 : 0),
           text(Word(s.how)), text(s.connection), text(Word(s.ended)), QVariant(s.imported ? 1 : 0),
-          text(s.key), QVariant(s.endKnown ? 1 : 0), bytes(s.bytesReceived), bytes(s.bytesSent)})
+          text(s.key), QVariant(s.endKnown ? 1 : 0), text(s.tariff), bytes(s.bytesReceived),
+          bytes(s.bytesSent)})
         q.addBindValue(v);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
@@ -328,6 +332,17 @@ void Store::completeAs(const SessionRecord& s) {
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
     longest = std::max(longest, s.endUtc - s.startUtc);
+}
+
+QStringList Store::connections() const {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    QStringList names;
+    if (!q.exec(QStringLiteral("SELECT DISTINCT connection FROM sessions WHERE connection <> ''"
+                               " ORDER BY connection")))
+        fail(QStringLiteral("cannot be read"), q.lastError().text());
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
 }
 
 void Store::setConnection(qint64 id, const QString& connection) {
@@ -491,8 +506,8 @@ void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys
     static const QString sql =
         QStringLiteral("SELECT id, start_utc, start_offset, end_utc, end_offset, seconds, bill,"
                        " units_per_pulse, pulse_seconds, symbol, connection, %3,"
-                       " symbol_after + 2 * imported + 4 * end_known, %1, %2, bytes_received,"
-                       " bytes_sent FROM sessions ORDER BY start_utc, id")
+                       " symbol_after + 2 * imported + 4 * end_known, %1, %2, tariff,"
+                       " bytes_received, bytes_sent FROM sessions ORDER BY start_utc, id")
             .arg(wordNumberSql("started_how", {HowStarted::Automatic, HowStarted::ByHand,
                                                HowStarted::QuickStart, HowStarted::Unknown}),
                  wordNumberSql("ended_how", {HowEnded::Open, HowEnded::Stopped, HowEnded::Recovered,
@@ -521,8 +536,9 @@ void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys
         s.endKnown = flags & 4;
         s.how = HowStarted(q.value(13).toInt());
         s.ended = HowEnded(q.value(14).toInt());
-        s.bytesReceived = bytes(q.value(15));
-        s.bytesSent = bytes(q.value(16));
+        s.tariff = q.value(15).toString();
+        s.bytesReceived = bytes(q.value(16));
+        s.bytesSent = bytes(q.value(17));
         visit(s);
     }
 }

@@ -13,6 +13,7 @@
 #include "history/statistics.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QSqlError;
@@ -45,7 +46,7 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
 
     // True when this opening created the file.
     bool created() const { return wasCreated; }
@@ -99,6 +100,8 @@ public:
                  Keys keys = Keys::Read) const;
     qint64 count() const;
     bool isEmpty() const;
+    // The connections sessions have run on, each once, by name.
+    QStringList connections() const;
 
     // Gives back the memory of the pages read for a window that has closed.
     void releaseMemory();

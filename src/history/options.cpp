@@ -1,9 +1,11 @@
 #include "history/options.h"
 
 #include "data/filestamp.h"
+#include "data/inigroup.h"
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/numberrecord.h"
+#include "data/safefile.h"
 #include "data/settingsfile.h"
 #include "platform/platform.h"
 
@@ -150,7 +152,10 @@ Options Load() {
 }
 
 void Save(const Options& options) {
-    MeterFiles::WriteWholeFile(OptionsPath(), FileBytes(options));
+    // The file holds other parts' groups too (the tariffs'): only this one is rewritten.
+    QByteArray old;
+    SafeFile::ReadHead(OptionsPath(), 1024 * 1024, &old);
+    MeterFiles::WriteWholeFile(OptionsPath(), IniGroup::Replaced(old, group, FileBytes(options)));
 }
 
 } // namespace HistoryOptions

@@ -5,7 +5,7 @@
 namespace History {
 
 void Recorder::started(const QDateTime& at, HowStarted how, const QString& connection,
-                       const QString& key, double firstBill) {
+                       const QString& key, double firstBill, const SessionTariff& tariff) {
     if (std::optional<SessionRecord> made = store.sessionByKey(key)) {
         session = *made;
         return;
@@ -20,10 +20,19 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     session.bill = firstBill;
     session.setStart(at);
     session.setEnd(at);
-    session.unitsPerPulse = SettingsFile::ToNumber(settings.UnitsPerPulse);
-    session.pulseSeconds = SettingsFile::PulseSeconds(settings);
-    session.symbol = settings.CurrencySymbol;
-    session.symbolAfter = settings.CurrencySuffix;
+    if (tariff.ruleset) {
+        // A ruleset has no pulse: the units per pulse and its length stay unknown.
+        session.symbol = tariff.symbol;
+        session.symbolAfter = tariff.symbolAfter;
+        session.tariff = tariff.name;
+    } else {
+        session.unitsPerPulse = SettingsFile::ToNumber(settings.UnitsPerPulse);
+        session.pulseSeconds = SettingsFile::PulseSeconds(settings);
+        session.symbol = settings.CurrencySymbol;
+        session.symbolAfter = settings.CurrencySuffix;
+        if (!tariff.problem.isEmpty())
+            session.tariff = QStringLiteral("(Settings tariff: %1)").arg(tariff.problem);
+    }
     session.how = how;
     session.connection = connection;
     session.id = store.add(session);

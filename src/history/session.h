@@ -37,6 +37,9 @@ struct SessionRecord {
     bool symbolAfter = false;
     HowStarted how = HowStarted::ByHand;
     QString connection; // the PPP link's name or NetworkManager's connection id, if known
+    // The ruleset that priced the session by its name; empty for the Settings dialog's tariff,
+    // which stands in, with the reason in parentheses, for a ruleset that could not be read.
+    QString tariff;
     HowEnded ended = HowEnded::Open;
     bool imported = false;
     QString key; // the meter's name for the session (its start instant), empty if imported
@@ -49,6 +52,17 @@ struct SessionRecord {
     QDateTime end() const;
     void setStart(const QDateTime& at);
     void setEnd(const QDateTime& at);
+};
+
+// The tariff a session starts with, as the meter tells it: a ruleset's name and currency, or
+// the Settings dialog's tariff (ruleset false), perhaps standing in for one that could not be
+// read (problem).
+struct SessionTariff {
+    bool ruleset = false;
+    QString name;
+    QString symbol;
+    bool symbolAfter = false;
+    QString problem;
 };
 
 } // namespace History

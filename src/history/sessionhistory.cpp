@@ -198,8 +198,14 @@ void SessionHistory::takePart(const MeterFiles::Transaction& t) {
                 at = Platform::Now();
             const ConnectionSources::Link link =
                 live ? meter.connection().CurrentLink() : ConnectionSources::Link{};
+            History::SessionTariff tariff;
+            if (live) {
+                const Meter::Session& s = meter.session();
+                tariff = {!s.tariff.isEmpty(), s.tariff, s.tariffSymbol, s.tariffSymbolAfter,
+                          s.tariffProblem};
+            }
             rows->started(at, live ? howStarted(meter.session().how) : History::HowStarted::Unknown,
-                          link.name, t.sessionKey, t.bill);
+                          link.name, t.sessionKey, t.bill, tariff);
             if (live)
                 watch->sessionStarted(link.activeConnection);
             break;

@@ -36,6 +36,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
 QPointer<HistoryWindow> instance;
@@ -85,6 +87,7 @@ QString periodName(const History::Period& p, HistoryWindow::TotalsPer per) {
     case HistoryWindow::PerMonth:
         return QLocale().toString(p.start.date(), QStringLiteral("MMMM yyyy"));
     case HistoryWindow::PerBillingPeriod:
+    case HistoryWindow::PerTariff:
         break;
     }
     return QStringLiteral("%1 to %2")
@@ -199,8 +202,12 @@ HistoryWindow::HistoryWindow(History::Store& s, QWidget* parent) : QWidget(paren
                          QStringLiteral("Export the whole history to CSV"));
     closeButton = named(new QPushButton(QStringLiteral("Close")), "closeButton",
                         QStringLiteral("Close the History window"));
+    tariffsButton = named(new QPushButton(QStringLiteral("T&ariffs...")), "tariffsButton",
+                          QStringLiteral("Show the tariffs"));
+    connect(tariffsButton, &QPushButton::clicked, this, &HistoryWindow::tariffsRequested);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exportButton);
+    buttons->addWidget(tariffsButton);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
     connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
@@ -264,10 +271,10 @@ QWidget* HistoryWindow::createSessionsTab() {
 QWidget* HistoryWindow::createTotalsTab() {
     auto* page = new QWidget;
     totalsPer = named(new QComboBox, "totalsPer");
-    totalsPer->addItems({QStringLiteral("Per day of the month"),
-                         QStringLiteral("Per week of the month"),
-                         QStringLiteral("Per month of the year"),
-                         QStringLiteral("Per billing period of the year")});
+    totalsPer->addItems(
+        {QStringLiteral("Per day of the month"), QStringLiteral("Per week of the month"),
+         QStringLiteral("Per month of the year"), QStringLiteral("Per billing period of the year"),
+         QStringLiteral("Per tariff of the month")});
     connect(totalsPer, &QComboBox::currentIndexChanged, this, &HistoryWindow::showTotals);
     totalsTable = named(new QTableWidget(0, 6), "totalsTable", QStringLiteral("Totals"));
     totalsTable->setHorizontalHeaderLabels({QStringLiteral("Period"), QStringLiteral("Sessions"),
@@ -576,6 +583,10 @@ void HistoryWindow::showSummary() {
 void HistoryWindow::showTotals() {
     totalsStale = false;
     const auto per = TotalsPer(totalsPer->currentIndex());
+    if (per == PerTariff) {
+        showTariffTotals();
+        return;
+    }
     const int startDay = shownStartDay;
     std::vector<History::Period> periods;
     std::vector<Sums> totals;
@@ -602,6 +613,8 @@ void HistoryWindow::showTotals() {
              d.year() <= first.year(); d = d.addMonths(1))
             periods.push_back(History::BillingPeriodOf(d, startDay));
         break;
+    case PerTariff: // shown above
+        break;
     }
     if (totals.empty()) // weeks and billing periods: the database adds them up
         for (const History::Period& p : periods)
@@ -609,18 +622,7 @@ void HistoryWindow::showTotals() {
     totalsTable->setRowCount(int(periods.size()) + 1);
     Sums sum;
     const auto setRow = [this](int row, const QString& name, const Sums& s) {
-        const QString cells[] = {name,
-                                 QString::number(s.totals.sessions),
-                                 Budget::DurationText(s.totals.seconds),
-                                 s.money.text(),
-                                 dataText(s.totals, s.totals.received),
-                                 dataText(s.totals, s.totals.sent)};
-        for (int c = 0; c < 6; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            if (c > 0)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            totalsTable->setItem(row, c, item);
-        }
+        setTotalsRow(row, name, s);
     };
     for (size_t i = 0; i < periods.size(); ++i) {
         sum += totals[i];
@@ -633,6 +635,48 @@ void HistoryWindow::showTotals() {
     bold.setBold(true);
     for (int c = 0; c < 6; ++c)
         totalsTable->item(int(periods.size()), c)->setFont(bold);
+}
+
+// The month's sums for each tariff that priced some of its sessions.
+void HistoryWindow::showTariffTotals() {
+    const History::Period month = History::MonthOf(first);
+    std::map<QString, Sums> byTariff;
+    for (const History::SessionRecord& session : model->sessions()) {
+        const History::Totals share = History::ShareIn(session, month);
+        Sums& sums = byTariff[session.tariff];
+        sums.totals += share;
+        if (share.money != 0 || share.sessions)
+            sums.money.add(session.symbol, session.symbolAfter, share.money);
+    }
+    totalsTable->setRowCount(int(byTariff.size()) + 1);
+    Sums sum;
+    int row = 0;
+    for (const auto& [tariff, sums] : byTariff) {
+        sum += sums;
+        setTotalsRow(row++,
+                     tariff.isEmpty() ? QStringLiteral("The Settings dialog's tariff") : tariff,
+                     sums);
+    }
+    setTotalsRow(row, QStringLiteral("All of the above"), sum);
+    QFont bold = totalsTable->font();
+    bold.setBold(true);
+    for (int c = 0; c < totalsTable->columnCount(); ++c)
+        totalsTable->item(row, c)->setFont(bold);
+}
+
+void HistoryWindow::setTotalsRow(int row, const QString& name, const Sums& s) {
+    const QString cells[] = {name,
+                             QString::number(s.totals.sessions),
+                             Budget::DurationText(s.totals.seconds),
+                             s.money.text(),
+                             dataText(s.totals, s.totals.received),
+                             dataText(s.totals, s.totals.sent)};
+    for (int c = 0; c < 6; ++c) {
+        auto* item = new QTableWidgetItem(cells[c]);
+        if (c > 0)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        totalsTable->setItem(row, c, item);
+    }
 }
 
 void HistoryWindow::showCharts() {

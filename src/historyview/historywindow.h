@@ -63,7 +63,7 @@ public:
     ~HistoryWindow() override;
 
     enum Tab { SessionsTab, TotalsTab, ChartTab, BudgetTab };
-    enum TotalsPer { PerDay, PerWeek, PerMonth, PerBillingPeriod };
+    enum TotalsPer { PerDay, PerWeek, PerMonth, PerBillingPeriod, PerTariff };
 
     void showMonth(const QDate& anyDayOfMonth);
     // Reads the history again.
@@ -74,6 +74,11 @@ public:
     QDate month() const { return first; }
     void exportCsv();
 
+signals:
+    // The Tariffs button: the tariffs that price the sessions.
+    void tariffsRequested();
+
+public:
     // Where the export goes: the file chooser's answer, empty for none. Replaceable for tests.
     using FileChooser = std::function<QString(QWidget* parent)>;
     static void SetFileChooser(FileChooser chooser);
@@ -113,6 +118,7 @@ private:
     QLineEdit* meteredNames = nullptr;
     QPushButton* saveOptions = nullptr;
     QPushButton* exportButton = nullptr;
+    QPushButton* tariffsButton = nullptr;
     QPushButton* closeButton = nullptr;
 
     QWidget* createSessionsTab();
@@ -136,6 +142,8 @@ private:
     // The running session's share of a period; nothing when none runs.
     Sums runningShare(const History::Period& period) const;
     void showSummary();
+    void showTariffTotals();
+    void setTotalsRow(int row, const QString& name, const Sums& sums);
     void showTotals();
     void showCharts();
     void showEstimate();

@@ -5,12 +5,15 @@
 #include "data/locations.h"
 #include "data/settingsfile.h"
 #include "dialog/settingsdialog.h"
+#include "engine/connectionsources.h"
 #include "engine/meter.h"
 #include "history/sessionhistory.h"
 #include "historyview/historywindow.h"
 #include "platform/appicon.h"
+#include "platform/fileopener.h"
 #include "platform/platform.h"
 #include "platform/windowing.h"
+#include "tariffview/tariffwindow.h"
 #include "window/trayicon.h"
 #include "window/traypresence.h"
 
@@ -267,6 +270,9 @@ void MainWindow::createTrayMenu() {
     mPopupSys->addSeparator();
     mPopHistory = mPopupSys->addAction(QStringLiteral("&History..."));
     connect(mPopHistory, &QAction::triggered, this, &MainWindow::on_mPopHistory_triggered);
+    mPopTariffs = mPopupSys->addAction(QStringLiteral("&Tariffs..."));
+    mPopTariffs->setObjectName(QStringLiteral("mPopTariffs"));
+    connect(mPopTariffs, &QAction::triggered, this, &MainWindow::on_mPopTariffs_triggered);
     mPopLogin = mPopupSys->addAction(QStringLiteral("Start at &login"));
     mPopLogin->setObjectName(QStringLiteral("mPopLogin"));
     mPopLogin->setCheckable(true);
@@ -369,12 +375,42 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::on_mPopHistory_triggered() {
     Platform::Guard([this] {
         if (History::Store* store = sessions->store()) {
-            connect(HistoryWindow::ShowWindow(*store), &HistoryWindow::optionsSaved, sessions,
-                    &SessionHistory::applyOptions, Qt::UniqueConnection);
+            HistoryWindow* window = HistoryWindow::ShowWindow(*store);
+            connect(window, &HistoryWindow::tariffsRequested, this,
+                    &MainWindow::on_mPopTariffs_triggered, Qt::UniqueConnection);
+            connect(window, &HistoryWindow::optionsSaved, sessions, &SessionHistory::applyOptions,
+                    Qt::UniqueConnection);
             showRunningInHistory();
         } else {
             sessions->tellProblem();
         }
+    });
+}
+
+void MainWindow::on_mPopTariffs_triggered() {
+    Platform::Guard([this] {
+        if (!tariffs) {
+            tariffs = new TariffWindow;
+            tariffs->setAttribute(Qt::WA_DeleteOnClose);
+            tariffs->setAttribute(Qt::WA_QuitOnClose, false);
+            const Settings& settings = SettingsFile::settings;
+            tariffs->setSettingsCurrency(settings.CurrencySymbol, settings.CurrencySuffix);
+            tariffs->setEditor([](const QString& path) {
+                FileOpener::openTextFile(path, QStringLiteral("tariff file"),
+                                         QStringLiteral("Tolvaro Tariffs"));
+            });
+            // The connections of the history and of this run's sessions.
+            QStringList seen;
+            if (History::Store* store = sessions->store())
+                seen = store->connections();
+            const QString link = engine->connection().CurrentLink().name;
+            if (!link.isEmpty() && !seen.contains(link))
+                seen << link;
+            tariffs->setSeenConnections(seen);
+        }
+        tariffs->show();
+        tariffs->raise();
+        tariffs->activateWindow();
     });
 }
 

@@ -3,6 +3,7 @@
 // on to the meter.
 #pragma once
 
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -13,6 +14,8 @@ class QMenu;
 class QAction;
 class QPushButton;
 class TrayPresence;
+
+class TariffWindow;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -59,6 +62,7 @@ public slots:
     void on_mPopExit_triggered();
     void on_mPopLogin_triggered(bool startAtLogin);
     void on_mPopHistory_triggered(); // the History window, also Ctrl+H
+    void on_mPopTariffs_triggered(); // the Tariffs window
 
     void setVisible(bool visible) override;
 
@@ -109,6 +113,8 @@ private:
     QAction* mPopExit = nullptr;
     QAction* mPopLogin = nullptr;
     QAction* mPopHistory = nullptr;
+    QAction* mPopTariffs = nullptr;
+    QPointer<TariffWindow> tariffs;       // while it is open
     TrayPresence* trayPresence = nullptr; // says when the tray may have come or gone
     bool fontsSet = false;                // the controls' fonts are set when the window first shows
 };

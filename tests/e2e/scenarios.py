@@ -417,7 +417,7 @@ def number_file(run, name):
 
 
 CSV_HEADER = (b"start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
-              b"pulse_seconds,started,connection,ended,imported,bytes_received,bytes_sent\r\n")
+              b"pulse_seconds,started,connection,ended,imported,tariff,bytes_received,bytes_sent\r\n")
 
 
 def check_export(run):
@@ -431,7 +431,7 @@ def check_export(run):
     check(lines[0] + b"\r\n" == CSV_HEADER and len(lines) == 3 and lines[2] == b"",
           f"--export - wrote {piped.stdout!r}")
     check(re.match(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d),.*,1\.26,Rs\.,before,"
-                   rb"1\.26,180,automatic,ppp0,stopped,no,0,0$", lines[1]), f"the row {lines[1]!r}")
+                   rb"1\.26,180,automatic,ppp0,stopped,no,,0,0$", lines[1]), f"the row {lines[1]!r}")
     target = os.path.join(run.workdir, "history.csv")
     rc, _, err = run.command("--export", target)
     check(rc == 0 and err == "", f"--export FILE: exit {rc}, {err!r}")
@@ -445,7 +445,14 @@ def command_line(run):
     --minimized, which starts in the tray."""
     usage = "Try 'Tolvaro --help' for more information.\n"
     no_display = ("Tolvaro: no display to show the window on (DISPLAY is not set); "
-                  "--status, --export, --help and --version work without one.\n")
+                  "--status, --export, --quote, --help and --version work without one.\n")
+    good = os.path.join(run.workdir, "evening.rst")
+    bad = os.path.join(run.workdir, "bad.rst")
+    with open(good, "wb") as f:
+        f.write(b"name=Evening\ndefault=(1.26,180)\non () between (18:00..23:59) use (0.5,60)\n")
+    with open(bad, "wb") as f:
+        f.write(b"name=Bad\ndefault=(1,60)\non (mondy) between () use (1,60)\n")
+    quote = ["--quote", good, "--from", "2026-12-25T17:58:00", "--for", "180"]
     cases = [  # arguments, exit code, stdout (a pattern), stderr (exactly)
         (["--version"], 0, r"Tolvaro 2\.5\.0\n", ""),
         (["-v"], 0, r"Tolvaro 2\.5\.0\n", ""),
@@ -458,7 +465,14 @@ def command_line(run):
         (["--status"], 0, r"Tolvaro is not running; total Rs\. 0\n", ""),
         (["--frobnicate"], 2, "", "Tolvaro: Unknown option 'frobnicate'.\n" + usage),
         (["extra"], 2, "", "Tolvaro: Unexpected argument 'extra'.\n" + usage),
-        (["--json"], 2, "", "Tolvaro: --json goes with --status.\n" + usage),
+        (["--json"], 2, "", "Tolvaro: --json goes with --status or --quote.\n" + usage),
+        (quote, 0, r"1\.76\n$", ""),
+        (quote + ["--json"], 0, r'\{"bill":1\.76,.*"tariff":"Evening",.*\}\n$', ""),
+        (["--quote", bad, "--from", "2026-12-25T17:58:00", "--for", "60"], 1, "$",
+         bad + ", line 3: \"mondy\" is not a day\n"),
+        (["--quote", good, "--for", "60"], 2, "",
+         "Tolvaro: --quote needs --from and --for.\n" + usage),
+        (["--for", "60"], 2, "", "Tolvaro: --from, --for and --bytes go with --quote.\n" + usage),
         (["--status", "--minimized"], 2, "", "Tolvaro: --minimized goes with the window only.\n"
          + usage),
         ([], 1, "", no_display),
@@ -829,13 +843,148 @@ def link_bytes(run):
     row = out.splitlines()[1].split(",")
     check(row[-2:] == [str(kernel[0] - baseline[0]), str(kernel[1] - baseline[1])],
           f"the history's row ends {row[-2:]}; the kernel counted {kernel}, {baseline} before")
+
+
+# --- tariffs by ruleset ---------------------------------------------------------------------
+
+# Rulesets whose prices do not depend on the time of day, so that a session's bill is the quote
+# of its length from any start: a fee, a flat first unit, a unit every two seconds, a minimum.
+BY_HAND_TARIFF = (b"name=Evening plan\ncurrency_symbol=EUR\ncurrency_position=right\n"
+                  b"per_connection=0.5\nflat_init_costs=(0.3,3)\ndefault=(0.2,2)\n"
+                  b"minimum_costs=0.6\n")
+LINK_TARIFF = b"name=Modem\ndefault=(0.05,1)\non () between () use (0.01,1,4)\n"
+
+
+def choose_tariffs(run):
+    os.makedirs(run.programs.file("Tariffs"), exist_ok=True)
+    run.programs.write("Tariffs/evening.rst", BY_HAND_TARIFF)
+    run.programs.write("Tariffs/modem.rst", LINK_TARIFF)
+    run.programs.write("Tolvaro.conf",
+                       b"[Tariffs]\nDefault=evening.rst\nConnection\\ppp0=modem.rst\n")
+
+
+def quote(run, name, seconds):
+    rc, out, err = run.command("--quote", run.programs.file("Tariffs/" + name), "--from",
+                               "2026-12-25T10:00:00", "--for", str(seconds))
+    check(rc == 0 and err == "" and out.endswith("\n") and out.count("\n") == 1,
+          f"--quote {name} --for {seconds}: exit {rc}, {out!r}, {err!r}")
+    return out.strip()
+
+
+def last_history_row(run):
+    rc, out, err = run.command("--export", "-")
+    check(rc == 0, f"--export -: exit {rc}, {err!r}")
+    header, *rows = [line for line in out.split("\n") if line]
+    check(header.endswith(",tariff,bytes_received,bytes_sent"), f"the export's header {header!r}")
+    return rows[-1].split(",")
+
+
+def check_running_bill(run, main, name, symbol_after):
+    """While a session runs: the caption's amount is Crash.qvx's, and it is the quote of a
+    length the session has had."""
+    for _ in range(3):
+        caption = run.title(main)
+        crash = run.programs.read("Crash.qvx").decode().strip()
+        if caption == run.title(main):
+            break
+    shown = caption.split(" ")[0 if symbol_after else 1]
+    check(shown == crash, f"the caption {caption!r} and Crash.qvx {crash!r} differ")
+    check(any(quote(run, name, s) == crash for s in range(1, 30)),
+          f"Crash.qvx {crash!r} is no quote of the first 30 seconds")
+
+
+def tariff_sessions(run):
+    """Under rulesets chosen in Tolvaro.conf: a session on the link takes the link's, a quick
+    start the default; the caption, Crash.qvx, the log, the total and the history row
+    agree with --quote of the same length; a kill mid-session is recovered with that bill."""
+    program, main = run.first_run()
+    choose_tariffs(run)
+
+    run.link.up()
+    run.wait_title(main, "Rs. 0.1", timeout=1.5)  # units begun at 0 and 1 s
+    time.sleep(5.2)
+    check_running_bill(run, main, "modem.rst", symbol_after=False)
+    run.link.down()
+    run.wait_title(main, MAIN_WINDOW, timeout=1.5)
+    row = last_history_row(run)
+    check(row[12] == "Modem" and row[8] == "automatic" and row[9] == "ppp0",
+          f"the automatic session's history row {row!r}")
+    check(row[3] == quote(run, "modem.rst", row[2]), f"the link's row {row!r} is no quote")
+    total = float(row[3])
+    # The window went with the link: the tray icon brings it back.
+    wait_for("the window to hide with the link", lambda: not run.x.viewable(main), 1.0)
+    run.x.click(run.desktop.tray_icons()[0], 8, 8)
+    wait_for("the window back", lambda: run.x.viewable(main), 2.0)
+    time.sleep(0.3)
+
+    run.x.click(main, *QUICK_START)
+    run.wait_title(main, "0.8 EUR", timeout=1.5)
+    time.sleep(4.2)
+    check_running_bill(run, main, "evening.rst", symbol_after=True)
+    run.shot("quick-start-ruleset")
+    run.x.click(main, *QUICK_START)
+    run.wait_title(main, MAIN_WINDOW, timeout=1.0)
+    row = last_history_row(run)
+    seconds, bill_stored, tariff = row[2], row[3], row[12]
+    check(tariff == "Evening plan" and row[4] == "EUR" and row[5] == "after",
+          f"the quick start's history row {row!r}")
+    check(bill_stored == quote(run, "evening.rst", seconds),
+          f"{seconds} s billed {bill_stored}, quoted {quote(run, 'evening.rst', seconds)}")
+    check(run.programs.read("Log.txt").endswith(b" Bill: " + bill_stored.encode() + b" EUR"),
+          f"the log's last stop record: {run.programs.read('Log.txt')[-60:]!r}")
+    check(run.programs.read("Crash.qvx") == b"-7\r\n", "Crash.qvx after the stop")
+    check(abs(number_file(run, "Total.txt") - total - float(bill_stored)) < 1e-9,
+          f"Total.txt {run.programs.read('Total.txt')!r}, expected {total} + {bill_stored}")
+    total += float(bill_stored)
+
+    # A kill mid-session: the crash file's bill, a quote of the session so far, is recovered.
+    run.x.click(main, *QUICK_START)
+    run.wait_title(main, "0.8 EUR", timeout=1.5)
+    time.sleep(3.2)
+    program.kill9()
+    crash = run.programs.read("Crash.qvx").decode().strip()
+    check(any(quote(run, "evening.rst", s) == crash for s in range(1, 10)),
+          f"Crash.qvx {crash!r} after the kill is no quote")
+    run.start()
+    run.answer("Attention!", "alt+y")
+    run.answer("Done", "Return")
+    run.desktop.main_window()
+    total += float(crash)
+    check(abs(number_file(run, "Total.txt") - total) < 1e-9,
+          f"Total.txt after the recovery {run.programs.read('Total.txt')!r}, expected {total}")
+    row = last_history_row(run)
+    check(row[3] == crash and row[10] == "recovered" and row[12] == "Evening plan",
+          f"the recovered session's history row {row!r}")
+
+
+def tariffs_window(run):
+    """The Tariffs window from the History window's button: the rulesets by name, the chosen
+    one as a table, the sample bills; pictured for the user's guide."""
+    program, main = run.first_run()
+    choose_tariffs(run)
+    run.programs.write("Tariffs/weekdays.rst", b"name=Weekdays and nights\nper_connection=0.1\n"
+                       b"default=(0.05,60)\n"
+                       b"on (monday..friday) between (8:00..18:00) use (0.10,60)\n"
+                       b"on (monday..friday) between (8:00..18:00) use (0.08,60,3600)\n"
+                       b"on (12/24..12/26, 1/1, easter, easter+1) between () use (0.02,60)\n")
+    run.x.keys(main, "ctrl+h")
+    history = run.x.wait_window("Tolvaro History")
+    run.x.keys(history, "alt+a")
+    window = run.x.wait_window("Tolvaro Tariffs")
+    time.sleep(0.5)
+    run.x.keys(window, "Down", "Down")
+    time.sleep(0.5)
+    run.shot("tariffs-window")
+    if run.args.docs:
+        run.x.run("import", "-frame", "-window", str(window),
+                  os.path.join(run.args.docs, "tariffs-window.png"))
     check(program.running(), "Tolvaro ended")
 
 
 SCENARIOS = {f.__name__: f for f in (first_run, link_session, one_second_pulse, crash_recovery,
                                      second_instance, fix_after_damage,
                                      quick_start_tray_settings, history_window, command_line,
-                                     locations, link_bytes)}
+                                     locations, tariff_sessions, tariffs_window, link_bytes)}
 
 
 def main(argv):

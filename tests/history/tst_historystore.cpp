@@ -18,6 +18,7 @@ using namespace History;
 
 Q_DECLARE_METATYPE(History::HowStarted)
 Q_DECLARE_METATYPE(History::HowEnded)
+Q_DECLARE_METATYPE(History::SessionTariff)
 
 class TestHistoryStore : public QObject {
     Q_OBJECT
@@ -199,6 +200,7 @@ private slots:
         QVERIFY(!store.session(2)->endKnown);
         QCOMPARE(old.bytesReceived, std::nullopt); // not counted then: unknown, not 0
         QCOMPARE(old.bytesSent, std::nullopt);
+        QCOMPARE(old.tariff, QString());
         Recorder recorder(store);
         const QDateTime start(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {}, QStringLiteral("k"), 1.26);
@@ -233,6 +235,38 @@ private slots:
         Recorder nextRun(store); // killed: the next start-up completes the row
         nextRun.completeOpen(HowEnded::Recovered, 1.26);
         QCOMPARE(store.session(recorder.current().id)->bytesSent, std::nullopt);
+    }
+
+    // What priced a session: a ruleset by its name and currency (no pulse), the Settings
+    // dialog's tariff standing in for a ruleset that could not be read, or the Settings
+    // dialog's tariff chosen.
+    void tariffOfTheRow_data() {
+        QTest::addColumn<SessionTariff>("tariff");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("pulse");
+        QTest::newRow("ruleset") << SessionTariff{true, "Night", "EUR", true, {}} << "Night"
+                                 << "EUR" << false;
+        QTest::newRow("a ruleset refused")
+            << SessionTariff{false, {}, {}, false, "Tariffs/x.rst, line 2: \"13/01\" ..."}
+            << "(Settings tariff: Tariffs/x.rst, line 2: \"13/01\" ...)"
+            << "Rs." << true;
+        QTest::newRow("the Settings dialog's") << SessionTariff{} << ""
+                                               << "Rs." << true;
+    }
+    void tariffOfTheRow() {
+        QFETCH(SessionTariff, tariff);
+        QFETCH(QString, name);
+        QFETCH(QString, symbol);
+        QFETCH(bool, pulse);
+        Store store;
+        Recorder recorder(store);
+        const QDateTime start(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime);
+        recorder.started(start, HowStarted::ByHand, {}, QStringLiteral("k"), 1.26, tariff);
+        const SessionRecord row = *Store().session(1);
+        QCOMPARE(row.tariff, name);
+        QCOMPARE(row.symbol, symbol);
+        QCOMPARE(row.unitsPerPulse.has_value(), pulse);
     }
 
     // A file this program cannot use is refused with a run-time error naming it, and left

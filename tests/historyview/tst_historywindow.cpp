@@ -206,6 +206,29 @@ private slots:
         QTEST(table->item(r, 4)->text(), "received");
     }
 
+    // The month's sums for each tariff, each ruleset's in its own currency.
+    void totalsPerTariff() {
+        Fixture f;
+        SessionRecord night = row(at(2026, 3, 20, 1), 600, 0.75, "ppp0");
+        night.tariff = QStringLiteral("Night");
+        night.symbol = QStringLiteral("EUR");
+        night.symbolAfter = true;
+        f.store.add(night);
+        f.store.add(row(at(2026, 2, 20, 1), 600, 9, "ppp0")); // another month
+        HistoryWindow w(f.store);
+        control<QComboBox>(w, "totalsPer")->setCurrentIndex(HistoryWindow::PerTariff);
+        auto* table = control<QTableWidget>(w, "totalsTable");
+        QCOMPARE(table->rowCount(), 3);
+        const int night_ = rowOf(table, QStringLiteral("Night"));
+        const int settings = rowOf(table, QStringLiteral("The Settings dialog's tariff"));
+        QVERIFY(night_ >= 0 && settings >= 0);
+        QCOMPARE(table->item(night_, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(table->item(night_, 3)->text(), QStringLiteral("0.75 EUR"));
+        QCOMPARE(table->item(settings, 1)->text(), QStringLiteral("3"));
+        QCOMPARE(table->item(settings, 3)->text(), QStringLiteral("Rs. 57.96"));
+        QCOMPARE(table->item(2, 3)->text(), QStringLiteral("Rs. 57.96 + 0.75 EUR"));
+    }
+
     // The running period so far, and its estimate plainly called one.
     void estimate() {
         Fixture f;

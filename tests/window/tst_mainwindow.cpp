@@ -155,7 +155,8 @@ private slots:
         QVERIFY(control<QPushButton>(form, "btnStart")->isVisible());
     }
 
-    // The entries of old, then below a line the History window and the start at login.
+    // The entries of old, then below a line the History and Tariffs windows and the start at
+    // login.
     void popupMenu() {
         MainWindow form;
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
@@ -163,7 +164,7 @@ private slots:
         for (QAction* action : control<QMenu>(form, "mPopupSys")->actions())
             captions << action->text();
         QCOMPARE(captions, (QStringList{"&Show Window", "St&art", "Se&ttings", "&Close", "",
-                                        "&History...", "Start at &login"}));
+                                        "&History...", "&Tariffs...", "Start at &login"}));
         QVERIFY(control<QMenu>(form, "mPopupSys")->actions()[4]->isSeparator());
     }
 

@@ -1,0 +1,224 @@
+// What pricing by a ruleset costs.
+//
+//   Tick...         one tick of a session: the bill at the next connected second, a day's session
+//                   over and over. Flat is a ruleset of a default alone; Rules300 has 300 rules
+//                   of dates, weekends and days from Easter, none of them the session's day;
+//                   Workday300 has 300 rules of the session's weekday whose spans begin and end
+//                   all over the day, so that their lookups come often and read them all; Pulse
+//                   is the pulse arithmetic of the Settings dialog's tariff, for scale.
+//   MeterTick...    one tick of the meter itself (bill, displays, crash file, total), in a
+//                   program directory in memory: under the Settings dialog's pulse, and under
+//                   the default-only and the 300-rule rulesets chosen in Tolvaro.conf.
+//   Quote24h/N/U    reading a generated ruleset of about N rules with U-second units and
+//                   quoting a 24-hour session under it, as the command line does.
+//
+//   bench_ruleset --write FILE [RULES [UNIT]]   writes the generated ruleset and exits, for
+//                   timing the whole program on it.
+#include "data/locations.h"
+#include "data/meterfiles.h"
+#include "data/settingsfile.h"
+#include "engine/meter.h"
+#include "engine/rulesetpricer.h"
+#include "engine/rulesetquote.h"
+#include "engine/tariff.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const QTimeZone Berlin("Europe/Berlin");
+// A Wednesday in September: no date, Easter or weekend rule of the generated rulesets matches.
+const QDateTime Start(QDate(2026, 9, 16), QTime(9, 0), Berlin);
+
+// About `rules` rules: dates from January to June, weekend spans and days from Easter, in turn;
+// a default of 0.1 per `unit` seconds.
+QByteArray generatedRuleset(int rules, int unit) {
+    QByteArray text = "name=Generated\nper_connection=0.05\nminimum_costs=0.2\n"
+                      "default=(0.1," +
+                      QByteArray::number(unit) + ")\n";
+    for (int i = 0; i < rules; ++i) {
+        const int from = i % 20, to = from + 1 + i % 3;
+        const QByteArray span = QByteArray::number(from) + ":" + QByteArray::number(i % 60) + ".." +
+                                QByteArray::number(to) + ":00";
+        QByteArray days;
+        switch (i % 3) {
+        case 0:
+            days = QByteArray::number(1 + i % 6) + "/" + QByteArray::number(1 + i % 28);
+            break;
+        case 1:
+            days = i % 2 ? "saturday..sunday" : "sunday";
+            break;
+        default:
+            days = "easter" + QByteArray(i % 2 ? "+" : "-") + QByteArray::number(i % 60);
+        }
+        text += "on (" + days + ") between (" + span + ") use (0." + QByteArray::number(i % 9) +
+                "," + QByteArray::number(unit) + (i % 4 ? ")" : ",600)") + "\n";
+    }
+    return text;
+}
+
+Ruleset ruleset(const QByteArray& text) {
+    const RulesetRead read = readRuleset(text, QStringLiteral("generated.rst"));
+    if (!read.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(read.message()));
+        std::abort();
+    }
+    return read.ruleset;
+}
+
+void tick(benchmark::State& state, const Ruleset& rules) {
+    std::optional<RulesetPricer> pricer(std::in_place, rules, Start, Berlin);
+    qint64 second = 0;
+    for (auto _ : state) {
+        if (++second > 86400) {
+            pricer.emplace(rules, Start, Berlin);
+            second = 1;
+        }
+        benchmark::DoNotOptimize(pricer->billAt(second));
+    }
+}
+
+void TickFlat(benchmark::State& state) {
+    tick(state, ruleset("default=(0.1,60)"));
+}
+BENCHMARK(TickFlat);
+
+// 300 rules of Monday to Friday, spans of 7 to 70 minutes all over the day; a default.
+QByteArray workdayRuleset() {
+    QByteArray text = "default=(0.1,60)\n";
+    for (int i = 0; i < 300; ++i) {
+        const int from = (i * 287) % (24 * 60 - 80), to = from + 7 + (i * 13) % 64;
+        text += "on (monday..friday) between (" + QByteArray::number(from / 60) + ":" +
+                QByteArray::number(from % 60) + ".." + QByteArray::number(to / 60) + ":" +
+                QByteArray::number(to % 60) + ") use (0." + QByteArray::number(1 + i % 9) + ",60" +
+                (i % 5 ? ")" : ",1800)") + "\n";
+    }
+    return text;
+}
+
+void TickWorkday300(benchmark::State& state) {
+    tick(state, ruleset(workdayRuleset()));
+}
+BENCHMARK(TickWorkday300);
+
+void TickRules300(benchmark::State& state) {
+    const Ruleset rules = ruleset(generatedRuleset(300, 60));
+    if (rules.rules.size() != 300)
+        state.SkipWithError("not 300 rules");
+    tick(state, rules);
+}
+BENCHMARK(TickRules300);
+
+// The Settings dialog's tariff as the tick prices it: units per pulse times pulses begun.
+void TickPulse(benchmark::State& state) {
+    Settings settings;
+    settings.UnitsPerPulse = QStringLiteral("0.1");
+    settings.PulseLength = QStringLiteral("60");
+    double counter = 60;
+    for (auto _ : state) {
+        if (++counter > 86460)
+            counter = 61;
+        const double pulse = Tariff::PulseSeconds(settings);
+        benchmark::DoNotOptimize(Tariff::UnitsPerPulse(settings) *
+                                 Tariff::IntegerDivide(counter, pulse));
+    }
+}
+BENCHMARK(TickPulse);
+
+// A quick start of a day, ticked over and over, in a fresh program directory; `ruleset` empty
+// meters by the Settings dialog's pulse (0.1 every 60 seconds, as the rulesets).
+void meterTick(benchmark::State& state, const QByteArray& ruleset) {
+    QTemporaryDir dir(QFileInfo::exists(QStringLiteral("/dev/shm"))
+                          ? QStringLiteral("/dev/shm/tolvaro-XXXXXX")
+                          : QString());
+    Locations::SetProgramDirForTesting(dir.path());
+    MeterFiles::CreateMissing();
+    Settings settings = SettingsFile::DialogDefaults();
+    settings.UnitsPerPulse = QStringLiteral("0.1");
+    settings.PulseLength = QStringLiteral("60");
+    settings.BeepOnIncrease = 0;
+    SettingsFile::settings = settings;
+    if (!ruleset.isEmpty()) {
+        QDir(dir.path()).mkdir(QStringLiteral("Tariffs"));
+        QFile rules(dir.filePath(QStringLiteral("Tariffs/bench.rst")));
+        QFile choice(dir.filePath(QStringLiteral("Tolvaro.conf")));
+        if (!rules.open(QIODevice::WriteOnly) || !choice.open(QIODevice::WriteOnly))
+            state.SkipWithError("cannot write the tariff");
+        rules.write(ruleset);
+        choice.write("[Tariffs]\nDefault=bench.rst\n");
+    }
+    {
+        Meter meter;
+        meter.toggleQuickStart();
+        qint64 ticks = 0;
+        for (auto _ : state) {
+            if (++ticks > 86400) {
+                meter.toggleQuickStart();
+                meter.toggleQuickStart();
+                ticks = 1;
+            }
+            meter.tick();
+        }
+        meter.toggleQuickStart();
+    }
+    Locations::SetProgramDirForTesting(QString());
+}
+
+void MeterTickPulse(benchmark::State& state) {
+    meterTick(state, QByteArray());
+}
+BENCHMARK(MeterTickPulse);
+
+void MeterTickFlat(benchmark::State& state) {
+    meterTick(state, "default=(0.1,60)\n");
+}
+BENCHMARK(MeterTickFlat);
+
+void MeterTickRules300(benchmark::State& state) {
+    meterTick(state, generatedRuleset(300, 60));
+}
+BENCHMARK(MeterTickRules300);
+
+void MeterTickWorkday300(benchmark::State& state) {
+    meterTick(state, workdayRuleset());
+}
+BENCHMARK(MeterTickWorkday300);
+
+void Quote24h(benchmark::State& state) {
+    const QByteArray text = generatedRuleset(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        const RulesetQuote quote = quoteSession(ruleset(text), Start, Berlin, 86400);
+        benchmark::DoNotOptimize(quoteBillText(quote));
+    }
+    state.counters["bytes"] = double(text.size());
+}
+BENCHMARK(Quote24h)
+    ->Args({300, 60})
+    ->Args({300, 1})
+    ->Args({3000, 60})
+    ->Args({3000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--write") == 0) {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        const int rules = argc >= 4 ? std::atoi(argv[3]) : 3000;
+        const int unit = argc >= 5 ? std::atoi(argv[4]) : 1;
+        return file.open(QIODevice::WriteOnly) && file.write(generatedRuleset(rules, unit)) > 0 ? 0
+                                                                                                : 1;
+    }
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

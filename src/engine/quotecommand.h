@@ -1,0 +1,24 @@
+// The command line's quote: Tolvaro --quote FILE --from YYYY-MM-DDTHH:MM:SS --for SECONDS
+// [--bytes N] [--json]. It prints the bill of such a session under the ruleset (local time), as
+// the crash-protection file would hold it, or the whole quote as JSON; a file that cannot be
+// read is one line on standard error naming the file, the line and the reason.
+#pragma once
+
+#include <QString>
+#include <QTimeZone>
+
+struct QuoteCommand {
+    QString file; // a path, or the name of a file in the Tariffs folder
+    QString from;
+    QString seconds;
+    QString bytes; // empty: no data volume
+    bool json = false;
+};
+
+struct QuoteCommandOutput {
+    int exitCode = 0; // 0 priced, 1 the file refused, 2 an argument that does not read
+    QString out;      // for standard output, each line ended
+    QString err;      // for standard error, each line ended
+};
+
+QuoteCommandOutput runQuoteCommand(const QuoteCommand& command, const QTimeZone& zone);

@@ -1,0 +1,391 @@
+#include "tariffview/tariffwindow.h"
+
+#include "data/moneytext.h"
+#include "engine/rulesetpricer.h"
+#include "engine/rulesettable.h"
+#include "platform/platform.h"
+#include "platform/windowing.h"
+#include "tariffview/billchart.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemWatcher>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SettingsTariff = QStringLiteral("The Settings dialog's tariff");
+const QString DefaultTariff = QStringLiteral("The default tariff");
+constexpr int ChartMinutes = 120;
+
+// A control with its object name and, where its own text does not say what it is, the name a
+// screen reader says for it.
+template <class W> W* named(W* widget, const char* name, const QString& accessible = {}) {
+    widget->setObjectName(QString::fromLatin1(name));
+    if (!accessible.isEmpty())
+        widget->setAccessibleName(accessible);
+    return widget;
+}
+
+QString listedText(const TariffChoice::Listed& listed) {
+    return listed.read.ok()
+               ? QStringLiteral("%1 (%2)").arg(listed.read.ruleset.name, listed.fileName)
+               : QStringLiteral("%1 (cannot be read)").arg(listed.fileName);
+}
+
+// The tariffs a choice box offers: the one that stands for no ruleset, then every file, and a
+// chosen file that is not among them as it is chosen.
+void fillTariffBox(QComboBox* box, const QString& none, const QList<TariffChoice::Listed>& files,
+                   const QString& chosen) {
+    box->clear();
+    box->addItem(none, QString());
+    for (const TariffChoice::Listed& listed : files)
+        box->addItem(listedText(listed), listed.fileName);
+    int index = box->findData(chosen);
+    if (index < 0) {
+        box->addItem(QStringLiteral("%1 (missing)").arg(chosen), chosen);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
+}
+
+} // namespace
+
+TariffWindow::TariffWindow(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Tolvaro Tariffs"));
+    setFont(Windowing::desktopFont());
+    Windowing::placeOnScreen(this, QRect(60, 40, 760, 540));
+
+    // The folder is there to drop files into and to be watched, once Tolvaro.conf's folder is.
+    if (QFileInfo(TariffChoice::choicePath()).dir().exists())
+        QDir().mkpath(TariffChoice::folder());
+    watcher = new QFileSystemWatcher(this);
+    connect(watcher, &QFileSystemWatcher::directoryChanged, this, &TariffWindow::reload);
+    connect(watcher, &QFileSystemWatcher::fileChanged, this, &TariffWindow::reload);
+
+    auto* columns = new QSplitter;
+    columns->addWidget(createListColumn());
+    columns->addWidget(createDetailColumn());
+    columns->setStretchFactor(0, 2);
+    columns->setStretchFactor(1, 3);
+
+    closeButton = named(new QPushButton(QStringLiteral("Close")), "closeButton",
+                        QStringLiteral("Close the Tariffs window"));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(columns, 1);
+    layout->addLayout(buttons);
+
+    importChooser = [](QWidget* parentWidget) {
+        return QFileDialog::getOpenFileName(parentWidget, QStringLiteral("Import a tariff"),
+                                            QString(),
+                                            QStringLiteral("Rulesets (*.rst);;All files (*)"));
+    };
+    reload();
+    if (tariffList->count() > 0 && !tariffList->currentItem())
+        tariffList->setCurrentRow(0);
+}
+
+QWidget* TariffWindow::createListColumn() {
+    auto* column = new QWidget;
+    folderLabel = named(new QLabel, "folderLabel");
+    folderLabel->setWordWrap(true);
+    folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tariffList = named(new QListWidget, "tariffList", QStringLiteral("Tariffs in the folder"));
+    connect(tariffList, &QListWidget::currentItemChanged, this, &TariffWindow::showSelected);
+    btnImport = named(new QPushButton(QStringLiteral("&Import...")), "btnImport",
+                      QStringLiteral("Import a tariff file"));
+    btnEdit = named(new QPushButton(QStringLiteral("&Edit")), "btnEdit",
+                    QStringLiteral("Open the chosen tariff in the text editor"));
+    connect(btnImport, &QPushButton::clicked, this, &TariffWindow::importFile);
+    connect(btnEdit, &QPushButton::clicked, this, &TariffWindow::editSelected);
+    importProblem = named(new QLabel, "importProblem");
+    importProblem->setWordWrap(true);
+    importProblem->hide();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnImport);
+    buttons->addWidget(btnEdit);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(folderLabel);
+    layout->addWidget(tariffList, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(importProblem);
+    return column;
+}
+
+QWidget* TariffWindow::createDetailColumn() {
+    auto* column = new QWidget;
+    tariffName = named(new QLabel, "tariffName");
+    QFont bold = font();
+    bold.setBold(true);
+    tariffName->setFont(bold);
+    tariffName->setWordWrap(true);
+    tariffTable = named(new QPlainTextEdit, "tariffTable", QStringLiteral("The chosen tariff"));
+    tariffTable->setReadOnly(true);
+    tariffTable->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    auto* used = new QGroupBox(QStringLiteral("Which tariff meters"));
+    defaultTariff = named(new QComboBox, "defaultTariff");
+    connect(defaultTariff, &QComboBox::currentIndexChanged, this, &TariffWindow::saveChoice);
+    connectionTariffs = named(new QTableWidget(0, 2), "connectionTariffs",
+                              QStringLiteral("Each connection's tariff"));
+    connectionTariffs->setHorizontalHeaderLabels(
+        {QStringLiteral("Connection"), QStringLiteral("Tariff")});
+    connectionTariffs->horizontalHeader()->setStretchLastSection(true);
+    connectionTariffs->verticalHeader()->hide();
+    connectionTariffs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connectionTariffs->setMaximumHeight(fontMetrics().height() * 5);
+    choiceProblem = named(new QLabel, "choiceProblem");
+    choiceProblem->setWordWrap(true);
+    choiceProblem->hide();
+    auto* usedLayout = new QFormLayout(used);
+    usedLayout->addRow(QStringLiteral("&Default:"), defaultTariff);
+    usedLayout->addRow(QStringLiteral("Automatic sessions by connection:"), connectionTariffs);
+    usedLayout->addRow(choiceProblem);
+
+    auto* sample = new QGroupBox(QStringLiteral("Sample sessions of the chosen tariff"));
+    sampleNow = named(new QRadioButton(QStringLiteral("Starting &now")), "sampleNow");
+    sampleAt = named(new QRadioButton(QStringLiteral("Starting &at")), "sampleAt");
+    sampleStart = named(new QDateTimeEdit, "sampleStart", QStringLiteral("Sample start"));
+    sampleStart->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
+    sampleStart->setCalendarPopup(true);
+    sampleStart->setDateTime(Platform::Now());
+    sampleNow->setChecked(true);
+    connect(sampleNow, &QRadioButton::toggled, this, &TariffWindow::showSelected);
+    connect(sampleStart, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        sampleAt->setChecked(true);
+        showSelected();
+    });
+    sampleBills = named(new QTableWidget(int(std::size(SampleMinutes)), 1), "sampleBills",
+                        QStringLiteral("Bills of sample sessions"));
+    sampleBills->setHorizontalHeaderLabels({QStringLiteral("Bill")});
+    QStringList rows;
+    for (const int minutes : SampleMinutes)
+        rows << QStringLiteral("%1 minutes").arg(minutes);
+    sampleBills->setVerticalHeaderLabels(rows);
+    sampleBills->horizontalHeader()->setStretchLastSection(true);
+    sampleBills->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sampleBills->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sampleBills->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    sampleBills->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("120 minutes")) *
+                                 3);
+    billChart =
+        named(new BillChart, "billChart", QStringLiteral("The bill over the first two hours"));
+    auto* startRow = new QHBoxLayout;
+    startRow->addWidget(sampleNow);
+    startRow->addWidget(sampleAt);
+    startRow->addWidget(sampleStart);
+    startRow->addStretch(1);
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(sampleBills);
+    figures->addWidget(billChart, 1);
+    auto* sampleLayout = new QVBoxLayout(sample);
+    sampleLayout->addLayout(startRow);
+    sampleLayout->addLayout(figures);
+
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tariffName);
+    layout->addWidget(tariffTable, 1);
+    layout->addWidget(used);
+    layout->addWidget(sample);
+    return column;
+}
+
+void TariffWindow::setSeenConnections(const QStringList& connections) {
+    seen = connections;
+    fillChoices();
+}
+
+void TariffWindow::setSettingsCurrency(const QString& symbol, bool suffix) {
+    settingsSymbol = symbol;
+    settingsSuffix = suffix;
+    showSelected();
+}
+
+void TariffWindow::reload() {
+    const QString selected = selectedTariff();
+    listed = TariffChoice::list();
+    choice = TariffChoice::load();
+    folderLabel->setText(QStringLiteral("Tariffs in %1").arg(TariffChoice::folder()));
+    {
+        const QSignalBlocker quiet(tariffList);
+        tariffList->clear();
+        for (const TariffChoice::Listed& l : listed) {
+            auto* item = new QListWidgetItem(listedText(l), tariffList);
+            item->setData(Qt::UserRole, l.fileName);
+        }
+    }
+    fillChoices();
+    selectTariff(selected);
+    watch();
+}
+
+void TariffWindow::watch() {
+    if (!watcher->directories().isEmpty())
+        watcher->removePaths(watcher->directories());
+    if (!watcher->files().isEmpty())
+        watcher->removePaths(watcher->files());
+    if (QFileInfo::exists(TariffChoice::folder()))
+        watcher->addPath(TariffChoice::folder());
+    for (const TariffChoice::Listed& l : listed)
+        watcher->addPath(QDir(TariffChoice::folder()).filePath(l.fileName));
+}
+
+void TariffWindow::selectTariff(const QString& fileName) {
+    for (int row = 0; row < tariffList->count(); ++row) {
+        if (tariffList->item(row)->data(Qt::UserRole).toString() == fileName) {
+            tariffList->setCurrentRow(row);
+            showSelected();
+            return;
+        }
+    }
+    showSelected();
+}
+
+QString TariffWindow::selectedTariff() const {
+    const QListWidgetItem* item = tariffList->currentItem();
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+void TariffWindow::showSelected() {
+    const QString file = selectedTariff();
+    const RulesetRead* read = nullptr;
+    for (const TariffChoice::Listed& l : listed)
+        if (l.fileName == file)
+            read = &l.read;
+    btnEdit->setEnabled(read != nullptr);
+    if (!read) {
+        tariffName->setText(listed.isEmpty() ? QStringLiteral("No tariff files yet: import one.")
+                                             : QString());
+        tariffTable->clear();
+    } else if (!read->ok()) {
+        tariffName->setText(file);
+        tariffTable->setPlainText(QStringLiteral("This file cannot be read:\n") + read->message());
+    } else {
+        tariffName->setText(read->ruleset.name);
+        tariffTable->setPlainText(rulesetTable(read->ruleset).join(u'\n'));
+    }
+    showSample(read && read->ok() ? read : nullptr);
+}
+
+void TariffWindow::showSample(const RulesetRead* read) {
+    for (int row = 0; row < sampleBills->rowCount(); ++row)
+        sampleBills->setItem(row, 0, new QTableWidgetItem(QString()));
+    if (!read) {
+        billChart->setSteps({}, ChartMinutes);
+        return;
+    }
+    const Ruleset& ruleset = read->ruleset;
+    const QString symbol = ruleset.currencySymbol.value_or(settingsSymbol);
+    const bool suffix = ruleset.currencySuffix.value_or(settingsSuffix);
+    const QDateTime start = sampleNow->isChecked() ? Platform::Now() : sampleStart->dateTime();
+    RulesetPricer pricer(ruleset, start, QTimeZone::systemTimeZone());
+    QList<QPointF> steps;
+    int row = 0;
+    for (qint64 second = 0; second <= ChartMinutes * 60; ++second) {
+        const double bill = pricer.billAt(second);
+        if (steps.isEmpty() || bill != steps.last().y())
+            steps.append({second / 60.0, bill});
+        if (row < sampleBills->rowCount() && second == SampleMinutes[row] * 60) {
+            auto* item = new QTableWidgetItem(MoneyText::BillText(bill, symbol, suffix));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            sampleBills->setItem(row++, 0, item);
+        }
+    }
+    billChart->setSteps(steps, ChartMinutes);
+}
+
+void TariffWindow::fillChoices() {
+    filling = true;
+    fillTariffBox(defaultTariff, SettingsTariff, listed, choice.defaultFile);
+    QStringList names = seen;
+    for (auto c = choice.connections.cbegin(); c != choice.connections.cend(); ++c)
+        if (!names.contains(c.key()))
+            names << c.key();
+    names.sort();
+    connectionTariffs->setRowCount(int(names.size()));
+    for (int row = 0; row < names.size(); ++row) {
+        connectionTariffs->setItem(row, 0, new QTableWidgetItem(names[row]));
+        auto* box = named(new QComboBox, "connectionTariff", names[row]);
+        fillTariffBox(box, DefaultTariff, listed, choice.connections.value(names[row]));
+        connect(box, &QComboBox::currentIndexChanged, this, &TariffWindow::saveChoice);
+        connectionTariffs->setCellWidget(row, 1, box);
+    }
+    filling = false;
+}
+
+void TariffWindow::saveChoice() {
+    if (filling)
+        return;
+    choice.defaultFile = defaultTariff->currentData().toString();
+    for (int row = 0; row < connectionTariffs->rowCount(); ++row) {
+        const QString name = connectionTariffs->item(row, 0)->text();
+        const auto* box = qobject_cast<QComboBox*>(connectionTariffs->cellWidget(row, 1));
+        const QString file = box->currentData().toString();
+        if (file.isEmpty())
+            choice.connections.remove(name);
+        else
+            choice.connections.insert(name, file);
+    }
+    QString reason;
+    const bool saved = TariffChoice::save(choice, &reason);
+    choiceProblem->setText(saved ? QString()
+                                 : QStringLiteral("The choice cannot be saved in %1: %2")
+                                       .arg(TariffChoice::choicePath(), reason));
+    choiceProblem->setVisible(!saved);
+    if (saved)
+        emit choiceChanged();
+}
+
+void TariffWindow::importFile() {
+    const QString source = importChooser ? importChooser(this) : QString();
+    if (source.isEmpty())
+        return;
+    QString reason;
+    const QString name = TariffChoice::import(source, &reason);
+    importProblem->setText(name.isEmpty() ? QStringLiteral("Not imported: %1").arg(reason)
+                                          : QString());
+    importProblem->setVisible(name.isEmpty());
+    if (name.isEmpty())
+        return;
+    reload();
+    selectTariff(name);
+}
+
+void TariffWindow::editSelected() {
+    const QString file = selectedTariff();
+    if (!file.isEmpty() && editor)
+        editor(QDir(TariffChoice::folder()).filePath(file));
+}
+
+void TariffWindow::setSampleStart(const QDateTime& start) {
+    sampleStart->setDateTime(start); // ticks "Starting at" and shows the sample
+}
+
+void TariffWindow::setSampleFromNow() {
+    sampleNow->setChecked(true);
+}
