@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -87,6 +88,9 @@ void Meter::tick() {
     Platform::Guard([&] {
         const Settings& settings = SettingsFile::settings; // read afresh at every step
         current.counter += 1;
+        // The bytes first: a price by volume charges a block once its first byte is counted.
+        bytes.tick(bytes.nextTickReads() ? sources->CurrentLink().index : 0);
+        takeBytes();
         const double billBefore = current.bill;
         // A ruleset's units are its own: the beep sounds when the bill grows, after the first
         // tick, and the time shown does not follow the Settings dialog's pulse.
@@ -110,8 +114,6 @@ void Meter::tick() {
             ruleset ? current.counter - counterAtStart : current.counter - Tariff::PulseSeconds();
         setDisplayText(timeShown, formatDuration(current.seconds));
         setDisplayText(total, totalTextOf(files.total().value() + current.bill));
-        bytes.tick(bytes.nextTickReads() ? sources->CurrentLink().index : 0);
-        takeBytes();
         if (settings.BillInTitle == 1) {
             setCaption(billShown);
             setTooltip(QStringLiteral("Current Bill: ") + billShown);
@@ -210,6 +212,8 @@ void Meter::startSession() {
     // status query never finds a session with an earlier session's record.
     bytes.setRecordPath(Locations::DataFile(Locations::SessionBytesName));
     bytes.start(sources->CurrentLink().index, current.how == StartKind::QuickStart);
+    // A ruleset that prices by volume needs the bytes of every tick it prices.
+    bytes.setReadingInterval(ruleset && ruleset->ruleset().perVolume ? 1 : byteReadingInterval);
     takeBytes();
     // The start record and the first tick's bill go to the files together, so that a session
     // in the log always has a bill to stop or to recover.
@@ -248,7 +252,10 @@ void Meter::chooseTariff() {
         current.tariffProblem = read.message();
         return;
     }
-    ruleset.emplace(read.ruleset, current.started, QTimeZone::systemTimeZone());
+    // What the billing period has carried before this session counts against its allowance.
+    const qint64 periodBytes =
+        read.ruleset.perVolume && periodBytesBefore ? periodBytesBefore(current.started) : 0;
+    ruleset.emplace(read.ruleset, current.started, QTimeZone::systemTimeZone(), periodBytes);
     current.tariff = read.ruleset.name;
     const Settings& settings = SettingsFile::settings;
     current.tariffSymbol = read.ruleset.currencySymbol.value_or(settings.CurrencySymbol);
@@ -258,7 +265,12 @@ void Meter::chooseTariff() {
 double Meter::sessionBill(double counter) {
     if (!ruleset)
         return billFor(counter);
-    return ruleset->billAt(qint64(counter - counterAtStart));
+    const qint64 carried =
+        current.bytesReceived && current.bytesSent
+            ? qint64(std::min<quint64>(*current.bytesReceived + *current.bytesSent,
+                                       quint64(std::numeric_limits<qint64>::max())))
+            : 0;
+    return ruleset->billAt(qint64(counter - counterAtStart), carried);
 }
 
 QString Meter::billTextOf(double amount) const {

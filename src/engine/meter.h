@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class ConnectionSources;
@@ -92,7 +93,16 @@ public:
     // How often the session's byte counters are read: at every n-th tick. The stop and a
     // removed link's last figures are exact whatever it is; what needs the bytes at every
     // tick (a budget by volume) asks for 1.
-    void setByteReadingInterval(int ticks) { bytes.setReadingInterval(ticks); }
+    void setByteReadingInterval(int ticks) {
+        byteReadingInterval = ticks;
+        if (!(ruleset && ruleset->ruleset().perVolume))
+            bytes.setReadingInterval(ticks);
+    }
+    // Where a session priced by volume learns what its billing period has carried before it
+    // (the history knows); without it, nothing.
+    void setPeriodBytesSource(std::function<qint64(const QDateTime& sessionStart)> source) {
+        periodBytesBefore = std::move(source);
+    }
     static constexpr int DefaultByteReadingInterval = 10;
 
 public slots:
@@ -157,7 +167,9 @@ private:
     Session current;
     TickFiles files;          // Crash.qvx and Total.txt as the tick writes and reads them
     SessionByteCounter bytes; // the session's bytes, and the record of them for --status
-    void takeBytes();         // into the session, from the counter
+    int byteReadingInterval = DefaultByteReadingInterval;
+    std::function<qint64(const QDateTime&)> periodBytesBefore;
+    void takeBytes();                        // into the session, from the counter
     StartKind nextStart = StartKind::ByHand; // how the session being started was asked for
     std::optional<RulesetPricer> ruleset;    // the session's ruleset, if one prices it
     double counterAtStart = 0;               // the counter at the start, for the ruleset

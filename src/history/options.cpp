@@ -30,22 +30,44 @@ QString OptionsPath() {
     return Locations::SettingsFolderFile(Locations::OptionsName);
 }
 
-QByteArray FileBytes(const Options& o) {
-    const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
-    // The names are one line, separated by commas: none of them holds one (an interface name
-    // cannot, and a connection id with one is not taken).
+namespace {
+
+QString flagText(bool b) {
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QByteArray historyGroup(const Options& o) {
     return QStringLiteral("[%1]\nPeriodStartDay=%2\nMoneyBudget=%3\nHoursBudget=%4\n"
                           "VolumeBudget=%5\nWarnPercent=%6\nHangUpWhenSpent=%7\n"
-                          "NotifyAtSessionEnd=%8\n\n[%9]\nMeterMetered=%10\nMeteredNames=\"%11\"\n")
+                          "NotifyAtSessionEnd=%8\n")
         .arg(group)
         .arg(o.periodStartDay)
         .arg(text(o.moneyBudget), text(o.hoursBudget),
              o.volumeBudget ? QString::number(*o.volumeBudget) : QString())
         .arg(o.warnPercent)
-        .arg(flag(o.hangUpWhenSpent), flag(o.notifyAtSessionEnd), connectionsGroup,
-             flag(o.meterMeteredConnections))
-        .arg(o.meteredNames.join(QLatin1Char(',')).replace(QLatin1Char('"'), QString()))
+        .arg(flagText(o.hangUpWhenSpent), flagText(o.notifyAtSessionEnd))
         .toUtf8();
+}
+
+// The names are one line, separated by commas: none of them holds one (an interface name
+// cannot, and a connection id with one is not taken).
+QByteArray connectionsGroupText(const Options& o) {
+    return QStringLiteral("[%1]\nMeterMetered=%2\nMeteredNames=\"%3\"\n")
+        .arg(connectionsGroup, flagText(o.meterMeteredConnections),
+             o.meteredNames.join(QLatin1Char(',')).remove(QLatin1Char('"')))
+        .toUtf8();
+}
+
+// The file's other groups (the tariffs') kept as they stand.
+QByteArray withOptions(const QByteArray& file, const Options& o) {
+    return IniGroup::Replaced(IniGroup::Replaced(file, group, historyGroup(o)), connectionsGroup,
+                              connectionsGroupText(o));
+}
+
+} // namespace
+
+QByteArray FileBytes(const Options& o) {
+    return withOptions({}, o);
 }
 
 ParseResult ParseFile(const QString& path) {
@@ -155,7 +177,7 @@ void Save(const Options& options) {
     // The file holds other parts' groups too (the tariffs'): only this one is rewritten.
     QByteArray old;
     SafeFile::ReadHead(OptionsPath(), 1024 * 1024, &old);
-    MeterFiles::WriteWholeFile(OptionsPath(), IniGroup::Replaced(old, group, FileBytes(options)));
+    MeterFiles::WriteWholeFile(OptionsPath(), withOptions(old, options));
 }
 
 } // namespace HistoryOptions

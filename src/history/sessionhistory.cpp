@@ -6,11 +6,13 @@
 #include "engine/connectionsources.h"
 #include "history/logimport.h"
 #include "history/options.h"
+#include "history/statistics.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -50,6 +52,18 @@ SessionHistory::SessionHistory(Meter& m, QObject* parent) : QObject(parent), met
         });
     connect(&meter, &Meter::ticked, this, &SessionHistory::ticked);
     connect(&meter, &Meter::sessionStopped, this, &SessionHistory::stopped);
+    // A ruleset's allowance by volume is for the billing period of the budget: what the
+    // period's earlier sessions carried is used of it.
+    meter.setPeriodBytesSource([this](const QDateTime& start) -> qint64 {
+        History::Store* history = store();
+        if (!history)
+            return 0;
+        const History::Period period =
+            History::BillingPeriodOf(start.date(), HistoryOptions::Load().periodStartDay);
+        const History::Totals used =
+            history->totalsIn(period.start.toSecsSinceEpoch(), start.toSecsSinceEpoch());
+        return qint64(std::llround(used.received + used.sent));
+    });
     // Once the event loop runs, after start-up: a damaged options file is told then, as at a
     // tick, not in the middle of start-up.
     QTimer::singleShot(0, this, &SessionHistory::applyOptions);

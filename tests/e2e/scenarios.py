@@ -815,13 +815,19 @@ def link_bytes(run):
     run.link.send(5, 72)
     baseline = run.link.counters()
     check(baseline == (10000, 500), f"the kernel counted {baseline} before the session")
+    # Priced by a ruleset with a price by volume: a cent for the hour begun, and a cent for
+    # every 100 kB block begun.
+    os.makedirs(run.programs.file("Tariffs"), exist_ok=True)
+    run.programs.write("Tariffs/data.rst", b"name=Data plan\ndefault=(0.01,3600)\n"
+                       b"per_volume=(0.01,100kB)\n")
+    run.programs.write("Tolvaro.conf", b"[Tariffs]\nConnection\\ppp0=data.rst\n")
     # The link is up before the program: its session starts once start-up is done (and the
     # window, to show when online, goes to the tray).
     program = run.start()
     run.answer("Welcome!", "Return")
     run.answer("Done", "Return")
     wait_for("the session's first bill in Crash.qvx",
-             lambda: run.programs.read("Crash.qvx") == b"1.26\r\n")
+             lambda: run.programs.read("Crash.qvx") == b"0.01\r\n")
     online = status(run)
     check((online["bytes_received"], online["bytes_sent"]) == (0, 0),
           f"bytes at the session's start: {online}")
@@ -833,6 +839,8 @@ def link_bytes(run):
           == (kernel[0] - baseline[0], kernel[1] - baseline[1]) == (450000, 300000),
           f"--status gave {online['bytes_received']}, {online['bytes_sent']}; the kernel "
           f"counted {kernel}, {baseline} of it before the session")
+    # 750 000 bytes begin 8 blocks, each charged at the tick that counts its first byte.
+    wait_for("the blocks of data in the bill", lambda: status(run)["bill"] == 0.09, 2.5)
     run.link.receive(7, 777)  # after the last tick: the link's removal tells of it
     kernel = run.link.counters()
     run.link.down()
@@ -843,6 +851,7 @@ def link_bytes(run):
     row = out.splitlines()[1].split(",")
     check(row[-2:] == [str(kernel[0] - baseline[0]), str(kernel[1] - baseline[1])],
           f"the history's row ends {row[-2:]}; the kernel counted {kernel}, {baseline} before")
+    check(row[3] == "0.09" and row[12] == "Data plan", f"the history's row {row!r}")
 
 
 # --- tariffs by ruleset ---------------------------------------------------------------------

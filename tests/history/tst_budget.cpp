@@ -144,6 +144,22 @@ private slots:
         QCOMPARE(*Budget::UsedShare({5, 1800, 1}, volumeOnly), 0.0);
     }
 
+    // The options' groups are rewritten in place; the tariffs' group of the same file stays.
+    void optionsKeepOtherGroups() {
+        program->write("Tolvaro.conf", "[Tariffs]\nDefault=evening.rst\n");
+        HistoryOptions::Options o;
+        o.volumeBudget = 5'000'000'000;
+        o.meteredNames = QStringList{"usb0"};
+        HistoryOptions::Save(o);
+        o.meterMeteredConnections = true;
+        HistoryOptions::Save(o);
+        const QByteArray file = program->read("Tolvaro.conf");
+        QVERIFY2(file.startsWith("[Tariffs]\nDefault=evening.rst\n"), file.constData());
+        QCOMPARE(file.count("[History]"), 1);
+        QCOMPARE(file.count("[Connections]"), 1);
+        QCOMPARE(HistoryOptions::ParseFile(HistoryOptions::OptionsPath()).options, o);
+    }
+
     // 80 % and 100 % once each however many ticks follow; the next period warns again.
     void warningsOncePerPeriod() {
         MockService daemon(python, bus->address, "notification_daemon", notifications);
