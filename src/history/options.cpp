@@ -36,10 +36,11 @@ QString flagText(bool b) {
     return b ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// Ends in a blank line, which a rewrite in place keeps, as an added group gets one before it.
 QByteArray historyGroup(const Options& o) {
     return QStringLiteral("[%1]\nPeriodStartDay=%2\nMoneyBudget=%3\nHoursBudget=%4\n"
                           "VolumeBudget=%5\nWarnPercent=%6\nHangUpWhenSpent=%7\n"
-                          "NotifyAtSessionEnd=%8\n")
+                          "NotifyAtSessionEnd=%8\n\n")
         .arg(group)
         .arg(o.periodStartDay)
         .arg(text(o.moneyBudget), text(o.hoursBudget),

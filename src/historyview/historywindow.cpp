@@ -23,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -370,14 +369,6 @@ QWidget* HistoryWindow::createBudgetTab() {
     notifyAtSessionEnd =
         named(new QCheckBox(QStringLiteral("Show a noti&fication at the end of every session")),
               "notifyAtSessionEnd");
-    meterMeteredConnections =
-        named(new QCheckBox(
-                  QStringLiteral("Also meter connections that NetworkManager marks as metered")),
-              "meterMeteredConnections");
-    meteredNames = named(new QLineEdit, "meteredNames",
-                         QStringLiteral("Further interface names or NetworkManager connection ids "
-                                        "to meter, separated by commas"));
-    meteredNames->setPlaceholderText(QStringLiteral("usb0, Phone hotspot"));
     saveOptions = named(new QPushButton(QStringLiteral("&Apply")), "saveOptions",
                         QStringLiteral("Apply the budget options"));
     connect(moneyBudgetSet, &QCheckBox::toggled, moneyBudget, &QWidget::setEnabled);
@@ -404,15 +395,6 @@ QWidget* HistoryWindow::createBudgetTab() {
     layout->addWidget(hangUpWhenSpent);
     layout->addWidget(hangUpNote);
     layout->addWidget(notifyAtSessionEnd);
-    // Which connections start a session, besides the dial-up ones.
-    auto* connections = new QGroupBox(QStringLiteral("Connections to meter"));
-    auto* namesLabel = new QLabel(QStringLiteral("Also meter these &interfaces or connections:"));
-    namesLabel->setBuddy(meteredNames);
-    auto* connectionsLayout = new QVBoxLayout(connections);
-    connectionsLayout->addWidget(meterMeteredConnections);
-    connectionsLayout->addWidget(namesLabel);
-    connectionsLayout->addWidget(meteredNames);
-    layout->addWidget(connections);
     layout->addStretch(1);
     layout->addLayout(apply);
     return page;
@@ -430,15 +412,17 @@ void HistoryWindow::loadOptions() {
     volumeBudgetSet->setChecked(o.volumeBudget.has_value());
     volumeBudget->setValue(o.volumeBudget ? double(*o.volumeBudget) / 1e9 : 5);
     volumeBudget->setEnabled(o.volumeBudget.has_value());
-    meterMeteredConnections->setChecked(o.meterMeteredConnections);
-    meteredNames->setText(o.meteredNames.join(QStringLiteral(", ")));
     warnPercent->setValue(o.warnPercent);
     hangUpWhenSpent->setChecked(o.hangUpWhenSpent);
     notifyAtSessionEnd->setChecked(o.notifyAtSessionEnd);
 }
 
 void HistoryWindow::saveOptionsClicked() {
-    HistoryOptions::Options o;
+    // What the Tariffs window keeps in the same file (which connections to meter) stays.
+    HistoryOptions::Options o = HistoryOptions::Load();
+    o.moneyBudget.reset();
+    o.hoursBudget.reset();
+    o.volumeBudget.reset();
     o.periodStartDay = periodStartDay->value();
     if (moneyBudgetSet->isChecked())
         o.moneyBudget = moneyBudget->value();
@@ -446,10 +430,6 @@ void HistoryWindow::saveOptionsClicked() {
         o.hoursBudget = hoursBudget->value();
     if (volumeBudgetSet->isChecked())
         o.volumeBudget = quint64(std::llround(volumeBudget->value() * 1e9));
-    o.meterMeteredConnections = meterMeteredConnections->isChecked();
-    for (const QString& name : meteredNames->text().split(u',', Qt::SkipEmptyParts))
-        if (!name.trimmed().isEmpty())
-            o.meteredNames << name.trimmed();
     o.warnPercent = warnPercent->value();
     o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
     o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();

@@ -18,7 +18,6 @@ class CostChart;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
-class QLineEdit;
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -114,8 +113,6 @@ private:
     QSpinBox* warnPercent = nullptr;
     QCheckBox* hangUpWhenSpent = nullptr;
     QCheckBox* notifyAtSessionEnd = nullptr;
-    QCheckBox* meterMeteredConnections = nullptr;
-    QLineEdit* meteredNames = nullptr;
     QPushButton* saveOptions = nullptr;
     QPushButton* exportButton = nullptr;
     QPushButton* tariffsButton = nullptr;

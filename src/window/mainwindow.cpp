@@ -407,6 +407,8 @@ void MainWindow::on_mPopTariffs_triggered() {
             if (!link.isEmpty() && !seen.contains(link))
                 seen << link;
             tariffs->setSeenConnections(seen);
+            connect(tariffs, &TariffWindow::meteredConnectionsChanged, sessions,
+                    &SessionHistory::applyOptions);
         }
         tariffs->show();
         tariffs->raise();

@@ -332,6 +332,9 @@ private slots:
     // The budget tab writes its options to Tolvaro.conf, and shows them again when reopened.
     void budgetOptions() {
         Fixture f;
+        HistoryOptions::Options metered; // the Tariffs window's part of the file stays
+        metered.meterMeteredConnections = true;
+        HistoryOptions::Save(metered);
         {
             HistoryWindow w(f.store);
             QVERIFY(!control<QCheckBox>(w, "moneyBudgetSet")->isChecked());
@@ -344,20 +347,15 @@ private slots:
             QVERIFY(!control<QDoubleSpinBox>(w, "volumeBudget")->isEnabled());
             control<QCheckBox>(w, "volumeBudgetSet")->setChecked(true);
             control<QDoubleSpinBox>(w, "volumeBudget")->setValue(2.5);
-            QVERIFY(!control<QCheckBox>(w, "meterMeteredConnections")->isChecked()); // off at first
-            control<QCheckBox>(w, "meterMeteredConnections")->setChecked(true);
-            control<QLineEdit>(w, "meteredNames")
-                ->setText(QStringLiteral(" usb0,, Phone hotspot "));
             QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
         }
         HistoryOptions::Options expected;
         expected.periodStartDay = 28;
         expected.hoursBudget = 12.5;
         expected.volumeBudget = 2'500'000'000;
+        expected.meterMeteredConnections = true;
         expected.warnPercent = 90;
         expected.hangUpWhenSpent = true;
-        expected.meterMeteredConnections = true;
-        expected.meteredNames = QStringList{"usb0", "Phone hotspot"};
         QCOMPARE(f.program.read("Tolvaro.conf"), HistoryOptions::FileBytes(expected));
         HistoryWindow again(f.store);
         QCOMPARE(control<QSpinBox>(again, "periodStartDay")->value(), 28);
@@ -365,8 +363,6 @@ private slots:
         QVERIFY(control<QDoubleSpinBox>(again, "hoursBudget")->isEnabled());
         QVERIFY(!control<QDoubleSpinBox>(again, "moneyBudget")->isEnabled());
         QCOMPARE(control<QDoubleSpinBox>(again, "volumeBudget")->value(), 2.5);
-        QCOMPARE(control<QLineEdit>(again, "meteredNames")->text(),
-                 QStringLiteral("usb0, Phone hotspot"));
         QCOMPARE(HistoryOptions::Load(), expected); // the file reads back as written
     }
 
