@@ -1,7 +1,9 @@
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/meterstatus.h"
+#include "engine/linkcounters.h"
 #include "engine/quotecommand.h"
+#include "engine/sessionbytesfile.h"
 #include "history/csvexport.h"
 #include "platform/platform.h"
 #include "platform/platformui.h"
@@ -203,7 +205,18 @@ int quoteSession(const QuoteCommand& command) {
 
 int showStatus(bool json) {
     try {
-        const MeterStatus::Status status = MeterStatus::Read();
+        MeterStatus::Status status = MeterStatus::Read();
+        // The running copy keeps where its session's count stands; the kernel's counters of
+        // that link give the bytes to this moment, without asking the running copy.
+        if (status.session) {
+            if (const std::optional<SessionBytes::State> state =
+                    SessionBytesFile::Read(Locations::DataFile(Locations::SessionBytesName))) {
+                LinkCounterReader reader;
+                const LinkCounters now = SessionBytesFile::Now(*state, reader);
+                status.bytesReceived = now.received;
+                status.bytesSent = now.sent;
+            }
+        }
         const bool written = json ? writeOut(stdout, MeterStatus::Json(status) + '\n')
                                   : printLine(stdout, MeterStatus::Sentence(status));
         return written ? 0 : 1;

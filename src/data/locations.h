@@ -17,6 +17,8 @@ inline const QString PendingName = QStringLiteral("Pending.txt"); // a change cu
 inline const QString LockName = QStringLiteral("Tolvaro.lock");
 inline const QString HistoryName = QStringLiteral("History.sqlite"); // with the meter files
 inline const QString OptionsName = QStringLiteral("Tolvaro.conf");   // with Tolvaro.ini
+// The running session's byte count, for a status query; gone when no session runs.
+inline const QString SessionBytesName = QStringLiteral("Bytes.txt");
 
 // What the rule looks at: the program directory and the user's environment.
 struct Inputs {

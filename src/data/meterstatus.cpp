@@ -139,6 +139,10 @@ QByteArray Json(const Status& s) {
     o[QStringLiteral("total_text")] = totalText(s);
     o[QStringLiteral("unrecovered_bill")] = s.unrecoveredBill;
     o[QStringLiteral("currency_symbol")] = s.currencySymbol;
+    // Whole numbers up to 2^53 are exact in JSON's numbers: 9 PB.
+    o[QStringLiteral("bytes_received")] =
+        s.bytesReceived ? QJsonValue(double(*s.bytesReceived)) : QJsonValue();
+    o[QStringLiteral("bytes_sent")] = s.bytesSent ? QJsonValue(double(*s.bytesSent)) : QJsonValue();
     o[QStringLiteral("text")] = s.session ? billText(s, s.bill) : totalText(s);
     o[QStringLiteral("tooltip")] = Sentence(s);
     o[QStringLiteral("class")] = s.session   ? QStringLiteral("online")

@@ -18,6 +18,11 @@ struct Status {
     double storedTotal = 0; // Total.txt: the finished sessions, the running bill not in it
     // A bill Crash.qvx holds while no copy runs: the next start offers to recover it.
     double unrecoveredBill = 0;
+    // The running session's bytes as the kernel counts them on its link now; unknown without
+    // a session, without a known link (a quick start), or without its record. Filled in by
+    // whoever reads the kernel's counters (the data layer does not).
+    std::optional<quint64> bytesReceived;
+    std::optional<quint64> bytesSent;
     QString currencySymbol;
     bool currencySuffix = false;
 

@@ -3,8 +3,11 @@
 // activated. Fresh at every call, and cheap enough to ask at every poll.
 #pragma once
 
+#include "engine/linkcounters.h"
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -31,18 +34,30 @@ public:
 
     // The link a session runs on, as far as the sources know it: its name (the PPP link's,
     // or NetworkManager's id of the connection) and, for NetworkManager's, the active
-    // connection's object path, through which it can be hung up.
+    // connection's object path, through which it can be hung up; and the index of the kernel
+    // link whose bytes the session counts (NetworkManager's device's IP interface), 0 while
+    // it is not known.
     struct Link {
         QString name;
         QString activeConnection;
+        int index = 0;
     };
     Link CurrentLink() const;
+
+    // Besides the dial-up links and connections: those that NetworkManager marks as metered
+    // (when asked), and the links and NetworkManager connections of these names (interface
+    // names or connection ids). Neither by default.
+    void setMeteredConnections(bool meterMetered, const QStringList& names);
 
 signals:
     // The answer may have changed: a PPP link came, went or lost its carrier, NetworkManager's
     // dial-up state changed, or the link socket failed. Heard from the first IsConnected on,
     // while the event loop runs; until then nobody needs to know.
     void changed();
+    // A kernel link went away, with the last counters the kernel kept for it.
+    void linkRemoved(int index, LinkCounters last);
+    // A kernel link's state changed; its counters as they stand.
+    void linkChanged(int index, LinkCounters now);
 
 public:
     // Test seam: scripted answers in place of the system's; empty restores the system's. A
@@ -53,4 +68,6 @@ private:
     std::unique_ptr<LinkWatch> links;
     NetworkManagerWatch* manager = nullptr;
     std::function<Answer()> scripted;
+    bool metered = false;
+    QStringList meteredNames;
 };

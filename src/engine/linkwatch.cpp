@@ -49,6 +49,14 @@ std::string LinkWatch::runningLinkName() const {
     return {};
 }
 
+int LinkWatch::runningLinkIndex() const {
+    for (const PppLink& l : links) {
+        if ((l.flags & upAndRunning) == upAndRunning)
+            return l.index;
+    }
+    return 0;
+}
+
 int LinkWatch::open() {
     socketFd = socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
     if (socketFd < 0)
@@ -156,10 +164,24 @@ void LinkWatch::take(const nlmsghdr* message) {
         message->nlmsg_len < NLMSG_LENGTH(sizeof(ifinfomsg)))
         return;
     const auto* info = static_cast<const ifinfomsg*>(NLMSG_DATA(message));
+    if (const std::optional<LinkCounters> counters = linkCountersOf(message)) {
+        if (message->nlmsg_type == RTM_DELLINK)
+            emit linkRemoved(info->ifi_index, *counters);
+        else
+            emit linkChanged(info->ifi_index, *counters);
+    }
     auto known = std::find_if(links.begin(), links.end(),
                               [&](const PppLink& l) { return l.index == info->ifi_index; });
-    const bool ppp = message->nlmsg_type == RTM_NEWLINK && info->ifi_type == ARPHRD_PPP;
-    if (!ppp) {
+    std::string name;
+    int left = int(IFLA_PAYLOAD(message));
+    for (const rtattr* a = IFLA_RTA(info); RTA_OK(a, left); a = RTA_NEXT(a, left))
+        if (a->rta_type == IFLA_IFNAME)
+            name = static_cast<const char*>(RTA_DATA(a));
+    const bool counted =
+        message->nlmsg_type == RTM_NEWLINK &&
+        (info->ifi_type == ARPHRD_PPP ||
+         std::find(meteredNames.begin(), meteredNames.end(), name) != meteredNames.end());
+    if (!counted) {
         if (known != links.end())
             links.erase(known);
         return;
@@ -167,10 +189,21 @@ void LinkWatch::take(const nlmsghdr* message) {
     if (known == links.end())
         known = links.insert(links.end(), {info->ifi_index, 0, {}});
     known->flags = info->ifi_flags;
-    int left = int(IFLA_PAYLOAD(message));
-    for (const rtattr* a = IFLA_RTA(info); RTA_OK(a, left); a = RTA_NEXT(a, left))
-        if (a->rta_type == IFLA_IFNAME)
-            known->name = static_cast<const char*>(RTA_DATA(a));
+    if (!name.empty())
+        known->name = name;
+}
+
+void LinkWatch::setMeteredNames(std::vector<std::string> names) {
+    std::erase(names, std::string());
+    meteredNames = std::move(names);
+    if (socketFd < 0)
+        return; // the links are learnt when the socket opens
+    // Links of other types were not kept: they are learnt afresh.
+    const bool before = pppLinkRunning();
+    closeSocket();
+    unreportedError = refresh();
+    if (unreportedError != 0 || pppLinkRunning() != before)
+        emit changed();
 }
 
 void LinkWatch::closeSocket() {

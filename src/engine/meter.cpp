@@ -1,6 +1,7 @@
 #include "engine/meter.h"
 
 #include "data/durationtext.h"
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/moneytext.h"
 #include "data/settingsfile.h"
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -46,6 +48,17 @@ Meter::Meter(Platform::Services& services, QObject* parent)
     // session (running, quick start, what may be pressed), and the tick, which overwrites the
     // status words the poll keeps in the displays while a link is up in manual mode.
     connect(sources, &ConnectionSources::changed, this, &Meter::pollSoon);
+    // Told before the change it makes: a session that stops because its link has gone ends
+    // with the link's last figures.
+    connect(sources, &ConnectionSources::linkRemoved, this, [this](int index, LinkCounters last) {
+        bytes.linkRemoved(index, last);
+        takeBytes();
+    });
+    connect(sources, &ConnectionSources::linkChanged, this, [this](int index, LinkCounters now) {
+        bytes.linkChanged(index, now);
+        takeBytes();
+    });
+    bytes.setReadingInterval(DefaultByteReadingInterval);
     connect(this, &Meter::sessionStateChanged, this, &Meter::pollSoon);
     connect(this, &Meter::ticked, this, &Meter::pollSoon);
 }
@@ -75,6 +88,9 @@ void Meter::tick() {
     Platform::Guard([&] {
         const Settings& settings = SettingsFile::settings; // read afresh at every step
         current.counter += 1;
+        // The bytes first: a price by volume charges a block once its first byte is counted.
+        bytes.tick(bytes.nextTickReads() ? sources->CurrentLink().index : 0);
+        takeBytes();
         const double billBefore = current.bill;
         // A ruleset's units are its own: the beep sounds when the bill grows, after the first
         // tick, and the time shown does not follow the Settings dialog's pulse.
@@ -192,6 +208,13 @@ void Meter::startSession() {
     current.counter = Tariff::PulseSeconds();
     current.started = platform.now();
     chooseTariff();
+    // The baseline of the link's counters, and their record, before the start is written: a
+    // status query never finds a session with an earlier session's record.
+    bytes.setRecordPath(Locations::DataFile(Locations::SessionBytesName));
+    bytes.start(sources->CurrentLink().index, current.how == StartKind::QuickStart);
+    // A ruleset that prices by volume needs the bytes of every tick it prices.
+    bytes.setReadingInterval(ruleset && ruleset->ruleset().perVolume ? 1 : byteReadingInterval);
+    takeBytes();
     // The start record and the first tick's bill go to the files together, so that a session
     // in the log always has a bill to stop or to recover.
     const double firstBill = sessionBill(current.counter + 1);
@@ -229,7 +252,10 @@ void Meter::chooseTariff() {
         current.tariffProblem = read.message();
         return;
     }
-    ruleset.emplace(read.ruleset, current.started, QTimeZone::systemTimeZone());
+    // What the billing period has carried before this session counts against its allowance.
+    const qint64 periodBytes =
+        read.ruleset.perVolume && periodBytesBefore ? periodBytesBefore(current.started) : 0;
+    ruleset.emplace(read.ruleset, current.started, QTimeZone::systemTimeZone(), periodBytes);
     current.tariff = read.ruleset.name;
     const Settings& settings = SettingsFile::settings;
     current.tariffSymbol = read.ruleset.currencySymbol.value_or(settings.CurrencySymbol);
@@ -239,7 +265,12 @@ void Meter::chooseTariff() {
 double Meter::sessionBill(double counter) {
     if (!ruleset)
         return billFor(counter);
-    return ruleset->billAt(qint64(counter - counterAtStart));
+    const qint64 carried =
+        current.bytesReceived && current.bytesSent
+            ? qint64(std::min<quint64>(*current.bytesReceived + *current.bytesSent,
+                                       quint64(std::numeric_limits<qint64>::max())))
+            : 0;
+    return ruleset->billAt(qint64(counter - counterAtStart), carried);
 }
 
 QString Meter::billTextOf(double amount) const {
@@ -254,6 +285,12 @@ QString Meter::totalTextOf(double amount) const {
     return MoneyText::TotalText(amount, current.tariffSymbol, current.tariffSymbolAfter);
 }
 
+void Meter::takeBytes() {
+    const std::optional<LinkCounters> carried = bytes.total();
+    current.bytesReceived = carried ? std::optional<quint64>(carried->received) : std::nullopt;
+    current.bytesSent = carried ? std::optional<quint64>(carried->sent) : std::nullopt;
+}
+
 QString Meter::sessionKey() const {
     return current.started.toString(Qt::ISODateWithMs);
 }
@@ -262,6 +299,9 @@ void Meter::stopSession() {
     running = false;
     billTick->stop();
     emit sessionStateChanged();
+    // The last reading, before the stop is written: the history's row takes the bytes with it.
+    bytes.stop(sources->CurrentLink().index);
+    takeBytes();
     // The stop record, -7 and the total change together or, after a kill, at the next start.
     MeterFiles::StopSession(billShown, current.bill, sessionKey());
     setCaption(WindowCaption);

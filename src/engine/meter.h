@@ -8,12 +8,14 @@
 #pragma once
 
 #include "engine/rulesetpricer.h"
+#include "engine/sessionbytecounter.h"
 #include "engine/tickfiles.h"
 #include "platform/platform.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class ConnectionSources;
@@ -35,6 +37,10 @@ public:
         double seconds = 0;            // time online, as the time display shows it
         double bill = 0;               // the bill of the session
         StartKind how = StartKind::ByHand;
+        // The bytes its link carried since the start, as of the last reading; unknown without
+        // a known link (a quick start), which is not the same as 0.
+        std::optional<quint64> bytesReceived;
+        std::optional<quint64> bytesSent;
         // The ruleset's name when one prices the session; empty for the Settings dialog's
         // tariff. When the chosen ruleset could not be read at the start, why not (its file,
         // line and reason): the Settings dialog's tariff prices the session instead.
@@ -84,6 +90,21 @@ public:
     // Shows why the tariff of the settings record cannot be metered and returns true, or
     // returns false when it can.
     bool refuseUnusableTariff();
+
+    // How often the session's byte counters are read: at every n-th tick. The stop and a
+    // removed link's last figures are exact whatever it is; what needs the bytes at every
+    // tick (a budget by volume) asks for 1.
+    void setByteReadingInterval(int ticks) {
+        byteReadingInterval = ticks;
+        if (!(ruleset && ruleset->ruleset().perVolume))
+            bytes.setReadingInterval(ticks);
+    }
+    // Where a session priced by volume learns what its billing period has carried before it
+    // (the history knows); without it, nothing.
+    void setPeriodBytesSource(std::function<qint64(const QDateTime& sessionStart)> source) {
+        periodBytesBefore = std::move(source);
+    }
+    static constexpr int DefaultByteReadingInterval = 10;
 
 public slots:
     // The only place where a session starts or stops. Asks first when starting while not
@@ -146,7 +167,11 @@ private:
     bool quickStart = false;
 
     Session current;
-    TickFiles files; // Crash.qvx and Total.txt as the tick writes and reads them
+    TickFiles files;          // Crash.qvx and Total.txt as the tick writes and reads them
+    SessionByteCounter bytes; // the session's bytes, and the record of them for --status
+    int byteReadingInterval = DefaultByteReadingInterval;
+    std::function<qint64(const QDateTime&)> periodBytesBefore;
+    void takeBytes();                        // into the session, from the counter
     StartKind nextStart = StartKind::ByHand; // how the session being started was asked for
     std::optional<RulesetPricer> ruleset;    // the session's ruleset, if one prices it
     double counterAtStart = 0;               // the counter at the start, for the ruleset

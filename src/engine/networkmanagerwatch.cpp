@@ -16,8 +16,10 @@ const QString service = QStringLiteral("org.freedesktop.NetworkManager");
 const QString managerPath = QStringLiteral("/org/freedesktop/NetworkManager");
 const QString managerInterface = QStringLiteral("org.freedesktop.NetworkManager");
 const QString activeInterface = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
+const QString deviceInterface = QStringLiteral("org.freedesktop.NetworkManager.Device");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-constexpr uint activated = 2; // NM_ACTIVE_CONNECTION_STATE_ACTIVATED
+constexpr uint activated = 2;                       // NM_ACTIVE_CONNECTION_STATE_ACTIVATED
+constexpr uint meteredYes = 1, meteredGuessYes = 3; // NMMetered
 
 bool isDialUpType(const QString& type) {
     static const QStringList dialUpTypes{QStringLiteral("gsm"), QStringLiteral("cdma"),
@@ -96,6 +98,20 @@ void NetworkManagerWatch::legacyPropertiesChanged(const QVariantMap& changed,
 void NetworkManagerWatch::forgetAll() {
     ++generation;
     active.clear();
+    devices.clear();
+    updateDialUp();
+}
+
+void NetworkManagerWatch::setMeterMetered(bool on) {
+    meterMetered = on;
+    updateDialUp();
+}
+
+void NetworkManagerWatch::setMeteredNames(const QStringList& names) {
+    meteredNames.clear();
+    for (const QString& name : names)
+        if (!name.trimmed().isEmpty())
+            meteredNames << name.trimmed();
     updateDialUp();
 }
 
@@ -133,6 +149,14 @@ void NetworkManagerWatch::fetchActiveConnection(const QString& path) {
     });
 }
 
+void NetworkManagerWatch::fetchDevice(const QString& path) {
+    const int asked = generation;
+    getAll(bus, this, path, deviceInterface, [this, asked, path](const QVariantMap& properties) {
+        if (asked == generation)
+            takeChanges(path, deviceInterface, properties);
+    });
+}
+
 void NetworkManagerWatch::takeChanges(const QString& path, const QString& interface,
                                       const QVariantMap& changed) {
     if (interface == managerInterface && path == managerPath) {
@@ -152,7 +176,33 @@ void NetworkManagerWatch::takeChanges(const QString& path, const QString& interf
         const auto state = changed.constFind(QStringLiteral("State"));
         if (state != changed.constEnd())
             known->state = state->toUInt();
+        const auto list = changed.constFind(QStringLiteral("Devices"));
+        if (list != changed.constEnd())
+            setDevices(*known, objectPaths(*list));
         updateDialUp();
+    } else if (interface == deviceInterface) {
+        const auto known = devices.find(path);
+        if (known == devices.end())
+            return; // of no active connection
+        const auto meteredValue = changed.constFind(QStringLiteral("Metered"));
+        if (meteredValue != changed.constEnd())
+            known->metered = meteredValue->toUInt();
+        const auto ipInterface = changed.constFind(QStringLiteral("IpInterface"));
+        if (ipInterface != changed.constEnd())
+            known->ipInterface = ipInterface->toString();
+        updateDialUp();
+    }
+}
+
+// The devices of the active connections are followed: their interface names say whose bytes
+// a session counts, and whether they are metered may make their connection count.
+void NetworkManagerWatch::setDevices(ActiveConnection& connection, const QStringList& paths) {
+    connection.devices = paths;
+    for (const QString& path : paths) {
+        if (!devices.contains(path)) {
+            devices.insert(path, Device{});
+            fetchDevice(path);
+        }
     }
 }
 
@@ -162,6 +212,11 @@ void NetworkManagerWatch::setActiveConnections(const QStringList& paths) {
             ++it;
         else
             it = active.erase(it);
+    }
+    for (auto it = devices.begin(); it != devices.end();) {
+        const bool used = std::any_of(active.cbegin(), active.cend(),
+                                      [&](const auto& c) { return c.devices.contains(it.key()); });
+        it = used ? std::next(it) : devices.erase(it);
     }
     for (const QString& path : paths) {
         if (!active.contains(path)) {
@@ -179,9 +234,38 @@ void NetworkManagerWatch::updateDialUp() {
         emit changed();
 }
 
+bool NetworkManagerWatch::metered(const ActiveConnection& connection) const {
+    return std::any_of(connection.devices.cbegin(), connection.devices.cend(),
+                       [&](const QString& path) {
+                           const uint m = devices.value(path).metered;
+                           return m == meteredYes || m == meteredGuessYes;
+                       });
+}
+
+QString NetworkManagerWatch::ipInterfaceOf(const ActiveConnection& connection) const {
+    for (const QString& path : connection.devices) {
+        const QString name = devices.value(path).ipInterface;
+        if (!name.isEmpty())
+            return name;
+    }
+    return {};
+}
+
+// Whether an activated connection is metered: a dial-up kind, or (when dialUpKind is false)
+// one the options add.
+bool NetworkManagerWatch::counts(const ActiveConnection& connection, bool dialUpKind) const {
+    if (connection.state != activated)
+        return false;
+    if (dialUpKind)
+        return isDialUpType(connection.type);
+    return (meterMetered && metered(connection)) || meteredNames.contains(connection.id) ||
+           meteredNames.contains(ipInterfaceOf(connection));
+}
+
 NetworkManagerWatch::DialUp NetworkManagerWatch::activeDialUp() const {
-    for (auto it = active.cbegin(); it != active.cend(); ++it)
-        if (it->state == activated && isDialUpType(it->type))
-            return {it.key(), it->id};
+    for (const bool dialUpKind : {true, false})
+        for (auto it = active.cbegin(); it != active.cend(); ++it)
+            if (counts(*it, dialUpKind))
+                return {it.key(), it->id, ipInterfaceOf(*it)};
     return {};
 }

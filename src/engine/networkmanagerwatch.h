@@ -2,6 +2,10 @@
 // (mobile broadband, PPPoE, Bluetooth, DSL) activated. Modern modems are often driven without
 // any PPP link the kernel could report.
 //
+// On request it also counts connections of other kinds as metered lines: those whose device
+// NetworkManager marks as metered (a phone's hotspot), and those named by their connection id
+// or their device's interface name. Both are off unless asked for.
+//
 // The answer is kept up to date from NetworkManager's D-Bus signals as the event loop
 // delivers them, so asking costs nothing and never waits on the bus. No NetworkManager, or
 // NetworkManager going away, is simply no dial-up connection.
@@ -22,13 +26,22 @@ public:
     explicit NetworkManagerWatch(const QString& busAddress = QString(), QObject* parent = nullptr);
     ~NetworkManagerWatch() override;
 
+    // Whether a connection to be metered is activated: one of a dial-up kind, or one that the
+    // options below add.
     bool dialUpActivated() const { return dialUp; }
-    // An activated dial-up connection: its object path and its id (the connection's name).
+    // That connection (a dial-up kind first): its object path, its id (the connection's name)
+    // and the interface its traffic goes through, once NetworkManager has told it.
     struct DialUp {
         QString path;
         QString id;
+        QString ipInterface;
     };
     DialUp activeDialUp() const;
+
+    // Also meter connections whose device NetworkManager marks as metered (yes or guessed yes).
+    void setMeterMetered(bool on);
+    // Also meter the connections with these ids or device interface names.
+    void setMeteredNames(const QStringList& names);
 
 signals:
     // dialUpActivated() has changed.
@@ -46,10 +59,20 @@ private:
         QString type;
         QString id;
         uint state = 0;
+        QStringList devices; // object paths
     };
+    struct Device {
+        uint metered = 0; // NMMetered
+        QString ipInterface;
+    };
+    bool counts(const ActiveConnection& connection, bool dialUpKind) const;
+    bool metered(const ActiveConnection& connection) const;
+    QString ipInterfaceOf(const ActiveConnection& connection) const;
     void forgetAll();
     void fetchAll();
     void fetchActiveConnection(const QString& path);
+    void fetchDevice(const QString& path);
+    void setDevices(ActiveConnection& connection, const QStringList& paths);
     void takeChanges(const QString& path, const QString& interface, const QVariantMap& changed);
     void setActiveConnections(const QStringList& paths);
     void updateDialUp();
@@ -58,6 +81,9 @@ private:
     QString connectionName;
     QDBusConnection bus{QString()};
     QHash<QString, ActiveConnection> active; // by object path
+    QHash<QString, Device> devices;          // of the active connections, by object path
+    bool meterMetered = false;
+    QStringList meteredNames;
     int generation = 0; // counts the service's owners, so a late reply of an old one is ignored
     bool dialUp = false;
 };

@@ -1,5 +1,6 @@
 #include "history/budget.h"
 
+#include "data/bytestext.h"
 #include "data/durationtext.h"
 #include "data/moneytext.h"
 #include "history/notifier.h"
@@ -19,6 +20,8 @@ std::optional<double> UsedShare(const History::Totals& used, const HistoryOption
         share = used.money / *o.moneyBudget;
     if (o.hoursBudget)
         share = std::max(share.value_or(0), used.seconds / (*o.hoursBudget * 3600));
+    if (o.volumeBudget)
+        share = std::max(share.value_or(0), (used.received + used.sent) / double(*o.volumeBudget));
     return share;
 }
 
@@ -117,6 +120,10 @@ void BudgetWatch::warn(int percent, const History::Totals& used, const HistoryOp
         parts << QStringLiteral("%1 of %2 online")
                      .arg(Budget::DurationText(used.seconds),
                           Budget::DurationText(*o.hoursBudget * 3600));
+    if (o.volumeBudget)
+        parts << QStringLiteral("%1 of %2 of data")
+                     .arg(BytesText::Text(quint64(used.received + used.sent)),
+                          BytesText::Text(*o.volumeBudget));
     QString body = QStringLiteral("Billing period from %1: %2.")
                        .arg(QLocale().toString(period.start.date(), QLocale::ShortFormat),
                             parts.join(QStringLiteral(", ")));

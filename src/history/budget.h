@@ -1,5 +1,5 @@
-// The budget of a billing period, in money, time online or both: a warning at the chosen
-// percentage and at 100 %, each once per period, and, when the user asks for it, a hang-up
+// The budget of a billing period, in money, time online, data or any of them: a warning at the
+// chosen percentage and at 100 %, each once per period, and, when the user asks for it, a hang-up
 // through NetworkManager once the budget is spent, announced 60 seconds before so that it
 // can be answered "Not now".
 #pragma once
@@ -15,8 +15,8 @@ class Notifier;
 
 namespace Budget {
 
-// The share of the budget used (1 = all of it): the larger of the money and the time
-// share. Nothing when no budget is set.
+// The share of the budget used (1 = all of it): the largest of the money, the time and the
+// data share. Nothing when no budget is set.
 std::optional<double> UsedShare(const History::Totals& used, const HistoryOptions::Options& o);
 
 // An amount of money in whole cents with the currency of the settings record ("Rs. 5.04").

@@ -90,6 +90,12 @@ public:
         else
             empty();
     }
+    // A count of bytes, empty when unknown.
+    void count(const std::optional<quint64>& value) {
+        comma();
+        if (value)
+            out += QByteArray::number(*value);
+    }
     // The local time of an instant as ISO 8601 with its offset ("2026-01-05T09:00:01+01:00",
     // or "Z" for UTC), as QDateTime writes it, without a look at the time zone.
     void time(qint64 utc, int offset) {
@@ -185,13 +191,16 @@ void appendRow(QByteArray& out, const SessionRecord& s, LastTexts& last) {
     row.word(s.ended == HowEnded::Open ? "running" : WordText(s.ended));
     row.word(s.imported ? "yes" : "no");
     row.text(s.tariff, last.tariff);
+    // A running session's bytes are known when it ends, as its bill is.
+    row.count(open ? std::nullopt : s.bytesReceived);
+    row.count(open ? std::nullopt : s.bytesSent);
 }
 
 } // namespace
 
 QByteArray CsvHeader() {
     return "start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
-           "pulse_seconds,started,connection,ended,imported,tariff\r\n";
+           "pulse_seconds,started,connection,ended,imported,tariff,bytes_received,bytes_sent\r\n";
 }
 
 QByteArray CsvRow(const SessionRecord& s) {

@@ -47,12 +47,16 @@ const char* const migrations[] = {
      " AND seconds = 0 AND ended_how IN ('recovered', 'declined', 'damaged crash file');"),
     // 5: the name of the ruleset that priced each session.
     "ALTER TABLE sessions ADD COLUMN tariff TEXT NOT NULL DEFAULT '';",
+    // 6: the bytes each session's link carried, NULL where they are not known.
+    ("ALTER TABLE sessions ADD COLUMN bytes_received INTEGER;"
+     "ALTER TABLE sessions ADD COLUMN bytes_sent INTEGER;"),
 };
 static_assert(std::size(migrations) == Store::SchemaVersion);
 
 const char* const columns = "id, start_utc, start_offset, end_utc, end_offset, seconds, bill,"
                             " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how,"
-                            " connection, ended_how, imported, session_key, end_known, tariff";
+                            " connection, ended_how, imported, session_key, end_known, tariff,"
+                            " bytes_received, bytes_sent";
 
 QVariant optional(const std::optional<double>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
@@ -61,6 +65,15 @@ std::optional<double> optional(const QVariant& value) {
     if (value.isNull())
         return std::nullopt;
     return value.toDouble();
+}
+
+QVariant bytes(const std::optional<quint64>& value) {
+    return value ? QVariant(qint64(*value)) : QVariant(QMetaType(QMetaType::LongLong));
+}
+std::optional<quint64> bytes(const QVariant& value) {
+    if (value.isNull() || value.toLongLong() < 0)
+        return std::nullopt;
+    return quint64(value.toLongLong());
 }
 
 // SQLite takes a null QString for NULL; the text columns hold empty text instead.
@@ -88,6 +101,8 @@ SessionRecord fromRow(const QSqlQuery& q) {
     s.key = q.value(15).toString();
     s.endKnown = q.value(16).toBool();
     s.tariff = q.value(17).toString();
+    s.bytesReceived = bytes(q.value(18));
+    s.bytesSent = bytes(q.value(19));
     return s;
 }
 
@@ -239,14 +254,15 @@ void Store::insert(const SessionRecord& s, qint64* id) {
     q.prepare(QStringLiteral(
         "INSERT INTO sessions (start_utc, start_offset, end_utc, end_offset, seconds, bill,"
         " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how, connection,"
-        " ended_how, imported, session_key, end_known, tariff)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " ended_how, imported, session_key, end_known, tariff, bytes_received, bytes_sent)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant& v :
          {QVariant(s.startUtc), QVariant(s.startOffset), QVariant(s.endUtc), QVariant(s.endOffset),
           QVariant(s.seconds), QVariant(s.bill), optional(s.unitsPerPulse),
           optional(s.pulseSeconds), text(s.symbol), QVariant(s.symbolAfter ? 1 : 0),
           text(Word(s.how)), text(s.connection), text(Word(s.ended)), QVariant(s.imported ? 1 : 0),
-          text(s.key), QVariant(s.endKnown ? 1 : 0), text(s.tariff)})
+          text(s.key), QVariant(s.endKnown ? 1 : 0), text(s.tariff), bytes(s.bytesReceived),
+          bytes(s.bytesSent)})
         q.addBindValue(v);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
@@ -289,12 +305,16 @@ void Store::update(qint64 id, const QDateTime& end, double seconds, double bill)
         longest = std::max(longest, span.value(0).toLongLong());
 }
 
-void Store::complete(qint64 id, const QDateTime& end, double seconds, double bill, HowEnded how) {
+void Store::complete(qint64 id, const QDateTime& end, double seconds, double bill, HowEnded how,
+                     std::optional<quint64> bytesReceived, std::optional<quint64> bytesSent) {
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(QStringLiteral("UPDATE sessions SET end_utc = ?, end_offset = ?, seconds = ?,"
-                             " bill = ?, ended_how = ? WHERE id = ? AND ended_how = ''"));
-    for (const QVariant& v : {QVariant(end.toSecsSinceEpoch()), QVariant(end.offsetFromUtc()),
-                              QVariant(seconds), QVariant(bill), text(Word(how)), QVariant(id)})
+    q.prepare(
+        QStringLiteral("UPDATE sessions SET end_utc = ?, end_offset = ?, seconds = ?,"
+                       " bill = ?, ended_how = ?, bytes_received = COALESCE(?, bytes_received),"
+                       " bytes_sent = COALESCE(?, bytes_sent) WHERE id = ? AND ended_how = ''"));
+    for (const QVariant& v :
+         {QVariant(end.toSecsSinceEpoch()), QVariant(end.offsetFromUtc()), QVariant(seconds),
+          QVariant(bill), text(Word(how)), bytes(bytesReceived), bytes(bytesSent), QVariant(id)})
         q.addBindValue(v);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
@@ -413,7 +433,15 @@ Totals Store::totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId) const {
         " TOTAL(CASE WHEN end_utc <= start_utc THEN bill ELSE bill * (CAST(MIN(end_utc, :to)"
         " - MAX(start_utc, :from) AS REAL) / (end_utc - start_utc)) END),"
         " TOTAL(CASE WHEN end_utc <= start_utc THEN seconds ELSE seconds * (CAST(MIN(end_utc,"
-        " :to) - MAX(start_utc, :from) AS REAL) / (end_utc - start_utc)) END)"
+        " :to) - MAX(start_utc, :from) AS REAL) / (end_utc - start_utc)) END),"
+        " TOTAL(CASE WHEN bytes_sent IS NULL THEN 0 WHEN end_utc <= start_utc THEN bytes_received"
+        " ELSE bytes_received * (CAST(MIN(end_utc, :to) - MAX(start_utc, :from) AS REAL)"
+        " / (end_utc - start_utc)) END),"
+        " TOTAL(CASE WHEN bytes_received IS NULL THEN 0 WHEN end_utc <= start_utc THEN bytes_sent"
+        " ELSE bytes_sent * (CAST(MIN(end_utc, :to) - MAX(start_utc, :from) AS REAL)"
+        " / (end_utc - start_utc)) END),"
+        " COUNT(CASE WHEN bytes_received IS NOT NULL AND bytes_sent IS NOT NULL THEN 1 END),"
+        " COUNT(CASE WHEN bytes_received IS NULL OR bytes_sent IS NULL THEN 1 END)"
         " FROM sessions INDEXED BY sessions_by_start"
         " WHERE start_utc >= :earliest AND start_utc < :to AND (end_utc > :from"
         " OR start_utc >= :from) AND id <> :except"));
@@ -427,6 +455,10 @@ Totals Store::totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId) const {
     t.sessions = q.value(0).toInt();
     t.money = q.value(1).toDouble();
     t.seconds = q.value(2).toDouble();
+    t.received = q.value(3).toDouble();
+    t.sent = q.value(4).toDouble();
+    t.bytesKnown = q.value(5).toInt();
+    t.bytesUnknown = q.value(6).toInt();
     return t;
 }
 
@@ -474,8 +506,8 @@ void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys
     static const QString sql =
         QStringLiteral("SELECT id, start_utc, start_offset, end_utc, end_offset, seconds, bill,"
                        " units_per_pulse, pulse_seconds, symbol, connection, %3,"
-                       " symbol_after + 2 * imported + 4 * end_known, %1, %2, tariff"
-                       " FROM sessions ORDER BY start_utc, id")
+                       " symbol_after + 2 * imported + 4 * end_known, %1, %2, tariff,"
+                       " bytes_received, bytes_sent FROM sessions ORDER BY start_utc, id")
             .arg(wordNumberSql("started_how", {HowStarted::Automatic, HowStarted::ByHand,
                                                HowStarted::QuickStart, HowStarted::Unknown}),
                  wordNumberSql("ended_how", {HowEnded::Open, HowEnded::Stopped, HowEnded::Recovered,
@@ -505,6 +537,8 @@ void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys
         s.how = HowStarted(q.value(13).toInt());
         s.ended = HowEnded(q.value(14).toInt());
         s.tariff = q.value(15).toString();
+        s.bytesReceived = bytes(q.value(16));
+        s.bytesSent = bytes(q.value(17));
         visit(s);
     }
 }

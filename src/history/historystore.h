@@ -46,7 +46,7 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
 
     // True when this opening created the file.
     bool created() const { return wasCreated; }
@@ -63,8 +63,10 @@ public:
     // lose the last of these, never a start or an end.
     void update(qint64 id, const QDateTime& end, double seconds, double bill);
     // Ends an open session. A session that has already ended is left as it is, so running
-    // the same completion twice (a replay after a kill) changes nothing.
-    void complete(qint64 id, const QDateTime& end, double seconds, double bill, HowEnded how);
+    // the same completion twice (a replay after a kill) changes nothing. Bytes left unknown
+    // leave the row's as they were.
+    void complete(qint64 id, const QDateTime& end, double seconds, double bill, HowEnded how,
+                  std::optional<quint64> bytesReceived = {}, std::optional<quint64> bytesSent = {});
     // Ends an open session as the log tells it (its end, time online and bill, or their being
     // unknown); an ended one is left as it is.
     void completeAs(const SessionRecord& ended);

@@ -18,6 +18,7 @@ namespace HistoryOptions {
 namespace {
 
 const QString group = QStringLiteral("History");
+const QString connectionsGroup = QStringLiteral("Connections");
 
 QString text(const std::optional<double>& value) {
     return value ? NumberRecord::Text(*value) : QString();
@@ -29,16 +30,45 @@ QString OptionsPath() {
     return Locations::SettingsFolderFile(Locations::OptionsName);
 }
 
-QByteArray FileBytes(const Options& o) {
-    const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+namespace {
+
+QString flagText(bool b) {
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// Ends in a blank line, which a rewrite in place keeps, as an added group gets one before it.
+QByteArray historyGroup(const Options& o) {
     return QStringLiteral("[%1]\nPeriodStartDay=%2\nMoneyBudget=%3\nHoursBudget=%4\n"
-                          "WarnPercent=%5\nHangUpWhenSpent=%6\nNotifyAtSessionEnd=%7\n")
+                          "VolumeBudget=%5\nWarnPercent=%6\nHangUpWhenSpent=%7\n"
+                          "NotifyAtSessionEnd=%8\n\n")
         .arg(group)
         .arg(o.periodStartDay)
-        .arg(text(o.moneyBudget), text(o.hoursBudget))
+        .arg(text(o.moneyBudget), text(o.hoursBudget),
+             o.volumeBudget ? QString::number(*o.volumeBudget) : QString())
         .arg(o.warnPercent)
-        .arg(flag(o.hangUpWhenSpent), flag(o.notifyAtSessionEnd))
+        .arg(flagText(o.hangUpWhenSpent), flagText(o.notifyAtSessionEnd))
         .toUtf8();
+}
+
+// The names are one line, separated by commas: none of them holds one (an interface name
+// cannot, and a connection id with one is not taken).
+QByteArray connectionsGroupText(const Options& o) {
+    return QStringLiteral("[%1]\nMeterMetered=%2\nMeteredNames=\"%3\"\n")
+        .arg(connectionsGroup, flagText(o.meterMeteredConnections),
+             o.meteredNames.join(QLatin1Char(',')).remove(QLatin1Char('"')))
+        .toUtf8();
+}
+
+// The file's other groups (the tariffs') kept as they stand.
+QByteArray withOptions(const QByteArray& file, const Options& o) {
+    return IniGroup::Replaced(IniGroup::Replaced(file, group, historyGroup(o)), connectionsGroup,
+                              connectionsGroupText(o));
+}
+
+} // namespace
+
+QByteArray FileBytes(const Options& o) {
+    return withOptions({}, o);
 }
 
 ParseResult ParseFile(const QString& path) {
@@ -94,6 +124,27 @@ ParseResult ParseFile(const QString& path) {
     whole(QStringLiteral("WarnPercent"), o.warnPercent, 1, 99);
     flag(QStringLiteral("HangUpWhenSpent"), o.hangUpWhenSpent);
     flag(QStringLiteral("NotifyAtSessionEnd"), o.notifyAtSessionEnd);
+    if (const QVariant v = file.value(QStringLiteral("VolumeBudget"));
+        v.isValid() && !v.toString().trimmed().isEmpty()) {
+        bool ok = false;
+        const quint64 n = v.toString().trimmed().toULongLong(&ok);
+        if (ok && n > 0)
+            o.volumeBudget = n;
+        else
+            damaged(QStringLiteral("VolumeBudget"),
+                    QStringLiteral("a number of bytes above 0, or nothing"), v);
+    }
+    file.endGroup();
+    file.beginGroup(connectionsGroup);
+    flag(QStringLiteral("MeterMetered"), o.meterMeteredConnections);
+    // Read as text: Qt's INI format would make a list of an unquoted value with commas.
+    const QVariant names = file.value(QStringLiteral("MeteredNames"));
+    const QString joined = names.typeId() == QMetaType::QStringList
+                               ? names.toStringList().join(u',')
+                               : names.toString();
+    for (const QString& name : joined.split(u',', Qt::SkipEmptyParts))
+        if (!name.trimmed().isEmpty())
+            o.meteredNames << name.trimmed();
     return result;
 }
 
@@ -127,7 +178,7 @@ void Save(const Options& options) {
     // The file holds other parts' groups too (the tariffs'): only this one is rewritten.
     QByteArray old;
     SafeFile::ReadHead(OptionsPath(), 1024 * 1024, &old);
-    MeterFiles::WriteWholeFile(OptionsPath(), IniGroup::Replaced(old, group, FileBytes(options)));
+    MeterFiles::WriteWholeFile(OptionsPath(), withOptions(old, options));
 }
 
 } // namespace HistoryOptions

@@ -11,11 +11,16 @@ namespace HistoryOptions {
 
 struct Options {
     int periodStartDay = 1; // the day of the month on which a billing period begins, 1 to 28
-    std::optional<double> moneyBudget; // per billing period, in currency units
-    std::optional<double> hoursBudget; // per billing period, hours online
-    int warnPercent = 80;              // the early warning, besides the one at 100 %
+    std::optional<double> moneyBudget;   // per billing period, in currency units
+    std::optional<double> hoursBudget;   // per billing period, hours online
+    std::optional<quint64> volumeBudget; // per billing period, bytes received and sent
+    int warnPercent = 80;                // the early warning, besides the one at 100 %
     bool hangUpWhenSpent = false;
     bool notifyAtSessionEnd = false;
+    // Which connections are metered besides the dial-up ones: those NetworkManager marks as
+    // metered, and those of these interface names or NetworkManager connection ids.
+    bool meterMeteredConnections = false;
+    QStringList meteredNames;
 
     bool operator==(const Options&) const = default;
 };

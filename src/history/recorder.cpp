@@ -38,22 +38,28 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     session.id = store.add(session);
 }
 
-void Recorder::ticked(const QDateTime& now, double seconds, double bill) {
+void Recorder::ticked(const QDateTime& now, double seconds, double bill,
+                      std::optional<quint64> bytesReceived, std::optional<quint64> bytesSent) {
     if (!running())
         return;
     session.setEnd(now);
     session.seconds = seconds;
     session.bill = bill;
+    session.bytesReceived = bytesReceived;
+    session.bytesSent = bytesSent;
 }
 
-void Recorder::stopped(const QDateTime& now, double seconds, double bill) {
+void Recorder::stopped(const QDateTime& now, double seconds, double bill,
+                       std::optional<quint64> bytesReceived, std::optional<quint64> bytesSent) {
     if (!running())
         return;
     session.setEnd(now);
     session.seconds = seconds;
     session.bill = bill;
+    session.bytesReceived = bytesReceived;
+    session.bytesSent = bytesSent;
     session.ended = HowEnded::Stopped;
-    store.complete(session.id, now, seconds, bill, HowEnded::Stopped);
+    store.complete(session.id, now, seconds, bill, HowEnded::Stopped, bytesReceived, bytesSent);
 }
 
 qint64 Recorder::completeOpen(HowEnded how, double bill) {

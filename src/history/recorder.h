@@ -18,8 +18,10 @@ public:
                  const QString& key = {}, double firstBill = 0, const SessionTariff& tariff = {});
     // Follows the session in memory only: the disk sees the row at the start and at the end,
     // so that a session writes nothing to the history between the two.
-    void ticked(const QDateTime& now, double seconds, double bill);
-    void stopped(const QDateTime& now, double seconds, double bill);
+    void ticked(const QDateTime& now, double seconds, double bill,
+                std::optional<quint64> bytesReceived = {}, std::optional<quint64> bytesSent = {});
+    void stopped(const QDateTime& now, double seconds, double bill,
+                 std::optional<quint64> bytesReceived = {}, std::optional<quint64> bytesSent = {});
 
     // The last moment a session that the program did not live to stop is known to have run:
     // the crash file's last write, which every pulse makes. Rows completed at start-up end

@@ -43,6 +43,10 @@ struct SessionRecord {
     HowEnded ended = HowEnded::Open;
     bool imported = false;
     QString key; // the meter's name for the session (its start instant), empty if imported
+    // The bytes the session's link carried; unknown without a known link (a quick start, an
+    // import from the log, a session before they were counted), which is not the same as 0.
+    std::optional<quint64> bytesReceived;
+    std::optional<quint64> bytesSent;
 
     QDateTime start() const;
     QDateTime end() const;

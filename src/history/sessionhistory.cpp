@@ -6,10 +6,13 @@
 #include "engine/connectionsources.h"
 #include "history/logimport.h"
 #include "history/options.h"
+#include "history/statistics.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -49,6 +52,30 @@ SessionHistory::SessionHistory(Meter& m, QObject* parent) : QObject(parent), met
         });
     connect(&meter, &Meter::ticked, this, &SessionHistory::ticked);
     connect(&meter, &Meter::sessionStopped, this, &SessionHistory::stopped);
+    // A ruleset's allowance by volume is for the billing period of the budget: what the
+    // period's earlier sessions carried is used of it.
+    meter.setPeriodBytesSource([this](const QDateTime& start) -> qint64 {
+        History::Store* history = store();
+        if (!history)
+            return 0;
+        const History::Period period =
+            History::BillingPeriodOf(start.date(), HistoryOptions::Load().periodStartDay);
+        const History::Totals used =
+            history->totalsIn(period.start.toSecsSinceEpoch(), start.toSecsSinceEpoch());
+        return qint64(std::llround(used.received + used.sent));
+    });
+    // Once the event loop runs, after start-up: a damaged options file is told then, as at a
+    // tick, not in the middle of start-up.
+    QTimer::singleShot(0, this, &SessionHistory::applyOptions);
+}
+
+void SessionHistory::applyOptions() {
+    if (!QFileInfo::exists(HistoryOptions::OptionsPath()))
+        return; // the defaults, as the meter has them
+    const HistoryOptions::Options o = HistoryOptions::Load();
+    meter.connection().setMeteredConnections(o.meterMeteredConnections, o.meteredNames);
+    // A budget by volume is checked at every tick, and needs the bytes as of that tick.
+    meter.setByteReadingInterval(o.volumeBudget ? 1 : Meter::DefaultByteReadingInterval);
 }
 
 SessionHistory::~SessionHistory() = default;
@@ -199,7 +226,8 @@ void SessionHistory::takePart(const MeterFiles::Transaction& t) {
         }
         case Kind::SessionStop:
             if (rows->running() && rows->current().key == t.sessionKey)
-                rows->stopped(Platform::Now(), meter.session().seconds, t.bill);
+                rows->stopped(Platform::Now(), meter.session().seconds, t.bill,
+                              meter.session().bytesReceived, meter.session().bytesSent);
             else
                 rows->completeStopped(t.sessionKey, t.bill);
             break;
@@ -229,7 +257,8 @@ void SessionHistory::ticked(const Meter::Session& session) {
     if (!rows || !rows->running())
         return;
     guarded([&] {
-        rows->ticked(Platform::Now(), session.seconds, session.bill);
+        rows->ticked(Platform::Now(), session.seconds, session.bill, session.bytesReceived,
+                     session.bytesSent);
         watch->check(rows->current());
     });
 }

@@ -49,6 +49,9 @@ public:
     // The program's clean end: the database is closed, which writes its journal back into the
     // file and removes the journal's files. Nothing is recorded after this.
     void close();
+    // The options of Tolvaro.conf that the meter follows: which connections are metered, and
+    // how often the bytes are read (at every tick under a budget by volume).
+    void applyOptions();
 
 private:
     // The history's step in each transaction of the meter files, live or replayed.

@@ -17,6 +17,10 @@ Totals& Totals::operator+=(const Totals& other) {
     money += other.money;
     seconds += other.seconds;
     sessions += other.sessions;
+    received += other.received;
+    sent += other.sent;
+    bytesKnown += other.bytesKnown;
+    bytesUnknown += other.bytesUnknown;
     return *this;
 }
 
@@ -51,19 +55,26 @@ Totals ShareIn(const SessionRecord& s, qint64 from, qint64 to) {
     if (s.startUtc >= from && s.startUtc < to)
         t.sessions = 1;
     const qint64 span = s.endUtc - s.startUtc;
+    double share = 0;
     if (span <= 0) {
-        if (t.sessions) {
-            t.money = s.bill;
-            t.seconds = s.seconds;
-        }
-        return t;
+        if (!t.sessions)
+            return t;
+        share = 1;
+    } else {
+        const qint64 inside = std::min(s.endUtc, to) - std::max(s.startUtc, from);
+        if (inside <= 0)
+            return t;
+        share = double(inside) / double(span);
     }
-    const qint64 inside = std::min(s.endUtc, to) - std::max(s.startUtc, from);
-    if (inside <= 0)
-        return t;
-    const double share = double(inside) / double(span);
-    t.money = s.bill * share;
-    t.seconds = s.seconds * share;
+    t.money = span <= 0 ? s.bill : s.bill * share;
+    t.seconds = span <= 0 ? s.seconds : s.seconds * share;
+    if (s.bytesReceived && s.bytesSent) {
+        t.received = double(*s.bytesReceived) * share;
+        t.sent = double(*s.bytesSent) * share;
+        t.bytesKnown = 1;
+    } else {
+        t.bytesUnknown = 1;
+    }
     return t;
 }
 
@@ -92,7 +103,12 @@ Projection Project(const Totals& soFar, const Period& period, const QDateTime& n
     p.soFar = soFar;
     p.daysBegun = std::clamp(int(period.start.date().daysTo(now.date())) + 1, 1, p.days);
     const double scale = double(p.days) / p.daysBegun;
-    p.projected = {p.soFar.money * scale, p.soFar.seconds * scale, 0};
+    p.projected.money = p.soFar.money * scale;
+    p.projected.seconds = p.soFar.seconds * scale;
+    p.projected.received = p.soFar.received * scale;
+    p.projected.sent = p.soFar.sent * scale;
+    p.projected.bytesKnown = p.soFar.bytesKnown;
+    p.projected.bytesUnknown = p.soFar.bytesUnknown;
     return p;
 }
 

@@ -1,9 +1,9 @@
-// Sums of money and time online over days, weeks, months and billing periods, and the
+// Sums of money, time online and data over days, weeks, months and billing periods, and the
 // estimate for the running billing period.
 //
 // A session that spans a boundary (midnight, a period's first day) is split by the second:
-// each side gets the share of its time online and of its bill that matches the share of the
-// session's seconds on that side. A session of no length counts where it starts.
+// each side gets the share of its time online, of its bill and of its bytes that matches the
+// share of the session's seconds on that side. A session of no length counts where it starts.
 #pragma once
 
 #include "history/session.h"
@@ -18,6 +18,12 @@ struct Totals {
     double money = 0;
     double seconds = 0;
     int sessions = 0; // sessions that start inside the range
+    // The bytes of the sessions whose bytes are known, and how many sessions with known and
+    // with unknown bytes have a share in the range.
+    double received = 0;
+    double sent = 0;
+    int bytesKnown = 0;
+    int bytesUnknown = 0;
 
     Totals& operator+=(const Totals& other);
 };

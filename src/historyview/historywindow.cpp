@@ -1,6 +1,7 @@
 #include "historyview/historywindow.h"
 
 #include "chart/costchart.h"
+#include "data/bytestext.h"
 #include "data/moneytext.h"
 #include "history/budget.h"
 #include "history/csvexport.h"
@@ -63,6 +64,14 @@ QString dateText(const QDate& day) {
 
 // A period's name in the totals table: the day, the week's Monday, the month, or the billing
 // period's first and last day.
+// A sum of bytes; "unknown" where every session with a share in it has unknown bytes, so that
+// it never reads as none carried.
+QString dataText(const History::Totals& t, double bytes) {
+    if (t.bytesKnown == 0 && t.bytesUnknown > 0)
+        return QStringLiteral("unknown");
+    return BytesText::Text(quint64(std::llround(bytes)));
+}
+
 QString periodName(const History::Period& p, HistoryWindow::TotalsPer per) {
     switch (per) {
     case HistoryWindow::PerDay:
@@ -247,10 +256,10 @@ QWidget* HistoryWindow::createTotalsTab() {
          QStringLiteral("Per month of the year"), QStringLiteral("Per billing period of the year"),
          QStringLiteral("Per tariff of the month")});
     connect(totalsPer, &QComboBox::currentIndexChanged, this, &HistoryWindow::showTotals);
-    totalsTable = named(new QTableWidget(0, 4), "totalsTable", QStringLiteral("Totals"));
+    totalsTable = named(new QTableWidget(0, 6), "totalsTable", QStringLiteral("Totals"));
     totalsTable->setHorizontalHeaderLabels({QStringLiteral("Period"), QStringLiteral("Sessions"),
-                                            QStringLiteral("Time online"),
-                                            QStringLiteral("Money")});
+                                            QStringLiteral("Time online"), QStringLiteral("Money"),
+                                            QStringLiteral("Received"), QStringLiteral("Sent")});
     totalsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totalsTable->verticalHeader()->hide();
     totalsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -296,6 +305,8 @@ QWidget* HistoryWindow::createChartTab() {
     };
     place(dayChart, "dayChart", QStringLiteral("Chart of the cost per day"));
     place(monthChart, "monthChart", QStringLiteral("Chart of the cost per month"));
+    place(dayDataChart, "dayDataChart", QStringLiteral("Chart of the data per day"));
+    place(monthDataChart, "monthDataChart", QStringLiteral("Chart of the data per month"));
     return page;
 }
 
@@ -317,6 +328,14 @@ QWidget* HistoryWindow::createBudgetTab() {
     hoursBudget->setRange(0.01, 744);
     hoursBudget->setDecimals(2);
     hoursBudget->setSuffix(QStringLiteral(" hours"));
+    volumeBudgetSet = named(new QCheckBox(QStringLiteral("D&ata per period:")), "volumeBudgetSet",
+                            QStringLiteral("Budget in data"));
+    volumeBudget =
+        named(new QDoubleSpinBox, "volumeBudget",
+              QStringLiteral("Budget in gigabytes received and sent per billing period"));
+    volumeBudget->setRange(0.001, 1e6);
+    volumeBudget->setDecimals(3);
+    volumeBudget->setSuffix(QStringLiteral(" GB"));
     warnPercent =
         named(new QSpinBox, "warnPercent", QStringLiteral("Warn at this share of the budget"));
     warnPercent->setRange(1, 99);
@@ -335,17 +354,18 @@ QWidget* HistoryWindow::createBudgetTab() {
                         QStringLiteral("Apply the budget options"));
     connect(moneyBudgetSet, &QCheckBox::toggled, moneyBudget, &QWidget::setEnabled);
     connect(timeBudgetSet, &QCheckBox::toggled, hoursBudget, &QWidget::setEnabled);
+    connect(volumeBudgetSet, &QCheckBox::toggled, volumeBudget, &QWidget::setEnabled);
     connect(saveOptions, &QPushButton::clicked, this, &HistoryWindow::saveOptionsClicked);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Billing period starts on &day:"), periodStartDay);
     form->addRow(moneyBudgetSet, moneyBudget);
     form->addRow(timeBudgetSet, hoursBudget);
+    form->addRow(volumeBudgetSet, volumeBudget);
     form->addRow(QStringLiteral("&Warn at:"), warnPercent);
     auto* note = new QLabel(QStringLiteral(
         "A warning comes at this share of the budget and again when all of it is spent, each "
-        "once per billing period. With both a money and a time budget, the one nearer its end "
-        "counts."));
+        "once per billing period. With more than one budget, the one nearest its end counts."));
     note->setWordWrap(true);
     auto* apply = new QHBoxLayout;
     apply->addStretch(1);
@@ -370,18 +390,27 @@ void HistoryWindow::loadOptions() {
     timeBudgetSet->setChecked(o.hoursBudget.has_value());
     hoursBudget->setValue(o.hoursBudget.value_or(20));
     hoursBudget->setEnabled(o.hoursBudget.has_value());
+    volumeBudgetSet->setChecked(o.volumeBudget.has_value());
+    volumeBudget->setValue(o.volumeBudget ? double(*o.volumeBudget) / 1e9 : 5);
+    volumeBudget->setEnabled(o.volumeBudget.has_value());
     warnPercent->setValue(o.warnPercent);
     hangUpWhenSpent->setChecked(o.hangUpWhenSpent);
     notifyAtSessionEnd->setChecked(o.notifyAtSessionEnd);
 }
 
 void HistoryWindow::saveOptionsClicked() {
-    HistoryOptions::Options o;
+    // What the Tariffs window keeps in the same file (which connections to meter) stays.
+    HistoryOptions::Options o = HistoryOptions::Load();
+    o.moneyBudget.reset();
+    o.hoursBudget.reset();
+    o.volumeBudget.reset();
     o.periodStartDay = periodStartDay->value();
     if (moneyBudgetSet->isChecked())
         o.moneyBudget = moneyBudget->value();
     if (timeBudgetSet->isChecked())
         o.hoursBudget = hoursBudget->value();
+    if (volumeBudgetSet->isChecked())
+        o.volumeBudget = quint64(std::llround(volumeBudget->value() * 1e9));
     o.warnPercent = warnPercent->value();
     o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
     o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();
@@ -393,6 +422,7 @@ void HistoryWindow::saveOptionsClicked() {
                          QStringLiteral("History"));
         return;
     }
+    emit optionsSaved();
     showMonth(first);
 }
 
@@ -502,8 +532,13 @@ void HistoryWindow::showSummary() {
     const QString begun = t.totals.sessions == 1
                               ? QStringLiteral("1 session")
                               : QStringLiteral("%1 sessions").arg(t.totals.sessions);
-    monthSummary->setText(QStringLiteral("%1 begun this month; in it %2 online, %3.")
-                              .arg(begun, Budget::DurationText(t.totals.seconds), t.money.text()));
+    QString summary = QStringLiteral("%1 begun this month; in it %2 online, %3")
+                          .arg(begun, Budget::DurationText(t.totals.seconds), t.money.text());
+    if (t.totals.bytesKnown > 0)
+        summary +=
+            QStringLiteral(", %1 received, %2 sent")
+                .arg(dataText(t.totals, t.totals.received), dataText(t.totals, t.totals.sent));
+    monthSummary->setText(summary + QLatin1Char('.'));
 }
 
 void HistoryWindow::showTotals() {
@@ -559,7 +594,7 @@ void HistoryWindow::showTotals() {
     setRow(int(periods.size()), QStringLiteral("All of the above"), sum);
     QFont bold = totalsTable->font();
     bold.setBold(true);
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < 6; ++c)
         totalsTable->item(int(periods.size()), c)->setFont(bold);
 }
 
@@ -586,14 +621,18 @@ void HistoryWindow::showTariffTotals() {
     setTotalsRow(row, QStringLiteral("All of the above"), sum);
     QFont bold = totalsTable->font();
     bold.setBold(true);
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < totalsTable->columnCount(); ++c)
         totalsTable->item(row, c)->setFont(bold);
 }
 
 void HistoryWindow::setTotalsRow(int row, const QString& name, const Sums& s) {
-    const QString cells[] = {name, QString::number(s.totals.sessions),
-                             Budget::DurationText(s.totals.seconds), s.money.text()};
-    for (int c = 0; c < 4; ++c) {
+    const QString cells[] = {name,
+                             QString::number(s.totals.sessions),
+                             Budget::DurationText(s.totals.seconds),
+                             s.money.text(),
+                             dataText(s.totals, s.totals.received),
+                             dataText(s.totals, s.totals.sent)};
+    for (int c = 0; c < 6; ++c) {
         auto* item = new QTableWidgetItem(cells[c]);
         if (c > 0)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -607,10 +646,12 @@ void HistoryWindow::showCharts() {
         return; // no chart module
     const HistoryOptions::Options o = HistoryOptions::Load();
     QStringList days;
-    std::vector<double> dayCosts;
+    std::vector<double> dayCosts, dayData;
     for (QDate d = first; d < first.addMonths(1); d = d.addDays(1)) {
         days << QString::number(d.day());
-        dayCosts.push_back(daySums(d).totals.money);
+        const History::Totals t = daySums(d).totals;
+        dayCosts.push_back(t.money);
+        dayData.push_back((t.received + t.sent) / 1e6);
     }
     // A period's money budget spread evenly over the days of the chosen month.
     std::optional<double> daily;
@@ -621,13 +662,27 @@ void HistoryWindow::showCharts() {
                    days, dayCosts, daily, QStringLiteral("Budget per day"));
 
     QStringList months;
-    std::vector<double> monthCosts;
+    std::vector<double> monthCosts, monthData;
     for (int m = 1; m <= 12; ++m) {
         months << QLocale().monthName(m, QLocale::ShortFormat);
-        monthCosts.push_back(monthSums(m).totals.money);
+        const History::Totals t = monthSums(m).totals;
+        monthCosts.push_back(t.money);
+        monthData.push_back((t.received + t.sent) / 1e6);
     }
     monthChart->show(QStringLiteral("Cost per month, %1").arg(first.year()), months, monthCosts,
                      o.moneyBudget, QStringLiteral("Budget per billing period"));
+
+    // Data in megabytes, received and sent together, as an allowance counts it.
+    std::optional<double> volume, dailyVolume;
+    if (o.volumeBudget) {
+        volume = double(*o.volumeBudget) / 1e6;
+        dailyVolume = *volume / first.daysInMonth();
+    }
+    dayDataChart->show(QStringLiteral("Data per day in MB, %1")
+                           .arg(QLocale().toString(first, QStringLiteral("MMMM yyyy"))),
+                       days, dayData, dailyVolume, QStringLiteral("Allowance per day"));
+    monthDataChart->show(QStringLiteral("Data per month in MB, %1").arg(first.year()), months,
+                         monthData, volume, QStringLiteral("Allowance per billing period"));
 }
 
 void HistoryWindow::showEstimate() {
@@ -644,6 +699,10 @@ void HistoryWindow::showEstimate() {
                        .arg(p.days)
                        .arg(Budget::DurationText(p.soFar.seconds), soFar.money.text(),
                             Budget::DurationText(p.projected.seconds), projected.text());
+    if (o.volumeBudget || p.soFar.bytesKnown > 0)
+        text += QStringLiteral("\nData so far: %1; at the same pace: %2.")
+                    .arg(dataText(p.soFar, p.soFar.received + p.soFar.sent),
+                         dataText(p.projected, p.projected.received + p.projected.sent));
     if (const std::optional<double> share = Budget::UsedShare(p.soFar, o))
         text += QStringLiteral("\nBudget used: %1 %.").arg(std::round(*share * 100));
     estimate->setText(text);

@@ -78,6 +78,10 @@ public:
     using FileChooser = std::function<QString(QWidget* parent)>;
     void setFileChooser(FileChooser fileChooser);
 
+signals:
+    // The options in Tolvaro.conf have been saved.
+    void optionsSaved();
+
 private:
     // The controls, for the keyboard's and the tests' sake each named as its member.
     QTabWidget* tabs = nullptr;
@@ -93,11 +97,15 @@ private:
     // Null without the chart module; a label of the same name then stands in each one's place.
     CostChart* dayChart = nullptr;
     CostChart* monthChart = nullptr;
+    CostChart* dayDataChart = nullptr;
+    CostChart* monthDataChart = nullptr;
     QSpinBox* periodStartDay = nullptr;
     QCheckBox* moneyBudgetSet = nullptr;
     QDoubleSpinBox* moneyBudget = nullptr;
     QCheckBox* timeBudgetSet = nullptr;
     QDoubleSpinBox* hoursBudget = nullptr;
+    QCheckBox* volumeBudgetSet = nullptr;
+    QDoubleSpinBox* volumeBudget = nullptr; // in GB
     QSpinBox* warnPercent = nullptr;
     QCheckBox* hangUpWhenSpent = nullptr;
     QCheckBox* notifyAtSessionEnd = nullptr;

@@ -1,5 +1,6 @@
 #include "historyview/sessiontable.h"
 
+#include "data/bytestext.h"
 #include "data/durationtext.h"
 #include "data/moneytext.h"
 
@@ -33,6 +34,11 @@ QString timeText(const QDateTime& at) {
     return at.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
+// Unknown bytes (no known link) are said so, never shown as none.
+QString bytesText(const std::optional<quint64>& bytes) {
+    return bytes ? BytesText::Text(*bytes) : QStringLiteral("unknown");
+}
+
 QString howText(const History::SessionRecord& s) {
     QString text = History::Word(s.how);
     if (s.imported)
@@ -61,11 +67,16 @@ QVariant SessionTable::data(const QModelIndex& index, int role) const {
             return s.seconds;
         case Bill:
             return s.bill;
+        case Received:
+            return s.bytesReceived ? qint64(*s.bytesReceived) : -1;
+        case Sent:
+            return s.bytesSent ? qint64(*s.bytesSent) : -1;
         default:
             break;
         }
     }
-    if (role == Qt::TextAlignmentRole && (index.column() == TimeOnline || index.column() == Bill))
+    if (role == Qt::TextAlignmentRole && (index.column() == TimeOnline || index.column() == Bill ||
+                                          index.column() == Received || index.column() == Sent))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != SortRole)
         return {};
@@ -87,6 +98,12 @@ QVariant SessionTable::data(const QModelIndex& index, int role) const {
         return s.connection;
     case HowStarted:
         return howText(s);
+    case Received:
+        return s.ended == History::HowEnded::Open && !s.bytesReceived ? QString()
+                                                                      : bytesText(s.bytesReceived);
+    case Sent:
+        return s.ended == History::HowEnded::Open && !s.bytesSent ? QString()
+                                                                  : bytesText(s.bytesSent);
     default:
         return {};
     }
@@ -95,8 +112,8 @@ QVariant SessionTable::data(const QModelIndex& index, int role) const {
 QVariant SessionTable::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titles[] = {"Date", "Start",      "End",    "Time online",
-                                         "Bill", "Connection", "Started"};
+    static const char* const titles[] = {"Date",       "Start",   "End",      "Time online", "Bill",
+                                         "Connection", "Started", "Received", "Sent"};
     return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section])
                                                  : QVariant();
 }

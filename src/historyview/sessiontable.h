@@ -1,5 +1,6 @@
 // The sessions of a month as a table: date, start, end, time online, bill, connection, how it
-// started. Each cell sorts by its value (the instant, the seconds, the amount), not its text.
+// started, bytes received and sent. Each cell sorts by its value (the instant, the seconds, the
+// amount, the bytes), not its text.
 #pragma once
 
 #include "history/session.h"
@@ -10,7 +11,18 @@
 class SessionTable : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Date, Start, End, TimeOnline, Bill, Connection, HowStarted, ColumnCount };
+    enum Column {
+        Date,
+        Start,
+        End,
+        TimeOnline,
+        Bill,
+        Connection,
+        HowStarted,
+        Received,
+        Sent,
+        ColumnCount
+    };
     static constexpr int SortRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;

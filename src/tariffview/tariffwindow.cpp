@@ -7,6 +7,8 @@
 #include "platform/windowing.h"
 #include "tariffview/billchart.h"
 
+#include "history/options.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -211,8 +214,61 @@ QWidget* TariffWindow::createDetailColumn() {
     layout->addWidget(tariffName);
     layout->addWidget(tariffTable, 1);
     layout->addWidget(used);
+    layout->addWidget(createMeteredGroup());
     layout->addWidget(sample);
     return column;
+}
+
+// Besides the dial-up connections, off unless ticked: those NetworkManager marks as metered,
+// and further ones by name. Kept in Tolvaro.conf with the history's options.
+QGroupBox* TariffWindow::createMeteredGroup() {
+    auto* group = new QGroupBox(QStringLiteral("Connections to meter"));
+    meterMeteredConnections =
+        named(new QCheckBox(
+                  QStringLiteral("Also meter connections that NetworkManager marks as metered")),
+              "meterMeteredConnections");
+    meteredNames = named(new QLineEdit, "meteredNames",
+                         QStringLiteral("Further interface names or NetworkManager connection ids "
+                                        "to meter, separated by commas"));
+    meteredNames->setPlaceholderText(QStringLiteral("usb0, Phone hotspot"));
+    meteredProblem = named(new QLabel, "meteredProblem");
+    meteredProblem->setWordWrap(true);
+    meteredProblem->hide();
+    const HistoryOptions::Options o = HistoryOptions::Load();
+    meterMeteredConnections->setChecked(o.meterMeteredConnections);
+    meteredNames->setText(o.meteredNames.join(QStringLiteral(", ")));
+    connect(meterMeteredConnections, &QCheckBox::toggled, this, &TariffWindow::saveMetered);
+    connect(meteredNames, &QLineEdit::editingFinished, this, &TariffWindow::saveMetered);
+    auto* namesLabel = new QLabel(QStringLiteral("Also meter these &interfaces or connections:"));
+    namesLabel->setBuddy(meteredNames);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(meterMeteredConnections);
+    layout->addWidget(namesLabel);
+    layout->addWidget(meteredNames);
+    layout->addWidget(meteredProblem);
+    return group;
+}
+
+void TariffWindow::saveMetered() {
+    HistoryOptions::Options o = HistoryOptions::Load();
+    QStringList names;
+    for (const QString& name : meteredNames->text().split(u',', Qt::SkipEmptyParts))
+        if (!name.trimmed().isEmpty())
+            names << name.trimmed();
+    if (o.meterMeteredConnections == meterMeteredConnections->isChecked() &&
+        o.meteredNames == names)
+        return;
+    o.meterMeteredConnections = meterMeteredConnections->isChecked();
+    o.meteredNames = names;
+    try {
+        HistoryOptions::Save(o);
+    } catch (const Platform::RuntimeError& error) {
+        meteredProblem->setText(QStringLiteral("The choice cannot be saved: ") + error.description);
+        meteredProblem->show();
+        return;
+    }
+    meteredProblem->hide();
+    emit meteredConnectionsChanged();
 }
 
 void TariffWindow::setSeenConnections(const QStringList& connections) {

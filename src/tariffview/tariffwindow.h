@@ -16,6 +16,9 @@ class QComboBox;
 class QDateTimeEdit;
 class QFileSystemWatcher;
 class QLabel;
+class QGroupBox;
+class QLineEdit;
+class QCheckBox;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -54,6 +57,8 @@ public:
 signals:
     // The default or a connection's tariff has been chosen and saved.
     void choiceChanged();
+    // Which connections are metered has been changed and saved (in Tolvaro.conf).
+    void meteredConnectionsChanged();
 
 private:
     QWidget* createListColumn();
@@ -62,6 +67,8 @@ private:
     void showSample(const RulesetRead* read);
     void fillChoices();
     void saveChoice();
+    QGroupBox* createMeteredGroup();
+    void saveMetered();
     void watch();
 
     QLabel* folderLabel = nullptr;
@@ -74,6 +81,9 @@ private:
     QComboBox* defaultTariff = nullptr;
     QTableWidget* connectionTariffs = nullptr;
     QLabel* choiceProblem = nullptr;
+    QCheckBox* meterMeteredConnections = nullptr;
+    QLineEdit* meteredNames = nullptr;
+    QLabel* meteredProblem = nullptr;
     QRadioButton* sampleNow = nullptr;
     QRadioButton* sampleAt = nullptr;
     QDateTimeEdit* sampleStart = nullptr;

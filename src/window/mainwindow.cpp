@@ -379,6 +379,8 @@ void MainWindow::on_mPopHistory_triggered() {
             HistoryWindow* window = windows.showHistory(*store);
             connect(window, &HistoryWindow::tariffsRequested, this,
                     &MainWindow::on_mPopTariffs_triggered, Qt::UniqueConnection);
+            connect(window, &HistoryWindow::optionsSaved, sessions, &SessionHistory::applyOptions,
+                    Qt::UniqueConnection);
             showRunningInHistory();
         } else {
             sessions->tellProblem();
@@ -406,6 +408,8 @@ void MainWindow::on_mPopTariffs_triggered() {
             if (!link.isEmpty() && !seen.contains(link))
                 seen << link;
             tariffs->setSeenConnections(seen);
+            connect(tariffs, &TariffWindow::meteredConnectionsChanged, sessions,
+                    &SessionHistory::applyOptions);
         }
         tariffs->show();
         tariffs->raise();

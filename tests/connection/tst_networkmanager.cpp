@@ -1,5 +1,6 @@
 // The NetworkManager source against a bus daemon of the test's own, with python3-dbusmock's
 // NetworkManager template as the service, driven through the mock's control methods.
+#include "engine/connectionsources.h"
 #include "engine/networkmanagerwatch.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"
@@ -29,6 +30,7 @@ namespace {
 const QString nmService = QStringLiteral("org.freedesktop.NetworkManager");
 const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
 const QString activeInterface = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
+const QString deviceInterface = QStringLiteral("org.freedesktop.NetworkManager.Device");
 const QString mockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
 
 // The mock NetworkManager on the private bus, and the test's own connection to drive it.
@@ -57,9 +59,9 @@ public:
         }
         return true;
     }
-    // A saved connection of the given type and an active connection for it; returns the
-    // active connection's object path.
-    QString activate(const QString& type, uint state) {
+    // A saved connection of the given type and an active connection for it on these devices;
+    // returns the active connection's object path.
+    QString activate(const QString& type, uint state, const QStringList& devices = {}) {
         ++count;
         const ConnectionSettings settings{
             {"connection", QVariantMap{{"id", QStringLiteral("c%1").arg(count)}, {"type", type}}}};
@@ -73,9 +75,23 @@ public:
             return {};
         }
         const QDBusReply<QString> active =
-            mock("AddActiveConnection", {QStringList(), saved.value().path(), QStringLiteral("/"),
+            mock("AddActiveConnection", {devices, saved.value().path(), QStringLiteral("/"),
                                          QStringLiteral("a%1").arg(count), state});
         return active.value();
+    }
+    // An activated Wi-Fi device with this interface name and NMMetered value; returns its path.
+    QString addWiFiDevice(const QString& interfaceName, uint metered) {
+        const QDBusReply<QString> device =
+            mock("AddWiFiDevice", {QStringLiteral("dev%1").arg(++deviceCount), interfaceName, 100});
+        mock("AddProperty",
+             {deviceInterface, QStringLiteral("Metered"),
+              QVariant::fromValue(QDBusVariant(metered))},
+             device.value());
+        return device.value();
+    }
+    void setMetered(const QString& devicePath, uint metered) {
+        mock("SetProperty", {devicePath, deviceInterface, QStringLiteral("Metered"),
+                             QVariant::fromValue(QDBusVariant(metered))});
     }
     void setState(const QString& activePath, uint state) {
         mock("SetProperty", {activePath, activeInterface, QStringLiteral("State"),
@@ -93,9 +109,9 @@ public:
     }
 
 private:
-    QDBusMessage mock(const QString& method, const QVariantList& arguments) {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(nmService, nmPath, mockInterface, method);
+    QDBusMessage mock(const QString& method, const QVariantList& arguments,
+                      const QString& path = nmPath) {
+        QDBusMessage call = QDBusMessage::createMethodCall(nmService, path, mockInterface, method);
         call.setArguments(arguments);
         const QDBusMessage reply = bus.call(call);
         if (reply.type() == QDBusMessage::ErrorMessage)
@@ -105,6 +121,7 @@ private:
     QDBusConnection bus;
     QProcess process;
     int count = 0;
+    int deviceCount = 0;
 };
 
 // The path of the dial-up connection that each change of the watch's answer names (empty for
@@ -129,6 +146,10 @@ private slots:
     void activeConnections();
     void deactivation();
     void knownAtStart();
+    void meteredConnections_data();
+    void meteredConnections();
+    void meteredChangesFollowed();
+    void meteredConnectionStartsASessionOnlyWithTheOption();
     void serviceVanishesAndReturns();
     void noServiceNoBus();
 
@@ -253,6 +274,104 @@ void TestNetworkManager::knownAtStart() {
     manager->activate("gsm", 2);
     NetworkManagerWatch watch(privateBus->address);
     SOON_COMPARE(watch.dialUpActivated(), true);
+}
+
+void TestNetworkManager::meteredConnections_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<uint>("metered");      // the device's NMMetered
+    QTest::addColumn<bool>("meterMetered"); // the option
+    QTest::addColumn<QStringList>("names"); // further ids or interface names to meter
+    QTest::addColumn<bool>("expected");
+    const QString wifi = QStringLiteral("802-11-wireless");
+    const QStringList none;
+    QTest::newRow("metered, option off") << wifi << 1u << false << none << false;
+    QTest::newRow("metered, option on") << wifi << 1u << true << none << true;
+    QTest::newRow("guessed metered, option on") << wifi << 3u << true << none << true;
+    QTest::newRow("not metered, option on") << wifi << 2u << true << none << false;
+    QTest::newRow("guessed not metered, option on") << wifi << 4u << true << none << false;
+    QTest::newRow("metered unknown, option on") << wifi << 0u << true << none << false;
+    QTest::newRow("named by its id") << wifi << 2u << false << QStringList{"c1"} << true;
+    QTest::newRow("named by its interface") << wifi << 2u << false << QStringList{"wlan0"} << true;
+    QTest::newRow("other names") << wifi << 2u << false << QStringList{"eth7", "c9", " "} << false;
+    QTest::newRow("dial-up kind, its interface told")
+        << QStringLiteral("gsm") << 0u << false << none << true;
+}
+
+// A metered Wi-Fi connection is a metered line only with the option ticked, or named; the
+// connection found says the interface whose bytes its session counts.
+void TestNetworkManager::meteredConnections() {
+    QFETCH(QString, type);
+    QFETCH(uint, metered);
+    QFETCH(bool, meterMetered);
+    QFETCH(QStringList, names);
+    QFETCH(bool, expected);
+    NetworkManagerWatch watch(privateBus->address);
+    watch.setMeterMetered(meterMetered);
+    watch.setMeteredNames(names);
+    const NamedChanges changes(watch);
+    QVERIFY(startManager());
+    const QString device = manager->addWiFiDevice(QStringLiteral("wlan0"), metered);
+    QVERIFY(!device.isEmpty());
+    const QString path = manager->activate(type, 2, {device});
+    QVERIFY(!path.isEmpty());
+    if (expected) {
+        SOON_COMPARE(watch.dialUpActivated(), true);
+        QCOMPARE(watch.activeDialUp().path, path);
+        SOON_COMPARE(watch.activeDialUp().ipInterface, QStringLiteral("wlan0"));
+    } else {
+        nothingElseChanged(changes);
+    }
+}
+
+// The device's mark, and the option, may change while the connection is up.
+void TestNetworkManager::meteredChangesFollowed() {
+    NetworkManagerWatch watch(privateBus->address);
+    QSignalSpy changes(&watch, &NetworkManagerWatch::changed);
+    watch.setMeterMetered(true);
+    QVERIFY(startManager());
+    const QString device = manager->addWiFiDevice(QStringLiteral("wlan0"), 2);
+    const QString wifi = manager->activate(QStringLiteral("802-11-wireless"), 2, {device});
+    const QString gsm = manager->activate(QStringLiteral("gsm"), 1);
+    manager->setMetered(device, 3);
+    SOON_COMPARE(watch.dialUpActivated(), true);
+    QCOMPARE(watch.activeDialUp().path, wifi);
+    // A dial-up kind comes first.
+    manager->setState(gsm, 2);
+    SOON_COMPARE(watch.activeDialUp().path, gsm);
+    manager->setState(gsm, 4);
+    SOON_COMPARE(watch.activeDialUp().path, wifi);
+    QCOMPARE(changes.size(), 1);
+    watch.setMeterMetered(false);
+    QCOMPARE(watch.dialUpActivated(), false);
+    QCOMPARE(changes.size(), 2);
+    watch.setMeteredNames({QStringLiteral("wlan0")});
+    QCOMPARE(watch.dialUpActivated(), true);
+    QCOMPARE(changes.size(), 3);
+    watch.setMeteredNames({});
+    watch.setMeterMetered(true);
+    manager->setMetered(device, 4);
+    SOON_COMPARE(watch.dialUpActivated(), false);
+}
+
+// What the meter's poll asks: a metered Wi-Fi connection is a connection to meter only once
+// the option is ticked, and then it names the session's link.
+void TestNetworkManager::meteredConnectionStartsASessionOnlyWithTheOption() {
+    ConnectionSources sources(nullptr, privateBus->address);
+    QVERIFY(startManager());
+    const QString device = manager->addWiFiDevice(QStringLiteral("wlan0"), 1);
+    manager->activate(QStringLiteral("802-11-wireless"), 2, {device});
+    // (Unticked, the watch does not count it: meteredConnections(metered, option off).)
+    sources.setMeteredConnections(true, {});
+    SOON_COMPARE(sources.IsConnected().connected, true);
+    QCOMPARE(sources.CurrentLink().name, QStringLiteral("c1"));
+    QVERIFY(!sources.CurrentLink().activeConnection.isEmpty());
+    // Unticked again, at once, and the poll is woken for it.
+    QSignalSpy changes(&sources, &ConnectionSources::changed);
+    sources.setMeteredConnections(false, {});
+    QCOMPARE(sources.IsConnected().connected, false);
+    QCOMPARE(changes.size(), 1);
+    sources.setMeteredConnections(false, {QStringLiteral("c1")}); // or named
+    QCOMPARE(sources.IsConnected().connected, true);
 }
 
 void TestNetworkManager::serviceVanishesAndReturns() {

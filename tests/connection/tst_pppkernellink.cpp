@@ -2,11 +2,11 @@
 // a veth pair, inside a network namespace that this test program makes for itself at start.
 #include "engine/connectionsources.h"
 #include "support/testsupport.h"
+#include "testlink.h"
 
 #include "platform/platform.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,7 +18,6 @@
 #include <memory>
 #include <net/if.h>
 #include <poll.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,83 +25,6 @@ namespace {
 
 // Why the test cannot run here, or empty when it has a network namespace of its own.
 QString namespaceProblem;
-
-bool writeFile(const char* path, const QByteArray& text) {
-    QFile f(QString::fromLatin1(path));
-    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
-}
-
-// Must run while the process has a single thread.
-QString enterPrivateNetworkNamespace() {
-    if (unshare(CLONE_NEWNET) == 0)
-        return {};
-    const int asIs = errno;
-    // Not root: a user namespace of our own makes us root within it.
-    const uid_t uid = getuid();
-    const gid_t gid = getgid();
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
-        return QStringLiteral("no private network namespace: unshare failed (%1; with a user "
-                              "namespace: %2)")
-            .arg(QString::fromLocal8Bit(std::strerror(asIs)),
-                 QString::fromLocal8Bit(std::strerror(errno)));
-    if (!writeFile("/proc/self/setgroups", "deny") ||
-        !writeFile("/proc/self/uid_map", QByteArray("0 ") + QByteArray::number(uid) + " 1") ||
-        !writeFile("/proc/self/gid_map", QByteArray("0 ") + QByteArray::number(gid) + " 1"))
-        return QStringLiteral("no private network namespace: the user namespace's id maps "
-                              "cannot be written");
-    return {};
-}
-
-// One ppplink helper process and the link it holds.
-class PppLink {
-public:
-    explicit PppLink(const QString& name, const QStringList& options = {}) {
-        process.start(QStringLiteral(PPPLINK_PATH), QStringList{name} + options);
-        ready = answer() == "ready";
-        if (!ready)
-            qWarning("ppplink: %s", process.readAllStandardError().constData());
-    }
-    ~PppLink() {
-        process.closeWriteChannel();
-        if (!process.waitForFinished(3000))
-            process.kill();
-    }
-    bool ready = false;
-    // "up", "down", "carrier on", "carrier off"
-    bool command(const QByteArray& line) {
-        process.write(line + '\n');
-        return answer() == "ok";
-    }
-    // The helper ends and the link vanishes, as after a hang-up.
-    bool hangUp() {
-        process.closeWriteChannel();
-        return process.waitForFinished(3000);
-    }
-    bool terminate() {
-        process.terminate();
-        return process.waitForFinished(3000);
-    }
-
-private:
-    QByteArray answer() {
-        while (!process.canReadLine())
-            if (!process.waitForReadyRead(3000))
-                return "<no answer>";
-        return process.readLine().trimmed();
-    }
-    QProcess process;
-};
-
-bool run(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(5000) || p.exitCode() != 0) {
-        qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(' ')),
-                 p.readAllStandardError().constData());
-        return false;
-    }
-    return true;
-}
 
 // The link's operational state as the kernel reports it ("UP", "DOWN", ...).
 QByteArray operstate(const QString& link) {
@@ -289,14 +211,14 @@ void TestPppKernelLink::anyRunningLinkCounts() {
 }
 
 void TestPppKernelLink::ethernetLinkIsNotDialUp() {
-    QVERIFY(run("ip", {"link", "add", "veth0", "type", "veth", "peer", "name", "veth1"}));
-    QVERIFY(run("ip", {"link", "set", "veth0", "up"}));
-    QVERIFY(run("ip", {"link", "set", "veth1", "up"}));
+    QVERIFY(Run("ip", {"link", "add", "veth0", "type", "veth", "peer", "name", "veth1"}));
+    QVERIFY(Run("ip", {"link", "set", "veth0", "up"}));
+    QVERIFY(Run("ip", {"link", "set", "veth1", "up"}));
     // Both ends up: the veth is up and running, so only its type can keep the answer no.
     SOON_COMPARE(connected(), false);
     SOON_COMPARE(operstate("veth0"), QByteArray("UP"));
     QCOMPARE(connected(), false);
-    QVERIFY(run("ip", {"link", "del", "veth0"}));
+    QVERIFY(Run("ip", {"link", "del", "veth0"}));
 }
 
 // Far more changes than the socket can queue between two calls: the kernel drops some, and
@@ -345,9 +267,9 @@ void TestPppKernelLink::changesAreSignalled() {
     const bool veth = options == QStringList{"veth"};
     std::unique_ptr<PppLink> link;
     if (veth) {
-        QVERIFY(run("ip", {"link", "add", "veth0", "type", "veth", "peer", "name", "veth1"}));
-        QVERIFY(run("ip", {"link", "set", "veth0", "up"}));
-        QVERIFY(run("ip", {"link", "set", "veth1", "up"}));
+        QVERIFY(Run("ip", {"link", "add", "veth0", "type", "veth", "peer", "name", "veth1"}));
+        QVERIFY(Run("ip", {"link", "set", "veth0", "up"}));
+        QVERIFY(Run("ip", {"link", "set", "veth1", "up"}));
     } else {
         link = std::make_unique<PppLink>(QStringLiteral("ppp0"), options);
         QVERIFY(link->ready);
@@ -366,11 +288,11 @@ void TestPppKernelLink::changesAreSignalled() {
     QCOMPARE(changes.size(), notices);
     QCOMPARE(connected(), running);
     if (veth)
-        QVERIFY(run("ip", {"link", "del", "veth0"}));
+        QVERIFY(Run("ip", {"link", "del", "veth0"}));
 }
 
 int main(int argc, char** argv) {
-    namespaceProblem = enterPrivateNetworkNamespace();
+    namespaceProblem = EnterPrivateNetworkNamespace();
     QCoreApplication app(argc, argv);
     TestPppKernelLink test;
     return QTest::qExec(&test, argc, argv);

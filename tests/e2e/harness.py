@@ -11,6 +11,7 @@ import os
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -75,16 +76,56 @@ class PppLink:
         self.program = ppplink_program
         self.process = None
 
-    def up(self):
-        # ppplink holds a tun device of link type PPP, set up, until its stdin closes.
-        self.process = subprocess.Popen([self.program, "ppp0"], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, text=True)
+    PEER = "10.0.0.2"
+
+    def up(self, addressed=False):
+        # ppplink holds a tun device of link type PPP, set up, until its stdin closes. With
+        # addresses it carries traffic: to the peer out, and what the helper writes in.
+        options = ["--address", "10.0.0.1", self.PEER] if addressed else []
+        self.process = subprocess.Popen([self.program, "ppp0", *options],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         line = self.process.stdout.readline().strip()
         self.ready_ns = time.monotonic_ns()  # the kernel has the link up by now
         check(line == "ready", f"the link helper said {line!r} instead of 'ready'")
         out = subprocess.run(["ip", "-o", "link", "show", "ppp0"], capture_output=True,
                              text=True).stdout
         check("link/ppp" in out and "UP" in out, f"ppp0 is not an up PPP link: {out!r}")
+
+    def _ask(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        return self.process.stdout.readline().strip()
+
+    def receive(self, count, size):
+        """The link receives `count` packets of `size` bytes."""
+        answer = self._ask(f"receive {count} {size}")
+        check(answer == "ok", f"the link helper could not receive: {answer!r}")
+
+    def send(self, count, payload):
+        """The kernel sends `count` datagrams of `payload` bytes out through the link (each
+        payload + 28 bytes on the link); returns once the helper has read them all."""
+        before = self.sent()
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
+            for _ in range(count):
+                s.sendto(b"x" * payload, (self.PEER, 9))
+        wait_for("the link helper to read what was sent",
+                 lambda: self.sent() == before + count * (payload + 28))
+
+    def sent(self):
+        answer = self._ask("sent")
+        check(answer.startswith("ok "), f"the link helper said {answer!r}")
+        return int(answer[3:])
+
+    @staticmethod
+    def counters():
+        """The kernel's byte counters of ppp0 (received, sent), as this namespace sees them."""
+        with open("/proc/net/dev") as f:
+            for line in f:
+                name, _, fields = line.partition(":")
+                if name.strip() == "ppp0":
+                    numbers = fields.split()
+                    return int(numbers[0]), int(numbers[8])
+        raise Failure("no ppp0 in /proc/net/dev")
 
     def down(self):
         if self.process:

@@ -417,7 +417,7 @@ def number_file(run, name):
 
 
 CSV_HEADER = (b"start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
-              b"pulse_seconds,started,connection,ended,imported,tariff\r\n")
+              b"pulse_seconds,started,connection,ended,imported,tariff,bytes_received,bytes_sent\r\n")
 
 
 def check_export(run):
@@ -431,7 +431,7 @@ def check_export(run):
     check(lines[0] + b"\r\n" == CSV_HEADER and len(lines) == 3 and lines[2] == b"",
           f"--export - wrote {piped.stdout!r}")
     check(re.match(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d),.*,1\.26,Rs\.,before,"
-                   rb"1\.26,180,automatic,ppp0,stopped,no,$", lines[1]), f"the row {lines[1]!r}")
+                   rb"1\.26,180,automatic,ppp0,stopped,no,,0,0$", lines[1]), f"the row {lines[1]!r}")
     target = os.path.join(run.workdir, "history.csv")
     rc, _, err = run.command("--export", target)
     check(rc == 0 and err == "", f"--export FILE: exit {rc}, {err!r}")
@@ -803,6 +803,57 @@ def history_window(run):
     check(program.running(), "Tolvaro ended")
 
 
+def link_bytes(run):
+    """A session over a link with traffic both ways: --status --json gives the session's bytes
+    as the kernel counts them since the session's start, without the traffic before it, and
+    the history's row keeps them once the link has gone, the last traffic before it included."""
+    idle = status(run)
+    check(idle["bytes_received"] is None and idle["bytes_sent"] is None,
+          f"bytes without a session: {idle}")
+    run.link.up(addressed=True)
+    run.link.receive(10, 1000)  # before the session: not its bytes
+    run.link.send(5, 72)
+    baseline = run.link.counters()
+    check(baseline == (10000, 500), f"the kernel counted {baseline} before the session")
+    # Priced by a ruleset with a price by volume: a cent for the hour begun, and a cent for
+    # every 100 kB block begun.
+    os.makedirs(run.programs.file("Tariffs"), exist_ok=True)
+    run.programs.write("Tariffs/data.rst", b"name=Data plan\ndefault=(0.01,3600)\n"
+                       b"per_volume=(0.01,100kB)\n")
+    run.programs.write("Tolvaro.conf", b"[Tariffs]\nConnection\\ppp0=data.rst\n")
+    # The link is up before the program: its session starts once start-up is done (and the
+    # window, to show when online, goes to the tray).
+    program = run.start()
+    run.answer("Welcome!", "Return")
+    run.answer("Done", "Return")
+    wait_for("the session's first bill in Crash.qvx",
+             lambda: run.programs.read("Crash.qvx") == b"0.01\r\n")
+    online = status(run)
+    check((online["bytes_received"], online["bytes_sent"]) == (0, 0),
+          f"bytes at the session's start: {online}")
+    run.link.receive(300, 1500)
+    run.link.send(200, 1472)
+    kernel = run.link.counters()
+    online = status(run)
+    check((online["bytes_received"], online["bytes_sent"])
+          == (kernel[0] - baseline[0], kernel[1] - baseline[1]) == (450000, 300000),
+          f"--status gave {online['bytes_received']}, {online['bytes_sent']}; the kernel "
+          f"counted {kernel}, {baseline} of it before the session")
+    # 750 000 bytes begin 8 blocks, each charged at the tick that counts its first byte.
+    wait_for("the blocks of data in the bill", lambda: status(run)["bill"] == 0.09, 2.5)
+    run.link.receive(7, 777)  # after the last tick: the link's removal tells of it
+    kernel = run.link.counters()
+    run.link.down()
+    wait_for("the session's stop", lambda: run.programs.read("Crash.qvx") == b"-7\r\n")
+    check(status(run)["bytes_received"] is None, "bytes after the session")
+    rc, out, err = run.command("--export", "-")
+    check(rc == 0 and err == "", f"--export -: exit {rc}, {err!r}")
+    row = out.splitlines()[1].split(",")
+    check(row[-2:] == [str(kernel[0] - baseline[0]), str(kernel[1] - baseline[1])],
+          f"the history's row ends {row[-2:]}; the kernel counted {kernel}, {baseline} before")
+    check(row[3] == "0.09" and row[12] == "Data plan", f"the history's row {row!r}")
+
+
 # --- tariffs by ruleset ---------------------------------------------------------------------
 
 # Rulesets whose prices do not depend on the time of day, so that a session's bill is the quote
@@ -833,7 +884,7 @@ def last_history_row(run):
     rc, out, err = run.command("--export", "-")
     check(rc == 0, f"--export -: exit {rc}, {err!r}")
     header, *rows = [line for line in out.split("\n") if line]
-    check(header.endswith(",tariff"), f"the export's header {header!r}")
+    check(header.endswith(",tariff,bytes_received,bytes_sent"), f"the export's header {header!r}")
     return rows[-1].split(",")
 
 
@@ -865,7 +916,7 @@ def tariff_sessions(run):
     run.link.down()
     run.wait_title(main, MAIN_WINDOW, timeout=1.5)
     row = last_history_row(run)
-    check(row[-1] == "Modem" and row[8] == "automatic" and row[9] == "ppp0",
+    check(row[12] == "Modem" and row[8] == "automatic" and row[9] == "ppp0",
           f"the automatic session's history row {row!r}")
     check(row[3] == quote(run, "modem.rst", row[2]), f"the link's row {row!r} is no quote")
     total = float(row[3])
@@ -883,7 +934,7 @@ def tariff_sessions(run):
     run.x.click(main, *QUICK_START)
     run.wait_title(main, MAIN_WINDOW, timeout=1.0)
     row = last_history_row(run)
-    seconds, bill_stored, tariff = row[2], row[3], row[-1]
+    seconds, bill_stored, tariff = row[2], row[3], row[12]
     check(tariff == "Evening plan" and row[4] == "EUR" and row[5] == "after",
           f"the quick start's history row {row!r}")
     check(bill_stored == quote(run, "evening.rst", seconds),
@@ -911,7 +962,7 @@ def tariff_sessions(run):
     check(abs(number_file(run, "Total.txt") - total) < 1e-9,
           f"Total.txt after the recovery {run.programs.read('Total.txt')!r}, expected {total}")
     row = last_history_row(run)
-    check(row[3] == crash and row[10] == "recovered" and row[-1] == "Evening plan",
+    check(row[3] == crash and row[10] == "recovered" and row[12] == "Evening plan",
           f"the recovered session's history row {row!r}")
 
 
@@ -942,7 +993,7 @@ def tariffs_window(run):
 SCENARIOS = {f.__name__: f for f in (first_run, link_session, one_second_pulse, crash_recovery,
                                      second_instance, fix_after_damage,
                                      quick_start_tray_settings, history_window, command_line,
-                                     locations, tariff_sessions, tariffs_window)}
+                                     locations, tariff_sessions, tariffs_window, link_bytes)}
 
 
 def main(argv):

@@ -127,6 +127,38 @@ private slots:
         QVERIFY(!Budget::UsedShare({5, 1800, 1}, {}));
     }
 
+    // Data counts received and sent together, as an allowance does; unknown bytes count
+    // nothing towards it.
+    void volumeShare() {
+        HistoryOptions::Options o;
+        o.volumeBudget = 2'000'000'000;
+        Totals used{5, 1800, 1};
+        used.received = 600e6;
+        used.sent = 400e6;
+        QCOMPARE(*Budget::UsedShare(used, o), 0.5);
+        o.moneyBudget = 4; // nearer its end
+        QCOMPARE(*Budget::UsedShare(used, o), 1.25);
+        HistoryOptions::Options volumeOnly;
+        volumeOnly.volumeBudget = 1000;
+        QCOMPARE(*Budget::UsedShare({5, 1800, 1}, volumeOnly), 0.0);
+    }
+
+    // The options' groups are rewritten in place; the tariffs' group of the same file stays.
+    void optionsKeepOtherGroups() {
+        program->write("Tolvaro.conf", "[Tariffs]\nDefault=evening.rst\n");
+        HistoryOptions::Options o;
+        o.volumeBudget = 5'000'000'000;
+        o.meteredNames = QStringList{"usb0"};
+        HistoryOptions::Save(o);
+        o.meterMeteredConnections = true;
+        HistoryOptions::Save(o);
+        const QByteArray file = program->read("Tolvaro.conf");
+        QVERIFY2(file.startsWith("[Tariffs]\nDefault=evening.rst\n"), file.constData());
+        QCOMPARE(file.count("[History]"), 1);
+        QCOMPARE(file.count("[Connections]"), 1);
+        QCOMPARE(HistoryOptions::ParseFile(HistoryOptions::OptionsPath()).options, o);
+    }
+
     // 80 % and 100 % once each however many ticks follow; the next period warns again.
     void warningsOncePerPeriod() {
         MockService daemon(python, bus->address, "notification_daemon", notifications);

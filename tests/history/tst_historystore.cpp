@@ -198,6 +198,8 @@ private slots:
         QCOMPARE(old.key, QString());
         QVERIFY(old.endKnown);
         QVERIFY(!store.session(2)->endKnown);
+        QCOMPARE(old.bytesReceived, std::nullopt); // not counted then: unknown, not 0
+        QCOMPARE(old.bytesSent, std::nullopt);
         QCOMPARE(old.tariff, QString());
         Recorder recorder(store);
         const QDateTime start(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime);
@@ -207,6 +209,32 @@ private slots:
         QCOMPARE(store.count(), 3);
         QCOMPARE(replay.current().id, recorder.current().id);
         QVERIFY(!store.sessionByKey(QString())); // imported and old rows have no key
+    }
+
+    // The bytes of a session reach its row at the stop; a session cut short, or one without
+    // a known link, keeps them unknown.
+    void sessionBytes() {
+        Store store;
+        Recorder recorder(store);
+        const QDateTime start(QDate(2026, 3, 1), QTime(8, 0), Qt::LocalTime);
+        recorder.started(start, HowStarted::Automatic, QStringLiteral("ppp0"), QStringLiteral("a"));
+        recorder.ticked(start.addSecs(1), 1, 1.26, 100, 50);
+        QCOMPARE(recorder.current().bytesReceived, std::optional<quint64>(100));
+        QCOMPARE(store.session(recorder.current().id)->bytesReceived, std::nullopt);
+        recorder.stopped(start.addSecs(2), 2, 1.26, 9'000'000'000, 0);
+        const SessionRecord stopped = *store.session(recorder.current().id);
+        QCOMPARE(stopped.bytesReceived, std::optional<quint64>(9'000'000'000));
+        QCOMPARE(stopped.bytesSent, std::optional<quint64>(0));
+
+        recorder.started(start.addSecs(60), HowStarted::QuickStart, {}, QStringLiteral("b"));
+        recorder.stopped(start.addSecs(61), 1, 1.26);
+        QCOMPARE(store.session(recorder.current().id)->bytesReceived, std::nullopt);
+
+        recorder.started(start.addSecs(120), HowStarted::Automatic, {}, QStringLiteral("c"));
+        recorder.ticked(start.addSecs(121), 1, 1.26, 10, 10);
+        Recorder nextRun(store); // killed: the next start-up completes the row
+        nextRun.completeOpen(HowEnded::Recovered, 1.26);
+        QCOMPARE(store.session(recorder.current().id)->bytesSent, std::nullopt);
     }
 
     // What priced a session: a ruleset by its name and currency (no pulse), the Settings
@@ -349,6 +377,10 @@ private slots:
         instant.endUtc = instant.startUtc; // no length
         instant.bill = 9;
         sessions.push_back(instant);
+        for (size_t i = 0; i < sessions.size(); i += 3) { // bytes known for a third of them
+            sessions[i].bytesReceived = 1'000'000 + i * 7;
+            sessions[i].bytesSent = i * 3;
+        }
         std::sort(
             sessions.begin(), sessions.end(),
             [](const SessionRecord& a, const SessionRecord& b) { return a.startUtc < b.startUtc; });
@@ -360,6 +392,10 @@ private slots:
         QCOMPARE(got.sessions, expected.sessions);
         QCOMPARE(got.money, expected.money);
         QCOMPARE(got.seconds, expected.seconds);
+        QCOMPARE(got.received, expected.received);
+        QCOMPARE(got.sent, expected.sent);
+        QCOMPARE(got.bytesKnown, expected.bytesKnown);
+        QCOMPARE(got.bytesUnknown, expected.bytesUnknown);
         // Without one of them.
         const SessionRecord& left = rows[rows.size() / 2];
         const Totals without =

@@ -126,6 +126,28 @@ private slots:
         QCOMPARE(t.seconds, 3500.0);
     }
 
+    // Bytes are shared as the bill is; a session without known bytes is counted apart, so that
+    // a sum over unknown bytes never reads as none carried.
+    void bytesSharedLikeTheBill() {
+        SessionRecord known = session(at(2026, 5, 1, 23), at(2026, 5, 2, 1));
+        known.bytesReceived = 3'000'000'000;
+        known.bytesSent = 1000;
+        const SessionRecord unknown = session(at(2026, 5, 2, 8), at(2026, 5, 2, 9));
+        Totals t = TotalsIn({known, unknown}, DayOf(QDate(2026, 5, 2)));
+        QCOMPARE(t.received, 1'500'000'000.0);
+        QCOMPARE(t.sent, 500.0);
+        QCOMPARE(t.bytesKnown, 1);
+        QCOMPARE(t.bytesUnknown, 1);
+        t = TotalsIn({unknown}, DayOf(QDate(2026, 5, 2)));
+        QCOMPARE(t.received, 0.0);
+        QCOMPARE(t.bytesKnown, 0);
+        QCOMPARE(t.bytesUnknown, 1);
+        QCOMPARE(TotalsIn({unknown}, DayOf(QDate(2026, 5, 3))).bytesUnknown, 0); // no share
+        const Projection p =
+            Project({known}, MonthOf(QDate(2026, 5, 1)), at(2026, 5, 2, 12)); // 2 of 31 days
+        QCOMPARE(p.projected.received, 3'000'000'000.0 * 31 / 2);
+    }
+
     void sessionOfNoLengthCountsWhereItStarts() {
         SessionRecord s = session(at(2026, 5, 2, 0), at(2026, 5, 2, 0));
         s.bill = 2.52;

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -63,7 +64,10 @@ struct Fixture {
         services.wallClock = [] { return at(2026, 3, 20, 12); };
         store.add(row(at(2026, 2, 10, 20), 1800, 12.6, "ppp0"));
         store.add(row(at(2026, 3, 2, 9), 600, 5.04, "ppp0"));
-        store.add(row(at(2026, 3, 14, 23), 7200, 50.4, "Mobile")); // 1 h each side of midnight
+        History::SessionRecord mobile = row(at(2026, 3, 14, 23), 7200, 50.4, "Mobile");
+        mobile.bytesReceived = 4'500'000'000; // 1 h each side of midnight, as the bytes
+        mobile.bytesSent = 120'000'000;
+        store.add(mobile);
         store.add(row(at(2026, 3, 18, 8), 300, 2.52, "ppp0"));
     }
 };
@@ -97,6 +101,9 @@ private slots:
         QCOMPARE(cell(view, 1, 3), QStringLiteral("02:00:00"));
         QCOMPARE(cell(view, 1, 4), QStringLiteral("Rs. 50.4"));
         QCOMPARE(cell(view, 1, 5), QStringLiteral("Mobile"));
+        QCOMPARE(cell(view, 1, 7), QStringLiteral("4.50 GB"));
+        QCOMPARE(cell(view, 1, 8), QStringLiteral("120 MB"));
+        QCOMPARE(cell(view, 0, 7), QStringLiteral("unknown")); // no count, which is not 0
         QTest::mouseClick(control<QPushButton>(w, "previousMonth"), Qt::LeftButton);
         QCOMPARE(control<QLabel>(w, "monthLabel")->text(), QStringLiteral("February 2026"));
         QCOMPARE(view->model()->rowCount(), 1);
@@ -132,6 +139,8 @@ private slots:
         QCOMPARE(cell(view, 0, 3), QStringLiteral("02:00:00"));
         view->sortByColumn(1, Qt::DescendingOrder);
         QCOMPARE(cell(view, 0, 0), QStringLiteral("18 Mar 2026"));
+        view->sortByColumn(7, Qt::DescendingOrder);
+        QCOMPARE(cell(view, 0, 7), QStringLiteral("4.50 GB"));
     }
 
     // Each kind of period, with the session over midnight split by the second.
@@ -141,35 +150,44 @@ private slots:
         QTest::addColumn<QString>("period");
         QTest::addColumn<QString>("money");
         QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("received"); // unknown where no session's bytes are known
         QTest::newRow("day before midnight") << int(HistoryWindow::PerDay) << 1 << "Sat 14 Mar 2026"
                                              << "Rs. 25.2"
-                                             << "01:00:00";
+                                             << "01:00:00"
+                                             << "2.25 GB";
         QTest::newRow("day after midnight") << int(HistoryWindow::PerDay) << 1 << "Sun 15 Mar 2026"
                                             << "Rs. 25.2"
-                                            << "01:00:00";
+                                            << "01:00:00"
+                                            << "2.25 GB";
         QTest::newRow("week from Monday 9 March, Saturday and Sunday")
             << int(HistoryWindow::PerWeek) << 1 << "Week 11, from 9 Mar 2026"
             << "Rs. 50.4"
-            << "02:00:00";
+            << "02:00:00"
+            << "4.50 GB";
         QTest::newRow("week from Monday 16 March")
             << int(HistoryWindow::PerWeek) << 1 << "Week 12, from 16 Mar 2026"
             << "Rs. 2.52"
-            << "00:05:00";
+            << "00:05:00"
+            << "unknown";
         QTest::newRow("month") << int(HistoryWindow::PerMonth) << 1 << "March 2026"
                                << "Rs. 57.96"
-                               << "02:15:00";
+                               << "02:15:00"
+                               << "4.50 GB";
         QTest::newRow("billing period from the 1st")
             << int(HistoryWindow::PerBillingPeriod) << 1 << "1 Mar 2026 to 31 Mar 2026"
             << "Rs. 57.96"
-            << "02:15:00";
+            << "02:15:00"
+            << "4.50 GB";
         QTest::newRow("billing period from the 15th, before")
             << int(HistoryWindow::PerBillingPeriod) << 15 << "15 Feb 2026 to 14 Mar 2026"
             << "Rs. 30.24"
-            << "01:10:00";
+            << "01:10:00"
+            << "2.25 GB";
         QTest::newRow("billing period from the 15th, after")
             << int(HistoryWindow::PerBillingPeriod) << 15 << "15 Mar 2026 to 14 Apr 2026"
             << "Rs. 27.72"
-            << "01:05:00";
+            << "01:05:00"
+            << "2.25 GB";
     }
     void totals() {
         QFETCH(int, per);
@@ -186,6 +204,7 @@ private slots:
         QVERIFY2(r >= 0, qPrintable(period));
         QTEST(table->item(r, 3)->text(), "money");
         QTEST(table->item(r, 2)->text(), "time");
+        QTEST(table->item(r, 4)->text(), "received");
     }
 
     // The month's sums for each tariff, each ruleset's in its own currency.
@@ -253,7 +272,8 @@ private slots:
         QCOMPARE(cell(view, 3, 4), QStringLiteral("Rs. 12.6"));
         const QString summary = control<QLabel>(w, "monthSummary")->text();
         QVERIFY2(summary.contains(QStringLiteral("4 sessions begun this month; in it 02:45:00 "
-                                                 "online, Rs. 70.56.")),
+                                                 "online, Rs. 70.56, 4.50 GB received, 120 MB "
+                                                 "sent.")),
                  qPrintable(summary));
         auto* totals = control<QTableWidget>(w, "totalsTable");
         control<QComboBox>(w, "totalsPer")->setCurrentIndex(HistoryWindow::PerDay);
@@ -291,7 +311,8 @@ private slots:
         f.store.add(euros);
         HistoryWindow w(f.store);
         const QString summary = control<QLabel>(w, "monthSummary")->text();
-        QVERIFY2(summary.endsWith(QStringLiteral("online, Rs. 57.96 + $ 3 + 1.5 EUR.")),
+        QVERIFY2(summary.endsWith(QStringLiteral("online, Rs. 57.96 + $ 3 + 1.5 EUR, 4.50 GB "
+                                                 "received, 120 MB sent.")),
                  qPrintable(summary));
         auto* totals = control<QTableWidget>(w, "totalsTable");
         control<QComboBox>(w, "totalsPer")->setCurrentIndex(HistoryWindow::PerDay);
@@ -312,6 +333,9 @@ private slots:
     // The budget tab writes its options to Tolvaro.conf, and shows them again when reopened.
     void budgetOptions() {
         Fixture f;
+        HistoryOptions::Options metered; // the Tariffs window's part of the file stays
+        metered.meterMeteredConnections = true;
+        HistoryOptions::Save(metered);
         {
             HistoryWindow w(f.store);
             QVERIFY(!control<QCheckBox>(w, "moneyBudgetSet")->isChecked());
@@ -321,11 +345,16 @@ private slots:
             control<QDoubleSpinBox>(w, "hoursBudget")->setValue(12.5);
             control<QSpinBox>(w, "warnPercent")->setValue(90);
             control<QCheckBox>(w, "hangUpWhenSpent")->setChecked(true);
+            QVERIFY(!control<QDoubleSpinBox>(w, "volumeBudget")->isEnabled());
+            control<QCheckBox>(w, "volumeBudgetSet")->setChecked(true);
+            control<QDoubleSpinBox>(w, "volumeBudget")->setValue(2.5);
             QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
         }
         HistoryOptions::Options expected;
         expected.periodStartDay = 28;
         expected.hoursBudget = 12.5;
+        expected.volumeBudget = 2'500'000'000;
+        expected.meterMeteredConnections = true;
         expected.warnPercent = 90;
         expected.hangUpWhenSpent = true;
         QCOMPARE(f.program.read("Tolvaro.conf"), HistoryOptions::FileBytes(expected));
@@ -334,6 +363,8 @@ private slots:
         QVERIFY(control<QCheckBox>(again, "timeBudgetSet")->isChecked());
         QVERIFY(control<QDoubleSpinBox>(again, "hoursBudget")->isEnabled());
         QVERIFY(!control<QDoubleSpinBox>(again, "moneyBudget")->isEnabled());
+        QCOMPARE(control<QDoubleSpinBox>(again, "volumeBudget")->value(), 2.5);
+        QCOMPARE(HistoryOptions::Load(), expected); // the file reads back as written
     }
 
     // The export writes the whole history where the chooser says; no choice writes nothing;

@@ -3,13 +3,16 @@
 #include "data/moneytext.h"
 #include "engine/rulesetquote.h"
 #include "engine/rulesettable.h"
+#include "history/options.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 #include "tariffview/billchart.h"
 #include "tariffview/tariffwindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,6 +60,32 @@ private slots:
     void cleanup() {
         window.reset();
         dir.reset();
+    }
+
+    // Which connections are metered: off at first; a change is saved in Tolvaro.conf at once,
+    // beside the tariffs' choice and the history's options, and told.
+    void meteredConnections() {
+        HistoryOptions::Options budget;
+        budget.volumeBudget = 1000;
+        HistoryOptions::Save(budget);
+        QSignalSpy changed(window.get(), &TariffWindow::meteredConnectionsChanged);
+        auto* metered = control<QCheckBox>("meterMeteredConnections");
+        QVERIFY(!metered->isChecked());
+        metered->setChecked(true);
+        QCOMPARE(changed.size(), 1);
+        auto* names = control<QLineEdit>("meteredNames");
+        names->setText(QStringLiteral(" usb0,, Phone hotspot "));
+        emit names->editingFinished();
+        QCOMPARE(changed.size(), 2);
+        emit names->editingFinished(); // nothing changed: nothing saved or told
+        QCOMPARE(changed.size(), 2);
+        HistoryOptions::Options expected = budget;
+        expected.meterMeteredConnections = true;
+        expected.meteredNames = QStringList{"usb0", "Phone hotspot"};
+        QCOMPARE(HistoryOptions::Load(), expected);
+        window = std::make_unique<TariffWindow>();
+        QVERIFY(control<QCheckBox>("meterMeteredConnections")->isChecked());
+        QCOMPARE(control<QLineEdit>("meteredNames")->text(), QStringLiteral("usb0, Phone hotspot"));
     }
 
     void listsAndShows() {

@@ -1,0 +1,32 @@
+// The running session's byte count where another process can take it up: the state of its
+// count (its link, the present segment's beginning, the segments before it) in a small file
+// of one line, rewritten only when a segment begins or ends. A status query reads it and the
+// kernel's counters of that link, and so knows the session's bytes to the moment without
+// asking the running copy.
+#pragma once
+
+#include "data/safefile.h"
+#include "engine/linkcounters.h"
+#include "engine/sessionbytes.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace SessionBytesFile {
+
+// "bytes INDEX BASE_RECEIVED BASE_SENT ENDED_RECEIVED ENDED_SENT" and a line feed.
+QByteArray Format(const SessionBytes::State& state);
+// None unless the bytes are exactly such a line.
+std::optional<SessionBytes::State> Parse(const QByteArray& bytes);
+
+SafeFile::Result Write(const QString& path, const SessionBytes::State& state);
+// None when the file is missing, unreadable or not such a line.
+std::optional<SessionBytes::State> Read(const QString& path);
+
+// The bytes the session has carried by now: the state's segments and what the kernel counts
+// for its link since. A link that has gone leaves the segments before it, until the running
+// copy records its last figures.
+LinkCounters Now(const SessionBytes::State& state, LinkCounterReader& reader);
+
+} // namespace SessionBytesFile
