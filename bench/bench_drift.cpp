@@ -53,6 +53,7 @@ int scriptedHour() {
     Platform::InstallServices(&clock);
     std::mt19937 rng(20260314);
     Meter meter(clock);
+    auto* billTimer = meter.findChild<QTimer*>(QStringLiteral("billTimer"));
     meter.setConnected(true);
     const qint64 start = scriptedClock;
     meter.toggleSession();
@@ -68,7 +69,7 @@ int scriptedHour() {
     cpu.start();
     while (scriptedClock - start < 3600 * 1000) {
         // The loop is free until the engine's timer is due, then busy for the lateness.
-        const qint64 due = scriptedClock + meter.billTimer()->interval();
+        const qint64 due = scriptedClock + billTimer->interval();
         scriptedClock = due + lateness(rng);
         for (; plainNext <= due; plainNext += 1000)
             ++plainTicks;
@@ -80,7 +81,7 @@ int scriptedHour() {
         }
         const double before = 1 + (scriptedClock - start) / 1000 - shownSeconds(meter);
         worstBacklog = qMax(worstBacklog, qint64(before));
-        QMetaObject::invokeMethod(meter.billTimer(), "timeout");
+        QMetaObject::invokeMethod(billTimer, "timeout");
         ++deliveries;
         const double drift = 1 + (scriptedClock - start) / 1000 - shownSeconds(meter);
         worstDrift = qMax(worstDrift, qAbs(drift));

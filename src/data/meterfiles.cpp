@@ -339,16 +339,6 @@ Field ReadTotal() {
     return field;
 }
 
-void AddToTotal(double amount) {
-    amountRecord(amount);
-    const double total = ReadTotal().value();
-    WriteWholeFile(TotalPath(), amountRecord(total + amount));
-}
-
-void ClearCrashFile() {
-    WriteWholeFile(CrashPath(), numberRecord(IdleMarker));
-}
-
 QString SessionStartRecord() {
     const QString date = Platform::DateText(); // the date first, then the time
     const QString time = Platform::TimeText();

@@ -69,11 +69,6 @@ void StoreRunningBill(double bill);
 Field ReadCrashValue();
 // Throws a type mismatch (13) naming the file for a number that is not an amount.
 Field ReadTotal();
-// Total.txt <- old total + amount, alone; a stop or a recovery uses its transaction instead.
-// Throws an overflow (6), leaving the file, when the amount or the sum is not an amount.
-void AddToTotal(double amount);
-
-void ClearCrashFile();
 // The start record of a session: CR LF, date, time.
 QString SessionStartRecord();
 // The stop record of a session: " - ", time, " Bill: ", bill text.

@@ -35,10 +35,13 @@ bool replaced(QString& kept, const QString& text) {
 Meter::Meter(Platform::Services& services, QObject* parent)
     : QObject(parent), platform(services), captionShown(WindowCaption),
       tooltipShown(QStringLiteral("Tolvaro (Offline)")), sources(new ConnectionSources(this)) {
+    // Named, so that a test can watch the timers the event loop drives.
     pollDue = new QTimer(this);
+    pollDue->setObjectName(QStringLiteral("pollTimer"));
     pollDue->setSingleShot(true);
     pollDue->setInterval(0);
     billTick = new QTimer(this);
+    billTick->setObjectName(QStringLiteral("billTimer"));
     billTick->setInterval(1000);
     // Precise, so that each tick lands on its whole second rather than up to 5 % off.
     billTick->setTimerType(Qt::PreciseTimer);

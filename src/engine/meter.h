@@ -75,8 +75,6 @@ public:
     QString tooltip() const { return tooltipShown; }
 
     ConnectionSources& connection() { return *sources; }
-    QTimer* billTimer() const { return billTick; }
-    QTimer* pollTimer() const { return pollDue; }
 
     // The end of start-up: from now on the poll and the tick do their work.
     void startPolling();

@@ -108,15 +108,14 @@ private slots:
 
         StoreRunningBill(3 * 1.26);
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("3.78\r\n"));
-        ClearCrashFile();
-        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
-
+        // A stop marks the crash file idle and adds the bill to the total.
         dir.write("Total.txt", "25.2\r\n");
-        AddToTotal(2.52);
+        StopSession("2.52", 2.52);
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
         // A negative bill, or one that would take the total below 0, cannot be right.
-        QVERIFY(!expectError(Platform::Overflow, [] { AddToTotal(-30); }).isEmpty());
-        QVERIFY(!expectError(Platform::Overflow, [] { AddToTotal(-1); }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [] { StopSession("-30", -30); }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [] { StopSession("-1", -1); }).isEmpty());
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
     }
 
@@ -211,7 +210,7 @@ private slots:
         QVERIFY(
             expectError(Platform::InputPastEndOfFile, [] { ReadTotal(); }).contains("Total.txt"));
         dir.write("Total.txt", "oops\r\n");
-        QVERIFY(!expectError(Platform::TypeMismatch, [] { AddToTotal(1); }).isEmpty());
+        QVERIFY(!expectError(Platform::TypeMismatch, [] { StopSession("1", 1); }).isEmpty());
         QCOMPARE(dir.read("Total.txt"), QByteArray("oops\r\n"));
     }
 
@@ -285,7 +284,6 @@ private slots:
         }
         QVERIFY(!expectError(Platform::Overflow, [&] { StopSession("Rs. x", bill); }).isEmpty());
         QVERIFY(!expectError(Platform::Overflow, [&] { RecoverCrash(bill, "Rs. x"); }).isEmpty());
-        QVERIFY(!expectError(Platform::Overflow, [&] { AddToTotal(bill); }).isEmpty());
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
         QCOMPARE(dir.read("Total.txt"), total + "\r\n");
         QCOMPARE(dir.read("Log.txt"), log);
@@ -318,7 +316,8 @@ private slots:
         QCOMPARE(expectError(Platform::TypeMismatch, [] { ReadTotal().value(); }), expected);
         QCOMPARE(expectError(Platform::TypeMismatch, [] { StopSession("Rs. 2.52", 2.52); }),
                  expected);
-        QCOMPARE(expectError(Platform::TypeMismatch, [] { AddToTotal(2.52); }), expected);
+        QCOMPARE(expectError(Platform::TypeMismatch, [] { RecoverCrash(2.52, "Rs. 2.52"); }),
+                 expected);
         QCOMPARE(dir.read("Total.txt"), total + "\r\n");
         QVERIFY(!dir.exists("Pending.txt"));
     }
@@ -739,10 +738,10 @@ private slots:
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n");
         SetWriteFailureForTesting(true);
-        const QString text = expectError(Platform::DiskFull, [] { AddToTotal(1); });
+        const QString text = expectError(Platform::DiskFull, [] { StopSession("1", 1); });
         QVERIFY(expectError(Platform::DiskFull, [] { StoreRunningBill(5); }).contains("Crash.qvx"));
         SetWriteFailureForTesting(false);
-        QVERIFY2(text.contains(dir.file("Total.txt")), qPrintable(text));
+        QVERIFY2(text.contains(dir.file("Pending.txt")), qPrintable(text));
         QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
     }
@@ -778,8 +777,9 @@ private slots:
         while (filler.write("x", 1) == 1) {
         }
         filler.close();
-        const QString text = expectError(Platform::DiskFull, [] { AddToTotal(123456.789); });
-        QVERIFY2(text.contains("Total.txt"), qPrintable(text));
+        const QString text =
+            expectError(Platform::DiskFull, [] { StopSession("123456.79", 123456.789); });
+        QVERIFY2(text.contains("Pending.txt"), qPrintable(text));
         QFile check(mountPoint.filePath("Total.txt"));
         QVERIFY(check.open(QIODevice::ReadOnly));
         QCOMPARE(check.readAll(), QByteArray("25.2\r\n"));

@@ -761,7 +761,7 @@ private slots:
         form.meter().setConnected(true);
         form.on_btnStart_clicked();
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
-        QVERIFY(form.meter().billTimer()->isActive());
+        QVERIFY(billTimer(form.meter())->isActive());
         const QString totalBefore = control<QLineEdit>(form, "TotalBill")->text();
 
         boxes->answer(Platform::Answer::Yes);
@@ -770,7 +770,7 @@ private slots:
         QCOMPARE(boxes->titles(), QStringList({"Warning!", "Done"}));
         QCOMPARE(dir->read("Total.txt"), QByteArray("0\r\n"));
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
-        QVERIFY(form.meter().billTimer()->isActive());
+        QVERIFY(billTimer(form.meter())->isActive());
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
                  totalBefore); // until its own next update
 

@@ -37,5 +37,5 @@ void EngineFixture::runTo(qint64 k) {
 }
 
 void EngineFixture::deliver() {
-    QMetaObject::invokeMethod(meter->billTimer(), "timeout");
+    QMetaObject::invokeMethod(billTimer(*meter), "timeout");
 }

@@ -42,7 +42,7 @@ struct ScriptedLink {
 // Lets the event loop run until no poll is due, then checks that the meter runs no timer but
 // the bill tick of a running session: an idle meter sleeps until an input changes.
 void settle(EngineFixture& f) {
-    QTRY_VERIFY_WITH_TIMEOUT(!f.meter->pollTimer()->isActive(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!pollTimer(*f.meter)->isActive(), 1000);
     QList<QObject*> objects = f.meter->findChildren<QObject*>();
     objects << f.meter.get();
     QList<QObject*> timed;
@@ -50,7 +50,7 @@ void settle(EngineFixture& f) {
         if (!QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty())
             timed << object;
     const QList<QObject*> expected =
-        f.meter->sessionRunning() ? QList<QObject*>{f.meter->billTimer()} : QList<QObject*>{};
+        f.meter->sessionRunning() ? QList<QObject*>{billTimer(*f.meter)} : QList<QObject*>{};
     QCOMPARE(timed, expected);
 }
 
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(f.meter->billText(), bill);
         QCOMPARE(f.meter->timeText(), time);
         QCOMPARE(f.meter->sessionRunning(), button == QLatin1String("&Stop"));
-        QCOMPARE(f.meter->billTimer()->isActive(), button == QLatin1String("&Stop"));
+        QCOMPARE(billTimer(*f.meter)->isActive(), button == QLatin1String("&Stop"));
         QCOMPARE(f.services.shown.size(), question.isEmpty() ? 0 : 1);
         if (!question.isEmpty())
             QCOMPARE(f.services.shown[0].text, question);

@@ -29,7 +29,7 @@ private slots:
         f.startOnline();
         QVERIFY(f.services.shown.isEmpty());
         QVERIFY(f.meter->sessionRunning());
-        QVERIFY(f.meter->billTimer()->isActive());
+        QVERIFY(billTimer(*f.meter)->isActive());
         QVERIFY(!f.meter->quickStartAllowed());
         QCOMPARE(f.meter->timeText(), QStringLiteral("00:00:01"));
         QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 1.26"));
@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(f.services.shown[0].buttons, Platform::Buttons::YesNo);
         QCOMPARE(f.services.shown[0].icon, Platform::Icon::Question);
         QVERIFY(f.meter->sessionRunning());
-        QVERIFY(f.meter->billTimer()->isActive());
+        QVERIFY(billTimer(*f.meter)->isActive());
         QCOMPARE(f.file("Log.txt"), Header + startRecord());
     }
 
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(f.services.shown[0].icon, Platform::Icon::Question);
         QCOMPARE(f.meter->caption(), caption);
         QCOMPARE(f.meter->sessionRunning(), running);
-        QCOMPARE(f.meter->billTimer()->isActive(), sessionRunning);
+        QCOMPARE(billTimer(*f.meter)->isActive(), sessionRunning);
         QCOMPARE(f.meter->quickStartAllowed(), helpEnabled);
         QCOMPARE(f.file("Log.txt"), log);
         QCOMPARE(f.file("Crash.qvx"), crash);
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(f.file("Log.txt"),
                  Header + started + " - " + Platform::TimeText().toUtf8() + " Bill: " + billInLog);
         QVERIFY(!f.meter->sessionRunning());
-        QVERIFY(!f.meter->billTimer()->isActive());
+        QVERIFY(!billTimer(*f.meter)->isActive());
         QVERIFY(f.meter->quickStartAllowed());
         QCOMPARE(f.meter->caption(), QStringLiteral("Tolvaro"));
         QCOMPARE(f.meter->tooltip(), QStringLiteral("Tolvaro (Offline)"));
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(f.services.shown[0].title, QStringLiteral("Tolvaro"));
         QVERIFY2(f.services.shown[0].text.contains(named), qPrintable(f.services.shown[0].text));
         QVERIFY(!f.meter->sessionRunning());
-        QVERIFY(!f.meter->billTimer()->isActive());
+        QVERIFY(!billTimer(*f.meter)->isActive());
         QVERIFY(f.meter->quickStartAllowed());
         QCOMPARE(f.meter->session().counter, 0.0);
         QCOMPARE(f.meter->caption(), QStringLiteral("Tolvaro"));
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(f.services.shown.size(), 1);
         QVERIFY(f.services.shown[0].text.startsWith(QStringLiteral("Run-time error")));
         QVERIFY(f.meter->sessionRunning());
-        QVERIFY(!f.meter->billTimer()->isActive());
+        QVERIFY(!billTimer(*f.meter)->isActive());
     }
 };
 

@@ -330,8 +330,8 @@ private slots:
             if (++reports == 1) {
                 // The user reads the box while the next tick falls due and its timer fires.
                 f.clockMs += 1000;
-                QSignalSpy fired(f.meter->billTimer(), &QTimer::timeout);
-                f.meter->billTimer()->start(0);
+                QSignalSpy fired(billTimer(*f.meter), &QTimer::timeout);
+                billTimer(*f.meter)->start(0);
                 timerFired = fired.wait(2000);
             }
             return Platform::Answer::Ok;
@@ -370,14 +370,14 @@ private slots:
         EngineFixture f;
         SettingsFile::settings.PulseLength = QStringLiteral("1"); // a beep at every tick
         f.startOnline();
-        QVERIFY(f.meter->billTimer()->isActive());
-        QCOMPARE(f.meter->billTimer()->interval(), 1000);
+        QVERIFY(billTimer(*f.meter)->isActive());
+        QCOMPARE(billTimer(*f.meter)->interval(), 1000);
         f.clockMs = f.sessionStartMs + deliveredAtMs;
         f.deliver();
         QCOMPARE(f.meter->session().counter - 1, secondsShown);
         QCOMPARE(f.services.beeps, beeps);
-        QVERIFY(f.meter->billTimer()->isActive());
-        QCOMPARE(f.meter->billTimer()->interval(), nextInMs);
+        QVERIFY(billTimer(*f.meter)->isActive());
+        QCOMPARE(billTimer(*f.meter)->interval(), nextInMs);
     }
 
     // On the real clock with the event loop blocked for 2.5 s, the time shown at the end of a

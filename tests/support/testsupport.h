@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 // A temporary program directory that the program directory is while it lives.
@@ -94,6 +95,14 @@ template <class T> T* control(const QObject& window, const char* name) {
     if (!found)
         qFatal("%s has no control %s", qPrintable(window.objectName()), name);
     return found;
+}
+
+// The meter's timers, by their object names: the bill's tick and the connection poll.
+inline QTimer* billTimer(const QObject& meter) {
+    return control<QTimer>(meter, "billTimer");
+}
+inline QTimer* pollTimer(const QObject& meter) {
+    return control<QTimer>(meter, "pollTimer");
 }
 
 // The source tree, for fixtures kept in share/.

@@ -84,9 +84,9 @@ private slots:
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!form.windowIcon().isNull());
-        QVERIFY(!form.meter().pollTimer()->isActive()); // the poll waits for its inputs to change
-        QCOMPARE(form.meter().billTimer()->interval(), 1000);
-        QVERIFY(!form.meter().billTimer()->isActive());
+        QVERIFY(!pollTimer(form.meter())->isActive()); // the poll waits for its inputs to change
+        QCOMPARE(billTimer(form.meter())->interval(), 1000);
+        QVERIFY(!billTimer(form.meter())->isActive());
     }
 
     void controls_data() {
