@@ -1,5 +1,10 @@
 #include "testlink.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 PppLink::PppLink(const QString& name, const QStringList& options) {
     process.start(QStringLiteral(PPPLINK_PATH), QStringList{name} + options);
     ready = answer() == "ready";
@@ -51,4 +56,15 @@ bool Run(const QString& program, const QStringList& arguments) {
         return false;
     }
     return true;
+}
+
+QString LinkProblem(const QString& namespaceProblem) {
+    if (!namespaceProblem.isEmpty())
+        return namespaceProblem;
+    const int tun = open("/dev/net/tun", O_RDWR | O_CLOEXEC);
+    if (tun < 0)
+        return QStringLiteral("/dev/net/tun cannot be opened: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    close(tun);
+    return {};
 }

@@ -108,13 +108,8 @@ private slots:
 };
 
 void TestLinkCounters::initTestCase() {
-    if (!namespaceProblem.isEmpty())
-        QSKIP(qPrintable(namespaceProblem));
-    const int tun = open("/dev/net/tun", O_RDWR | O_CLOEXEC);
-    if (tun < 0)
-        QSKIP(qPrintable(QStringLiteral("/dev/net/tun cannot be opened: %1")
-                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
-    close(tun);
+    if (const QString problem = LinkProblem(namespaceProblem); !problem.isEmpty())
+        QSKIP(qPrintable(problem));
     // A link of another type than PPP gets IPv6 set up by the kernel, which then sends router
     // solicitations of its own through it: no traffic but the test's may cross the links.
     for (const char* path : {"/proc/sys/net/ipv6/conf/all/disable_ipv6",

@@ -111,13 +111,8 @@ private:
 };
 
 void TestPppKernelLink::initTestCase() {
-    if (!namespaceProblem.isEmpty())
-        QSKIP(qPrintable(namespaceProblem));
-    const int tun = open("/dev/net/tun", O_RDWR | O_CLOEXEC);
-    if (tun < 0)
-        QSKIP(qPrintable(QStringLiteral("/dev/net/tun cannot be opened: %1")
-                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
-    close(tun);
+    if (const QString problem = LinkProblem(namespaceProblem); !problem.isEmpty())
+        QSKIP(qPrintable(problem));
 }
 
 // The socket's failure reaches the caller, which shows it; the next call opens it again.
