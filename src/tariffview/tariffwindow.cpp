@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
@@ -82,7 +84,16 @@ TariffWindow::TariffWindow(QWidget* parent) : QWidget(parent) {
 
     auto* columns = new QSplitter;
     columns->addWidget(createListColumn());
-    columns->addWidget(createDetailColumn());
+    // The details scroll, so that the window fits a small screen and Close stays in reach.
+    auto* details = new QScrollArea;
+    QWidget* detailColumn = createDetailColumn();
+    details->setWidget(detailColumn);
+    details->setWidgetResizable(true);
+    details->setFrameShape(QFrame::NoFrame);
+    details->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    details->setMinimumWidth(detailColumn->minimumSizeHint().width() +
+                             details->verticalScrollBar()->sizeHint().width());
+    columns->addWidget(details);
     columns->setStretchFactor(0, 2);
     columns->setStretchFactor(1, 3);
 
