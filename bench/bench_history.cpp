@@ -10,6 +10,7 @@
 // FOLDER is where the temporary program directory goes (default: the current folder, so that
 // syncs reach a real device rather than a memory file system). Without a display it runs on
 // the offscreen platform.
+#include "app/tolvaroapp.h"
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
@@ -99,7 +100,8 @@ int main(int argc, char** argv) {
     // runs its first tick at once, which sets the title; the first start of the run opens the
     // history.
     MeterFiles::CreateMissing();
-    MainWindow form;
+    TolvaroApp program;
+    MainWindow& form = program.window();
     form.show();
     settle();
     Figures firstTitle, title;

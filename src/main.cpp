@@ -1,3 +1,4 @@
+#include "app/tolvaroapp.h"
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/meterstatus.h"
@@ -7,7 +8,6 @@
 #include "history/csvexport.h"
 #include "platform/platform.h"
 #include "platform/platformui.h"
-#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -284,23 +284,12 @@ int runWindow(int& argc, char** argv, bool minimized) {
     const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
     PlatformUi::UseProportionalFont();
     try {
-        // Before anything is made in the per-user folders.
-        if (const QString notice = Locations::UnusedMeterFilesNotice(); !notice.isEmpty())
-            Platform::MsgBox(notice, Platform::Buttons::Ok, Platform::Icon::Exclamation,
-                             QStringLiteral("Attention!"));
-        QString reason;
-        if (!Locations::MakeFolders(&reason)) {
-            Platform::MsgBox(QStringLiteral("Tolvaro cannot start, because the folder for its "
-                                            "files cannot be made:\n") +
-                                 reason,
-                             Platform::Buttons::Ok, Platform::Icon::Critical,
-                             QStringLiteral("Tolvaro"));
+        if (!TolvaroApp::makeFolders())
             return 1;
-        }
-        MainWindow form;
-        form.runStartUp();
+        TolvaroApp tolvaro(desktop);
+        tolvaro.startUp();
         if (minimized)
-            form.hideToTray();
+            tolvaro.window().hideToTray();
         return app->exec();
     } catch (const Platform::RuntimeError& error) {
         Platform::ReportRuntimeError(error);

@@ -2,7 +2,6 @@
 
 #include "about/aboutbox.h"
 #include "data/autostart.h"
-#include "data/locations.h"
 #include "data/settingsfile.h"
 #include "dialog/settingsdialog.h"
 #include "engine/connectionsources.h"
@@ -31,64 +30,13 @@
 #include <QStyleOptionFrame>
 
 #include <QCloseEvent>
-#include <QCryptographicHash>
 #include <QCursor>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusReply>
-#include <QDBusVirtualObject>
-#include <QFile>
 #include <QTimer>
 #include <utility>
-
-#include <unistd.h>
 
 namespace {
 
 using Windowing::twipsRect;
-
-// The running copy's name on the session bus, and its one method. One copy runs per folder of
-// meter files (it holds their lock), so the name carries that folder: a second start asks the
-// copy that keeps its files, not another one of the same user (a portable copy, say).
-QString showService() {
-    const QByteArray folder = QFile::encodeName(Locations::Current().data);
-    return QStringLiteral("org.tolvaro.Tolvaro.f") +
-           QString::fromLatin1(
-               QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16));
-}
-const QString ShowPath = QStringLiteral("/org/tolvaro/Tolvaro");
-const QString ShowInterface = QStringLiteral("org.tolvaro.Tolvaro");
-const QString ShowMethod = QStringLiteral("ShowWindow");
-
-// Answers ShowWindow by bringing the window back. The session bus admits its own user only;
-// the caller's user is asked for all the same, so that a bus shared with others shows nothing.
-class ShowWindowObject : public QDBusVirtualObject {
-public:
-    explicit ShowWindowObject(MainWindow* shown) : QDBusVirtualObject(shown), window(shown) {}
-
-    QString introspect(const QString&) const override {
-        return QStringLiteral("<interface name=\"%1\"><method name=\"%2\"/></interface>")
-            .arg(ShowInterface, ShowMethod);
-    }
-
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (message.interface() != ShowInterface || message.member() != ShowMethod)
-            return false;
-        const QDBusReply<uint> caller = connection.interface()->serviceUid(message.service());
-        if (!caller.isValid() || caller.value() != ::getuid()) {
-            connection.send(message.createErrorReply(QDBusError::AccessDenied,
-                                                     QStringLiteral("Not this user's Tolvaro.")));
-            return true;
-        }
-        QMetaObject::invokeMethod(window, &MainWindow::restoreWindow, Qt::QueuedConnection);
-        connection.send(message.createReply());
-        return true;
-    }
-
-private:
-    MainWindow* window;
-};
 
 // The property of a display field that holds its text before fitting.
 constexpr char WholeText[] = "wholeText";
@@ -196,11 +144,10 @@ QFont totalFont() {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), engine(new Meter(Platform::services(), this)),
-      sessions(new SessionHistory(*engine, this)) {
+MainWindow::MainWindow(Meter& meter, SessionHistory& history, QWidget* parent)
+    : QWidget(parent), engine(meter), sessions(history) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(engine->caption());
+    setWindowTitle(engine.caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -300,21 +247,22 @@ void MainWindow::setShortcuts() {
 }
 
 void MainWindow::connectMeter() {
-    connect(engine, &Meter::displayChanged, this, &MainWindow::showDisplay);
-    connect(engine, &Meter::sessionStateChanged, this, &MainWindow::showSessionState);
-    connect(engine, &Meter::captionChanged, this, &QWidget::setWindowTitle);
-    connect(engine, &Meter::tooltipChanged, this, [this](const QString& tip) { tray.setTip(tip); });
-    connect(engine, &Meter::showMinimizedRequested, this, &MainWindow::showMinimizedWhenOnline);
-    connect(engine, &Meter::hideRequested, this, &MainWindow::on_btnSystray_clicked);
+    connect(&engine, &Meter::displayChanged, this, &MainWindow::showDisplay);
+    connect(&engine, &Meter::sessionStateChanged, this, &MainWindow::showSessionState);
+    connect(&engine, &Meter::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&engine, &Meter::tooltipChanged, this,
+            [this](const QString& tip) { tray.setTip(tip); });
+    connect(&engine, &Meter::showMinimizedRequested, this, &MainWindow::showMinimizedWhenOnline);
+    connect(&engine, &Meter::hideRequested, this, &MainWindow::on_btnSystray_clicked);
     // An open History window shows a session as soon as it has ended.
-    connect(engine, &Meter::sessionStopped, this, [this] {
+    connect(&engine, &Meter::sessionStopped, this, [this] {
         if (HistoryWindow* history = windows.history())
             history->refresh();
     });
     // ... and follows one while it runs.
-    connect(engine, &Meter::ticked, this, &MainWindow::showRunningInHistory);
+    connect(&engine, &Meter::ticked, this, &MainWindow::showRunningInHistory);
     // Where no notification service answers, the tray icon's balloon tells instead.
-    sessions->notifier().setFallback([this](const QString& summary, const QString& body) {
+    sessions.notifier().setFallback([this](const QString& summary, const QString& body) {
         if (QSystemTrayIcon* icon = tray.icon())
             icon->showMessage(summary, body);
     });
@@ -375,15 +323,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::on_mPopHistory_triggered() {
     Platform::Guard([this] {
-        if (History::Store* store = sessions->store()) {
+        if (History::Store* store = sessions.store()) {
             HistoryWindow* window = windows.showHistory(*store);
             connect(window, &HistoryWindow::tariffsRequested, this,
                     &MainWindow::on_mPopTariffs_triggered, Qt::UniqueConnection);
-            connect(window, &HistoryWindow::optionsSaved, sessions, &SessionHistory::applyOptions,
+            connect(window, &HistoryWindow::optionsSaved, &sessions, &SessionHistory::applyOptions,
                     Qt::UniqueConnection);
             showRunningInHistory();
         } else {
-            sessions->tellProblem();
+            sessions.tellProblem();
         }
     });
 }
@@ -402,13 +350,13 @@ void MainWindow::on_mPopTariffs_triggered() {
             });
             // The connections of the history and of this run's sessions.
             QStringList seen;
-            if (History::Store* store = sessions->store())
+            if (History::Store* store = sessions.store())
                 seen = store->connections();
-            const QString link = engine->connection().CurrentLink().name;
+            const QString link = engine.connection().CurrentLink().name;
             if (!link.isEmpty() && !seen.contains(link))
                 seen << link;
             tariffs->setSeenConnections(seen);
-            connect(tariffs, &TariffWindow::meteredConnectionsChanged, sessions,
+            connect(tariffs, &TariffWindow::meteredConnectionsChanged, &sessions,
                     &SessionHistory::applyOptions);
         }
         tariffs->show();
@@ -419,17 +367,17 @@ void MainWindow::on_mPopTariffs_triggered() {
 
 void MainWindow::showRunningInHistory() {
     HistoryWindow* history = windows.history();
-    const History::SessionRecord* running = sessions->runningSession();
+    const History::SessionRecord* running = sessions.runningSession();
     if (history && running)
         history->showRunning(*running);
 }
 
 void MainWindow::on_btnStart_clicked() {
-    engine->toggleSession();
+    engine.toggleSession();
 }
 
 void MainWindow::on_btnHelp_clicked() {
-    engine->toggleQuickStart();
+    engine.toggleQuickStart();
 }
 
 // A text too long for its field shows its beginning: its tail alone ("6001.75 EUR" of
@@ -444,17 +392,17 @@ void MainWindow::showDisplay(const QString& total, const QString& bill, const QS
 
 void MainWindow::showSessionState() {
     createDisplayFields();
-    const StartCaptions& start = engine->sessionRunning() ? Stop : Start;
+    const StartCaptions& start = engine.sessionRunning() ? Stop : Start;
     btnStart->setText(start.button);
     btnStart->setAccessibleName(start.accessible);
-    btnStart->setEnabled(engine->startAllowed());
+    btnStart->setEnabled(engine.startAllowed());
     mPopStart->setText(start.menu);
-    mPopStart->setEnabled(engine->startAllowed());
-    const bool quick = engine->quickStartRunning();
+    mPopStart->setEnabled(engine.startAllowed());
+    const bool quick = engine.quickStartRunning();
     btnHelp->setText(quick ? QStringLiteral("X") : QStringLiteral(">>"));
     btnHelp->setAccessibleName(quick ? QStringLiteral("End quick start")
                                      : QStringLiteral("Quick start"));
-    btnHelp->setEnabled(engine->quickStartAllowed());
+    btnHelp->setEnabled(engine.quickStartAllowed());
     fitCaptions();
 }
 
@@ -468,9 +416,9 @@ void MainWindow::on_btnSettings_clicked() {
         SettingsDialog* dialog = windows.showSettings();
         // The dialog puts settings in force when it opens (reading the file), on OK and on
         // Cancel; the meter's poll depends on some of them.
-        connect(dialog, &SettingsDialog::settingsChanged, engine, &Meter::settingsChanged,
+        connect(dialog, &SettingsDialog::settingsChanged, &engine, &Meter::settingsChanged,
                 Qt::UniqueConnection);
-        engine->settingsChanged();
+        engine.settingsChanged();
     });
 }
 
@@ -496,6 +444,12 @@ void MainWindow::restoreWindow() {
     activateWindow();
 }
 
+void MainWindow::addTrayIcon() {
+    tray.add(windowIcon());
+    if (QSystemTrayIcon* icon = tray.icon())
+        connect(icon, &QSystemTrayIcon::activated, this, &MainWindow::trayActivated);
+}
+
 void MainWindow::hideToTray() {
     if (tray.reachable()) {
         hide();
@@ -515,23 +469,6 @@ void MainWindow::hideToTray() {
 void MainWindow::checkTrayWhileHidden() {
     if (!isVisible() && !tray.reachable())
         showMinimizedWhenOnline();
-}
-
-void MainWindow::offerShowWindow() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return; // no session bus: a second start only says that one runs
-    if (bus.registerVirtualObject(ShowPath, new ShowWindowObject(this)))
-        bus.registerService(showService());
-}
-
-bool MainWindow::askRunningCopyToShow() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    const QDBusMessage call =
-        QDBusMessage::createMethodCall(showService(), ShowPath, ShowInterface, ShowMethod);
-    return bus.call(call, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage;
 }
 
 // Hides without minimising first: the result is the same, and Qt reports a hidden window's
@@ -554,7 +491,7 @@ void MainWindow::applyMinimizeRules() {
         return; // an ordinary minimise to the taskbar
     // Hidden unless it is to show while online and is online; ShowWhenOnline values other
     // than 0 and 1 leave it on the taskbar.
-    if (s.ShowWhenOnline == 0 || (s.ShowWhenOnline == 1 && !engine->connected()))
+    if (s.ShowWhenOnline == 0 || (s.ShowWhenOnline == 1 && !engine.connected()))
         hideToTray();
 }
 
@@ -610,6 +547,6 @@ void MainWindow::endAtOnce() {
     tray.remove();
     // The end skips every destructor; the history's database is closed first, so that no
     // journal files stay beside it.
-    sessions->close();
+    sessions.close();
     Platform::End(0);
 }

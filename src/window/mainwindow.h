@@ -24,16 +24,14 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // A view of the given meter and its history, which outlive it.
+    MainWindow(Meter& meter, SessionHistory& history, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Meter& meter() const { return *engine; }
+    Meter& meter() const { return engine; }
     TrayIcon& trayIcon() { return tray; }
     OpenWindows& openWindows() { return windows; }
-    SessionHistory& history() const { return *sessions; }
-
-    // The start-up sequence. Ends the program (Platform::End) where start-up says so.
-    void runStartUp();
+    SessionHistory& history() const { return sessions; }
 
     // The window's client size and position at creation, in pixels.
     static constexpr int ClientWidth = 234;
@@ -44,9 +42,8 @@ public:
     // while no tray is available. A window hidden to a tray that goes away comes back
     // minimised.
     void hideToTray();
-    // A second start's request: asks the copy that runs, over the user's session bus, to show
-    // its window. False when no copy answers.
-    static bool askRunningCopyToShow();
+    // Adds the tray icon, whose clicks and menu then reach this window.
+    void addTrayIcon();
     // The minimise-to-tray rules; runs whenever the window becomes minimised.
     void applyMinimizeRules();
     // Deletes the tray icon and ends the program at once: nothing is saved, a running
@@ -95,13 +92,11 @@ private:
     void showRunningInHistory();
 
     void showAboutBox();
-    // Takes the name on the session bus through which a second start shows this window.
-    void offerShowWindow();
     void checkTrayWhileHidden();
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
-    Meter* engine = nullptr;
-    SessionHistory* sessions = nullptr;
+    Meter& engine;
+    SessionHistory& sessions;
     TrayIcon tray;
     OpenWindows windows;
 

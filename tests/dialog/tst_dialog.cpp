@@ -9,6 +9,7 @@
 #include "engine/meter.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
+#include "support/windowfixture.h"
 #include "window/mainwindow.h"
 #include "window/openwindows.h"
 
@@ -755,7 +756,8 @@ private slots:
     void resetLogAndOkDuringSession() {
         dir->writeMeterFiles("10\r\n");
         // A link is up all along: the poll leaves the session running.
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         form.meter().connection().setScriptedAnswer([] { return ConnectionSources::Answer(true); });
         form.meter().startPolling();
         form.meter().setConnected(true);

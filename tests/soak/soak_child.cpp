@@ -9,6 +9,7 @@
 #include "dialog/settingsdialog.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
+#include "support/windowfixture.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -56,8 +57,9 @@ int main(int argc, char** argv) {
     Platform::InstallServices(&boxes);
     QRandomGenerator random(quint32(std::stoul(argv[2])));
 
-    MainWindow form;
-    form.runStartUp();
+    WindowFixture f;
+    MainWindow& form = f.form;
+    f.startUp();
     say(QStringLiteral("READY"));
     std::string line;
     if (!std::getline(std::cin, line))

@@ -13,6 +13,7 @@
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
+#include "support/windowfixture.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -322,8 +323,9 @@ private slots:
         TestServices boxes;
         boxes.answer(op == "declined" ? Platform::Answer::No : Platform::Answer::Yes);
         boxes.catchEnd = true;
-        MainWindow form;
-        form.runStartUp();
+        WindowFixture f;
+        MainWindow& form = f.form;
+        f.startUp();
         QVERIFY(form.meter().pollingStarted());
 
         const QByteArray log = dir.read("Log.txt");

@@ -6,6 +6,7 @@
 #include "historyview/historywindow.h"
 #include "support/historysample.h"
 #include "support/uisupport.h"
+#include "support/windowfixture.h"
 #include "window/mainwindow.h"
 #include "window/openwindows.h"
 #include "window/trayicon.h"
@@ -73,7 +74,8 @@ class TestDesktop : public QObject {
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<TestServices> boxes;
     std::unique_ptr<History::Store> history;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<WindowFixture> program;
+    MainWindow* form = nullptr; // program's window
     QProcess tray;
     QString shots = qEnvironmentVariable("SCREENSHOT_DIR");
 
@@ -115,7 +117,8 @@ private slots:
               QGuiApplication::primaryScreen()->devicePixelRatio());
     }
     void cleanupTestCase() {
-        form.reset();
+        form = nullptr;
+        program.reset();
         history.reset();
         tray.terminate();
         tray.waitForFinished(3000);
@@ -137,12 +140,14 @@ private slots:
     void placement() {
         QFETCH(QString, window);
         QFETCH(QRect, stated);
-        std::unique_ptr<MainWindow> main;
+        std::unique_ptr<WindowFixture> mainProgram;
+        MainWindow* main = nullptr; // mainProgram's window
         QWidget* shown = nullptr;
         if (window == u"Form1") {
-            main = std::make_unique<MainWindow>();
+            mainProgram = std::make_unique<WindowFixture>();
+            main = &mainProgram->form;
             main->show();
-            shown = main.get();
+            shown = main;
         } else if (window == u"Dialog") {
             shown = windows.showSettings();
         } else if (window == u"frmAbout") {
@@ -186,9 +191,10 @@ private slots:
     // icon comes when the tray does.
     void trayStartedLater() {
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-        form = std::make_unique<MainWindow>();
-        form->runStartUp();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        program = std::make_unique<WindowFixture>();
+        form = &program->form;
+        program->startUp();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
         QVERIFY(!form->trayIcon().reachable());
         form->on_btnSystray_clicked();
         QTRY_VERIFY(form->isMinimized());
@@ -218,9 +224,10 @@ private slots:
     // tray, the button minimises instead of hiding.
     void trayEndsWhileHidden() {
         if (!form) { // run on its own
-            form = std::make_unique<MainWindow>();
-            form->runStartUp();
-            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+            program = std::make_unique<WindowFixture>();
+            form = &program->form;
+            program->startUp();
+            QVERIFY(QTest::qWaitForWindowExposed(form));
         }
         if (tray.state() == QProcess::NotRunning) {
             startTray();
@@ -250,12 +257,13 @@ private slots:
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(DarkPalette());
         if (!form) {
-            form = std::make_unique<MainWindow>();
-            form->runStartUp();
+            program = std::make_unique<WindowFixture>();
+            form = &program->form;
+            program->startUp();
         }
         form->restoreWindow();
-        waitFramed(form.get());
-        picture(QStringLiteral("main-window-dark-scale2"), form.get());
+        waitFramed(form);
+        picture(QStringLiteral("main-window-dark-scale2"), form);
 
         windows.showSettings();
         waitFramed(windows.settings());

@@ -9,6 +9,7 @@
 #include "platform/platformui.h"
 #include "platform/windowing.h"
 #include "support/testsupport.h"
+#include "support/windowfixture.h"
 #include "window/mainwindow.h"
 
 #include <QAbstractButton>
@@ -23,20 +24,31 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
-// Every window, made afresh in the current style and font.
-std::vector<std::unique_ptr<QWidget>> makeWindows(History::Store& history) {
-    std::vector<std::unique_ptr<QWidget>> windows;
+// Every window, made afresh in the current style and font; the main window with the meter and
+// history it shows.
+struct Windows {
+    std::vector<std::unique_ptr<QWidget>> owned;
+    std::optional<WindowFixture> program;
+    std::vector<QWidget*> all;
+    auto begin() const { return all.begin(); }
+    auto end() const { return all.end(); }
+};
+std::unique_ptr<Windows> makeWindows(History::Store& history) {
+    auto windows = std::make_unique<Windows>();
     auto dialog = std::make_unique<SettingsDialog>();
     dialog->loadControls();
     dialog->show();
-    windows.emplace_back(std::move(dialog));
-    windows.emplace_back(std::make_unique<AboutBox>());
-    auto& form = windows.emplace_back(std::make_unique<MainWindow>());
-    form->show(); // the main window sets its fonts as it shows
-    windows.emplace_back(std::make_unique<HistoryWindow>(history));
+    windows->all.push_back(windows->owned.emplace_back(std::move(dialog)).get());
+    windows->all.push_back(windows->owned.emplace_back(std::make_unique<AboutBox>()).get());
+    MainWindow& form = windows->program.emplace().form;
+    windows->all.push_back(&form);
+    form.show(); // the main window sets its fonts as it shows
+    windows->all.push_back(
+        windows->owned.emplace_back(std::make_unique<HistoryWindow>(history)).get());
     return windows;
 }
 
@@ -107,7 +119,7 @@ private slots:
         QFETCH(QString, shown);
         const auto windows = makeWindows(*history);
         bool seen = false;
-        for (const auto& window : windows)
+        for (QWidget* window : *windows)
             for (QWidget* w : window->findChildren<QWidget*>()) {
                 if (textOf(w).isEmpty())
                     continue;
@@ -160,7 +172,7 @@ private slots:
         QApplication::setStyle(style);
         const auto windows = makeWindows(*history);
         QStringList problems;
-        for (const auto& window : windows)
+        for (QWidget* window : *windows)
             for (QPushButton* button : window->findChildren<QPushButton*>())
                 if (const QString problem = captionProblem(button); !problem.isEmpty())
                     problems << problem;

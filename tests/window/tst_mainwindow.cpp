@@ -8,6 +8,7 @@
 #include "platform/appicon.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
+#include "support/windowfixture.h"
 #include "window/mainwindow.h"
 #include "window/trayicon.h"
 
@@ -75,7 +76,8 @@ class TestForm1 : public QObject {
 
 private slots:
     void window() {
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
         QCOMPARE(form.geometry(), QRect(206, 145, 234, 140));
         QCOMPARE(form.minimumSize(), QSize(234, 140));
@@ -115,7 +117,8 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(QString, toolTip);
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         form.show();
         auto* control = form.findChild<QWidget*>(name);
         QVERIFY(control);
@@ -128,7 +131,8 @@ private slots:
     }
 
     void creationOrder() {
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         form.show();
         QStringList names;
         for (QObject* child : form.children())
@@ -141,7 +145,8 @@ private slots:
     // The first line edit loads the font database: the display fields are made only once the
     // window itself has been shown, and they show with it.
     void fieldsMadeAtFirstShow() {
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         FieldsAtShow atShow;
         form.installEventFilter(&atShow);
         form.show();
@@ -156,7 +161,8 @@ private slots:
     // The entries of old, then below a line the History and Tariffs windows and the start at
     // login.
     void popupMenu() {
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
         QStringList captions;
         for (QAction* action : control<QMenu>(form, "mPopupSys")->actions())
@@ -173,7 +179,8 @@ private slots:
         TempConfigHome config;
         const QString entry = config.file("autostart/Tolvaro.desktop");
 
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         QMenu* menu = control<QMenu>(form, "mPopupSys");
         QAction* login = control<QAction>(form, "mPopLogin");
         QVERIFY(login->isCheckable());
@@ -216,7 +223,8 @@ private slots:
     }
 
     void fonts() {
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         // Set only once the window is handed to the window manager, yet before anything paints.
         form.show();
         FontsAtFirstPaint firstPaint(form);
@@ -268,7 +276,8 @@ private slots:
         QFETCH(QString, from);
         QFETCH(bool, backwards);
         QFETCH(QString, to);
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         showActive(form);
         form.findChild<QWidget*>(from)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(&form, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
@@ -278,7 +287,8 @@ private slots:
 
     // The declared chain itself, start to end, as the tab order lists it.
     void focusChain() {
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         form.show();
         QStringList chain;
         QWidget* w = control<QLineEdit>(form, "TotalBill");
@@ -299,7 +309,8 @@ private slots:
     }
     void clickIntoField() {
         QFETCH(QString, name);
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         showActive(form);
         control<QPushButton>(form, "btnStart")->setFocus();
         auto* field = form.findChild<QLineEdit*>(name);
@@ -328,14 +339,15 @@ private slots:
     void fieldsReadableUnderDarkScheme() {
         QFETCH(bool, schemeFirst);
         const QPalette desktop = QApplication::palette();
-        std::unique_ptr<MainWindow> form;
+        std::unique_ptr<WindowFixture> program;
         if (!schemeFirst)
-            form = std::make_unique<MainWindow>();
+            program = std::make_unique<WindowFixture>();
         QApplication::setPalette(DarkPalette());
         if (schemeFirst)
-            form = std::make_unique<MainWindow>();
+            program = std::make_unique<WindowFixture>();
+        MainWindow* form = &program->form;
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
         for (auto [name, least] : {std::pair{"TotalBill", 3.0}, std::pair{"CurrentBill", 4.5},
                                    std::pair{"TimeSpent", 4.5}}) {
             const QPalette field = control<QLineEdit>(*form, name)->palette();
@@ -365,7 +377,8 @@ private slots:
     void longTextsShowTheirHead() {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* edit = control<QLineEdit>(form, qPrintable(field));
@@ -400,7 +413,8 @@ private slots:
         const QString symbol = QStringLiteral("Bolívares Soberanos Digitales");
         SettingsFile::settings.CurrencySymbol = symbol;
         SettingsFile::settings.CurrencySuffix = suffix;
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QString total = MoneyText::TotalText(field == u"TotalBill" ? amount : 0);
@@ -450,7 +464,8 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         LoadedProgram program;
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         form.show();
         if (quickStart)
             form.on_btnHelp_clicked();
@@ -462,7 +477,8 @@ private slots:
     void trayStartEntry() {
         LoadedProgram program;
         TestServices& boxes = program.boxes;
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         form.show();
         QAction* entry = control<QMenu>(form, "mPopupSys")->actions().at(1);
         auto* button = control<QPushButton>(form, "btnStart");
@@ -506,7 +522,8 @@ private slots:
         LoadedProgram program;
         const QString database = program.dir.file(QStringLiteral("History.sqlite"));
         {
-            MainWindow form;
+            WindowFixture f;
+            MainWindow& form = f.form;
             auto* quickStart = control<QPushButton>(form, "btnHelp");
             QTest::mouseClick(quickStart, Qt::LeftButton);
             if (!running)
@@ -534,7 +551,8 @@ private slots:
         dir.writeMeterFiles();
         TestServices boxes;
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
         QVERIFY(!control<QPushButton>(form, "btnStart")->isEnabled());
@@ -556,7 +574,8 @@ private slots:
         dir.writeMeterFiles();
         TestServices boxes;
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
@@ -576,7 +595,8 @@ private slots:
     // bill the meter has reached, at its opening and at every tick after.
     void historyWindowFollowsTheRunningSession() {
         LoadedProgram program;
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         form.on_mPopHistory_triggered();
         HistoryWindow* history = form.openWindows().history();
@@ -601,7 +621,8 @@ private slots:
         dir.writeMeterFiles("10\r\n");
         TestServices boxes;
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         form.show();
         form.trayIcon().add(form.windowIcon());
         Meter& meter = form.meter();
@@ -629,14 +650,16 @@ private slots:
     // The poll's requests: a link that comes up shows the window minimised, one that goes down
     // hides it as the tray button does.
     void followsThePollsWindowRequests() {
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         emit form.meter().showMinimizedRequested();
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
         form.restoreWindow();
-        MainWindow reference;
+        WindowFixture referenceFixture;
+        MainWindow& reference = referenceFixture.form;
         reference.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reference));
         reference.on_btnSystray_clicked();
@@ -652,7 +675,8 @@ private slots:
         dir.writeMeterFiles();
         TestServices boxes;
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         showActive(form);
         QTest::keyClick(&form, Qt::Key_Escape);
         QTRY_COMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
@@ -676,7 +700,8 @@ private slots:
         QFETCH(bool, connected);
         SettingsFile::settings.MinimizeToTray = qint16(minimizeToTray);
         SettingsFile::settings.ShowWhenOnline = qint16(showWhenOnline);
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         form.meter().setConnected(connected);
         form.show();
         form.showMinimized();
@@ -692,7 +717,8 @@ private slots:
     }
 
     void trayIconAdded() {
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         form.trayIcon().add(form.windowIcon());
         QCOMPARE(form.trayIcon().tip(), QStringLiteral("Tolvaro (Offline)"));
         QVERIFY(form.trayIcon().icon());                    // made, to appear when a tray does

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"
+#include "support/windowfixture.h"
 #include "window/mainwindow.h"
 #include "window/trayicon.h"
 
@@ -84,8 +85,9 @@ int childMain(int argc, char** argv, const QByteArray& mode) {
     ReportedBoxes boxes;
     Platform::InstallServices(&boxes);
     const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
-    MainWindow form;
-    form.runStartUp();
+    WindowFixture f;
+    MainWindow& form = f.form;
+    f.startUp();
     fprintf(stdout, "READY\n");
     fflush(stdout);
     QTimer shown;
@@ -288,8 +290,9 @@ private slots:
 
         TestServices boxes;
         boxes.answer(Platform::Answer(answer));
-        MainWindow form;
-        form.runStartUp();
+        WindowFixture f;
+        MainWindow& form = f.form;
+        f.startUp();
 
         QCOMPARE(boxes.titles(), titles);
         QCOMPARE(dir.read("Total.txt"), totalAfter);
@@ -313,8 +316,8 @@ private slots:
         boxes.answer(Platform::Answer::Ok);
         boxes.answer(Platform::Answer::Ok);
         boxes.answer(Platform::Answer::Yes);
-        MainWindow form;
-        form.runStartUp();
+        WindowFixture f;
+        f.startUp();
         QCOMPARE(boxes.shown.size(), 4);
         QCOMPARE(boxes.shown[0].text,
                  QStringLiteral("It appears that this is the first time you are running "
@@ -340,8 +343,8 @@ private slots:
         writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("0\r\n", "0\r\n");
         TestServices boxes;
-        MainWindow form;
-        form.runStartUp();
+        WindowFixture f;
+        f.startUp();
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown[1].text,
                  QStringLiteral("Sorry, Tolvaro was unable to recover the previous bill, "
@@ -401,8 +404,9 @@ private slots:
         TestServices boxes;
         boxes.answer(Platform::Answer::Yes);
         boxes.catchEnd = true;
-        MainWindow form;
-        QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, form.runStartUp());
+        WindowFixture f;
+        MainWindow& form = f.form;
+        QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, f.startUp());
         QCOMPARE(boxes.shown.last().title, QStringLiteral("Ta-da!"));
         QCOMPARE(boxes.shown.last().buttons, Platform::Buttons::Ok);
         QCOMPARE(boxes.shown.last().icon, Platform::Icon::Critical);
@@ -585,8 +589,9 @@ private slots:
         }
         TestServices boxes;
         boxes.catchEnd = true;
-        MainWindow form;
-        form.runStartUp();
+        WindowFixture f;
+        MainWindow& form = f.form;
+        f.startUp();
         QVERIFY(form.meter().pollingStarted());
         QCoreApplication::processEvents();
         QVERIFY(boxes.shown.isEmpty());
@@ -633,14 +638,15 @@ private slots:
                             Header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
                                      "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
         TestServices boxes;
-        MainWindow form;
+        WindowFixture f;
+        MainWindow& form = f.form;
         // The import is told by a notification (here: no notification service, so the
         // fallback), never by a box that would stand modal over the running session.
         QList<QPair<QString, QString>> notes;
         form.history().notifier().setFallback([&](const QString& summary, const QString& body) {
             notes.append({summary, body});
         });
-        form.runStartUp();
+        f.startUp();
         if (use == "session") {
             form.on_btnHelp_clicked();
             // The import's note waits until the start is done: the session runs meanwhile.

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/platformui.h"
 #include "support/testsupport.h"
+#include "support/windowfixture.h"
 #include "window/mainwindow.h"
 #include "window/trayicon.h"
 
@@ -129,7 +130,8 @@ class TestTray : public QObject {
     TestServices services;
 
     std::unique_ptr<TempProgramDir> dir;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<WindowFixture> program;
+    MainWindow* form = nullptr; // program's window
     QStringList boxTitles;
 
     // Back to visible-normal, managed by the window manager again, and with the focus: the
@@ -177,10 +179,11 @@ private slots:
         watcher.start(20);
         // The poll sees a link exactly while the test says the program is online, so that it
         // neither starts nor stops sessions behind the tests' backs.
-        form = std::make_unique<MainWindow>();
+        program = std::make_unique<WindowFixture>();
+        form = &program->form;
         form->meter().connection().setScriptedAnswer(
             [this] { return ConnectionSources::Answer(form->meter().connected()); });
-        form->runStartUp();
+        program->startUp();
         watcher.stop();
         QCOMPARE(boxTitles, QStringList{"Attention!"});
         QVERIFY(form->meter().pollingStarted());
@@ -189,7 +192,8 @@ private slots:
         WAIT_VERIFY(wmState(form->winId()) == "Normal");
     }
     void cleanupTestCase() {
-        form.reset();
+        form = nullptr;
+        program.reset();
         dir.reset();
     }
     void cleanup() {
@@ -428,8 +432,9 @@ int trayChild(int argc, char** argv, const QString& dir) {
     QApplication::setQuitOnLastWindowClosed(false);
     Locations::SetProgramDirForTesting(dir);
     TestServices boxes;
-    MainWindow form;
-    form.runStartUp();
+    WindowFixture f;
+    MainWindow& form = f.form;
+    f.startUp();
     MeterFiles::StoreRunningBill(3.78);
     QSystemTrayIcon* icon = form.trayIcon().icon();
     if (!icon)

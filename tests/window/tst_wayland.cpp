@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"
+#include "support/windowfixture.h"
 #include "window/mainwindow.h"
 #include "window/trayicon.h"
 
@@ -50,8 +51,8 @@ int secondStart(int argc, char** argv, const QString& dir) {
         std::fflush(stdout);
         return Platform::Answer::Ok;
     };
-    MainWindow form;
-    form.runStartUp();
+    WindowFixture f;
+    f.startUp();
     return 3; // start-up went on: no copy was running
 }
 
@@ -62,7 +63,8 @@ class TestWayland : public QObject {
 
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<TestServices> boxes;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<WindowFixture> program;
+    MainWindow* form = nullptr; // program's window
 
 private slots:
     void initTestCase() {
@@ -71,13 +73,15 @@ private slots:
         dir->write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        form = std::make_unique<MainWindow>();
-        form->runStartUp();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        program = std::make_unique<WindowFixture>();
+        form = &program->form;
+        program->startUp();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
         QVERIFY(boxes->shown.isEmpty());
     }
     void cleanupTestCase() {
-        form.reset();
+        form = nullptr;
+        program.reset();
         boxes.reset();
         dir.reset();
     }
@@ -124,7 +128,7 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(second.readAllStandardOutput(), QByteArray("BOX Can't do it!\n"));
         QTRY_VERIFY(form->isVisible() && !form->isMinimized());
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
     }
 };
 

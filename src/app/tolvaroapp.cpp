@@ -1,15 +1,11 @@
-// The start-up sequence: one copy only, the meter files of a first run, the settings, the
-// crash check and its recovery, the automatic reset, the total, the window and the tray icon.
-#include "window/mainwindow.h"
+#include "app/tolvaroapp.h"
 
+#include "app/runningcopy.h"
 #include "data/instancelock.h"
+#include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/moneytext.h"
 #include "data/settingsfile.h"
-#include "engine/meter.h"
-#include "history/sessionhistory.h"
-#include "platform/platform.h"
-#include "window/trayicon.h"
 
 #include <QStringList>
 
@@ -95,11 +91,55 @@ void pendingSetAsideWarning(const MeterFiles::Pending& pending) {
            Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Attention!"));
 }
 
+// A change of the meter files that a kill cut short is finished before anything else looks at
+// them, and what killed writes left behind goes; then a first run makes the files missing.
+void prepareMeterFiles() {
+    const MeterFiles::Pending pending = MeterFiles::FinishPending();
+    if (pending.outcome == MeterFiles::Pending::SetAside)
+        pendingSetAsideWarning(pending);
+    MeterFiles::RemoveLeftovers();
+    if (MeterFiles::AnyMissing()) {
+        MsgBox(lines({"It appears that this is the first time you are running Tolvaro.",
+                      "A few important files will now be created which is necessary."}),
+               Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Welcome!"));
+        MeterFiles::CreateMissing(); // the files that exist keep their content
+        MsgBox(QStringLiteral("The files have been created! You may now use Tolvaro."),
+               Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Done"));
+    }
+}
+
 } // namespace
 
-void MainWindow::runStartUp() {
-    // 1. One copy only. A lock that cannot be taken could let two copies meter on the same
-    // files, so the start is refused then, as for a second copy.
+TolvaroApp::TolvaroApp(Platform::Services& services)
+    : engine(services), sessions(engine), mainWindow(engine, sessions) {}
+
+TolvaroApp::~TolvaroApp() = default;
+
+bool TolvaroApp::makeFolders() {
+    if (const QString notice = Locations::UnusedMeterFilesNotice(); !notice.isEmpty())
+        MsgBox(notice, Platform::Buttons::Ok, Platform::Icon::Exclamation,
+               QStringLiteral("Attention!"));
+    QString reason;
+    if (Locations::MakeFolders(&reason))
+        return true;
+    MsgBox(QStringLiteral("Tolvaro cannot start, because the folder for its files cannot be "
+                          "made:\n") +
+               reason,
+           Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
+    return false;
+}
+
+void TolvaroApp::startUp() {
+    refuseSecondCopy();
+    openFilesAndSettings();
+    recoverAndShow();
+    // Only now may the connection poll and the bill tick run.
+    engine.startPolling();
+}
+
+// 1. One copy only. A lock that cannot be taken could let two copies meter on the same files,
+// so the start is refused then, as for a second copy.
+void TolvaroApp::refuseSecondCopy() {
     bool anotherRuns = false;
     try {
         anotherRuns = InstanceLock::AnotherInstanceRunning();
@@ -113,29 +153,18 @@ void MainWindow::runStartUp() {
         MsgBox(QStringLiteral("Tolvaro is already running! You cannot run it twice."),
                Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Can't do it!"));
         // The running copy's window may be hidden where nothing brings it back.
-        askRunningCopyToShow();
+        RunningCopy::askToShow();
         Platform::End(0);
     }
+}
 
-    // 2. to 4. First run, the window, the settings. A file that cannot be written here (a
-    // read-only program directory, say) ends the program with one message naming it; every
-    // write is whole or not at all, so nothing is left half-written.
+// 2. to 4. First run, the window, the settings. A file that cannot be written here (a read-only
+// program directory, say) ends the program with one message naming it; every write is whole or
+// not at all, so nothing is left half-written.
+void TolvaroApp::openFilesAndSettings() {
     try {
-        // A change of the meter files that a kill cut short is finished before anything else
-        // looks at them, and what killed writes left behind goes.
-        const MeterFiles::Pending pending = MeterFiles::FinishPending();
-        if (pending.outcome == MeterFiles::Pending::SetAside)
-            pendingSetAsideWarning(pending);
-        MeterFiles::RemoveLeftovers();
-        if (MeterFiles::AnyMissing()) {
-            MsgBox(lines({"It appears that this is the first time you are running Tolvaro.",
-                          "A few important files will now be created which is necessary."}),
-                   Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Welcome!"));
-            MeterFiles::CreateMissing(); // the files that exist keep their content
-            MsgBox(QStringLiteral("The files have been created! You may now use Tolvaro."),
-                   Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Done"));
-        }
-        show();
+        prepareMeterFiles();
+        mainWindow.show();
         SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("Tolvaro cannot start, because a file in its program directory "
@@ -144,22 +173,23 @@ void MainWindow::runStartUp() {
                Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
         Platform::End(1);
     }
+}
 
-    // 5. to 12. Any error from here on gets the error box, then the program ends.
+// 5. to 12. The files checked, the crash recovered, the reset, the total, the window, the tray
+// and the session-bus name. Any error from here on gets the error box, then the program ends.
+void TolvaroApp::recoverAndShow() {
     try {
         MeterFiles::CheckUsable();
-        sessions->rememberLastAlive();
+        sessions.rememberLastAlive();
         if (SettingsFile::settings.CrashRecovery == 1)
             crashCheck();
         if (SettingsFile::settings.AutoResetLogs == 1)
             MeterFiles::Reset();
-        engine->showStoredTotal();
-        show();
-        repaint();
-        tray.add(windowIcon());
-        if (QSystemTrayIcon* icon = tray.icon())
-            connect(icon, &QSystemTrayIcon::activated, this, &MainWindow::trayActivated);
-        offerShowWindow();
+        engine.showStoredTotal();
+        mainWindow.show();
+        mainWindow.repaint();
+        mainWindow.addTrayIcon();
+        RunningCopy::offerToShow(mainWindow);
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("An error has been encountered! No, it's not your fault.\n"
                               "Sometimes, Windows just screws up. Anyway...\n"
@@ -173,7 +203,4 @@ void MainWindow::runStartUp() {
                Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Ta-da!"));
         Platform::End(1);
     }
-
-    // Only now may the connection poll and the bill tick run.
-    engine->startPolling();
 }

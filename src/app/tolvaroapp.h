@@ -1,0 +1,40 @@
+// The composition root: makes the meter, its history and the main window that shows them, and
+// runs the start-up sequence in its fixed order (one copy only, the meter files, the settings,
+// the crash question, the reset, the total, the tray, the session-bus name, the poll).
+#pragma once
+
+#include "engine/meter.h"
+#include "history/sessionhistory.h"
+#include "platform/platform.h"
+#include "window/mainwindow.h"
+
+class TolvaroApp {
+public:
+    // The meter takes its clocks, beep and message boxes from the given services.
+    explicit TolvaroApp(Platform::Services& services = Platform::services());
+    TolvaroApp(const TolvaroApp&) = delete;
+    TolvaroApp& operator=(const TolvaroApp&) = delete;
+    ~TolvaroApp();
+
+    // Before anything is made in the per-user folders: the notice of meter files left unused,
+    // then the folders. False, after a box that says why, when they cannot be made.
+    static bool makeFolders();
+
+    // The start-up sequence. Ends the program (Platform::End) where start-up says so; only
+    // once it has returned do the poll and the bill tick run.
+    void startUp();
+
+    Meter& meter() { return engine; }
+    SessionHistory& history() { return sessions; }
+    MainWindow& window() { return mainWindow; }
+
+private:
+    // The steps of start-up, in their order.
+    void refuseSecondCopy();
+    void openFilesAndSettings();
+    void recoverAndShow();
+
+    Meter engine;
+    SessionHistory sessions;
+    MainWindow mainWindow;
+};

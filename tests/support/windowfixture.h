@@ -1,0 +1,14 @@
+// The program as its composition root makes it, over the services installed when it is made:
+// the meter, its history and the main window that shows them. Start-up runs when a test asks.
+#pragma once
+
+#include "app/tolvaroapp.h"
+
+struct WindowFixture {
+    TolvaroApp app;
+    MainWindow& form = app.window();
+    Meter& meter = app.meter();
+
+    // The start-up sequence, as the program runs it before its event loop.
+    void startUp() { app.startUp(); }
+};
