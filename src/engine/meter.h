@@ -67,18 +67,13 @@ public:
     // The session's name in the meter files' transactions: its start instant.
     QString sessionKey() const;
 
-    // The texts of the total, bill and time displays, the window caption and the tray tooltip.
-    QString totalText() const { return total; }
-    QString billText() const { return billShown; }
-    QString timeText() const { return timeShown; }
+    // The window caption; the displays' texts and the tooltip come with their signals.
     QString caption() const { return captionShown; }
-    QString tooltip() const { return tooltipShown; }
 
     ConnectionSources& connection() { return *sources; }
 
     // The end of start-up: from now on the poll and the tick do their work.
     void startPolling();
-    bool pollingStarted() const { return polling; }
     // Start-up: the total display shows the stored total.
     void showStoredTotal();
     // What the poll and the quick start set before they start or stop a session: a session

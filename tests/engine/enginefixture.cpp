@@ -15,6 +15,15 @@ EngineFixture::EngineFixture(const QByteArray& total) {
     services.monotonic = [this] { return clockMs; };
     services.wallClock = [this] { return now; };
     meter = std::make_unique<Meter>(services);
+    QObject::connect(
+        meter.get(), &Meter::displayChanged,
+        [this](const QString& totalText, const QString& billText, const QString& timeText) {
+            shown.total = totalText;
+            shown.bill = billText;
+            shown.time = timeText;
+        });
+    QObject::connect(meter.get(), &Meter::tooltipChanged,
+                     [this](const QString& tooltip) { shown.tooltip = tooltip; });
 }
 
 EngineFixture::~EngineFixture() {

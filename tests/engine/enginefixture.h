@@ -19,6 +19,11 @@ public:
     qint64 clockMs = 5'000'000; // the scripted monotonic clock
     QDateTime now{QDate(2026, 3, 14), QTime(9, 30, 0)};
     std::unique_ptr<Meter> meter;
+    // What the meter's signals last said: the three displays' texts and the tray tooltip.
+    struct Display {
+        QString total, bill, time;
+        QString tooltip = QStringLiteral("Tolvaro (Offline)");
+    } shown;
 
     // Presses Start as the user does.
     void clickStart();

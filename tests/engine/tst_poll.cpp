@@ -187,8 +187,8 @@ private slots:
         QCOMPARE(link.calls, calls);
         QVERIFY(!link.overrun);
         QCOMPARE(f.meter->connected(), connectedAfter);
-        QCOMPARE(f.meter->billText(), bill);
-        QCOMPARE(f.meter->timeText(), time);
+        QCOMPARE(f.shown.bill, bill);
+        QCOMPARE(f.shown.time, time);
         QCOMPARE(f.meter->sessionRunning(), button == QLatin1String("&Stop"));
         QCOMPARE(billTimer(*f.meter)->isActive(), button == QLatin1String("&Stop"));
         QCOMPARE(f.services.shown.size(), question.isEmpty() ? 0 : 1);
@@ -318,8 +318,8 @@ private slots:
         QVERIFY(!startedWhileAsked);
         QCOMPARE(f.meter->sessionRunning(), running);
         QCOMPARE(f.meter->connected(), connected);
-        QCOMPARE(f.meter->billText(), bill);
-        QCOMPARE(f.meter->timeText(), time);
+        QCOMPARE(f.shown.bill, bill);
+        QCOMPARE(f.shown.time, time);
         QCOMPARE(f.services.shown.size(), question.isEmpty() ? 0 : 1);
         if (!question.isEmpty())
             QCOMPARE(f.services.shown[0].text, question);
@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(f.services.shown[0].buttons, Platform::Buttons::Ok);
         QCOMPARE(f.services.shown[0].icon, Platform::Icon::Critical);
         QVERIFY(!f.meter->sessionRunning());
-        QCOMPARE(f.meter->billText(), QStringLiteral("Not"));
+        QCOMPARE(f.shown.bill, QStringLiteral("Not"));
     }
 
     // A session the poll would start with a tariff that cannot be metered is refused once.
@@ -460,11 +460,11 @@ private slots:
         bool up = false;
         f.meter->connection().setScriptedAnswer([&] { return up; });
         f.meter->startPolling();
-        QTRY_COMPARE_WITH_TIMEOUT(f.meter->billText(), QStringLiteral("Not"), 200);
+        QTRY_COMPARE_WITH_TIMEOUT(f.shown.bill, QStringLiteral("Not"), 200);
         up = true;
         emit f.meter->connection().changed();
         QTRY_VERIFY_WITH_TIMEOUT(f.meter->sessionRunning(), 200);
-        QCOMPARE(f.meter->timeText(), QStringLiteral("00:00:01"));
+        QCOMPARE(f.shown.time, QStringLiteral("00:00:01"));
         up = false;
         emit f.meter->connection().changed();
         QTRY_VERIFY_WITH_TIMEOUT(!f.meter->sessionRunning(), 200);

@@ -31,8 +31,8 @@ private slots:
         QVERIFY(f.meter->sessionRunning());
         QVERIFY(billTimer(*f.meter)->isActive());
         QVERIFY(!f.meter->quickStartAllowed());
-        QCOMPARE(f.meter->timeText(), QStringLiteral("00:00:01"));
-        QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 1.26"));
+        QCOMPARE(f.shown.time, QStringLiteral("00:00:01"));
+        QCOMPARE(f.shown.bill, QStringLiteral("Rs. 1.26"));
         QCOMPARE(f.file("Log.txt"), Header + startRecord());
         QCOMPARE(f.file("Crash.qvx"), QByteArray("1.26\r\n"));
     }
@@ -100,14 +100,14 @@ private slots:
         f.startOnline();
         const QByteArray started = startRecord();
         f.runTo(180);
-        QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 2.52"));
+        QCOMPARE(f.shown.bill, QStringLiteral("Rs. 2.52"));
         if (!shownAtStop.isEmpty()) { // the poll finds the link up with AutoDetect off
             SettingsFile::settings.AutoDetect = 0;
             f.meter->connection().setScriptedAnswer([] { return true; });
             f.meter->startPolling();
             f.meter->pollConnection();
             f.meter->connection().setScriptedAnswer({});
-            QCOMPARE(f.meter->billText(), shownAtStop);
+            QCOMPARE(f.shown.bill, shownAtStop);
         }
         f.now = f.now.addSecs(179);
         f.meter->setConnected(false); // the link is gone: no question
@@ -122,11 +122,11 @@ private slots:
         QVERIFY(!billTimer(*f.meter)->isActive());
         QVERIFY(f.meter->quickStartAllowed());
         QCOMPARE(f.meter->caption(), QStringLiteral("Tolvaro"));
-        QCOMPARE(f.meter->tooltip(), QStringLiteral("Tolvaro (Offline)"));
+        QCOMPARE(f.shown.tooltip, QStringLiteral("Tolvaro (Offline)"));
         // The fields keep the last tick's values; the session state is kept too.
-        QCOMPARE(f.meter->timeText(),
+        QCOMPARE(f.shown.time,
                  shownAtStop.isEmpty() ? QStringLiteral("00:03:00") : QStringLiteral("Online!"));
-        QCOMPARE(f.meter->totalText(), QStringLiteral("Rs. 12.52"));
+        QCOMPARE(f.shown.total, QStringLiteral("Rs. 12.52"));
         QCOMPARE(f.meter->session().bill, 2.52);
         QCOMPARE(f.meter->session().counter, 360.0);
 
@@ -145,11 +145,11 @@ private slots:
         f.clickStart();
         f.clockMs += 60000;
         f.startOnline();
-        QCOMPARE(f.meter->timeText(), QStringLiteral("00:00:01"));
-        QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 1.26"));
-        QCOMPARE(f.meter->totalText(), QStringLiteral("Rs. 13.78")); // 12.52 + 1.26
+        QCOMPARE(f.shown.time, QStringLiteral("00:00:01"));
+        QCOMPARE(f.shown.bill, QStringLiteral("Rs. 1.26"));
+        QCOMPARE(f.shown.total, QStringLiteral("Rs. 13.78")); // 12.52 + 1.26
         f.runTo(2);
-        QCOMPARE(f.meter->timeText(), QStringLiteral("00:00:02"));
+        QCOMPARE(f.shown.time, QStringLiteral("00:00:02"));
     }
 
     // Once a quick start has been used, a start leaves the quick start usable.

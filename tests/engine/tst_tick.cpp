@@ -155,11 +155,11 @@ private slots:
             f.runTo(tick);
         }
 
-        QCOMPARE(f.meter->billText(), bill);
-        QCOMPARE(f.meter->timeText(), time);
-        QCOMPARE(f.meter->totalText(), total);
+        QCOMPARE(f.shown.bill, bill);
+        QCOMPARE(f.shown.time, time);
+        QCOMPARE(f.shown.total, total);
         QCOMPARE(f.meter->caption(), caption);
-        QCOMPARE(f.meter->tooltip(), tip);
+        QCOMPARE(f.shown.tooltip, tip);
         QCOMPARE(f.file("Crash.qvx"), crash);
         QCOMPARE(f.file("Total.txt"), QByteArray("10\r\n")); // grows only at the stop
         QCOMPARE(f.services.beeps - beepsBefore, beepsAtThisTick);
@@ -191,8 +191,8 @@ private slots:
         SettingsFile::settings.PulseLength = newLength;
         f.runTo(11);
         QCOMPARE(f.meter->session().counter, 191.0);
-        QCOMPARE(f.meter->billText(), bill);
-        QCOMPARE(f.meter->timeText(), time);
+        QCOMPARE(f.shown.bill, bill);
+        QCOMPARE(f.shown.time, time);
     }
 
     void hundredHours() {
@@ -203,8 +203,8 @@ private slots:
         f.startOnline();
         SettingsFile::settings.PulseLength = QStringLiteral("180");
         f.runTo(2);
-        QCOMPARE(f.meter->timeText(), QStringLiteral("100:00:00"));
-        QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 2521.26")); // 2001 pulses
+        QCOMPARE(f.shown.time, QStringLiteral("100:00:00"));
+        QCOMPARE(f.shown.bill, QStringLiteral("Rs. 2521.26")); // 2001 pulses
         QCOMPARE(f.file("Crash.qvx"), QByteArray("2521.26\r\n"));
     }
 
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(after);
         QCOMPARE(!before || before->inode != after->inode, rewritten);
         QCOMPARE(f.file("Crash.qvx"), crash);
-        QCOMPARE(f.meter->totalText(), total);
+        QCOMPARE(f.shown.total, total);
         QVERIFY(f.services.shown.isEmpty());
     }
 
@@ -396,7 +396,7 @@ private slots:
         const double shown = f.meter->session().counter - 180;
         QVERIFY2(qAbs(shown - seconds) <= 1.0 && seconds <= 3.3,
                  qPrintable(QStringLiteral("%1 s shown after %2 s").arg(shown).arg(seconds)));
-        QCOMPARE(f.meter->timeText(), formatDuration(shown));
+        QCOMPARE(f.shown.time, formatDuration(shown));
     }
 };
 

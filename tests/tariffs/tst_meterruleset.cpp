@@ -44,13 +44,12 @@ private slots:
         for (const qint64 k : {1, 179, 180, 181, 240, 600}) {
             f.runTo(k);
             const RulesetQuote q = quote(f, Evening, k);
-            QCOMPARE(f.meter->billText(), MoneyText::BillText(q.bill, QStringLiteral("EUR"), true));
+            QCOMPARE(f.shown.bill, MoneyText::BillText(q.bill, QStringLiteral("EUR"), true));
             QCOMPARE(f.file("Crash.qvx"), quoteBillText(q).toLatin1() + "\r\n");
-            QCOMPARE(f.meter->totalText(),
-                     MoneyText::TotalText(10 + q.bill, QStringLiteral("EUR"), true));
-            QCOMPARE(f.meter->caption(), f.meter->billText());
+            QCOMPARE(f.shown.total, MoneyText::TotalText(10 + q.bill, QStringLiteral("EUR"), true));
+            QCOMPARE(f.meter->caption(), f.shown.bill);
         }
-        QCOMPARE(f.meter->timeText(), QStringLiteral("00:10:00"));
+        QCOMPARE(f.shown.time, QStringLiteral("00:10:00"));
         f.meter->toggleQuickStart();
         QCOMPARE(f.file("Total.txt"),
                  NumberRecord::Text(10 + quote(f, Evening, 600).bill).toLatin1() + "\r\n");
@@ -98,7 +97,7 @@ private slots:
         QCOMPARE(f.meter->session().tariff, QString());
         QVERIFY(!f.meter->session().tariffProblem.isEmpty());
         f.runTo(181);
-        QCOMPARE(f.meter->billText(), QStringLiteral("Rs. 2.52"));
+        QCOMPARE(f.shown.bill, QStringLiteral("Rs. 2.52"));
         QCOMPARE(f.services.shown.size(), 1);
     }
 };

@@ -326,7 +326,7 @@ private slots:
         WindowFixture f;
         MainWindow& form = f.form;
         f.startUp();
-        QVERIFY(form.meter().pollingStarted());
+        QVERIFY(pollTimer(form.meter())->isActive());
 
         const QByteArray log = dir.read("Log.txt");
         const QByteArray witness = dir.exists(WitnessFile) ? dir.read(WitnessFile) : QByteArray();

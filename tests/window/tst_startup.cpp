@@ -4,6 +4,7 @@
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
+#include "engine/connectionsources.h"
 #include "engine/meter.h"
 #include "history/notifier.h"
 #include "history/sessionhistory.h"
@@ -303,7 +304,7 @@ private slots:
             QCOMPARE(dir.read("Log.txt"), log + logAdded);
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(), shown);
         QVERIFY(form.isVisible());
-        QVERIFY(form.meter().pollingStarted());
+        QVERIFY(pollTimer(form.meter())->isActive());
         QCOMPARE(form.trayIcon().tip(), QStringLiteral("Tolvaro (Offline)"));
     }
 
@@ -417,7 +418,9 @@ private slots:
                                 "Please report the exact problem with the above information.\n")
                          .arg(code) +
                      detail.arg(dir.path()));
-        QVERIFY(!form.meter().pollingStarted());
+        // The poll never started: a change of the connection does not make it due.
+        emit form.meter().connection().changed();
+        QVERIFY(!pollTimer(form.meter())->isActive());
         QVERIFY(form.trayIcon().tip().isEmpty());
         QCOMPARE(dir.read("Total.txt"), total); // a failed recovery changes nothing
         QCOMPARE(dir.read("Log.txt"), Header);
@@ -592,7 +595,7 @@ private slots:
         WindowFixture f;
         MainWindow& form = f.form;
         f.startUp();
-        QVERIFY(form.meter().pollingStarted());
+        QVERIFY(pollTimer(form.meter())->isActive());
         QCoreApplication::processEvents();
         QVERIFY(boxes.shown.isEmpty());
 

@@ -186,7 +186,7 @@ private slots:
         program->startUp();
         watcher.stop();
         QCOMPARE(boxTitles, QStringList{"Attention!"});
-        QVERIFY(form->meter().pollingStarted());
+        QVERIFY(pollTimer(form->meter())->isActive());
         QVERIFY(form->trayIcon().icon());
         // On the screen and managed by the window manager before any test hides it.
         WAIT_VERIFY(wmState(form->winId()) == "Normal");
