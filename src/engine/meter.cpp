@@ -152,29 +152,46 @@ bool Meter::refuseUnusableTariff() {
     const QString problem = SettingsFile::TariffProblem(SettingsFile::settings);
     if (problem.isEmpty())
         return false;
-    ask(problem + QStringLiteral("\nThe bill cannot be calculated, so no session was started. "
-                                 "Correct it under Settings."),
-        Platform::Buttons::Ok, Platform::Icon::Critical, WindowCaption);
+    ask({Request::UnusableTariff, problem, 0});
     return true;
 }
 
-Platform::Answer Meter::ask(const QString& text, Platform::Buttons buttons, Platform::Icon icon,
-                            const QString& title) {
-    questionWaiting = true;
-    // Once the box has closed, the poll looks again at what it skipped meanwhile.
-    struct Answered {
-        Meter& meter;
-        ~Answered() {
-            meter.questionWaiting = false;
-            meter.pollSoon();
+void Meter::ask(const Request& request, StartKind start) {
+    if (pending)
+        return;
+    pending = Pending{request, start};
+    emit confirmationNeeded(request);
+}
+
+void Meter::answerConfirmation(bool yes) {
+    if (!pending)
+        return;
+    const Pending answered = *std::exchange(pending, std::nullopt);
+    // The poll looks again at what it skipped while the request waited.
+    pollSoon();
+    if (!yes)
+        return;
+    Platform::Guard([&] {
+        switch (answered.request.kind) {
+        case Request::StartWhileOffline:
+            if (!running)
+                startSession(answered.start);
+            break;
+        case Request::StopWhileOnline:
+            if (running) // else a hang-up stopped it while the question waited
+                stopSession();
+            break;
+        case Request::UnusableTariff:
+        case Request::UnreadableTariff:
+        case Request::ConnectionFailed:
+            break;
         }
-    } answered{*this};
-    return platform.messageBox(text, title, buttons, icon);
+    });
 }
 
 void Meter::toggleSession() {
-    // A question of the meter's waits for its answer: nothing may start or stop behind it.
-    if (questionWaiting)
+    // A request of the meter's waits for its answer: nothing may start or stop behind it.
+    if (pending)
         return;
     Platform::Guard([&] {
         const StartKind kind = std::exchange(nextStart, StartKind::ByHand);
@@ -182,30 +199,22 @@ void Meter::toggleSession() {
             // Checked first, so that nothing changes and no other question is asked.
             if (refuseUnusableTariff())
                 return;
-            if (!online &&
-                ask(QStringLiteral("You are currently not online. Do you still want to start "
-                                   "the bill calculations?"),
-                    Platform::Buttons::YesNo, Platform::Icon::Question,
-                    QStringLiteral("Confirmation")) != Platform::Answer::Yes)
-                return;
-            current = Session{};
-            current.how = kind;
-            startSession();
+            if (!online)
+                ask({Request::StartWhileOffline, {}, 0}, kind);
+            else
+                startSession(kind);
         } else {
-            if (online &&
-                ask(QStringLiteral("You are currently online. Do you still want to stop the "
-                                   "bill calculations?"),
-                    Platform::Buttons::YesNo, Platform::Icon::Question,
-                    QStringLiteral("Confirmation")) != Platform::Answer::Yes)
-                return;
-            if (!running) // a hang-up stopped it while the question waited
-                return;
-            stopSession();
+            if (online)
+                ask({Request::StopWhileOnline, {}, 0});
+            else
+                stopSession();
         }
     });
 }
 
-void Meter::startSession() {
+void Meter::startSession(StartKind how) {
+    current = Session{};
+    current.how = how;
     running = true;
     emit sessionStateChanged();
     current.counter = Tariff::PulseSeconds();
@@ -233,10 +242,7 @@ void Meter::startSession() {
     emit sessionStarted(current);
     // Told once the session runs: a tariff file that cannot be read never stops the meter.
     if (!current.tariffProblem.isEmpty())
-        ask(QStringLiteral("The tariff file chosen for this session cannot be read:\n%1\nThis "
-                           "session is priced by the tariff of the Settings dialog.")
-                .arg(current.tariffProblem),
-            Platform::Buttons::Ok, Platform::Icon::Exclamation, WindowCaption);
+        ask({Request::UnreadableTariff, current.tariffProblem, 0});
 }
 
 void Meter::chooseTariff() {
@@ -334,24 +340,18 @@ void Meter::toggleQuickStart() {
 bool Meter::isConnected() {
     const ConnectionSources::Answer answer = sources->IsConnected();
     if (answer.error != 0)
-        ask(QStringLiteral("Error %1 Has Occured!").arg(answer.error), Platform::Buttons::Ok,
-            Platform::Icon::Critical, QStringLiteral("Error!"));
+        ask({Request::ConnectionFailed, {}, answer.error});
     return answer.connected;
 }
 
 void Meter::pollConnection() {
-    // Not before start-up has finished and never inside itself. While a question of the
-    // meter's own waits, only the stop after a hang-up runs: it asks nothing, so no question
-    // is asked twice, and the bill does not run on behind the question. Boxes of other windows
-    // do not hold the poll up at all.
-    if (!polling || pollRunning)
+    // Not before start-up has finished. While a request of the meter's waits for its answer,
+    // only the stop after a hang-up runs: it asks nothing, so no question is asked twice, and
+    // the bill does not run on behind the question. Boxes of other windows do not hold the
+    // poll up at all.
+    if (!polling)
         return;
-    pollRunning = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{pollRunning};
-    if (questionWaiting) {
+    if (pending) {
         if (running && online && startAllowed())
             stopAfterHangUp();
         return;

@@ -4,7 +4,8 @@
 // meter's closing, a tick overwriting the status words) rather than on a clock, so that an idle
 // meter runs no timer and its process sleeps until something happens. It owns all session state;
 // windows show what its signals say and call its slots, and ask it rather than keeping facts of
-// their own. Questions go through the message box of the services it is given.
+// their own. What the user has to confirm or see, the meter asks of its view with a request
+// (confirmationNeeded) and goes on once the view has answered it (answerConfirmation).
 #pragma once
 
 #include "engine/rulesetpricer.h"
@@ -50,7 +51,22 @@ public:
         bool tariffSymbolAfter = false;
     };
 
-    // The meter takes its clocks, beep and message boxes from the given services.
+    // What the meter waits on the user for: a question whose answer decides what it does, or
+    // a notice that holds it until the user has seen it. One waits at a time.
+    struct Request {
+        enum Kind {
+            StartWhileOffline, // starting a session while not connected: Yes starts it
+            StopWhileOnline,   // stopping a session while connected: Yes stops it
+            UnusableTariff,    // the settings' tariff cannot be metered: detail says why
+            UnreadableTariff,  // the session's tariff file cannot be read: detail says why
+            ConnectionFailed,  // the connection could not be asked: error is its number
+        };
+        Kind kind = StartWhileOffline;
+        QString detail;
+        int error = 0;
+    };
+
+    // The meter takes its clocks and beep from the given services.
     explicit Meter(Platform::Services& services = Platform::services(), QObject* parent = nullptr);
     ~Meter() override;
 
@@ -72,6 +88,12 @@ public:
 
     ConnectionSources& connection() { return *sources; }
 
+    // The request waiting for its answer, if any. While one waits, nothing starts or stops a
+    // session but a hang-up, which the poll still sees.
+    std::optional<Request> waitingRequest() const {
+        return pending ? std::optional<Request>(pending->request) : std::nullopt;
+    }
+
     // The end of start-up: from now on the poll and the tick do their work.
     void startPolling();
     // Start-up: the total display shows the stored total.
@@ -80,7 +102,7 @@ public:
     // started or stopped while connected asks no question.
     void setConnected(bool connected);
 
-    // Shows why the tariff of the settings record cannot be metered and returns true, or
+    // Tells why the tariff of the settings record cannot be metered and returns true, or
     // returns false when it can.
     bool refuseUnusableTariff();
 
@@ -101,8 +123,11 @@ public:
 
 public slots:
     // The only place where a session starts or stops. Asks first when starting while not
-    // connected or stopping while connected.
+    // connected or stopping while connected, and goes on with the answer.
     void toggleSession();
+    // The view's answer to the request that waits: Yes to a question goes on with what it
+    // asked; the answer to a notice only says that it has been seen.
+    void answerConfirmation(bool yes);
     // The quick start: meters as if connected; again, it ends that session.
     void toggleQuickStart();
     // One second of the running session.
@@ -120,6 +145,8 @@ signals:
     void displayChanged(const QString& total, const QString& bill, const QString& time);
     void captionChanged(const QString& caption);
     void tooltipChanged(const QString& tooltip);
+    // The meter waits for the view's answerConfirmation to this request.
+    void confirmationNeeded(const Meter::Request& request);
     void showMinimizedRequested(); // a link came up while the window is to show when online
     void hideRequested();          // a link went down while the window is to show when online
 
@@ -130,13 +157,13 @@ private:
     // Runs every tick due by now: a late or blocked event loop loses no second.
     void billTimerDue();
     void aimBillTimer();
-    void startSession();
+    void startSession(StartKind how);
     void stopSession();
-    void stopAfterHangUp(); // the poll's stop, behind a question of the meter's own
-    // A question of the meter's own; while it waits the poll does nothing.
-    Platform::Answer ask(const QString& text, Platform::Buttons buttons, Platform::Icon icon,
-                         const QString& title);
-    // IsConnected, with its failure shown as the error box.
+    void stopAfterHangUp(); // the poll's stop, behind a request that waits
+    // Asks the view and waits for its answer; a request while another waits is dropped, as
+    // only one box of the meter's is open at a time.
+    void ask(const Request& request, StartKind start = StartKind::ByHand);
+    // IsConnected, with its failure told.
     bool isConnected();
     // The ruleset chosen for the session starting (its connection's when it starts by itself,
     // else the default), read now and kept to the session's end.
@@ -175,8 +202,12 @@ private:
     QTimer* pollDue = nullptr;  // single shot, 0 ms: the next poll, while one is due
     QTimer* billTick = nullptr; // the bill tick, aimed at each whole second
     bool polling = false;
-    bool questionWaiting = false;
-    bool pollRunning = false;
+    // The request waiting for its answer, with how the session it may start was asked for.
+    struct Pending {
+        Request request;
+        StartKind start = StartKind::ByHand;
+    };
+    std::optional<Pending> pending;
     qint64 ticksRun = 0;           // ticks of this session so far, the first one included
     bool beepedInDelivery = false; // a catch-up of several ticks beeps at most once
 };

@@ -145,7 +145,7 @@ QFont totalFont() {
 } // namespace
 
 MainWindow::MainWindow(Meter& meter, SessionHistory& history, QWidget* parent)
-    : QWidget(parent), engine(meter), sessions(history) {
+    : QWidget(parent), engine(meter), sessions(history), questions(meter, Platform::services()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(engine.caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

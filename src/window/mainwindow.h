@@ -3,6 +3,7 @@
 // on to the meter.
 #pragma once
 
+#include "questions/meterquestions.h"
 #include "window/openwindows.h"
 #include "window/trayicon.h"
 
@@ -97,6 +98,7 @@ private:
 
     Meter& engine;
     SessionHistory& sessions;
+    MeterQuestions questions; // the meter's questions, asked of the user
     TrayIcon tray;
     OpenWindows windows;
 

@@ -15,6 +15,7 @@ EngineFixture::EngineFixture(const QByteArray& total) {
     services.monotonic = [this] { return clockMs; };
     services.wallClock = [this] { return now; };
     meter = std::make_unique<Meter>(services);
+    questions = std::make_unique<MeterQuestions>(*meter, services);
     QObject::connect(
         meter.get(), &Meter::displayChanged,
         [this](const QString& totalText, const QString& billText, const QString& timeText) {
@@ -27,6 +28,7 @@ EngineFixture::EngineFixture(const QByteArray& total) {
 }
 
 EngineFixture::~EngineFixture() {
+    questions.reset();
     meter.reset();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/meter.h"
+#include "questions/meterquestions.h"
 #include "support/testsupport.h"
 
 #include <QDateTime>
@@ -19,6 +20,7 @@ public:
     qint64 clockMs = 5'000'000; // the scripted monotonic clock
     QDateTime now{QDate(2026, 3, 14), QTime(9, 30, 0)};
     std::unique_ptr<Meter> meter;
+    std::unique_ptr<MeterQuestions> questions; // the meter's boxes, as the window shows them
     // What the meter's signals last said: the three displays' texts and the tray tooltip.
     struct Display {
         QString total, bill, time;
