@@ -6,6 +6,7 @@
 #include "engine/connectionsources.h"
 #include "platform/platform.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -220,6 +221,57 @@ private slots:
         s.PulseInMinutes = false;
         QVERIFY(!f.meter->refuseUnusableTariff());
         QCOMPARE(f.services.shown.size(), 1);
+    }
+
+    // A view may answer a question later than the request: until then the meter waits with
+    // nothing changed, turns down another start or stop, and the poll does nothing but see a
+    // hang-up; the answer then decides as a box's would.
+    void answerComesLater_data() {
+        QTest::addColumn<bool>("sessionRunning");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("runningAfter");
+        QTest::newRow("start while offline, Yes") << false << true << true;
+        QTest::newRow("start while offline, No") << false << false << false;
+        QTest::newRow("stop while online, Yes") << true << true << false;
+        QTest::newRow("stop while online, No") << true << false << true;
+    }
+    void answerComesLater() {
+        QFETCH(bool, sessionRunning);
+        QFETCH(bool, yes);
+        QFETCH(bool, runningAfter);
+        EngineFixture f;
+        f.questions.reset(); // nobody answers at once
+        if (sessionRunning)
+            f.startOnline();
+        f.meter->setConnected(sessionRunning);
+        QSignalSpy requests(f.meter.get(), &Meter::confirmationNeeded);
+        const QByteArray log = f.file("Log.txt");
+        f.clickStart();
+        f.clickStart(); // a second press while the first waits
+        QCOMPARE(requests.size(), 1);
+        const auto request = requests[0][0].value<Meter::Request>();
+        QCOMPARE(request.kind, sessionRunning ? Meter::Request::StopWhileOnline
+                                              : Meter::Request::StartWhileOffline);
+        QVERIFY(f.meter->waitingRequest());
+        QCOMPARE(f.meter->sessionRunning(), sessionRunning);
+        QCOMPARE(f.file("Log.txt"), log);
+        const QString bill = f.shown.bill;
+        f.meter->connection().setScriptedAnswer(
+            [sessionRunning] { return ConnectionSources::Answer(sessionRunning); });
+        f.meter->startPolling();
+        f.meter->pollConnection(); // the link as it was: no status words, no start or stop
+        f.meter->connection().setScriptedAnswer({});
+        QCOMPARE(f.meter->sessionRunning(), sessionRunning);
+        QCOMPARE(f.shown.bill, bill);
+
+        f.meter->answerConfirmation(yes);
+        QVERIFY(!f.meter->waitingRequest());
+        QCOMPARE(f.meter->sessionRunning(), runningAfter);
+        QCOMPARE(billTimer(*f.meter)->isActive(), runningAfter);
+        QCOMPARE(f.file("Log.txt") == log, sessionRunning == runningAfter);
+        f.meter->answerConfirmation(true); // no request waits: nothing to answer
+        QCOMPARE(f.meter->sessionRunning(), runningAfter);
+        QVERIFY(f.services.shown.isEmpty());
     }
 
     // A log that cannot be written ends the program through the error report; the steps

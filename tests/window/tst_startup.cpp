@@ -308,6 +308,42 @@ private slots:
         QCOMPARE(form.trayIcon().tip(), QStringLiteral("Tolvaro (Offline)"));
     }
 
+    // The steps in their order as the boxes meet them: the first run's boxes before the
+    // window shows, the settings' warning over the shown window, the crash question and its
+    // answer before the tray icon, the reset after the recovery, the poll only at the end.
+    void stepsInOrder() {
+        TempProgramDir dir;
+        Settings s = SettingsFile::DialogDefaults();
+        s.AutoResetLogs = 1;
+        QList<QByteArray> lines = SettingsFile::SettingsFileBytes(s).split('\n');
+        lines[3] = "\"abc\"\r"; // a pulse length that is no number: the load warns
+        dir.write("Tolvaro.ini", lines.join('\n'));
+        dir.write("Crash.qvx", "2.52\r\n"); // the total and the log missing: a first run
+        TestServices boxes;
+        WindowFixture f;
+        QStringList seen;
+        boxes.respond = [&](const TestServices::Shown& box) {
+            seen << QStringLiteral("%1: window %2, tray %3, poll %4")
+                        .arg(box.title, f.form.isVisible() ? "shown" : "hidden",
+                             f.form.trayIcon().icon() ? "yes" : "no",
+                             pollTimer(f.meter)->isActive() ? "due" : "off");
+            return box.buttons == Platform::Buttons::YesNo ? Platform::Answer::Yes
+                                                           : Platform::Answer::Ok;
+        };
+        f.startUp();
+        QCOMPARE(seen, (QStringList{"Welcome!: window hidden, tray no, poll off",
+                                    "Done: window hidden, tray no, poll off",
+                                    "Tolvaro: window shown, tray no, poll off",
+                                    "Attention!: window shown, tray no, poll off",
+                                    "Done: window shown, tray no, poll off"}));
+        QVERIFY(boxes.shown[2].text.contains(QStringLiteral("line 4")));
+        QVERIFY(boxes.shown[4].text.contains(QStringLiteral("Rs. 2.52")));
+        QCOMPARE(dir.read("Total.txt"), QByteArray("0\r\n")); // recovered, then reset
+        QCOMPARE(dir.read("Log.txt"), headerNow());
+        QVERIFY(f.form.trayIcon().icon());
+        QVERIFY(pollTimer(f.meter)->isActive());
+    }
+
     // The exact texts, styles and order of the boxes of a first run and a recovery.
     void messageTexts() {
         TempProgramDir dir;
