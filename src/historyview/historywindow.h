@@ -31,7 +31,7 @@ public:
     ~HistoryWindow() override;
 
     enum Tab { SessionsTab, TotalsTab, ChartTab, BudgetTab };
-    using TotalsPer = TotalsPage::Per;
+    // The choices of totalsPer, named as the window's own (HistoryWindow::PerDay).
     using enum TotalsPage::Per;
 
     void showMonth(const QDate& anyDayOfMonth);
