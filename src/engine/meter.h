@@ -52,7 +52,8 @@ public:
     };
 
     // What the meter waits on the user for: a question whose answer decides what it does, or
-    // a notice that holds it until the user has seen it. One waits at a time.
+    // a notice that holds it until the user has seen it. One waits at a time; meanwhile
+    // nothing starts or stops a session but a hang-up, which the poll still sees.
     struct Request {
         enum Kind {
             StartWhileOffline, // starting a session while not connected: Yes starts it
@@ -87,12 +88,6 @@ public:
     QString caption() const { return captionShown; }
 
     ConnectionSources& connection() { return *sources; }
-
-    // The request waiting for its answer, if any. While one waits, nothing starts or stops a
-    // session but a hang-up, which the poll still sees.
-    std::optional<Request> waitingRequest() const {
-        return pending ? std::optional<Request>(pending->request) : std::nullopt;
-    }
 
     // The end of start-up: from now on the poll and the tick do their work.
     void startPolling();

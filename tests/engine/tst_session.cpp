@@ -252,7 +252,6 @@ private slots:
         const auto request = requests[0][0].value<Meter::Request>();
         QCOMPARE(request.kind, sessionRunning ? Meter::Request::StopWhileOnline
                                               : Meter::Request::StartWhileOffline);
-        QVERIFY(f.meter->waitingRequest());
         QCOMPARE(f.meter->sessionRunning(), sessionRunning);
         QCOMPARE(f.file("Log.txt"), log);
         const QString bill = f.shown.bill;
@@ -265,7 +264,6 @@ private slots:
         QCOMPARE(f.shown.bill, bill);
 
         f.meter->answerConfirmation(yes);
-        QVERIFY(!f.meter->waitingRequest());
         QCOMPARE(f.meter->sessionRunning(), runningAfter);
         QCOMPARE(billTimer(*f.meter)->isActive(), runningAfter);
         QCOMPARE(f.file("Log.txt") == log, sessionRunning == runningAfter);
