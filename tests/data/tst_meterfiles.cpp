@@ -385,7 +385,7 @@ private slots:
                                 : linkOwner == "folder" ? FolderOwner
                                                         : Other;
             QVERIFY(::lchown(QFile::encodeName(link).constData(), owner, owner) == 0);
-            const SafeFile::Result result =
+            const Result result =
                 append ? SafeFile::Append(link, "new") : SafeFile::Replace(link, "new");
             QVERIFY(QFileInfo(link).isSymLink());
             QFile check(victim);
@@ -621,7 +621,8 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(dir.file(name)).constData(), 0644), 0);
         QElapsedTimer clock;
         clock.start();
-        const MeterStatus::Status status = MeterStatus::Read();
+        MeterStatus::Status status;
+        QVERIFY(MeterStatus::Read(&status).ok());
         QVERIFY(clock.elapsed() < 1000);
         QCOMPARE(status.storedTotal, 25.2);
         QVERIFY(status.session);
@@ -655,7 +656,8 @@ private slots:
         std::optional<HeldLock> lock;
         if (running)
             lock.emplace(dir);
-        const MeterStatus::Status status = MeterStatus::Read();
+        MeterStatus::Status status;
+        QVERIFY(MeterStatus::Read(&status).ok());
         QCOMPARE(status.total(), total);
         const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
         QCOMPARE(json[QStringLiteral("total")].toDouble(), total);
@@ -692,10 +694,12 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
         QElapsedTimer clock;
         clock.start();
-        const QString text =
-            expectError(Platform::PathFileAccessError, [] { MeterStatus::Read(); });
+        MeterStatus::Status status;
+        const Result failed = MeterStatus::Read(&status);
         QVERIFY(clock.elapsed() < 1000);
-        QVERIFY2(text.contains(lock) && text.contains(reason), qPrintable(text));
+        QVERIFY(failed);
+        QVERIFY2(failed->reason.contains(lock) && failed->reason.contains(reason),
+                 qPrintable(failed->reason));
         QVERIFY(!QFileInfo::exists(dir.file("nowhere")));
     }
 
@@ -728,7 +732,8 @@ private slots:
             store.add(open);
         }
         const HeldLock lock(dir);
-        const MeterStatus::Status status = MeterStatus::Read();
+        MeterStatus::Status status;
+        QVERIFY(MeterStatus::Read(&status).ok());
         QVERIFY(status.session);
         QCOMPARE(status.secondsOnline.value_or(-1), seconds);
     }

@@ -1,0 +1,22 @@
+// How the code below the windows reports a failure. A function that can fail
+// returns a Result: empty when it is done, else the Failure with its message, which names what
+// failed and why, ready to be shown as it is. A value the function makes comes through an out
+// parameter. Forgetting to look at a Result is a compiler warning.
+//
+// Platform::RuntimeError, which carries a run-time error number, is thrown only where a failure
+// ends in the numbered run-time error box: the meter files, the settings file and the tariff's
+// numbers. Everything else returns a Result.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+struct Failure {
+    int savedErrno = 0; // the errno of the system call that failed, where callers need it
+    QString reason;
+};
+
+struct [[nodiscard]] Result : std::optional<Failure> {
+    using std::optional<Failure>::optional;
+    bool ok() const { return !has_value(); }
+};
