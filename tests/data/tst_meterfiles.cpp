@@ -751,6 +751,42 @@ private slots:
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
     }
 
+    // A whole-file write whose failure is told as a message (the history's options, the
+    // start-at-login entry) says what the raised run-time error says, and keeps the old file.
+    void toldWriteFailureReadsAsRaised_data() {
+        QTest::addColumn<bool>("fullDisk");   // the write failure of the tests, else a real one
+        QTest::addColumn<QString>("because"); // what the message gives as the reason
+        QTest::newRow("a full disk") << true << "Disk full: cannot write ";
+        QTest::newRow("a directory in its place")
+            << false << "Path/File access error: cannot write ";
+    }
+    void toldWriteFailureReadsAsRaised() {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, because);
+        TempProgramDir dir;
+        const QString path = dir.file("Tolvaro.conf");
+        if (fullDisk)
+            dir.write("Tolvaro.conf", "old");
+        else
+            QVERIFY(QDir().mkdir(path));
+        SetWriteFailureForTesting(fullDisk);
+        const Result told = TryWriteWholeFile(path, "new");
+        QString raised;
+        try {
+            WriteWholeFile(path, "new");
+        } catch (const Platform::RuntimeError& e) {
+            raised = e.description;
+        }
+        SetWriteFailureForTesting(false);
+        QVERIFY(told);
+        QCOMPARE(told->reason, raised);
+        QVERIFY2(raised.startsWith(because + path), qPrintable(raised));
+        if (fullDisk)
+            QCOMPARE(dir.read("Tolvaro.conf"), QByteArray("old"));
+        else
+            QVERIFY(QFileInfo(path).isDir());
+    }
+
     // The same on a real full file system: a small tmpfs mounted in a private mount namespace.
     void fullDiskKeepsOldBytes() {
         if (geteuid() != 0)
