@@ -230,19 +230,21 @@ int showStatus(bool json) {
 
 // The history as CSV; without a history yet, the header alone (nothing is created for it).
 int exportHistory(const QString& to) {
+    QByteArray bytes;
     try {
-        const QByteArray bytes = QFileInfo::exists(History::DatabasePath())
-                                     ? History::CsvBytes(History::Store())
-                                     : History::CsvHeader();
-        if (to != QLatin1String("-")) {
-            MeterFiles::WriteWholeFile(to, bytes);
-            return 0;
-        }
-        return writeOut(stdout, bytes) ? 0 : 1;
-    } catch (const Platform::RuntimeError& error) {
+        bytes = QFileInfo::exists(History::DatabasePath()) ? History::CsvBytes(History::Store())
+                                                           : History::CsvHeader();
+    } catch (const Platform::RuntimeError& error) { // the history cannot be read
         printError(error.description);
         return 1;
     }
+    if (to == QLatin1String("-"))
+        return writeOut(stdout, bytes) ? 0 : 1;
+    if (const Result failed = MeterFiles::TryWriteWholeFile(to, bytes)) {
+        printError(failed->reason);
+        return 1;
+    }
+    return 0;
 }
 
 // Qt ends a program whose display cannot be opened with several lines and an abort. While
