@@ -119,12 +119,12 @@ bool TolvaroApp::makeFolders() {
     if (const QString notice = Locations::UnusedMeterFilesNotice(); !notice.isEmpty())
         MsgBox(notice, Platform::Buttons::Ok, Platform::Icon::Exclamation,
                QStringLiteral("Attention!"));
-    QString reason;
-    if (Locations::MakeFolders(&reason))
+    const Result failed = Locations::MakeFolders();
+    if (failed.ok())
         return true;
     MsgBox(QStringLiteral("Tolvaro cannot start, because the folder for its files cannot be "
                           "made:\n") +
-               reason,
+               failed->reason,
            Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
     return false;
 }
@@ -141,11 +141,9 @@ void TolvaroApp::startUp() {
 // so the start is refused then, as for a second copy.
 void TolvaroApp::refuseSecondCopy() {
     bool anotherRuns = false;
-    try {
-        anotherRuns = InstanceLock::AnotherInstanceRunning();
-    } catch (const Platform::RuntimeError& error) {
+    if (const Result failed = InstanceLock::AnotherInstanceRunning(&anotherRuns)) {
         MsgBox(QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n") +
-                   error.description,
+                   failed->reason,
                Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Can't do it!"));
         Platform::End(0);
     }
