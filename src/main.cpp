@@ -1,11 +1,11 @@
 #include "app/tolvaroapp.h"
 #include "data/locations.h"
 #include "data/meterfiles.h"
-#include "data/meterstatus.h"
 #include "engine/linkcounters.h"
 #include "engine/quotecommand.h"
 #include "engine/sessionbytesfile.h"
 #include "history/csvexport.h"
+#include "history/meterstatus.h"
 #include "platform/platform.h"
 #include "platform/platformui.h"
 
