@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir(QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::currentPath())
                           .filePath(QStringLiteral("bench-history-XXXXXX")));
     Locations::SetProgramDirForTesting(dir.path());
-    SettingsFile::settings = SettingsFile::DialogDefaults();
+    Settings settings = SettingsFile::DialogDefaults();
     const QDateTime now = QDateTime::currentDateTime();
     {
         History::Store fill(History::DatabasePath());
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     // runs its first tick at once, which sets the title; the first start of the run opens the
     // history.
     MeterFiles::CreateMissing();
-    MainWindow form;
+    MainWindow form(settings);
     form.show();
     settle();
     Figures firstTitle, title;
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 10; ++run) {
         QElapsedTimer t;
         t.start();
-        HistoryWindow* window = windows.showHistory(store);
+        HistoryWindow* window = windows.showHistory(store, settings);
         settle();
         open.add(ms(t));
         if (run == 0)
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     }
 
     Figures stop, tick;
-    History::Recorder recorder(store);
+    History::Recorder recorder(store, settings);
     for (int run = 0; run < 50; ++run) {
         const QDateTime start = now.addSecs(run * 600);
         recorder.started(start, History::HowStarted::Automatic, QStringLiteral("ppp0"),

@@ -1,6 +1,7 @@
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/meterstatus.h"
+#include "data/settingsfile.h"
 #include "engine/linkcounters.h"
 #include "engine/quotecommand.h"
 #include "engine/sessionbytesfile.h"
@@ -297,7 +298,8 @@ int runWindow(int& argc, char** argv, bool minimized) {
                              QStringLiteral("Tolvaro"));
             return 1;
         }
-        MainWindow form;
+        Settings settings; // start-up reads the file into it
+        MainWindow form(settings);
         form.runStartUp();
         if (minimized)
             form.hideToTray();

@@ -330,7 +330,7 @@ ParseResult ReadSettingsFile() {
     return ParseSettingsFile(MeterFiles::ReadFileHead(SettingsPath(), SettingsReadLimit));
 }
 
-QString LoadSettings() {
+QString LoadSettings(Settings& record) {
     const QString path = SettingsPath();
     QFile file(path);
     // A per-user settings file starts as a copy of the one the program was shipped with.
@@ -342,12 +342,12 @@ QString LoadSettings() {
     }
     if (!file.exists()) {
         // A missing file is created with the dialog's starting values, and the user goes on.
-        settings = DialogDefaults();
-        SaveSettings();
+        record = DialogDefaults();
+        SaveSettings(record);
         return {};
     }
     const ParseResult parsed = ReadSettingsFile();
-    settings = parsed.record;
+    record = parsed.record;
     if (parsed.problems.isEmpty())
         return {};
     // A few lines only, so that the box stays smaller than a screen.
@@ -367,8 +367,8 @@ void ShowLoadWarning(const QString& warning) {
                          QStringLiteral("Tolvaro"));
 }
 
-void SaveSettings() {
-    const QByteArray bytes = SettingsFileBytes(settings);
+void SaveSettings(const Settings& record) {
+    const QByteArray bytes = SettingsFileBytes(record);
     MeterFiles::RunStep(QStringLiteral("settings"),
                         [&] { MeterFiles::WriteWholeFile(SettingsPath(), bytes); });
 }

@@ -133,9 +133,10 @@ void tell(const QString& text) {
 
 } // namespace
 
-SettingsDialog::SettingsDialog()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint) {
+SettingsDialog::SettingsDialog(Settings& settings)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      record(settings) {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(DialogTitle);
     setAttribute(Qt::WA_DeleteOnClose);      // the close box destroys the window
@@ -234,12 +235,12 @@ void SettingsDialog::connectHandlers() {
 
 void SettingsDialog::loadControls() {
     loadSettingsReporting();
-    SettingsFile::SettingsToDialog(*this);
+    SettingsFile::SettingsToDialog(record, *this);
 }
 
 void SettingsDialog::loadSettingsReporting() {
     try {
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(record));
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The settings file could not be read:\n%1\n\nThe dialog shows the "
                             "settings in use.")
@@ -250,15 +251,14 @@ void SettingsDialog::loadSettingsReporting() {
 
 void SettingsDialog::on_OKButton_clicked() {
     // The pending edits must make a record the meter can work with before anything is taken.
-    const QString problem =
-        SettingsFile::TariffProblem(SettingsFile::DialogRecord(*this, SettingsFile::settings));
+    const QString problem = SettingsFile::TariffProblem(SettingsFile::DialogRecord(*this, record));
     if (!problem.isEmpty()) {
         tell(problem + QStringLiteral("\nPlease correct it and press OK again."));
         return;
     }
-    SettingsFile::DialogToSettings(*this);
+    SettingsFile::DialogToSettings(*this, record);
     try {
-        SettingsFile::SaveSettings();
+        SettingsFile::SaveSettings(record);
     } catch (const Platform::RuntimeError& error) {
         // Settings that are not saved are not put in force: the record goes back to the file,
         // which the failed save has left as it was. The edits stay in the controls.
@@ -274,7 +274,7 @@ void SettingsDialog::on_OKButton_clicked() {
 
 void SettingsDialog::on_CancelButton_clicked() {
     loadSettingsReporting();
-    SettingsFile::SettingsToDialog(*this);
+    SettingsFile::SettingsToDialog(record, *this);
     hide();
 }
 

@@ -3,6 +3,7 @@
 #include "data/bytestext.h"
 #include "data/durationtext.h"
 #include "data/moneytext.h"
+#include "data/settingsfile.h"
 #include "history/notifier.h"
 #include "platform/platform.h"
 
@@ -25,8 +26,8 @@ std::optional<double> UsedShare(const History::Totals& used, const HistoryOption
     return share;
 }
 
-QString AmountText(double amount) {
-    return MoneyText::BillText(std::round(amount * 100) / 100);
+QString AmountText(double amount, const QString& symbol, bool suffix) {
+    return MoneyText::BillText(std::round(amount * 100) / 100, symbol, suffix);
 }
 
 QString DurationText(double seconds) {
@@ -51,8 +52,8 @@ const QString notNow = QStringLiteral("not-now");
 
 } // namespace
 
-BudgetWatch::BudgetWatch(History::Store& s, Notifier& n, QObject* parent)
-    : QObject(parent), store(s), notifier(n) {
+BudgetWatch::BudgetWatch(History::Store& s, Notifier& n, const Settings& settings, QObject* parent)
+    : QObject(parent), store(s), notifier(n), record(settings) {
     hangUpTimer.setSingleShot(true);
     hangUpTimer.setInterval(HangUpNoticeMs);
     connect(&hangUpTimer, &QTimer::timeout, this, &BudgetWatch::hangUpNow);
@@ -113,9 +114,12 @@ void BudgetWatch::check(const History::SessionRecord& running) {
 void BudgetWatch::warn(int percent, const History::Totals& used, const HistoryOptions::Options& o,
                        const History::Period& period) {
     QStringList parts;
-    if (o.moneyBudget)
+    if (o.moneyBudget) {
+        const QString& symbol = record.CurrencySymbol;
         parts << QStringLiteral("%1 of %2")
-                     .arg(Budget::AmountText(used.money), Budget::AmountText(*o.moneyBudget));
+                     .arg(Budget::AmountText(used.money, symbol, record.CurrencySuffix),
+                          Budget::AmountText(*o.moneyBudget, symbol, record.CurrencySuffix));
+    }
     if (o.hoursBudget)
         parts << QStringLiteral("%1 of %2 online")
                      .arg(Budget::DurationText(used.seconds),

@@ -3,6 +3,7 @@
 #include "data/durationtext.h"
 #include "data/meterfiles.h"
 #include "data/moneytext.h"
+#include "data/settingsfile.h"
 #include "engine/connectionsources.h"
 #include "history/logimport.h"
 #include "history/options.h"
@@ -29,9 +30,10 @@ History::HowStarted howStarted(Meter::StartKind kind) {
 }
 
 // "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill.
-QString sessionEndText(const Meter::Session& session) {
+QString sessionEndText(const Meter::Session& session, const Settings& settings) {
     return QStringLiteral("Session ended: %1, %2")
-        .arg(formatDuration(session.seconds), MoneyText::BillText(session.bill));
+        .arg(formatDuration(session.seconds),
+             MoneyText::BillText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix));
 }
 
 } // namespace
@@ -96,10 +98,10 @@ History::Store* SessionHistory::store() {
                 import = History::Reconcile(*opened, MeterFiles::LogPath());
             tellLater(History::ImportText(*import));
             db = std::move(opened);
-            rows = std::make_unique<History::Recorder>(*db);
+            rows = std::make_unique<History::Recorder>(*db, meter.settings());
             rememberLastAlive();
             rows->setLastAlive(lastAlive);
-            watch = std::make_unique<BudgetWatch>(*db, notices);
+            watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings());
             problem.clear();
         });
     } else if (behind) {
@@ -268,5 +270,5 @@ void SessionHistory::stopped(const Meter::Session& session) {
         return;
     guarded([this] { watch->sessionStopped(); });
     if (HistoryOptions::Load().notifyAtSessionEnd)
-        notices.notify(sessionEndText(session), QString());
+        notices.notify(sessionEndText(session, meter.settings()), QString());
 }

@@ -3,6 +3,7 @@
 #include "chart/costchart.h"
 #include "data/bytestext.h"
 #include "data/moneytext.h"
+#include "data/settingsfile.h"
 #include "history/budget.h"
 #include "history/csvexport.h"
 #include "history/historystore.h"
@@ -115,9 +116,9 @@ MoneyPerSymbol MoneyPerSymbol::scaled(double factor) const {
     return out;
 }
 
-QString MoneyPerSymbol::text() const {
+QString MoneyPerSymbol::text(const Settings& today) const {
     if (sums.empty())
-        return Budget::AmountText(0);
+        return Budget::AmountText(0, today.CurrencySymbol, today.CurrencySuffix);
     QStringList parts;
     for (const Sum& sum : sums)
         parts << MoneyText::BillText(std::round(sum.amount * 100) / 100, sum.symbol, sum.after);
@@ -134,7 +135,8 @@ void HistoryWindow::setFileChooser(FileChooser c) {
     chooser = std::move(c);
 }
 
-HistoryWindow::HistoryWindow(History::Store& s, QWidget* parent) : QWidget(parent), store(s) {
+HistoryWindow::HistoryWindow(History::Store& s, const Settings& record, QWidget* parent)
+    : QWidget(parent), store(s), settings(record) {
     setWindowTitle(QStringLiteral("Tolvaro History"));
     // Set before the controls are made, so that what they measure is in it.
     setFont(Windowing::desktopFont());
@@ -532,8 +534,9 @@ void HistoryWindow::showSummary() {
     const QString begun = t.totals.sessions == 1
                               ? QStringLiteral("1 session")
                               : QStringLiteral("%1 sessions").arg(t.totals.sessions);
-    QString summary = QStringLiteral("%1 begun this month; in it %2 online, %3")
-                          .arg(begun, Budget::DurationText(t.totals.seconds), t.money.text());
+    QString summary =
+        QStringLiteral("%1 begun this month; in it %2 online, %3")
+            .arg(begun, Budget::DurationText(t.totals.seconds), t.money.text(settings));
     if (t.totals.bytesKnown > 0)
         summary +=
             QStringLiteral(", %1 received, %2 sent")
@@ -629,7 +632,7 @@ void HistoryWindow::setTotalsRow(int row, const QString& name, const Sums& s) {
     const QString cells[] = {name,
                              QString::number(s.totals.sessions),
                              Budget::DurationText(s.totals.seconds),
-                             s.money.text(),
+                             s.money.text(settings),
                              dataText(s.totals, s.totals.received),
                              dataText(s.totals, s.totals.sent)};
     for (int c = 0; c < 6; ++c) {
@@ -697,8 +700,8 @@ void HistoryWindow::showEstimate() {
                        .arg(dateText(period.start.date()), dateText(period.end.date().addDays(-1)))
                        .arg(p.daysBegun)
                        .arg(p.days)
-                       .arg(Budget::DurationText(p.soFar.seconds), soFar.money.text(),
-                            Budget::DurationText(p.projected.seconds), projected.text());
+                       .arg(Budget::DurationText(p.soFar.seconds), soFar.money.text(settings),
+                            Budget::DurationText(p.projected.seconds), projected.text(settings));
     if (o.volumeBudget || p.soFar.bytesKnown > 0)
         text += QStringLiteral("\nData so far: %1; at the same pace: %2.")
                     .arg(dataText(p.soFar, p.soFar.received + p.soFar.sent),

@@ -30,6 +30,7 @@ class SessionTable;
 namespace History {
 class Store;
 }
+struct Settings;
 
 // Money summed apart per currency symbol: sessions recorded under different symbols are never
 // added up, and each sum is shown with its own symbol ("Rs. 57.96 + $ 3").
@@ -38,8 +39,8 @@ public:
     void add(const QString& symbol, bool after, double amount);
     MoneyPerSymbol& operator+=(const MoneyPerSymbol& other);
     MoneyPerSymbol scaled(double factor) const;
-    // The sums joined by " + "; without any, nothing in today's symbol.
-    QString text() const;
+    // The sums joined by " + "; without any, nothing in the symbol of the settings record.
+    QString text(const Settings& today) const;
 
 private:
     struct Sum {
@@ -53,7 +54,8 @@ private:
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit HistoryWindow(History::Store& store, QWidget* parent = nullptr);
+    // An empty sum is shown in the currency of the settings record.
+    HistoryWindow(History::Store& store, const Settings& settings, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
     enum Tab { SessionsTab, TotalsTab, ChartTab, BudgetTab };
@@ -142,6 +144,7 @@ private:
     void showEstimate();
 
     History::Store& store;
+    const Settings& settings;
     QDate first; // the first day of the chosen month
     SessionTable* model = nullptr;
     QSortFilterProxyModel* sorted = nullptr;

@@ -17,6 +17,7 @@ class QMenu;
 class QAction;
 class QPushButton;
 class TrayPresence;
+struct Settings;
 
 class TariffWindow;
 
@@ -24,7 +25,8 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The window and its meter read and change the given settings record.
+    explicit MainWindow(Settings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Meter& meter() const { return *engine; }
@@ -100,6 +102,7 @@ private:
     void checkTrayWhileHidden();
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
+    Settings& settings;
     Meter* engine = nullptr;
     SessionHistory* sessions = nullptr;
     TrayIcon tray;

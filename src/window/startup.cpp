@@ -47,7 +47,7 @@ CrashValue readCrashValue() {
     return {!idle && field.number != 0 && MeterFiles::IsAmount(field.number), idle, field.number};
 }
 
-void crashCheck() {
+void crashCheck(const QString& symbol) {
     const CrashValue crash = readCrashValue();
     if (crash.idle)
         return;
@@ -67,8 +67,7 @@ void crashCheck() {
         return;
     }
     if (answer == Platform::Answer::Yes) {
-        const QString bill =
-            MoneyText::RecoveredBillText(crash.value, SettingsFile::settings.CurrencySymbol);
+        const QString bill = MoneyText::RecoveredBillText(crash.value, symbol);
         MeterFiles::RecoverCrash(crash.value, bill);
         MsgBox(QStringLiteral("Your previous bill (") + bill +
                    QStringLiteral(") has been recovered."),
@@ -136,7 +135,7 @@ void MainWindow::runStartUp() {
                    Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Done"));
         }
         show();
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(settings));
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("Tolvaro cannot start, because a file in its program directory "
                               "cannot be used:\n") +
@@ -149,9 +148,9 @@ void MainWindow::runStartUp() {
     try {
         MeterFiles::CheckUsable();
         sessions->rememberLastAlive();
-        if (SettingsFile::settings.CrashRecovery == 1)
-            crashCheck();
-        if (SettingsFile::settings.AutoResetLogs == 1)
+        if (settings.CrashRecovery == 1)
+            crashCheck(settings.CurrencySymbol);
+        if (settings.AutoResetLogs == 1)
             MeterFiles::Reset();
         engine->showStoredTotal();
         show();

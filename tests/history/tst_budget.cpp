@@ -77,6 +77,8 @@ bool daemonCaughtUp() {
 
 class TestBudget : public QObject {
     Q_OBJECT
+
+    Settings settings; // the record the program under test reads
 private slots:
     void initTestCase() {
         python = MockPython();
@@ -94,7 +96,7 @@ private slots:
         program = std::make_unique<TempProgramDir>();
         program->writeDefaultSettings();
         program->writeMeterFiles();
-        SettingsFile::LoadSettings();
+        SettingsFile::LoadSettings(settings);
         now = at(3, 20, 12);
         services.emplace();
         services->wallClock = [this] { return now; };
@@ -171,7 +173,7 @@ private slots:
         store.add(session(at(2, 27, 9), 3000, 9)); // the period before
         Notifier notifier;
         notifier.setFallback(trayBalloon());
-        BudgetWatch watch(store, notifier);
+        BudgetWatch watch(store, notifier, settings);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
 
         SessionRecord running = openRow(store, now, 0);
@@ -184,7 +186,7 @@ private slots:
         QCOMPARE(warned[0][0].toInt(), 80);
         QCOMPARE(warned[1][0].toInt(), 100);
         // A restart in the same period remembers what was said.
-        BudgetWatch again(store, notifier);
+        BudgetWatch again(store, notifier, settings);
         again.check(running);
         QTRY_COMPARE(summaries(daemon),
                      (QStringList{"80 % of the budget used", "The budget is spent"}));
@@ -211,7 +213,7 @@ private slots:
         store.add(session(at(3, 10, 9), 3000, 7)); // before the 15th: the period before
         Notifier notifier;
         notifier.setFallback(trayBalloon());
-        BudgetWatch watch(store, notifier);
+        BudgetWatch watch(store, notifier, settings);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
         SessionRecord running = openRow(store, now, 7.9);
         watch.check(running);
@@ -256,7 +258,7 @@ private slots:
         Store store;
         Notifier notifier;
         notifier.setFallback(trayBalloon());
-        BudgetWatch watch(store, notifier);
+        BudgetWatch watch(store, notifier, settings);
         watch.setHangUpNoticeMs(500);
         QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
         SessionRecord running = openRow(store, now, 10);
@@ -320,7 +322,7 @@ private slots:
             o.moneyBudget = budget;
         HistoryOptions::Save(o);
         TestServices boxes;
-        Meter meter;
+        Meter meter(settings);
         SessionHistory history(meter);
         QVERIFY(history.store());
         meter.startPolling();

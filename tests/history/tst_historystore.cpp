@@ -22,14 +22,16 @@ Q_DECLARE_METATYPE(History::SessionTariff)
 
 class TestHistoryStore : public QObject {
     Q_OBJECT
+
+    Settings settings; // the record the program under test reads
 private slots:
     void init() {
         program = std::make_unique<TempProgramDir>();
-        SettingsFile::settings = SettingsFile::DialogDefaults();
-        SettingsFile::settings.CurrencySymbol = QStringLiteral("Rs.");
-        SettingsFile::settings.UnitsPerPulse = QStringLiteral("1.26");
-        SettingsFile::settings.PulseLength = QStringLiteral("3");
-        SettingsFile::settings.PulseInMinutes = true;
+        settings = SettingsFile::DialogDefaults();
+        settings.CurrencySymbol = QStringLiteral("Rs.");
+        settings.UnitsPerPulse = QStringLiteral("1.26");
+        settings.PulseLength = QStringLiteral("3");
+        settings.PulseInMinutes = true;
     }
     void cleanup() { program.reset(); }
 
@@ -68,7 +70,7 @@ private slots:
         auto store = std::make_unique<Store>();
         QVERIFY(store->created());
         {
-            Recorder recorder(*store);
+            Recorder recorder(*store, settings);
             recorder.started(start, how, QStringLiteral("ppp0"));
             QVERIFY(store->openSession());
             recorder.ticked(start.addSecs(1), 1, 1.26);
@@ -81,7 +83,7 @@ private slots:
             // The next start-up: a new store on the same file, the crash question answered.
             store = std::make_unique<Store>();
             QVERIFY(!store->created());
-            Recorder recorder(*store);
+            Recorder recorder(*store, settings);
             if (lastAlive)
                 recorder.setLastAlive(start.addSecs(200)); // the crash file's last write
             QVERIFY(recorder.completeOpen(outcome, bill) != 0);
@@ -114,11 +116,11 @@ private slots:
         Store store;
         const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
         {
-            Recorder killed(store);
+            Recorder killed(store, settings);
             killed.started(start, HowStarted::ByHand, {}, QStringLiteral("a"), 1.26);
             killed.ticked(start.addSecs(190), 190, 2.52);
         }
-        Recorder next(store);
+        Recorder next(store, settings);
         next.setLastAlive(start.addSecs(190));
         next.started(start.addSecs(3600), HowStarted::ByHand, {}, QStringLiteral("b"), 1.26);
         const SessionRecord orphan = *store.sessionByKey(QStringLiteral("a"));
@@ -131,7 +133,7 @@ private slots:
     // A completion that runs again (a replay after a kill) leaves the first one standing.
     void completingTwiceChangesNothing() {
         Store store;
-        Recorder recorder(store);
+        Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {});
         recorder.stopped(start.addSecs(60), 60, 1.26);
@@ -201,10 +203,10 @@ private slots:
         QCOMPARE(old.bytesReceived, std::nullopt); // not counted then: unknown, not 0
         QCOMPARE(old.bytesSent, std::nullopt);
         QCOMPARE(old.tariff, QString());
-        Recorder recorder(store);
+        Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {}, QStringLiteral("k"), 1.26);
-        Recorder replay(store);
+        Recorder replay(store, settings);
         replay.started(start, HowStarted::Unknown, {}, QStringLiteral("k"), 1.26);
         QCOMPARE(store.count(), 3);
         QCOMPARE(replay.current().id, recorder.current().id);
@@ -215,7 +217,7 @@ private slots:
     // a known link, keeps them unknown.
     void sessionBytes() {
         Store store;
-        Recorder recorder(store);
+        Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 3, 1), QTime(8, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::Automatic, QStringLiteral("ppp0"), QStringLiteral("a"));
         recorder.ticked(start.addSecs(1), 1, 1.26, 100, 50);
@@ -232,7 +234,7 @@ private slots:
 
         recorder.started(start.addSecs(120), HowStarted::Automatic, {}, QStringLiteral("c"));
         recorder.ticked(start.addSecs(121), 1, 1.26, 10, 10);
-        Recorder nextRun(store); // killed: the next start-up completes the row
+        Recorder nextRun(store, settings); // killed: the next start-up completes the row
         nextRun.completeOpen(HowEnded::Recovered, 1.26);
         QCOMPARE(store.session(recorder.current().id)->bytesSent, std::nullopt);
     }
@@ -260,7 +262,7 @@ private slots:
         QFETCH(QString, symbol);
         QFETCH(bool, pulse);
         Store store;
-        Recorder recorder(store);
+        Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {}, QStringLiteral("k"), 1.26, tariff);
         const SessionRecord row = *Store().session(1);

@@ -106,10 +106,8 @@ void runOperation(const QString& name) {
         MeterFiles::RepairDamagedCrash();
     else if (name == "reset")
         MeterFiles::Reset();
-    else {
-        SettingsFile::settings = newSettings();
-        SettingsFile::SaveSettings();
-    }
+    else
+        SettingsFile::SaveSettings(newSettings());
 }
 
 // The child: the operation, with an end at the chosen moment.
@@ -121,7 +119,8 @@ int childMain(int argc, char** argv) {
     const QString target = point.value(1);
     const bool afterIt = point.value(2) == "after";
     addWitnessStep();
-    Meter meter;
+    Settings settings;
+    Meter meter(settings);
     SessionHistory history(meter);
     MeterFiles::SetStepHookForTesting([&](const QString& step, bool done) {
         if (step == target && done == afterIt)
@@ -322,7 +321,8 @@ private slots:
         TestServices boxes;
         boxes.answer(op == "declined" ? Platform::Answer::No : Platform::Answer::Yes);
         boxes.catchEnd = true;
-        MainWindow form;
+        Settings loaded; // start-up reads the file into it
+        MainWindow form(loaded);
         form.runStartUp();
         QVERIFY(form.meter().pollingStarted());
 

@@ -68,6 +68,8 @@ int expected(int stated, int size, int before, int after, int areaStart, int are
 class TestDesktop : public QObject {
     Q_OBJECT
 
+    Settings settings; // the record the program under test reads
+
     OpenWindows windows;
 
     std::unique_ptr<TempProgramDir> dir;
@@ -140,15 +142,15 @@ private slots:
         std::unique_ptr<MainWindow> main;
         QWidget* shown = nullptr;
         if (window == u"Form1") {
-            main = std::make_unique<MainWindow>();
+            main = std::make_unique<MainWindow>(settings);
             main->show();
             shown = main.get();
         } else if (window == u"Dialog") {
-            shown = windows.showSettings();
+            shown = windows.showSettings(settings);
         } else if (window == u"frmAbout") {
             shown = windows.showAbout();
         } else {
-            shown = windows.showHistory(*history);
+            shown = windows.showHistory(*history, settings);
         }
         waitFramed(shown);
         const QRect area = shown->screen()->availableGeometry();
@@ -186,7 +188,7 @@ private slots:
     // icon comes when the tray does.
     void trayStartedLater() {
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-        form = std::make_unique<MainWindow>();
+        form = std::make_unique<MainWindow>(settings);
         form->runStartUp();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QVERIFY(!form->trayIcon().reachable());
@@ -218,7 +220,7 @@ private slots:
     // tray, the button minimises instead of hiding.
     void trayEndsWhileHidden() {
         if (!form) { // run on its own
-            form = std::make_unique<MainWindow>();
+            form = std::make_unique<MainWindow>(settings);
             form->runStartUp();
             QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         }
@@ -250,14 +252,14 @@ private slots:
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(DarkPalette());
         if (!form) {
-            form = std::make_unique<MainWindow>();
+            form = std::make_unique<MainWindow>(settings);
             form->runStartUp();
         }
         form->restoreWindow();
         waitFramed(form.get());
         picture(QStringLiteral("main-window-dark-scale2"), form.get());
 
-        windows.showSettings();
+        windows.showSettings(settings);
         waitFramed(windows.settings());
         picture(QStringLiteral("settings-dialog-dark-scale2"), windows.settings());
         windows.settings()->close();
@@ -268,7 +270,7 @@ private slots:
         windows.about()->close();
 
         // Opened beside the main window, whose frame stands in for its own until it is framed.
-        HistoryWindow* shown = windows.showHistory(*history);
+        HistoryWindow* shown = windows.showHistory(*history, settings);
         waitFramed(shown);
         QVERIFY(shown->screen()->availableGeometry().contains(frameGeometry(shown)));
         picture(QStringLiteral("history-dark-scale2"), shown);

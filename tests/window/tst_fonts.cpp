@@ -26,17 +26,17 @@
 
 namespace {
 
-// Every window, made afresh in the current style and font.
-std::vector<std::unique_ptr<QWidget>> makeWindows(History::Store& history) {
+// Every window, made afresh in the current style and font, on the given settings record.
+std::vector<std::unique_ptr<QWidget>> makeWindows(History::Store& history, Settings& settings) {
     std::vector<std::unique_ptr<QWidget>> windows;
-    auto dialog = std::make_unique<SettingsDialog>();
+    auto dialog = std::make_unique<SettingsDialog>(settings);
     dialog->loadControls();
     dialog->show();
     windows.emplace_back(std::move(dialog));
     windows.emplace_back(std::make_unique<AboutBox>());
-    auto& form = windows.emplace_back(std::make_unique<MainWindow>());
+    auto& form = windows.emplace_back(std::make_unique<MainWindow>(settings));
     form->show(); // the main window sets its fonts as it shows
-    windows.emplace_back(std::make_unique<HistoryWindow>(history));
+    windows.emplace_back(std::make_unique<HistoryWindow>(history, settings));
     return windows;
 }
 
@@ -66,6 +66,8 @@ QString textOf(const QWidget* w) {
 
 class TestFonts : public QObject {
     Q_OBJECT
+
+    Settings settings; // the record the windows read
 
     QString fonts = qEnvironmentVariable("TOLVARO_FONTS", QStringLiteral("all"));
     std::unique_ptr<TempProgramDir> dir;
@@ -105,7 +107,7 @@ private slots:
     void namedFontsFallBack() {
         QFETCH(QString, named);
         QFETCH(QString, shown);
-        const auto windows = makeWindows(*history);
+        const auto windows = makeWindows(*history, settings);
         bool seen = false;
         for (const auto& window : windows)
             for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -158,7 +160,7 @@ private slots:
         large.setPointSizeF(points);
         QApplication::setFont(large);
         QApplication::setStyle(style);
-        const auto windows = makeWindows(*history);
+        const auto windows = makeWindows(*history, settings);
         QStringList problems;
         for (const auto& window : windows)
             for (QPushButton* button : window->findChildren<QPushButton*>())

@@ -31,10 +31,10 @@
 struct LoadedProgram {
     TempProgramDir dir;
     TestServices boxes;
-    LoadedProgram() {
+    explicit LoadedProgram(Settings& settings) {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(settings));
     }
 };
 
@@ -66,6 +66,8 @@ struct FontsAtFirstPaint : QObject {
 class TestForm1 : public QObject {
     Q_OBJECT
 
+    Settings settings; // the record the program under test reads
+
     // Shows the window and waits until it has the keyboard.
     static void showActive(MainWindow& form) {
         form.show();
@@ -75,7 +77,7 @@ class TestForm1 : public QObject {
 
 private slots:
     void window() {
-        MainWindow form;
+        MainWindow form(settings);
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
         QCOMPARE(form.geometry(), QRect(206, 145, 234, 140));
         QCOMPARE(form.minimumSize(), QSize(234, 140));
@@ -115,7 +117,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(QString, toolTip);
-        MainWindow form;
+        MainWindow form(settings);
         form.show();
         auto* control = form.findChild<QWidget*>(name);
         QVERIFY(control);
@@ -128,7 +130,7 @@ private slots:
     }
 
     void creationOrder() {
-        MainWindow form;
+        MainWindow form(settings);
         form.show();
         QStringList names;
         for (QObject* child : form.children())
@@ -141,7 +143,7 @@ private slots:
     // The first line edit loads the font database: the display fields are made only once the
     // window itself has been shown, and they show with it.
     void fieldsMadeAtFirstShow() {
-        MainWindow form;
+        MainWindow form(settings);
         FieldsAtShow atShow;
         form.installEventFilter(&atShow);
         form.show();
@@ -156,7 +158,7 @@ private slots:
     // The entries of old, then below a line the History and Tariffs windows and the start at
     // login.
     void popupMenu() {
-        MainWindow form;
+        MainWindow form(settings);
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
         QStringList captions;
         for (QAction* action : control<QMenu>(form, "mPopupSys")->actions())
@@ -173,7 +175,7 @@ private slots:
         TempConfigHome config;
         const QString entry = config.file("autostart/Tolvaro.desktop");
 
-        MainWindow form;
+        MainWindow form(settings);
         QMenu* menu = control<QMenu>(form, "mPopupSys");
         QAction* login = control<QAction>(form, "mPopLogin");
         QVERIFY(login->isCheckable());
@@ -216,7 +218,7 @@ private slots:
     }
 
     void fonts() {
-        MainWindow form;
+        MainWindow form(settings);
         // Set only once the window is handed to the window manager, yet before anything paints.
         form.show();
         FontsAtFirstPaint firstPaint(form);
@@ -268,7 +270,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(bool, backwards);
         QFETCH(QString, to);
-        MainWindow form;
+        MainWindow form(settings);
         showActive(form);
         form.findChild<QWidget*>(from)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(&form, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
@@ -278,7 +280,7 @@ private slots:
 
     // The declared chain itself, start to end, as the tab order lists it.
     void focusChain() {
-        MainWindow form;
+        MainWindow form(settings);
         form.show();
         QStringList chain;
         QWidget* w = control<QLineEdit>(form, "TotalBill");
@@ -299,7 +301,7 @@ private slots:
     }
     void clickIntoField() {
         QFETCH(QString, name);
-        MainWindow form;
+        MainWindow form(settings);
         showActive(form);
         control<QPushButton>(form, "btnStart")->setFocus();
         auto* field = form.findChild<QLineEdit*>(name);
@@ -330,10 +332,10 @@ private slots:
         const QPalette desktop = QApplication::palette();
         std::unique_ptr<MainWindow> form;
         if (!schemeFirst)
-            form = std::make_unique<MainWindow>();
+            form = std::make_unique<MainWindow>(settings);
         QApplication::setPalette(DarkPalette());
         if (schemeFirst)
-            form = std::make_unique<MainWindow>();
+            form = std::make_unique<MainWindow>(settings);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         for (auto [name, least] : {std::pair{"TotalBill", 3.0}, std::pair{"CurrentBill", 4.5},
@@ -365,7 +367,7 @@ private slots:
     void longTextsShowTheirHead() {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        MainWindow form;
+        MainWindow form(settings);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* edit = control<QLineEdit>(form, qPrintable(field));
@@ -398,13 +400,15 @@ private slots:
         QFETCH(double, amount);
         QFETCH(QString, shownAmount);
         const QString symbol = QStringLiteral("Bolívares Soberanos Digitales");
-        SettingsFile::settings.CurrencySymbol = symbol;
-        SettingsFile::settings.CurrencySuffix = suffix;
-        MainWindow form;
+        settings.CurrencySymbol = symbol;
+        settings.CurrencySuffix = suffix;
+        MainWindow form(settings);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QString total = MoneyText::TotalText(field == u"TotalBill" ? amount : 0);
-        const QString bill = MoneyText::BillText(field == u"CurrentBill" ? amount : 0);
+        const QString total =
+            MoneyText::TotalText(field == u"TotalBill" ? amount : 0, symbol, suffix);
+        const QString bill =
+            MoneyText::BillText(field == u"CurrentBill" ? amount : 0, symbol, suffix);
         emit form.meter().displayChanged(total, bill, QStringLiteral("00:00:01"));
         auto* edit = control<QLineEdit>(form, qPrintable(field));
         const QString whole = field == u"TotalBill" ? total : bill;
@@ -419,12 +423,14 @@ private slots:
                  qPrintable(shown));
         // The other fields keep what they were given; a short symbol stands whole.
         QCOMPARE(control<QLineEdit>(form, "TimeSpent")->text(), QStringLiteral("00:00:01"));
-        SettingsFile::settings.CurrencySymbol = QStringLiteral("Rs.");
-        emit form.meter().displayChanged(MoneyText::TotalText(amount), MoneyText::BillText(amount),
+        settings.CurrencySymbol = QStringLiteral("Rs.");
+        const QString rupees = settings.CurrencySymbol;
+        emit form.meter().displayChanged(MoneyText::TotalText(amount, rupees, suffix),
+                                         MoneyText::BillText(amount, rupees, suffix),
                                          QStringLiteral("00:00:02"));
-        QCOMPARE(edit->text(), field == u"TotalBill" ? MoneyText::TotalText(amount)
-                                                     : MoneyText::BillText(amount));
-        SettingsFile::settings = SettingsFile::DialogDefaults();
+        QCOMPARE(edit->text(), field == u"TotalBill" ? MoneyText::TotalText(amount, rupees, suffix)
+                                                     : MoneyText::BillText(amount, rupees, suffix));
+        settings = SettingsFile::DialogDefaults();
     }
 
     // What a screen reader says for each control, at rest and while a quick start runs.
@@ -449,8 +455,8 @@ private slots:
         QFETCH(bool, quickStart);
         QFETCH(QString, control);
         QFETCH(QString, name);
-        LoadedProgram program;
-        MainWindow form;
+        LoadedProgram program(settings);
+        MainWindow form(settings);
         form.show();
         if (quickStart)
             form.on_btnHelp_clicked();
@@ -460,9 +466,9 @@ private slots:
     // The tray menu's "St&art" does what the Start button does, asks what it asks, and reads
     // and is enabled as the button is.
     void trayStartEntry() {
-        LoadedProgram program;
+        LoadedProgram program(settings);
         TestServices& boxes = program.boxes;
-        MainWindow form;
+        MainWindow form(settings);
         form.show();
         QAction* entry = control<QMenu>(form, "mPopupSys")->actions().at(1);
         auto* button = control<QPushButton>(form, "btnStart");
@@ -503,10 +509,10 @@ private slots:
     }
     void quitLeavesNoJournal() {
         QFETCH(bool, running);
-        LoadedProgram program;
+        LoadedProgram program(settings);
         const QString database = program.dir.file(QStringLiteral("History.sqlite"));
         {
-            MainWindow form;
+            MainWindow form(settings);
             auto* quickStart = control<QPushButton>(form, "btnHelp");
             QTest::mouseClick(quickStart, Qt::LeftButton);
             if (!running)
@@ -533,8 +539,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        MainWindow form;
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(settings));
+        MainWindow form(settings);
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
         QVERIFY(!control<QPushButton>(form, "btnStart")->isEnabled());
@@ -555,8 +561,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        MainWindow form;
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(settings));
+        MainWindow form(settings);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
@@ -575,8 +581,8 @@ private slots:
     // A session that runs shows in the History window as running, with the time online and the
     // bill the meter has reached, at its opening and at every tick after.
     void historyWindowFollowsTheRunningSession() {
-        LoadedProgram program;
-        MainWindow form;
+        LoadedProgram program(settings);
+        MainWindow form(settings);
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         form.on_mPopHistory_triggered();
         HistoryWindow* history = form.openWindows().history();
@@ -600,8 +606,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles("10\r\n");
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        MainWindow form;
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(settings));
+        MainWindow form(settings);
         form.show();
         form.trayIcon().add(form.windowIcon());
         Meter& meter = form.meter();
@@ -629,14 +635,14 @@ private slots:
     // The poll's requests: a link that comes up shows the window minimised, one that goes down
     // hides it as the tray button does.
     void followsThePollsWindowRequests() {
-        MainWindow form;
+        MainWindow form(settings);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         emit form.meter().showMinimizedRequested();
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
         form.restoreWindow();
-        MainWindow reference;
+        MainWindow reference(settings);
         reference.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reference));
         reference.on_btnSystray_clicked();
@@ -651,8 +657,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        MainWindow form;
+        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(settings));
+        MainWindow form(settings);
         showActive(form);
         QTest::keyClick(&form, Qt::Key_Escape);
         QTRY_COMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
@@ -674,9 +680,9 @@ private slots:
         QFETCH(int, minimizeToTray);
         QFETCH(int, showWhenOnline);
         QFETCH(bool, connected);
-        SettingsFile::settings.MinimizeToTray = qint16(minimizeToTray);
-        SettingsFile::settings.ShowWhenOnline = qint16(showWhenOnline);
-        MainWindow form;
+        settings.MinimizeToTray = qint16(minimizeToTray);
+        settings.ShowWhenOnline = qint16(showWhenOnline);
+        MainWindow form(settings);
         form.meter().setConnected(connected);
         form.show();
         form.showMinimized();
@@ -692,7 +698,7 @@ private slots:
     }
 
     void trayIconAdded() {
-        MainWindow form;
+        MainWindow form(settings);
         form.trayIcon().add(form.windowIcon());
         QCOMPARE(form.trayIcon().tip(), QStringLiteral("Tolvaro (Offline)"));
         QVERIFY(form.trayIcon().icon());                    // made, to appear when a tray does

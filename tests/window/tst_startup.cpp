@@ -84,7 +84,8 @@ int childMain(int argc, char** argv, const QByteArray& mode) {
     ReportedBoxes boxes;
     Platform::InstallServices(&boxes);
     const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
-    MainWindow form;
+    Settings settings; // start-up reads the file into it
+    MainWindow form(settings);
     form.runStartUp();
     fprintf(stdout, "READY\n");
     fflush(stdout);
@@ -163,6 +164,8 @@ struct Child {
 
 class TestStartup : public QObject {
     Q_OBJECT
+
+    Settings settings; // the record the program under test reads
 
     // Every test's clock; the boxes a test scripts itself take over from it.
     std::optional<TestServices> services;
@@ -288,7 +291,7 @@ private slots:
 
         TestServices boxes;
         boxes.answer(Platform::Answer(answer));
-        MainWindow form;
+        MainWindow form(settings);
         form.runStartUp();
 
         QCOMPARE(boxes.titles(), titles);
@@ -313,7 +316,7 @@ private slots:
         boxes.answer(Platform::Answer::Ok);
         boxes.answer(Platform::Answer::Ok);
         boxes.answer(Platform::Answer::Yes);
-        MainWindow form;
+        MainWindow form(settings);
         form.runStartUp();
         QCOMPARE(boxes.shown.size(), 4);
         QCOMPARE(boxes.shown[0].text,
@@ -340,7 +343,7 @@ private slots:
         writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("0\r\n", "0\r\n");
         TestServices boxes;
-        MainWindow form;
+        MainWindow form(settings);
         form.runStartUp();
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown[1].text,
@@ -401,7 +404,7 @@ private slots:
         TestServices boxes;
         boxes.answer(Platform::Answer::Yes);
         boxes.catchEnd = true;
-        MainWindow form;
+        MainWindow form(settings);
         QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, form.runStartUp());
         QCOMPARE(boxes.shown.last().title, QStringLiteral("Ta-da!"));
         QCOMPARE(boxes.shown.last().buttons, Platform::Buttons::Ok);
@@ -585,7 +588,7 @@ private slots:
         }
         TestServices boxes;
         boxes.catchEnd = true;
-        MainWindow form;
+        MainWindow form(settings);
         form.runStartUp();
         QVERIFY(form.meter().pollingStarted());
         QCoreApplication::processEvents();
@@ -633,7 +636,7 @@ private slots:
                             Header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
                                      "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
         TestServices boxes;
-        MainWindow form;
+        MainWindow form(settings);
         // The import is told by a notification (here: no notification service, so the
         // fallback), never by a box that would stand modal over the running session.
         QList<QPair<QString, QString>> notes;

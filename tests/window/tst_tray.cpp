@@ -123,6 +123,8 @@ void pointerAway() {
 class TestTray : public QObject {
     Q_OBJECT
 
+    Settings settings; // the record the program under test reads
+
     // The program's services: the boxes the real ones on the screen while `respond` says so,
     // else scripted.
     PlatformUi::Services desktop;
@@ -177,7 +179,7 @@ private slots:
         watcher.start(20);
         // The poll sees a link exactly while the test says the program is online, so that it
         // neither starts nor stops sessions behind the tests' backs.
-        form = std::make_unique<MainWindow>();
+        form = std::make_unique<MainWindow>(settings);
         form->meter().connection().setScriptedAnswer(
             [this] { return ConnectionSources::Answer(form->meter().connected()); });
         form->runStartUp();
@@ -326,7 +328,7 @@ private slots:
         QFETCH(int, showWhenOnline);
         QFETCH(bool, connected);
         QFETCH(bool, hidden);
-        Settings& s = SettingsFile::settings;
+        Settings& s = settings;
         s.MinimizeToTray = qint16(minimizeToTray);
         s.ShowWhenOnline = qint16(showWhenOnline);
         form->meter().setConnected(connected);
@@ -428,7 +430,8 @@ int trayChild(int argc, char** argv, const QString& dir) {
     QApplication::setQuitOnLastWindowClosed(false);
     Locations::SetProgramDirForTesting(dir);
     TestServices boxes;
-    MainWindow form;
+    Settings settings; // start-up reads the file into it
+    MainWindow form(settings);
     form.runStartUp();
     MeterFiles::StoreRunningBill(3.78);
     QSystemTrayIcon* icon = form.trayIcon().icon();

@@ -50,7 +50,8 @@ int secondStart(int argc, char** argv, const QString& dir) {
         std::fflush(stdout);
         return Platform::Answer::Ok;
     };
-    MainWindow form;
+    Settings settings; // start-up reads the file into it
+    MainWindow form(settings);
     form.runStartUp();
     return 3; // start-up went on: no copy was running
 }
@@ -59,6 +60,8 @@ int secondStart(int argc, char** argv, const QString& dir) {
 
 class TestWayland : public QObject {
     Q_OBJECT
+
+    Settings settings; // the record the program under test reads
 
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<TestServices> boxes;
@@ -71,7 +74,7 @@ private slots:
         dir->write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        form = std::make_unique<MainWindow>();
+        form = std::make_unique<MainWindow>(settings);
         form->runStartUp();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QVERIFY(boxes->shown.isEmpty());
@@ -98,8 +101,8 @@ private slots:
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
         QVERIFY(form->trayIcon().icon());
         QVERIFY(!form->trayIcon().reachable());
-        SettingsFile::settings.MinimizeToTray = 1;
-        SettingsFile::settings.ShowWhenOnline = 0;
+        settings.MinimizeToTray = 1;
+        settings.ShowWhenOnline = 0;
         if (how == u"button")
             form->on_btnSystray_clicked();
         else
