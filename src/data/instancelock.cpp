@@ -70,6 +70,8 @@ int openLock(int flags, QString* why, bool* missing = nullptr) {
 } // namespace
 
 bool AnotherInstanceRunning() {
+    // The lock is the process's: the open file description holding it stays open to the end,
+    // and asking again gives the first answer.
     static State state = State::NotTried;
     static QString problem;
     if (state == State::NotTried) {

@@ -9,11 +9,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,13 +59,10 @@ public:
         }
     }
 };
-QStyle* smallIndicatorStyle() {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new SmallIndicatorStyle;
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
+const QString IndicatorStyleName = QStringLiteral("indicatorStyle");
+// The indicator style of the dialog a control is in, which the dialog makes before its controls.
+QStyle* indicatorStyleOf(const QWidget* control) {
+    return control->window()->findChild<QStyle*>(IndicatorStyleName, Qt::FindDirectChildrenOnly);
 }
 
 // Names, places and gives its font to a new control; the geometry is in pixels, relative to
@@ -84,7 +79,7 @@ W* place(W* control, const char* name, int left, int top, int width, int height,
 // given width, so that no caption is cut off.
 template <class W>
 W* captioned(W* control, const char* name, int left, int top, int width, int height) {
-    control->setStyle(smallIndicatorStyle());
+    control->setStyle(indicatorStyleOf(control));
     place(control, name, left, top, width, height, smallFont());
     control->resize(std::max(width, control->sizeHint().width()), height);
     return control;
@@ -143,6 +138,10 @@ SettingsDialog::SettingsDialog(Settings& settings)
     setAttribute(Qt::WA_QuitOnClose, false); // closing it never ends the program
     Windowing::placeOnScreen(this, QRect(184, 250, 480, 214));
     setFixedSize(480, 214);
+    // The dialog's own; its controls take it as they are made and are deleted before it.
+    auto* indicators = new SmallIndicatorStyle;
+    indicators->setObjectName(IndicatorStyleName);
+    indicators->setParent(this);
 
     // Created in tab order, which Qt's focus chain follows.
     OKButton = button(this, "OKButton", "OK", 384, 180, 87, 25);
@@ -231,6 +230,11 @@ void SettingsDialog::connectHandlers() {
     // Esc works as Cancel.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CancelButton, &QPushButton::click);
+}
+
+SettingsDialog::~SettingsDialog() {
+    // The controls use the indicator style, a child made before them: they go first.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void SettingsDialog::loadControls() {

@@ -17,6 +17,7 @@ class SettingsDialog : public QWidget {
 public:
     // A dialog without owner that edits the given record; OpenWindows makes the program's one.
     explicit SettingsDialog(Settings& settings);
+    ~SettingsDialog() override;
     // Settings file into the record, record into the controls: each time it is made.
     void loadControls();
 
