@@ -206,7 +206,7 @@ int quoteSession(const QuoteCommand& command) {
 
 int showStatus(bool json) {
     try {
-        MeterStatus::Status status = MeterStatus::Read();
+        MeterStatus::Status status = MeterStatus::Read(Platform::services());
         // The running copy keeps where its session's count stands; the kernel's counters of
         // that link give the bytes to this moment, without asking the running copy.
         if (status.session) {

@@ -75,7 +75,7 @@ double Status::total() const {
     return QString::number(storedTotal + bill, 'g', 15).toDouble();
 }
 
-Status Read() {
+Status Read(Platform::Services& services) {
     Status s;
     const Settings settings = currentSettings();
     s.currencySymbol = settings.CurrencySymbol;
@@ -96,7 +96,7 @@ Status Read() {
     }
     if (s.session) {
         if (const std::optional<QDateTime> start = runningSessionStart()) {
-            const qint64 seconds = start->secsTo(Platform::Now());
+            const qint64 seconds = start->secsTo(services.now());
             if (seconds >= 0)
                 s.secondsOnline = seconds;
         }

@@ -6,6 +6,10 @@
 #include <QString>
 #include <optional>
 
+namespace Platform {
+class Services;
+}
+
 namespace MeterStatus {
 
 struct Status {
@@ -30,8 +34,9 @@ struct Status {
     double total() const;
 };
 
-// Reads the status. Throws Platform::RuntimeError when a file that is there cannot be read.
-Status Read();
+// Reads the status, the time online by the services' clock. Throws Platform::RuntimeError when
+// a file that is there cannot be read.
+Status Read(Platform::Services& services);
 
 // The format of the JSON objects below; it grows by one at every change that could break a
 // reader of them.

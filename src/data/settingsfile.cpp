@@ -361,10 +361,10 @@ QString LoadSettings(Settings& record) {
         .arg(path, listed.join(QLatin1Char('\n')));
 }
 
-void ShowLoadWarning(const QString& warning) {
+void ShowLoadWarning(Platform::Services& services, const QString& warning) {
     if (!warning.isEmpty())
-        Platform::MsgBox(warning, Platform::Buttons::Ok, Platform::Icon::Exclamation,
-                         QStringLiteral("Tolvaro"));
+        services.messageBox(warning, QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
+                            Platform::Icon::Exclamation);
 }
 
 void SaveSettings(const Settings& record) {

@@ -6,6 +6,10 @@
 #include <QtGlobal>
 #include <optional>
 
+namespace Platform {
+class Services;
+}
+
 // The record is owned by the program (and by each test) and passed by reference to whoever
 // reads it; its fields are read at the moment of use, so that a change applies at once.
 struct Settings {
@@ -39,8 +43,8 @@ QString SettingsPath();
 // their values, and the file is left as it is; the returned warning names the file, each damaged
 // line and what was expected (empty when nothing was damaged), for the caller to show.
 QString LoadSettings(Settings& record);
-// Shows a warning of LoadSettings in its message box; nothing when it is empty.
-void ShowLoadWarning(const QString& warning);
+// Shows a warning of LoadSettings in the services' message box; nothing when it is empty.
+void ShowLoadWarning(Platform::Services& services, const QString& warning);
 // Writes the record, twelve lines, atomically. Throws Platform::RuntimeError when the file
 // cannot be written; the old file then stays as it was.
 void SaveSettings(const Settings& record);

@@ -244,7 +244,7 @@ void SettingsDialog::loadControls() {
 
 void SettingsDialog::loadSettingsReporting() {
     try {
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(record));
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(record));
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The settings file could not be read:\n%1\n\nThe dialog shows the "
                             "settings in use.")

@@ -52,8 +52,9 @@ const QString notNow = QStringLiteral("not-now");
 
 } // namespace
 
-BudgetWatch::BudgetWatch(History::Store& s, Notifier& n, const Settings& settings, QObject* parent)
-    : QObject(parent), store(s), notifier(n), record(settings) {
+BudgetWatch::BudgetWatch(History::Store& s, Notifier& n, const Settings& settings,
+                         Platform::Services& services, QObject* parent)
+    : QObject(parent), store(s), notifier(n), record(settings), platform(services) {
     hangUpTimer.setSingleShot(true);
     hangUpTimer.setInterval(HangUpNoticeMs);
     connect(&hangUpTimer, &QTimer::timeout, this, &BudgetWatch::hangUpNow);
@@ -84,11 +85,11 @@ History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 ru
 }
 
 void BudgetWatch::check(const History::SessionRecord& running) {
-    const HistoryOptions::Options o = HistoryOptions::Load();
+    const HistoryOptions::Options o = HistoryOptions::Load(platform);
     if (!o.moneyBudget && !o.hoursBudget)
         return; // no budget: nothing to add up
     const History::Period period =
-        History::BillingPeriodOf(Platform::Now().date(), o.periodStartDay);
+        History::BillingPeriodOf(platform.now().date(), o.periodStartDay);
     History::Totals used = finishedIn(period, running.id);
     used += History::ShareIn(running, period);
     const std::optional<double> share = Budget::UsedShare(used, o);

@@ -33,9 +33,10 @@ bool HangUp(const QString& activeConnection);
 class BudgetWatch : public QObject {
     Q_OBJECT
 public:
-    // The warnings name money in the currency of the settings record.
+    // The warnings name money in the currency of the settings record; the services give the
+    // date and read the options.
     BudgetWatch(History::Store& store, Notifier& notifier, const Settings& settings,
-                QObject* parent = nullptr);
+                Platform::Services& services, QObject* parent = nullptr);
 
     static constexpr int HangUpNoticeMs = 60000;
 
@@ -68,6 +69,7 @@ private:
     History::Store& store;
     Notifier& notifier;
     const Settings& record;
+    Platform::Services& platform;
     QString activeConnection;
     QTimer hangUpTimer;
     uint hangUpNotice = 0;

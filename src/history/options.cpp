@@ -148,7 +148,7 @@ ParseResult ParseFile(const QString& path) {
     return result;
 }
 
-Options Load() {
+Options Load(Platform::Services& services) {
     // Asked at every tick of a session: the file is read again only when it has changed.
     static QString lastPath;
     static std::optional<FileStamp> lastStamp;
@@ -160,12 +160,12 @@ Options Load() {
         return last.options;
     ParseResult parsed = ParseFile(path);
     if (!parsed.problems.isEmpty() && parsed.problems != last.problems) {
-        Platform::MsgBox(
+        services.messageBox(
             QStringLiteral("The options file %1 is damaged:\n%2\n\nThose options have been set "
                            "to their starting values. The file will be rewritten when you "
                            "change an option in the History window.")
                 .arg(path, parsed.problems.join(QLatin1Char('\n'))),
-            Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Tolvaro"));
+            QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Exclamation);
     }
     last = std::move(parsed);
     lastStamp = stamp;

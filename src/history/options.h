@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <optional>
 
+namespace Platform {
+class Services;
+}
+
 namespace HistoryOptions {
 
 struct Options {
@@ -28,10 +32,10 @@ struct Options {
 QString OptionsPath();
 
 // The options in the file; a missing file gives the defaults. A damaged file is reported in
-// one message box naming the file and each damaged key (once for the same damage, since the
-// options are read at every tick); damaged keys take their defaults, the file is left as it
-// is until the options are saved.
-Options Load();
+// one message box of the services naming the file and each damaged key (once for the same damage,
+// since the options are read at every tick); damaged keys take their defaults, the file is left as
+// it is until the options are saved.
+Options Load(Platform::Services& services);
 // Writes the file atomically. Throws Platform::RuntimeError when it cannot be written.
 void Save(const Options& options);
 

@@ -384,7 +384,7 @@ QWidget* HistoryWindow::createBudgetTab() {
 }
 
 void HistoryWindow::loadOptions() {
-    const HistoryOptions::Options o = HistoryOptions::Load();
+    const HistoryOptions::Options o = HistoryOptions::Load(Platform::services());
     periodStartDay->setValue(o.periodStartDay);
     moneyBudgetSet->setChecked(o.moneyBudget.has_value());
     moneyBudget->setValue(o.moneyBudget.value_or(100));
@@ -402,7 +402,7 @@ void HistoryWindow::loadOptions() {
 
 void HistoryWindow::saveOptionsClicked() {
     // What the Tariffs window keeps in the same file (which connections to meter) stays.
-    HistoryOptions::Options o = HistoryOptions::Load();
+    HistoryOptions::Options o = HistoryOptions::Load(Platform::services());
     o.moneyBudget.reset();
     o.hoursBudget.reset();
     o.volumeBudget.reset();
@@ -504,7 +504,7 @@ HistoryWindow::Sums HistoryWindow::monthSums(int month) {
 void HistoryWindow::showMonth(const QDate& day) {
     first = QDate(day.year(), day.month(), 1);
     monthLabel->setText(QLocale().toString(first, QStringLiteral("MMMM yyyy")));
-    shownStartDay = HistoryOptions::Load().periodStartDay;
+    shownStartDay = HistoryOptions::Load(Platform::services()).periodStartDay;
     // The month's sessions alone are read; every sum is the database's.
     const History::Period month = History::MonthOf(first);
     std::vector<History::SessionRecord> sessions =
@@ -647,7 +647,7 @@ void HistoryWindow::showCharts() {
     chartsShown = true;
     if (!dayChart)
         return; // no chart module
-    const HistoryOptions::Options o = HistoryOptions::Load();
+    const HistoryOptions::Options o = HistoryOptions::Load(Platform::services());
     QStringList days;
     std::vector<double> dayCosts, dayData;
     for (QDate d = first; d < first.addMonths(1); d = d.addDays(1)) {
@@ -689,7 +689,7 @@ void HistoryWindow::showCharts() {
 }
 
 void HistoryWindow::showEstimate() {
-    const HistoryOptions::Options o = HistoryOptions::Load();
+    const HistoryOptions::Options o = HistoryOptions::Load(Platform::services());
     const QDateTime now = Platform::Now();
     const History::Period period = History::BillingPeriodOf(now.date(), o.periodStartDay);
     const Sums soFar = sumsIn({period.start, History::SoFarEnd(period, now)});

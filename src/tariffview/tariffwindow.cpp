@@ -245,7 +245,7 @@ QGroupBox* TariffWindow::createMeteredGroup() {
     meteredProblem = named(new QLabel, "meteredProblem");
     meteredProblem->setWordWrap(true);
     meteredProblem->hide();
-    const HistoryOptions::Options o = HistoryOptions::Load();
+    const HistoryOptions::Options o = HistoryOptions::Load(Platform::services());
     meterMeteredConnections->setChecked(o.meterMeteredConnections);
     meteredNames->setText(o.meteredNames.join(QStringLiteral(", ")));
     connect(meterMeteredConnections, &QCheckBox::toggled, this, &TariffWindow::saveMetered);
@@ -261,7 +261,7 @@ QGroupBox* TariffWindow::createMeteredGroup() {
 }
 
 void TariffWindow::saveMetered() {
-    HistoryOptions::Options o = HistoryOptions::Load();
+    HistoryOptions::Options o = HistoryOptions::Load(Platform::services());
     QStringList names;
     for (const QString& name : meteredNames->text().split(u',', Qt::SkipEmptyParts))
         if (!name.trimmed().isEmpty())

@@ -197,7 +197,7 @@ QFont totalFont() {
 
 MainWindow::MainWindow(Settings& record, QWidget* parent)
     : QWidget(parent), settings(record), engine(new Meter(settings, Platform::services(), this)),
-      sessions(new SessionHistory(*engine, this)) {
+      sessions(new SessionHistory(*engine, Platform::services(), this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(engine->caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -135,7 +135,7 @@ void MainWindow::runStartUp() {
                    Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Done"));
         }
         show();
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(settings));
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("Tolvaro cannot start, because a file in its program directory "
                               "cannot be used:\n") +

@@ -621,7 +621,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(dir.file(name)).constData(), 0644), 0);
         QElapsedTimer clock;
         clock.start();
-        const MeterStatus::Status status = MeterStatus::Read();
+        const MeterStatus::Status status = MeterStatus::Read(Platform::services());
         QVERIFY(clock.elapsed() < 1000);
         QCOMPARE(status.storedTotal, 25.2);
         QVERIFY(status.session);
@@ -655,7 +655,7 @@ private slots:
         std::optional<HeldLock> lock;
         if (running)
             lock.emplace(dir);
-        const MeterStatus::Status status = MeterStatus::Read();
+        const MeterStatus::Status status = MeterStatus::Read(Platform::services());
         QCOMPARE(status.total(), total);
         const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
         QCOMPARE(json[QStringLiteral("total")].toDouble(), total);
@@ -692,8 +692,8 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
         QElapsedTimer clock;
         clock.start();
-        const QString text =
-            expectError(Platform::PathFileAccessError, [] { MeterStatus::Read(); });
+        const QString text = expectError(Platform::PathFileAccessError,
+                                         [] { MeterStatus::Read(Platform::services()); });
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY2(text.contains(lock) && text.contains(reason), qPrintable(text));
         QVERIFY(!QFileInfo::exists(dir.file("nowhere")));
@@ -728,7 +728,7 @@ private slots:
             store.add(open);
         }
         const HeldLock lock(dir);
-        const MeterStatus::Status status = MeterStatus::Read();
+        const MeterStatus::Status status = MeterStatus::Read(Platform::services());
         QVERIFY(status.session);
         QCOMPARE(status.secondsOnline.value_or(-1), seconds);
     }

@@ -99,7 +99,7 @@ private slots:
         dir->write(Ini, DefaultIni);
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        ShowLoadWarning(LoadSettings(settings));
+        ShowLoadWarning(Platform::services(), LoadSettings(settings));
     }
     void cleanup() {
         MeterFiles::SetWriteFailureForTesting(false);
@@ -369,7 +369,7 @@ private slots:
         QFETCH(int, warnings);
         QFETCH(bool, ticked);
         dir->write(Ini, iniWithResetLogs(saved));
-        ShowLoadWarning(LoadSettings(settings));
+        ShowLoadWarning(Platform::services(), LoadSettings(settings));
         for (int answer : answers)
             boxes->answer(Platform::Answer(answer));
         SettingsDialog* d = openDialog();
@@ -410,7 +410,7 @@ private slots:
         QFETCH(bool, enterKey);
         QFETCH(QString, focus);
         dir->write(Ini, DefaultIni + "13th line that is not read\r\n");
-        ShowLoadWarning(LoadSettings(settings));
+        ShowLoadWarning(Platform::services(), LoadSettings(settings));
         setOld(dir->file(Ini));
         SettingsDialog* d = openDialog();
         if (enterKey)

@@ -106,7 +106,7 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(settings));
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
     }
     void cleanup() {
         delete windows.settings();

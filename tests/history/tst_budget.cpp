@@ -173,7 +173,7 @@ private slots:
         store.add(session(at(2, 27, 9), 3000, 9)); // the period before
         Notifier notifier;
         notifier.setFallback(trayBalloon());
-        BudgetWatch watch(store, notifier, settings);
+        BudgetWatch watch(store, notifier, settings, Platform::services());
         QSignalSpy warned(&watch, &BudgetWatch::warned);
 
         SessionRecord running = openRow(store, now, 0);
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(warned[0][0].toInt(), 80);
         QCOMPARE(warned[1][0].toInt(), 100);
         // A restart in the same period remembers what was said.
-        BudgetWatch again(store, notifier, settings);
+        BudgetWatch again(store, notifier, settings, Platform::services());
         again.check(running);
         QTRY_COMPARE(summaries(daemon),
                      (QStringList{"80 % of the budget used", "The budget is spent"}));
@@ -213,7 +213,7 @@ private slots:
         store.add(session(at(3, 10, 9), 3000, 7)); // before the 15th: the period before
         Notifier notifier;
         notifier.setFallback(trayBalloon());
-        BudgetWatch watch(store, notifier, settings);
+        BudgetWatch watch(store, notifier, settings, Platform::services());
         QSignalSpy warned(&watch, &BudgetWatch::warned);
         SessionRecord running = openRow(store, now, 7.9);
         watch.check(running);
@@ -258,7 +258,7 @@ private slots:
         Store store;
         Notifier notifier;
         notifier.setFallback(trayBalloon());
-        BudgetWatch watch(store, notifier, settings);
+        BudgetWatch watch(store, notifier, settings, Platform::services());
         watch.setHangUpNoticeMs(500);
         QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
         SessionRecord running = openRow(store, now, 10);
@@ -323,7 +323,7 @@ private slots:
         HistoryOptions::Save(o);
         TestServices boxes;
         Meter meter(settings);
-        SessionHistory history(meter);
+        SessionHistory history(meter, Platform::services());
         QVERIFY(history.store());
         meter.startPolling();
         meter.toggleQuickStart(); // a quick start, and the same again ends it

@@ -248,7 +248,7 @@ int childMain(int argc, char** argv) {
     Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     Settings settings;
     Meter meter(settings);
-    SessionHistory history(meter);
+    SessionHistory history(meter, Platform::services());
     arm(Fault::Kill, qEnvironmentVariableIntValue("TOLVARO_KILL_AT"));
     return history.store() ? 3 : 2; // 3: the write never came
 }
@@ -291,7 +291,7 @@ private slots:
                      child.readAllStandardError().constData());
 
             Meter meter(settings);
-            SessionHistory history(meter);
+            SessionHistory history(meter, Platform::services());
             History::Store* store = history.store();
             QVERIFY2(store, qPrintable(QStringLiteral("killed at write %1").arg(at)));
             agreesWithTheLog(*store, dir, 10.08);
@@ -323,7 +323,7 @@ private slots:
             TestServices boxes;
             {
                 Meter meter(settings);
-                SessionHistory history(meter);
+                SessionHistory history(meter, Platform::services());
                 QVERIFY(history.store()); // made before the faults: they hit its use
                 arm(Fault(fault), at);
                 session(boxes, 1, 2.52);
@@ -345,7 +345,7 @@ private slots:
                 QVERIFY2(!boxes.shown[0].text.contains("Repair"), qPrintable(boxes.shown[0].text));
             }
             Meter meter(settings);
-            SessionHistory history(meter);
+            SessionHistory history(meter, Platform::services());
             agreesWithTheLog(*history.store(), dir, 5.04);
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(where + QStringLiteral(", reopened")));
         }
@@ -360,7 +360,7 @@ private slots:
         dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
         TestServices boxes;
         Meter meter(settings);
-        SessionHistory history(meter);
+        SessionHistory history(meter, Platform::services());
         QVERIFY(history.store());
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");

@@ -365,7 +365,8 @@ private slots:
         QVERIFY(control<QDoubleSpinBox>(again, "hoursBudget")->isEnabled());
         QVERIFY(!control<QDoubleSpinBox>(again, "moneyBudget")->isEnabled());
         QCOMPARE(control<QDoubleSpinBox>(again, "volumeBudget")->value(), 2.5);
-        QCOMPARE(HistoryOptions::Load(), expected); // the file reads back as written
+        QCOMPARE(HistoryOptions::Load(Platform::services()),
+                 expected); // the file reads back as written
     }
 
     // The export writes the whole history where the chooser says; no choice writes nothing;
@@ -553,7 +554,7 @@ private slots:
                  QStringLiteral("Rs. 57.96"));
         control<QCheckBox>(w, "moneyBudgetSet")->setChecked(true);
         QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
-        QVERIFY(HistoryOptions::Load().moneyBudget.has_value());
+        QVERIFY(HistoryOptions::Load(Platform::services()).moneyBudget.has_value());
         const QString chosen = f.program.file("out.csv");
         w.setFileChooser([&](QWidget*) { return chosen; });
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);

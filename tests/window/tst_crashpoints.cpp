@@ -121,7 +121,7 @@ int childMain(int argc, char** argv) {
     addWitnessStep();
     Settings settings;
     Meter meter(settings);
-    SessionHistory history(meter);
+    SessionHistory history(meter, Platform::services());
     MeterFiles::SetStepHookForTesting([&](const QString& step, bool done) {
         if (step == target && done == afterIt)
             ::_exit(Killed); // as a kill: no destructor, no flush

@@ -34,7 +34,7 @@ struct LoadedProgram {
     explicit LoadedProgram(Settings& settings) {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(settings));
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
     }
 };
 
@@ -539,7 +539,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(settings));
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
         MainWindow form(settings);
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
@@ -561,7 +561,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(settings));
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
         MainWindow form(settings);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -606,7 +606,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles("10\r\n");
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(settings));
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
         MainWindow form(settings);
         form.show();
         form.trayIcon().add(form.windowIcon());
@@ -657,7 +657,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings(settings));
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
         MainWindow form(settings);
         showActive(form);
         QTest::keyClick(&form, Qt::Key_Escape);
