@@ -2,8 +2,10 @@
 // quick start; stopped, or cut short and completed at the next start-up with the crash
 // question's outcome. And the database itself: reopening, WAL, the schema's version.
 #include "data/settingsfile.h"
+#include "engine/meter.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
+#include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/historysample.h"
 #include "support/testsupport.h"
@@ -128,6 +130,33 @@ private slots:
         QCOMPARE(orphan.bill, 0.0);
         QCOMPARE(orphan.seconds, 190.0);
         QCOMPARE(store.openSession()->key, QStringLiteral("b"));
+    }
+
+    // The history of a meter keeps the meter's record and the services it is handed, not
+    // whichever services are installed: the row has the record's currency and ends at the
+    // handed clock's time.
+    void historyFollowsItsMetersRecordAndServices() {
+        program->writeMeterFiles();
+        settings.CurrencySymbol = QStringLiteral("EUR");
+        const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
+        QDateTime now = start;
+        TestServices handed;
+        handed.wallClock = [&] { return now; };
+        TestServices installed; // made last, so the one the shorthands would read
+        installed.wallClock = [] { return QDateTime(QDate(2030, 6, 1), QTime(12, 0)); };
+        Meter meter(settings, handed);
+        SessionHistory history(meter, handed);
+        QVERIFY(history.store());
+        meter.toggleQuickStart();
+        now = start.addSecs(60);
+        meter.toggleQuickStart();
+        std::vector<SessionRecord> rows;
+        history.store()->forEach([&](const SessionRecord& row) { rows.push_back(row); });
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].start(), start);
+        QCOMPARE(rows[0].end(), start.addSecs(60));
+        QCOMPARE(rows[0].symbol, QStringLiteral("EUR"));
+        QVERIFY(installed.shown.isEmpty() && handed.shown.isEmpty());
     }
 
     // A completion that runs again (a replay after a kill) leaves the first one standing.
