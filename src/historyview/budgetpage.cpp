@@ -1,8 +1,8 @@
 #include "historyview/budgetpage.h"
 
 #include "history/options.h"
-#include "historyview/named.h"
 #include "platform/platform.h"
+#include "platform/windowbasics.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+
+using Windowing::named;
 
 BudgetPage::BudgetPage(QWidget* parent) : QWidget(parent) {
     QFormLayout* form = createBudgetForm();

@@ -3,14 +3,16 @@
 #include "chart/costchart.h"
 #include "history/options.h"
 #include "historyview/chartmodule.h"
-#include "historyview/named.h"
 #include "historyview/shownmonth.h"
 #include "platform/platform.h"
+#include "platform/windowbasics.h"
 #include "platform/windowing.h"
 
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
+
+using Windowing::named;
 
 namespace {
 

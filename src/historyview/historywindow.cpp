@@ -6,9 +6,9 @@
 #include "history/options.h"
 #include "historyview/budgetpage.h"
 #include "historyview/chartpage.h"
-#include "historyview/named.h"
 #include "historyview/sessionspage.h"
 #include "platform/platform.h"
+#include "platform/windowbasics.h"
 #include "platform/windowing.h"
 
 #include <QFileDialog>
@@ -20,6 +20,8 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+using Windowing::named;
 
 namespace {
 

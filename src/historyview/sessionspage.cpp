@@ -1,14 +1,16 @@
 #include "historyview/sessionspage.h"
 
 #include "history/budget.h"
-#include "historyview/named.h"
 #include "historyview/shownmonth.h"
+#include "platform/windowbasics.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+using Windowing::named;
 
 SessionsPage::SessionsPage(ShownMonth& s, QWidget* parent) : QWidget(parent), shown(s) {
     sorted = new QSortFilterProxyModel(this);

@@ -2,8 +2,8 @@
 
 #include "history/budget.h"
 #include "history/options.h"
-#include "historyview/named.h"
 #include "platform/platform.h"
+#include "platform/windowbasics.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include <map>
+
+using Windowing::named;
 
 namespace {
 

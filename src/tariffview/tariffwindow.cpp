@@ -4,6 +4,7 @@
 #include "engine/rulesetpricer.h"
 #include "engine/rulesettable.h"
 #include "platform/platform.h"
+#include "platform/windowbasics.h"
 #include "platform/windowing.h"
 #include "tariffview/billchart.h"
 
@@ -31,20 +32,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using Windowing::named;
+
 namespace {
 
 const QString SettingsTariff = QStringLiteral("The Settings dialog's tariff");
 const QString DefaultTariff = QStringLiteral("The default tariff");
 constexpr int ChartMinutes = 120;
-
-// A control with its object name and, where its own text does not say what it is, the name a
-// screen reader says for it.
-template <class W> W* named(W* widget, const char* name, const QString& accessible = {}) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (!accessible.isEmpty())
-        widget->setAccessibleName(accessible);
-    return widget;
-}
 
 QString listedText(const TariffChoice::Listed& listed) {
     return listed.read.ok()
