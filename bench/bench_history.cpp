@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 10; ++run) {
         QElapsedTimer t;
         t.start();
-        HistoryWindow* window = windows.showHistory(store, settings);
+        HistoryWindow* window = windows.showHistory(store, settings, form.history().options());
         settle();
         open.add(ms(t));
         if (run == 0)

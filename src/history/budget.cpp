@@ -53,8 +53,10 @@ const QString notNow = QStringLiteral("not-now");
 } // namespace
 
 BudgetWatch::BudgetWatch(History::Store& s, Notifier& n, const Settings& settings,
-                         Platform::Services& services, QObject* parent)
-    : QObject(parent), store(s), notifier(n), record(settings), platform(services) {
+                         HistoryOptions::Reader& optionsFile, Platform::Services& services,
+                         QObject* parent)
+    : QObject(parent), store(s), notifier(n), record(settings), options(optionsFile),
+      platform(services) {
     hangUpTimer.setSingleShot(true);
     hangUpTimer.setInterval(HangUpNoticeMs);
     connect(&hangUpTimer, &QTimer::timeout, this, &BudgetWatch::hangUpNow);
@@ -85,7 +87,7 @@ History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 ru
 }
 
 void BudgetWatch::check(const History::SessionRecord& running) {
-    const HistoryOptions::Options o = HistoryOptions::Load(platform);
+    const HistoryOptions::Options o = options.load();
     if (!o.moneyBudget && !o.hoursBudget)
         return; // no budget: nothing to add up
     const History::Period period =

@@ -33,10 +33,11 @@ bool HangUp(const QString& activeConnection);
 class BudgetWatch : public QObject {
     Q_OBJECT
 public:
-    // The warnings name money in the currency of the settings record; the services give the
-    // date and read the options.
+    // The warnings name money in the currency of the settings record; the budget is read from
+    // the options; the services give the date.
     BudgetWatch(History::Store& store, Notifier& notifier, const Settings& settings,
-                Platform::Services& services, QObject* parent = nullptr);
+                HistoryOptions::Reader& options, Platform::Services& services,
+                QObject* parent = nullptr);
 
     static constexpr int HangUpNoticeMs = 60000;
 
@@ -69,6 +70,7 @@ private:
     History::Store& store;
     Notifier& notifier;
     const Settings& record;
+    HistoryOptions::Reader& options;
     Platform::Services& platform;
     QString activeConnection;
     QTimer hangUpTimer;

@@ -62,7 +62,7 @@ SessionHistory::SessionHistory(Meter& m, Platform::Services& services, QObject* 
         if (!history)
             return 0;
         const History::Period period =
-            History::BillingPeriodOf(start.date(), HistoryOptions::Load(platform).periodStartDay);
+            History::BillingPeriodOf(start.date(), optionsFile.load().periodStartDay);
         const History::Totals used =
             history->totalsIn(period.start.toSecsSinceEpoch(), start.toSecsSinceEpoch());
         return qint64(std::llround(used.received + used.sent));
@@ -75,7 +75,7 @@ SessionHistory::SessionHistory(Meter& m, Platform::Services& services, QObject* 
 void SessionHistory::applyOptions() {
     if (!QFileInfo::exists(HistoryOptions::OptionsPath()))
         return; // the defaults, as the meter has them
-    const HistoryOptions::Options o = HistoryOptions::Load(platform);
+    const HistoryOptions::Options o = optionsFile.load();
     meter.connection().setMeteredConnections(o.meterMeteredConnections, o.meteredNames);
     // A budget by volume is checked at every tick, and needs the bytes as of that tick.
     meter.setByteReadingInterval(o.volumeBudget ? 1 : Meter::DefaultByteReadingInterval);
@@ -102,7 +102,8 @@ History::Store* SessionHistory::store() {
             rows = std::make_unique<History::Recorder>(*db, meter.settings());
             rememberLastAlive();
             rows->setLastAlive(lastAlive);
-            watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), platform);
+            watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile,
+                                                  platform);
             problem.clear();
         });
     } else if (behind) {
@@ -270,6 +271,6 @@ void SessionHistory::stopped(const Meter::Session& session) {
     if (!watch)
         return;
     guarded([this] { watch->sessionStopped(); });
-    if (HistoryOptions::Load(platform).notifyAtSessionEnd)
+    if (optionsFile.load().notifyAtSessionEnd)
         notices.notify(sessionEndText(session, meter.settings()), QString());
 }

@@ -30,6 +30,8 @@ class SessionHistory : public QObject {
 public:
     // Where the history's notices go.
     Notifier& notifier() { return notices; }
+    // The options file, as every reader of the options follows it.
+    HistoryOptions::Reader& options() { return optionsFile; }
     // The history of the meter's sessions; the services give its clock and message boxes.
     SessionHistory(Meter& meter, Platform::Services& services, QObject* parent = nullptr);
     ~SessionHistory() override;
@@ -69,6 +71,7 @@ private:
 
     Meter& meter;
     Platform::Services& platform;
+    HistoryOptions::Reader optionsFile{platform};
     Notifier notices;
     std::unique_ptr<History::Store> db;
     std::unique_ptr<History::Recorder> rows;

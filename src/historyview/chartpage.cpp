@@ -54,7 +54,7 @@ void ChartPage::showCharts() {
     drawn = true;
     if (!dayChart)
         return; // no chart module
-    const HistoryOptions::Options o = HistoryOptions::Load(Platform::services());
+    const HistoryOptions::Options o = shown.options().load();
     showDays(o);
     showMonths(o);
 }

@@ -24,12 +24,17 @@ struct Settings;
 namespace History {
 class Store;
 }
+namespace HistoryOptions {
+class Reader;
+}
 
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
-    // An empty sum is shown in the currency of the settings record.
-    HistoryWindow(History::Store& store, const Settings& settings, QWidget* parent = nullptr);
+    // An empty sum is shown in the currency of the settings record; the billing period and the
+    // budget are read from the options.
+    HistoryWindow(History::Store& store, const Settings& settings, HistoryOptions::Reader& options,
+                  QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
     enum Tab { SessionsTab, TotalsTab, ChartTab, BudgetTab };

@@ -183,7 +183,7 @@ void TotalsPage::setTotalsRow(int row, const QString& name, const ShownMonth::Su
 }
 
 void TotalsPage::showEstimate() {
-    const HistoryOptions::Options o = HistoryOptions::Load(Platform::services());
+    const HistoryOptions::Options o = shown.options().load();
     const QDateTime now = Platform::Now();
     const History::Period period = History::BillingPeriodOf(now.date(), o.periodStartDay);
     const ShownMonth::Sums soFar = shown.sumsIn({period.start, History::SoFarEnd(period, now)});

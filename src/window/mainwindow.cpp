@@ -375,7 +375,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::on_mPopHistory_triggered() {
     Platform::Guard([this] {
         if (History::Store* store = sessions->store()) {
-            HistoryWindow* window = windows.showHistory(*store, settings);
+            HistoryWindow* window = windows.showHistory(*store, settings, sessions->options());
             connect(window, &HistoryWindow::tariffsRequested, this,
                     &MainWindow::on_mPopTariffs_triggered, Qt::UniqueConnection);
             connect(window, &HistoryWindow::optionsSaved, sessions, &SessionHistory::applyOptions,
@@ -390,7 +390,7 @@ void MainWindow::on_mPopHistory_triggered() {
 void MainWindow::on_mPopTariffs_triggered() {
     Platform::Guard([this] {
         if (!tariffs) {
-            tariffs = new TariffWindow;
+            tariffs = new TariffWindow(sessions->options());
             tariffs->setAttribute(Qt::WA_DeleteOnClose);
             tariffs->setAttribute(Qt::WA_QuitOnClose, false);
             tariffs->setSettingsCurrency(settings.CurrencySymbol, settings.CurrencySuffix);

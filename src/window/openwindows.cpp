@@ -51,9 +51,10 @@ AboutBox* OpenWindows::showAbout(QWidget* owner) {
     return aboutBox;
 }
 
-HistoryWindow* OpenWindows::showHistory(History::Store& store, const Settings& settings) {
+HistoryWindow* OpenWindows::showHistory(History::Store& store, const Settings& settings,
+                                        HistoryOptions::Reader& options) {
     if (!historyWindow) {
-        historyWindow = new HistoryWindow(store, settings);
+        historyWindow = new HistoryWindow(store, settings, options);
         historyWindow->setAttribute(Qt::WA_DeleteOnClose);
     } else {
         historyWindow->refresh(); // sessions may have been added since it was opened

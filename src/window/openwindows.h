@@ -13,6 +13,9 @@ struct Settings;
 namespace History {
 class Store;
 }
+namespace HistoryOptions {
+class Reader;
+}
 
 class OpenWindows {
 public:
@@ -34,7 +37,8 @@ public:
 
     // Shows the History window, made on the month of today when it does not exist and brought
     // to the front when it does.
-    HistoryWindow* showHistory(History::Store& store, const Settings& settings);
+    HistoryWindow* showHistory(History::Store& store, const Settings& settings,
+                               HistoryOptions::Reader& options);
     HistoryWindow* history() const;
 
 private:

@@ -3,6 +3,7 @@
 // pictures of the windows under a dark colour scheme, for a person to look at.
 #include "about/aboutbox.h"
 #include "dialog/settingsdialog.h"
+#include "history/options.h"
 #include "historyview/historywindow.h"
 #include "support/historysample.h"
 #include "support/uisupport.h"
@@ -68,7 +69,8 @@ int expected(int stated, int size, int before, int after, int areaStart, int are
 class TestDesktop : public QObject {
     Q_OBJECT
 
-    Settings settings; // the record the program under test reads
+    Settings settings;                                    // the record the program under test reads
+    HistoryOptions::Reader options{Platform::services()}; // the program's, which the windows read
 
     OpenWindows windows;
 
@@ -150,7 +152,7 @@ private slots:
         } else if (window == u"frmAbout") {
             shown = windows.showAbout();
         } else {
-            shown = windows.showHistory(*history, settings);
+            shown = windows.showHistory(*history, settings, options);
         }
         waitFramed(shown);
         const QRect area = shown->screen()->availableGeometry();
@@ -270,7 +272,7 @@ private slots:
         windows.about()->close();
 
         // Opened beside the main window, whose frame stands in for its own until it is framed.
-        HistoryWindow* shown = windows.showHistory(*history, settings);
+        HistoryWindow* shown = windows.showHistory(*history, settings, options);
         waitFramed(shown);
         QVERIFY(shown->screen()->availableGeometry().contains(frameGeometry(shown)));
         picture(QStringLiteral("history-dark-scale2"), shown);

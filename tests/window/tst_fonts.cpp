@@ -5,6 +5,7 @@
 #include "about/aboutbox.h"
 #include "dialog/settingsdialog.h"
 #include "history/historystore.h"
+#include "history/options.h"
 #include "historyview/historywindow.h"
 #include "platform/platformui.h"
 #include "platform/windowing.h"
@@ -27,7 +28,8 @@
 namespace {
 
 // Every window, made afresh in the current style and font, on the given settings record.
-std::vector<std::unique_ptr<QWidget>> makeWindows(History::Store& history, Settings& settings) {
+std::vector<std::unique_ptr<QWidget>> makeWindows(History::Store& history, Settings& settings,
+                                                  HistoryOptions::Reader& options) {
     std::vector<std::unique_ptr<QWidget>> windows;
     auto dialog = std::make_unique<SettingsDialog>(settings);
     dialog->loadControls();
@@ -36,7 +38,7 @@ std::vector<std::unique_ptr<QWidget>> makeWindows(History::Store& history, Setti
     windows.emplace_back(std::make_unique<AboutBox>());
     auto& form = windows.emplace_back(std::make_unique<MainWindow>(settings));
     form->show(); // the main window sets its fonts as it shows
-    windows.emplace_back(std::make_unique<HistoryWindow>(history, settings));
+    windows.emplace_back(std::make_unique<HistoryWindow>(history, settings, options));
     return windows;
 }
 
@@ -67,7 +69,8 @@ QString textOf(const QWidget* w) {
 class TestFonts : public QObject {
     Q_OBJECT
 
-    Settings settings; // the record the windows read
+    Settings settings;                                    // the record the windows read
+    HistoryOptions::Reader options{Platform::services()}; // the program's, which the windows read
 
     QString fonts = qEnvironmentVariable("TOLVARO_FONTS", QStringLiteral("all"));
     std::unique_ptr<TempProgramDir> dir;
@@ -107,7 +110,7 @@ private slots:
     void namedFontsFallBack() {
         QFETCH(QString, named);
         QFETCH(QString, shown);
-        const auto windows = makeWindows(*history, settings);
+        const auto windows = makeWindows(*history, settings, options);
         bool seen = false;
         for (const auto& window : windows)
             for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -160,7 +163,7 @@ private slots:
         large.setPointSizeF(points);
         QApplication::setFont(large);
         QApplication::setStyle(style);
-        const auto windows = makeWindows(*history, settings);
+        const auto windows = makeWindows(*history, settings, options);
         QStringList problems;
         for (const auto& window : windows)
             for (QPushButton* button : window->findChildren<QPushButton*>())
