@@ -319,7 +319,10 @@ void MainWindow::connectMeter() {
     });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The Tariffs window reads the history's options, which go with this window.
+    delete tariffs.data();
+}
 
 // Finding and measuring fonts is the slowest part of building the window: the first line edit
 // loads the font database. Done once the window has been handed to the window manager, it runs
