@@ -2,6 +2,8 @@
 // that runs beside a running copy without disturbing it: nothing is written, no lock taken.
 #pragma once
 
+#include "data/result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -34,9 +36,9 @@ struct Status {
     double total() const;
 };
 
-// Reads the status, the time online by the services' clock. Throws Platform::RuntimeError when
-// a file that is there cannot be read.
-Status Read(Platform::Services& services);
+// Reads the status into *status, the time online by the services' clock. Fails, with the
+// reason, when a file that is there cannot be read.
+Result Read(Platform::Services& services, Status* status);
 
 // The format of the JSON objects below; it grows by one at every change that could break a
 // reader of them.

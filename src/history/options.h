@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/filestamp.h"
+#include "data/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,8 +34,8 @@ struct Options {
 
 QString OptionsPath();
 
-// Writes the file atomically. Throws Platform::RuntimeError when it cannot be written.
-void Save(const Options& options);
+// Writes the file atomically. Fails, with the reason, when it cannot be written.
+Result Save(const Options& options);
 
 QByteArray FileBytes(const Options& options);
 struct ParseResult {
