@@ -34,7 +34,7 @@ public:
 };
 
 double shownSeconds(const Meter& meter) {
-    return meter.session().counter - Tariff::PulseSeconds();
+    return meter.session().counter - Tariff::PulseSeconds(meter.settings());
 }
 
 // Lateness of one delivery: ordinary jitter, a busy machine, or a blocked event loop.
@@ -48,11 +48,11 @@ qint64 lateness(std::mt19937& rng) {
     return std::uniform_int_distribution<qint64>(1000, 5000)(rng);
 }
 
-int scriptedHour() {
+int scriptedHour(const Settings& settings) {
     ScriptedClock clock;
     Platform::InstallServices(&clock);
     std::mt19937 rng(20260314);
-    Meter meter(clock);
+    Meter meter(settings, clock);
     auto* billTimer = meter.findChild<QTimer*>(QStringLiteral("billTimer"));
     meter.setConnected(true);
     const qint64 start = scriptedClock;
@@ -102,8 +102,8 @@ int scriptedHour() {
     return 0;
 }
 
-int realClock(int seconds) {
-    Meter meter;
+int realClock(const Settings& settings, int seconds) {
+    Meter meter(settings);
     meter.setConnected(true);
     qint64 plainTicks = 1; // the start's own tick
     QTimer plain;
@@ -134,9 +134,9 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     Locations::SetProgramDirForTesting(dir.path());
     MeterFiles::CreateMissing();
-    SettingsFile::settings = SettingsFile::DialogDefaults();
-    SettingsFile::settings.BeepOnIncrease = 0;
+    Settings settings = SettingsFile::DialogDefaults();
+    settings.BeepOnIncrease = 0;
     if (argc == 3 && std::strcmp(argv[1], "--real") == 0)
-        return realClock(std::atoi(argv[2]));
-    return scriptedHour();
+        return realClock(settings, std::atoi(argv[2]));
+    return scriptedHour(settings);
 }

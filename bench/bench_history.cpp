@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir(QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::currentPath())
                           .filePath(QStringLiteral("bench-history-XXXXXX")));
     Locations::SetProgramDirForTesting(dir.path());
-    SettingsFile::settings = SettingsFile::DialogDefaults();
+    Settings settings = SettingsFile::DialogDefaults();
     const QDateTime now = QDateTime::currentDateTime();
     {
         History::Store fill(History::DatabasePath());
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     // runs its first tick at once, which sets the title; the first start of the run opens the
     // history.
     MeterFiles::CreateMissing();
-    TolvaroApp program;
+    TolvaroApp program(settings);
     MainWindow& form = program.window();
     form.show();
     settle();
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 10; ++run) {
         QElapsedTimer t;
         t.start();
-        HistoryWindow* window = windows.showHistory(store);
+        HistoryWindow* window = windows.showHistory(store, settings, form.history().options());
         settle();
         open.add(ms(t));
         if (run == 0)
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     }
 
     Figures stop, tick;
-    History::Recorder recorder(store);
+    History::Recorder recorder(store, settings);
     for (int run = 0; run < 50; ++run) {
         const QDateTime start = now.addSecs(run * 600);
         recorder.started(start, History::HowStarted::Automatic, QStringLiteral("ppp0"),

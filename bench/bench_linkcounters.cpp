@@ -354,10 +354,10 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     Locations::SetProgramDirForTesting(dir.path());
     MeterFiles::CreateMissing();
-    SettingsFile::settings = SettingsFile::DialogDefaults();
-    SettingsFile::settings.BeepOnIncrease = 0;
+    Settings settings = SettingsFile::DialogDefaults();
+    settings.BeepOnIncrease = 0;
     QuietServices services;
-    Meter owned(services);
+    Meter owned(settings, services);
     meter = &owned;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -144,7 +144,6 @@ void meterTick(benchmark::State& state, const QByteArray& ruleset) {
     settings.UnitsPerPulse = QStringLiteral("0.1");
     settings.PulseLength = QStringLiteral("60");
     settings.BeepOnIncrease = 0;
-    SettingsFile::settings = settings;
     if (!ruleset.isEmpty()) {
         QDir(dir.path()).mkdir(QStringLiteral("Tariffs"));
         QFile rules(dir.filePath(QStringLiteral("Tariffs/bench.rst")));
@@ -155,7 +154,7 @@ void meterTick(benchmark::State& state, const QByteArray& ruleset) {
         choice.write("[Tariffs]\nDefault=bench.rst\n");
     }
     {
-        Meter meter;
+        Meter meter(settings);
         meter.toggleQuickStart();
         qint64 ticks = 0;
         for (auto _ : state) {

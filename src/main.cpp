@@ -1,6 +1,7 @@
 #include "app/tolvaroapp.h"
 #include "data/locations.h"
 #include "data/meterfiles.h"
+#include "data/settingsfile.h"
 #include "engine/linkcounters.h"
 #include "engine/quotecommand.h"
 #include "engine/sessionbytesfile.h"
@@ -205,7 +206,7 @@ int quoteSession(const QuoteCommand& command) {
 
 int showStatus(bool json) {
     MeterStatus::Status status;
-    if (const Result failed = MeterStatus::Read(&status)) {
+    if (const Result failed = MeterStatus::Read(Platform::services(), &status)) {
         printError(failed->reason);
         // A status bar shows what is wrong instead of going blank.
         if (json)
@@ -287,7 +288,8 @@ int runWindow(int& argc, char** argv, bool minimized) {
     try {
         if (!TolvaroApp::makeFolders())
             return 1;
-        TolvaroApp tolvaro(desktop);
+        Settings settings; // start-up reads the file into it
+        TolvaroApp tolvaro(settings, desktop);
         tolvaro.startUp();
         if (minimized)
             tolvaro.window().hideToTray();

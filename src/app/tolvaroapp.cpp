@@ -43,7 +43,7 @@ CrashValue readCrashValue() {
     return {!idle && field.number != 0 && MeterFiles::IsAmount(field.number), idle, field.number};
 }
 
-void crashCheck() {
+void crashCheck(const QString& symbol) {
     const CrashValue crash = readCrashValue();
     if (crash.idle)
         return;
@@ -63,8 +63,7 @@ void crashCheck() {
         return;
     }
     if (answer == Platform::Answer::Yes) {
-        const QString bill =
-            MoneyText::RecoveredBillText(crash.value, SettingsFile::settings.CurrencySymbol);
+        const QString bill = MoneyText::RecoveredBillText(crash.value, symbol);
         MeterFiles::RecoverCrash(crash.value, bill);
         MsgBox(QStringLiteral("Your previous bill (") + bill +
                    QStringLiteral(") has been recovered."),
@@ -110,8 +109,9 @@ void prepareMeterFiles() {
 
 } // namespace
 
-TolvaroApp::TolvaroApp(Platform::Services& services)
-    : engine(services), sessions(engine), mainWindow(engine, sessions) {}
+TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& services)
+    : record(settings), engine(record, services), sessions(engine, services),
+      mainWindow(record, engine, sessions) {}
 
 TolvaroApp::~TolvaroApp() = default;
 
@@ -163,7 +163,7 @@ void TolvaroApp::openFilesAndSettings() {
     try {
         prepareMeterFiles();
         mainWindow.show();
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(record));
     } catch (const Platform::RuntimeError& error) {
         MsgBox(QStringLiteral("Tolvaro cannot start, because a file in its program directory "
                               "cannot be used:\n") +
@@ -179,9 +179,9 @@ void TolvaroApp::recoverAndShow() {
     try {
         MeterFiles::CheckUsable();
         sessions.rememberLastAlive();
-        if (SettingsFile::settings.CrashRecovery == 1)
-            crashCheck();
-        if (SettingsFile::settings.AutoResetLogs == 1)
+        if (record.CrashRecovery == 1)
+            crashCheck(record.CurrencySymbol);
+        if (record.AutoResetLogs == 1)
             MeterFiles::Reset();
         engine.showStoredTotal();
         mainWindow.show();

@@ -3,6 +3,7 @@
 // the crash question, the reset, the total, the tray, the session-bus name, the poll).
 #pragma once
 
+#include "data/settingsfile.h"
 #include "engine/meter.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
@@ -10,8 +11,9 @@
 
 class TolvaroApp {
 public:
-    // The meter takes its clocks, beep and message boxes from the given services.
-    explicit TolvaroApp(Platform::Services& services = Platform::services());
+    // Start-up reads the settings file into the given record, which the meter, the history and
+    // the windows then read; the meter takes its clocks and beep from the given services.
+    explicit TolvaroApp(Settings& settings, Platform::Services& services = Platform::services());
     TolvaroApp(const TolvaroApp&) = delete;
     TolvaroApp& operator=(const TolvaroApp&) = delete;
     ~TolvaroApp();
@@ -24,6 +26,7 @@ public:
     // once it has returned do the poll and the bill tick run.
     void startUp();
 
+    Settings& settings() { return record; }
     Meter& meter() { return engine; }
     SessionHistory& history() { return sessions; }
     MainWindow& window() { return mainWindow; }
@@ -34,6 +37,7 @@ private:
     void openFilesAndSettings();
     void recoverAndShow();
 
+    Settings& record;
     Meter engine;
     SessionHistory sessions;
     MainWindow mainWindow;

@@ -74,6 +74,8 @@ Failure cannotTell(const QString& why) {
 } // namespace
 
 Result AnotherInstanceRunning(bool* running) {
+    // The lock is the process's: the open file description holding it stays open to the end,
+    // and asking again gives the first answer.
     static State state = State::NotTried;
     static QString problem;
     if (state == State::NotTried) {

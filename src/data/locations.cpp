@@ -14,7 +14,15 @@ namespace Locations {
 
 namespace {
 
-QString programDirOverride;
+// Where this process keeps its files: the program directory (or the one a test set) and the
+// folders the rule chose for it. Every path of both programs is asked of it, so that all agree
+// on one place for the whole run; it is the process's own, not handed to each caller.
+struct Place {
+    QString programDirOverride;
+    QString decidedFor; // the program directory the folders were decided for
+    Folders folders;
+};
+Place place;
 
 bool writable(const QString& path) {
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
@@ -98,24 +106,22 @@ Folders Decide(const Inputs& in) {
 }
 
 QString ProgramDir() {
-    return programDirOverride.isEmpty() ? QCoreApplication::applicationDirPath()
-                                        : programDirOverride;
+    return place.programDirOverride.isEmpty() ? QCoreApplication::applicationDirPath()
+                                              : place.programDirOverride;
 }
 void SetProgramDirForTesting(const QString& dir) {
-    programDirOverride = dir;
+    place.programDirOverride = dir;
 }
 
 const Folders& Current() {
     // Decided once per program directory, so that a file that changes its permissions in the
     // middle of a run cannot move the meter to other files.
-    static QString decidedFor;
-    static Folders folders;
     const QString programDir = ProgramDir();
-    if (decidedFor != programDir || folders.data.isEmpty()) {
-        folders = Decide(InputsFromEnvironment(programDir));
-        decidedFor = programDir;
+    if (place.decidedFor != programDir || place.folders.data.isEmpty()) {
+        place.folders = Decide(InputsFromEnvironment(programDir));
+        place.decidedFor = programDir;
     }
-    return folders;
+    return place.folders;
 }
 
 QString SettingsFile() {

@@ -19,10 +19,17 @@ namespace MeterFiles {
 
 namespace {
 
-bool failWrites = false;
-StepHook stepHook;
-QList<std::pair<QString, TransactionStep>> extraSteps;
-QList<std::function<void()>> beforeChanges;
+// What comes into the meter files' writes from outside: the steps other subsystems add to every
+// transaction, and the test seams. The meter files are free functions that every layer and the
+// fix tool call, so this is one process-wide object rather than one handed to every caller,
+// which would change each call of the files' API.
+struct Hooks {
+    QList<std::pair<QString, TransactionStep>> extraSteps;
+    QList<std::function<void()>> beforeChanges;
+    bool failWrites = false; // test seam: whole-file writes fail as on a full disk
+    StepHook stepHook;       // test seam: told before and after each write step
+};
+Hooks hooks;
 
 const QByteArray LineEnd = "\r\n";
 const QByteArray PendingHeading = "Tolvaro pending change";
@@ -55,7 +62,7 @@ QString writeErrorText(const QString& path, const Failure& failure) {
 }
 
 Result replaceWholeFile(const QString& path, const QByteArray& bytes) {
-    if (failWrites)
+    if (hooks.failWrites)
         return Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))};
     return SafeFile::Replace(path, bytes);
 }
@@ -218,7 +225,7 @@ void carryOut(const Intent& intent) {
         clearCrash();
         break;
     }
-    for (const auto& step : extraSteps)
+    for (const auto& step : hooks.extraSteps)
         RunStep(step.first, [&] { step.second(t); });
     RunStep(QStringLiteral("done"), [] {
         if (Result failed = SafeFile::Remove(PendingPath()))
@@ -242,7 +249,7 @@ void transact(Transaction transaction) {
         intent.logSize = size;
     }
     intent.transaction = std::move(transaction);
-    for (const auto& before : beforeChanges)
+    for (const auto& before : hooks.beforeChanges)
         before();
     const QByteArray bytes = intentBytes(intent);
     RunStep(QStringLiteral("intent"), [&] { WriteWholeFile(PendingPath(), bytes); });
@@ -443,13 +450,13 @@ int RemoveLeftovers() {
 
 void AddTransactionStep(const QString& name, TransactionStep step,
                         std::function<void()> beforeChange) {
-    extraSteps.append({name, std::move(step)});
+    hooks.extraSteps.append({name, std::move(step)});
     if (beforeChange)
-        beforeChanges.append(std::move(beforeChange));
+        hooks.beforeChanges.append(std::move(beforeChange));
 }
 void RemoveTransactionStepsForTesting() {
-    extraSteps.clear();
-    beforeChanges.clear();
+    hooks.extraSteps.clear();
+    hooks.beforeChanges.clear();
 }
 
 Result TryWriteWholeFile(const QString& path, const QByteArray& bytes) {
@@ -477,17 +484,17 @@ QByteArray ReadFileHead(const QString& path, qint64 maxBytes) {
 }
 
 void SetWriteFailureForTesting(bool fail) {
-    failWrites = fail;
+    hooks.failWrites = fail;
 }
 void SetStepHookForTesting(StepHook hook) {
-    stepHook = std::move(hook);
+    hooks.stepHook = std::move(hook);
 }
 void RunStep(const QString& step, const std::function<void()>& body) {
-    if (stepHook)
-        stepHook(step, false);
+    if (hooks.stepHook)
+        hooks.stepHook(step, false);
     body();
-    if (stepHook)
-        stepHook(step, true);
+    if (hooks.stepHook)
+        hooks.stepHook(step, true);
 }
 
 } // namespace MeterFiles

@@ -1,7 +1,6 @@
 #include "data/moneytext.h"
 
 #include "data/numberrecord.h"
-#include "data/settingsfile.h"
 
 #include <QLocale>
 
@@ -29,16 +28,6 @@ QString TotalText(double amount, const QString& symbol, bool suffix) {
 
 QString RecoveredBillText(double amount, const QString& symbol) {
     return symbol + QLatin1Char(' ') + JoinedNumber(amount);
-}
-
-QString BillText(double amount) {
-    const Settings& s = SettingsFile::settings;
-    return BillText(amount, s.CurrencySymbol, s.CurrencySuffix);
-}
-
-QString TotalText(double amount) {
-    const Settings& s = SettingsFile::settings;
-    return TotalText(amount, s.CurrencySymbol, s.CurrencySuffix);
 }
 
 } // namespace MoneyText

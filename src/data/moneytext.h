@@ -17,8 +17,4 @@ QString TotalText(double amount, const QString& symbol, bool suffix);
 // The recovered-bill text of start-up: always symbol, one space, the joined number.
 QString RecoveredBillText(double amount, const QString& symbol);
 
-// The same texts from the settings record of the moment.
-QString BillText(double amount);
-QString TotalText(double amount);
-
 } // namespace MoneyText

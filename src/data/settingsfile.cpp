@@ -330,7 +330,7 @@ ParseResult ReadSettingsFile() {
     return ParseSettingsFile(MeterFiles::ReadFileHead(SettingsPath(), SettingsReadLimit));
 }
 
-QString LoadSettings() {
+QString LoadSettings(Settings& record) {
     const QString path = SettingsPath();
     QFile file(path);
     // A per-user settings file starts as a copy of the one the program was shipped with.
@@ -342,12 +342,12 @@ QString LoadSettings() {
     }
     if (!file.exists()) {
         // A missing file is created with the dialog's starting values, and the user goes on.
-        settings = DialogDefaults();
-        SaveSettings();
+        record = DialogDefaults();
+        SaveSettings(record);
         return {};
     }
     const ParseResult parsed = ReadSettingsFile();
-    settings = parsed.record;
+    record = parsed.record;
     if (parsed.problems.isEmpty())
         return {};
     // A few lines only, so that the box stays smaller than a screen.
@@ -361,14 +361,14 @@ QString LoadSettings() {
         .arg(path, listed.join(QLatin1Char('\n')));
 }
 
-void ShowLoadWarning(const QString& warning) {
+void ShowLoadWarning(Platform::Services& services, const QString& warning) {
     if (!warning.isEmpty())
-        Platform::MsgBox(warning, Platform::Buttons::Ok, Platform::Icon::Exclamation,
-                         QStringLiteral("Tolvaro"));
+        services.messageBox(warning, QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
+                            Platform::Icon::Exclamation);
 }
 
-void SaveSettings() {
-    const QByteArray bytes = SettingsFileBytes(settings);
+void SaveSettings(const Settings& record) {
+    const QByteArray bytes = SettingsFileBytes(record);
     MeterFiles::RunStep(QStringLiteral("settings"),
                         [&] { MeterFiles::WriteWholeFile(SettingsPath(), bytes); });
 }

@@ -6,6 +6,12 @@
 #include <QtGlobal>
 #include <optional>
 
+namespace Platform {
+class Services;
+}
+
+// The record is owned by the program (and by each test) and passed by reference to whoever
+// reads it; its fields are read at the moment of use, so that a change applies at once.
 struct Settings {
     QString CurrencySymbol;
     bool CurrencySuffix = false;
@@ -25,9 +31,6 @@ struct Settings {
 
 namespace SettingsFile {
 
-// The one process-wide record; everyone reads its fields at the moment of use.
-inline Settings settings;
-
 // The control states of the settings dialog as it is built: the values of a new file and of
 // any item of a damaged file.
 Settings DialogDefaults();
@@ -39,12 +42,12 @@ QString SettingsPath();
 // DialogDefaults(). A damaged file's damaged items take DialogDefaults(), the good ones keep
 // their values, and the file is left as it is; the returned warning names the file, each damaged
 // line and what was expected (empty when nothing was damaged), for the caller to show.
-QString LoadSettings();
-// Shows a warning of LoadSettings in its message box; nothing when it is empty.
-void ShowLoadWarning(const QString& warning);
+QString LoadSettings(Settings& record);
+// Shows a warning of LoadSettings in the services' message box; nothing when it is empty.
+void ShowLoadWarning(Platform::Services& services, const QString& warning);
 // Writes the record, twelve lines, atomically. Throws Platform::RuntimeError when the file
 // cannot be written; the old file then stays as it was.
-void SaveSettings();
+void SaveSettings(const Settings& record);
 
 // The file's bytes for a record, and the reading of a file's bytes into a record. Parsing
 // reports what was damaged (empty when nothing was).

@@ -31,8 +31,7 @@ qint16 tickOf(const QCheckBox* box) {
 
 } // namespace
 
-void SettingsToDialog(SettingsDialog& d) {
-    const Settings& s = settings;
+void SettingsToDialog(const Settings& s, SettingsDialog& d) {
     d.CurrencyBox->setText(s.CurrencySymbol);
     d.UnitBox->setText(s.UnitsPerPulse);
     d.PulseBox->setText(s.PulseLength);
@@ -81,8 +80,8 @@ Settings DialogRecord(const SettingsDialog& d, Settings r) {
     return r;
 }
 
-void DialogToSettings(const SettingsDialog& d) {
-    settings = DialogRecord(d, settings);
+void DialogToSettings(const SettingsDialog& d, Settings& record) {
+    record = DialogRecord(d, record);
 }
 
 } // namespace SettingsFile

@@ -9,11 +9,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,13 +59,10 @@ public:
         }
     }
 };
-QStyle* smallIndicatorStyle() {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new SmallIndicatorStyle;
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
+const QString IndicatorStyleName = QStringLiteral("indicatorStyle");
+// The indicator style of the dialog a control is in, which the dialog makes before its controls.
+QStyle* indicatorStyleOf(const QWidget* control) {
+    return control->window()->findChild<QStyle*>(IndicatorStyleName, Qt::FindDirectChildrenOnly);
 }
 
 // Names, places and gives its font to a new control; the geometry is in pixels, relative to
@@ -84,7 +79,7 @@ W* place(W* control, const char* name, int left, int top, int width, int height,
 // given width, so that no caption is cut off.
 template <class W>
 W* captioned(W* control, const char* name, int left, int top, int width, int height) {
-    control->setStyle(smallIndicatorStyle());
+    control->setStyle(indicatorStyleOf(control));
     place(control, name, left, top, width, height, smallFont());
     control->resize(std::max(width, control->sizeHint().width()), height);
     return control;
@@ -133,15 +128,20 @@ void tell(const QString& text) {
 
 } // namespace
 
-SettingsDialog::SettingsDialog()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint) {
+SettingsDialog::SettingsDialog(Settings& settings)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      record(settings) {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(DialogTitle);
     setAttribute(Qt::WA_DeleteOnClose);      // the close box destroys the window
     setAttribute(Qt::WA_QuitOnClose, false); // closing it never ends the program
     Windowing::placeOnScreen(this, QRect(184, 250, 480, 214));
     setFixedSize(480, 214);
+    // The dialog's own; its controls take it as they are made and are deleted before it.
+    auto* indicators = new SmallIndicatorStyle;
+    indicators->setObjectName(IndicatorStyleName);
+    indicators->setParent(this);
 
     // Created in tab order, which Qt's focus chain follows.
     OKButton = button(this, "OKButton", "OK", 384, 180, 87, 25);
@@ -232,14 +232,19 @@ void SettingsDialog::connectHandlers() {
     connect(escape, &QShortcut::activated, CancelButton, &QPushButton::click);
 }
 
+SettingsDialog::~SettingsDialog() {
+    // The controls use the indicator style, a child made before them: they go first.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
 void SettingsDialog::loadControls() {
     loadSettingsReporting();
-    SettingsFile::SettingsToDialog(*this);
+    SettingsFile::SettingsToDialog(record, *this);
 }
 
 void SettingsDialog::loadSettingsReporting() {
     try {
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(record));
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The settings file could not be read:\n%1\n\nThe dialog shows the "
                             "settings in use.")
@@ -250,15 +255,14 @@ void SettingsDialog::loadSettingsReporting() {
 
 void SettingsDialog::on_OKButton_clicked() {
     // The pending edits must make a record the meter can work with before anything is taken.
-    const QString problem =
-        SettingsFile::TariffProblem(SettingsFile::DialogRecord(*this, SettingsFile::settings));
+    const QString problem = SettingsFile::TariffProblem(SettingsFile::DialogRecord(*this, record));
     if (!problem.isEmpty()) {
         tell(problem + QStringLiteral("\nPlease correct it and press OK again."));
         return;
     }
-    SettingsFile::DialogToSettings(*this);
+    SettingsFile::DialogToSettings(*this, record);
     try {
-        SettingsFile::SaveSettings();
+        SettingsFile::SaveSettings(record);
     } catch (const Platform::RuntimeError& error) {
         // Settings that are not saved are not put in force: the record goes back to the file,
         // which the failed save has left as it was. The edits stay in the controls.
@@ -274,7 +278,7 @@ void SettingsDialog::on_OKButton_clicked() {
 
 void SettingsDialog::on_CancelButton_clicked() {
     loadSettingsReporting();
-    SettingsFile::SettingsToDialog(*this);
+    SettingsFile::SettingsToDialog(record, *this);
     hide();
 }
 

@@ -15,8 +15,9 @@ class QRadioButton;
 class SettingsDialog : public QWidget {
     Q_OBJECT
 public:
-    // A dialog without owner; OpenWindows makes the program's one.
-    SettingsDialog();
+    // A dialog without owner that edits the given record; OpenWindows makes the program's one.
+    explicit SettingsDialog(Settings& settings);
+    ~SettingsDialog() override;
     // Settings file into the record, record into the controls: each time it is made.
     void loadControls();
 
@@ -38,9 +39,11 @@ protected:
 
 private:
     // The settings record and the controls are copied into each other there.
-    friend void SettingsFile::SettingsToDialog(SettingsDialog&);
-    friend void SettingsFile::DialogToSettings(const SettingsDialog&);
+    friend void SettingsFile::SettingsToDialog(const Settings&, SettingsDialog&);
+    friend void SettingsFile::DialogToSettings(const SettingsDialog&, Settings&);
     friend Settings SettingsFile::DialogRecord(const SettingsDialog&, Settings);
+
+    Settings& record;
 
     // Controls, in tab order. Each carries its name as its object name.
     QPushButton* OKButton = nullptr;
@@ -73,7 +76,7 @@ private:
     void createCalculationFrame();
     void createOptionsFrame();
     void connectHandlers();
-    // The settings file into the live record; a file that cannot be read is reported and the
+    // The settings file into the record; a file that cannot be read is reported and the
     // record keeps its values.
     void loadSettingsReporting();
 };

@@ -20,8 +20,9 @@ namespace {
 const QString WindowCaption = QStringLiteral("Tolvaro");
 
 // The bill when the counter stands at `counter` seconds: each pulse begun is paid.
-double billFor(double counter) {
-    return Tariff::UnitsPerPulse() * Tariff::IntegerDivide(counter, Tariff::PulseSeconds());
+double billFor(const Settings& settings, double counter) {
+    return Tariff::UnitsPerPulse(settings) *
+           Tariff::IntegerDivide(counter, Tariff::PulseSeconds(settings));
 }
 // Keeps the new text and says whether it differs from the old one.
 bool replaced(QString& kept, const QString& text) {
@@ -32,8 +33,8 @@ bool replaced(QString& kept, const QString& text) {
 }
 } // namespace
 
-Meter::Meter(Platform::Services& services, QObject* parent)
-    : QObject(parent), platform(services), captionShown(WindowCaption),
+Meter::Meter(const Settings& settings, Platform::Services& services, QObject* parent)
+    : QObject(parent), record(settings), platform(services), captionShown(WindowCaption),
       tooltipShown(QStringLiteral("Tolvaro (Offline)")), sources(new ConnectionSources(this)) {
     // Named, so that a test can watch the timers the event loop drives.
     pollDue = new QTimer(this);
@@ -84,12 +85,13 @@ void Meter::pollSoon() {
 }
 
 void Meter::showStoredTotal() {
-    setDisplayText(total, MoneyText::TotalText(MeterFiles::ReadTotal().value()));
+    setDisplayText(total, MoneyText::TotalText(MeterFiles::ReadTotal().value(),
+                                               record.CurrencySymbol, record.CurrencySuffix));
 }
 
 void Meter::tick() {
     Platform::Guard([&] {
-        const Settings& settings = SettingsFile::settings; // read afresh at every step
+        const Settings& settings = record; // read afresh at every step
         current.counter += 1;
         // The bytes first: a price by volume charges a block once its first byte is counted.
         bytes.tick(bytes.nextTickReads() ? sources->CurrentLink().index : 0);
@@ -102,7 +104,7 @@ void Meter::tick() {
             current.bill = sessionBill(current.counter);
             increase = current.bill > billBefore && current.counter - counterAtStart > 1;
         } else {
-            const double pulse = Tariff::PulseSeconds();
+            const double pulse = Tariff::PulseSeconds(settings);
             increase = current.counter / pulse == Tariff::IntegerDivide(current.counter, pulse);
         }
         if (settings.BeepOnIncrease == 1 && increase && !beepedInDelivery) {
@@ -110,11 +112,11 @@ void Meter::tick() {
             beepedInDelivery = true;
         }
         if (!ruleset)
-            current.bill = billFor(current.counter);
+            current.bill = billFor(settings, current.counter);
         setDisplayText(billShown, billTextOf(current.bill));
         files.storeRunningBill(current.bill);
-        current.seconds =
-            ruleset ? current.counter - counterAtStart : current.counter - Tariff::PulseSeconds();
+        current.seconds = ruleset ? current.counter - counterAtStart
+                                  : current.counter - Tariff::PulseSeconds(settings);
         setDisplayText(timeShown, formatDuration(current.seconds));
         setDisplayText(total, totalTextOf(files.total().value() + current.bill));
         if (settings.BillInTitle == 1) {
@@ -149,7 +151,7 @@ void Meter::aimBillTimer() {
 }
 
 bool Meter::refuseUnusableTariff() {
-    const QString problem = SettingsFile::TariffProblem(SettingsFile::settings);
+    const QString problem = SettingsFile::TariffProblem(record);
     if (problem.isEmpty())
         return false;
     ask({Request::UnusableTariff, problem, 0});
@@ -217,7 +219,7 @@ void Meter::startSession(StartKind how) {
     current.how = how;
     running = true;
     emit sessionStateChanged();
-    current.counter = Tariff::PulseSeconds();
+    current.counter = Tariff::PulseSeconds(record);
     current.started = platform.now();
     chooseTariff();
     // The baseline of the link's counters, and their record, before the start is written: a
@@ -266,14 +268,13 @@ void Meter::chooseTariff() {
         read.ruleset.perVolume && periodBytesBefore ? periodBytesBefore(current.started) : 0;
     ruleset.emplace(read.ruleset, current.started, QTimeZone::systemTimeZone(), periodBytes);
     current.tariff = read.ruleset.name;
-    const Settings& settings = SettingsFile::settings;
-    current.tariffSymbol = read.ruleset.currencySymbol.value_or(settings.CurrencySymbol);
-    current.tariffSymbolAfter = read.ruleset.currencySuffix.value_or(settings.CurrencySuffix);
+    current.tariffSymbol = read.ruleset.currencySymbol.value_or(record.CurrencySymbol);
+    current.tariffSymbolAfter = read.ruleset.currencySuffix.value_or(record.CurrencySuffix);
 }
 
 double Meter::sessionBill(double counter) {
     if (!ruleset)
-        return billFor(counter);
+        return billFor(record, counter);
     const qint64 carried =
         current.bytesReceived && current.bytesSent
             ? qint64(std::min<quint64>(*current.bytesReceived + *current.bytesSent,
@@ -284,13 +285,13 @@ double Meter::sessionBill(double counter) {
 
 QString Meter::billTextOf(double amount) const {
     if (!ruleset)
-        return MoneyText::BillText(amount);
+        return MoneyText::BillText(amount, record.CurrencySymbol, record.CurrencySuffix);
     return MoneyText::BillText(amount, current.tariffSymbol, current.tariffSymbolAfter);
 }
 
 QString Meter::totalTextOf(double amount) const {
     if (!ruleset)
-        return MoneyText::TotalText(amount);
+        return MoneyText::TotalText(amount, record.CurrencySymbol, record.CurrencySuffix);
     return MoneyText::TotalText(amount, current.tariffSymbol, current.tariffSymbolAfter);
 }
 
@@ -357,7 +358,7 @@ void Meter::pollConnection() {
         return;
     }
     Platform::Guard([&] {
-        const Settings& settings = SettingsFile::settings;
+        const Settings& settings = record;
         // Each condition asks afresh.
         bool up = isConnected();
         if (up && settings.AutoDetect == 1 && !online) {
@@ -398,7 +399,7 @@ void Meter::stopAfterHangUp() {
         if (answer.error != 0 || answer.connected)
             return; // an error is told by the full poll once the question is answered
         online = false;
-        if (SettingsFile::settings.ShowWhenOnline != 0)
+        if (record.ShowWhenOnline != 0)
             emit hideRequested();
         stopSession();
     });

@@ -21,6 +21,7 @@
 
 class ConnectionSources;
 class QTimer;
+struct Settings;
 
 class Meter : public QObject {
     Q_OBJECT
@@ -67,8 +68,10 @@ public:
         int error = 0;
     };
 
-    // The meter takes its clocks and beep from the given services.
-    explicit Meter(Platform::Services& services = Platform::services(), QObject* parent = nullptr);
+    // The meter reads the tariff and its switches from the settings record at the moment of
+    // use, and takes its clocks and beep from the given services.
+    explicit Meter(const Settings& settings, Platform::Services& services = Platform::services(),
+                   QObject* parent = nullptr);
     ~Meter() override;
 
     bool sessionRunning() const { return running; }
@@ -81,6 +84,8 @@ public:
     bool connected() const { return online; }
     bool quickStartUsed() const { return quickStartWasUsed; }
     const Session& session() const { return current; }
+    // The settings record the meter reads.
+    const Settings& settings() const { return record; }
     // The session's name in the meter files' transactions: its start instant.
     QString sessionKey() const;
 
@@ -173,9 +178,10 @@ private:
     void setCaption(const QString& text);
     void setTooltip(const QString& text);
 
+    const Settings& record;
+    Platform::Services& platform;
     // Besides the session itself: whether the program believes a connection is up, and
     // whether a quick start has been used in this run.
-    Platform::Services& platform;
     bool online = false;
     bool quickStartWasUsed = false;
     bool running = false;

@@ -9,10 +9,10 @@ namespace Tariff {
 // A tariff text as a number; raises a type mismatch (13) for text that is not one.
 double Number(const QString& text);
 
-// PulseLength in seconds (times 60 when it counts minutes), from the record as it is now.
-double PulseSeconds(const Settings& record = SettingsFile::settings);
-// UnitsPerPulse as a number, from the record as it is now.
-double UnitsPerPulse(const Settings& record = SettingsFile::settings);
+// PulseLength in seconds (times 60 when it counts minutes).
+double PulseSeconds(const Settings& record);
+// UnitsPerPulse as a number.
+double UnitsPerPulse(const Settings& record);
 
 // Integer division: both operands rounded to whole numbers (halves to the even neighbour),
 // then the quotient truncated. A divisor that rounds to 0 raises division by zero (11).

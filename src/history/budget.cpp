@@ -3,6 +3,7 @@
 #include "data/bytestext.h"
 #include "data/durationtext.h"
 #include "data/moneytext.h"
+#include "data/settingsfile.h"
 #include "history/notifier.h"
 #include "platform/platform.h"
 
@@ -25,8 +26,8 @@ std::optional<double> UsedShare(const History::Totals& used, const HistoryOption
     return share;
 }
 
-QString AmountText(double amount) {
-    return MoneyText::BillText(std::round(amount * 100) / 100);
+QString AmountText(double amount, const QString& symbol, bool suffix) {
+    return MoneyText::BillText(std::round(amount * 100) / 100, symbol, suffix);
 }
 
 QString DurationText(double seconds) {
@@ -51,8 +52,11 @@ const QString notNow = QStringLiteral("not-now");
 
 } // namespace
 
-BudgetWatch::BudgetWatch(History::Store& s, Notifier& n, QObject* parent)
-    : QObject(parent), store(s), notifier(n) {
+BudgetWatch::BudgetWatch(History::Store& s, Notifier& n, const Settings& settings,
+                         HistoryOptions::Reader& optionsFile, Platform::Services& services,
+                         QObject* parent)
+    : QObject(parent), store(s), notifier(n), record(settings), options(optionsFile),
+      platform(services) {
     hangUpTimer.setSingleShot(true);
     hangUpTimer.setInterval(HangUpNoticeMs);
     connect(&hangUpTimer, &QTimer::timeout, this, &BudgetWatch::hangUpNow);
@@ -83,11 +87,11 @@ History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 ru
 }
 
 void BudgetWatch::check(const History::SessionRecord& running) {
-    const HistoryOptions::Options o = HistoryOptions::Load();
+    const HistoryOptions::Options o = options.load();
     if (!o.moneyBudget && !o.hoursBudget)
         return; // no budget: nothing to add up
     const History::Period period =
-        History::BillingPeriodOf(Platform::Now().date(), o.periodStartDay);
+        History::BillingPeriodOf(platform.now().date(), o.periodStartDay);
     History::Totals used = finishedIn(period, running.id);
     used += History::ShareIn(running, period);
     const std::optional<double> share = Budget::UsedShare(used, o);
@@ -113,9 +117,12 @@ void BudgetWatch::check(const History::SessionRecord& running) {
 void BudgetWatch::warn(int percent, const History::Totals& used, const HistoryOptions::Options& o,
                        const History::Period& period) {
     QStringList parts;
-    if (o.moneyBudget)
+    if (o.moneyBudget) {
+        const QString& symbol = record.CurrencySymbol;
         parts << QStringLiteral("%1 of %2")
-                     .arg(Budget::AmountText(used.money), Budget::AmountText(*o.moneyBudget));
+                     .arg(Budget::AmountText(used.money, symbol, record.CurrencySuffix),
+                          Budget::AmountText(*o.moneyBudget, symbol, record.CurrencySuffix));
+    }
     if (o.hoursBudget)
         parts << QStringLiteral("%1 of %2 online")
                      .arg(Budget::DurationText(used.seconds),

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 class Notifier;
+struct Settings;
 
 namespace Budget {
 
@@ -19,8 +20,8 @@ namespace Budget {
 // data share. Nothing when no budget is set.
 std::optional<double> UsedShare(const History::Totals& used, const HistoryOptions::Options& o);
 
-// An amount of money in whole cents with the currency of the settings record ("Rs. 5.04").
-QString AmountText(double amount);
+// An amount of money in whole cents with the given currency ("Rs. 5.04").
+QString AmountText(double amount, const QString& symbol, bool suffix);
 // A time online in whole seconds as the meter shows it ("01:02:03").
 QString DurationText(double seconds);
 
@@ -32,7 +33,11 @@ bool HangUp(const QString& activeConnection);
 class BudgetWatch : public QObject {
     Q_OBJECT
 public:
-    BudgetWatch(History::Store& store, Notifier& notifier, QObject* parent = nullptr);
+    // The warnings name money in the currency of the settings record; the budget is read from
+    // the options; the services give the date.
+    BudgetWatch(History::Store& store, Notifier& notifier, const Settings& settings,
+                HistoryOptions::Reader& options, Platform::Services& services,
+                QObject* parent = nullptr);
 
     static constexpr int HangUpNoticeMs = 60000;
 
@@ -64,6 +69,9 @@ private:
 
     History::Store& store;
     Notifier& notifier;
+    const Settings& record;
+    HistoryOptions::Reader& options;
+    Platform::Services& platform;
     QString activeConnection;
     QTimer hangUpTimer;
     uint hangUpNotice = 0;

@@ -161,6 +161,8 @@ Store::Store(ReadOnly, const QString& path) : file(path) {
 }
 
 void Store::open(bool readOnly) {
+    // Qt's register of database connections is the process's, so their names are counted
+    // process-wide too; atomic, so that stores opened on any thread get names of their own.
     static QAtomicInt serial;
     connectionName = QStringLiteral("history-%1").arg(serial.fetchAndAddRelaxed(1));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);

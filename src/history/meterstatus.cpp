@@ -92,7 +92,7 @@ double Status::total() const {
     return QString::number(storedTotal + bill, 'g', 15).toDouble();
 }
 
-Result Read(Status* status) {
+Result Read(Platform::Services& services, Status* status) {
     Status s;
     const Settings settings = currentSettings();
     s.currencySymbol = settings.CurrencySymbol;
@@ -107,7 +107,7 @@ Result Read(Status* status) {
     }
     if (s.session) {
         if (const std::optional<QDateTime> start = runningSessionStart()) {
-            const qint64 seconds = start->secsTo(Platform::Now());
+            const qint64 seconds = start->secsTo(services.now());
             if (seconds >= 0)
                 s.secondsOnline = seconds;
         }

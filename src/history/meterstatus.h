@@ -8,6 +8,10 @@
 #include <QString>
 #include <optional>
 
+namespace Platform {
+class Services;
+}
+
 namespace MeterStatus {
 
 struct Status {
@@ -32,9 +36,9 @@ struct Status {
     double total() const;
 };
 
-// Reads the status into *status. Fails, with the reason, when a file that is there cannot be
-// read.
-Result Read(Status* status);
+// Reads the status into *status, the time online by the services' clock. Fails, with the
+// reason, when a file that is there cannot be read.
+Result Read(Platform::Services& services, Status* status);
 
 // The format of the JSON objects below; it grows by one at every change that could break a
 // reader of them.

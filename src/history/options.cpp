@@ -148,24 +148,19 @@ ParseResult ParseFile(const QString& path) {
     return result;
 }
 
-Options Load() {
-    // Asked at every tick of a session: the file is read again only when it has changed.
-    static QString lastPath;
-    static std::optional<FileStamp> lastStamp;
-    static ParseResult last;
-    static bool loaded = false;
+Options Reader::load() {
     const QString path = OptionsPath();
     const std::optional<FileStamp> stamp = FileStamp::Of(path);
     if (loaded && stamp && stamp == lastStamp && path == lastPath)
         return last.options;
     ParseResult parsed = ParseFile(path);
     if (!parsed.problems.isEmpty() && parsed.problems != last.problems) {
-        Platform::MsgBox(
+        platform.messageBox(
             QStringLiteral("The options file %1 is damaged:\n%2\n\nThose options have been set "
                            "to their starting values. The file will be rewritten when you "
                            "change an option in the History window.")
                 .arg(path, parsed.problems.join(QLatin1Char('\n'))),
-            Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Tolvaro"));
+            QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Exclamation);
     }
     last = std::move(parsed);
     lastStamp = stamp;

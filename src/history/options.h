@@ -2,12 +2,17 @@
 // the 12-line settings file stays as it is). Read at the moment of use.
 #pragma once
 
+#include "data/filestamp.h"
 #include "data/result.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+namespace Platform {
+class Services;
+}
 
 namespace HistoryOptions {
 
@@ -29,11 +34,6 @@ struct Options {
 
 QString OptionsPath();
 
-// The options in the file; a missing file gives the defaults. A damaged file is reported in
-// one message box naming the file and each damaged key (once for the same damage, since the
-// options are read at every tick); damaged keys take their defaults, the file is left as it
-// is until the options are saved.
-Options Load();
 // Writes the file atomically. Fails, with the reason, when it cannot be written.
 Result Save(const Options& options);
 
@@ -43,5 +43,27 @@ struct ParseResult {
     QStringList problems; // "Key: expected ..., found ..."
 };
 ParseResult ParseFile(const QString& path);
+
+// The options file as the program follows it. Asked at every tick of a session, it reads the
+// file again only when it has changed. The program has one, which every reader of the options
+// is handed, so that a damaged file is told once for the same damage.
+class Reader {
+public:
+    explicit Reader(Platform::Services& services) : platform(services) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // The options in the file; a missing file gives the defaults. A damaged file is reported in
+    // one message box of the services naming the file and each damaged key; damaged keys take
+    // their defaults, the file is left as it is until the options are saved.
+    Options load();
+
+private:
+    Platform::Services& platform;
+    QString lastPath;
+    std::optional<FileStamp> lastStamp;
+    ParseResult last;
+    bool loaded = false;
+};
 
 } // namespace HistoryOptions

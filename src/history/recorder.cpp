@@ -14,7 +14,7 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     // its bill never reached the total, and so it counts as not recovered.
     while (const std::optional<SessionRecord> orphan = store.openSession())
         completeKilled(*orphan, HowEnded::Declined, 0);
-    const Settings& settings = SettingsFile::settings;
+    const Settings& settings = record;
     session = {};
     session.key = key;
     session.bill = firstBill;

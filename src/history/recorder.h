@@ -5,11 +5,14 @@
 
 #include "history/historystore.h"
 
+struct Settings;
+
 namespace History {
 
 class Recorder {
 public:
-    explicit Recorder(Store& sessions) : store(sessions) {}
+    // The settings record gives a new row the tariff of the Settings dialog.
+    Recorder(Store& sessions, const Settings& settings) : store(sessions), record(settings) {}
 
     // The row of a new session, with the tariff of the settings record as it is now. A start
     // that runs again under the same key (a replay after a kill) takes up the row it made. A
@@ -42,6 +45,7 @@ public:
 
 private:
     Store& store;
+    const Settings& record;
     SessionRecord session;
     QDateTime lastAlive;
     // Ends a row a kill left open: at the last moment the program is known to have run, or

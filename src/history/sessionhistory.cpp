@@ -3,6 +3,7 @@
 #include "data/durationtext.h"
 #include "data/meterfiles.h"
 #include "data/moneytext.h"
+#include "data/settingsfile.h"
 #include "engine/connectionsources.h"
 #include "history/logimport.h"
 #include "history/options.h"
@@ -29,14 +30,16 @@ History::HowStarted howStarted(Meter::StartKind kind) {
 }
 
 // "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill.
-QString sessionEndText(const Meter::Session& session) {
+QString sessionEndText(const Meter::Session& session, const Settings& settings) {
     return QStringLiteral("Session ended: %1, %2")
-        .arg(formatDuration(session.seconds), MoneyText::BillText(session.bill));
+        .arg(formatDuration(session.seconds),
+             MoneyText::BillText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix));
 }
 
 } // namespace
 
-SessionHistory::SessionHistory(Meter& m, QObject* parent) : QObject(parent), meter(m) {
+SessionHistory::SessionHistory(Meter& m, Platform::Services& services, QObject* parent)
+    : QObject(parent), meter(m), platform(services) {
     // Steps are registered for the program's life; one of a history that is gone does nothing.
     // The history is opened before a transaction changes the log, so that a history created
     // then takes in the log as it stood.
@@ -59,7 +62,7 @@ SessionHistory::SessionHistory(Meter& m, QObject* parent) : QObject(parent), met
         if (!history)
             return 0;
         const History::Period period =
-            History::BillingPeriodOf(start.date(), HistoryOptions::Load().periodStartDay);
+            History::BillingPeriodOf(start.date(), optionsFile.load().periodStartDay);
         const History::Totals used =
             history->totalsIn(period.start.toSecsSinceEpoch(), start.toSecsSinceEpoch());
         return qint64(std::llround(used.received + used.sent));
@@ -72,7 +75,7 @@ SessionHistory::SessionHistory(Meter& m, QObject* parent) : QObject(parent), met
 void SessionHistory::applyOptions() {
     if (!QFileInfo::exists(HistoryOptions::OptionsPath()))
         return; // the defaults, as the meter has them
-    const HistoryOptions::Options o = HistoryOptions::Load();
+    const HistoryOptions::Options o = optionsFile.load();
     meter.connection().setMeteredConnections(o.meterMeteredConnections, o.meteredNames);
     // A budget by volume is checked at every tick, and needs the bytes as of that tick.
     meter.setByteReadingInterval(o.volumeBudget ? 1 : Meter::DefaultByteReadingInterval);
@@ -96,10 +99,11 @@ History::Store* SessionHistory::store() {
                 import = History::Reconcile(*opened, MeterFiles::LogPath());
             tellLater(History::ImportText(*import));
             db = std::move(opened);
-            rows = std::make_unique<History::Recorder>(*db);
+            rows = std::make_unique<History::Recorder>(*db, meter.settings());
             rememberLastAlive();
             rows->setLastAlive(lastAlive);
-            watch = std::make_unique<BudgetWatch>(*db, notices);
+            watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile,
+                                                  platform);
             problem.clear();
         });
     } else if (behind) {
@@ -168,32 +172,32 @@ void SessionHistory::failed(const Platform::RuntimeError& error) {
 void SessionHistory::tellProblem() {
     told = true;
     if (busy) {
-        Platform::MsgBox(QStringLiteral("The session history is busy: another program is "
-                                        "writing to it. Tolvaro tries again at the next change "
-                                        "and then adds what it missed from the log. The meter, "
-                                        "the total and the log work as always.\n%1")
-                             .arg(problem),
-                         Platform::Buttons::Ok, Platform::Icon::Exclamation,
-                         QStringLiteral("Tolvaro"));
+        platform.messageBox(QStringLiteral("The session history is busy: another program is "
+                                           "writing to it. Tolvaro tries again at the next change "
+                                           "and then adds what it missed from the log. The meter, "
+                                           "the total and the log work as always.\n%1")
+                                .arg(problem),
+                            QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
+                            Platform::Icon::Exclamation);
         return;
     }
     if (db) {
-        Platform::MsgBox(QStringLiteral("The session history could not be written. Tolvaro tries "
-                                        "again at the next change and then adds what it missed "
-                                        "from the log. The meter, the total and the log work as "
-                                        "always.\n%1")
-                             .arg(problem),
-                         Platform::Buttons::Ok, Platform::Icon::Exclamation,
-                         QStringLiteral("Tolvaro"));
+        platform.messageBox(
+            QStringLiteral("The session history could not be written. Tolvaro tries "
+                           "again at the next change and then adds what it missed "
+                           "from the log. The meter, the total and the log work as "
+                           "always.\n%1")
+                .arg(problem),
+            QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Exclamation);
         return;
     }
-    Platform::MsgBox(
+    platform.messageBox(
         QStringLiteral("The session history cannot be used, so sessions are not recorded in it "
                        "until Tolvaro starts again. The meter, the total and the log work as "
                        "always.\n%1\nRepair the file or move it away; the next start then "
                        "begins a new history.")
             .arg(problem),
-        Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Tolvaro"));
+        QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Exclamation);
 }
 
 void SessionHistory::takePart(const MeterFiles::Transaction& t) {
@@ -209,7 +213,7 @@ void SessionHistory::takePart(const MeterFiles::Transaction& t) {
             QDateTime at = live ? meter.session().started
                                 : QDateTime::fromString(t.sessionKey, Qt::ISODateWithMs);
             if (!at.isValid())
-                at = Platform::Now();
+                at = platform.now();
             const ConnectionSources::Link link =
                 live ? meter.connection().CurrentLink() : ConnectionSources::Link{};
             History::SessionTariff tariff;
@@ -226,7 +230,7 @@ void SessionHistory::takePart(const MeterFiles::Transaction& t) {
         }
         case Kind::SessionStop:
             if (rows->running() && rows->current().key == t.sessionKey)
-                rows->stopped(Platform::Now(), meter.session().seconds, t.bill,
+                rows->stopped(platform.now(), meter.session().seconds, t.bill,
                               meter.session().bytesReceived, meter.session().bytesSent);
             else
                 rows->completeStopped(t.sessionKey, t.bill);
@@ -257,7 +261,7 @@ void SessionHistory::ticked(const Meter::Session& session) {
     if (!rows || !rows->running())
         return;
     guarded([&] {
-        rows->ticked(Platform::Now(), session.seconds, session.bill, session.bytesReceived,
+        rows->ticked(platform.now(), session.seconds, session.bill, session.bytesReceived,
                      session.bytesSent);
         watch->check(rows->current());
     });
@@ -267,6 +271,6 @@ void SessionHistory::stopped(const Meter::Session& session) {
     if (!watch)
         return;
     guarded([this] { watch->sessionStopped(); });
-    if (HistoryOptions::Load().notifyAtSessionEnd)
-        notices.notify(sessionEndText(session), QString());
+    if (optionsFile.load().notifyAtSessionEnd)
+        notices.notify(sessionEndText(session, meter.settings()), QString());
 }

@@ -30,7 +30,10 @@ class SessionHistory : public QObject {
 public:
     // Where the history's notices go.
     Notifier& notifier() { return notices; }
-    explicit SessionHistory(Meter& meter, QObject* parent = nullptr);
+    // The options file, as every reader of the options follows it.
+    HistoryOptions::Reader& options() { return optionsFile; }
+    // The history of the meter's sessions; the services give its clock and message boxes.
+    SessionHistory(Meter& meter, Platform::Services& services, QObject* parent = nullptr);
     ~SessionHistory() override;
 
     // Opens the database on the first call; null when it cannot be used. The meter never
@@ -67,6 +70,8 @@ private:
     void failed(const Platform::RuntimeError& error);
 
     Meter& meter;
+    Platform::Services& platform;
+    HistoryOptions::Reader optionsFile{platform};
     Notifier notices;
     std::unique_ptr<History::Store> db;
     std::unique_ptr<History::Recorder> rows;

@@ -17,7 +17,8 @@
 
 using Windowing::named;
 
-BudgetPage::BudgetPage(QWidget* parent) : QWidget(parent) {
+BudgetPage::BudgetPage(HistoryOptions::Reader& optionsFile, QWidget* parent)
+    : QWidget(parent), options(optionsFile) {
     QFormLayout* form = createBudgetForm();
     hangUpWhenSpent = named(new QCheckBox(QStringLiteral("&Hang up when the budget is spent")),
                             "hangUpWhenSpent");
@@ -94,7 +95,7 @@ QFormLayout* BudgetPage::createBudgetForm() {
 }
 
 void BudgetPage::loadOptions() {
-    const HistoryOptions::Options o = HistoryOptions::Load();
+    const HistoryOptions::Options o = options.load();
     periodStartDay->setValue(o.periodStartDay);
     moneyBudgetSet->setChecked(o.moneyBudget.has_value());
     moneyBudget->setValue(o.moneyBudget.value_or(100));
@@ -112,7 +113,7 @@ void BudgetPage::loadOptions() {
 
 void BudgetPage::saveOptionsClicked() {
     // What the Tariffs window keeps in the same file (which connections to meter) stays.
-    HistoryOptions::Options o = HistoryOptions::Load();
+    HistoryOptions::Options o = options.load();
     o.moneyBudget.reset();
     o.hoursBudget.reset();
     o.volumeBudget.reset();

@@ -10,11 +10,14 @@ class QDoubleSpinBox;
 class QFormLayout;
 class QPushButton;
 class QSpinBox;
+namespace HistoryOptions {
+class Reader;
+}
 
 class BudgetPage : public QWidget {
     Q_OBJECT
 public:
-    explicit BudgetPage(QWidget* parent);
+    BudgetPage(HistoryOptions::Reader& options, QWidget* parent);
 
     // Shows the options as Tolvaro.conf holds them.
     void loadOptions();
@@ -24,6 +27,7 @@ signals:
     void optionsSaved();
 
 private:
+    HistoryOptions::Reader& options;
     // The controls, for the keyboard's and the tests' sake each named as its member.
     QSpinBox* periodStartDay = nullptr;
     QCheckBox* moneyBudgetSet = nullptr;

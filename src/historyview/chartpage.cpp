@@ -4,6 +4,7 @@
 #include "history/options.h"
 #include "historyview/chartmodule.h"
 #include "historyview/shownmonth.h"
+#include "platform/platform.h"
 #include "platform/windowbasics.h"
 #include "platform/windowing.h"
 
@@ -53,7 +54,7 @@ void ChartPage::showCharts() {
     drawn = true;
     if (!dayChart)
         return; // no chart module
-    const HistoryOptions::Options o = HistoryOptions::Load();
+    const HistoryOptions::Options o = shown.options().load();
     showDays(o);
     showMonths(o);
 }

@@ -46,8 +46,9 @@ void HistoryWindow::setFileChooser(FileChooser c) {
     chooser = std::move(c);
 }
 
-HistoryWindow::HistoryWindow(History::Store& s, QWidget* parent)
-    : QWidget(parent), store(s), shown(s) {
+HistoryWindow::HistoryWindow(History::Store& s, const Settings& settings,
+                             HistoryOptions::Reader& options, QWidget* parent)
+    : QWidget(parent), store(s), shown(s, settings, options) {
     setWindowTitle(QStringLiteral("Tolvaro History"));
     // Set before the controls are made, so that what they measure is in it.
     setFont(Windowing::desktopFont());
@@ -108,7 +109,7 @@ void HistoryWindow::createTabs() {
     sessionsPage = new SessionsPage(shown, this);
     totalsPage = new TotalsPage(shown, this);
     chartPage = new ChartPage(shown, this);
-    budgetPage = new BudgetPage(this);
+    budgetPage = new BudgetPage(shown.options(), this);
     tabs->addTab(scrolling(sessionsPage), QStringLiteral("&Sessions"));
     tabs->addTab(scrolling(totalsPage), QStringLiteral("&Totals"));
     tabs->addTab(scrolling(chartPage), QStringLiteral("&Chart"));
@@ -166,7 +167,7 @@ void HistoryWindow::showRunning(const History::SessionRecord& session) {
 void HistoryWindow::showMonth(const QDate& day) {
     const QDate first(day.year(), day.month(), 1);
     monthLabel->setText(QLocale().toString(first, QStringLiteral("MMMM yyyy")));
-    totalsPage->setPeriodStartDay(HistoryOptions::Load().periodStartDay);
+    totalsPage->setPeriodStartDay(shown.options().load().periodStartDay);
     shown.read(first);
     sessionsPage->showSummary();
     totalsPage->showTotals();

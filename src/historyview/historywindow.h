@@ -20,14 +20,21 @@ class QPushButton;
 class QTabWidget;
 class SessionsPage;
 
+struct Settings;
 namespace History {
 class Store;
+}
+namespace HistoryOptions {
+class Reader;
 }
 
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit HistoryWindow(History::Store& store, QWidget* parent = nullptr);
+    // An empty sum is shown in the currency of the settings record; the billing period and the
+    // budget are read from the options.
+    HistoryWindow(History::Store& store, const Settings& settings, HistoryOptions::Reader& options,
+                  QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
     enum Tab { SessionsTab, TotalsTab, ChartTab, BudgetTab };

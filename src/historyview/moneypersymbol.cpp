@@ -1,6 +1,7 @@
 #include "historyview/moneypersymbol.h"
 
 #include "data/moneytext.h"
+#include "data/settingsfile.h"
 #include "history/budget.h"
 
 #include <QStringList>
@@ -28,9 +29,9 @@ MoneyPerSymbol MoneyPerSymbol::scaled(double factor) const {
     return out;
 }
 
-QString MoneyPerSymbol::text() const {
+QString MoneyPerSymbol::text(const Settings& today) const {
     if (sums.empty())
-        return Budget::AmountText(0);
+        return Budget::AmountText(0, today.CurrencySymbol, today.CurrencySuffix);
     QStringList parts;
     for (const Sum& sum : sums)
         parts << MoneyText::BillText(std::round(sum.amount * 100) / 100, sum.symbol, sum.after);

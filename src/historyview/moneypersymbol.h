@@ -5,13 +5,15 @@
 #include <QString>
 #include <vector>
 
+struct Settings;
+
 class MoneyPerSymbol {
 public:
     void add(const QString& symbol, bool after, double amount);
     MoneyPerSymbol& operator+=(const MoneyPerSymbol& other);
     MoneyPerSymbol scaled(double factor) const;
-    // The sums joined by " + "; without any, nothing in today's symbol.
-    QString text() const;
+    // The sums joined by " + "; without any, nothing in the symbol of the settings record.
+    QString text(const Settings& today) const;
 
 private:
     struct Sum {

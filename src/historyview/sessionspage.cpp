@@ -50,8 +50,9 @@ void SessionsPage::showSummary() {
     const QString begun = t.totals.sessions == 1
                               ? QStringLiteral("1 session")
                               : QStringLiteral("%1 sessions").arg(t.totals.sessions);
-    QString summary = QStringLiteral("%1 begun this month; in it %2 online, %3")
-                          .arg(begun, Budget::DurationText(t.totals.seconds), t.money.text());
+    QString summary =
+        QStringLiteral("%1 begun this month; in it %2 online, %3")
+            .arg(begun, Budget::DurationText(t.totals.seconds), t.money.text(shown.settings()));
     if (t.totals.bytesKnown > 0)
         summary +=
             QStringLiteral(", %1 received, %2 sent")

@@ -25,7 +25,8 @@ ShownMonth::Sums& ShownMonth::Sums::operator+=(const Sums& other) {
     return *this;
 }
 
-ShownMonth::ShownMonth(History::Store& s) : store(s) {}
+ShownMonth::ShownMonth(History::Store& s, const Settings& settings, HistoryOptions::Reader& options)
+    : store(s), record(settings), optionsFile(options) {}
 
 void ShownMonth::read(const QDate& day) {
     firstDay = QDate(day.year(), day.month(), 1);

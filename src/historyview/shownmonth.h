@@ -16,6 +16,10 @@
 namespace History {
 class Store;
 }
+struct Settings;
+namespace HistoryOptions {
+class Reader;
+}
 
 // A sum of bytes; "unknown" where every session with a share in it has unknown bytes, so that
 // it never reads as none carried.
@@ -30,7 +34,11 @@ public:
         Sums& operator+=(const Sums& other);
     };
 
-    explicit ShownMonth(History::Store& store);
+    // Money without sessions is shown in the currency of the settings record; the pages read
+    // the options through the given reader.
+    ShownMonth(History::Store& store, const Settings& settings, HistoryOptions::Reader& options);
+    const Settings& settings() const { return record; }
+    HistoryOptions::Reader& options() const { return optionsFile; }
 
     // Reads the sessions of the month the day lies in, the running one as it was last followed.
     void read(const QDate& anyDayOfMonth);
@@ -56,6 +64,8 @@ private:
     Sums runningShare(const History::Period& period) const;
 
     History::Store& store;
+    const Settings& record;
+    HistoryOptions::Reader& optionsFile;
     QDate firstDay; // the first day of the chosen month
     SessionTable table;
     std::optional<History::SessionRecord> running;

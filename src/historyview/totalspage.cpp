@@ -171,7 +171,7 @@ void TotalsPage::setTotalsRow(int row, const QString& name, const ShownMonth::Su
     const QString cells[] = {name,
                              QString::number(s.totals.sessions),
                              Budget::DurationText(s.totals.seconds),
-                             s.money.text(),
+                             s.money.text(shown.settings()),
                              dataText(s.totals, s.totals.received),
                              dataText(s.totals, s.totals.sent)};
     for (int c = 0; c < 6; ++c) {
@@ -183,19 +183,20 @@ void TotalsPage::setTotalsRow(int row, const QString& name, const ShownMonth::Su
 }
 
 void TotalsPage::showEstimate() {
-    const HistoryOptions::Options o = HistoryOptions::Load();
+    const HistoryOptions::Options o = shown.options().load();
     const QDateTime now = Platform::Now();
     const History::Period period = History::BillingPeriodOf(now.date(), o.periodStartDay);
     const ShownMonth::Sums soFar = shown.sumsIn({period.start, History::SoFarEnd(period, now)});
     const History::Projection p = History::Project(soFar.totals, period, now);
     const MoneyPerSymbol projected = soFar.money.scaled(double(p.days) / p.daysBegun);
-    QString text = QStringLiteral("From %1 to %2, day %3 of %4.\nSo far: %5 online, %6.\n"
-                                  "Estimate for the whole period at the same pace: %7 online, %8.")
-                       .arg(dateText(period.start.date()), dateText(period.end.date().addDays(-1)))
-                       .arg(p.daysBegun)
-                       .arg(p.days)
-                       .arg(Budget::DurationText(p.soFar.seconds), soFar.money.text(),
-                            Budget::DurationText(p.projected.seconds), projected.text());
+    QString text =
+        QStringLiteral("From %1 to %2, day %3 of %4.\nSo far: %5 online, %6.\n"
+                       "Estimate for the whole period at the same pace: %7 online, %8.")
+            .arg(dateText(period.start.date()), dateText(period.end.date().addDays(-1)))
+            .arg(p.daysBegun)
+            .arg(p.days)
+            .arg(Budget::DurationText(p.soFar.seconds), soFar.money.text(shown.settings()),
+                 Budget::DurationText(p.projected.seconds), projected.text(shown.settings()));
     if (o.volumeBudget || p.soFar.bytesKnown > 0)
         text += QStringLiteral("\nData so far: %1; at the same pace: %2.")
                     .arg(dataText(p.soFar, p.soFar.received + p.soFar.sent),

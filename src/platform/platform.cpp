@@ -15,6 +15,9 @@ Services& hostServices() {
     static Services host;
     return host;
 }
+// The services in force and whether the default error report is up are the process's own: the
+// report and Guard are reached from QApplication::notify and from handlers that have no owner
+// to ask, and the report ends the whole process.
 Services* installed = nullptr;
 bool ending = false;
 

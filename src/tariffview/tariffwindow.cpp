@@ -64,7 +64,8 @@ void fillTariffBox(QComboBox* box, const QString& none, const QList<TariffChoice
 
 } // namespace
 
-TariffWindow::TariffWindow(QWidget* parent) : QWidget(parent) {
+TariffWindow::TariffWindow(HistoryOptions::Reader& optionsFile, QWidget* parent)
+    : QWidget(parent), options(optionsFile) {
     setWindowTitle(QStringLiteral("Tolvaro Tariffs"));
     setFont(Windowing::desktopFont());
     Windowing::placeOnScreen(this, QRect(60, 40, 760, 540));
@@ -248,7 +249,7 @@ QGroupBox* TariffWindow::createMeteredGroup() {
     meteredProblem = named(new QLabel, "meteredProblem");
     meteredProblem->setWordWrap(true);
     meteredProblem->hide();
-    const HistoryOptions::Options o = HistoryOptions::Load();
+    const HistoryOptions::Options o = options.load();
     meterMeteredConnections->setChecked(o.meterMeteredConnections);
     meteredNames->setText(o.meteredNames.join(QStringLiteral(", ")));
     connect(meterMeteredConnections, &QCheckBox::toggled, this, &TariffWindow::saveMetered);
@@ -264,7 +265,7 @@ QGroupBox* TariffWindow::createMeteredGroup() {
 }
 
 void TariffWindow::saveMetered() {
-    HistoryOptions::Options o = HistoryOptions::Load();
+    HistoryOptions::Options o = options.load();
     QStringList names;
     for (const QString& name : meteredNames->text().split(u',', Qt::SkipEmptyParts))
         if (!name.trimmed().isEmpty())

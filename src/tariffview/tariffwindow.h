@@ -24,11 +24,15 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+namespace HistoryOptions {
+class Reader;
+}
 
 class TariffWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TariffWindow(QWidget* parent = nullptr);
+    // Which connections are metered is read from and saved in the options.
+    explicit TariffWindow(HistoryOptions::Reader& options, QWidget* parent = nullptr);
 
     // The connections to offer a tariff for: those Tolvaro has seen (the history knows them);
     // those named in Tolvaro.conf are offered too.
@@ -61,6 +65,7 @@ signals:
     void meteredConnectionsChanged();
 
 private:
+    HistoryOptions::Reader& options;
     QWidget* createListColumn();
     QWidget* createDetailColumn();
     QGroupBox* createChoiceGroup();

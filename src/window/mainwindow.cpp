@@ -101,8 +101,7 @@ int textRoom(const QLineEdit* field) {
 // A money text that fits its field, with its amount whole: a currency symbol too long for the
 // room the amount leaves is shortened with an ellipsis ("Bolívares Sob… 12.5"). A text with no
 // symbol, or whose amount alone does not fit, stays as it is and shows its head.
-QString fitToField(const QLineEdit* field, const QString& text) {
-    const QString& symbol = SettingsFile::settings.CurrencySymbol;
+QString fitToField(const QLineEdit* field, const QString& text, const QString& symbol) {
     const QFontMetrics metrics = field->fontMetrics();
     const int room = textRoom(field);
     if (symbol.isEmpty() || metrics.horizontalAdvance(text) <= room)
@@ -123,10 +122,10 @@ QString fitToField(const QLineEdit* field, const QString& text) {
 }
 
 // Shows a text in a display field, fitted to it; the whole text is kept with the field, to be
-// fitted again when the field's font changes.
-void showInField(QLineEdit* field, const QString& text) {
+// fitted again when the field's font changes. The symbol is the currency the text may carry.
+void showInField(QLineEdit* field, const QString& text, const QString& symbol) {
     field->setProperty(WholeText, text);
-    const QString shown = fitToField(field, text);
+    const QString shown = fitToField(field, text, symbol);
     if (field->text() != shown) { // a line edit repaints at every setText
         field->setText(shown);
         field->setCursorPosition(0);
@@ -144,8 +143,9 @@ QFont totalFont() {
 
 } // namespace
 
-MainWindow::MainWindow(Meter& meter, SessionHistory& history, QWidget* parent)
-    : QWidget(parent), engine(meter), sessions(history), questions(meter, Platform::services()) {
+MainWindow::MainWindow(Settings& record, Meter& meter, SessionHistory& history, QWidget* parent)
+    : QWidget(parent), settings(record), engine(meter), sessions(history),
+      questions(meter, Platform::services()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(engine.caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -268,7 +268,10 @@ void MainWindow::connectMeter() {
     });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The Tariffs window reads the history's options, which go with this window.
+    delete tariffs.data();
+}
 
 // Finding and measuring fonts is the slowest part of building the window: the first line edit
 // loads the font database. Done once the window has been handed to the window manager, it runs
@@ -290,7 +293,7 @@ void MainWindow::setFonts() {
     CurrentBill->setFont(smallField);
     TotalBill->setFont(totalFont());
     for (QLineEdit* field : {TotalBill, CurrentBill, TimeSpent})
-        showInField(field, field->property(WholeText).toString());
+        showInField(field, field->property(WholeText).toString(), settings.CurrencySymbol);
     fitCaptions();
 }
 
@@ -324,7 +327,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::on_mPopHistory_triggered() {
     Platform::Guard([this] {
         if (History::Store* store = sessions.store()) {
-            HistoryWindow* window = windows.showHistory(*store);
+            HistoryWindow* window = windows.showHistory(*store, settings, sessions.options());
             connect(window, &HistoryWindow::tariffsRequested, this,
                     &MainWindow::on_mPopTariffs_triggered, Qt::UniqueConnection);
             connect(window, &HistoryWindow::optionsSaved, &sessions, &SessionHistory::applyOptions,
@@ -339,10 +342,9 @@ void MainWindow::on_mPopHistory_triggered() {
 void MainWindow::on_mPopTariffs_triggered() {
     Platform::Guard([this] {
         if (!tariffs) {
-            tariffs = new TariffWindow;
+            tariffs = new TariffWindow(sessions.options());
             tariffs->setAttribute(Qt::WA_DeleteOnClose);
             tariffs->setAttribute(Qt::WA_QuitOnClose, false);
-            const Settings& settings = SettingsFile::settings;
             tariffs->setSettingsCurrency(settings.CurrencySymbol, settings.CurrencySuffix);
             tariffs->setEditor([](const QString& path) {
                 FileOpener::openTextFile(path, QStringLiteral("tariff file"),
@@ -387,7 +389,7 @@ void MainWindow::showDisplay(const QString& total, const QString& bill, const QS
     for (auto [field, text] :
          {std::pair{TotalBill, &total}, std::pair{CurrentBill, &bill}, std::pair{TimeSpent, &time}})
         if (field->property(WholeText).toString() != *text)
-            showInField(field, *text);
+            showInField(field, *text, settings.CurrencySymbol);
 }
 
 void MainWindow::showSessionState() {
@@ -413,7 +415,7 @@ void MainWindow::showMinimizedWhenOnline() {
 
 void MainWindow::on_btnSettings_clicked() {
     Platform::Guard([this] {
-        SettingsDialog* dialog = windows.showSettings();
+        SettingsDialog* dialog = windows.showSettings(settings);
         // The dialog puts settings in force when it opens (reading the file), on OK and on
         // Cancel; the meter's poll depends on some of them.
         connect(dialog, &SettingsDialog::settingsChanged, &engine, &Meter::settingsChanged,
@@ -486,7 +488,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::applyMinimizeRules() {
     if (!isMinimized())
         return;
-    const Settings& s = SettingsFile::settings;
+    const Settings& s = settings;
     if (s.MinimizeToTray != 1)
         return; // an ordinary minimise to the taskbar
     // Hidden unless it is to show while online and is online; ShowWhenOnline values other

@@ -18,6 +18,7 @@ class QMenu;
 class QAction;
 class QPushButton;
 class TrayPresence;
+struct Settings;
 
 class TariffWindow;
 
@@ -25,8 +26,10 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // A view of the given meter and its history, which outlive it.
-    MainWindow(Meter& meter, SessionHistory& history, QWidget* parent = nullptr);
+    // A view of the given meter and its history, which outlive it; the window reads and
+    // changes the given settings record, which the meter reads.
+    MainWindow(Settings& settings, Meter& meter, SessionHistory& history,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Meter& meter() const { return engine; }
@@ -96,6 +99,7 @@ private:
     void checkTrayWhileHidden();
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
+    Settings& settings;
     Meter& engine;
     SessionHistory& sessions;
     MeterQuestions questions; // the meter's questions, asked of the user

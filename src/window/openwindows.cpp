@@ -28,9 +28,9 @@ HistoryWindow* OpenWindows::history() const {
     return historyWindow;
 }
 
-SettingsDialog* OpenWindows::showSettings() {
+SettingsDialog* OpenWindows::showSettings(Settings& settings) {
     if (!settingsDialog) {
-        settingsDialog = new SettingsDialog;
+        settingsDialog = new SettingsDialog(settings);
         // Forgotten at once on closing, so that a showing before the deferred deletion makes
         // a new one.
         QObject::connect(settingsDialog, &SettingsDialog::closed, settingsDialog,
@@ -51,9 +51,10 @@ AboutBox* OpenWindows::showAbout(QWidget* owner) {
     return aboutBox;
 }
 
-HistoryWindow* OpenWindows::showHistory(History::Store& store) {
+HistoryWindow* OpenWindows::showHistory(History::Store& store, const Settings& settings,
+                                        HistoryOptions::Reader& options) {
     if (!historyWindow) {
-        historyWindow = new HistoryWindow(store);
+        historyWindow = new HistoryWindow(store, settings, options);
         historyWindow->setAttribute(Qt::WA_DeleteOnClose);
     } else {
         historyWindow->refresh(); // sessions may have been added since it was opened

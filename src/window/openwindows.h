@@ -9,8 +9,12 @@ class AboutBox;
 class HistoryWindow;
 class QWidget;
 class SettingsDialog;
+struct Settings;
 namespace History {
 class Store;
+}
+namespace HistoryOptions {
+class Reader;
 }
 
 class OpenWindows {
@@ -20,9 +24,9 @@ public:
     OpenWindows& operator=(const OpenWindows&) = delete;
     ~OpenWindows();
 
-    // Shows the dialog, modeless and without owner, making and loading it when it does not
-    // exist, bringing it to the front when it does.
-    SettingsDialog* showSettings();
+    // Shows the dialog, modeless and without owner, making it to edit the record and loading
+    // it when it does not exist, bringing it to the front when it does.
+    SettingsDialog* showSettings(Settings& settings);
     // The dialog while it exists and has not been closed, else nullptr.
     SettingsDialog* settings() const;
 
@@ -33,7 +37,8 @@ public:
 
     // Shows the History window, made on the month of today when it does not exist and brought
     // to the front when it does.
-    HistoryWindow* showHistory(History::Store& store);
+    HistoryWindow* showHistory(History::Store& store, const Settings& settings,
+                               HistoryOptions::Reader& options);
     HistoryWindow* history() const;
 
 private:

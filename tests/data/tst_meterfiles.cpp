@@ -622,7 +622,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(&status).ok());
+        QVERIFY(MeterStatus::Read(Platform::services(), &status).ok());
         QVERIFY(clock.elapsed() < 1000);
         QCOMPARE(status.storedTotal, 25.2);
         QVERIFY(status.session);
@@ -657,7 +657,7 @@ private slots:
         if (running)
             lock.emplace(dir);
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(&status).ok());
+        QVERIFY(MeterStatus::Read(Platform::services(), &status).ok());
         QCOMPARE(status.total(), total);
         const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
         QCOMPARE(json[QStringLiteral("total")].toDouble(), total);
@@ -695,7 +695,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         MeterStatus::Status status;
-        const Result failed = MeterStatus::Read(&status);
+        const Result failed = MeterStatus::Read(Platform::services(), &status);
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(failed);
         QVERIFY2(failed->reason.contains(lock) && failed->reason.contains(reason),
@@ -733,7 +733,7 @@ private slots:
         }
         const HeldLock lock(dir);
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(&status).ok());
+        QVERIFY(MeterStatus::Read(Platform::services(), &status).ok());
         QVERIFY(status.session);
         QCOMPARE(status.secondsOnline.value_or(-1), seconds);
     }

@@ -27,6 +27,8 @@ QByteArray withLine(int line, const QByteArray& text) {
 class TestSettingsFile : public QObject {
     Q_OBJECT
 
+    Settings settings; // the record the program under test reads
+
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
@@ -76,12 +78,12 @@ private slots:
         record.CurrencySuffix = suffix;
         record.MinimizeToTray = 1;
         settings = record;
-        SaveSettings();
+        SaveSettings(settings);
         const QByteArray bytes = dir.read("Tolvaro.ini");
         QVERIFY(bytes.startsWith(firstLines));
         QCOMPARE(bytes.count("\r\n"), 12);
         settings = Settings{};
-        ShowLoadWarning(LoadSettings());
+        ShowLoadWarning(Platform::services(), LoadSettings(settings));
         QCOMPARE(settings, record);
         QVERIFY(boxes.shown.isEmpty());
     }
@@ -90,18 +92,18 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", withLine(1, "\"$\"") + "\"extra\"\r\n#TRUE#\r\n");
-        ShowLoadWarning(LoadSettings());
+        ShowLoadWarning(Platform::services(), LoadSettings(settings));
         QCOMPARE(settings.CurrencySymbol, QString("$"));
         QCOMPARE(settings.BeepOnIncrease, qint16(1));
         QVERIFY(boxes.shown.isEmpty());
-        SaveSettings();
+        SaveSettings(settings);
         QCOMPARE(dir.read("Tolvaro.ini"), withLine(1, "\"$\""));
     }
 
     void missingFileIsCreatedWithStartingValues() {
         TempProgramDir dir;
         TestServices boxes;
-        ShowLoadWarning(LoadSettings());
+        ShowLoadWarning(Platform::services(), LoadSettings(settings));
         QCOMPARE(settings, DialogDefaults());
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
         QVERIFY(boxes.shown.isEmpty());
@@ -136,7 +138,7 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", bytes);
-        ShowLoadWarning(LoadSettings());
+        ShowLoadWarning(Platform::services(), LoadSettings(settings));
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY2(boxes.shown[0].text.contains(dir.file("Tolvaro.ini")),
                  qPrintable(boxes.shown[0].text));
@@ -168,7 +170,7 @@ private slots:
         QFETCH(QString, more);
         TempProgramDir dir;
         dir.write("Tolvaro.ini", bytes);
-        const QStringList lines = LoadSettings().split(u'\n');
+        const QStringList lines = LoadSettings(settings).split(u'\n');
         QStringList shown;
         for (const QString& line : lines) {
             if (line.startsWith("line ")) {
@@ -187,7 +189,7 @@ private slots:
         QByteArray bytes = withLine(1, "\"USD\"");
         bytes = bytes.replace("\"180\"", "\"abc\"").replace("#FALSE#\r\n1\r\n", "#FALSE#\r\n7\r\n");
         dir.write("Tolvaro.ini", bytes);
-        ShowLoadWarning(LoadSettings());
+        ShowLoadWarning(Platform::services(), LoadSettings(settings));
         QCOMPARE(settings.CurrencySymbol, QString("USD"));
         QCOMPARE(settings.PulseLength, QString("180"));
         QCOMPARE(settings.AutoDetect, qint16(1));
@@ -203,11 +205,12 @@ private slots:
         record.CurrencySymbol = "a\"b";
         QVERIFY(!TariffProblem(record).isEmpty());
         dir.write("Tolvaro.ini", SettingsFileBytes(record));
-        ShowLoadWarning(LoadSettings()); // damaged, reported, never a crash
+        ShowLoadWarning(Platform::services(),
+                        LoadSettings(settings)); // damaged, reported, never a crash
         QCOMPARE(boxes.shown.size(), 1);
         record.CurrencySymbol = "a\r\nb";
         dir.write("Tolvaro.ini", SettingsFileBytes(record));
-        ShowLoadWarning(LoadSettings());
+        ShowLoadWarning(Platform::services(), LoadSettings(settings));
         QCOMPARE(boxes.shown.size(), 2);
     }
 
@@ -274,12 +277,12 @@ private slots:
         QFETCH(QString, read);
         TempProgramDir dir;
         dir.write("Tolvaro.ini", withLine(1, '"' + symbol + '"'));
-        QCOMPARE(LoadSettings(), QString()); // nothing damaged
+        QCOMPARE(LoadSettings(settings), QString()); // nothing damaged
         QCOMPARE(settings.CurrencySymbol, read);
         Settings expected = DialogDefaults();
         expected.CurrencySymbol = read;
         QCOMPARE(settings, expected);
-        SaveSettings();
+        SaveSettings(settings);
         QCOMPARE(dir.read("Tolvaro.ini"), withLine(1, '"' + read.toUtf8() + '"'));
     }
 
@@ -295,7 +298,7 @@ private slots:
         QVERIFY(QFile::link(target, dir.file("Tolvaro.ini")));
         settings = DialogDefaults();
         settings.CurrencySymbol = "$";
-        SaveSettings();
+        SaveSettings(settings);
         QVERIFY(QFileInfo(dir.file("Tolvaro.ini")).isSymLink());
         QCOMPARE(dir.read("Tolvaro.ini"), withLine(1, "\"$\""));
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"Tolvaro.ini"});
@@ -354,10 +357,10 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", DefaultFile);
-        ShowLoadWarning(LoadSettings());
+        ShowLoadWarning(Platform::services(), LoadSettings(settings));
         QCOMPARE(settings.UnitsPerPulse, QString("1.26"));
         QCOMPARE(ToNumber(settings.UnitsPerPulse).value_or(0), 1.26);
-        SaveSettings();
+        SaveSettings(settings);
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
     }
 
@@ -369,7 +372,7 @@ private slots:
         MeterFiles::SetWriteFailureForTesting(true);
         bool raised = false;
         try {
-            SaveSettings();
+            SaveSettings(settings);
         } catch (const Platform::RuntimeError& e) {
             raised = true;
             QCOMPARE(e.number, int(Platform::DiskFull));

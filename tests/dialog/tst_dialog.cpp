@@ -69,6 +69,8 @@ bool untouched(const QString& path) {
 class TestDialog : public QObject {
     Q_OBJECT
 
+    Settings settings; // the record the program under test reads
+
     OpenWindows opened;
 
 private:
@@ -77,7 +79,7 @@ private:
 
     // Start-up has loaded the record; then the user opens the dialog.
     SettingsDialog* openDialog() {
-        SettingsDialog* d = opened.showSettings();
+        SettingsDialog* d = opened.showSettings(settings);
         if (d && !QTest::qWaitForWindowExposed(d))
             qWarning("dialog not exposed");
         return d;
@@ -98,7 +100,7 @@ private slots:
         dir->write(Ini, DefaultIni);
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        ShowLoadWarning(LoadSettings());
+        ShowLoadWarning(Platform::services(), LoadSettings(settings));
     }
     void cleanup() {
         MeterFiles::SetWriteFailureForTesting(false);
@@ -310,7 +312,7 @@ private slots:
         QVERIFY(
             control<QRadioButton>(*d, "opMinute")->isChecked()); // the other pair is another group
         // Loading "no" into a pair clears the "yes" button and selects the other.
-        SettingsToDialog(*d);
+        SettingsToDialog(settings, *d);
         QVERIFY(!control<QRadioButton>(*d, "opMinute")->isChecked() &&
                 control<QRadioButton>(*d, "opSecond")->isChecked());
         QVERIFY(!control<QRadioButton>(*d, "opSuffix")->isChecked() &&
@@ -334,7 +336,7 @@ private slots:
         }
         settings.PulseInMinutes = yes;
         settings.CurrencySuffix = yes;
-        DialogToSettings(*d);
+        DialogToSettings(*d, settings);
         QCOMPARE(settings.PulseInMinutes, yes);
         QCOMPARE(settings.CurrencySuffix, yes);
     }
@@ -368,7 +370,7 @@ private slots:
         QFETCH(int, warnings);
         QFETCH(bool, ticked);
         dir->write(Ini, iniWithResetLogs(saved));
-        ShowLoadWarning(LoadSettings());
+        ShowLoadWarning(Platform::services(), LoadSettings(settings));
         for (int answer : answers)
             boxes->answer(Platform::Answer(answer));
         SettingsDialog* d = openDialog();
@@ -390,7 +392,7 @@ private slots:
         QCOMPARE(control<QCheckBox>(*d, "Check3")->isChecked(), ticked);
 
         // Showing the hidden dialog again does not reload it; OK saves what the box shows.
-        QCOMPARE(opened.showSettings(), d);
+        QCOMPARE(opened.showSettings(settings), d);
         QCOMPARE(control<QCheckBox>(*d, "Check3")->isChecked(), ticked);
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         QCOMPARE(boxes->shown.size(), warnings);
@@ -409,7 +411,7 @@ private slots:
         QFETCH(bool, enterKey);
         QFETCH(QString, focus);
         dir->write(Ini, DefaultIni + "13th line that is not read\r\n");
-        ShowLoadWarning(LoadSettings());
+        ShowLoadWarning(Platform::services(), LoadSettings(settings));
         setOld(dir->file(Ini));
         SettingsDialog* d = openDialog();
         if (enterKey)
@@ -521,7 +523,7 @@ private slots:
 
         QLocale::setDefault(QLocale(readUnder));
         settings = Settings{};
-        QCOMPARE(LoadSettings(), QString());
+        QCOMPARE(LoadSettings(settings), QString());
         QCOMPARE(settings.UnitsPerPulse, typed);
         QCOMPARE(ToNumber(settings.UnitsPerPulse).value_or(0), units);
         QVERIFY(TariffProblem(settings).isEmpty());
@@ -575,7 +577,7 @@ private slots:
     void oneDialogBroughtToFront() {
         SettingsDialog* d = openDialog();
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
-        QCOMPARE(opened.showSettings(), d);
+        QCOMPARE(opened.showSettings(settings), d);
         QCOMPARE(control<QLineEdit>(*d, "CurrencyBox")->text(),
                  QStringLiteral("EUR")); // pending edit kept
         const QWidgetList windows = QApplication::topLevelWidgets();
@@ -756,7 +758,7 @@ private slots:
     void resetLogAndOkDuringSession() {
         dir->writeMeterFiles("10\r\n");
         // A link is up all along: the poll leaves the session running.
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         form.meter().connection().setScriptedAnswer([] { return ConnectionSources::Answer(true); });
         form.meter().startPolling();
@@ -778,7 +780,8 @@ private slots:
 
         form.meter().tick();
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
-                 MoneyText::TotalText(0 + form.meter().session().bill));
+                 MoneyText::TotalText(0 + form.meter().session().bill, settings.CurrencySymbol,
+                                      settings.CurrencySuffix));
 
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);

@@ -54,6 +54,8 @@ bool noChildren() {
 class TestDialogDesktop : public QObject {
     Q_OBJECT
 
+    Settings settings; // the record the program under test reads
+
     OpenWindows windows;
 
 private:
@@ -69,7 +71,7 @@ private:
     }
 
     SettingsDialog* openDialog() {
-        SettingsDialog* d = windows.showSettings();
+        SettingsDialog* d = windows.showSettings(settings);
         if (!QTest::qWaitForWindowActive(d))
             qWarning("dialog not active");
         return d;
@@ -104,7 +106,7 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
     }
     void cleanup() {
         delete windows.settings();
@@ -173,7 +175,7 @@ private slots:
              QString::number(closeBox.y()), QStringLiteral("click"), QStringLiteral("1")});
         QTRY_VERIFY(closing.isNull());
         QCOMPARE(windows.settings(), nullptr);
-        QCOMPARE(SettingsFile::settings.CurrencySymbol, QStringLiteral("Rs."));
+        QCOMPARE(settings.CurrencySymbol, QStringLiteral("Rs."));
         SettingsDialog* again = openDialog();
         QCOMPARE(control<QLineEdit>(*again, "CurrencyBox")->text(), QStringLiteral("Rs."));
         QVERIFY(boxes->shown.isEmpty());

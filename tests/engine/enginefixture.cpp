@@ -9,12 +9,11 @@ EngineFixture::EngineFixture(const QByteArray& total) {
     dir.writeMeterFiles(total);
     // The shipped tariff (Rs., 1.26 every 180 seconds, bill in the title, beep), with the
     // window left where it is when a link comes and goes.
-    Settings s = SettingsFile::DialogDefaults();
-    s.ShowWhenOnline = 0;
-    SettingsFile::settings = s;
+    settings = SettingsFile::DialogDefaults();
+    settings.ShowWhenOnline = 0;
     services.monotonic = [this] { return clockMs; };
     services.wallClock = [this] { return now; };
-    meter = std::make_unique<Meter>(services);
+    meter = std::make_unique<Meter>(settings, services);
     questions = std::make_unique<MeterQuestions>(*meter, services);
     QObject::connect(
         meter.get(), &Meter::displayChanged,

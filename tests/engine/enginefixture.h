@@ -2,6 +2,7 @@
 // time, beep and message boxes, and no window.
 #pragma once
 
+#include "data/settingsfile.h"
 #include "engine/meter.h"
 #include "questions/meterquestions.h"
 #include "support/testsupport.h"
@@ -16,6 +17,7 @@ public:
     ~EngineFixture();
 
     TempProgramDir dir;
+    Settings settings;          // the record the meter reads
     TestServices services;      // its clocks read the two below
     qint64 clockMs = 5'000'000; // the scripted monotonic clock
     QDateTime now{QDate(2026, 3, 14), QTime(9, 30, 0)};

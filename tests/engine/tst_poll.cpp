@@ -171,8 +171,8 @@ private slots:
         QFETCH(QString, window);
 
         EngineFixture f;
-        SettingsFile::settings.AutoDetect = qint16(autoDetect);
-        SettingsFile::settings.ShowWhenOnline = qint16(showWhenOnline);
+        f.settings.AutoDetect = qint16(autoDetect);
+        f.settings.ShowWhenOnline = qint16(showWhenOnline);
         setUp(f, session);
         QSignalSpy minimised(f.meter.get(), &Meter::showMinimizedRequested);
         QSignalSpy hidden(f.meter.get(), &Meter::hideRequested);
@@ -274,7 +274,7 @@ private slots:
         bool up = upBefore;
         f.meter->connection().setScriptedAnswer([&] { return up; });
         const auto scriptedLink = qScopeGuard([&] { f.meter->connection().setScriptedAnswer({}); });
-        SettingsFile::settings.AutoDetect = qint16(autoDetect);
+        f.settings.AutoDetect = qint16(autoDetect);
         f.meter->setConnected(upBefore);
         setUp(f, session);
         f.meter->startPolling();
@@ -284,7 +284,7 @@ private slots:
             emit f.meter->connection().changed();
         };
         const auto settingChanges = [&](int value) {
-            SettingsFile::settings.AutoDetect = qint16(value);
+            f.settings.AutoDetect = qint16(value);
             f.meter->settingsChanged();
         };
         bool startedWhileAsked = false;
@@ -339,7 +339,7 @@ private slots:
     // so the question is not asked again and again.
     void noPollWhileMessageBoxOpen() {
         EngineFixture f;
-        SettingsFile::settings.AutoDetect = 0;
+        f.settings.AutoDetect = 0;
         f.meter->setConnected(true);
         f.meter->startPolling();
         ScriptedLink link(f);
@@ -440,7 +440,7 @@ private slots:
     // A session the poll would start with a tariff that cannot be metered is refused once.
     void unusableTariffRefusedOnce() {
         EngineFixture f;
-        SettingsFile::settings.PulseLength = QStringLiteral("0");
+        f.settings.PulseLength = QStringLiteral("0");
         f.meter->startPolling();
         ScriptedLink link(f);
         link.answers = QList<bool>(1 + 4 * 4, true);

@@ -103,7 +103,7 @@ private slots:
         f.runTo(180);
         QCOMPARE(f.shown.bill, QStringLiteral("Rs. 2.52"));
         if (!shownAtStop.isEmpty()) { // the poll finds the link up with AutoDetect off
-            SettingsFile::settings.AutoDetect = 0;
+            f.settings.AutoDetect = 0;
             f.meter->connection().setScriptedAnswer([] { return true; });
             f.meter->startPolling();
             f.meter->pollConnection();
@@ -193,7 +193,7 @@ private slots:
         QFETCH(bool, minutes);
         QFETCH(QString, named);
         EngineFixture f;
-        Settings& s = SettingsFile::settings;
+        Settings& s = f.settings;
         s.UnitsPerPulse = units;
         s.PulseLength = length;
         s.PulseInMinutes = minutes;

@@ -23,8 +23,7 @@ struct TariffCase {
     bool suffix = false;
     qint16 billInTitle = 1;
     qint16 beep = 1;
-    void apply() const {
-        Settings& s = SettingsFile::settings;
+    void apply(Settings& s) const {
         s.UnitsPerPulse = units;
         s.PulseLength = length;
         s.PulseInMinutes = minutes;
@@ -146,7 +145,7 @@ private slots:
         QFETCH(int, beepsAtThisTick);
 
         EngineFixture f;
-        tariff.apply();
+        tariff.apply(f.settings);
         int beepsBefore = 0;
         f.startOnline();
         if (tick > 1) {
@@ -188,7 +187,7 @@ private slots:
         f.startOnline();
         f.runTo(10);
         QCOMPARE(f.meter->session().counter, 190.0);
-        SettingsFile::settings.PulseLength = newLength;
+        f.settings.PulseLength = newLength;
         f.runTo(11);
         QCOMPARE(f.meter->session().counter, 191.0);
         QCOMPARE(f.shown.bill, bill);
@@ -199,9 +198,9 @@ private slots:
         EngineFixture f;
         // A pulse of 360178 s shortened to 180 s after the first tick brings the counter to
         // 100 hours online, rather than writing the crash file 360000 times.
-        SettingsFile::settings.PulseLength = QStringLiteral("360178");
+        f.settings.PulseLength = QStringLiteral("360178");
         f.startOnline();
-        SettingsFile::settings.PulseLength = QStringLiteral("180");
+        f.settings.PulseLength = QStringLiteral("180");
         f.runTo(2);
         QCOMPARE(f.shown.time, QStringLiteral("100:00:00"));
         QCOMPARE(f.shown.bill, QStringLiteral("Rs. 2521.26")); // 2001 pulses
@@ -368,7 +367,7 @@ private slots:
         QFETCH(int, beeps);
         QFETCH(int, nextInMs);
         EngineFixture f;
-        SettingsFile::settings.PulseLength = QStringLiteral("1"); // a beep at every tick
+        f.settings.PulseLength = QStringLiteral("1"); // a beep at every tick
         f.startOnline();
         QVERIFY(billTimer(*f.meter)->isActive());
         QCOMPARE(billTimer(*f.meter)->interval(), 1000);

@@ -77,6 +77,8 @@ bool daemonCaughtUp() {
 
 class TestBudget : public QObject {
     Q_OBJECT
+
+    Settings settings; // the record the program under test reads
 private slots:
     void initTestCase() {
         python = MockPython();
@@ -94,13 +96,15 @@ private slots:
         program = std::make_unique<TempProgramDir>();
         program->writeDefaultSettings();
         program->writeMeterFiles();
-        SettingsFile::LoadSettings();
+        SettingsFile::LoadSettings(settings);
         now = at(3, 20, 12);
         services.emplace();
+        options.emplace(*services);
         services->wallClock = [this] { return now; };
         trayMessages.clear();
     }
     void cleanup() {
+        options.reset();
         services.reset();
         program.reset();
     }
@@ -159,6 +163,23 @@ private slots:
         QCOMPARE(HistoryOptions::ParseFile(HistoryOptions::OptionsPath()).options, o);
     }
 
+    // A damaged options file is told once, in the box of the reader's own services, however
+    // often the options are read; a change of the damage is told again.
+    void damagedOptionsToldOnce() {
+        program->write("Tolvaro.conf", "[History]\nWarnPercent=abc\n");
+        TestServices installed; // made last: the services the shorthands would use
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(options->load().warnPercent, 80);
+        QCOMPARE(services->titles(), QStringList{QStringLiteral("Tolvaro")});
+        QVERIFY2(services->shown[0].text.contains(
+                     "WarnPercent: expected a whole number from 1 to 99, found \"abc\""),
+                 qPrintable(services->shown[0].text));
+        program->write("Tolvaro.conf", "[History]\nWarnPercent=abc\nPeriodStartDay=0\n");
+        QCOMPARE(options->load().periodStartDay, 1);
+        QCOMPARE(services->shown.size(), 2);
+        QVERIFY(installed.shown.isEmpty());
+    }
+
     // 80 % and 100 % once each however many ticks follow; the next period warns again.
     void warningsOncePerPeriod() {
         MockService daemon(python, bus->address, "notification_daemon", notifications);
@@ -171,7 +192,7 @@ private slots:
         store.add(session(at(2, 27, 9), 3000, 9)); // the period before
         Notifier notifier;
         notifier.setFallback(trayBalloon());
-        BudgetWatch watch(store, notifier);
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services());
         QSignalSpy warned(&watch, &BudgetWatch::warned);
 
         SessionRecord running = openRow(store, now, 0);
@@ -184,7 +205,7 @@ private slots:
         QCOMPARE(warned[0][0].toInt(), 80);
         QCOMPARE(warned[1][0].toInt(), 100);
         // A restart in the same period remembers what was said.
-        BudgetWatch again(store, notifier);
+        BudgetWatch again(store, notifier, settings, *options, Platform::services());
         again.check(running);
         QTRY_COMPARE(summaries(daemon),
                      (QStringList{"80 % of the budget used", "The budget is spent"}));
@@ -211,7 +232,7 @@ private slots:
         store.add(session(at(3, 10, 9), 3000, 7)); // before the 15th: the period before
         Notifier notifier;
         notifier.setFallback(trayBalloon());
-        BudgetWatch watch(store, notifier);
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services());
         QSignalSpy warned(&watch, &BudgetWatch::warned);
         SessionRecord running = openRow(store, now, 7.9);
         watch.check(running);
@@ -256,7 +277,7 @@ private slots:
         Store store;
         Notifier notifier;
         notifier.setFallback(trayBalloon());
-        BudgetWatch watch(store, notifier);
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services());
         watch.setHangUpNoticeMs(500);
         QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
         SessionRecord running = openRow(store, now, 10);
@@ -320,8 +341,8 @@ private slots:
             o.moneyBudget = budget;
         QVERIFY(HistoryOptions::Save(o).ok());
         TestServices boxes;
-        Meter meter;
-        SessionHistory history(meter);
+        Meter meter(settings);
+        SessionHistory history(meter, Platform::services());
         QVERIFY(history.store());
         meter.startPolling();
         meter.toggleQuickStart(); // a quick start, and the same again ends it
@@ -343,6 +364,7 @@ private:
         return [this](const QString& summary, const QString&) { trayMessages << summary; };
     }
     std::optional<TestServices> services; // its wall clock reads now
+    std::optional<HistoryOptions::Reader> options;
     QStringList trayMessages;
 };
 

@@ -233,11 +233,12 @@ void agreesWithTheLog(History::Store& store, const TempProgramDir& dir, double g
     QCOMPARE(sum, gained);
 }
 
-void writeSettings(const TempProgramDir& dir) {
+// The settings file of the tests, and the record read from it.
+Settings writeSettings(const TempProgramDir& dir) {
     Settings s = SettingsFile::DialogDefaults();
     s.CurrencySymbol = QStringLiteral("Rs.");
     dir.write("Tolvaro.ini", SettingsFile::SettingsFileBytes(s));
-    SettingsFile::settings = s;
+    return s;
 }
 
 // The child of the kill test: a history made beside the log, killed at the chosen write.
@@ -245,8 +246,9 @@ int childMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     installFaultVfs();
     Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
-    Meter meter;
-    SessionHistory history(meter);
+    Settings settings;
+    Meter meter(settings);
+    SessionHistory history(meter, Platform::services());
     arm(Fault::Kill, qEnvironmentVariableIntValue("TOLVARO_KILL_AT"));
     return history.store() ? 3 : 2; // 3: the write never came
 }
@@ -255,6 +257,8 @@ int childMain(int argc, char** argv) {
 
 class TestHistoryFaults : public QObject {
     Q_OBJECT
+
+    Settings settings; // the record the program under test reads
 
 private slots:
     void initTestCase() { installFaultVfs(); }
@@ -274,7 +278,7 @@ private slots:
         for (int at = 1;; ++at) {
             QVERIFY2(at < 500, "the creation never ended");
             TempProgramDir dir;
-            writeSettings(dir);
+            settings = writeSettings(dir);
             dir.writeMeterFiles("10.08\r\n", "-7\r\n", log);
             QProcess child;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -286,8 +290,8 @@ private slots:
             QVERIFY2(child.exitCode() == Killed || child.exitCode() == 3,
                      child.readAllStandardError().constData());
 
-            Meter meter;
-            SessionHistory history(meter);
+            Meter meter(settings);
+            SessionHistory history(meter, Platform::services());
             History::Store* store = history.store();
             QVERIFY2(store, qPrintable(QStringLiteral("killed at write %1").arg(at)));
             agreesWithTheLog(*store, dir, 10.08);
@@ -314,12 +318,12 @@ private slots:
             QVERIFY2(at < 500, "the sessions never ended");
             const QString where = QStringLiteral("write %1").arg(at);
             TempProgramDir dir;
-            writeSettings(dir);
+            settings = writeSettings(dir);
             dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
             TestServices boxes;
             {
-                Meter meter;
-                SessionHistory history(meter);
+                Meter meter(settings);
+                SessionHistory history(meter, Platform::services());
                 QVERIFY(history.store()); // made before the faults: they hit its use
                 arm(Fault(fault), at);
                 session(boxes, 1, 2.52);
@@ -340,8 +344,8 @@ private slots:
                 QCOMPARE(boxes.shown.size(), 1);
                 QVERIFY2(!boxes.shown[0].text.contains("Repair"), qPrintable(boxes.shown[0].text));
             }
-            Meter meter;
-            SessionHistory history(meter);
+            Meter meter(settings);
+            SessionHistory history(meter, Platform::services());
             agreesWithTheLog(*history.store(), dir, 5.04);
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(where + QStringLiteral(", reopened")));
         }
@@ -352,11 +356,11 @@ private slots:
     // meanwhile are in the history after the next change.
     void lockedHistoryIsBusyThenReconciled() {
         TempProgramDir dir;
-        writeSettings(dir);
+        settings = writeSettings(dir);
         dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
         TestServices boxes;
-        Meter meter;
-        SessionHistory history(meter);
+        Meter meter(settings);
+        SessionHistory history(meter, Platform::services());
         QVERIFY(history.store());
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");

@@ -2,8 +2,10 @@
 // quick start; stopped, or cut short and completed at the next start-up with the crash
 // question's outcome. And the database itself: reopening, WAL, the schema's version.
 #include "data/settingsfile.h"
+#include "engine/meter.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
+#include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/historysample.h"
 #include "support/testsupport.h"
@@ -22,14 +24,16 @@ Q_DECLARE_METATYPE(History::SessionTariff)
 
 class TestHistoryStore : public QObject {
     Q_OBJECT
+
+    Settings settings; // the record the program under test reads
 private slots:
     void init() {
         program = std::make_unique<TempProgramDir>();
-        SettingsFile::settings = SettingsFile::DialogDefaults();
-        SettingsFile::settings.CurrencySymbol = QStringLiteral("Rs.");
-        SettingsFile::settings.UnitsPerPulse = QStringLiteral("1.26");
-        SettingsFile::settings.PulseLength = QStringLiteral("3");
-        SettingsFile::settings.PulseInMinutes = true;
+        settings = SettingsFile::DialogDefaults();
+        settings.CurrencySymbol = QStringLiteral("Rs.");
+        settings.UnitsPerPulse = QStringLiteral("1.26");
+        settings.PulseLength = QStringLiteral("3");
+        settings.PulseInMinutes = true;
     }
     void cleanup() { program.reset(); }
 
@@ -68,7 +72,7 @@ private slots:
         auto store = std::make_unique<Store>();
         QVERIFY(store->created());
         {
-            Recorder recorder(*store);
+            Recorder recorder(*store, settings);
             recorder.started(start, how, QStringLiteral("ppp0"));
             QVERIFY(store->openSession());
             recorder.ticked(start.addSecs(1), 1, 1.26);
@@ -81,7 +85,7 @@ private slots:
             // The next start-up: a new store on the same file, the crash question answered.
             store = std::make_unique<Store>();
             QVERIFY(!store->created());
-            Recorder recorder(*store);
+            Recorder recorder(*store, settings);
             if (lastAlive)
                 recorder.setLastAlive(start.addSecs(200)); // the crash file's last write
             QVERIFY(recorder.completeOpen(outcome, bill) != 0);
@@ -114,11 +118,11 @@ private slots:
         Store store;
         const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
         {
-            Recorder killed(store);
+            Recorder killed(store, settings);
             killed.started(start, HowStarted::ByHand, {}, QStringLiteral("a"), 1.26);
             killed.ticked(start.addSecs(190), 190, 2.52);
         }
-        Recorder next(store);
+        Recorder next(store, settings);
         next.setLastAlive(start.addSecs(190));
         next.started(start.addSecs(3600), HowStarted::ByHand, {}, QStringLiteral("b"), 1.26);
         const SessionRecord orphan = *store.sessionByKey(QStringLiteral("a"));
@@ -128,10 +132,37 @@ private slots:
         QCOMPARE(store.openSession()->key, QStringLiteral("b"));
     }
 
+    // The history of a meter keeps the meter's record and the services it is handed, not
+    // whichever services are installed: the row has the record's currency and ends at the
+    // handed clock's time.
+    void historyFollowsItsMetersRecordAndServices() {
+        program->writeMeterFiles();
+        settings.CurrencySymbol = QStringLiteral("EUR");
+        const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
+        QDateTime now = start;
+        TestServices handed;
+        handed.wallClock = [&] { return now; };
+        TestServices installed; // made last, so the one the shorthands would read
+        installed.wallClock = [] { return QDateTime(QDate(2030, 6, 1), QTime(12, 0)); };
+        Meter meter(settings, handed);
+        SessionHistory history(meter, handed);
+        QVERIFY(history.store());
+        meter.toggleQuickStart();
+        now = start.addSecs(60);
+        meter.toggleQuickStart();
+        std::vector<SessionRecord> rows;
+        history.store()->forEach([&](const SessionRecord& row) { rows.push_back(row); });
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].start(), start);
+        QCOMPARE(rows[0].end(), start.addSecs(60));
+        QCOMPARE(rows[0].symbol, QStringLiteral("EUR"));
+        QVERIFY(installed.shown.isEmpty() && handed.shown.isEmpty());
+    }
+
     // A completion that runs again (a replay after a kill) leaves the first one standing.
     void completingTwiceChangesNothing() {
         Store store;
-        Recorder recorder(store);
+        Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {});
         recorder.stopped(start.addSecs(60), 60, 1.26);
@@ -201,10 +232,10 @@ private slots:
         QCOMPARE(old.bytesReceived, std::nullopt); // not counted then: unknown, not 0
         QCOMPARE(old.bytesSent, std::nullopt);
         QCOMPARE(old.tariff, QString());
-        Recorder recorder(store);
+        Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {}, QStringLiteral("k"), 1.26);
-        Recorder replay(store);
+        Recorder replay(store, settings);
         replay.started(start, HowStarted::Unknown, {}, QStringLiteral("k"), 1.26);
         QCOMPARE(store.count(), 3);
         QCOMPARE(replay.current().id, recorder.current().id);
@@ -215,7 +246,7 @@ private slots:
     // a known link, keeps them unknown.
     void sessionBytes() {
         Store store;
-        Recorder recorder(store);
+        Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 3, 1), QTime(8, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::Automatic, QStringLiteral("ppp0"), QStringLiteral("a"));
         recorder.ticked(start.addSecs(1), 1, 1.26, 100, 50);
@@ -232,7 +263,7 @@ private slots:
 
         recorder.started(start.addSecs(120), HowStarted::Automatic, {}, QStringLiteral("c"));
         recorder.ticked(start.addSecs(121), 1, 1.26, 10, 10);
-        Recorder nextRun(store); // killed: the next start-up completes the row
+        Recorder nextRun(store, settings); // killed: the next start-up completes the row
         nextRun.completeOpen(HowEnded::Recovered, 1.26);
         QCOMPARE(store.session(recorder.current().id)->bytesSent, std::nullopt);
     }
@@ -260,7 +291,7 @@ private slots:
         QFETCH(QString, symbol);
         QFETCH(bool, pulse);
         Store store;
-        Recorder recorder(store);
+        Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {}, QStringLiteral("k"), 1.26, tariff);
         const SessionRecord row = *Store().session(1);

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     Platform::InstallServices(&boxes);
     QRandomGenerator random(quint32(std::stoul(argv[2])));
 
-    WindowFixture f;
+    Settings settings; // start-up reads the file into it
+    WindowFixture f(settings);
     MainWindow& form = f.form;
     f.startUp();
     say(QStringLiteral("READY"));
@@ -71,11 +72,11 @@ int main(int argc, char** argv) {
         form.on_btnHelp_clicked(); // its stop
         const int choice = random.bounded(100);
         if (choice < 12) {
-            form.openWindows().showSettings();
+            form.openWindows().showSettings(settings);
             form.openWindows().settings()->on_Command2_clicked(); // Reset Log, confirmed
         } else if (choice < 20) {
-            SettingsDialog* dialog = form.openWindows().showSettings();
-            const bool rupees = SettingsFile::settings.CurrencySymbol == QLatin1String("Rs.");
+            SettingsDialog* dialog = form.openWindows().showSettings(settings);
+            const bool rupees = settings.CurrencySymbol == QLatin1String("Rs.");
             control<QLineEdit>(*dialog, "CurrencyBox")
                 ->setText(rupees ? QStringLiteral("EUR") : QStringLiteral("Rs."));
             dialog->on_OKButton_clicked();

@@ -1,10 +1,13 @@
 // The program as its composition root makes it, over the services installed when it is made:
-// the meter, its history and the main window that shows them. Start-up runs when a test asks.
+// the meter, its history and the main window that shows them, reading the given settings
+// record. Start-up runs when a test asks.
 #pragma once
 
 #include "app/tolvaroapp.h"
 
 struct WindowFixture {
+    explicit WindowFixture(Settings& settings) : app(settings) {}
+
     TolvaroApp app;
     MainWindow& form = app.window();
     Meter& meter = app.meter();

@@ -29,6 +29,8 @@ const QByteArray Broken = "name=Broken\ndefault=(1,60)\non (mondy) between () us
 class TestTariffWindow : public QObject {
     Q_OBJECT
 
+    HistoryOptions::Reader options{Platform::services()}; // the program's, which the window reads
+
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<TariffWindow> window;
 
@@ -54,7 +56,7 @@ private slots:
         QDir(dir->path()).mkdir(QStringLiteral("Tariffs"));
         dir->write(QStringLiteral("Tariffs/alpha.rst"), Alpha);
         dir->write(QStringLiteral("Tariffs/broken.rst"), Broken);
-        window = std::make_unique<TariffWindow>();
+        window = std::make_unique<TariffWindow>(options);
         window->setSettingsCurrency(QStringLiteral("Rs."), false);
     }
     void cleanup() {
@@ -82,8 +84,8 @@ private slots:
         HistoryOptions::Options expected = budget;
         expected.meterMeteredConnections = true;
         expected.meteredNames = QStringList{"usb0", "Phone hotspot"};
-        QCOMPARE(HistoryOptions::Load(), expected);
-        window = std::make_unique<TariffWindow>();
+        QCOMPARE(HistoryOptions::Reader(Platform::services()).load(), expected);
+        window = std::make_unique<TariffWindow>(options);
         QVERIFY(control<QCheckBox>("meterMeteredConnections")->isChecked());
         QCOMPARE(control<QLineEdit>("meteredNames")->text(), QStringLiteral("usb0, Phone hotspot"));
     }
@@ -144,7 +146,7 @@ private slots:
 
         // A window opened afresh shows the choice, and a chosen file that has gone as missing.
         QFile::remove(dir->file(QStringLiteral("Tariffs/alpha.rst")));
-        window = std::make_unique<TariffWindow>();
+        window = std::make_unique<TariffWindow>(options);
         QCOMPARE(control<QComboBox>("defaultTariff")->currentText(),
                  QStringLiteral("alpha.rst (missing)"));
         QCOMPARE(control<QTableWidget>("connectionTariffs")->item(0, 0)->text(),

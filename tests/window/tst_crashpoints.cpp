@@ -107,10 +107,8 @@ void runOperation(const QString& name) {
         MeterFiles::RepairDamagedCrash();
     else if (name == "reset")
         MeterFiles::Reset();
-    else {
-        SettingsFile::settings = newSettings();
-        SettingsFile::SaveSettings();
-    }
+    else
+        SettingsFile::SaveSettings(newSettings());
 }
 
 // The child: the operation, with an end at the chosen moment.
@@ -122,8 +120,9 @@ int childMain(int argc, char** argv) {
     const QString target = point.value(1);
     const bool afterIt = point.value(2) == "after";
     addWitnessStep();
-    Meter meter;
-    SessionHistory history(meter);
+    Settings settings;
+    Meter meter(settings);
+    SessionHistory history(meter, Platform::services());
     MeterFiles::SetStepHookForTesting([&](const QString& step, bool done) {
         if (step == target && done == afterIt)
             ::_exit(Killed); // as a kill: no destructor, no flush
@@ -323,7 +322,8 @@ private slots:
         TestServices boxes;
         boxes.answer(op == "declined" ? Platform::Answer::No : Platform::Answer::Yes);
         boxes.catchEnd = true;
-        WindowFixture f;
+        Settings loaded; // start-up reads the file into it
+        WindowFixture f(loaded);
         MainWindow& form = f.form;
         f.startUp();
         QVERIFY(pollTimer(form.meter())->isActive());

@@ -3,6 +3,7 @@
 // pictures of the windows under a dark colour scheme, for a person to look at.
 #include "about/aboutbox.h"
 #include "dialog/settingsdialog.h"
+#include "history/options.h"
 #include "historyview/historywindow.h"
 #include "support/historysample.h"
 #include "support/uisupport.h"
@@ -68,6 +69,9 @@ int expected(int stated, int size, int before, int after, int areaStart, int are
 
 class TestDesktop : public QObject {
     Q_OBJECT
+
+    Settings settings;                                    // the record the program under test reads
+    HistoryOptions::Reader options{Platform::services()}; // the program's, which the windows read
 
     OpenWindows windows;
 
@@ -144,16 +148,16 @@ private slots:
         MainWindow* main = nullptr; // mainProgram's window
         QWidget* shown = nullptr;
         if (window == u"Form1") {
-            mainProgram = std::make_unique<WindowFixture>();
+            mainProgram = std::make_unique<WindowFixture>(settings);
             main = &mainProgram->form;
             main->show();
             shown = main;
         } else if (window == u"Dialog") {
-            shown = windows.showSettings();
+            shown = windows.showSettings(settings);
         } else if (window == u"frmAbout") {
             shown = windows.showAbout();
         } else {
-            shown = windows.showHistory(*history);
+            shown = windows.showHistory(*history, settings, options);
         }
         waitFramed(shown);
         const QRect area = shown->screen()->availableGeometry();
@@ -191,7 +195,7 @@ private slots:
     // icon comes when the tray does.
     void trayStartedLater() {
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-        program = std::make_unique<WindowFixture>();
+        program = std::make_unique<WindowFixture>(settings);
         form = &program->form;
         program->startUp();
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -224,7 +228,7 @@ private slots:
     // tray, the button minimises instead of hiding.
     void trayEndsWhileHidden() {
         if (!form) { // run on its own
-            program = std::make_unique<WindowFixture>();
+            program = std::make_unique<WindowFixture>(settings);
             form = &program->form;
             program->startUp();
             QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -257,7 +261,7 @@ private slots:
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(DarkPalette());
         if (!form) {
-            program = std::make_unique<WindowFixture>();
+            program = std::make_unique<WindowFixture>(settings);
             form = &program->form;
             program->startUp();
         }
@@ -265,7 +269,7 @@ private slots:
         waitFramed(form);
         picture(QStringLiteral("main-window-dark-scale2"), form);
 
-        windows.showSettings();
+        windows.showSettings(settings);
         waitFramed(windows.settings());
         picture(QStringLiteral("settings-dialog-dark-scale2"), windows.settings());
         windows.settings()->close();
@@ -276,7 +280,7 @@ private slots:
         windows.about()->close();
 
         // Opened beside the main window, whose frame stands in for its own until it is framed.
-        HistoryWindow* shown = windows.showHistory(*history);
+        HistoryWindow* shown = windows.showHistory(*history, settings, options);
         waitFramed(shown);
         QVERIFY(shown->screen()->availableGeometry().contains(frameGeometry(shown)));
         picture(QStringLiteral("history-dark-scale2"), shown);

@@ -5,6 +5,7 @@
 #include "about/aboutbox.h"
 #include "dialog/settingsdialog.h"
 #include "history/historystore.h"
+#include "history/options.h"
 #include "historyview/historywindow.h"
 #include "platform/platformui.h"
 #include "platform/windowing.h"
@@ -28,8 +29,8 @@
 
 namespace {
 
-// Every window, made afresh in the current style and font; the main window with the meter and
-// history it shows.
+// Every window, made afresh in the current style and font, on the given settings record; the
+// main window with the meter and history it shows.
 struct Windows {
     std::vector<std::unique_ptr<QWidget>> owned;
     std::optional<WindowFixture> program;
@@ -37,18 +38,20 @@ struct Windows {
     auto begin() const { return all.begin(); }
     auto end() const { return all.end(); }
 };
-std::unique_ptr<Windows> makeWindows(History::Store& history) {
+std::unique_ptr<Windows> makeWindows(History::Store& history, Settings& settings,
+                                     HistoryOptions::Reader& options) {
     auto windows = std::make_unique<Windows>();
-    auto dialog = std::make_unique<SettingsDialog>();
+    auto dialog = std::make_unique<SettingsDialog>(settings);
     dialog->loadControls();
     dialog->show();
     windows->all.push_back(windows->owned.emplace_back(std::move(dialog)).get());
     windows->all.push_back(windows->owned.emplace_back(std::make_unique<AboutBox>()).get());
-    MainWindow& form = windows->program.emplace().form;
+    MainWindow& form = windows->program.emplace(settings).form;
     windows->all.push_back(&form);
     form.show(); // the main window sets its fonts as it shows
     windows->all.push_back(
-        windows->owned.emplace_back(std::make_unique<HistoryWindow>(history)).get());
+        windows->owned.emplace_back(std::make_unique<HistoryWindow>(history, settings, options))
+            .get());
     return windows;
 }
 
@@ -78,6 +81,9 @@ QString textOf(const QWidget* w) {
 
 class TestFonts : public QObject {
     Q_OBJECT
+
+    Settings settings;                                    // the record the windows read
+    HistoryOptions::Reader options{Platform::services()}; // the program's, which the windows read
 
     QString fonts = qEnvironmentVariable("TOLVARO_FONTS", QStringLiteral("all"));
     std::unique_ptr<TempProgramDir> dir;
@@ -117,7 +123,7 @@ private slots:
     void namedFontsFallBack() {
         QFETCH(QString, named);
         QFETCH(QString, shown);
-        const auto windows = makeWindows(*history);
+        const auto windows = makeWindows(*history, settings, options);
         bool seen = false;
         for (QWidget* window : *windows)
             for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -170,7 +176,7 @@ private slots:
         large.setPointSizeF(points);
         QApplication::setFont(large);
         QApplication::setStyle(style);
-        const auto windows = makeWindows(*history);
+        const auto windows = makeWindows(*history, settings, options);
         QStringList problems;
         for (QWidget* window : *windows)
             for (QPushButton* button : window->findChildren<QPushButton*>())

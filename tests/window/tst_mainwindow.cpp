@@ -32,10 +32,10 @@
 struct LoadedProgram {
     TempProgramDir dir;
     TestServices boxes;
-    LoadedProgram() {
+    explicit LoadedProgram(Settings& settings) {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
     }
 };
 
@@ -67,6 +67,8 @@ struct FontsAtFirstPaint : QObject {
 class TestForm1 : public QObject {
     Q_OBJECT
 
+    Settings settings; // the record the program under test reads
+
     // Shows the window and waits until it has the keyboard.
     static void showActive(MainWindow& form) {
         form.show();
@@ -76,7 +78,7 @@ class TestForm1 : public QObject {
 
 private slots:
     void window() {
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
         QCOMPARE(form.geometry(), QRect(206, 145, 234, 140));
@@ -117,7 +119,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(QString, toolTip);
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
         auto* control = form.findChild<QWidget*>(name);
@@ -131,7 +133,7 @@ private slots:
     }
 
     void creationOrder() {
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
         QStringList names;
@@ -145,7 +147,7 @@ private slots:
     // The first line edit loads the font database: the display fields are made only once the
     // window itself has been shown, and they show with it.
     void fieldsMadeAtFirstShow() {
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         FieldsAtShow atShow;
         form.installEventFilter(&atShow);
@@ -161,7 +163,7 @@ private slots:
     // The entries of old, then below a line the History and Tariffs windows and the start at
     // login.
     void popupMenu() {
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
         QStringList captions;
@@ -179,7 +181,7 @@ private slots:
         TempConfigHome config;
         const QString entry = config.file("autostart/Tolvaro.desktop");
 
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         QMenu* menu = control<QMenu>(form, "mPopupSys");
         QAction* login = control<QAction>(form, "mPopLogin");
@@ -223,7 +225,7 @@ private slots:
     }
 
     void fonts() {
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         // Set only once the window is handed to the window manager, yet before anything paints.
         form.show();
@@ -276,7 +278,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(bool, backwards);
         QFETCH(QString, to);
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         showActive(form);
         form.findChild<QWidget*>(from)->setFocus(Qt::TabFocusReason);
@@ -287,7 +289,7 @@ private slots:
 
     // The declared chain itself, start to end, as the tab order lists it.
     void focusChain() {
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
         QStringList chain;
@@ -309,7 +311,7 @@ private slots:
     }
     void clickIntoField() {
         QFETCH(QString, name);
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         showActive(form);
         control<QPushButton>(form, "btnStart")->setFocus();
@@ -341,10 +343,10 @@ private slots:
         const QPalette desktop = QApplication::palette();
         std::unique_ptr<WindowFixture> program;
         if (!schemeFirst)
-            program = std::make_unique<WindowFixture>();
+            program = std::make_unique<WindowFixture>(settings);
         QApplication::setPalette(DarkPalette());
         if (schemeFirst)
-            program = std::make_unique<WindowFixture>();
+            program = std::make_unique<WindowFixture>(settings);
         MainWindow* form = &program->form;
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -377,7 +379,7 @@ private slots:
     void longTextsShowTheirHead() {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -411,14 +413,16 @@ private slots:
         QFETCH(double, amount);
         QFETCH(QString, shownAmount);
         const QString symbol = QStringLiteral("Bolívares Soberanos Digitales");
-        SettingsFile::settings.CurrencySymbol = symbol;
-        SettingsFile::settings.CurrencySuffix = suffix;
-        WindowFixture f;
+        settings.CurrencySymbol = symbol;
+        settings.CurrencySuffix = suffix;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QString total = MoneyText::TotalText(field == u"TotalBill" ? amount : 0);
-        const QString bill = MoneyText::BillText(field == u"CurrentBill" ? amount : 0);
+        const QString total =
+            MoneyText::TotalText(field == u"TotalBill" ? amount : 0, symbol, suffix);
+        const QString bill =
+            MoneyText::BillText(field == u"CurrentBill" ? amount : 0, symbol, suffix);
         emit form.meter().displayChanged(total, bill, QStringLiteral("00:00:01"));
         auto* edit = control<QLineEdit>(form, qPrintable(field));
         const QString whole = field == u"TotalBill" ? total : bill;
@@ -433,12 +437,14 @@ private slots:
                  qPrintable(shown));
         // The other fields keep what they were given; a short symbol stands whole.
         QCOMPARE(control<QLineEdit>(form, "TimeSpent")->text(), QStringLiteral("00:00:01"));
-        SettingsFile::settings.CurrencySymbol = QStringLiteral("Rs.");
-        emit form.meter().displayChanged(MoneyText::TotalText(amount), MoneyText::BillText(amount),
+        settings.CurrencySymbol = QStringLiteral("Rs.");
+        const QString rupees = settings.CurrencySymbol;
+        emit form.meter().displayChanged(MoneyText::TotalText(amount, rupees, suffix),
+                                         MoneyText::BillText(amount, rupees, suffix),
                                          QStringLiteral("00:00:02"));
-        QCOMPARE(edit->text(), field == u"TotalBill" ? MoneyText::TotalText(amount)
-                                                     : MoneyText::BillText(amount));
-        SettingsFile::settings = SettingsFile::DialogDefaults();
+        QCOMPARE(edit->text(), field == u"TotalBill" ? MoneyText::TotalText(amount, rupees, suffix)
+                                                     : MoneyText::BillText(amount, rupees, suffix));
+        settings = SettingsFile::DialogDefaults();
     }
 
     // What a screen reader says for each control, at rest and while a quick start runs.
@@ -463,8 +469,8 @@ private slots:
         QFETCH(bool, quickStart);
         QFETCH(QString, control);
         QFETCH(QString, name);
-        LoadedProgram program;
-        WindowFixture f;
+        LoadedProgram program(settings);
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
         if (quickStart)
@@ -475,9 +481,9 @@ private slots:
     // The tray menu's "St&art" does what the Start button does, asks what it asks, and reads
     // and is enabled as the button is.
     void trayStartEntry() {
-        LoadedProgram program;
+        LoadedProgram program(settings);
         TestServices& boxes = program.boxes;
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
         QAction* entry = control<QMenu>(form, "mPopupSys")->actions().at(1);
@@ -519,10 +525,10 @@ private slots:
     }
     void quitLeavesNoJournal() {
         QFETCH(bool, running);
-        LoadedProgram program;
+        LoadedProgram program(settings);
         const QString database = program.dir.file(QStringLiteral("History.sqlite"));
         {
-            WindowFixture f;
+            WindowFixture f(settings);
             MainWindow& form = f.form;
             auto* quickStart = control<QPushButton>(form, "btnHelp");
             QTest::mouseClick(quickStart, Qt::LeftButton);
@@ -550,8 +556,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        WindowFixture f;
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
@@ -573,8 +579,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        WindowFixture f;
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -594,8 +600,8 @@ private slots:
     // A session that runs shows in the History window as running, with the time online and the
     // bill the meter has reached, at its opening and at every tick after.
     void historyWindowFollowsTheRunningSession() {
-        LoadedProgram program;
-        WindowFixture f;
+        LoadedProgram program(settings);
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         form.on_mPopHistory_triggered();
@@ -620,8 +626,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles("10\r\n");
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        WindowFixture f;
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
         form.trayIcon().add(form.windowIcon());
@@ -650,7 +656,7 @@ private slots:
     // The poll's requests: a link that comes up shows the window minimised, one that goes down
     // hides it as the tray button does.
     void followsThePollsWindowRequests() {
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -658,7 +664,7 @@ private slots:
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
         form.restoreWindow();
-        WindowFixture referenceFixture;
+        WindowFixture referenceFixture(settings);
         MainWindow& reference = referenceFixture.form;
         reference.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reference));
@@ -674,8 +680,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(SettingsFile::LoadSettings());
-        WindowFixture f;
+        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         showActive(form);
         QTest::keyClick(&form, Qt::Key_Escape);
@@ -698,9 +704,9 @@ private slots:
         QFETCH(int, minimizeToTray);
         QFETCH(int, showWhenOnline);
         QFETCH(bool, connected);
-        SettingsFile::settings.MinimizeToTray = qint16(minimizeToTray);
-        SettingsFile::settings.ShowWhenOnline = qint16(showWhenOnline);
-        WindowFixture f;
+        settings.MinimizeToTray = qint16(minimizeToTray);
+        settings.ShowWhenOnline = qint16(showWhenOnline);
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         form.meter().setConnected(connected);
         form.show();
@@ -717,7 +723,7 @@ private slots:
     }
 
     void trayIconAdded() {
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         form.trayIcon().add(form.windowIcon());
         QCOMPARE(form.trayIcon().tip(), QStringLiteral("Tolvaro (Offline)"));

@@ -86,7 +86,8 @@ int childMain(int argc, char** argv, const QByteArray& mode) {
     ReportedBoxes boxes;
     Platform::InstallServices(&boxes);
     const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
-    WindowFixture f;
+    Settings settings; // start-up reads the file into it
+    WindowFixture f(settings);
     MainWindow& form = f.form;
     f.startUp();
     fprintf(stdout, "READY\n");
@@ -166,6 +167,8 @@ struct Child {
 
 class TestStartup : public QObject {
     Q_OBJECT
+
+    Settings settings; // the record the program under test reads
 
     // Every test's clock; the boxes a test scripts itself take over from it.
     std::optional<TestServices> services;
@@ -291,7 +294,7 @@ private slots:
 
         TestServices boxes;
         boxes.answer(Platform::Answer(answer));
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         f.startUp();
 
@@ -320,7 +323,7 @@ private slots:
         dir.write("Tolvaro.ini", lines.join('\n'));
         dir.write("Crash.qvx", "2.52\r\n"); // the total and the log missing: a first run
         TestServices boxes;
-        WindowFixture f;
+        WindowFixture f(settings);
         QStringList seen;
         boxes.respond = [&](const TestServices::Shown& box) {
             seen << QStringLiteral("%1: window %2, tray %3, poll %4")
@@ -353,7 +356,7 @@ private slots:
         boxes.answer(Platform::Answer::Ok);
         boxes.answer(Platform::Answer::Ok);
         boxes.answer(Platform::Answer::Yes);
-        WindowFixture f;
+        WindowFixture f(settings);
         f.startUp();
         QCOMPARE(boxes.shown.size(), 4);
         QCOMPARE(boxes.shown[0].text,
@@ -380,7 +383,7 @@ private slots:
         writeSettings(dir, SettingsFile::DialogDefaults());
         dir.writeMeterFiles("0\r\n", "0\r\n");
         TestServices boxes;
-        WindowFixture f;
+        WindowFixture f(settings);
         f.startUp();
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown[1].text,
@@ -441,7 +444,7 @@ private slots:
         TestServices boxes;
         boxes.answer(Platform::Answer::Yes);
         boxes.catchEnd = true;
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, f.startUp());
         QCOMPARE(boxes.shown.last().title, QStringLiteral("Ta-da!"));
@@ -628,7 +631,7 @@ private slots:
         }
         TestServices boxes;
         boxes.catchEnd = true;
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         f.startUp();
         QVERIFY(pollTimer(form.meter())->isActive());
@@ -677,7 +680,7 @@ private slots:
                             Header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
                                      "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
         TestServices boxes;
-        WindowFixture f;
+        WindowFixture f(settings);
         MainWindow& form = f.form;
         // The import is told by a notification (here: no notification service, so the
         // fallback), never by a box that would stand modal over the running session.

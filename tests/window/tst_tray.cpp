@@ -124,6 +124,8 @@ void pointerAway() {
 class TestTray : public QObject {
     Q_OBJECT
 
+    Settings settings; // the record the program under test reads
+
     // The program's services: the boxes the real ones on the screen while `respond` says so,
     // else scripted.
     PlatformUi::Services desktop;
@@ -179,7 +181,7 @@ private slots:
         watcher.start(20);
         // The poll sees a link exactly while the test says the program is online, so that it
         // neither starts nor stops sessions behind the tests' backs.
-        program = std::make_unique<WindowFixture>();
+        program = std::make_unique<WindowFixture>(settings);
         form = &program->form;
         form->meter().connection().setScriptedAnswer(
             [this] { return ConnectionSources::Answer(form->meter().connected()); });
@@ -330,7 +332,7 @@ private slots:
         QFETCH(int, showWhenOnline);
         QFETCH(bool, connected);
         QFETCH(bool, hidden);
-        Settings& s = SettingsFile::settings;
+        Settings& s = settings;
         s.MinimizeToTray = qint16(minimizeToTray);
         s.ShowWhenOnline = qint16(showWhenOnline);
         form->meter().setConnected(connected);
@@ -432,7 +434,8 @@ int trayChild(int argc, char** argv, const QString& dir) {
     QApplication::setQuitOnLastWindowClosed(false);
     Locations::SetProgramDirForTesting(dir);
     TestServices boxes;
-    WindowFixture f;
+    Settings settings; // start-up reads the file into it
+    WindowFixture f(settings);
     MainWindow& form = f.form;
     f.startUp();
     MeterFiles::StoreRunningBill(3.78);

@@ -51,7 +51,8 @@ int secondStart(int argc, char** argv, const QString& dir) {
         std::fflush(stdout);
         return Platform::Answer::Ok;
     };
-    WindowFixture f;
+    Settings settings; // start-up reads the file into it
+    WindowFixture f(settings);
     f.startUp();
     return 3; // start-up went on: no copy was running
 }
@@ -60,6 +61,8 @@ int secondStart(int argc, char** argv, const QString& dir) {
 
 class TestWayland : public QObject {
     Q_OBJECT
+
+    Settings settings; // the record the program under test reads
 
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<TestServices> boxes;
@@ -73,7 +76,7 @@ private slots:
         dir->write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        program = std::make_unique<WindowFixture>();
+        program = std::make_unique<WindowFixture>(settings);
         form = &program->form;
         program->startUp();
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -102,8 +105,8 @@ private slots:
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
         QVERIFY(form->trayIcon().icon());
         QVERIFY(!form->trayIcon().reachable());
-        SettingsFile::settings.MinimizeToTray = 1;
-        SettingsFile::settings.ShowWhenOnline = 0;
+        settings.MinimizeToTray = 1;
+        settings.ShowWhenOnline = 0;
         if (how == u"button")
             form->on_btnSystray_clicked();
         else
