@@ -1,7 +1,6 @@
 #include "app/tolvaroapp.h"
 #include "data/locations.h"
 #include "data/meterfiles.h"
-#include "data/settingsfile.h"
 #include "engine/linkcounters.h"
 #include "engine/quotecommand.h"
 #include "engine/sessionbytesfile.h"
@@ -288,8 +287,7 @@ int runWindow(int& argc, char** argv, bool minimized) {
     try {
         if (!TolvaroApp::makeFolders())
             return 1;
-        Settings settings; // start-up reads the file into it
-        TolvaroApp tolvaro(settings, desktop);
+        TolvaroApp tolvaro(desktop);
         tolvaro.startUp();
         if (minimized)
             tolvaro.window().hideToTray();

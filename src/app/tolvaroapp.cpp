@@ -109,6 +109,8 @@ void prepareMeterFiles() {
 
 } // namespace
 
+TolvaroApp::TolvaroApp(Platform::Services& services) : TolvaroApp(ownRecord, services) {}
+
 TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& services)
     : record(settings), engine(record, services), sessions(engine, services),
       mainWindow(record, engine, sessions) {}

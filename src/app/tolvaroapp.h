@@ -11,8 +11,11 @@
 
 class TolvaroApp {
 public:
-    // Start-up reads the settings file into the given record, which the meter, the history and
-    // the windows then read; the meter takes its clocks and beep from the given services.
+    // The program: start-up reads the settings file into the application's own record, which
+    // the meter, the history and the windows then read. The meter takes its clocks and beep
+    // from the given services.
+    explicit TolvaroApp(Platform::Services& services = Platform::services());
+    // The same on a record of the caller's, which a test loads and changes around the program.
     explicit TolvaroApp(Settings& settings, Platform::Services& services = Platform::services());
     TolvaroApp(const TolvaroApp&) = delete;
     TolvaroApp& operator=(const TolvaroApp&) = delete;
@@ -26,7 +29,6 @@ public:
     // once it has returned do the poll and the bill tick run.
     void startUp();
 
-    Settings& settings() { return record; }
     Meter& meter() { return engine; }
     SessionHistory& history() { return sessions; }
     MainWindow& window() { return mainWindow; }
@@ -37,6 +39,7 @@ private:
     void openFilesAndSettings();
     void recoverAndShow();
 
+    Settings ownRecord; // the program's record, unless one is given
     Settings& record;
     Meter engine;
     SessionHistory sessions;
