@@ -1,5 +1,5 @@
 // The windows on a real X display with a window manager, at QT_SCALE_FACTOR=2 on a 1280x800
-// screen (under-openbox.sh): where they open, a tray that starts after the program, and
+// screen (support/xdesktop.py): where they open, a tray that starts after the program, and
 // pictures of the windows under a dark colour scheme, for a person to look at.
 #include "about/aboutbox.h"
 #include "dialog/settingsdialog.h"

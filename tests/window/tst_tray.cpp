@@ -1,6 +1,6 @@
 // The tray icon on a real tray: Xvfb as the display, openbox as the window manager and
-// trayer as the XEmbed tray, all started by this test. xdotool clicks the icon as a user
-// does. Each step waits for what it changes, never for a fixed time.
+// trayer as the XEmbed tray, the desktop support/xdesktop.py brings up for this test. xdotool
+// clicks the icon as a user does. Each step waits for what it changes, never for a fixed time.
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
@@ -27,14 +27,11 @@
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
 #include <functional>
 #include <memory>
-#include <poll.h>
-#include <unistd.h>
 
 namespace {
 
@@ -385,40 +382,6 @@ private slots:
     }
 };
 
-// Starts a helper program on the test's display; false when it could not start.
-bool startHelper(QProcess& p, const QString& program, const QStringList& arguments) {
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.start(program, arguments);
-    return p.waitForStarted(5000);
-}
-
-// Until this openbox has taken the screen: it names its process on the root window. False
-// when it has not within ten seconds, or another window manager holds the display.
-bool waitForWindowManager(const QProcess& openbox) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 10000 && openbox.state() == QProcess::Running) {
-        QProcess xprop;
-        xprop.start(QStringLiteral("xprop"), {"-root", "_OPENBOX_PID"});
-        if (xprop.waitForFinished(5000) && xprop.readAllStandardOutput().trimmed().endsWith(
-                                               " " + QByteArray::number(openbox.processId())))
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
-}
-
-void stop(QProcess& p) {
-    if (p.state() == QProcess::NotRunning)
-        return;
-    p.terminate();
-    if (!p.waitForFinished(3000)) {
-        p.kill();
-        p.waitForFinished(3000);
-    }
-}
-
 // The second program of closeFromMenu: start-up in the directory it is given, a running bill
 // as a tick leaves it, then on its output the position of its tray icon for the parent to click
 // (again whenever the icon moves), "CLICK" when the icon is clicked and "MENU" once its menu
@@ -457,33 +420,6 @@ int trayChild(int argc, char** argv, const QString& dir) {
     return app.exec();
 }
 
-// Starts Xvfb on a free display, which it picks itself and writes to the pipe on descriptor
-// 3; the display (":N"), or empty when this Xvfb gave up.
-QByteArray startXvfb(QProcess& xvfb) {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
-    xvfb.setChildProcessModifier([fds] {
-        if (fds[0] != 3)
-            ::close(fds[0]);
-        if (fds[1] != 3)
-            ::dup2(fds[1], 3); // also closes a read end that sat on 3
-    });
-    startHelper(xvfb, QStringLiteral("Xvfb"),
-                {"-displayfd", "3", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-    ::close(fds[1]);
-    char number[16] = {};
-    pollfd pfd{fds[0], POLLIN, 0};
-    const bool told = ::poll(&pfd, 1, 10000) > 0 && ::read(fds[0], number, sizeof number - 1) > 0;
-    ::close(fds[0]);
-    // A server that lost the display to another one ends right after it has named it.
-    if (!told || xvfb.waitForFinished(300)) {
-        stop(xvfb);
-        return {};
-    }
-    return ":" + QByteArray(number).trimmed();
-}
-
 int main(int argc, char** argv) {
     const QString childDir = qEnvironmentVariable("TOLVARO_TRAY_CHILD");
     if (!childDir.isEmpty())
@@ -494,68 +430,29 @@ int main(int argc, char** argv) {
             TestTray test;
             return QTest::qExec(&test, argc, argv);
         }
-    for (const char* tool : {"Xvfb", "openbox", "trayer", "xdotool", "xprop"})
+    // It moves the pointer and types: only on a desktop of its own, never on a person's.
+    if (qgetenv("DISPLAY").isEmpty() || qgetenv("DISPLAY") != qgetenv("TOLVARO_XDESKTOP")) {
+        printf("FAIL: run on a desktop of its own: tests/support/xdesktop.py --tray 80x28 -- %s\n",
+               argv[0]);
+        return 1;
+    }
+    for (const char* tool : {"xdotool", "xprop"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             printf("SKIP: %s is not installed\n", tool);
             return SkipCode;
         }
-
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS"); // the XEmbed tray of the display, not a D-Bus one
 
-    // Another X server starting at the same moment may take the display this one was about
-    // to take. It then gives up, or the window manager meets the other server's and ends;
-    // either way both start again, on the display the next try picks.
-    QProcess xvfb, openbox, trayer;
-    QByteArray display;
-    bool served = false, desktop = false;
-    for (int attempt = 0; attempt < 3 && !desktop; ++attempt) {
-        display = startXvfb(xvfb);
-        if (display.isEmpty())
-            continue;
-        served = true;
-        qputenv("DISPLAY", display);
-        startHelper(openbox, QStringLiteral("openbox"), {"--sm-disable"});
-        desktop = waitForWindowManager(openbox);
-        if (!desktop) {
-            stop(openbox);
-            stop(xvfb);
-        }
-    }
-    if (!served) {
-        printf("SKIP: Xvfb did not start\n");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        printf("SKIP: no tray on %s\n", qgetenv("DISPLAY").constData());
         return SkipCode;
     }
-    if (!desktop) {
-        printf("FAIL: openbox did not take the screen of any X server in three tries\n");
-        return 1;
-    }
-    startHelper(trayer, QStringLiteral("trayer"),
-                {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "80",
-                 "--heighttype", "pixel", "--height", "28", "--SetDockType", "true",
-                 "--transparent", "false"});
-
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        QElapsedTimer waited;
-        waited.start();
-        while (!QSystemTrayIcon::isSystemTrayAvailable() && waited.elapsed() < 10000)
-            spin(100);
-        if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-            printf("SKIP: trayer did not come up as the tray of %s\n", display.constData());
-            result = SkipCode;
-        } else {
-            TestTray test;
-            result = QTest::qExec(&test, argc, argv);
-        }
-    }
-    stop(trayer);
-    stop(openbox);
-    stop(xvfb);
-    return result;
+    TestTray test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_tray.moc"
