@@ -48,7 +48,7 @@ void waitFramed(QWidget* window) {
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // A frame on every side: until the window manager has told its extents, Qt's frame
     // geometry can be empty.
-    QTRY_VERIFY(frameOf(window).top() > 0 && frameOf(window).left() >= 0 &&
+    SOON_VERIFY(frameOf(window).top() > 0 && frameOf(window).left() >= 0 &&
                 frameOf(window).right() >= 0 && frameOf(window).bottom() >= 0);
     QTest::qWait(300); // the window manager's last moves
 }
@@ -191,27 +191,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QVERIFY(!form->trayIcon().reachable());
         form->on_btnSystray_clicked();
-        QTRY_VERIFY(form->isMinimized());
+        SOON_VERIFY(form->isMinimized());
         QVERIFY(form->isVisible()); // on the taskbar, not hidden
         form->restoreWindow();
-        QTRY_VERIFY(!form->isMinimized());
+        SOON_VERIFY(!form->isMinimized());
 
         startTray();
         QVERIFY(tray.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        SOON_VERIFY_WITHIN(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
         QSystemTrayIcon* icon = form->trayIcon().icon();
         QVERIFY(icon);
-        QTRY_VERIFY_WITH_TIMEOUT(icon->geometry().isValid(), 10000); // embedded in the tray
+        SOON_VERIFY_WITHIN(icon->geometry().isValid(), 10000); // embedded in the tray
         QVERIFY(form->trayIcon().reachable());
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
 
         form->on_btnSystray_clicked();
-        QTRY_VERIFY(!form->isVisible());
+        SOON_VERIFY(!form->isVisible());
         QTest::qWait(300); // the tray lays its icons out anew
         const QPoint at = icon->geometry().center() * form->devicePixelRatio(); // xdotool's pixels
         QVERIFY(run(QStringLiteral("xdotool"),
                     {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
-        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+        SOON_VERIFY(form->isVisible() && !form->isMinimized());
     }
 
     // A window hidden to a tray that then ends comes back minimised, on the taskbar; with no
@@ -226,22 +226,22 @@ private slots:
             startTray();
             QVERIFY(tray.waitForStarted(5000));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(form->trayIcon().reachable(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(form->trayIcon().icon()->geometry().isValid(), 10000);
+        SOON_VERIFY_WITHIN(form->trayIcon().reachable(), 10000);
+        SOON_VERIFY_WITHIN(form->trayIcon().icon()->geometry().isValid(), 10000);
         form->on_btnSystray_clicked();
-        QTRY_VERIFY(!form->isVisible());
+        SOON_VERIFY(!form->isVisible());
         tray.terminate();
         QVERIFY(tray.waitForFinished(3000));
-        QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 5000);
-        QTRY_VERIFY(form->isMinimized());
+        SOON_VERIFY_WITHIN(!QSystemTrayIcon::isSystemTrayAvailable(), 5000);
+        SOON_VERIFY_WITHIN(form->isVisible(), 5000);
+        SOON_VERIFY(form->isMinimized());
         form->restoreWindow();
-        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+        SOON_VERIFY(form->isVisible() && !form->isMinimized());
         form->on_btnSystray_clicked();
-        QTRY_VERIFY(form->isMinimized());
+        SOON_VERIFY(form->isMinimized());
         QVERIFY(form->isVisible());
         form->restoreWindow();
-        QTRY_VERIFY(!form->isMinimized());
+        SOON_VERIFY(!form->isMinimized());
     }
 
     // The windows under a dark scheme, in Fusion as desktops with a dark Qt theme show

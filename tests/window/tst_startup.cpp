@@ -592,7 +592,7 @@ private slots:
         QVERIFY(boxes.shown.isEmpty());
 
         form.on_btnHelp_clicked(); // a quick start, and the same again ends it
-        QTRY_COMPARE(boxes.shown.size(), 1);
+        SOON_COMPARE(boxes.shown.size(), 1);
         const TestServices::Shown told = boxes.shown.first();
         QCOMPARE(told.title, QStringLiteral("Tolvaro"));
         QCOMPARE(told.icon, Platform::Icon::Exclamation);

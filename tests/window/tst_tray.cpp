@@ -14,7 +14,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,24 +36,19 @@ namespace {
 
 const int SkipCode = 77;
 
-// Runs the event loop for a while. The tray's popup menu finishes closing, and the tray icon
-// takes its next click, only inside a running event loop, which QTest::qWait does not give.
-void spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-bool waitUntil(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > ms)
-            return false;
-        spin(50);
+// Counts the mouse-button releases that reach this program's windows while it lives.
+class Releases : public QObject {
+public:
+    Releases() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType())
+            ++count;
+        return false;
     }
-    return true;
-}
-#define WAIT_VERIFY(condition) QVERIFY2(waitUntil([&] { return bool(condition); }), #condition)
+};
 
 bool xdotool(const QStringList& arguments) {
     QProcess p;
@@ -65,16 +59,22 @@ bool xdotool(const QStringList& arguments) {
 // Clicks at a point with a mouse button, once or twice, until `arrived` says that the click
 // reached its window. A click given while the display is still settling (a popup's pointer
 // grab just let go, the tray laying its icons out anew) never arrives anywhere, so a click
-// that has not arrived after a moment is given again; one that has is never repeated.
+// that has not arrived after a moment is given again; one that has is never repeated. With
+// `releases` (the clicks at this program's own windows) a click is known lost, and given again
+// at once, when its releases have come without it having arrived: the first press after a
+// popup menu closed by a key reaches the icon's window but not the icon.
 bool clickUntilArrived(const std::function<QPoint()>& where, int button, int repeat,
-                       const std::function<bool()>& arrived) {
+                       const std::function<bool()>& arrived, const Releases* releases = nullptr) {
     for (int attempt = 0; attempt < 20; ++attempt) {
         const QPoint at = where();
+        const int released = releases ? releases->count : 0;
         if (!xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
                       "--repeat", QString::number(repeat), "--delay", "80",
                       QString::number(button)}))
             return false;
-        if (waitUntil(arrived, 250))
+        const auto lost = [&] { return releases && releases->count >= released + repeat; };
+        waitUntil([&] { return arrived() || lost(); }, 250);
+        if (arrived())
             return true;
     }
     return false;
@@ -83,8 +83,9 @@ bool clickUntilArrived(const std::function<QPoint()>& where, int button, int rep
 // Clicks this program's tray icon with a mouse button, once or twice.
 bool clickIcon(QSystemTrayIcon* icon, int button, int repeat = 1) {
     QSignalSpy activated(icon, &QSystemTrayIcon::activated);
+    Releases releases;
     return clickUntilArrived([icon] { return icon->geometry().center(); }, button, repeat,
-                             [&] { return !activated.isEmpty(); });
+                             [&] { return !activated.isEmpty(); }, &releases);
 }
 
 // The window that has the keyboard focus on the display. Qt's own idea of the active window can
@@ -133,15 +134,15 @@ class TestTray : public QObject {
     // window manager has also done the activation, which would undo a minimise that came first.
     void restore() {
         form->restoreWindow();
-        WAIT_VERIFY(form->isVisible() && !form->isMinimized());
-        WAIT_VERIFY(wmState(form->winId()) == "Normal");
-        WAIT_VERIFY(xFocus() == form->winId());
+        SOON_VERIFY(form->isVisible() && !form->isMinimized());
+        SOON_VERIFY(wmState(form->winId()) == "Normal");
+        SOON_VERIFY(xFocus() == form->winId());
     }
     // btnSystray, and the window manager has let go of the window.
     void hideToTray() {
         form->on_btnSystray_clicked();
-        WAIT_VERIFY(!form->isVisible());
-        WAIT_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
+        SOON_VERIFY(!form->isVisible());
+        SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
         QGuiApplication::sync(); // and this program has seen it too
     }
 
@@ -183,7 +184,7 @@ private slots:
         QVERIFY(form->meter().pollingStarted());
         QVERIFY(form->trayIcon().icon());
         // On the screen and managed by the window manager before any test hides it.
-        WAIT_VERIFY(wmState(form->winId()) == "Normal");
+        SOON_VERIFY(wmState(form->winId()) == "Normal");
     }
     void cleanupTestCase() {
         form.reset();
@@ -200,7 +201,7 @@ private slots:
         QSystemTrayIcon* icon = form->trayIcon().icon();
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
         QVERIFY(icon->isVisible());
-        WAIT_VERIFY(icon->geometry().isValid()); // embedded into the tray
+        SOON_VERIFY(icon->geometry().isValid()); // embedded into the tray
         QVERIFY(form->trayIcon().reachable());
         // A new tooltip reaches the icon; the record and the icon agree.
         form->trayIcon().setTip(QStringLiteral("Current Bill: Rs. 2.52"));
@@ -218,9 +219,9 @@ private slots:
         QFETCH(int, clicks);
         hideToTray();
         QVERIFY(clickIcon(form->trayIcon().icon(), 1, clicks));
-        WAIT_VERIFY(form->isVisible());
-        WAIT_VERIFY(!form->isMinimized());
-        WAIT_VERIFY(xFocus() == form->winId());
+        SOON_VERIFY(form->isVisible());
+        SOON_VERIFY(!form->isMinimized());
+        SOON_VERIFY(xFocus() == form->winId());
     }
 
     // A right click on the icon of a hidden window opens the menu at the pointer; "St&art"
@@ -229,20 +230,20 @@ private slots:
     void rightClickMenu() {
         hideToTray();
         QVERIFY(clickIcon(form->trayIcon().icon(), 3));
-        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         QVERIFY(control<QMenu>(*form, "mPopupSys")
                     ->geometry()
                     .adjusted(-2, -2, 2, 2)
                     .contains(QCursor::pos()));
         QVERIFY(!form->isVisible());
-        WAIT_VERIFY(
+        SOON_VERIFY(
             control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed()); // it takes keys now
 
         {
             services.answer(Platform::Answer::Yes); // offline: the start asks first
             QVERIFY(xdotool({"key", "a"}));         // St&art
-            WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
-            WAIT_VERIFY(form->meter().sessionRunning());
+            SOON_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
+            SOON_VERIFY(form->meter().sessionRunning());
             QCOMPARE(services.shown.size(), 1);
             QCOMPARE(services.shown[0].title, QStringLiteral("Confirmation"));
             services.shown.clear();
@@ -250,19 +251,19 @@ private slots:
         QVERIFY(!form->isVisible());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Stop"));
         QVERIFY(clickIcon(form->trayIcon().icon(), 3));
-        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
-        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
+        SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
         QVERIFY(xdotool({"key", "o"})); // St&op: offline, it stops without a question
-        WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
-        WAIT_VERIFY(!form->meter().sessionRunning());
+        SOON_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
+        SOON_VERIFY(!form->meter().sessionRunning());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Start"));
 
         QVERIFY(clickIcon(form->trayIcon().icon(), 3));
-        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
-        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
+        SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
         QVERIFY(xdotool({"key", "s"})); // &Show Window
-        WAIT_VERIFY(form->isVisible());
-        WAIT_VERIFY(!form->isMinimized());
+        SOON_VERIFY(form->isVisible());
+        SOON_VERIFY(!form->isMinimized());
     }
 
     // The right click brings a visible window forward before the menu opens.
@@ -271,11 +272,11 @@ private slots:
         other->setGeometry(150, 120, 300, 200);
         other->show();
         other->activateWindow();
-        WAIT_VERIFY(other->isActiveWindow());
+        SOON_VERIFY(other->isActiveWindow());
         QVERIFY(clickIcon(form->trayIcon().icon(), 3));
-        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         control<QMenu>(*form, "mPopupSys")->close();
-        WAIT_VERIFY(!other->isActiveWindow());
+        SOON_VERIFY(!other->isActiveWindow());
     }
 
     // "Start at login" chosen in the real menu with the mouse: ticked, the autostart entry is
@@ -294,10 +295,10 @@ private slots:
         hideToTray();
         for (const bool ticked : {false, true}) {
             QVERIFY(clickIcon(form->trayIcon().icon(), 3));
-            WAIT_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
+            SOON_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
             QCOMPARE(login->isChecked(), ticked);
             QVERIFY(chooseLogin());
-            WAIT_VERIFY(!menu->isVisible());
+            SOON_VERIFY(!menu->isVisible());
             QCOMPARE(QFile::exists(entry), !ticked);
             QCOMPARE(login->isChecked(), !ticked);
         }
@@ -362,7 +363,7 @@ private slots:
             output += child.readAllStandardOutput();
             return output.contains(line);
         };
-        WAIT_VERIFY(saw("ICON "));
+        SOON_VERIFY(saw("ICON "));
         // Where the icon is now: the tray may move it as it lays its icons out anew.
         const auto icon = [&] {
             saw("ICON ");
@@ -371,7 +372,7 @@ private slots:
             return QPoint(at.value(0).toInt(), at.value(1).toInt());
         };
         QVERIFY(clickUntilArrived(icon, 3, 1, [&] { return saw("CLICK"); }));
-        WAIT_VERIFY(saw("MENU"));
+        SOON_VERIFY(saw("MENU"));
         QVERIFY(xdotool({"key", "c"})); // &Close
         QVERIFY(child.waitForFinished(5000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);

@@ -83,7 +83,7 @@ private slots:
     }
     void cleanup() {
         form->restoreWindow();
-        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+        SOON_VERIFY(form->isVisible() && !form->isMinimized());
     }
 
     // No tray on this desktop: "_", a minimise under the tray option and a start in the tray
@@ -113,17 +113,17 @@ private slots:
     // says that one copy runs, and the running copy shows its window.
     void secondStartShowsTheWindow() {
         form->hide();
-        QTRY_VERIFY(!form->isVisible());
+        SOON_VERIFY(!form->isVisible());
         QProcess second;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TOLVARO_SECOND_START"), dir->path());
         second.setProcessEnvironment(env);
         second.start(QCoreApplication::applicationFilePath());
         QVERIFY(second.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
+        SOON_VERIFY_WITHIN(second.state() == QProcess::NotRunning, 10000);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(second.readAllStandardOutput(), QByteArray("BOX Can't do it!\n"));
-        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+        SOON_VERIFY(form->isVisible() && !form->isMinimized());
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 };
