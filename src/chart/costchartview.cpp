@@ -47,24 +47,57 @@ void CostChartView::applyPalette() {
     }
 }
 
+namespace {
+
+// Thirty-one days' numbers do not fit under their bars: the first day's and every fifth day's
+// do. Twelve months' names all do.
+QAbstractAxis* categoryAxis(const QStringList& categories) {
+    if (categories.size() > 12) {
+        auto* sparse = new QCategoryAxis;
+        sparse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        sparse->setRange(-0.5, double(categories.size()) - 0.5);
+        for (qsizetype i = 0; i < categories.size(); ++i)
+            if (i == 0 || (i + 1) % 5 == 0)
+                sparse->append(categories[i], double(i));
+        return sparse;
+    }
+    auto* all = new QBarCategoryAxis;
+    all->append(categories);
+    return all;
+}
+
+} // namespace
+
 void CostChartView::show(const QString& title, const QStringList& categories,
                          const std::vector<double>& costs, std::optional<double> budget,
                          const QString& budgetLabel) {
-    QChart* c = chart();
-    c->setTitle(title);
-    const double top = std::max(costs.empty() ? 0 : *std::max_element(costs.begin(), costs.end()),
-                                budget.value_or(0));
+    chart()->setTitle(title);
     // The same bars with other heights are changed in place: building a chart anew costs
     // many times more.
-    if (bars && shownCategories == categories && bool(line) == budget.has_value()) {
-        for (qsizetype i = 0; i < qsizetype(costs.size()); ++i)
-            bars->replace(i, costs[size_t(i)]);
-        if (line)
-            line->replace({{-0.5, *budget}, {double(categories.size()) - 0.5, *budget}});
-        valueAxis->setRange(0, top > 0 ? top * 1.1 : 1);
-        valueAxis->applyNiceNumbers();
-        return;
-    }
+    const bool sameShape =
+        bars && shownCategories == categories && bool(line) == budget.has_value();
+    if (sameShape)
+        replaceValues(costs, budget);
+    else
+        rebuild(categories, costs, budget, budgetLabel);
+    const double top = std::max(costs.empty() ? 0 : *std::max_element(costs.begin(), costs.end()),
+                                budget.value_or(0));
+    valueAxis->setRange(0, top > 0 ? top * 1.1 : 1);
+    valueAxis->applyNiceNumbers();
+    if (!sameShape)
+        applyPalette(); // the new axes
+}
+
+void CostChartView::replaceValues(const std::vector<double>& costs, std::optional<double> budget) {
+    for (qsizetype i = 0; i < qsizetype(costs.size()); ++i)
+        bars->replace(i, costs[size_t(i)]);
+    if (line)
+        line->replace({{-0.5, *budget}, {double(shownCategories.size()) - 0.5, *budget}});
+}
+
+void CostChartView::rebuild(const QStringList& categories, const std::vector<double>& costs,
+                            std::optional<double> budget, const QString& budgetLabel) {
+    QChart* c = chart();
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes())
         c->removeAxis(axis), delete axis;
@@ -77,22 +110,7 @@ void CostChartView::show(const QString& title, const QStringList& categories,
     c->addSeries(series);
 
     shownCategories = categories;
-    QAbstractAxis* x = nullptr;
-    if (categories.size() > 12) {
-        // Thirty-one days' numbers do not fit under their bars: the first day's and every
-        // fifth day's do.
-        auto* sparse = new QCategoryAxis;
-        sparse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        sparse->setRange(-0.5, double(categories.size()) - 0.5);
-        for (qsizetype i = 0; i < categories.size(); ++i)
-            if (i == 0 || (i + 1) % 5 == 0)
-                sparse->append(categories[i], double(i));
-        x = sparse;
-    } else {
-        auto* all = new QBarCategoryAxis;
-        all->append(categories);
-        x = all;
-    }
+    QAbstractAxis* x = categoryAxis(categories);
     x->setLabelsFont(textFont);
     c->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
@@ -115,7 +133,4 @@ void CostChartView::show(const QString& title, const QStringList& categories,
         line->attachAxis(x);
         line->attachAxis(y);
     }
-    y->setRange(0, top > 0 ? top * 1.1 : 1);
-    y->applyNiceNumbers();
-    applyPalette(); // the new axes
 }

@@ -26,6 +26,11 @@ private:
     // The chart paints itself: it takes the colours of the widget's palette by hand, so that a
     // dark colour scheme gives a dark chart with light texts.
     void applyPalette();
+    // The bars and the budget line of the shown categories take new heights.
+    void replaceValues(const std::vector<double>& costs, std::optional<double> budget);
+    // The bars, the axes and the budget line made anew for other categories.
+    void rebuild(const QStringList& categories, const std::vector<double>& costs,
+                 std::optional<double> budget, const QString& budgetLabel);
 
     const QFont textFont;
     QBarSet* bars = nullptr;

@@ -180,6 +180,52 @@ qint64 lastLineStart(qint64 from, const QByteArray& bytes) {
     return from + bytes.lastIndexOf('\n') + 1;
 }
 
+// Far beyond what years of sessions write: not a log to read through at start-up. It is not
+// worth a box; the History window tells of it. Its last line is read on.
+void skipTooLargeLog(Store& store, const QString& logPath, qint64 size, const QByteArray& head) {
+    store.transaction([&] {
+        store.setValue(QStringLiteral("import"), QStringLiteral("skipped: the log is too large"));
+        store.setValue(QStringLiteral("skipped-log"), QString::number(size) + u' ' + logPath);
+        QByteArray tail;
+        const qint64 tailFrom = std::max<qint64>(0, size - LastLineLimit);
+        if (!SafeFile::ReadPart(logPath, tailFrom, LastLineLimit, &tail))
+            store.setValue(CheckedKey, checkedText(lastLineStart(tailFrom, tail), head));
+    });
+}
+
+// Each row stands for one session of the log: two sessions begun in the same second (a start
+// and stop within it) take one row each. A session the history lacks is added; one it holds as
+// still open is completed from the log.
+void addOrComplete(Store& store, const std::vector<SessionRecord>& sessions, bool empty,
+                   Reconciliation& result) {
+    QSet<qint64> matched;
+    for (const SessionRecord& session : sessions) {
+        // Nothing to look for in an empty history: the import of a large log takes no query
+        // per session.
+        std::optional<SessionRecord> row;
+        if (!empty)
+            for (const SessionRecord& near :
+                 store.sessionsStartedNear(session.startUtc, SlackSeconds))
+                if (!matched.contains(near.id)) {
+                    row = near;
+                    matched.insert(near.id);
+                    break;
+                }
+        if (!row) {
+            matched.insert(store.add(session));
+            ++result.added;
+        } else if (row->ended == HowEnded::Open) {
+            SessionRecord ended = session;
+            ended.id = row->id;
+            ended.startUtc = row->startUtc;
+            if (!ended.endKnown)
+                ended.setEnd(row->start());
+            store.completeAs(ended);
+            ++result.completed;
+        }
+    }
+}
+
 } // namespace
 
 Reconciliation Reconcile(Store& store, const QString& logPath) {
@@ -204,17 +250,7 @@ Reconciliation Reconcile(Store& store, const QString& logPath) {
     result.intoEmpty = empty;
     QByteArray bytes;
     if (from == 0 && size > ImportLimit) {
-        // Far beyond what years of sessions write: not a log to read through at start-up.
-        // It is not worth a box; the History window tells of it. Its last line is read on.
-        store.transaction([&] {
-            store.setValue(QStringLiteral("import"),
-                           QStringLiteral("skipped: the log is too large"));
-            store.setValue(QStringLiteral("skipped-log"), QString::number(size) + u' ' + logPath);
-            QByteArray tail;
-            const qint64 tailFrom = std::max<qint64>(0, size - LastLineLimit);
-            if (!SafeFile::ReadPart(logPath, tailFrom, LastLineLimit, &tail))
-                store.setValue(CheckedKey, checkedText(lastLineStart(tailFrom, tail), head));
-        });
+        skipTooLargeLog(store, logPath, size, head);
         result.fromStart = false;
         return result;
     }
@@ -224,34 +260,7 @@ Reconciliation Reconcile(Store& store, const QString& logPath) {
     result.sessions = parsed.sessions.size();
     result.unreadable = parsed.unreadable;
     store.transaction([&] {
-        // Each row stands for one session of the log: two sessions begun in the same second
-        // (a start and stop within it) take one row each.
-        QSet<qint64> matched;
-        for (const SessionRecord& session : parsed.sessions) {
-            // Nothing to look for in an empty history: the import of a large log takes
-            // no query per session.
-            std::optional<SessionRecord> row;
-            if (!empty)
-                for (const SessionRecord& near :
-                     store.sessionsStartedNear(session.startUtc, SlackSeconds))
-                    if (!matched.contains(near.id)) {
-                        row = near;
-                        matched.insert(near.id);
-                        break;
-                    }
-            if (!row) {
-                matched.insert(store.add(session));
-                ++result.added;
-            } else if (row->ended == HowEnded::Open) {
-                SessionRecord ended = session;
-                ended.id = row->id;
-                ended.startUtc = row->startUtc;
-                if (!ended.endKnown)
-                    ended.setEnd(row->start());
-                store.completeAs(ended);
-                ++result.completed;
-            }
-        }
+        addOrComplete(store, parsed.sessions, empty, result);
         store.setValue(CheckedKey, checkedText(lastLineStart(from, bytes), head));
     });
     return result;

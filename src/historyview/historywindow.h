@@ -1,54 +1,28 @@
 // The History window: the sessions of a chosen month, totals per day, week, month and billing
 // period with the estimate for the running period, the cost charts, the budget and its
 // options, and the export to CSV. It reads the chosen month's sessions when the month is chosen,
-// has the database add up every total, and keeps nothing once closed.
+// has the database add up every total, and keeps nothing once closed. Each tab is a page of its
+// own; the window holds the month they show and the controls around them.
 #pragma once
 
-#include "history/session.h"
-#include "history/statistics.h"
+#include "historyview/shownmonth.h"
+#include "historyview/totalspage.h"
 
 #include <QDate>
 #include <QWidget>
-#include <array>
 #include <functional>
-#include <optional>
-#include <vector>
 
-class CostChart;
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
+class BudgetPage;
+class ChartPage;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class QSortFilterProxyModel;
-class QSpinBox;
 class QTabWidget;
-class QTableView;
-class QTableWidget;
-class SessionTable;
+class SessionsPage;
 
 namespace History {
 class Store;
 }
-
-// Money summed apart per currency symbol: sessions recorded under different symbols are never
-// added up, and each sum is shown with its own symbol ("Rs. 57.96 + $ 3").
-class MoneyPerSymbol {
-public:
-    void add(const QString& symbol, bool after, double amount);
-    MoneyPerSymbol& operator+=(const MoneyPerSymbol& other);
-    MoneyPerSymbol scaled(double factor) const;
-    // The sums joined by " + "; without any, nothing in today's symbol.
-    QString text() const;
-
-private:
-    struct Sum {
-        QString symbol;
-        bool after = false;
-        double amount = 0;
-    };
-    std::vector<Sum> sums; // in the order the symbols first come
-};
 
 class HistoryWindow : public QWidget {
     Q_OBJECT
@@ -57,7 +31,8 @@ public:
     ~HistoryWindow() override;
 
     enum Tab { SessionsTab, TotalsTab, ChartTab, BudgetTab };
-    enum TotalsPer { PerDay, PerWeek, PerMonth, PerBillingPeriod, PerTariff };
+    // The choices of totalsPer, named as the window's own (HistoryWindow::PerDay).
+    using enum TotalsPage::Per;
 
     void showMonth(const QDate& anyDayOfMonth);
     // Reads the history again.
@@ -65,7 +40,7 @@ public:
     // The running session as the meter follows it: the history holds its row as it began
     // until it ends, so its time online, bill and end come from here, at every tick.
     void showRunning(const History::SessionRecord& session);
-    QDate month() const { return first; }
+    QDate month() const { return shown.first(); }
     void exportCsv();
 
 signals:
@@ -89,68 +64,20 @@ private:
     QPushButton* nextMonth = nullptr;
     QLabel* monthLabel = nullptr;
     QLabel* importNote = nullptr;
-    QTableView* sessionView = nullptr;
-    QLabel* monthSummary = nullptr;
-    QComboBox* totalsPer = nullptr;
-    QTableWidget* totalsTable = nullptr;
-    QLabel* estimate = nullptr;
-    // Null without the chart module; a label of the same name then stands in each one's place.
-    CostChart* dayChart = nullptr;
-    CostChart* monthChart = nullptr;
-    CostChart* dayDataChart = nullptr;
-    CostChart* monthDataChart = nullptr;
-    QSpinBox* periodStartDay = nullptr;
-    QCheckBox* moneyBudgetSet = nullptr;
-    QDoubleSpinBox* moneyBudget = nullptr;
-    QCheckBox* timeBudgetSet = nullptr;
-    QDoubleSpinBox* hoursBudget = nullptr;
-    QCheckBox* volumeBudgetSet = nullptr;
-    QDoubleSpinBox* volumeBudget = nullptr; // in GB
-    QSpinBox* warnPercent = nullptr;
-    QCheckBox* hangUpWhenSpent = nullptr;
-    QCheckBox* notifyAtSessionEnd = nullptr;
-    QPushButton* saveOptions = nullptr;
     QPushButton* exportButton = nullptr;
     QPushButton* tariffsButton = nullptr;
     QPushButton* closeButton = nullptr;
 
-    QWidget* createSessionsTab();
-    QWidget* createTotalsTab();
-    QWidget* createChartTab();
-    QWidget* createBudgetTab();
-    void loadOptions();
-    void saveOptionsClicked();
+    SessionsPage* sessionsPage = nullptr;
+    TotalsPage* totalsPage = nullptr;
+    ChartPage* chartPage = nullptr;
+    BudgetPage* budgetPage = nullptr;
 
-    // The sums of a period: time online and sessions, and the money per currency symbol.
-    struct Sums {
-        History::Totals totals;
-        MoneyPerSymbol money;
-        Sums& operator+=(const Sums& other);
-    };
-    // The database's sums with the running session as the meter follows it.
-    Sums sumsIn(const History::Period& period) const;
-    Sums daySums(const QDate& dayOfShownMonth) const;
-    // The months of the shown year, added up once for the year.
-    Sums monthSums(int month);
-    // The running session's share of a period; nothing when none runs.
-    Sums runningShare(const History::Period& period) const;
-    void showSummary();
-    void showTariffTotals();
-    void setTotalsRow(int row, const QString& name, const Sums& sums);
-    void showTotals();
-    void showCharts();
-    void showEstimate();
+    QHBoxLayout* createMonthRow();
+    void createTabs();
+    QHBoxLayout* createButtons();
 
     History::Store& store;
-    QDate first; // the first day of the chosen month
-    SessionTable* model = nullptr;
-    QSortFilterProxyModel* sorted = nullptr;
-    bool chartsShown = false;   // the charts show the chosen month and year
-    int shownStartDay = 1;      // the billing period's first day, as the options were read
-    int monthSumsYear = 0;      // the year monthSumsCache holds, 0 for none
-    qint64 monthSumsExcept = 0; // the running row the cache leaves out
-    std::array<Sums, 12> monthSumsCache;
-    std::optional<History::SessionRecord> running;
-    bool totalsStale = false; // the running session has moved on since the totals were shown
-    FileChooser chooser;      // empty: the file dialog
+    ShownMonth shown;
+    FileChooser chooser; // empty: the file dialog
 };

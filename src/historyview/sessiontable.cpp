@@ -50,60 +50,80 @@ QString howText(const History::SessionRecord& s) {
     return text;
 }
 
+// What a cell sorts by where its text would sort wrongly: the instant, the seconds, the
+// amount, the bytes (unknown before none). Invalid where the text sorts right.
+QVariant sortValue(const History::SessionRecord& s, int column) {
+    switch (column) {
+    case SessionTable::Date:
+    case SessionTable::Start:
+        return s.startUtc;
+    case SessionTable::End:
+        return s.endUtc;
+    case SessionTable::TimeOnline:
+        return s.seconds;
+    case SessionTable::Bill:
+        return s.bill;
+    case SessionTable::Received:
+        return s.bytesReceived ? qint64(*s.bytesReceived) : -1;
+    case SessionTable::Sent:
+        return s.bytesSent ? qint64(*s.bytesSent) : -1;
+    default:
+        return {};
+    }
+}
+
+bool alignedRight(int column) {
+    return column == SessionTable::TimeOnline || column == SessionTable::Bill ||
+           column == SessionTable::Received || column == SessionTable::Sent;
+}
+
+QVariant cellText(const History::SessionRecord& s, int column) {
+    switch (column) {
+    case SessionTable::Date:
+        return QLocale().toString(s.start().date(), QLocale::ShortFormat);
+    case SessionTable::Start:
+        return timeText(s.start());
+    case SessionTable::End: // unknown for a session the log has only the crash record of
+        // A running session has no end yet; its row holds the last tick's time.
+        if (s.ended == History::HowEnded::Open)
+            return QStringLiteral("running");
+        return s.endKnown ? timeText(s.end()) : QString();
+    case SessionTable::TimeOnline:
+        return s.endKnown ? formatDuration(std::round(s.seconds)) : QString();
+    case SessionTable::Bill:
+        return MoneyText::BillText(s.bill, s.symbol, s.symbolAfter);
+    case SessionTable::Connection:
+        return s.connection;
+    case SessionTable::HowStarted:
+        return howText(s);
+    case SessionTable::Received:
+        return s.ended == History::HowEnded::Open && !s.bytesReceived ? QString()
+                                                                      : bytesText(s.bytesReceived);
+    case SessionTable::Sent:
+        return s.ended == History::HowEnded::Open && !s.bytesSent ? QString()
+                                                                  : bytesText(s.bytesSent);
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 QVariant SessionTable::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(rows.size()))
         return {};
     const History::SessionRecord& s = rows[size_t(index.row())];
-    if (role == SortRole) {
-        switch (index.column()) {
-        case Date:
-        case Start:
-            return s.startUtc;
-        case End:
-            return s.endUtc;
-        case TimeOnline:
-            return s.seconds;
-        case Bill:
-            return s.bill;
-        case Received:
-            return s.bytesReceived ? qint64(*s.bytesReceived) : -1;
-        case Sent:
-            return s.bytesSent ? qint64(*s.bytesSent) : -1;
-        default:
-            break;
-        }
-    }
-    if (role == Qt::TextAlignmentRole && (index.column() == TimeOnline || index.column() == Bill ||
-                                          index.column() == Received || index.column() == Sent))
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole && role != SortRole)
+    switch (role) {
+    case SortRole:
+        if (QVariant value = sortValue(s, index.column()); value.isValid())
+            return value;
+        return cellText(s, index.column());
+    case Qt::TextAlignmentRole:
+        if (alignedRight(index.column()))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
-    switch (index.column()) {
-    case Date:
-        return QLocale().toString(s.start().date(), QLocale::ShortFormat);
-    case Start:
-        return timeText(s.start());
-    case End: // unknown for a session the log has only the crash record of
-        // A running session has no end yet; its row holds the last tick's time.
-        if (s.ended == History::HowEnded::Open)
-            return QStringLiteral("running");
-        return s.endKnown ? timeText(s.end()) : QString();
-    case TimeOnline:
-        return s.endKnown ? formatDuration(std::round(s.seconds)) : QString();
-    case Bill:
-        return MoneyText::BillText(s.bill, s.symbol, s.symbolAfter);
-    case Connection:
-        return s.connection;
-    case HowStarted:
-        return howText(s);
-    case Received:
-        return s.ended == History::HowEnded::Open && !s.bytesReceived ? QString()
-                                                                      : bytesText(s.bytesReceived);
-    case Sent:
-        return s.ended == History::HowEnded::Open && !s.bytesSent ? QString()
-                                                                  : bytesText(s.bytesSent);
+    case Qt::DisplayRole:
+        return cellText(s, index.column());
     default:
         return {};
     }

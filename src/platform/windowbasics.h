@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <initializer_list>
@@ -17,6 +18,15 @@ constexpr int px(int twips) {
 }
 constexpr QRect twipsRect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
+}
+
+// A control with its object name and, where its own text does not say what it is, the name a
+// screen reader says for it.
+template <class W> W* named(W* widget, const char* name, const QString& accessible = {}) {
+    widget->setObjectName(QString::fromLatin1(name));
+    if (!accessible.isEmpty())
+        widget->setAccessibleName(accessible);
+    return widget;
 }
 
 // Tab order through the widgets, first to last.

@@ -4,6 +4,7 @@
 #include "engine/rulesetpricer.h"
 #include "engine/rulesettable.h"
 #include "platform/platform.h"
+#include "platform/windowbasics.h"
 #include "platform/windowing.h"
 #include "tariffview/billchart.h"
 
@@ -31,20 +32,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using Windowing::named;
+
 namespace {
 
 const QString SettingsTariff = QStringLiteral("The Settings dialog's tariff");
 const QString DefaultTariff = QStringLiteral("The default tariff");
 constexpr int ChartMinutes = 120;
-
-// A control with its object name and, where its own text does not say what it is, the name a
-// screen reader says for it.
-template <class W> W* named(W* widget, const char* name, const QString& accessible = {}) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (!accessible.isEmpty())
-        widget->setAccessibleName(accessible);
-    return widget;
-}
 
 QString listedText(const TariffChoice::Listed& listed) {
     return listed.read.ok()
@@ -161,6 +155,18 @@ QWidget* TariffWindow::createDetailColumn() {
     tariffTable->setReadOnly(true);
     tariffTable->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tariffName);
+    layout->addWidget(tariffTable, 1);
+    layout->addWidget(createChoiceGroup());
+    layout->addWidget(createMeteredGroup());
+    layout->addWidget(createSampleGroup());
+    return column;
+}
+
+// The default tariff and each connection's, as Tolvaro.conf keeps them.
+QGroupBox* TariffWindow::createChoiceGroup() {
     auto* used = new QGroupBox(QStringLiteral("Which tariff meters"));
     defaultTariff = named(new QComboBox, "defaultTariff");
     connect(defaultTariff, &QComboBox::currentIndexChanged, this, &TariffWindow::saveChoice);
@@ -179,7 +185,12 @@ QWidget* TariffWindow::createDetailColumn() {
     usedLayout->addRow(QStringLiteral("&Default:"), defaultTariff);
     usedLayout->addRow(QStringLiteral("Automatic sessions by connection:"), connectionTariffs);
     usedLayout->addRow(choiceProblem);
+    return used;
+}
 
+// Bills of sample sessions starting now or at a chosen time, and the chart of the first two
+// hours.
+QGroupBox* TariffWindow::createSampleGroup() {
     auto* sample = new QGroupBox(QStringLiteral("Sample sessions of the chosen tariff"));
     sampleNow = named(new QRadioButton(QStringLiteral("Starting &now")), "sampleNow");
     sampleAt = named(new QRadioButton(QStringLiteral("Starting &at")), "sampleAt");
@@ -219,15 +230,7 @@ QWidget* TariffWindow::createDetailColumn() {
     auto* sampleLayout = new QVBoxLayout(sample);
     sampleLayout->addLayout(startRow);
     sampleLayout->addLayout(figures);
-
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tariffName);
-    layout->addWidget(tariffTable, 1);
-    layout->addWidget(used);
-    layout->addWidget(createMeteredGroup());
-    layout->addWidget(sample);
-    return column;
+    return sample;
 }
 
 // Besides the dial-up connections, off unless ticked: those NetworkManager marks as metered,

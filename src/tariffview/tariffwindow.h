@@ -63,6 +63,8 @@ signals:
 private:
     QWidget* createListColumn();
     QWidget* createDetailColumn();
+    QGroupBox* createChoiceGroup();
+    QGroupBox* createSampleGroup();
     void showSelected();
     void showSample(const RulesetRead* read);
     void fillChoices();

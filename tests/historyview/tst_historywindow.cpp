@@ -506,6 +506,42 @@ private slots:
         QCOMPARE(control<QChartView>(w, "monthChart")->chart()->series().size(), 1);
     }
 
+    // Seen again once the running session has moved on, the charts show its bill as the meter
+    // followed it, their bars changed in place and the budget line where it was.
+    void chartsFollowRunningSession() {
+        Fixture f;
+        HistoryOptions::Options o;
+        o.moneyBudget = 62;
+        HistoryOptions::Save(o);
+        SessionRecord open = row(at(2026, 3, 20, 11), 0, 1.26, "ppp0");
+        open.ended = HowEnded::Open;
+        open.id = f.store.add(open);
+        HistoryWindow w(f.store);
+        auto* tabs = control<QTabWidget>(w, "tabs");
+        tabs->setCurrentIndex(HistoryWindow::ChartTab);
+        const auto bar = [&](const char* name, int index) {
+            const QChart* chart = control<QChartView>(w, name)->chart();
+            return static_cast<QBarSeries*>(chart->series()[0])->barSets()[0]->at(index);
+        };
+        QCOMPARE(bar("dayChart", 19), 1.26);
+        QCOMPARE(bar("monthChart", 2), 59.22);
+
+        SessionRecord followed = open;
+        followed.setEnd(at(2026, 3, 20, 11, 30));
+        followed.seconds = 1800;
+        followed.bill = 12.6;
+        w.showRunning(followed);
+        tabs->setCurrentIndex(HistoryWindow::TotalsTab);
+        tabs->setCurrentIndex(HistoryWindow::ChartTab);
+        QCOMPARE(bar("dayChart", 19), 12.6);
+        QCOMPARE(bar("monthChart", 2), 70.56);
+        const QList<QAbstractSeries*> series =
+            control<QChartView>(w, "dayChart")->chart()->series();
+        QCOMPARE(series.size(), 2);
+        QCOMPARE(static_cast<QLineSeries*>(series[1])->at(0).y(), 2.0);
+        HistoryOptions::Save({});
+    }
+
     // Without a chart module it can load, the window works as ever; where each chart would
     // be, a label says why there is none. The module is looked for beside the program, in
     // ../lib/tolvaro/plugins and in Qt's library paths, here a folder that holds no module, a

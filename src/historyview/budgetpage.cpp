@@ -1,0 +1,138 @@
+#include "historyview/budgetpage.h"
+
+#include "history/options.h"
+#include "platform/platform.h"
+#include "platform/windowbasics.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using Windowing::named;
+
+BudgetPage::BudgetPage(QWidget* parent) : QWidget(parent) {
+    QFormLayout* form = createBudgetForm();
+    hangUpWhenSpent = named(new QCheckBox(QStringLiteral("&Hang up when the budget is spent")),
+                            "hangUpWhenSpent");
+    // Apart from the check box, so that it wraps in a narrow window.
+    auto* hangUpNote = new QLabel(QStringLiteral(
+        "Only NetworkManager's connections can be hung up; you are asked 60 seconds before."));
+    hangUpNote->setWordWrap(true);
+    hangUpWhenSpent->setAccessibleDescription(hangUpNote->text());
+    notifyAtSessionEnd =
+        named(new QCheckBox(QStringLiteral("Show a noti&fication at the end of every session")),
+              "notifyAtSessionEnd");
+    saveOptions = named(new QPushButton(QStringLiteral("&Apply")), "saveOptions",
+                        QStringLiteral("Apply the budget options"));
+    connect(saveOptions, &QPushButton::clicked, this, &BudgetPage::saveOptionsClicked);
+
+    auto* note = new QLabel(QStringLiteral(
+        "A warning comes at this share of the budget and again when all of it is spent, each "
+        "once per billing period. With more than one budget, the one nearest its end counts."));
+    note->setWordWrap(true);
+    auto* apply = new QHBoxLayout;
+    apply->addStretch(1);
+    apply->addWidget(saveOptions);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(note);
+    layout->addWidget(hangUpWhenSpent);
+    layout->addWidget(hangUpNote);
+    layout->addWidget(notifyAtSessionEnd);
+    layout->addStretch(1);
+    layout->addLayout(apply);
+}
+
+QFormLayout* BudgetPage::createBudgetForm() {
+    periodStartDay = named(new QSpinBox, "periodStartDay",
+                           QStringLiteral("Day of the month the billing period starts on"));
+    periodStartDay->setRange(1, 28);
+    moneyBudgetSet = named(new QCheckBox(QStringLiteral("&Money per period:")), "moneyBudgetSet",
+                           QStringLiteral("Budget in money"));
+    moneyBudget = named(new QDoubleSpinBox, "moneyBudget",
+                        QStringLiteral("Budget in money per billing period"));
+    moneyBudget->setRange(0.01, 1e9);
+    moneyBudget->setDecimals(2);
+    timeBudgetSet = named(new QCheckBox(QStringLiteral("Time &online per period:")),
+                          "timeBudgetSet", QStringLiteral("Budget in time online"));
+    hoursBudget = named(new QDoubleSpinBox, "hoursBudget",
+                        QStringLiteral("Budget in hours online per billing period"));
+    hoursBudget->setRange(0.01, 744);
+    hoursBudget->setDecimals(2);
+    hoursBudget->setSuffix(QStringLiteral(" hours"));
+    volumeBudgetSet = named(new QCheckBox(QStringLiteral("D&ata per period:")), "volumeBudgetSet",
+                            QStringLiteral("Budget in data"));
+    volumeBudget =
+        named(new QDoubleSpinBox, "volumeBudget",
+              QStringLiteral("Budget in gigabytes received and sent per billing period"));
+    volumeBudget->setRange(0.001, 1e6);
+    volumeBudget->setDecimals(3);
+    volumeBudget->setSuffix(QStringLiteral(" GB"));
+    warnPercent =
+        named(new QSpinBox, "warnPercent", QStringLiteral("Warn at this share of the budget"));
+    warnPercent->setRange(1, 99);
+    warnPercent->setSuffix(QStringLiteral(" %"));
+    // A budget's amount is taken only where its check box is ticked.
+    connect(moneyBudgetSet, &QCheckBox::toggled, moneyBudget, &QWidget::setEnabled);
+    connect(timeBudgetSet, &QCheckBox::toggled, hoursBudget, &QWidget::setEnabled);
+    connect(volumeBudgetSet, &QCheckBox::toggled, volumeBudget, &QWidget::setEnabled);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Billing period starts on &day:"), periodStartDay);
+    form->addRow(moneyBudgetSet, moneyBudget);
+    form->addRow(timeBudgetSet, hoursBudget);
+    form->addRow(volumeBudgetSet, volumeBudget);
+    form->addRow(QStringLiteral("&Warn at:"), warnPercent);
+    return form;
+}
+
+void BudgetPage::loadOptions() {
+    const HistoryOptions::Options o = HistoryOptions::Load();
+    periodStartDay->setValue(o.periodStartDay);
+    moneyBudgetSet->setChecked(o.moneyBudget.has_value());
+    moneyBudget->setValue(o.moneyBudget.value_or(100));
+    moneyBudget->setEnabled(o.moneyBudget.has_value());
+    timeBudgetSet->setChecked(o.hoursBudget.has_value());
+    hoursBudget->setValue(o.hoursBudget.value_or(20));
+    hoursBudget->setEnabled(o.hoursBudget.has_value());
+    volumeBudgetSet->setChecked(o.volumeBudget.has_value());
+    volumeBudget->setValue(o.volumeBudget ? double(*o.volumeBudget) / 1e9 : 5);
+    volumeBudget->setEnabled(o.volumeBudget.has_value());
+    warnPercent->setValue(o.warnPercent);
+    hangUpWhenSpent->setChecked(o.hangUpWhenSpent);
+    notifyAtSessionEnd->setChecked(o.notifyAtSessionEnd);
+}
+
+void BudgetPage::saveOptionsClicked() {
+    // What the Tariffs window keeps in the same file (which connections to meter) stays.
+    HistoryOptions::Options o = HistoryOptions::Load();
+    o.moneyBudget.reset();
+    o.hoursBudget.reset();
+    o.volumeBudget.reset();
+    o.periodStartDay = periodStartDay->value();
+    if (moneyBudgetSet->isChecked())
+        o.moneyBudget = moneyBudget->value();
+    if (timeBudgetSet->isChecked())
+        o.hoursBudget = hoursBudget->value();
+    if (volumeBudgetSet->isChecked())
+        o.volumeBudget = quint64(std::llround(volumeBudget->value() * 1e9));
+    o.warnPercent = warnPercent->value();
+    o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
+    o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();
+    try {
+        HistoryOptions::Save(o);
+    } catch (const Platform::RuntimeError& error) {
+        Platform::MsgBox(QStringLiteral("The options could not be saved:\n") + error.description,
+                         Platform::Buttons::Ok, Platform::Icon::Critical,
+                         QStringLiteral("History"));
+        return;
+    }
+    emit optionsSaved();
+}

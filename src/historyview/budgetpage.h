@@ -1,0 +1,43 @@
+// The History window's Budget page: the billing period's first day, the budgets in money, time
+// online and data, the warning's share, and what happens when a budget is spent. Apply writes
+// them to Tolvaro.conf.
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QFormLayout;
+class QPushButton;
+class QSpinBox;
+
+class BudgetPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit BudgetPage(QWidget* parent);
+
+    // Shows the options as Tolvaro.conf holds them.
+    void loadOptions();
+
+signals:
+    // The options in Tolvaro.conf have been saved.
+    void optionsSaved();
+
+private:
+    // The controls, for the keyboard's and the tests' sake each named as its member.
+    QSpinBox* periodStartDay = nullptr;
+    QCheckBox* moneyBudgetSet = nullptr;
+    QDoubleSpinBox* moneyBudget = nullptr;
+    QCheckBox* timeBudgetSet = nullptr;
+    QDoubleSpinBox* hoursBudget = nullptr;
+    QCheckBox* volumeBudgetSet = nullptr;
+    QDoubleSpinBox* volumeBudget = nullptr; // in GB
+    QSpinBox* warnPercent = nullptr;
+    QCheckBox* hangUpWhenSpent = nullptr;
+    QCheckBox* notifyAtSessionEnd = nullptr;
+    QPushButton* saveOptions = nullptr;
+
+    // The period's first day, the three budgets and the warning's share, as a form.
+    QFormLayout* createBudgetForm();
+    void saveOptionsClicked();
+};

@@ -1,0 +1,28 @@
+// The History window's Sessions page: the chosen month's sessions as a table that sorts by a
+// click on a header, and a line that sums them up.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QSortFilterProxyModel;
+class QTableView;
+class ShownMonth;
+
+class SessionsPage : public QWidget {
+    Q_OBJECT
+public:
+    // Made with the window as its parent, so that it measures its columns in the window's font.
+    SessionsPage(ShownMonth& shown, QWidget* parent);
+
+    // The month's sessions, time online, money and bytes in one line.
+    void showSummary();
+
+private:
+    // The controls, for the keyboard's and the tests' sake each named as its member.
+    QTableView* sessionView = nullptr;
+    QLabel* monthSummary = nullptr;
+
+    ShownMonth& shown;
+    QSortFilterProxyModel* sorted = nullptr;
+};
