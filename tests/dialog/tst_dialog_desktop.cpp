@@ -236,7 +236,7 @@ private slots:
         SOON_COMPARE(boxes->shown.size(), 1);
         const QString text = boxes->shown[0].text;
         QVERIFY2(text.contains(says) && text.contains(MeterFiles::LogPath()), qPrintable(text));
-        QTest::qWait(200);
+        QTest::qWait(200);                // the time in which a second box would have come
         QCOMPARE(boxes->shown.size(), 1); // told once
         QVERIFY(d->isVisible());
     }

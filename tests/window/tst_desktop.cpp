@@ -50,7 +50,8 @@ void waitFramed(QWidget* window) {
     // geometry can be empty.
     SOON_VERIFY(frameOf(window).top() > 0 && frameOf(window).left() >= 0 &&
                 frameOf(window).right() >= 0 && frameOf(window).bottom() >= 0);
-    QTest::qWait(300); // the window manager's last moves
+    // The window manager's last moves: nothing tells when it has done with a new window.
+    QTest::qWait(300);
 }
 
 // Where the window's client area must stand on one axis: as stated when the frame fits there,
@@ -207,7 +208,7 @@ private slots:
 
         form->on_btnSystray_clicked();
         SOON_VERIFY(!form->isVisible());
-        QTest::qWait(300); // the tray lays its icons out anew
+        QTest::qWait(300); // the tray lays its icons out anew, and tells nobody when it has
         const QPoint at = icon->geometry().center() * form->devicePixelRatio(); // xdotool's pixels
         QVERIFY(run(QStringLiteral("xdotool"),
                     {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
@@ -273,7 +274,7 @@ private slots:
         QVERIFY(shown->screen()->availableGeometry().contains(frameGeometry(shown)));
         picture(QStringLiteral("history-dark-scale2"), shown);
         control<QTabWidget>(*shown, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
-        QTest::qWait(300); // drawn
+        QTest::qWait(300); // the chart drawn, for the picture: nothing tells when it is
         picture(QStringLiteral("history-chart-dark-scale2"), shown);
         shown->close();
     }

@@ -598,7 +598,7 @@ private slots:
         QCOMPARE(told.icon, Platform::Icon::Exclamation);
         QVERIFY2(told.text.contains(history) && told.text.contains(reason), qPrintable(told.text));
         form.on_btnHelp_clicked();
-        QTest::qWait(50);
+        QTest::qWait(50);                // the time in which a second box would have come
         QCOMPARE(boxes.shown.size(), 1); // told once, not at every write
         QCOMPARE(dir.read("Total.txt"), QByteArray("26.46\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));

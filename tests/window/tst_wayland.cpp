@@ -104,7 +104,7 @@ private slots:
             form->on_btnSystray_clicked();
         else
             form->showMinimized();
-        QTest::qWait(300);
+        QTest::qWait(300); // the time in which the window would have gone
         QVERIFY(form->isVisible());
         QVERIFY(form->windowHandle()->isVisible());
     }
@@ -176,6 +176,7 @@ int main(int argc, char** argv) {
     weston.setStandardOutputFile(runtime.filePath(QStringLiteral("weston.log")));
     weston.start(QStringLiteral("weston"), {"--backend=headless-backend.so", "--socket=" + socket,
                                             "--idle-time=0", "--width=1024", "--height=768"});
+    // Until its socket is there; no event loop yet, as the application needs the socket first.
     QDeadlineTimer deadline(10000);
     while (!QFile::exists(runtime.filePath(socket)) && !deadline.hasExpired() &&
            weston.state() != QProcess::NotRunning)
