@@ -11,6 +11,7 @@
 #include "window/trayicon.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
@@ -50,8 +51,20 @@ void waitFramed(QWidget* window) {
     // geometry can be empty.
     SOON_VERIFY(frameOf(window).top() > 0 && frameOf(window).left() >= 0 &&
                 frameOf(window).right() >= 0 && frameOf(window).bottom() >= 0);
-    // The window manager's last moves: nothing tells when it has done with a new window.
-    QTest::qWait(300);
+    // The window manager's last moves (a dialog placed anew, a large window fitted to the
+    // screen) come within some tens of milliseconds of the frame. Nothing tells when they are
+    // over, so the window counts as placed once it has stood still for 150 ms.
+    QRect last = frameGeometry(window);
+    QElapsedTimer still;
+    still.start();
+    const auto placed = [&] {
+        if (frameGeometry(window) != last) {
+            last = frameGeometry(window);
+            still.restart();
+        }
+        return still.elapsed() >= 150;
+    };
+    QVERIFY2(waitUntil(placed), "the window did not stand still");
 }
 
 // Where the window's client area must stand on one axis: as stated when the frame fits there,
