@@ -330,12 +330,14 @@ private slots:
         form->meter().setConnected(connected);
         // The window hides on the window-state change itself, so the answer stands as soon as
         // the window is minimised or hidden. A request the window manager has not acted on
-        // within a second is given again, as a click is.
+        // within a quarter of a second (one that came while it still dealt with the restore)
+        // is given again, as a click is: a second one for a window already minimised or
+        // hidden changes nothing.
         const auto minimisedOrHidden = [&] { return form->isMinimized() || !form->isVisible(); };
         bool done = false;
-        for (int attempt = 0; attempt < 5 && !done; ++attempt) {
+        for (int attempt = 0; attempt < 20 && !done; ++attempt) {
             QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
-            done = waitUntil(minimisedOrHidden, 1000);
+            done = waitUntil(minimisedOrHidden, 250);
         }
         QVERIFY(done);
         QCOMPARE(!form->isVisible(), hidden);
