@@ -165,7 +165,10 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer t;
         t.start();
-        History::ExportCsv(store, target);
+        if (const Result failed = History::ExportCsv(store, target)) {
+            std::fprintf(stderr, "%s\n", qPrintable(failed->reason));
+            return 1;
+        }
         csv.add(ms(t));
     }
 

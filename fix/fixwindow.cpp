@@ -130,7 +130,7 @@ void FixWindow::closeEvent(QCloseEvent* event) {
 bool FixWindow::writeIdleMarker() {
     const QString path = programDir + QStringLiteral("/Crash.qvx");
     // The meter's own atomic write: a failure leaves the old file as it was.
-    const SafeFile::Result failed = SafeFile::Replace(path, IdleMarkerRecord);
+    const Result failed = SafeFile::Replace(path, IdleMarkerRecord);
     if (failed) {
         const int number = SafeFile::ErrorNumber(failed->savedErrno);
         showError(QStringLiteral("Run-time error '%1':\n\n%2: cannot write %3 (%4)")

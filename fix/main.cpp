@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setWindowIcon(FixIcon()); // its error box too
-    Locations::MakeFolders(nullptr);        // a failure shows when the file is written
+    // A failure shows when the file is written.
+    static_cast<void>(Locations::MakeFolders());
     FixWindow window;
     window.show();
     return app.exec();

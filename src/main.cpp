@@ -204,46 +204,47 @@ int quoteSession(const QuoteCommand& command) {
 }
 
 int showStatus(bool json) {
-    try {
-        MeterStatus::Status status = MeterStatus::Read();
-        // The running copy keeps where its session's count stands; the kernel's counters of
-        // that link give the bytes to this moment, without asking the running copy.
-        if (status.session) {
-            if (const std::optional<SessionBytes::State> state =
-                    SessionBytesFile::Read(Locations::DataFile(Locations::SessionBytesName))) {
-                LinkCounterReader reader;
-                const LinkCounters now = SessionBytesFile::Now(*state, reader);
-                status.bytesReceived = now.received;
-                status.bytesSent = now.sent;
-            }
-        }
-        const bool written = json ? writeOut(stdout, MeterStatus::Json(status) + '\n')
-                                  : printLine(stdout, MeterStatus::Sentence(status));
-        return written ? 0 : 1;
-    } catch (const Platform::RuntimeError& error) {
-        printError(error.description);
+    MeterStatus::Status status;
+    if (const Result failed = MeterStatus::Read(&status)) {
+        printError(failed->reason);
         // A status bar shows what is wrong instead of going blank.
         if (json)
-            writeOut(stdout, MeterStatus::ErrorJson(error.description) + '\n');
+            writeOut(stdout, MeterStatus::ErrorJson(failed->reason) + '\n');
         return 1;
     }
+    // The running copy keeps where its session's count stands; the kernel's counters of
+    // that link give the bytes to this moment, without asking the running copy.
+    if (status.session) {
+        if (const std::optional<SessionBytes::State> state =
+                SessionBytesFile::Read(Locations::DataFile(Locations::SessionBytesName))) {
+            LinkCounterReader reader;
+            const LinkCounters now = SessionBytesFile::Now(*state, reader);
+            status.bytesReceived = now.received;
+            status.bytesSent = now.sent;
+        }
+    }
+    const bool written = json ? writeOut(stdout, MeterStatus::Json(status) + '\n')
+                              : printLine(stdout, MeterStatus::Sentence(status));
+    return written ? 0 : 1;
 }
 
 // The history as CSV; without a history yet, the header alone (nothing is created for it).
 int exportHistory(const QString& to) {
+    QByteArray bytes;
     try {
-        const QByteArray bytes = QFileInfo::exists(History::DatabasePath())
-                                     ? History::CsvBytes(History::Store())
-                                     : History::CsvHeader();
-        if (to != QLatin1String("-")) {
-            MeterFiles::WriteWholeFile(to, bytes);
-            return 0;
-        }
-        return writeOut(stdout, bytes) ? 0 : 1;
-    } catch (const Platform::RuntimeError& error) {
+        bytes = QFileInfo::exists(History::DatabasePath()) ? History::CsvBytes(History::Store())
+                                                           : History::CsvHeader();
+    } catch (const Platform::RuntimeError& error) { // the history cannot be read
         printError(error.description);
         return 1;
     }
+    if (to == QLatin1String("-"))
+        return writeOut(stdout, bytes) ? 0 : 1;
+    if (const Result failed = MeterFiles::TryWriteWholeFile(to, bytes)) {
+        printError(failed->reason);
+        return 1;
+    }
+    return 0;
 }
 
 // Qt ends a program whose display cannot be opened with several lines and an abort. While
@@ -288,11 +289,10 @@ int runWindow(int& argc, char** argv, bool minimized) {
         if (const QString notice = Locations::UnusedMeterFilesNotice(); !notice.isEmpty())
             Platform::MsgBox(notice, Platform::Buttons::Ok, Platform::Icon::Exclamation,
                              QStringLiteral("Attention!"));
-        QString reason;
-        if (!Locations::MakeFolders(&reason)) {
+        if (const Result failed = Locations::MakeFolders()) {
             Platform::MsgBox(QStringLiteral("Tolvaro cannot start, because the folder for its "
                                             "files cannot be made:\n") +
-                                 reason,
+                                 failed->reason,
                              Platform::Buttons::Ok, Platform::Icon::Critical,
                              QStringLiteral("Tolvaro"));
             return 1;

@@ -2,7 +2,6 @@
 
 #include "data/locations.h"
 #include "data/meterfiles.h"
-#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,35 +75,21 @@ QByteArray EntryBytes(const QString& programPath) {
         .toUtf8();
 }
 
-bool SetEnabled(bool enabled, QString* reason) {
+Result SetEnabled(bool enabled) {
     const QString path = EntryPath();
     if (!enabled) {
         QFile file(path);
         if (!file.exists() || file.remove())
-            return true;
-        if (reason)
-            *reason = QStringLiteral("cannot remove %1 (%2)").arg(path, file.errorString());
-        return false;
+            return {};
+        return Failure{0, QStringLiteral("cannot remove %1 (%2)").arg(path, file.errorString())};
     }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        if (reason)
-            *reason = QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path());
-        return false;
-    }
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return Failure{0,
+                       QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path())};
     const QString program = QCoreApplication::applicationFilePath();
-    if (const QString problem = ProgramPathProblem(program); !problem.isEmpty()) {
-        if (reason)
-            *reason = problem;
-        return false;
-    }
-    try {
-        MeterFiles::WriteWholeFile(path, EntryBytes(program));
-        return true;
-    } catch (const Platform::RuntimeError& error) {
-        if (reason)
-            *reason = error.description;
-        return false;
-    }
+    if (const QString problem = ProgramPathProblem(program); !problem.isEmpty())
+        return Failure{0, problem};
+    return MeterFiles::TryWriteWholeFile(path, EntryBytes(program));
 }
 
 } // namespace Autostart

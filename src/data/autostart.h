@@ -3,6 +3,8 @@
 // its window hidden in the tray.
 #pragma once
 
+#include "data/result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,8 +20,8 @@ QString ProgramPathProblem(const QString& programPath);
 // The entry for the program at programPath: Exec with its path, quoted and escaped for a
 // desktop entry, and --minimized.
 QByteArray EntryBytes(const QString& programPath);
-// Writes the entry for the running program, or removes it. False, with the reason, when the
+// Writes the entry for the running program, or removes it. Fails, with the reason, when the
 // file cannot be written or removed, or the program's path has a problem.
-bool SetEnabled(bool enabled, QString* reason);
+Result SetEnabled(bool enabled);
 
 } // namespace Autostart

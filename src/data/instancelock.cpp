@@ -1,7 +1,7 @@
 #include "data/instancelock.h"
 
 #include "data/locations.h"
-#include "platform/platform.h"
+#include "platform/errors.h"
 
 #include <QFile>
 
@@ -62,14 +62,18 @@ int openLock(int flags, QString* why, bool* missing = nullptr) {
     return fd;
 }
 
-[[noreturn]] void raiseCannotTell(const QString& why) {
-    Platform::Raise(Platform::PathFileAccessError,
-                    QStringLiteral("cannot tell whether Tolvaro runs: %1 cannot be used (%2)")
+// Worded as a path/file access error, as the meter files' failures are.
+Failure unusable(const QString& detail) {
+    return {0, Platform::ErrorDescription(Platform::PathFileAccessError, detail)};
+}
+
+Failure cannotTell(const QString& why) {
+    return unusable(QStringLiteral("cannot tell whether Tolvaro runs: %1 cannot be used (%2)")
                         .arg(lockPath(), why));
 }
 } // namespace
 
-bool AnotherInstanceRunning() {
+Result AnotherInstanceRunning(bool* running) {
     static State state = State::NotTried;
     static QString problem;
     if (state == State::NotTried) {
@@ -90,26 +94,29 @@ bool AnotherInstanceRunning() {
         }
     }
     if (state == State::Unusable)
-        Platform::Raise(Platform::PathFileAccessError,
-                        QStringLiteral("cannot lock %1 (%2)").arg(lockPath(), problem));
-    return state == State::HeldByAnother;
+        return unusable(QStringLiteral("cannot lock %1 (%2)").arg(lockPath(), problem));
+    *running = state == State::HeldByAnother;
+    return {};
 }
 
-bool Held() {
+Result Held(bool* held) {
     QString problem;
     bool missing = false;
     const int fd = openLock(O_RDONLY, &problem, &missing);
-    if (missing)
-        return false; // no copy has run on these files
+    if (missing) {
+        *held = false; // no copy has run on these files
+        return {};
+    }
     if (fd < 0)
-        raiseCannotTell(problem);
+        return cannotTell(problem);
     struct flock lock = wholeFile(F_WRLCK);
     const bool asked = ::fcntl(fd, F_OFD_GETLK, &lock) == 0;
     const int savedErrno = errno;
     ::close(fd);
     if (!asked)
-        raiseCannotTell(errnoText(savedErrno));
-    return lock.l_type != F_UNLCK;
+        return cannotTell(errnoText(savedErrno));
+    *held = lock.l_type != F_UNLCK;
+    return {};
 }
 
 } // namespace InstanceLock

@@ -54,18 +54,18 @@ QString baseDirectory(const QString& variable, const QString& home, const char* 
     return QDir::cleanPath(home + QLatin1Char('/') + QLatin1String(fallback));
 }
 
-bool makePrivateFolder(const QString& path, QString* reason) {
+Result makePrivateFolder(const QString& path) {
     if (QFileInfo(path).isDir())
-        return true;
+        return {};
     // Parents are made as mkdir -p does; the folder itself is the user's alone.
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
         (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)) {
-        if (reason)
-            *reason = QStringLiteral("cannot create %1 (%2)")
-                          .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
+        const int savedErrno = errno;
+        return Failure{savedErrno,
+                       QStringLiteral("cannot create %1 (%2)")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(savedErrno)))};
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -151,11 +151,13 @@ QString UnusedMeterFilesNotice() {
         .arg(programDir, why, f.data);
 }
 
-bool MakeFolders(QString* reason) {
+Result MakeFolders() {
     const Folders& f = Current();
     if (f.portable)
-        return true;
-    return makePrivateFolder(f.settings, reason) && makePrivateFolder(f.data, reason);
+        return {};
+    if (Result failed = makePrivateFolder(f.settings))
+        return failed;
+    return makePrivateFolder(f.data);
 }
 
 } // namespace Locations

@@ -4,6 +4,8 @@
 // always agree on the files. Qt Core only: fix links it and nothing else of the meter.
 #pragma once
 
+#include "data/result.h"
+
 #include <QString>
 
 namespace Locations {
@@ -66,7 +68,7 @@ QString UserConfigHome();
 QString UnusedMeterFilesNotice();
 
 // Creates the per-user folders when the rule chose them (private to the user, as the XDG
-// base directories ask). False, with the reason, when one cannot be made.
-bool MakeFolders(QString* reason);
+// base directories ask). Fails, with the reason, when one cannot be made.
+Result MakeFolders();
 
 } // namespace Locations

@@ -46,13 +46,22 @@ QByteArray amountRecord(double value) {
     return numberRecord(value);
 }
 
-[[noreturn]] void raiseWriteError(const QString& path, const SafeFile::Failure& failure) {
-    Platform::Raise(SafeFile::ErrorNumber(failure.savedErrno),
-                    QStringLiteral("cannot write %1 (%2)").arg(path, failure.reason));
+QString writeErrorText(const QString& path, const Failure& failure) {
+    return QStringLiteral("cannot write %1 (%2)").arg(path, failure.reason);
+}
+
+[[noreturn]] void raiseWriteError(const QString& path, const Failure& failure) {
+    Platform::Raise(SafeFile::ErrorNumber(failure.savedErrno), writeErrorText(path, failure));
+}
+
+Result replaceWholeFile(const QString& path, const QByteArray& bytes) {
+    if (failWrites)
+        return Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))};
+    return SafeFile::Replace(path, bytes);
 }
 
 void appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst = -1) {
-    if (SafeFile::Result failed = SafeFile::Append(path, bytes, keepFirst))
+    if (Result failed = SafeFile::Append(path, bytes, keepFirst))
         raiseWriteError(path, *failed);
 }
 
@@ -155,14 +164,13 @@ std::optional<QString> logProblem(const Intent& intent) {
     if (intent.transaction.kind == Transaction::Reset)
         return {}; // a whole new log
     qint64 size = 0;
-    if (SafeFile::Result failed = SafeFile::Size(LogPath(), &size);
-        failed && failed->savedErrno != ENOENT)
+    if (Result failed = SafeFile::Size(LogPath(), &size); failed && failed->savedErrno != ENOENT)
         raiseWriteError(LogPath(), *failed);
     const QByteArray log = intent.transaction.logRecord.toUtf8();
     if (size < intent.logSize || size - intent.logSize > log.size())
         return QStringLiteral("a log size that does not match the log");
     QByteArray tail;
-    if (SafeFile::Result failed = SafeFile::ReadPart(LogPath(), intent.logSize, log.size(), &tail))
+    if (Result failed = SafeFile::ReadPart(LogPath(), intent.logSize, log.size(), &tail))
         raiseWriteError(LogPath(), *failed);
     if (!log.startsWith(tail))
         return QStringLiteral("the log ends with other text");
@@ -213,7 +221,7 @@ void carryOut(const Intent& intent) {
     for (const auto& step : extraSteps)
         RunStep(step.first, [&] { step.second(t); });
     RunStep(QStringLiteral("done"), [] {
-        if (SafeFile::Result failed = SafeFile::Remove(PendingPath()))
+        if (Result failed = SafeFile::Remove(PendingPath()))
             raiseWriteError(PendingPath(), *failed);
     });
 }
@@ -228,7 +236,7 @@ void transact(Transaction transaction) {
     amountRecord(transaction.bill); // refuses a bill that cannot be right
     if (transaction.kind != Transaction::Reset) {
         qint64 size = 0;
-        if (SafeFile::Result failed = SafeFile::Size(LogPath(), &size);
+        if (Result failed = SafeFile::Size(LogPath(), &size);
             failed && failed->savedErrno != ENOENT)
             raiseWriteError(LogPath(), *failed);
         intent.logSize = size;
@@ -401,7 +409,7 @@ void Reset() {
 Pending FinishPending() {
     QByteArray bytes;
     Pending pending;
-    if (SafeFile::Result failed = SafeFile::ReadHead(PendingPath(), PendingReadLimit, &bytes)) {
+    if (Result failed = SafeFile::ReadHead(PendingPath(), PendingReadLimit, &bytes)) {
         if (failed->savedErrno == ENOENT)
             return pending;
         pending.problem = failed->reason; // not a regular file, say
@@ -416,7 +424,7 @@ Pending FinishPending() {
     }
     // A record that cannot be carried out would stop every start: it goes out of the way,
     // kept for the user to look at, and nothing of it is carried out.
-    if (SafeFile::Result failed =
+    if (Result failed =
             SafeFile::SetAside(PendingPath(), QStringLiteral(".damaged"), &pending.asidePath))
         Platform::Raise(SafeFile::ErrorNumber(failed->savedErrno),
                         QStringLiteral("%1 cannot be used (%2) nor set aside (%3)")
@@ -444,16 +452,22 @@ void RemoveTransactionStepsForTesting() {
     beforeChanges.clear();
 }
 
+Result TryWriteWholeFile(const QString& path, const QByteArray& bytes) {
+    Result failed = replaceWholeFile(path, bytes);
+    if (failed)
+        failed->reason = Platform::ErrorDescription(SafeFile::ErrorNumber(failed->savedErrno),
+                                                    writeErrorText(path, *failed));
+    return failed;
+}
+
 void WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    if (failWrites)
-        raiseWriteError(path, {ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))});
-    if (SafeFile::Result failed = SafeFile::Replace(path, bytes))
+    if (const Result failed = replaceWholeFile(path, bytes))
         raiseWriteError(path, *failed);
 }
 
 QByteArray ReadFileHead(const QString& path, qint64 maxBytes) {
     QByteArray bytes;
-    if (SafeFile::Result failed = SafeFile::ReadHead(path, maxBytes, &bytes)) {
+    if (Result failed = SafeFile::ReadHead(path, maxBytes, &bytes)) {
         if (failed->savedErrno == ENOENT)
             Platform::Raise(Platform::FileNotFound, path);
         Platform::Raise(SafeFile::ErrorNumber(failed->savedErrno),

@@ -18,6 +18,8 @@
 // logging anything twice (or, when it cannot be carried out as it stands, sets aside).
 #pragma once
 
+#include "data/result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -143,8 +145,11 @@ void AddTransactionStep(const QString& name, TransactionStep step,
                         std::function<void()> beforeChange = {});
 void RemoveTransactionStepsForTesting();
 
-// Replaces a whole file atomically (SafeFile::Replace). Throws on failure, leaving the old
-// file intact.
+// Replaces a whole file atomically (SafeFile::Replace). On failure the old file stays intact
+// and the failure names the file.
+Result TryWriteWholeFile(const QString& path, const QByteArray& bytes);
+// The same for the meter files and the settings file, whose failure is a run-time error: throws
+// it, with the number of the failure's errno.
 void WriteWholeFile(const QString& path, const QByteArray& bytes);
 // Reads at most maxBytes from the start of a regular file; throws file not found (53) when it
 // is missing and a path/file access error (75) or permission denied (70) otherwise.

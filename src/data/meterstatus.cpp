@@ -68,19 +68,8 @@ QString totalText(const Status& s) {
     return MoneyText::TotalText(s.total(), s.currencySymbol, s.currencySuffix).trimmed();
 }
 
-} // namespace
-
-double Status::total() const {
-    // Without the binary fractions' noise (25.2 + 2.52 in doubles), as the window's text shows it.
-    return QString::number(storedTotal + bill, 'g', 15).toDouble();
-}
-
-Status Read() {
-    Status s;
-    const Settings settings = currentSettings();
-    s.currencySymbol = settings.CurrencySymbol;
-    s.currencySuffix = settings.CurrencySuffix;
-    s.running = InstanceLock::Held();
+// The bills of the total file and the crash file. Throws the meter files' run-time errors.
+void readBills(Status& s) {
     if (QFile::exists(MeterFiles::TotalPath()))
         s.storedTotal = MeterFiles::ReadTotal().value();
     if (QFile::exists(MeterFiles::CrashPath())) {
@@ -94,6 +83,28 @@ Status Read() {
             s.unrecoveredBill = crash.number;
         }
     }
+}
+
+} // namespace
+
+double Status::total() const {
+    // Without the binary fractions' noise (25.2 + 2.52 in doubles), as the window's text shows it.
+    return QString::number(storedTotal + bill, 'g', 15).toDouble();
+}
+
+Result Read(Status* status) {
+    Status s;
+    const Settings settings = currentSettings();
+    s.currencySymbol = settings.CurrencySymbol;
+    s.currencySuffix = settings.CurrencySuffix;
+    if (const Result failed = InstanceLock::Held(&s.running))
+        return failed;
+    try {
+        readBills(s);
+    } catch (const Platform::RuntimeError& error) {
+        // A status query shows no error box: the meter files' error is told by its text.
+        return Failure{0, error.description};
+    }
     if (s.session) {
         if (const std::optional<QDateTime> start = runningSessionStart()) {
             const qint64 seconds = start->secsTo(Platform::Now());
@@ -101,7 +112,8 @@ Status Read() {
                 s.secondsOnline = seconds;
         }
     }
-    return s;
+    *status = s;
+    return {};
 }
 
 QString Sentence(const Status& s) {

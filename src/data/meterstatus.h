@@ -2,6 +2,8 @@
 // that runs beside a running copy without disturbing it: nothing is written, no lock taken.
 #pragma once
 
+#include "data/result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -30,8 +32,9 @@ struct Status {
     double total() const;
 };
 
-// Reads the status. Throws Platform::RuntimeError when a file that is there cannot be read.
-Status Read();
+// Reads the status into *status. Fails, with the reason, when a file that is there cannot be
+// read.
+Result Read(Status* status);
 
 // The format of the JSON objects below; it grows by one at every change that could break a
 // reader of them.

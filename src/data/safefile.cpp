@@ -176,7 +176,7 @@ Result resolve(const QString& path, bool checkShared, QString* target) {
 
 QString WriteTarget(const QString& path) {
     QString target;
-    resolve(path, false, &target);
+    static_cast<void>(resolve(path, false, &target)); // never fails without the shared check
     return target;
 }
 
@@ -366,7 +366,7 @@ int RemoveLeftovers(const QString& path) {
             ++removed;
     }
     if (removed > 0)
-        SyncDirectory(dir.absolutePath());
+        static_cast<void>(SyncDirectory(dir.absolutePath())); // they are gone either way
     return removed;
 }
 

@@ -11,18 +11,14 @@
 // neither the writer nor the folder's owner. It fails with EACCES and says why.
 #pragma once
 
+#include "data/result.h"
+
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
+// Each operation returns a Result (data/result.h): its Failure holds the errno of the call that
+// failed and its text.
 namespace SafeFile {
-
-// Why an operation failed: the errno of the call that failed, and its text.
-struct Failure {
-    int savedErrno = 0;
-    QString reason;
-};
-using Result = std::optional<Failure>; // empty: done
 
 // The run-time error number a failure reports: disk full (61), permission denied (70), or a
 // path/file access error (75) for everything else.

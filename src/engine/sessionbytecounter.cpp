@@ -12,9 +12,10 @@ void SessionByteCounter::start(int linkIndex, bool quickStart) {
     recorded.reset();
     sessionRunning = true;
     linkExpected = !quickStart;
-    // A record of an earlier session that the program did not live to stop goes first.
+    // A record of an earlier session that the program did not live to stop goes first (the
+    // record is only a help to the status query: a failure to remove it is not told).
     if (!recordPath.isEmpty())
-        SafeFile::Remove(recordPath);
+        static_cast<void>(SafeFile::Remove(recordPath));
     read(linkIndex);
 }
 
@@ -47,7 +48,7 @@ std::optional<LinkCounters> SessionByteCounter::stop(int linkIndex) {
     sessionRunning = false;
     linkExpected = false;
     if (!recordPath.isEmpty())
-        SafeFile::Remove(recordPath);
+        static_cast<void>(SafeFile::Remove(recordPath));
     recorded.reset();
     return bytes.total();
 }
@@ -87,7 +88,7 @@ void SessionByteCounter::keepRecord() {
         return;
     // A record that cannot be written leaves the status query without the bytes, not wrong.
     if (SessionBytesFile::Write(recordPath, *state))
-        SafeFile::Remove(recordPath);
+        static_cast<void>(SafeFile::Remove(recordPath));
     else
         recorded = state;
 }

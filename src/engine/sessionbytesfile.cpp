@@ -39,7 +39,7 @@ std::optional<SessionBytes::State> Parse(const QByteArray& bytes) {
     return s;
 }
 
-SafeFile::Result Write(const QString& path, const SessionBytes::State& state) {
+Result Write(const QString& path, const SessionBytes::State& state) {
     return SafeFile::Replace(path, Format(state));
 }
 

@@ -20,7 +20,7 @@ QByteArray Format(const SessionBytes::State& state);
 // None unless the bytes are exactly such a line.
 std::optional<SessionBytes::State> Parse(const QByteArray& bytes);
 
-SafeFile::Result Write(const QString& path, const SessionBytes::State& state);
+Result Write(const QString& path, const SessionBytes::State& state);
 // None when the file is missing, unreadable or not such a line.
 std::optional<SessionBytes::State> Read(const QString& path);
 

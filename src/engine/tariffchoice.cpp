@@ -46,7 +46,7 @@ bool plainFileName(const QString& name) {
 
 RulesetRead readAs(const QString& path, const QString& shownName) {
     QByteArray bytes;
-    if (const SafeFile::Result failed = SafeFile::ReadHead(path, FileReadLimit + 1, &bytes))
+    if (const Result failed = SafeFile::ReadHead(path, FileReadLimit + 1, &bytes))
         return refused(shownName, QStringLiteral("the file cannot be read: ") + failed->reason);
     if (bytes.size() > FileReadLimit)
         return refused(shownName,
@@ -100,23 +100,16 @@ QByteArray groupBytes(const Choice& choice) {
         file.endGroup();
     }
     QByteArray bytes;
-    SafeFile::ReadHead(path, FileReadLimit, &bytes);
+    static_cast<void>(SafeFile::ReadHead(path, FileReadLimit, &bytes)); // written just now
     return bytes;
 }
 
-bool save(const Choice& choice, QString* reason) {
+Result save(const Choice& choice) {
     QByteArray old;
-    if (const SafeFile::Result failed = SafeFile::ReadHead(choicePath(), FileReadLimit, &old);
-        failed && failed->savedErrno != ENOENT) {
-        *reason = failed->reason;
-        return false;
-    }
-    const QByteArray bytes = IniGroup::Replaced(old, Group, groupBytes(choice));
-    if (const SafeFile::Result failed = SafeFile::Replace(choicePath(), bytes)) {
-        *reason = failed->reason;
-        return false;
-    }
-    return true;
+    if (const Result failed = SafeFile::ReadHead(choicePath(), FileReadLimit, &old);
+        failed && failed->savedErrno != ENOENT)
+        return failed;
+    return SafeFile::Replace(choicePath(), IniGroup::Replaced(old, Group, groupBytes(choice)));
 }
 
 RulesetRead readFile(const QString& fileName) {
@@ -141,24 +134,19 @@ QList<Listed> list() {
     return out;
 }
 
-QString import(const QString& sourcePath, QString* reason) {
+Result import(const QString& sourcePath, QString* name) {
     const RulesetRead read = readPath(sourcePath);
-    if (!read.ok()) {
-        *reason = read.message();
-        return QString();
-    }
+    if (!read.ok())
+        return Failure{0, read.message()};
     QByteArray bytes;
-    SafeFile::ReadHead(sourcePath, FileReadLimit, &bytes);
-    const QString name = QFileInfo(sourcePath).fileName();
-    if (!QDir().mkpath(folder())) {
-        *reason = QStringLiteral("the folder %1 cannot be made").arg(folder());
-        return QString();
-    }
-    if (const SafeFile::Result failed = SafeFile::Replace(QDir(folder()).filePath(name), bytes)) {
-        *reason = failed->reason;
-        return QString();
-    }
-    return name;
+    static_cast<void>(SafeFile::ReadHead(sourcePath, FileReadLimit, &bytes)); // read just now
+    const QString fileName = QFileInfo(sourcePath).fileName();
+    if (!QDir().mkpath(folder()))
+        return Failure{0, QStringLiteral("the folder %1 cannot be made").arg(folder())};
+    if (Result failed = SafeFile::Replace(QDir(folder()).filePath(fileName), bytes))
+        return failed;
+    *name = fileName;
+    return {};
 }
 
 } // namespace TariffChoice

@@ -4,6 +4,7 @@
 // of that name (a PPP link such as ppp0, or a NetworkManager connection id).
 #pragma once
 
+#include "data/result.h"
 #include "engine/ruleset.h"
 
 #include <QByteArray>
@@ -29,8 +30,8 @@ struct Choice {
 Choice load();
 QByteArray groupBytes(const Choice& choice);
 // Rewrites the group [Tariffs] of the configuration file, atomically, and keeps the rest.
-// False, with the reason, when the file cannot be written.
-bool save(const Choice& choice, QString* reason);
+// Fails, with the reason, when the file cannot be written.
+Result save(const Choice& choice);
 
 // The most of a ruleset file that is read: far more than any tariff needs.
 inline constexpr qint64 FileReadLimit = 1024 * 1024;
@@ -50,8 +51,8 @@ struct Listed {
 QList<Listed> list();
 
 // Reads the file and, when the reader takes it, copies it into the folder (made when missing)
-// under its own name, replacing a file of that name. The name it now has, or empty with the
-// reason.
-QString import(const QString& sourcePath, QString* reason);
+// under its own name, replacing a file of that name, and sets *name to the name it now has.
+// Fails, with the reason, when the reader refuses it or it cannot be copied.
+Result import(const QString& sourcePath, QString* name);
 
 } // namespace TariffChoice

@@ -2,6 +2,7 @@
 
 #include "data/meterfiles.h"
 #include "data/numberrecord.h"
+#include "platform/platform.h"
 
 #include <charconv>
 #include <cmath>
@@ -218,8 +219,14 @@ QByteArray CsvBytes(const Store& store) {
     return bytes;
 }
 
-void ExportCsv(const Store& store, const QString& path) {
-    MeterFiles::WriteWholeFile(path, CsvBytes(store));
+Result ExportCsv(const Store& store, const QString& path) {
+    QByteArray bytes;
+    try {
+        bytes = CsvBytes(store);
+    } catch (const Platform::RuntimeError& error) {
+        return Failure{0, error.description}; // the history cannot be read
+    }
+    return MeterFiles::TryWriteWholeFile(path, bytes);
 }
 
 } // namespace History

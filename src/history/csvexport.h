@@ -6,6 +6,7 @@
 // text instead of running it as a formula.
 #pragma once
 
+#include "data/result.h"
 #include "history/historystore.h"
 
 #include <QByteArray>
@@ -16,7 +17,8 @@ QByteArray CsvHeader();
 QByteArray CsvRow(const SessionRecord& session);
 QByteArray CsvBytes(const Store& store);
 // Writes the CSV file atomically: the old file stays whole until the new one is complete.
-// (The command line's export writes CsvBytes the same way.)
-void ExportCsv(const Store& store, const QString& path);
+// (The command line's export writes CsvBytes the same way.) Fails, with the reason, when the
+// history cannot be read or the file cannot be written.
+Result ExportCsv(const Store& store, const QString& path);
 
 } // namespace History

@@ -174,11 +174,12 @@ Options Load() {
     return last.options;
 }
 
-void Save(const Options& options) {
-    // The file holds other parts' groups too (the tariffs'): only this one is rewritten.
+Result Save(const Options& options) {
+    // The file holds other parts' groups too (the tariffs'): only this one is rewritten. A file
+    // that cannot be read is written anew.
     QByteArray old;
-    SafeFile::ReadHead(OptionsPath(), 1024 * 1024, &old);
-    MeterFiles::WriteWholeFile(OptionsPath(), withOptions(old, options));
+    static_cast<void>(SafeFile::ReadHead(OptionsPath(), 1024 * 1024, &old));
+    return MeterFiles::TryWriteWholeFile(OptionsPath(), withOptions(old, options));
 }
 
 } // namespace HistoryOptions

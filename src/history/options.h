@@ -2,6 +2,8 @@
 // the 12-line settings file stays as it is). Read at the moment of use.
 #pragma once
 
+#include "data/result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -32,8 +34,8 @@ QString OptionsPath();
 // options are read at every tick); damaged keys take their defaults, the file is left as it
 // is until the options are saved.
 Options Load();
-// Writes the file atomically. Throws Platform::RuntimeError when it cannot be written.
-void Save(const Options& options);
+// Writes the file atomically. Fails, with the reason, when it cannot be written.
+Result Save(const Options& options);
 
 QByteArray FileBytes(const Options& options);
 struct ParseResult {

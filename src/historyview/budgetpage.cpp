@@ -126,10 +126,8 @@ void BudgetPage::saveOptionsClicked() {
     o.warnPercent = warnPercent->value();
     o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
     o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();
-    try {
-        HistoryOptions::Save(o);
-    } catch (const Platform::RuntimeError& error) {
-        Platform::MsgBox(QStringLiteral("The options could not be saved:\n") + error.description,
+    if (const Result failed = HistoryOptions::Save(o)) {
+        Platform::MsgBox(QStringLiteral("The options could not be saved:\n") + failed->reason,
                          Platform::Buttons::Ok, Platform::Icon::Critical,
                          QStringLiteral("History"));
         return;

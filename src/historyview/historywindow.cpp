@@ -180,11 +180,8 @@ void HistoryWindow::exportCsv() {
     const QString path = chooser ? chooser(this) : chooseExportFile(this);
     if (path.isEmpty())
         return;
-    try {
-        History::ExportCsv(store, path);
-    } catch (const Platform::RuntimeError& error) {
-        Platform::MsgBox(QStringLiteral("The history could not be exported:\n") + error.description,
+    if (const Result failed = History::ExportCsv(store, path))
+        Platform::MsgBox(QStringLiteral("The history could not be exported:\n") + failed->reason,
                          Platform::Buttons::Ok, Platform::Icon::Critical,
                          QStringLiteral("History"));
-    }
 }

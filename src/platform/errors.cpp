@@ -25,4 +25,11 @@ QString ErrorText(int number) {
     }
 }
 
+QString ErrorDescription(int number, const QString& detail) {
+    QString text = ErrorText(number);
+    if (!detail.isEmpty())
+        text += QStringLiteral(": ") + detail;
+    return text;
+}
+
 } // namespace Platform

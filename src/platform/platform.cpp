@@ -109,10 +109,7 @@ RuntimeError::RuntimeError(int errorNumber, QString text, QString raisedBy)
       source(std::move(raisedBy)) {}
 
 void Raise(int number, const QString& detail, const QString& source) {
-    QString text = ErrorText(number);
-    if (!detail.isEmpty())
-        text += QStringLiteral(": ") + detail;
-    throw RuntimeError(number, text, source);
+    throw RuntimeError(number, ErrorDescription(number, detail), source);
 }
 
 bool Ending() {

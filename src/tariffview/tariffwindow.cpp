@@ -274,10 +274,8 @@ void TariffWindow::saveMetered() {
         return;
     o.meterMeteredConnections = meterMeteredConnections->isChecked();
     o.meteredNames = names;
-    try {
-        HistoryOptions::Save(o);
-    } catch (const Platform::RuntimeError& error) {
-        meteredProblem->setText(QStringLiteral("The choice cannot be saved: ") + error.description);
+    if (const Result failed = HistoryOptions::Save(o)) {
+        meteredProblem->setText(QStringLiteral("The choice cannot be saved: ") + failed->reason);
         meteredProblem->show();
         return;
     }
@@ -421,13 +419,12 @@ void TariffWindow::saveChoice() {
         else
             choice.connections.insert(name, file);
     }
-    QString reason;
-    const bool saved = TariffChoice::save(choice, &reason);
-    choiceProblem->setText(saved ? QString()
-                                 : QStringLiteral("The choice cannot be saved in %1: %2")
-                                       .arg(TariffChoice::choicePath(), reason));
-    choiceProblem->setVisible(!saved);
-    if (saved)
+    const Result failed = TariffChoice::save(choice);
+    choiceProblem->setText(failed ? QStringLiteral("The choice cannot be saved in %1: %2")
+                                        .arg(TariffChoice::choicePath(), failed->reason)
+                                  : QString());
+    choiceProblem->setVisible(failed.has_value());
+    if (!failed)
         emit choiceChanged();
 }
 
@@ -435,12 +432,12 @@ void TariffWindow::importFile() {
     const QString source = importChooser ? importChooser(this) : QString();
     if (source.isEmpty())
         return;
-    QString reason;
-    const QString name = TariffChoice::import(source, &reason);
-    importProblem->setText(name.isEmpty() ? QStringLiteral("Not imported: %1").arg(reason)
-                                          : QString());
-    importProblem->setVisible(name.isEmpty());
-    if (name.isEmpty())
+    QString name;
+    const Result failed = TariffChoice::import(source, &name);
+    importProblem->setText(failed ? QStringLiteral("Not imported: %1").arg(failed->reason)
+                                  : QString());
+    importProblem->setVisible(failed.has_value());
+    if (failed)
         return;
     reload();
     selectTariff(name);

@@ -589,10 +589,9 @@ void MainWindow::on_mPopExit_triggered() {
 }
 
 void MainWindow::on_mPopLogin_triggered(bool startAtLogin) {
-    QString reason;
-    if (!Autostart::SetEnabled(startAtLogin, &reason))
+    if (const Result failed = Autostart::SetEnabled(startAtLogin))
         Platform::MsgBox(
-            QStringLiteral("Tolvaro cannot change whether it starts at login:\n") + reason,
+            QStringLiteral("Tolvaro cannot change whether it starts at login:\n") + failed->reason,
             Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
     showStartAtLogin();
 }

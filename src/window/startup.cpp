@@ -101,11 +101,9 @@ void MainWindow::runStartUp() {
     // 1. One copy only. A lock that cannot be taken could let two copies meter on the same
     // files, so the start is refused then, as for a second copy.
     bool anotherRuns = false;
-    try {
-        anotherRuns = InstanceLock::AnotherInstanceRunning();
-    } catch (const Platform::RuntimeError& error) {
+    if (const Result failed = InstanceLock::AnotherInstanceRunning(&anotherRuns)) {
         MsgBox(QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n") +
-                   error.description,
+                   failed->reason,
                Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Can't do it!"));
         Platform::End(0);
     }

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +116,52 @@ private slots:
         else
             QVERIFY2(problem.contains(shown) && problem.contains("line break"),
                      qPrintable(problem));
+    }
+
+    // Writing and removing the entry, and the reason the window shows when either fails.
+    void setEnabled_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("inTheWay"); // what stands where: "folder" or "entry"
+        QTest::addColumn<QString>("reason");   // its start, with CFG for the config folder
+        QTest::newRow("enable") << true << ""
+                                << "";
+        QTest::newRow("disable") << false << ""
+                                 << "";
+        QTest::newRow("enable, a file in the folder's place")
+            << true << "folder"
+            << "cannot create the folder CFG/autostart";
+        QTest::newRow("enable, a folder in the entry's place")
+            << true << "entry"
+            << "Path/File access error: cannot write CFG/autostart/Tolvaro.desktop";
+        QTest::newRow("disable, a folder in the entry's place")
+            << false << "entry"
+            << "cannot remove CFG/autostart/Tolvaro.desktop";
+    }
+    void setEnabled() {
+        QFETCH(bool, enabled);
+        QFETCH(QString, inTheWay);
+        QFETCH(QString, reason);
+        QTemporaryDir config;
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", saved); });
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const QString entry = Autostart::EntryPath();
+        QFile file(config.filePath("autostart"));
+        if (inTheWay == "folder")
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        else if (inTheWay == "entry")
+            QVERIFY(QDir().mkpath(entry));
+        else if (!enabled)
+            QVERIFY(Autostart::SetEnabled(true).ok());
+        const Result failed = Autostart::SetEnabled(enabled);
+        if (reason.isEmpty()) {
+            QVERIFY2(!failed, qPrintable(failed ? failed->reason : QString()));
+            QCOMPARE(QFileInfo(entry).isFile(), enabled);
+        } else {
+            QVERIFY(failed);
+            reason.replace("CFG", config.path());
+            QVERIFY2(failed->reason.startsWith(reason), qPrintable(failed->reason));
+        }
     }
 };
 

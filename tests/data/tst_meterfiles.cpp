@@ -385,7 +385,7 @@ private slots:
                                 : linkOwner == "folder" ? FolderOwner
                                                         : Other;
             QVERIFY(::lchown(QFile::encodeName(link).constData(), owner, owner) == 0);
-            const SafeFile::Result result =
+            const Result result =
                 append ? SafeFile::Append(link, "new") : SafeFile::Replace(link, "new");
             QVERIFY(QFileInfo(link).isSymLink());
             QFile check(victim);
@@ -621,7 +621,8 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(dir.file(name)).constData(), 0644), 0);
         QElapsedTimer clock;
         clock.start();
-        const MeterStatus::Status status = MeterStatus::Read();
+        MeterStatus::Status status;
+        QVERIFY(MeterStatus::Read(&status).ok());
         QVERIFY(clock.elapsed() < 1000);
         QCOMPARE(status.storedTotal, 25.2);
         QVERIFY(status.session);
@@ -655,7 +656,8 @@ private slots:
         std::optional<HeldLock> lock;
         if (running)
             lock.emplace(dir);
-        const MeterStatus::Status status = MeterStatus::Read();
+        MeterStatus::Status status;
+        QVERIFY(MeterStatus::Read(&status).ok());
         QCOMPARE(status.total(), total);
         const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
         QCOMPARE(json[QStringLiteral("total")].toDouble(), total);
@@ -692,10 +694,12 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
         QElapsedTimer clock;
         clock.start();
-        const QString text =
-            expectError(Platform::PathFileAccessError, [] { MeterStatus::Read(); });
+        MeterStatus::Status status;
+        const Result failed = MeterStatus::Read(&status);
         QVERIFY(clock.elapsed() < 1000);
-        QVERIFY2(text.contains(lock) && text.contains(reason), qPrintable(text));
+        QVERIFY(failed);
+        QVERIFY2(failed->reason.contains(lock) && failed->reason.contains(reason),
+                 qPrintable(failed->reason));
         QVERIFY(!QFileInfo::exists(dir.file("nowhere")));
     }
 
@@ -728,7 +732,8 @@ private slots:
             store.add(open);
         }
         const HeldLock lock(dir);
-        const MeterStatus::Status status = MeterStatus::Read();
+        MeterStatus::Status status;
+        QVERIFY(MeterStatus::Read(&status).ok());
         QVERIFY(status.session);
         QCOMPARE(status.secondsOnline.value_or(-1), seconds);
     }
@@ -744,6 +749,42 @@ private slots:
         QVERIFY2(text.contains(dir.file("Pending.txt")), qPrintable(text));
         QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
+    }
+
+    // A whole-file write whose failure is told as a message (the history's options, the
+    // start-at-login entry) says what the raised run-time error says, and keeps the old file.
+    void toldWriteFailureReadsAsRaised_data() {
+        QTest::addColumn<bool>("fullDisk");   // the write failure of the tests, else a real one
+        QTest::addColumn<QString>("because"); // what the message gives as the reason
+        QTest::newRow("a full disk") << true << "Disk full: cannot write ";
+        QTest::newRow("a directory in its place")
+            << false << "Path/File access error: cannot write ";
+    }
+    void toldWriteFailureReadsAsRaised() {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, because);
+        TempProgramDir dir;
+        const QString path = dir.file("Tolvaro.conf");
+        if (fullDisk)
+            dir.write("Tolvaro.conf", "old");
+        else
+            QVERIFY(QDir().mkdir(path));
+        SetWriteFailureForTesting(fullDisk);
+        const Result told = TryWriteWholeFile(path, "new");
+        QString raised;
+        try {
+            WriteWholeFile(path, "new");
+        } catch (const Platform::RuntimeError& e) {
+            raised = e.description;
+        }
+        SetWriteFailureForTesting(false);
+        QVERIFY(told);
+        QCOMPARE(told->reason, raised);
+        QVERIFY2(raised.startsWith(because + path), qPrintable(raised));
+        if (fullDisk)
+            QCOMPARE(dir.read("Tolvaro.conf"), QByteArray("old"));
+        else
+            QVERIFY(QFileInfo(path).isDir());
     }
 
     // The same on a real full file system: a small tmpfs mounted in a private mount namespace.

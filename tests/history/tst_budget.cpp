@@ -149,9 +149,9 @@ private slots:
         HistoryOptions::Options o;
         o.volumeBudget = 5'000'000'000;
         o.meteredNames = QStringList{"usb0"};
-        HistoryOptions::Save(o);
+        QVERIFY(HistoryOptions::Save(o).ok());
         o.meterMeteredConnections = true;
-        HistoryOptions::Save(o);
+        QVERIFY(HistoryOptions::Save(o).ok());
         const QByteArray file = program->read("Tolvaro.conf");
         QVERIFY2(file.startsWith("[Tariffs]\nDefault=evening.rst\n"), file.constData());
         QCOMPARE(file.count("[History]"), 1);
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(daemon.waitUntilOnBus());
         HistoryOptions::Options o;
         o.moneyBudget = 10;
-        HistoryOptions::Save(o);
+        QVERIFY(HistoryOptions::Save(o).ok());
         Store store;
         store.add(session(at(3, 10, 9), 3000, 7)); // earlier in the period
         store.add(session(at(2, 27, 9), 3000, 9)); // the period before
@@ -206,7 +206,7 @@ private slots:
         HistoryOptions::Options o;
         o.moneyBudget = 10;
         o.periodStartDay = 15;
-        HistoryOptions::Save(o);
+        QVERIFY(HistoryOptions::Save(o).ok());
         Store store;
         store.add(session(at(3, 10, 9), 3000, 7)); // before the 15th: the period before
         Notifier notifier;
@@ -252,7 +252,7 @@ private slots:
         HistoryOptions::Options o;
         o.moneyBudget = 10;
         o.hangUpWhenSpent = true;
-        HistoryOptions::Save(o);
+        QVERIFY(HistoryOptions::Save(o).ok());
         Store store;
         Notifier notifier;
         notifier.setFallback(trayBalloon());
@@ -318,7 +318,7 @@ private slots:
         o.notifyAtSessionEnd = asked;
         if (budget > 0)
             o.moneyBudget = budget;
-        HistoryOptions::Save(o);
+        QVERIFY(HistoryOptions::Save(o).ok());
         TestServices boxes;
         Meter meter;
         SessionHistory history(meter);

@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(CsvBytes(store), expected);
 
         program.write("out.csv", "old content");
-        ExportCsv(store, program.file("out.csv"));
+        QVERIFY(ExportCsv(store, program.file("out.csv")).ok());
         QCOMPARE(program.read("out.csv"), expected);
     }
 
@@ -213,7 +213,7 @@ private slots:
         Store store;
         program.write("out.csv", "old content");
         MeterFiles::SetWriteFailureForTesting(true);
-        QVERIFY_THROWS_EXCEPTION(Platform::RuntimeError, ExportCsv(store, program.file("out.csv")));
+        QVERIFY(!ExportCsv(store, program.file("out.csv")).ok());
         MeterFiles::SetWriteFailureForTesting(false);
         QCOMPARE(program.read("out.csv"), QByteArray("old content"));
     }

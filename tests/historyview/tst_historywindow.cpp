@@ -196,7 +196,7 @@ private slots:
         Fixture f;
         HistoryOptions::Options o;
         o.periodStartDay = startDay;
-        HistoryOptions::Save(o);
+        QVERIFY(HistoryOptions::Save(o).ok());
         HistoryWindow w(f.store);
         control<QComboBox>(w, "totalsPer")->setCurrentIndex(per);
         auto* table = control<QTableWidget>(w, "totalsTable");
@@ -236,7 +236,7 @@ private slots:
         HistoryOptions::Options o;
         o.periodStartDay = 15;
         o.moneyBudget = 100;
-        HistoryOptions::Save(o);
+        QVERIFY(HistoryOptions::Save(o).ok());
         HistoryWindow w(f.store);
         const QString text = control<QLabel>(w, "estimate")->text();
         // 15 to 20 March: six days begun of 31; so far Rs. 25.2 + 2.52.
@@ -335,7 +335,7 @@ private slots:
         Fixture f;
         HistoryOptions::Options metered; // the Tariffs window's part of the file stays
         metered.meterMeteredConnections = true;
-        HistoryOptions::Save(metered);
+        QVERIFY(HistoryOptions::Save(metered).ok());
         {
             HistoryWindow w(f.store);
             QVERIFY(!control<QCheckBox>(w, "moneyBudgetSet")->isChecked());
@@ -486,7 +486,7 @@ private slots:
         Fixture f;
         HistoryOptions::Options o;
         o.moneyBudget = 62;
-        HistoryOptions::Save(o);
+        QVERIFY(HistoryOptions::Save(o).ok());
         HistoryWindow w(f.store);
         control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
         for (const char* name : {"dayChart", "monthChart"}) {
@@ -501,7 +501,7 @@ private slots:
         const auto* line =
             static_cast<QLineSeries*>(control<QChartView>(w, "dayChart")->chart()->series()[1]);
         QCOMPARE(line->at(0).y(), 2.0); // 62 over 31 days
-        HistoryOptions::Save({});
+        QVERIFY(HistoryOptions::Save({}).ok());
         w.showMonth(w.month());
         QCOMPARE(control<QChartView>(w, "monthChart")->chart()->series().size(), 1);
     }
@@ -512,7 +512,7 @@ private slots:
         Fixture f;
         HistoryOptions::Options o;
         o.moneyBudget = 62;
-        HistoryOptions::Save(o);
+        QVERIFY(HistoryOptions::Save(o).ok());
         SessionRecord open = row(at(2026, 3, 20, 11), 0, 1.26, "ppp0");
         open.ended = HowEnded::Open;
         open.id = f.store.add(open);
@@ -539,7 +539,7 @@ private slots:
             control<QChartView>(w, "dayChart")->chart()->series();
         QCOMPARE(series.size(), 2);
         QCOMPARE(static_cast<QLineSeries*>(series[1])->at(0).y(), 2.0);
-        HistoryOptions::Save({});
+        QVERIFY(HistoryOptions::Save({}).ok());
     }
 
     // Without a chart module it can load, the window works as ever; where each chart would
@@ -595,7 +595,7 @@ private slots:
         w.setFileChooser({});
         QCOMPARE(f.program.read("out.csv"), CsvBytes(f.store));
         QVERIFY(boxes.shown.isEmpty());
-        HistoryOptions::Save({});
+        QVERIFY(HistoryOptions::Save({}).ok());
     }
 };
 

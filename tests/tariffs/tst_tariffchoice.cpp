@@ -62,8 +62,8 @@ private slots:
 
         choice.connections.insert(QStringLiteral("Caf\u00e9 = [5G]/x\\y %2F"),
                                   QStringLiteral("a.rst"));
-        QString reason;
-        QVERIFY2(TariffChoice::save(choice, &reason), qPrintable(reason));
+        const Result failed = TariffChoice::save(choice);
+        QVERIFY2(!failed, qPrintable(failed ? failed->reason : QString()));
         QCOMPARE(TariffChoice::load(), choice);
     }
 
@@ -73,8 +73,8 @@ private slots:
         dir->write(QStringLiteral("Tolvaro.conf"), history + "\n[Tariffs]\nDefault=old.rst\n");
         TariffChoice::Choice choice;
         choice.defaultFile = QStringLiteral("new.rst");
-        QString reason;
-        QVERIFY2(TariffChoice::save(choice, &reason), qPrintable(reason));
+        const Result failed = TariffChoice::save(choice);
+        QVERIFY2(!failed, qPrintable(failed ? failed->reason : QString()));
         QVERIFY(dir->read(QStringLiteral("Tolvaro.conf")).startsWith(history));
         const HistoryOptions::ParseResult options =
             HistoryOptions::ParseFile(dir->file(QStringLiteral("Tolvaro.conf")));
@@ -84,7 +84,7 @@ private slots:
 
         HistoryOptions::Options changed = options.options;
         changed.warnPercent = 90;
-        HistoryOptions::Save(changed);
+        QVERIFY(HistoryOptions::Save(changed).ok());
         QCOMPARE(HistoryOptions::ParseFile(dir->file(QStringLiteral("Tolvaro.conf"))).options,
                  changed);
         QCOMPARE(TariffChoice::load().defaultFile, QStringLiteral("new.rst"));
@@ -152,12 +152,14 @@ private slots:
         dir->write(QStringLiteral("outside.rst"), "name=Outside\ndefault=(2,60)\n");
         dir->write(QStringLiteral("broken.rst"), "default=(2,60\n");
 
-        QString reason;
-        QCOMPARE(TariffChoice::import(dir->file(QStringLiteral("broken.rst")), &reason), QString());
-        QCOMPARE(reason, dir->file(QStringLiteral("broken.rst")) +
-                             QStringLiteral(", line 1: a closing parenthesis is missing"));
-        QCOMPARE(TariffChoice::import(dir->file(QStringLiteral("outside.rst")), &reason),
-                 QStringLiteral("outside.rst"));
+        QString name;
+        const Result refused = TariffChoice::import(dir->file(QStringLiteral("broken.rst")), &name);
+        QCOMPARE(name, QString());
+        QVERIFY(refused);
+        QCOMPARE(refused->reason, dir->file(QStringLiteral("broken.rst")) +
+                                      QStringLiteral(", line 1: a closing parenthesis is missing"));
+        QVERIFY(TariffChoice::import(dir->file(QStringLiteral("outside.rst")), &name).ok());
+        QCOMPARE(name, QStringLiteral("outside.rst"));
         QCOMPARE(dir->read(QStringLiteral("Tariffs/outside.rst")),
                  QByteArray("name=Outside\ndefault=(2,60)\n"));
 

@@ -67,7 +67,7 @@ private slots:
     void meteredConnections() {
         HistoryOptions::Options budget;
         budget.volumeBudget = 1000;
-        HistoryOptions::Save(budget);
+        QVERIFY(HistoryOptions::Save(budget).ok());
         QSignalSpy changed(window.get(), &TariffWindow::meteredConnectionsChanged);
         auto* metered = control<QCheckBox>("meterMeteredConnections");
         QVERIFY(!metered->isChecked());
