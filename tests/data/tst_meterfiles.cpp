@@ -1,9 +1,9 @@
 #include "data/locations.h"
 #include "data/meterfiles.h"
-#include "data/meterstatus.h"
 #include "data/numberrecord.h"
 #include "data/safefile.h"
 #include "history/historystore.h"
+#include "history/meterstatus.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 

@@ -1,4 +1,4 @@
-#include "data/meterstatus.h"
+#include "history/meterstatus.h"
 
 #include "data/durationtext.h"
 #include "data/instancelock.h"
