@@ -58,7 +58,7 @@ void writePlainFile(const QString& dir, const QString& name) {
 void closeOpenBox(OpenWindows& windows) {
     if (AboutBox* box = windows.about())
         box->close();
-    QTRY_VERIFY(windows.about() == nullptr);
+    SOON_VERIFY(windows.about() == nullptr);
 }
 
 } // namespace
@@ -86,7 +86,7 @@ private slots:
                                                                       .arg(TOLVARO_VERSION_PATCH));
             QCOMPARE(control<QLabel>(*box, "lblVersion")->text(), QStringLiteral("Version 2.5.0"));
             control<QPushButton>(*box, "cmdOK")->click();
-            QTRY_VERIFY(windows.about() == nullptr);
+            SOON_VERIFY(windows.about() == nullptr);
         }
     }
 
@@ -163,14 +163,14 @@ private slots:
         AboutBox* box = windows.showAbout();
         control<QPushButton>(*box, "cmdOK")->setFocus();
         QTest::keyClick(control<QPushButton>(*box, "cmdOK"), Qt::Key(key));
-        QTRY_VERIFY(windows.about() == nullptr);
+        SOON_VERIFY(windows.about() == nullptr);
     }
 
     void escapeClosesWithSysInfoFocused() {
         AboutBox* box = windows.showAbout();
         control<QPushButton>(*box, "cmdSysInfo")->setFocus();
         QTest::keyClick(control<QPushButton>(*box, "cmdSysInfo"), Qt::Key_Escape);
-        QTRY_VERIFY(windows.about() == nullptr);
+        SOON_VERIFY(windows.about() == nullptr);
     }
 
     void startSysInfo_data() {
@@ -237,15 +237,15 @@ private slots:
         QStringList expectedRecords;
         if (!started.isEmpty()) {
             const QString record = bin.filePath(QStringLiteral("started-") + started[0]);
-            QTRY_VERIFY(QFile::exists(record));
+            SOON_VERIFY(QFile::exists(record));
             QFile f(record);
-            QTRY_VERIFY(f.size() > 0); // the fake may still be writing
+            SOON_VERIFY(f.size() > 0); // the fake may still be writing
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts), started);
             expectedRecords << QStringLiteral("started-") + started[0];
         }
         // Every program the click started has left its record once none of them runs.
-        QTRY_VERIFY(!anyRunningFrom(bin.path()));
+        SOON_VERIFY(!anyRunningFrom(bin.path()));
         QCOMPARE(QDir(bin.path()).entryList({QStringLiteral("started-*")}, QDir::Files),
                  expectedRecords);
     }

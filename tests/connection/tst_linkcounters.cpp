@@ -78,7 +78,7 @@ bool traffic(PppLink& link, int received, int size, int sent, int payload) {
             return false;
         done += burst;
         expected += qint64(burst) * (payload + qint64(ipAndUdpHeaders));
-        if (!QTest::qWaitFor([&] { return link.sentBytes() == expected; }, 5000))
+        if (!waitUntil([&] { return link.sentBytes() == expected; }))
             return false;
     }
     return true;

@@ -13,7 +13,6 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -51,13 +50,14 @@ public:
         QDBusConnection::disconnectFromBus(QStringLiteral("test-driver"));
     }
     bool waitUntilOnBus() {
-        QDeadlineTimer deadline(10000);
-        while (!bus.interface()->isServiceRegistered(nmService)) {
-            if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
-                return false;
-            QTest::qWait(20);
-        }
-        return true;
+        bool found = false;
+        waitUntil(
+            [&] {
+                found = bus.interface()->isServiceRegistered(nmService);
+                return found || process.state() == QProcess::NotRunning;
+            },
+            10000);
+        return found;
     }
     // A saved connection of the given type and an active connection for it on these devices;
     // returns the active connection's object path.

@@ -561,7 +561,7 @@ private slots:
         QTest::mouseClick(control<QCheckBox>(*d, "Check2"), Qt::LeftButton);
         QVERIFY(d->close());
         QCOMPARE(opened.settings(), nullptr);
-        QTRY_VERIFY(closed.isNull()); // destroyed with its controls
+        SOON_VERIFY(closed.isNull()); // destroyed with its controls
         QCOMPARE(ini(), DefaultIni);
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("Rs."));
 

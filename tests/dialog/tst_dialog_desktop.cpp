@@ -98,7 +98,7 @@ private slots:
     // its watcher go, so that nothing of theirs is left when the test ends.
     void cleanupTestCase() {
         release();
-        QTRY_VERIFY_WITH_TIMEOUT(noChildren(), 10000);
+        SOON_VERIFY_WITHIN(noChildren(), 10000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void init() {
@@ -118,7 +118,7 @@ private slots:
     // and the client area where it belongs.
     void windowManagerView() {
         SettingsDialog* d = openDialog();
-        QTRY_VERIFY(xprop(d, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(u'='));
+        SOON_VERIFY(xprop(d, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(u'='));
 
         // Taskbars leave out utility windows that stand for another window.
         QVERIFY(xprop(d, QStringLiteral("_NET_WM_WINDOW_TYPE"))
@@ -164,7 +164,7 @@ private slots:
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         // The window manager's frame is known only once it has framed the window and told its
         // extents; before that the frame geometry is the client area and the click misses.
-        QTRY_VERIFY_WITH_TIMEOUT(d->frameGeometry().top() < d->geometry().top(), 5000);
+        SOON_VERIFY_WITHIN(d->frameGeometry().top() < d->geometry().top(), 5000);
         const QRect frame = d->frameGeometry();
         const QPoint client = d->geometry().topLeft();
         // The close box is the title bar's right-most button.
@@ -173,7 +173,7 @@ private slots:
         run(QStringLiteral("xdotool"),
             {QStringLiteral("mousemove"), QString::number(closeBox.x()),
              QString::number(closeBox.y()), QStringLiteral("click"), QStringLiteral("1")});
-        QTRY_VERIFY(closing.isNull());
+        SOON_VERIFY(closing.isNull());
         QCOMPARE(windows.settings(), nullptr);
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("Rs."));
         SettingsDialog* again = openDialog();
@@ -235,10 +235,10 @@ private slots:
         SettingsDialog* d = openDialog();
         QTest::mouseClick(control<QPushButton>(*d, "Command1"), Qt::LeftButton);
         qputenv("PATH", path);
-        QTRY_COMPARE(boxes->shown.size(), 1);
+        SOON_COMPARE(boxes->shown.size(), 1);
         const QString text = boxes->shown[0].text;
         QVERIFY2(text.contains(says) && text.contains(MeterFiles::LogPath()), qPrintable(text));
-        QTest::qWait(200);
+        QTest::qWait(200);                // the time in which a second box would have come
         QCOMPARE(boxes->shown.size(), 1); // told once
         QVERIFY(d->isVisible());
     }
@@ -273,7 +273,7 @@ private slots:
 
         QVERIFY2(took < 1000, "View Log waits for the opener");
         release();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 5000);
+        SOON_VERIFY_WITHIN(QFile::exists(record), 5000);
         QFile recorded(record);
         QVERIFY(recorded.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = recorded.readAll().split('\n');

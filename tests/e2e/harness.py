@@ -6,7 +6,6 @@ the host's NetworkManager leaks in). Everything runs inside a private network na
 which a PPP-type link can come and go without touching the host's network.
 """
 
-import ctypes
 import os
 import re
 import shutil
@@ -17,29 +16,15 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xdesktop import SKIP, Failure, XDesktop, wait_for  # noqa: E402
+
 NETNS_FLAG = "TOLVARO_E2E_IN_NETNS"
-SKIP = 77  # ctest's SKIP_RETURN_CODE
-
-
-class Failure(AssertionError):
-    pass
 
 
 def check(condition, message):
     if not condition:
         raise Failure(message)
-
-
-def wait_for(what, probe, timeout=5.0, interval=0.05):
-    """Polls probe() until it returns something true; returns that or fails naming what."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout:.1f} s waiting for {what}")
-        time.sleep(interval)
 
 
 # --- the private network namespace -----------------------------------------------------------
@@ -216,52 +201,25 @@ class X:
         return found
 
 
-def _selection_owned(display, selection):
-    """Whether an X selection (such as the tray's) has an owner."""
-    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XInternAtom.restype = ctypes.c_ulong
-    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    xlib.XGetSelectionOwner.restype = ctypes.c_ulong
-    xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    dpy = xlib.XOpenDisplay(display.encode())
-    if not dpy:
-        return False
-    try:
-        return xlib.XGetSelectionOwner(dpy, xlib.XInternAtom(dpy, selection.encode(), 0)) != 0
-    finally:
-        xlib.XCloseDisplay(dpy)
-
-
 # --- the desktop ----------------------------------------------------------------------------
 
 
-class Desktop:
+class Desktop(XDesktop):
     WIDTH, HEIGHT = 800, 600
 
     def __init__(self, workdir):
-        self.workdir = workdir
-        self.processes = []
         home = os.path.join(workdir, "home")
         runtime = os.path.join(workdir, "runtime")
         for d in (home, runtime, os.path.join(workdir, "tmp")):
             os.makedirs(d, mode=0o700, exist_ok=True)
         inherited = ("DBUS_", "XDG_", "QT_", "WAYLAND", "DISPLAY", "LC_", "LANG")
-        self.env = {k: v for k, v in os.environ.items() if not k.startswith(inherited)}
+        env = {k: v for k, v in os.environ.items() if not k.startswith(inherited)}
         # A US English desktop, as the log's example in the user's guide.
-        self.env.update(HOME=home, XDG_RUNTIME_DIR=runtime, TMPDIR=os.path.join(workdir, "tmp"),
-                        LANG="en_US.UTF-8", LC_CTYPE="C.UTF-8", TZ="UTC", QT_QPA_PLATFORM="xcb",
-                        NO_AT_BRIDGE="1")
+        env.update(HOME=home, XDG_RUNTIME_DIR=runtime, TMPDIR=os.path.join(workdir, "tmp"),
+                   LANG="en_US.UTF-8", LC_CTYPE="C.UTF-8", TZ="UTC", QT_QPA_PLATFORM="xcb",
+                   NO_AT_BRIDGE="1")
+        super().__init__(workdir, f"{self.WIDTH}x{self.HEIGHT}x24", env)
         self.x = X(self.env)
-
-    def spawn(self, *cmd, **kw):
-        log = open(os.path.join(self.workdir, os.path.basename(cmd[0]) + ".log"), "ab")
-        env = kw.pop("env", self.env)
-        p = subprocess.Popen(cmd, env=env, stdout=kw.pop("stdout", log), stderr=log, **kw)
-        self.processes.append(p)
-        return p
 
     def _bus(self):
         r, w = os.pipe()
@@ -271,39 +229,11 @@ class Desktop:
         with os.fdopen(r) as f:
             return f.readline().strip()
 
-    def _xvfb(self):
-        """Starts Xvfb on a display it picks itself; returns the display's number or None."""
-        r, w = os.pipe()
-        xvfb = self.spawn("Xvfb", "-displayfd", str(w), "-screen", "0",
-                           f"{self.WIDTH}x{self.HEIGHT}x24", "-nolisten", "tcp", "-noreset",
-                           pass_fds=(w,))
-        os.close(w)
-        with os.fdopen(r) as f:
-            number = f.readline().strip()
-        if number.isdigit():
-            return number
-        xvfb.wait()
-        with open(os.path.join(self.workdir, "Xvfb.log"), errors="replace") as f:
-            print("Xvfb gave up; its last words:", f.read()[-600:], file=sys.stderr)
-        return None
-
     def start(self):
-        # Another X server starting at the same moment may take the display Xvfb was about to
-        # take; it then gives up, and the next try picks another display.
-        number = next((n for n in (self._xvfb() for _ in range(3)) if n), None)
-        check(number is not None, "Xvfb did not start")
-        self.display = ":" + number
-        self.env["DISPLAY"] = self.display
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._bus()
         self.env["DBUS_SYSTEM_BUS_ADDRESS"] = self._bus()
-        self.spawn("openbox", "--sm-disable")
-        wait_for("openbox", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x.run(
-            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check_rc=False))
-        self.spawn("trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
-                    "--width", "96", "--heighttype", "pixel", "--height", "32",
-                    "--SetDockType", "true", "--transparent", "false", "--tint", "0xc0c0c0")
-        wait_for("trayer to own the tray", lambda: _selection_owned(self.display,
-                                                                     "_NET_SYSTEM_TRAY_S0"))
+        super().start()
+        self.start_tray(96, 32, "--tint", "0xc0c0c0")
         self.tray = wait_for("trayer's panel", lambda: [
             w for w, _, classes in self.x.tree(self.root()) if classes == ["panel", "trayer"]])[0]
         return self
@@ -325,17 +255,6 @@ class Desktop:
     def main_window(self, title="Tolvaro", timeout=5.0):
         return wait_for(f'the main window "{title}"', lambda: self.main_windows(title),
                         timeout)[0]
-
-    def stop(self):
-        for p in reversed(self.processes):
-            if p.poll() is None:
-                p.terminate()
-        for p in self.processes:
-            try:
-                p.wait(timeout=3)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
 
 
 SANITIZER_REPORT = re.compile(rb"^(==\d+==ERROR: \w+Sanitizer|.*: runtime error: )", re.M)

@@ -174,12 +174,13 @@ def check_idle_after(run, total_text):
 
 
 def check_total_drawn(run, main):
-    """The running total's field shows text in its colour (not an empty field)."""
-    left, top, _, _ = run.x.geometry(main)
-    x, y, w, h = TOTAL_FIELD
-    colours = run.x.pixels(left + x, top + y, w, h)
-    near = [c for c in colours if all(abs(a - b) <= 24 for a, b in zip(c, TOTAL_COLOUR))]
-    check(near, "the total's field shows no text in the total's colour")
+    """The running total's field shows text in its colour (not an empty field), once drawn."""
+    def drawn():
+        left, top, _, _ = run.x.geometry(main)
+        x, y, w, h = TOTAL_FIELD
+        colours = run.x.pixels(left + x, top + y, w, h)
+        return [c for c in colours if all(abs(a - b) <= 24 for a, b in zip(c, TOTAL_COLOUR))]
+    wait_for("text in the total's colour in the total's field", drawn, 2.0)
 
 
 # --- the scenarios --------------------------------------------------------------------------
@@ -195,7 +196,6 @@ def first_run(run):
     size = run.x.geometry(main)[2:]
     check(size == (234, 140), f"the main window's client area is {size}, not 234 x 140")
     check(len(run.desktop.tray_icons()) == 1, "not exactly one tray icon")
-    time.sleep(0.3)
     check_total_drawn(run, main)
     run.shot("main-window")
     check(program.running(), "Tolvaro ended")
@@ -217,7 +217,7 @@ def link_session(run):
           f"no open session start record in the log: {log!r}")
     run.wait_title(main, bill(1.26, 1), timeout=1.0)
     run.shot("online")
-    time.sleep(1.5)
+    time.sleep(1.5)  # the time in which a wrong pulse length would have billed again
     check(run.title(main) == bill(1.26, 1), f"a 180 s pulse billed again: {run.title(main)!r}")
     run.link.down()
     run.wait_title(main, MAIN_WINDOW, timeout=1.0)
@@ -238,7 +238,7 @@ def one_second_pulse(run):
     # The first tick counts the first second: two one-second pulses begun.
     run.wait_title(main, bill(1.26, 2), timeout=1.0)
     seen = [bill(1.26, 2)]
-    while time.monotonic() - t0 < 3.6:
+    while time.monotonic() - t0 < 3.6:  # every title shown in that time, looked at often
         title = run.title(main)
         if title != seen[-1]:
             seen.append(title)
@@ -265,7 +265,7 @@ def crash_recovery(run):
     program, main = run.first_run()
     run.link.up()
     run.wait_title(main, bill(1.26, 1), timeout=1.0)
-    time.sleep(0.5)
+    wait_for("the running bill in Crash.qvx", lambda: run.programs.read("Crash.qvx") == b"1.26\r\n")
     program.kill9()
     run.link.down()
     check(run.programs.read("Crash.qvx") == b"1.26\r\n",
@@ -333,7 +333,7 @@ def fix_after_damage(run):
 
     again = run.start()
     main = run.desktop.main_window()
-    time.sleep(0.5)
+    time.sleep(0.5)  # the time in which a box would have come up after the window
     for title in ("Attention!", "Crash Recovery failed", "Ta-da!", "Welcome!"):
         check(not run.x.search(title), f'"{title}" was shown after fix')
     check(run.programs.read("Log.txt") == log, "the start after fix logged something")
@@ -362,7 +362,7 @@ def quick_start_tray_settings(run):
         "xdotool", "getactivewindow", check_rc=False).strip() == str(main), 1.0)
     run.shot("restored")
     if run.args.docs:
-        time.sleep(0.3)
+        time.sleep(0.3)  # the picture for the guide: nothing tells when the frame is drawn
         run.x.run("import", "-frame", "-window", str(main),
                   os.path.join(run.args.docs, "main-window.png"))
 
@@ -371,7 +371,7 @@ def quick_start_tray_settings(run):
     settings = run.programs.read("Tolvaro.ini")
     run.shot("settings")
     if run.args.docs:
-        time.sleep(0.3)
+        time.sleep(0.3)  # the picture for the guide: nothing tells when the frame is drawn
         run.x.run("import", "-frame", "-window", str(dialog),
                   os.path.join(run.args.docs, "settings-dialog.png"))
     run.x.click(dialog, *PULSE_BOX)
@@ -502,8 +502,8 @@ def command_line(run):
     check(status(run)["class"] == "offline", "a running copy without a session")
     run.link.up()
     run.wait_title(main, bill(1.26, 1), timeout=1.0)
-    time.sleep(1.2)
-    online = status(run)
+    online = wait_for("a second online", lambda: (lambda s: s["seconds_online"] >= 1 and s)(
+        status(run)), 3.0)
     check(online["running"] and online["session"] and online["class"] == "online",
           f"status during the session: {online}")
     check(online["bill"] == number_file(run, "Crash.qvx") == 1.26,
@@ -541,7 +541,7 @@ def command_line(run):
 
     again = run.start(args=["--minimized"])
     wait_for("the tray icon of the minimised start", run.desktop.tray_icons)
-    time.sleep(0.5)
+    time.sleep(0.5)  # the time in which the window would have been shown after the icon
     check(not run.desktop.main_windows(), "--minimized showed the main window")
     check(again.running(), "Tolvaro --minimized ended")
     run.shot("minimized")
@@ -764,7 +764,7 @@ def history_window(run):
     run.x.keys(main, "ctrl+h")
     window = run.x.wait_window(HISTORY_WINDOW)
     check(len(loaded_for_history()) == 4, f"loaded with the History window: {loaded_for_history()}")
-    time.sleep(0.5)
+    time.sleep(0.5)  # the pictures of the tabs: nothing tells when a tab or its chart is drawn
     for key, name in HISTORY_TABS:
         run.x.keys(window, key)
         time.sleep(0.5)
@@ -777,7 +777,8 @@ def history_window(run):
     target = os.path.join(run.workdir, "chosen.csv")
     run.x.keys(window, "alt+e")
     chooser = run.x.wait_window("Export to CSV")
-    time.sleep(0.3)
+    wait_for("the file chooser to take the keys", lambda: run.x.run(
+        "xdotool", "getactivewindow", check_rc=False).strip() == str(chooser), 3.0)
     run.x.run("xdotool", "key", "--clearmodifiers", "ctrl+a")
     run.x.type(target)
     run.x.run("xdotool", "key", "--clearmodifiers", "Return")
@@ -796,7 +797,7 @@ def history_window(run):
     # The tray icon's menu opens it too: its History entry, by its underlined letter.
     icon = run.desktop.tray_icons()[0]
     run.x.click(icon, 8, 8, button=3)
-    time.sleep(0.5)
+    time.sleep(0.5)  # the menu has no title to wait for; its picture shows whether it came
     run.shot("tray-menu")
     run.x.run("xdotool", "key", "--clearmodifiers", "h")
     run.x.wait_window(HISTORY_WINDOW)
@@ -911,7 +912,7 @@ def tariff_sessions(run):
 
     run.link.up()
     run.wait_title(main, "Rs. 0.1", timeout=1.5)  # units begun at 0 and 1 s
-    time.sleep(5.2)
+    time.sleep(5.2)  # a session of some seconds, to price
     check_running_bill(run, main, "modem.rst", symbol_after=False)
     run.link.down()
     run.wait_title(main, MAIN_WINDOW, timeout=1.5)
@@ -924,11 +925,11 @@ def tariff_sessions(run):
     wait_for("the window to hide with the link", lambda: not run.x.viewable(main), 1.0)
     run.x.click(run.desktop.tray_icons()[0], 8, 8)
     wait_for("the window back", lambda: run.x.viewable(main), 2.0)
-    time.sleep(0.3)
+    time.sleep(0.3)  # the window manager's last moves before the click at a point of it
 
     run.x.click(main, *QUICK_START)
     run.wait_title(main, "0.8 EUR", timeout=1.5)
-    time.sleep(4.2)
+    time.sleep(4.2)  # a session of some seconds, to price
     check_running_bill(run, main, "evening.rst", symbol_after=True)
     run.shot("quick-start-ruleset")
     run.x.click(main, *QUICK_START)
@@ -949,7 +950,7 @@ def tariff_sessions(run):
     # A kill mid-session: the crash file's bill, a quote of the session so far, is recovered.
     run.x.click(main, *QUICK_START)
     run.wait_title(main, "0.8 EUR", timeout=1.5)
-    time.sleep(3.2)
+    time.sleep(3.2)  # a session of some seconds before the kill
     program.kill9()
     crash = run.programs.read("Crash.qvx").decode().strip()
     check(any(quote(run, "evening.rst", s) == crash for s in range(1, 10)),
@@ -980,9 +981,8 @@ def tariffs_window(run):
     history = run.x.wait_window("Tolvaro History")
     run.x.keys(history, "alt+a")
     window = run.x.wait_window("Tolvaro Tariffs")
-    time.sleep(0.5)
     run.x.keys(window, "Down", "Down")
-    time.sleep(0.5)
+    time.sleep(0.5)  # the picture: nothing tells when the details are drawn
     run.shot("tariffs-window")
     if run.args.docs:
         run.x.run("import", "-frame", "-window", str(window),

@@ -42,7 +42,7 @@ struct ScriptedLink {
 // Lets the event loop run until no poll is due, then checks that the meter runs no timer but
 // the bill tick of a running session: an idle meter sleeps until an input changes.
 void settle(EngineFixture& f) {
-    QTRY_VERIFY_WITH_TIMEOUT(!pollTimer(*f.meter)->isActive(), 1000);
+    SOON_VERIFY_WITHIN(!pollTimer(*f.meter)->isActive(), 1000);
     QList<QObject*> objects = f.meter->findChildren<QObject*>();
     objects << f.meter.get();
     QList<QObject*> timed;
@@ -460,14 +460,14 @@ private slots:
         bool up = false;
         f.meter->connection().setScriptedAnswer([&] { return up; });
         f.meter->startPolling();
-        QTRY_COMPARE_WITH_TIMEOUT(f.shown.bill, QStringLiteral("Not"), 200);
+        SOON_COMPARE_WITHIN(f.shown.bill, QStringLiteral("Not"), 200);
         up = true;
         emit f.meter->connection().changed();
-        QTRY_VERIFY_WITH_TIMEOUT(f.meter->sessionRunning(), 200);
+        SOON_VERIFY_WITHIN(f.meter->sessionRunning(), 200);
         QCOMPARE(f.shown.time, QStringLiteral("00:00:01"));
         up = false;
         emit f.meter->connection().changed();
-        QTRY_VERIFY_WITH_TIMEOUT(!f.meter->sessionRunning(), 200);
+        SOON_VERIFY_WITHIN(!f.meter->sessionRunning(), 200);
         QVERIFY(f.services.shown.isEmpty());
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(f.file("Total.txt"), QByteArray("11.26\r\n"));

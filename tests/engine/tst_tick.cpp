@@ -390,7 +390,7 @@ private slots:
         f.startOnline();
         // Three seconds shown as soon as the block ends (2.8 s), when the ticks it held up are
         // made up for; a tick lost shows them a second late.
-        QTRY_VERIFY_WITH_TIMEOUT(f.meter->session().counter - 180 >= 3, 10000);
+        SOON_VERIFY_WITHIN(f.meter->session().counter - 180 >= 3, 10000);
         const double seconds = double(elapsed.elapsed()) / 1000;
         const double shown = f.meter->session().counter - 180;
         QVERIFY2(qAbs(shown - seconds) <= 1.0 && seconds <= 3.3,

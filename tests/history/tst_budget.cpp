@@ -207,7 +207,7 @@ private slots:
         // A restart in the same period remembers what was said.
         BudgetWatch again(store, notifier, settings, *options, Platform::services());
         again.check(running);
-        QTRY_COMPARE(summaries(daemon),
+        SOON_COMPARE(summaries(daemon),
                      (QStringList{"80 % of the budget used", "The budget is spent"}));
 
         now = at(4, 2, 8); // the next period
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(watch.hangUpPending(), !connection.isEmpty());
         if (notNow) {
             // The daemon tells that the user pressed the notice's button.
-            QTRY_VERIFY(summaries(daemon).contains(QStringLiteral("Hanging up in 60 seconds")));
+            SOON_VERIFY(summaries(daemon).contains(QStringLiteral("Hanging up in 60 seconds")));
             // The mock numbers its notifications from 1 in the order asked.
             const uint notice =
                 uint(summaries(daemon).indexOf(QStringLiteral("Hanging up in 60 seconds")) + 1);
@@ -296,10 +296,10 @@ private slots:
             press << notifications << QStringLiteral("ActionInvoked") << QStringLiteral("us")
                   << QVariantList{notice, QStringLiteral("not-now")};
             QCOMPARE(QDBusConnection::sessionBus().call(press).type(), QDBusMessage::ReplyMessage);
-            QTRY_VERIFY(!watch.hangUpPending());
+            SOON_VERIFY(!watch.hangUpPending());
         }
         // The notice's timer has fired or was stopped; it is the only way to a hang-up.
-        QTRY_VERIFY(!watch.hangUpPending());
+        SOON_VERIFY(!watch.hangUpPending());
         watch.check(running); // later ticks: no second notice
         QVERIFY(!watch.hangUpPending());
         QVERIFY(daemonCaughtUp());
@@ -347,7 +347,7 @@ private slots:
         meter.startPolling();
         meter.toggleQuickStart(); // a quick start, and the same again ends it
         meter.toggleQuickStart();
-        QTRY_COMPARE(summaries(daemon), expected);
+        SOON_COMPARE(summaries(daemon), expected);
         QVERIFY(daemonCaughtUp()); // nothing more comes
         QCOMPARE(summaries(daemon), expected);
         QVERIFY(boxes.shown.isEmpty());

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
 
     for (;;) {
         form.on_btnHelp_clicked(); // a quick start: no question
+        // A session of a random length (the time passing is the point), later a random pause.
         QTest::qWait(sessionMs(random));
         form.on_btnHelp_clicked(); // its stop
         const int choice = random.bounded(100);

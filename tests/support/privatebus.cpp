@@ -1,10 +1,9 @@
 #include "privatebus.h"
+#include "support/testsupport.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QTest>
 
 QString MockPython() {
     for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
@@ -52,12 +51,12 @@ bool MockService::waitUntilOnBus() {
     bool found = false;
     {
         QDBusConnection bus = QDBusConnection::connectToBus(busAddress, name);
-        QDeadlineTimer deadline(10000);
-        while (!(found = bus.interface()->isServiceRegistered(service))) {
-            if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
-                break;
-            QTest::qWait(20);
-        }
+        waitUntil(
+            [&] {
+                found = bus.interface()->isServiceRegistered(service);
+                return found || process.state() == QProcess::NotRunning;
+            },
+            10000);
     }
     QDBusConnection::disconnectFromBus(name);
     return found;

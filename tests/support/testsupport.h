@@ -108,17 +108,20 @@ inline QTimer* pollTimer(const QObject& meter) {
 // The source tree, for fixtures kept in share/.
 QString SourceDir();
 
-// As QTRY_COMPARE and QTRY_VERIFY, which look again only every 50 ms: these look after each
-// pass of the event loop (at least every 10 ms), so that a wait ends soon after its condition
-// holds. Up to 5 s, or the given time.
+// How a test waits for what it has set going: until a condition holds, never for a fixed
+// time. waitUntil runs the event loop until `done` holds, looking again every 10 ms; false when
+// it has not within the time given. The SOON_* macros wait so and then check as QVERIFY and
+// QCOMPARE do, up to 5 s or the time given. Qt's QTRY_* macros would look only every 50 ms,
+// which adds up in a test that waits often (a second in the NetworkManager test), and they wait
+// with QTest::qWait, outside a running event loop, where a tray icon's popup menu never
+// finishes closing.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+#define SOON_VERIFY_WITHIN(condition, timeoutMs)                                                   \
+    QVERIFY2(waitUntil([&] { return bool(condition); }, timeoutMs), #condition)
+#define SOON_VERIFY(condition) SOON_VERIFY_WITHIN(condition, 5000)
 #define SOON_COMPARE_WITHIN(actual, expected, timeoutMs)                                           \
     do {                                                                                           \
-        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, timeoutMs);                  \
+        (void)waitUntil([&] { return (actual) == (expected); }, timeoutMs);                        \
         QCOMPARE(actual, expected);                                                                \
     } while (false)
 #define SOON_COMPARE(actual, expected) SOON_COMPARE_WITHIN(actual, expected, 5000)
-#define SOON_VERIFY(condition)                                                                     \
-    do {                                                                                           \
-        (void)QTest::qWaitFor([&] { return bool(condition); });                                    \
-        QVERIFY(condition);                                                                        \
-    } while (false)

@@ -186,9 +186,9 @@ private slots:
         control<QPushButton>("btnEdit")->click();
         QCOMPARE(opened, dir->file(QStringLiteral("Tariffs/alpha.rst")));
         dir->write(QStringLiteral("Tariffs/alpha.rst"), "name=Alpha 2\ndefault=(1,60)\n");
-        QTRY_COMPARE(control<QLabel>("tariffName")->text(), QStringLiteral("Alpha 2"));
+        SOON_COMPARE(control<QLabel>("tariffName")->text(), QStringLiteral("Alpha 2"));
         dir->write(QStringLiteral("Tariffs/new.rst"), "name=New\ndefault=(1,60)\n");
-        QTRY_COMPARE(listTexts().size(), 3);
+        SOON_COMPARE(listTexts().size(), 3);
         QCOMPARE(window->selectedTariff(), QStringLiteral("alpha.rst"));
     }
 };

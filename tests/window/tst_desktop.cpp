@@ -1,5 +1,5 @@
 // The windows on a real X display with a window manager, at QT_SCALE_FACTOR=2 on a 1280x800
-// screen (under-openbox.sh): where they open, a tray that starts after the program, and
+// screen (support/xdesktop.py): where they open, a tray that starts after the program, and
 // pictures of the windows under a dark colour scheme, for a person to look at.
 #include "about/aboutbox.h"
 #include "dialog/settingsdialog.h"
@@ -13,6 +13,7 @@
 #include "window/trayicon.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
@@ -50,9 +51,22 @@ void waitFramed(QWidget* window) {
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // A frame on every side: until the window manager has told its extents, Qt's frame
     // geometry can be empty.
-    QTRY_VERIFY(frameOf(window).top() > 0 && frameOf(window).left() >= 0 &&
+    SOON_VERIFY(frameOf(window).top() > 0 && frameOf(window).left() >= 0 &&
                 frameOf(window).right() >= 0 && frameOf(window).bottom() >= 0);
-    QTest::qWait(300); // the window manager's last moves
+    // The window manager's last moves (a dialog placed anew, a large window fitted to the
+    // screen) come within some tens of milliseconds of the frame. Nothing tells when they are
+    // over, so the window counts as placed once it has stood still for 150 ms.
+    QRect last = frameGeometry(window);
+    QElapsedTimer still;
+    still.start();
+    const auto placed = [&] {
+        if (frameGeometry(window) != last) {
+            last = frameGeometry(window);
+            still.restart();
+        }
+        return still.elapsed() >= 150;
+    };
+    QVERIFY2(waitUntil(placed), "the window did not stand still");
 }
 
 // Where the window's client area must stand on one axis: as stated when the frame fits there,
@@ -201,27 +215,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QVERIFY(!form->trayIcon().reachable());
         form->on_btnSystray_clicked();
-        QTRY_VERIFY(form->isMinimized());
+        SOON_VERIFY(form->isMinimized());
         QVERIFY(form->isVisible()); // on the taskbar, not hidden
         form->restoreWindow();
-        QTRY_VERIFY(!form->isMinimized());
+        SOON_VERIFY(!form->isMinimized());
 
         startTray();
         QVERIFY(tray.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        SOON_VERIFY_WITHIN(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
         QSystemTrayIcon* icon = form->trayIcon().icon();
         QVERIFY(icon);
-        QTRY_VERIFY_WITH_TIMEOUT(icon->geometry().isValid(), 10000); // embedded in the tray
+        SOON_VERIFY_WITHIN(icon->geometry().isValid(), 10000); // embedded in the tray
         QVERIFY(form->trayIcon().reachable());
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
 
         form->on_btnSystray_clicked();
-        QTRY_VERIFY(!form->isVisible());
-        QTest::qWait(300); // the tray lays its icons out anew
+        SOON_VERIFY(!form->isVisible());
+        QTest::qWait(300); // the tray lays its icons out anew, and tells nobody when it has
         const QPoint at = icon->geometry().center() * form->devicePixelRatio(); // xdotool's pixels
         QVERIFY(run(QStringLiteral("xdotool"),
                     {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
-        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+        SOON_VERIFY(form->isVisible() && !form->isMinimized());
     }
 
     // A window hidden to a tray that then ends comes back minimised, on the taskbar; with no
@@ -237,22 +251,22 @@ private slots:
             startTray();
             QVERIFY(tray.waitForStarted(5000));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(form->trayIcon().reachable(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(form->trayIcon().icon()->geometry().isValid(), 10000);
+        SOON_VERIFY_WITHIN(form->trayIcon().reachable(), 10000);
+        SOON_VERIFY_WITHIN(form->trayIcon().icon()->geometry().isValid(), 10000);
         form->on_btnSystray_clicked();
-        QTRY_VERIFY(!form->isVisible());
+        SOON_VERIFY(!form->isVisible());
         tray.terminate();
         QVERIFY(tray.waitForFinished(3000));
-        QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 5000);
-        QTRY_VERIFY(form->isMinimized());
+        SOON_VERIFY_WITHIN(!QSystemTrayIcon::isSystemTrayAvailable(), 5000);
+        SOON_VERIFY_WITHIN(form->isVisible(), 5000);
+        SOON_VERIFY(form->isMinimized());
         form->restoreWindow();
-        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+        SOON_VERIFY(form->isVisible() && !form->isMinimized());
         form->on_btnSystray_clicked();
-        QTRY_VERIFY(form->isMinimized());
+        SOON_VERIFY(form->isMinimized());
         QVERIFY(form->isVisible());
         form->restoreWindow();
-        QTRY_VERIFY(!form->isMinimized());
+        SOON_VERIFY(!form->isMinimized());
     }
 
     // The windows under a dark scheme, in Fusion as desktops with a dark Qt theme show
@@ -285,7 +299,7 @@ private slots:
         QVERIFY(shown->screen()->availableGeometry().contains(frameGeometry(shown)));
         picture(QStringLiteral("history-dark-scale2"), shown);
         control<QTabWidget>(*shown, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
-        QTest::qWait(300); // drawn
+        QTest::qWait(300); // the chart drawn, for the picture: nothing tells when it is
         picture(QStringLiteral("history-chart-dark-scale2"), shown);
         shown->close();
     }

@@ -231,7 +231,7 @@ private slots:
         form.show();
         FontsAtFirstPaint firstPaint(form);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_COMPARE(firstPaint.fonts.size(), 7);
+        SOON_COMPARE(firstPaint.fonts.size(), 7);
         for (auto [control, font] : firstPaint.fonts.asKeyValueRange())
             QCOMPARE(font, static_cast<QWidget*>(control)->font());
         const QFont total = control<QLineEdit>(form, "TotalBill")->font();
@@ -284,7 +284,7 @@ private slots:
         form.findChild<QWidget*>(from)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(&form, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                         backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        QTRY_COMPARE(QApplication::focusWidget()->objectName(), to);
+        SOON_COMPARE(QApplication::focusWidget()->objectName(), to);
     }
 
     // The declared chain itself, start to end, as the tab order lists it.
@@ -685,9 +685,9 @@ private slots:
         MainWindow& form = f.form;
         showActive(form);
         QTest::keyClick(&form, Qt::Key_Escape);
-        QTRY_COMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
+        SOON_COMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
         QTest::keyClick(&form, Qt::Key_Escape);
-        QTRY_COMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral(">>"));
+        SOON_COMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral(">>"));
     }
 
     // Without a tray every setting of the tray option leaves the window minimised on the taskbar,

@@ -639,13 +639,13 @@ private slots:
         QVERIFY(boxes.shown.isEmpty());
 
         form.on_btnHelp_clicked(); // a quick start, and the same again ends it
-        QTRY_COMPARE(boxes.shown.size(), 1);
+        SOON_COMPARE(boxes.shown.size(), 1);
         const TestServices::Shown told = boxes.shown.first();
         QCOMPARE(told.title, QStringLiteral("Tolvaro"));
         QCOMPARE(told.icon, Platform::Icon::Exclamation);
         QVERIFY2(told.text.contains(history) && told.text.contains(reason), qPrintable(told.text));
         form.on_btnHelp_clicked();
-        QTest::qWait(50);
+        QTest::qWait(50);                // the time in which a second box would have come
         QCOMPARE(boxes.shown.size(), 1); // told once, not at every write
         QCOMPARE(dir.read("Total.txt"), QByteArray("26.46\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));

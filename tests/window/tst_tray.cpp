@@ -1,6 +1,6 @@
 // The tray icon on a real tray: Xvfb as the display, openbox as the window manager and
-// trayer as the XEmbed tray, all started by this test. xdotool clicks the icon as a user
-// does. Each step waits for what it changes, never for a fixed time.
+// trayer as the XEmbed tray, the desktop support/xdesktop.py brings up for this test. xdotool
+// clicks the icon as a user does. Each step waits for what it changes, never for a fixed time.
 #include "data/locations.h"
 #include "data/meterfiles.h"
 #include "data/settingsfile.h"
@@ -15,7 +15,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,37 +27,29 @@
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
 #include <functional>
 #include <memory>
-#include <poll.h>
-#include <unistd.h>
 
 namespace {
 
 const int SkipCode = 77;
 
-// Runs the event loop for a while. The tray's popup menu finishes closing, and the tray icon
-// takes its next click, only inside a running event loop, which QTest::qWait does not give.
-void spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-bool waitUntil(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > ms)
-            return false;
-        spin(50);
+// Counts the mouse-button releases that reach this program's windows while it lives.
+class Releases : public QObject {
+public:
+    Releases() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType())
+            ++count;
+        return false;
     }
-    return true;
-}
-#define WAIT_VERIFY(condition) QVERIFY2(waitUntil([&] { return bool(condition); }), #condition)
+};
 
 bool xdotool(const QStringList& arguments) {
     QProcess p;
@@ -69,16 +60,22 @@ bool xdotool(const QStringList& arguments) {
 // Clicks at a point with a mouse button, once or twice, until `arrived` says that the click
 // reached its window. A click given while the display is still settling (a popup's pointer
 // grab just let go, the tray laying its icons out anew) never arrives anywhere, so a click
-// that has not arrived after a moment is given again; one that has is never repeated.
+// that has not arrived after a moment is given again; one that has is never repeated. With
+// `releases` (the clicks at this program's own windows) a click is known lost, and given again
+// at once, when its releases have come without it having arrived: the first press after a
+// popup menu closed by a key reaches the icon's window but not the icon.
 bool clickUntilArrived(const std::function<QPoint()>& where, int button, int repeat,
-                       const std::function<bool()>& arrived) {
+                       const std::function<bool()>& arrived, const Releases* releases = nullptr) {
     for (int attempt = 0; attempt < 20; ++attempt) {
         const QPoint at = where();
+        const int released = releases ? releases->count : 0;
         if (!xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
                       "--repeat", QString::number(repeat), "--delay", "80",
                       QString::number(button)}))
             return false;
-        if (waitUntil(arrived, 250))
+        const auto lost = [&] { return releases && releases->count >= released + repeat; };
+        waitUntil([&] { return arrived() || lost(); }, 250);
+        if (arrived())
             return true;
     }
     return false;
@@ -87,8 +84,9 @@ bool clickUntilArrived(const std::function<QPoint()>& where, int button, int rep
 // Clicks this program's tray icon with a mouse button, once or twice.
 bool clickIcon(QSystemTrayIcon* icon, int button, int repeat = 1) {
     QSignalSpy activated(icon, &QSystemTrayIcon::activated);
+    Releases releases;
     return clickUntilArrived([icon] { return icon->geometry().center(); }, button, repeat,
-                             [&] { return !activated.isEmpty(); });
+                             [&] { return !activated.isEmpty(); }, &releases);
 }
 
 // The window that has the keyboard focus on the display. Qt's own idea of the active window can
@@ -140,15 +138,15 @@ class TestTray : public QObject {
     // window manager has also done the activation, which would undo a minimise that came first.
     void restore() {
         form->restoreWindow();
-        WAIT_VERIFY(form->isVisible() && !form->isMinimized());
-        WAIT_VERIFY(wmState(form->winId()) == "Normal");
-        WAIT_VERIFY(xFocus() == form->winId());
+        SOON_VERIFY(form->isVisible() && !form->isMinimized());
+        SOON_VERIFY(wmState(form->winId()) == "Normal");
+        SOON_VERIFY(xFocus() == form->winId());
     }
     // btnSystray, and the window manager has let go of the window.
     void hideToTray() {
         form->on_btnSystray_clicked();
-        WAIT_VERIFY(!form->isVisible());
-        WAIT_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
+        SOON_VERIFY(!form->isVisible());
+        SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
         QGuiApplication::sync(); // and this program has seen it too
     }
 
@@ -191,7 +189,7 @@ private slots:
         QVERIFY(pollTimer(form->meter())->isActive());
         QVERIFY(form->trayIcon().icon());
         // On the screen and managed by the window manager before any test hides it.
-        WAIT_VERIFY(wmState(form->winId()) == "Normal");
+        SOON_VERIFY(wmState(form->winId()) == "Normal");
     }
     void cleanupTestCase() {
         form = nullptr;
@@ -209,7 +207,7 @@ private slots:
         QSystemTrayIcon* icon = form->trayIcon().icon();
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
         QVERIFY(icon->isVisible());
-        WAIT_VERIFY(icon->geometry().isValid()); // embedded into the tray
+        SOON_VERIFY(icon->geometry().isValid()); // embedded into the tray
         QVERIFY(form->trayIcon().reachable());
         // A new tooltip reaches the icon; the record and the icon agree.
         form->trayIcon().setTip(QStringLiteral("Current Bill: Rs. 2.52"));
@@ -227,9 +225,9 @@ private slots:
         QFETCH(int, clicks);
         hideToTray();
         QVERIFY(clickIcon(form->trayIcon().icon(), 1, clicks));
-        WAIT_VERIFY(form->isVisible());
-        WAIT_VERIFY(!form->isMinimized());
-        WAIT_VERIFY(xFocus() == form->winId());
+        SOON_VERIFY(form->isVisible());
+        SOON_VERIFY(!form->isMinimized());
+        SOON_VERIFY(xFocus() == form->winId());
     }
 
     // A right click on the icon of a hidden window opens the menu at the pointer; "St&art"
@@ -238,20 +236,20 @@ private slots:
     void rightClickMenu() {
         hideToTray();
         QVERIFY(clickIcon(form->trayIcon().icon(), 3));
-        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         QVERIFY(control<QMenu>(*form, "mPopupSys")
                     ->geometry()
                     .adjusted(-2, -2, 2, 2)
                     .contains(QCursor::pos()));
         QVERIFY(!form->isVisible());
-        WAIT_VERIFY(
+        SOON_VERIFY(
             control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed()); // it takes keys now
 
         {
             services.answer(Platform::Answer::Yes); // offline: the start asks first
             QVERIFY(xdotool({"key", "a"}));         // St&art
-            WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
-            WAIT_VERIFY(form->meter().sessionRunning());
+            SOON_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
+            SOON_VERIFY(form->meter().sessionRunning());
             QCOMPARE(services.shown.size(), 1);
             QCOMPARE(services.shown[0].title, QStringLiteral("Confirmation"));
             services.shown.clear();
@@ -259,19 +257,19 @@ private slots:
         QVERIFY(!form->isVisible());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Stop"));
         QVERIFY(clickIcon(form->trayIcon().icon(), 3));
-        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
-        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
+        SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
         QVERIFY(xdotool({"key", "o"})); // St&op: offline, it stops without a question
-        WAIT_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
-        WAIT_VERIFY(!form->meter().sessionRunning());
+        SOON_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
+        SOON_VERIFY(!form->meter().sessionRunning());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Start"));
 
         QVERIFY(clickIcon(form->trayIcon().icon(), 3));
-        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
-        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
+        SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
         QVERIFY(xdotool({"key", "s"})); // &Show Window
-        WAIT_VERIFY(form->isVisible());
-        WAIT_VERIFY(!form->isMinimized());
+        SOON_VERIFY(form->isVisible());
+        SOON_VERIFY(!form->isMinimized());
     }
 
     // The right click brings a visible window forward before the menu opens.
@@ -280,11 +278,11 @@ private slots:
         other->setGeometry(150, 120, 300, 200);
         other->show();
         other->activateWindow();
-        WAIT_VERIFY(other->isActiveWindow());
+        SOON_VERIFY(other->isActiveWindow());
         QVERIFY(clickIcon(form->trayIcon().icon(), 3));
-        WAIT_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
+        SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         control<QMenu>(*form, "mPopupSys")->close();
-        WAIT_VERIFY(!other->isActiveWindow());
+        SOON_VERIFY(!other->isActiveWindow());
     }
 
     // "Start at login" chosen in the real menu with the mouse: ticked, the autostart entry is
@@ -303,10 +301,10 @@ private slots:
         hideToTray();
         for (const bool ticked : {false, true}) {
             QVERIFY(clickIcon(form->trayIcon().icon(), 3));
-            WAIT_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
+            SOON_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
             QCOMPARE(login->isChecked(), ticked);
             QVERIFY(chooseLogin());
-            WAIT_VERIFY(!menu->isVisible());
+            SOON_VERIFY(!menu->isVisible());
             QCOMPARE(QFile::exists(entry), !ticked);
             QCOMPARE(login->isChecked(), !ticked);
         }
@@ -338,12 +336,14 @@ private slots:
         form->meter().setConnected(connected);
         // The window hides on the window-state change itself, so the answer stands as soon as
         // the window is minimised or hidden. A request the window manager has not acted on
-        // within a second is given again, as a click is.
+        // within a quarter of a second (one that came while it still dealt with the restore)
+        // is given again, as a click is: a second one for a window already minimised or
+        // hidden changes nothing.
         const auto minimisedOrHidden = [&] { return form->isMinimized() || !form->isVisible(); };
         bool done = false;
-        for (int attempt = 0; attempt < 5 && !done; ++attempt) {
+        for (int attempt = 0; attempt < 20 && !done; ++attempt) {
             QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
-            done = waitUntil(minimisedOrHidden, 1000);
+            done = waitUntil(minimisedOrHidden, 250);
         }
         QVERIFY(done);
         QCOMPARE(!form->isVisible(), hidden);
@@ -371,7 +371,7 @@ private slots:
             output += child.readAllStandardOutput();
             return output.contains(line);
         };
-        WAIT_VERIFY(saw("ICON "));
+        SOON_VERIFY(saw("ICON "));
         // Where the icon is now: the tray may move it as it lays its icons out anew.
         const auto icon = [&] {
             saw("ICON ");
@@ -380,7 +380,7 @@ private slots:
             return QPoint(at.value(0).toInt(), at.value(1).toInt());
         };
         QVERIFY(clickUntilArrived(icon, 3, 1, [&] { return saw("CLICK"); }));
-        WAIT_VERIFY(saw("MENU"));
+        SOON_VERIFY(saw("MENU"));
         QVERIFY(xdotool({"key", "c"})); // &Close
         QVERIFY(child.waitForFinished(5000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -390,40 +390,6 @@ private slots:
         QCOMPARE(other.read("Log.txt"), log);
     }
 };
-
-// Starts a helper program on the test's display; false when it could not start.
-bool startHelper(QProcess& p, const QString& program, const QStringList& arguments) {
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.start(program, arguments);
-    return p.waitForStarted(5000);
-}
-
-// Until this openbox has taken the screen: it names its process on the root window. False
-// when it has not within ten seconds, or another window manager holds the display.
-bool waitForWindowManager(const QProcess& openbox) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 10000 && openbox.state() == QProcess::Running) {
-        QProcess xprop;
-        xprop.start(QStringLiteral("xprop"), {"-root", "_OPENBOX_PID"});
-        if (xprop.waitForFinished(5000) && xprop.readAllStandardOutput().trimmed().endsWith(
-                                               " " + QByteArray::number(openbox.processId())))
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
-}
-
-void stop(QProcess& p) {
-    if (p.state() == QProcess::NotRunning)
-        return;
-    p.terminate();
-    if (!p.waitForFinished(3000)) {
-        p.kill();
-        p.waitForFinished(3000);
-    }
-}
 
 // The second program of closeFromMenu: start-up in the directory it is given, a running bill
 // as a tick leaves it, then on its output the position of its tray icon for the parent to click
@@ -465,33 +431,6 @@ int trayChild(int argc, char** argv, const QString& dir) {
     return app.exec();
 }
 
-// Starts Xvfb on a free display, which it picks itself and writes to the pipe on descriptor
-// 3; the display (":N"), or empty when this Xvfb gave up.
-QByteArray startXvfb(QProcess& xvfb) {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
-    xvfb.setChildProcessModifier([fds] {
-        if (fds[0] != 3)
-            ::close(fds[0]);
-        if (fds[1] != 3)
-            ::dup2(fds[1], 3); // also closes a read end that sat on 3
-    });
-    startHelper(xvfb, QStringLiteral("Xvfb"),
-                {"-displayfd", "3", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-    ::close(fds[1]);
-    char number[16] = {};
-    pollfd pfd{fds[0], POLLIN, 0};
-    const bool told = ::poll(&pfd, 1, 10000) > 0 && ::read(fds[0], number, sizeof number - 1) > 0;
-    ::close(fds[0]);
-    // A server that lost the display to another one ends right after it has named it.
-    if (!told || xvfb.waitForFinished(300)) {
-        stop(xvfb);
-        return {};
-    }
-    return ":" + QByteArray(number).trimmed();
-}
-
 int main(int argc, char** argv) {
     const QString childDir = qEnvironmentVariable("TOLVARO_TRAY_CHILD");
     if (!childDir.isEmpty())
@@ -502,68 +441,29 @@ int main(int argc, char** argv) {
             TestTray test;
             return QTest::qExec(&test, argc, argv);
         }
-    for (const char* tool : {"Xvfb", "openbox", "trayer", "xdotool", "xprop"})
+    // It moves the pointer and types: only on a desktop of its own, never on a person's.
+    if (qgetenv("DISPLAY").isEmpty() || qgetenv("DISPLAY") != qgetenv("TOLVARO_XDESKTOP")) {
+        printf("FAIL: run on a desktop of its own: tests/support/xdesktop.py --tray 80x28 -- %s\n",
+               argv[0]);
+        return 1;
+    }
+    for (const char* tool : {"xdotool", "xprop"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             printf("SKIP: %s is not installed\n", tool);
             return SkipCode;
         }
-
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS"); // the XEmbed tray of the display, not a D-Bus one
 
-    // Another X server starting at the same moment may take the display this one was about
-    // to take. It then gives up, or the window manager meets the other server's and ends;
-    // either way both start again, on the display the next try picks.
-    QProcess xvfb, openbox, trayer;
-    QByteArray display;
-    bool served = false, desktop = false;
-    for (int attempt = 0; attempt < 3 && !desktop; ++attempt) {
-        display = startXvfb(xvfb);
-        if (display.isEmpty())
-            continue;
-        served = true;
-        qputenv("DISPLAY", display);
-        startHelper(openbox, QStringLiteral("openbox"), {"--sm-disable"});
-        desktop = waitForWindowManager(openbox);
-        if (!desktop) {
-            stop(openbox);
-            stop(xvfb);
-        }
-    }
-    if (!served) {
-        printf("SKIP: Xvfb did not start\n");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        printf("SKIP: no tray on %s\n", qgetenv("DISPLAY").constData());
         return SkipCode;
     }
-    if (!desktop) {
-        printf("FAIL: openbox did not take the screen of any X server in three tries\n");
-        return 1;
-    }
-    startHelper(trayer, QStringLiteral("trayer"),
-                {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "80",
-                 "--heighttype", "pixel", "--height", "28", "--SetDockType", "true",
-                 "--transparent", "false"});
-
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        QElapsedTimer waited;
-        waited.start();
-        while (!QSystemTrayIcon::isSystemTrayAvailable() && waited.elapsed() < 10000)
-            spin(100);
-        if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-            printf("SKIP: trayer did not come up as the tray of %s\n", display.constData());
-            result = SkipCode;
-        } else {
-            TestTray test;
-            result = QTest::qExec(&test, argc, argv);
-        }
-    }
-    stop(trayer);
-    stop(openbox);
-    stop(xvfb);
-    return result;
+    TestTray test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_tray.moc"

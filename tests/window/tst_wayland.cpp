@@ -90,7 +90,7 @@ private slots:
     }
     void cleanup() {
         form->restoreWindow();
-        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+        SOON_VERIFY(form->isVisible() && !form->isMinimized());
     }
 
     // No tray on this desktop: "_", a minimise under the tray option and a start in the tray
@@ -111,7 +111,7 @@ private slots:
             form->on_btnSystray_clicked();
         else
             form->showMinimized();
-        QTest::qWait(300);
+        QTest::qWait(300); // the time in which the window would have gone
         QVERIFY(form->isVisible());
         QVERIFY(form->windowHandle()->isVisible());
     }
@@ -120,17 +120,17 @@ private slots:
     // says that one copy runs, and the running copy shows its window.
     void secondStartShowsTheWindow() {
         form->hide();
-        QTRY_VERIFY(!form->isVisible());
+        SOON_VERIFY(!form->isVisible());
         QProcess second;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TOLVARO_SECOND_START"), dir->path());
         second.setProcessEnvironment(env);
         second.start(QCoreApplication::applicationFilePath());
         QVERIFY(second.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
+        SOON_VERIFY_WITHIN(second.state() == QProcess::NotRunning, 10000);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(second.readAllStandardOutput(), QByteArray("BOX Can't do it!\n"));
-        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+        SOON_VERIFY(form->isVisible() && !form->isMinimized());
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
 };
@@ -183,6 +183,7 @@ int main(int argc, char** argv) {
     weston.setStandardOutputFile(runtime.filePath(QStringLiteral("weston.log")));
     weston.start(QStringLiteral("weston"), {"--backend=headless-backend.so", "--socket=" + socket,
                                             "--idle-time=0", "--width=1024", "--height=768"});
+    // Until its socket is there; no event loop yet, as the application needs the socket first.
     QDeadlineTimer deadline(10000);
     while (!QFile::exists(runtime.filePath(socket)) && !deadline.hasExpired() &&
            weston.state() != QProcess::NotRunning)
