@@ -103,7 +103,7 @@ int scriptedHour(const Settings& settings) {
 }
 
 int realClock(const Settings& settings, int seconds) {
-    Meter meter(settings);
+    Meter meter(settings, Platform::services());
     meter.setConnected(true);
     qint64 plainTicks = 1; // the start's own tick
     QTimer plain;

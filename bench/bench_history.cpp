@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     // runs its first tick at once, which sets the title; the first start of the run opens the
     // history.
     MeterFiles::CreateMissing();
-    TolvaroApp program(settings);
+    TolvaroApp program(settings, Platform::services());
     MainWindow& form = program.window();
     form.show();
     settle();
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     Figures open, monthSwitch, chartSwitch;
     long rssAfterFirst = 0;
     long rssOpen = 0;
-    OpenWindows windows;
+    OpenWindows windows(Platform::services());
     for (int run = 0; run < 10; ++run) {
         QElapsedTimer t;
         t.start();

@@ -154,7 +154,7 @@ void meterTick(benchmark::State& state, const QByteArray& ruleset) {
         choice.write("[Tariffs]\nDefault=bench.rst\n");
     }
     {
-        Meter meter(settings);
+        Meter meter(settings, Platform::services());
         meter.toggleQuickStart();
         qint64 ticks = 0;
         for (auto _ : state) {

@@ -205,7 +205,8 @@ int quoteSession(const QuoteCommand& command) {
 
 int showStatus(bool json) {
     MeterStatus::Status status;
-    if (const Result failed = MeterStatus::Read(Platform::services(), &status)) {
+    Platform::Services host; // no user interface: a box would go to the error stream
+    if (const Result failed = MeterStatus::Read(host, &status)) {
         printError(failed->reason);
         // A status bar shows what is wrong instead of going blank.
         if (json)
@@ -281,11 +282,14 @@ int runWindow(int& argc, char** argv, bool minimized) {
     // Hiding the window to the tray must not end the program; only endAtOnce does.
     Application::setQuitOnLastWindowClosed(false);
     PlatformUi::Services desktop;
+    // Everything made below is handed `desktop`; it is also installed for the default error
+    // report, which QApplication::notify reaches with no owner at hand, and for the log's date
+    // and time texts.
     Platform::InstallServices(&desktop);
     const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
     PlatformUi::UseProportionalFont();
     try {
-        if (!TolvaroApp::makeFolders())
+        if (!TolvaroApp::makeFolders(desktop))
             return 1;
         TolvaroApp tolvaro(desktop);
         tolvaro.startUp();

@@ -46,9 +46,10 @@ void setTextColour(QLabel* label, const QColor& colour) {
 
 } // namespace
 
-AboutBox::AboutBox(QWidget* parent)
+AboutBox::AboutBox(Platform::Services& host, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      services(host) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tolvaro"));
     Windowing::placeOnScreen(this, twipsRect(2340, 1935, 4965, 3420));
@@ -172,8 +173,8 @@ void AboutBox::StartSysInfo() {
             return;
         break; // the first one found did not start
     }
-    Platform::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"),
-                     Platform::Buttons::Ok, Platform::Icon::None, AppTitle);
+    services.messageBox(QStringLiteral("System Information Is Unavailable At This Time"), AppTitle,
+                        Platform::Buttons::Ok, Platform::Icon::None);
 }
 
 // cmdOK is the default and the cancel button: Enter presses the button that has the focus

@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+namespace Platform {
+class Services;
+}
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -10,17 +13,19 @@ class QPushButton;
 class AboutBox : public QWidget {
     Q_OBJECT
 public:
-    // Creates the window and its controls with their creation texts.
-    explicit AboutBox(QWidget* parent = nullptr);
+    // Creates the window and its controls with their creation texts; its box goes through the
+    // given services.
+    explicit AboutBox(Platform::Services& services, QWidget* parent = nullptr);
 
     // Fills caption, title and version; runs each time the box is loaded.
     void showVersion();
 
     // Finds the first system-information program on PATH and starts it detached; when there
     // is none, or it does not start, says so in a message box.
-    static void StartSysInfo();
+    void StartSysInfo();
 
 private:
+    Platform::Services& services;
     // Controls, in creation order.
     QLabel* picIcon = nullptr;
     QPushButton* cmdOK = nullptr;

@@ -11,7 +11,11 @@
 
 namespace {
 
-using Platform::MsgBox;
+// A box through the given services, its title last as the texts below are written.
+Platform::Answer box(Platform::Services& services, const QString& text, Platform::Buttons buttons,
+                     Platform::Icon icon, const QString& title) {
+    return services.messageBox(text, title, buttons, icon);
+}
 
 QString lines(std::initializer_list<const char*> parts) {
     QStringList out;
@@ -43,31 +47,33 @@ CrashValue readCrashValue() {
     return {!idle && field.number != 0 && MeterFiles::IsAmount(field.number), idle, field.number};
 }
 
-void crashCheck(const QString& symbol) {
+void crashCheck(Platform::Services& services, const QString& symbol) {
     const CrashValue crash = readCrashValue();
     if (crash.idle)
         return;
     const Platform::Answer answer =
-        MsgBox(lines({"A crash has been detected! It seems like your system crashed or Tolvaro",
-                      "was not properly closed the last time you used it. Tolvaro will now "
-                      "attempt to recover",
-                      "your last metered bill. Do you want to do so?"}),
-               Platform::Buttons::YesNo, Platform::Icon::Question, QStringLiteral("Attention!"));
+        box(services,
+            lines({"A crash has been detected! It seems like your system crashed or Tolvaro",
+                   "was not properly closed the last time you used it. Tolvaro will now "
+                   "attempt to recover",
+                   "your last metered bill. Do you want to do so?"}),
+            Platform::Buttons::YesNo, Platform::Icon::Question, QStringLiteral("Attention!"));
     if (!crash.usable) {
-        MsgBox(lines({"Sorry, Tolvaro was unable to recover the previous bill, because",
-                      "the crash-protection file is damaged. Tolvaro will now repair",
-                      "the file so that future recoveries are possible."}),
-               Platform::Buttons::Ok, Platform::Icon::Information,
-               QStringLiteral("Crash Recovery failed"));
+        box(services,
+            lines({"Sorry, Tolvaro was unable to recover the previous bill, because",
+                   "the crash-protection file is damaged. Tolvaro will now repair",
+                   "the file so that future recoveries are possible."}),
+            Platform::Buttons::Ok, Platform::Icon::Information,
+            QStringLiteral("Crash Recovery failed"));
         MeterFiles::RepairDamagedCrash();
         return;
     }
     if (answer == Platform::Answer::Yes) {
         const QString bill = MoneyText::RecoveredBillText(crash.value, symbol);
         MeterFiles::RecoverCrash(crash.value, bill);
-        MsgBox(QStringLiteral("Your previous bill (") + bill +
-                   QStringLiteral(") has been recovered."),
-               Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Done"));
+        box(services,
+            QStringLiteral("Your previous bill (") + bill + QStringLiteral(") has been recovered."),
+            Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Done"));
     } else {
         MeterFiles::DeclineCrash();
     }
@@ -76,58 +82,61 @@ void crashCheck(const QString& symbol) {
 // A change cut short whose record could not be carried out has been set aside: the user is told
 // where it went and what it may have cost. Short lines, each path on one of its own, so that the
 // box shows the text whole.
-void pendingSetAsideWarning(const MeterFiles::Pending& pending) {
-    MsgBox(QStringLiteral("A change of the meter files was cut short,\n"
-                          "and its record could not be carried out:\n"
-                          "%1.\n"
-                          "It has been set aside, not deleted:\n"
-                          "%2\n"
-                          "is now\n"
-                          "%3\n"
-                          "The total and the log may miss that one change.\n"
-                          "Please check them.")
-               .arg(pending.problem, MeterFiles::PendingPath(), pending.asidePath),
-           Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Attention!"));
+void pendingSetAsideWarning(Platform::Services& services, const MeterFiles::Pending& pending) {
+    box(services,
+        QStringLiteral("A change of the meter files was cut short,\n"
+                       "and its record could not be carried out:\n"
+                       "%1.\n"
+                       "It has been set aside, not deleted:\n"
+                       "%2\n"
+                       "is now\n"
+                       "%3\n"
+                       "The total and the log may miss that one change.\n"
+                       "Please check them.")
+            .arg(pending.problem, MeterFiles::PendingPath(), pending.asidePath),
+        Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Attention!"));
 }
 
 // A change of the meter files that a kill cut short is finished before anything else looks at
 // them, and what killed writes left behind goes; then a first run makes the files missing.
-void prepareMeterFiles() {
+void prepareMeterFiles(Platform::Services& services) {
     const MeterFiles::Pending pending = MeterFiles::FinishPending();
     if (pending.outcome == MeterFiles::Pending::SetAside)
-        pendingSetAsideWarning(pending);
+        pendingSetAsideWarning(services, pending);
     MeterFiles::RemoveLeftovers();
     if (MeterFiles::AnyMissing()) {
-        MsgBox(lines({"It appears that this is the first time you are running Tolvaro.",
-                      "A few important files will now be created which is necessary."}),
-               Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Welcome!"));
+        box(services,
+            lines({"It appears that this is the first time you are running Tolvaro.",
+                   "A few important files will now be created which is necessary."}),
+            Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Welcome!"));
         MeterFiles::CreateMissing(); // the files that exist keep their content
-        MsgBox(QStringLiteral("The files have been created! You may now use Tolvaro."),
-               Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Done"));
+        box(services, QStringLiteral("The files have been created! You may now use Tolvaro."),
+            Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Done"));
     }
 }
 
 } // namespace
 
-TolvaroApp::TolvaroApp(Platform::Services& services) : TolvaroApp(ownRecord, services) {}
+TolvaroApp::TolvaroApp(Platform::Services& host) : TolvaroApp(ownRecord, host) {}
 
-TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& services)
-    : record(settings), engine(record, services), sessions(engine, services),
-      mainWindow(record, engine, sessions) {}
+TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& host)
+    : record(settings), services(host), engine(record, host), sessions(engine, host),
+      mainWindow(record, engine, sessions, host) {}
 
 TolvaroApp::~TolvaroApp() = default;
 
-bool TolvaroApp::makeFolders() {
+bool TolvaroApp::makeFolders(Platform::Services& services) {
     if (const QString notice = Locations::UnusedMeterFilesNotice(); !notice.isEmpty())
-        MsgBox(notice, Platform::Buttons::Ok, Platform::Icon::Exclamation,
-               QStringLiteral("Attention!"));
+        box(services, notice, Platform::Buttons::Ok, Platform::Icon::Exclamation,
+            QStringLiteral("Attention!"));
     const Result failed = Locations::MakeFolders();
     if (failed.ok())
         return true;
-    MsgBox(QStringLiteral("Tolvaro cannot start, because the folder for its files cannot be "
-                          "made:\n") +
-               failed->reason,
-           Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
+    box(services,
+        QStringLiteral("Tolvaro cannot start, because the folder for its files cannot be "
+                       "made:\n") +
+            failed->reason,
+        Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
     return false;
 }
 
@@ -144,17 +153,18 @@ void TolvaroApp::startUp() {
 void TolvaroApp::refuseSecondCopy() {
     bool anotherRuns = false;
     if (const Result failed = InstanceLock::AnotherInstanceRunning(&anotherRuns)) {
-        MsgBox(QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n") +
-                   failed->reason,
-               Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Can't do it!"));
-        Platform::End(0);
+        box(services,
+            QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n") +
+                failed->reason,
+            Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Can't do it!"));
+        services.endProgram(0);
     }
     if (anotherRuns) {
-        MsgBox(QStringLiteral("Tolvaro is already running! You cannot run it twice."),
-               Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Can't do it!"));
+        box(services, QStringLiteral("Tolvaro is already running! You cannot run it twice."),
+            Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Can't do it!"));
         // The running copy's window may be hidden where nothing brings it back.
         RunningCopy::askToShow();
-        Platform::End(0);
+        services.endProgram(0);
     }
 }
 
@@ -163,15 +173,16 @@ void TolvaroApp::refuseSecondCopy() {
 // not at all, so nothing is left half-written.
 void TolvaroApp::openFilesAndSettings() {
     try {
-        prepareMeterFiles();
+        prepareMeterFiles(services);
         mainWindow.show();
-        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(record));
+        SettingsFile::ShowLoadWarning(services, SettingsFile::LoadSettings(record));
     } catch (const Platform::RuntimeError& error) {
-        MsgBox(QStringLiteral("Tolvaro cannot start, because a file in its program directory "
-                              "cannot be used:\n") +
-                   error.description,
-               Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
-        Platform::End(1);
+        box(services,
+            QStringLiteral("Tolvaro cannot start, because a file in its program directory "
+                           "cannot be used:\n") +
+                error.description,
+            Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
+        services.endProgram(1);
     }
 }
 
@@ -182,7 +193,7 @@ void TolvaroApp::recoverAndShow() {
         MeterFiles::CheckUsable();
         sessions.rememberLastAlive();
         if (record.CrashRecovery == 1)
-            crashCheck(record.CurrencySymbol);
+            crashCheck(services, record.CurrencySymbol);
         if (record.AutoResetLogs == 1)
             MeterFiles::Reset();
         engine.showStoredTotal();
@@ -191,16 +202,17 @@ void TolvaroApp::recoverAndShow() {
         mainWindow.addTrayIcon();
         RunningCopy::offerToShow(mainWindow);
     } catch (const Platform::RuntimeError& error) {
-        MsgBox(QStringLiteral("An error has been encountered! No, it's not your fault.\n"
-                              "Sometimes, Windows just screws up. Anyway...\n"
-                              "\n"
-                              "Error code: %1\n"
-                              "Error source: %2\n"
-                              "Please report the exact problem with the above information.\n"
-                              "%3")
-                   .arg(error.number)
-                   .arg(error.source, error.description),
-               Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Ta-da!"));
-        Platform::End(1);
+        box(services,
+            QStringLiteral("An error has been encountered! No, it's not your fault.\n"
+                           "Sometimes, Windows just screws up. Anyway...\n"
+                           "\n"
+                           "Error code: %1\n"
+                           "Error source: %2\n"
+                           "Please report the exact problem with the above information.\n"
+                           "%3")
+                .arg(error.number)
+                .arg(error.source, error.description),
+            Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Ta-da!"));
+        services.endProgram(1);
     }
 }

@@ -122,16 +122,16 @@ QCheckBox* check(QWidget* parent, const char* name, const char* caption, int top
     return c;
 }
 
-void tell(const QString& text) {
-    Platform::MsgBox(text, Platform::Buttons::Ok, Platform::Icon::Exclamation, DialogTitle);
-}
-
 } // namespace
 
-SettingsDialog::SettingsDialog(Settings& settings)
+void SettingsDialog::tell(const QString& text) {
+    services.messageBox(text, DialogTitle, Platform::Buttons::Ok, Platform::Icon::Exclamation);
+}
+
+SettingsDialog::SettingsDialog(Settings& settings, Platform::Services& host)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      record(settings) {
+      record(settings), services(host) {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(DialogTitle);
     setAttribute(Qt::WA_DeleteOnClose);      // the close box destroys the window
@@ -244,7 +244,7 @@ void SettingsDialog::loadControls() {
 
 void SettingsDialog::loadSettingsReporting() {
     try {
-        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(record));
+        SettingsFile::ShowLoadWarning(services, SettingsFile::LoadSettings(record));
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The settings file could not be read:\n%1\n\nThe dialog shows the "
                             "settings in use.")
@@ -285,10 +285,10 @@ void SettingsDialog::on_CancelButton_clicked() {
 void SettingsDialog::on_Check3_stateChanged() {
     Platform::Answer answer = Platform::Answer::No;
     if (Check3->isChecked() && isVisible())
-        answer = Platform::MsgBox(
+        answer = services.messageBox(
             QStringLiteral("This will reset all your bills and totals to ZERO everytime\nyou "
                            "start this progam! Are you sure you wish to do this?"),
-            Platform::Buttons::YesNo, Platform::Icon::Critical, QStringLiteral("Warning!"));
+            QStringLiteral("Warning!"), Platform::Buttons::YesNo, Platform::Icon::Critical);
     else if (Check3->isChecked())
         answer = Platform::Answer::Yes;
     if (answer != Platform::Answer::Yes)
@@ -296,14 +296,14 @@ void SettingsDialog::on_Check3_stateChanged() {
 }
 
 void SettingsDialog::on_Command1_clicked() {
-    FileOpener::openTextFile(MeterFiles::LogPath(), QStringLiteral("log"), DialogTitle);
+    FileOpener::openTextFile(services, MeterFiles::LogPath(), QStringLiteral("log"), DialogTitle);
 }
 
 void SettingsDialog::on_Command2_clicked() {
-    if (Platform::MsgBox(QStringLiteral("Are you sure you wish to reset your log files?\nThis "
-                                        "will reset all your bills and totals to zero!"),
-                         Platform::Buttons::YesNo, Platform::Icon::Question,
-                         QStringLiteral("Warning!")) != Platform::Answer::Yes)
+    if (services.messageBox(QStringLiteral("Are you sure you wish to reset your log files?\nThis "
+                                           "will reset all your bills and totals to zero!"),
+                            QStringLiteral("Warning!"), Platform::Buttons::YesNo,
+                            Platform::Icon::Question) != Platform::Answer::Yes)
         return;
     try {
         MeterFiles::Reset();
@@ -311,8 +311,8 @@ void SettingsDialog::on_Command2_clicked() {
         tell(QStringLiteral("The log files could not be reset:\n%1").arg(error.description));
         return;
     }
-    Platform::MsgBox(QStringLiteral("All your logs have been reset to zero."),
-                     Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Done"));
+    services.messageBox(QStringLiteral("All your logs have been reset to zero."),
+                        QStringLiteral("Done"), Platform::Buttons::Ok, Platform::Icon::Information);
 }
 
 void SettingsDialog::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+namespace Platform {
+class Services;
+}
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -15,8 +18,9 @@ class QRadioButton;
 class SettingsDialog : public QWidget {
     Q_OBJECT
 public:
-    // A dialog without owner that edits the given record; OpenWindows makes the program's one.
-    explicit SettingsDialog(Settings& settings);
+    // A dialog without owner that edits the given record, its boxes shown through the given
+    // services; OpenWindows makes the program's one.
+    SettingsDialog(Settings& settings, Platform::Services& services);
     ~SettingsDialog() override;
     // Settings file into the record, record into the controls: each time it is made.
     void loadControls();
@@ -44,6 +48,9 @@ private:
     friend Settings SettingsFile::DialogRecord(const SettingsDialog&, Settings);
 
     Settings& record;
+    Platform::Services& services;
+    // A notice in a box titled as the dialog.
+    void tell(const QString& text);
 
     // Controls, in tab order. Each carries its name as its object name.
     QPushButton* OKButton = nullptr;

@@ -70,8 +70,7 @@ public:
 
     // The meter reads the tariff and its switches from the settings record at the moment of
     // use, and takes its clocks and beep from the given services.
-    explicit Meter(const Settings& settings, Platform::Services& services = Platform::services(),
-                   QObject* parent = nullptr);
+    Meter(const Settings& settings, Platform::Services& services, QObject* parent = nullptr);
     ~Meter() override;
 
     bool sessionRunning() const { return running; }

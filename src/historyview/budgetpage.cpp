@@ -17,8 +17,9 @@
 
 using Windowing::named;
 
-BudgetPage::BudgetPage(HistoryOptions::Reader& optionsFile, QWidget* parent)
-    : QWidget(parent), options(optionsFile) {
+BudgetPage::BudgetPage(HistoryOptions::Reader& optionsFile, Platform::Services& host,
+                       QWidget* parent)
+    : QWidget(parent), options(optionsFile), services(host) {
     QFormLayout* form = createBudgetForm();
     hangUpWhenSpent = named(new QCheckBox(QStringLiteral("&Hang up when the budget is spent")),
                             "hangUpWhenSpent");
@@ -128,9 +129,9 @@ void BudgetPage::saveOptionsClicked() {
     o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
     o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();
     if (const Result failed = HistoryOptions::Save(o)) {
-        Platform::MsgBox(QStringLiteral("The options could not be saved:\n") + failed->reason,
-                         Platform::Buttons::Ok, Platform::Icon::Critical,
-                         QStringLiteral("History"));
+        services.messageBox(QStringLiteral("The options could not be saved:\n") + failed->reason,
+                            QStringLiteral("History"), Platform::Buttons::Ok,
+                            Platform::Icon::Critical);
         return;
     }
     emit optionsSaved();

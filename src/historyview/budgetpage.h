@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+namespace Platform {
+class Services;
+}
 class QCheckBox;
 class QDoubleSpinBox;
 class QFormLayout;
@@ -17,7 +20,8 @@ class Reader;
 class BudgetPage : public QWidget {
     Q_OBJECT
 public:
-    BudgetPage(HistoryOptions::Reader& options, QWidget* parent);
+    // A box that says why the options could not be saved goes through the services.
+    BudgetPage(HistoryOptions::Reader& options, Platform::Services& services, QWidget* parent);
 
     // Shows the options as Tolvaro.conf holds them.
     void loadOptions();
@@ -28,6 +32,7 @@ signals:
 
 private:
     HistoryOptions::Reader& options;
+    Platform::Services& services;
     // The controls, for the keyboard's and the tests' sake each named as its member.
     QSpinBox* periodStartDay = nullptr;
     QCheckBox* moneyBudgetSet = nullptr;

@@ -47,8 +47,9 @@ void HistoryWindow::setFileChooser(FileChooser c) {
 }
 
 HistoryWindow::HistoryWindow(History::Store& s, const Settings& settings,
-                             HistoryOptions::Reader& options, QWidget* parent)
-    : QWidget(parent), store(s), shown(s, settings, options) {
+                             HistoryOptions::Reader& options, Platform::Services& host,
+                             QWidget* parent)
+    : QWidget(parent), store(s), services(host), shown(s, settings, options) {
     setWindowTitle(QStringLiteral("Tolvaro History"));
     // Set before the controls are made, so that what they measure is in it.
     setFont(Windowing::desktopFont());
@@ -71,7 +72,7 @@ HistoryWindow::HistoryWindow(History::Store& s, const Settings& settings,
     layout->addLayout(buttons);
 
     budgetPage->loadOptions();
-    showMonth(Platform::Now().date());
+    showMonth(services.now().date());
 }
 
 HistoryWindow::~HistoryWindow() {
@@ -107,9 +108,9 @@ void HistoryWindow::createTabs() {
     tabs = named(new QTabWidget, "tabs", QStringLiteral("History pages"));
     // The pages are made with the window as their parent, so that they measure in its font.
     sessionsPage = new SessionsPage(shown, this);
-    totalsPage = new TotalsPage(shown, this);
+    totalsPage = new TotalsPage(shown, services, this);
     chartPage = new ChartPage(shown, this);
-    budgetPage = new BudgetPage(shown.options(), this);
+    budgetPage = new BudgetPage(shown.options(), services, this);
     tabs->addTab(scrolling(sessionsPage), QStringLiteral("&Sessions"));
     tabs->addTab(scrolling(totalsPage), QStringLiteral("&Totals"));
     tabs->addTab(scrolling(chartPage), QStringLiteral("&Chart"));
@@ -182,7 +183,7 @@ void HistoryWindow::exportCsv() {
     if (path.isEmpty())
         return;
     if (const Result failed = History::ExportCsv(store, path))
-        Platform::MsgBox(QStringLiteral("The history could not be exported:\n") + failed->reason,
-                         Platform::Buttons::Ok, Platform::Icon::Critical,
-                         QStringLiteral("History"));
+        services.messageBox(QStringLiteral("The history could not be exported:\n") + failed->reason,
+                            QStringLiteral("History"), Platform::Buttons::Ok,
+                            Platform::Icon::Critical);
 }

@@ -32,9 +32,9 @@ class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
     // An empty sum is shown in the currency of the settings record; the billing period and the
-    // budget are read from the options.
+    // budget are read from the options. Today and the boxes come from the given services.
     HistoryWindow(History::Store& store, const Settings& settings, HistoryOptions::Reader& options,
-                  QWidget* parent = nullptr);
+                  Platform::Services& services, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
     enum Tab { SessionsTab, TotalsTab, ChartTab, BudgetTab };
@@ -85,6 +85,7 @@ private:
     QHBoxLayout* createButtons();
 
     History::Store& store;
+    Platform::Services& services;
     ShownMonth shown;
     FileChooser chooser; // empty: the file dialog
 };

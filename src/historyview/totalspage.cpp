@@ -47,7 +47,8 @@ QString periodName(const History::Period& p, TotalsPage::Per per) {
 
 } // namespace
 
-TotalsPage::TotalsPage(ShownMonth& s, QWidget* parent) : QWidget(parent), shown(s) {
+TotalsPage::TotalsPage(ShownMonth& s, Platform::Services& host, QWidget* parent)
+    : QWidget(parent), shown(s), services(host) {
     totalsPer = named(new QComboBox, "totalsPer");
     totalsPer->addItems(
         {QStringLiteral("Per day of the month"), QStringLiteral("Per week of the month"),
@@ -184,7 +185,7 @@ void TotalsPage::setTotalsRow(int row, const QString& name, const ShownMonth::Su
 
 void TotalsPage::showEstimate() {
     const HistoryOptions::Options o = shown.options().load();
-    const QDateTime now = Platform::Now();
+    const QDateTime now = services.now();
     const History::Period period = History::BillingPeriodOf(now.date(), o.periodStartDay);
     const ShownMonth::Sums soFar = shown.sumsIn({period.start, History::SoFarEnd(period, now)});
     const History::Projection p = History::Project(soFar.totals, period, now);

@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <vector>
 
+namespace Platform {
+class Services;
+}
 class QComboBox;
 class QLabel;
 class QTableWidget;
@@ -18,7 +21,8 @@ public:
     enum Per { PerDay, PerWeek, PerMonth, PerBillingPeriod, PerTariff };
 
     // Made with the window as its parent, so that it measures its rows in the window's font.
-    TotalsPage(ShownMonth& shown, QWidget* parent);
+    // The estimate reads today from the services' clock.
+    TotalsPage(ShownMonth& shown, Platform::Services& services, QWidget* parent);
 
     // The billing period's first day, as the options were read when the month was chosen.
     void setPeriodStartDay(int day) { periodStartDay = day; }
@@ -46,6 +50,7 @@ private:
     void setTotalsRow(int row, const QString& name, const ShownMonth::Sums& sums);
 
     ShownMonth& shown;
+    Platform::Services& services;
     int periodStartDay = 1;
     bool stale = false;
 };

@@ -10,12 +10,14 @@
 namespace FileOpener {
 
 namespace {
-void tell(const QString& text, const QString& title) {
-    Platform::MsgBox(text, Platform::Buttons::Ok, Platform::Icon::Exclamation, title);
+void tell(Platform::Services& services, const QString& text, const QString& title) {
+    services.messageBox(text, title, Platform::Buttons::Ok, Platform::Icon::Exclamation);
 }
 
-void tellNoViewer(const QString& path, const QString& what, const QString& title) {
-    tell(QStringLiteral("No program could be started to show the %1 %2.\nInstall xdg-open "
+void tellNoViewer(Platform::Services& services, const QString& path, const QString& what,
+                  const QString& title) {
+    tell(services,
+         QStringLiteral("No program could be started to show the %1 %2.\nInstall xdg-open "
                         "(package xdg-utils) or a text editor that opens text files.")
              .arg(what, path),
          title);
@@ -26,10 +28,11 @@ void tellNoViewer(const QString& path, const QString& what, const QString& title
 // failures (no application for text files, a missing file, an editor that cannot start) only
 // by its exit code, so it is watched to its end. It has no owner: neither the window's end nor
 // the program's may kill it, or the editor it is starting.
-void openTextFile(const QString& path, const QString& what, const QString& title) {
+void openTextFile(Platform::Services& services, const QString& path, const QString& what,
+                  const QString& title) {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
-        tellNoViewer(path, what, title);
+        tellNoViewer(services, path, what, title);
         return;
     }
     auto* process = new QProcess;
@@ -40,22 +43,23 @@ void openTextFile(const QString& path, const QString& what, const QString& title
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process, path, what, title](auto error) {
+                     [&services, process, path, what, title](auto error) {
                          if (error != QProcess::FailedToStart)
                              return; // the end follows as finished()
-                         tellNoViewer(path, what, title);
+                         tellNoViewer(services, path, what, title);
                          process->deleteLater();
                      });
     QObject::connect(
         process, &QProcess::finished, process,
-        [process, path, opener, what, title](int code, QProcess::ExitStatus status) {
+        [&services, process, path, opener, what, title](int code, QProcess::ExitStatus status) {
             process->deleteLater();
             if (status == QProcess::NormalExit && code == 0)
                 return;
             const QString missing = QFile::exists(path)
                                         ? QString()
                                         : QStringLiteral("\nThe %1 does not exist.").arg(what);
-            tell(QStringLiteral("The %1 %2 could not be shown: %3 ended with an error (%4).%5\n"
+            tell(services,
+                 QStringLiteral("The %1 %2 could not be shown: %3 ended with an error (%4).%5\n"
                                 "Set a text editor as the desktop's application for text files.")
                      .arg(what, path, opener,
                           status == QProcess::NormalExit ? QStringLiteral("exit code %1").arg(code)

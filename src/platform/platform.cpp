@@ -55,6 +55,11 @@ void Services::end(int code) {
     std::_Exit(code);
 }
 
+void Services::endProgram(int code) {
+    end(code);
+    std::_Exit(code);
+}
+
 Services& services() {
     return installed ? *installed : hostServices();
 }
@@ -63,19 +68,6 @@ Services* InstallServices(Services* replacement) {
     Services* previous = installed;
     installed = replacement;
     return previous;
-}
-
-Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
-    return services().messageBox(text, title, buttons, icon);
-}
-void Beep() {
-    services().beep();
-}
-QDateTime Now() {
-    return services().now();
-}
-qint64 MonotonicMs() {
-    return services().monotonicMs();
 }
 
 namespace {
@@ -92,11 +84,11 @@ QString timeFormat() {
 } // namespace
 
 QString DateText() {
-    return QLocale().toString(Now().date(), dateFormat());
+    return QLocale().toString(services().now().date(), dateFormat());
 }
 
 QString TimeText() {
-    return QLocale().toString(Now().time(), timeFormat());
+    return QLocale().toString(services().now().time(), timeFormat());
 }
 
 QDateTime DateTimeFromText(const QString& dateThenTime) {
@@ -121,15 +113,11 @@ bool Ending() {
 
 void ReportRuntimeError(const RuntimeError& error) {
     ending = true;
-    MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number).arg(error.description),
-           Buttons::Ok, Icon::Critical, QStringLiteral("Tolvaro"));
-    End(1);
-}
-
-void End(int code) {
-    ending = false; // a test's services return from the report by throwing; the test goes on
-    services().end(code);
-    std::_Exit(code);
+    services().messageBox(
+        QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number).arg(error.description),
+        QStringLiteral("Tolvaro"), Buttons::Ok, Icon::Critical);
+    ending = false; // a test's services leave the report by throwing; the test goes on
+    services().endProgram(1);
 }
 
 } // namespace Platform

@@ -50,24 +50,22 @@ public:
     virtual qint64 monotonicMs();
     // Ends the program at once; a test's services throw ProgramEnded instead of returning.
     virtual void end(int code);
+    // What the program calls to end: end(), and the process's own exit should end() return.
+    [[noreturn]] void endProgram(int code);
 
 private:
     QElapsedTimer clock;
 };
 
-// The services the program uses now: those installed last, or the host's without a user
-// interface. Install hands back the ones it replaces; installing nullptr restores the default.
+// The services installed last, or the host's without a user interface. Everything with an
+// owner is handed its services; the installed ones serve only what is reached without one: the
+// default error report (from QApplication::notify and Guard) and the log's date and time texts.
+// Install hands back the ones it replaces; installing nullptr restores the default.
 Services& services();
 Services* InstallServices(Services* replacement);
 
-// Shorthands for the installed services.
-Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title);
-void Beep();
-QDateTime Now();
-qint64 MonotonicMs();
-
 // The short date (with a four-digit year) and long time of day of the locale (the system's,
-// unless a default was set), without time zone.
+// unless a default was set), without time zone, at the installed services' now.
 QString DateText();
 QString TimeText();
 // The moment a date text directly followed by a time text stands for (as a session's start
@@ -89,14 +87,14 @@ public:
 [[noreturn]] void Raise(int number, const QString& detail = {},
                         const QString& source = QStringLiteral("Tolvaro"));
 
-// The default error report: "Run-time error 'N':", the text, then the program ends.
+// The default error report: "Run-time error 'N':", the text, then the program ends (through
+// the installed services).
 [[noreturn]] void ReportRuntimeError(const RuntimeError& error);
 
-// Ends the program at once (through the installed services; a test's throw ProgramEnded).
+// What a test's services throw for the end of the program.
 struct ProgramEnded {
     int code;
 };
-[[noreturn]] void End(int code = 0);
 
 // True while the default error report is shown: the program is about to end, and no handler
 // may run behind the box (a timer would raise the same error again and stack its reports).

@@ -64,8 +64,9 @@ void fillTariffBox(QComboBox* box, const QString& none, const QList<TariffChoice
 
 } // namespace
 
-TariffWindow::TariffWindow(HistoryOptions::Reader& optionsFile, QWidget* parent)
-    : QWidget(parent), options(optionsFile) {
+TariffWindow::TariffWindow(HistoryOptions::Reader& optionsFile, Platform::Services& host,
+                           QWidget* parent)
+    : QWidget(parent), options(optionsFile), services(host) {
     setWindowTitle(QStringLiteral("Tolvaro Tariffs"));
     setFont(Windowing::desktopFont());
     Windowing::placeOnScreen(this, QRect(60, 40, 760, 540));
@@ -198,7 +199,7 @@ QGroupBox* TariffWindow::createSampleGroup() {
     sampleStart = named(new QDateTimeEdit, "sampleStart", QStringLiteral("Sample start"));
     sampleStart->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
     sampleStart->setCalendarPopup(true);
-    sampleStart->setDateTime(Platform::Now());
+    sampleStart->setDateTime(services.now());
     sampleNow->setChecked(true);
     connect(sampleNow, &QRadioButton::toggled, this, &TariffWindow::showSelected);
     connect(sampleStart, &QDateTimeEdit::dateTimeChanged, this, [this] {
@@ -371,7 +372,7 @@ void TariffWindow::showSample(const RulesetRead* read) {
     const Ruleset& ruleset = read->ruleset;
     const QString symbol = ruleset.currencySymbol.value_or(settingsSymbol);
     const bool suffix = ruleset.currencySuffix.value_or(settingsSuffix);
-    const QDateTime start = sampleNow->isChecked() ? Platform::Now() : sampleStart->dateTime();
+    const QDateTime start = sampleNow->isChecked() ? services.now() : sampleStart->dateTime();
     RulesetPricer pricer(ruleset, start, QTimeZone::systemTimeZone());
     QList<QPointF> steps;
     int row = 0;

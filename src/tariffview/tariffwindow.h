@@ -27,12 +27,17 @@ class QTableWidget;
 namespace HistoryOptions {
 class Reader;
 }
+namespace Platform {
+class Services;
+}
 
 class TariffWindow : public QWidget {
     Q_OBJECT
 public:
-    // Which connections are metered is read from and saved in the options.
-    explicit TariffWindow(HistoryOptions::Reader& options, QWidget* parent = nullptr);
+    // Which connections are metered is read from and saved in the options; the sample
+    // sessions start at the services' now.
+    TariffWindow(HistoryOptions::Reader& options, Platform::Services& services,
+                 QWidget* parent = nullptr);
 
     // The connections to offer a tariff for: those Tolvaro has seen (the history knows them);
     // those named in Tolvaro.conf are offered too.
@@ -66,6 +71,7 @@ signals:
 
 private:
     HistoryOptions::Reader& options;
+    Platform::Services& services;
     QWidget* createListColumn();
     QWidget* createDetailColumn();
     QGroupBox* createChoiceGroup();

@@ -143,9 +143,10 @@ QFont totalFont() {
 
 } // namespace
 
-MainWindow::MainWindow(Settings& record, Meter& meter, SessionHistory& history, QWidget* parent)
-    : QWidget(parent), settings(record), engine(meter), sessions(history),
-      questions(meter, Platform::services()) {
+MainWindow::MainWindow(Settings& record, Meter& meter, SessionHistory& history,
+                       Platform::Services& host, QWidget* parent)
+    : QWidget(parent), settings(record), engine(meter), sessions(history), services(host),
+      questions(meter, host), windows(host) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(engine.caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -342,12 +343,12 @@ void MainWindow::on_mPopHistory_triggered() {
 void MainWindow::on_mPopTariffs_triggered() {
     Platform::Guard([this] {
         if (!tariffs) {
-            tariffs = new TariffWindow(sessions.options());
+            tariffs = new TariffWindow(sessions.options(), services);
             tariffs->setAttribute(Qt::WA_DeleteOnClose);
             tariffs->setAttribute(Qt::WA_QuitOnClose, false);
             tariffs->setSettingsCurrency(settings.CurrencySymbol, settings.CurrencySuffix);
-            tariffs->setEditor([](const QString& path) {
-                FileOpener::openTextFile(path, QStringLiteral("tariff file"),
+            tariffs->setEditor([this](const QString& path) {
+                FileOpener::openTextFile(services, path, QStringLiteral("tariff file"),
                                          QStringLiteral("Tolvaro Tariffs"));
             });
             // The connections of the history and of this run's sessions.
@@ -529,9 +530,9 @@ void MainWindow::on_mPopExit_triggered() {
 
 void MainWindow::on_mPopLogin_triggered(bool startAtLogin) {
     if (const Result failed = Autostart::SetEnabled(startAtLogin))
-        Platform::MsgBox(
+        services.messageBox(
             QStringLiteral("Tolvaro cannot change whether it starts at login:\n") + failed->reason,
-            Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
+            QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Critical);
     showStartAtLogin();
 }
 
@@ -549,5 +550,5 @@ void MainWindow::endAtOnce() {
     // The end skips every destructor; the history's database is closed first, so that no
     // journal files stay beside it.
     sessions.close();
-    Platform::End(0);
+    services.endProgram(0);
 }

@@ -27,9 +27,10 @@ class MainWindow : public QWidget {
 
 public:
     // A view of the given meter and its history, which outlive it; the window reads and
-    // changes the given settings record, which the meter reads.
+    // changes the given settings record, which the meter reads. Its boxes, those of the
+    // windows it opens, and the program's end go through the given services.
     MainWindow(Settings& settings, Meter& meter, SessionHistory& history,
-               QWidget* parent = nullptr);
+               Platform::Services& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Meter& meter() const { return engine; }
@@ -102,6 +103,7 @@ private:
     Settings& settings;
     Meter& engine;
     SessionHistory& sessions;
+    Platform::Services& services;
     MeterQuestions questions; // the meter's questions, asked of the user
     TrayIcon tray;
     OpenWindows windows;

@@ -30,7 +30,7 @@ HistoryWindow* OpenWindows::history() const {
 
 SettingsDialog* OpenWindows::showSettings(Settings& settings) {
     if (!settingsDialog) {
-        settingsDialog = new SettingsDialog(settings);
+        settingsDialog = new SettingsDialog(settings, services);
         // Forgotten at once on closing, so that a showing before the deferred deletion makes
         // a new one.
         QObject::connect(settingsDialog, &SettingsDialog::closed, settingsDialog,
@@ -43,7 +43,7 @@ SettingsDialog* OpenWindows::showSettings(Settings& settings) {
 
 AboutBox* OpenWindows::showAbout(QWidget* owner) {
     if (!aboutBox) {
-        aboutBox = new AboutBox(owner);
+        aboutBox = new AboutBox(services, owner);
         aboutBox->setAttribute(Qt::WA_DeleteOnClose);
         aboutBox->showVersion();
     }
@@ -54,7 +54,7 @@ AboutBox* OpenWindows::showAbout(QWidget* owner) {
 HistoryWindow* OpenWindows::showHistory(History::Store& store, const Settings& settings,
                                         HistoryOptions::Reader& options) {
     if (!historyWindow) {
-        historyWindow = new HistoryWindow(store, settings, options);
+        historyWindow = new HistoryWindow(store, settings, options, services);
         historyWindow->setAttribute(Qt::WA_DeleteOnClose);
     } else {
         historyWindow->refresh(); // sessions may have been added since it was opened

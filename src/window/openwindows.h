@@ -16,10 +16,14 @@ class Store;
 namespace HistoryOptions {
 class Reader;
 }
+namespace Platform {
+class Services;
+}
 
 class OpenWindows {
 public:
-    OpenWindows() = default;
+    // The windows show their boxes and read their clocks through the given services.
+    explicit OpenWindows(Platform::Services& host) : services(host) {}
     OpenWindows(const OpenWindows&) = delete;
     OpenWindows& operator=(const OpenWindows&) = delete;
     ~OpenWindows();
@@ -42,6 +46,7 @@ public:
     HistoryWindow* history() const;
 
 private:
+    Platform::Services& services;
     QPointer<SettingsDialog> settingsDialog;
     QPointer<AboutBox> aboutBox;
     QPointer<HistoryWindow> historyWindow;

@@ -66,12 +66,12 @@ void closeOpenBox(OpenWindows& windows) {
 class TestAbout : public QObject {
     Q_OBJECT
 
-    OpenWindows windows;
+    OpenWindows windows{Platform::services()};
 private slots:
     void cleanup() { closeOpenBox(windows); }
 
     void versionIsFilledOnEveryLoad() {
-        AboutBox created;
+        AboutBox created(Platform::services());
         QCOMPARE(control<QLabel>(created, "lblVersion")->text(),
                  QStringLiteral("Version 2.5 (Freeware)"));
 
@@ -116,7 +116,7 @@ private slots:
     void textsReadableUnderDarkScheme() {
         const QPalette desktop = QApplication::palette();
         QApplication::setPalette(DarkPalette());
-        AboutBox box;
+        AboutBox box(Platform::services());
         const QColor face = box.palette().color(QPalette::Window);
         for (QLabel* label : box.findChildren<QLabel*>()) {
             if (label->text().isEmpty())
@@ -145,7 +145,7 @@ private slots:
     void accessibleNames() {
         QFETCH(QString, control);
         QFETCH(QString, name);
-        AboutBox box;
+        AboutBox box(Platform::services());
         box.showVersion();
         auto* widget = box.findChild<QWidget*>(control);
         QVERIFY(widget);
@@ -220,8 +220,9 @@ private slots:
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()));
         TestServices boxes;
-        windows.showAbout();
-        control<QPushButton>(*windows.about(), "cmdSysInfo")->click();
+        OpenWindows opened(boxes);
+        opened.showAbout();
+        control<QPushButton>(*opened.about(), "cmdSysInfo")->click();
         qputenv("PATH", oldPath);
 
         if (message) {

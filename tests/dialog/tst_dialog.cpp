@@ -71,7 +71,7 @@ class TestDialog : public QObject {
 
     Settings settings; // the record the program under test reads
 
-    OpenWindows opened;
+    std::unique_ptr<OpenWindows> opened; // made for each test, over its double
 
 private:
     std::unique_ptr<TempProgramDir> dir;
@@ -79,7 +79,7 @@ private:
 
     // Start-up has loaded the record; then the user opens the dialog.
     SettingsDialog* openDialog() {
-        SettingsDialog* d = opened.showSettings(settings);
+        SettingsDialog* d = opened->showSettings(settings);
         if (d && !QTest::qWaitForWindowExposed(d))
             qWarning("dialog not exposed");
         return d;
@@ -100,11 +100,13 @@ private slots:
         dir->write(Ini, DefaultIni);
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
+        opened = std::make_unique<OpenWindows>(*boxes);
         ShowLoadWarning(Platform::services(), LoadSettings(settings));
     }
     void cleanup() {
         MeterFiles::SetWriteFailureForTesting(false);
-        delete opened.settings();
+        delete opened->settings();
+        opened.reset();
         boxes.reset();
         dir.reset();
     }
@@ -392,7 +394,7 @@ private slots:
         QCOMPARE(control<QCheckBox>(*d, "Check3")->isChecked(), ticked);
 
         // Showing the hidden dialog again does not reload it; OK saves what the box shows.
-        QCOMPARE(opened.showSettings(settings), d);
+        QCOMPARE(opened->showSettings(settings), d);
         QCOMPARE(control<QCheckBox>(*d, "Check3")->isChecked(), ticked);
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         QCOMPARE(boxes->shown.size(), warnings);
@@ -560,7 +562,7 @@ private slots:
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         QTest::mouseClick(control<QCheckBox>(*d, "Check2"), Qt::LeftButton);
         QVERIFY(d->close());
-        QCOMPARE(opened.settings(), nullptr);
+        QCOMPARE(opened->settings(), nullptr);
         SOON_VERIFY(closed.isNull()); // destroyed with its controls
         QCOMPARE(ini(), DefaultIni);
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("Rs."));
@@ -577,7 +579,7 @@ private slots:
     void oneDialogBroughtToFront() {
         SettingsDialog* d = openDialog();
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
-        QCOMPARE(opened.showSettings(settings), d);
+        QCOMPARE(opened->showSettings(settings), d);
         QCOMPARE(control<QLineEdit>(*d, "CurrencyBox")->text(),
                  QStringLiteral("EUR")); // pending edit kept
         const QWidgetList windows = QApplication::topLevelWidgets();

@@ -56,7 +56,7 @@ class TestDialogDesktop : public QObject {
 
     Settings settings; // the record the program under test reads
 
-    OpenWindows windows;
+    std::unique_ptr<OpenWindows> windows; // made for each test, over its double
 
 private:
     std::unique_ptr<TempProgramDir> dir;
@@ -71,7 +71,7 @@ private:
     }
 
     SettingsDialog* openDialog() {
-        SettingsDialog* d = windows.showSettings(settings);
+        SettingsDialog* d = windows->showSettings(settings);
         if (!QTest::qWaitForWindowActive(d))
             qWarning("dialog not active");
         return d;
@@ -106,10 +106,12 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
+        windows = std::make_unique<OpenWindows>(*boxes);
         SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
     }
     void cleanup() {
-        delete windows.settings();
+        delete windows->settings();
+        windows.reset();
         boxes.reset();
         dir.reset();
     }
@@ -174,7 +176,7 @@ private slots:
             {QStringLiteral("mousemove"), QString::number(closeBox.x()),
              QString::number(closeBox.y()), QStringLiteral("click"), QStringLiteral("1")});
         SOON_VERIFY(closing.isNull());
-        QCOMPARE(windows.settings(), nullptr);
+        QCOMPARE(windows->settings(), nullptr);
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("Rs."));
         SettingsDialog* again = openDialog();
         QCOMPARE(control<QLineEdit>(*again, "CurrencyBox")->text(), QStringLiteral("Rs."));

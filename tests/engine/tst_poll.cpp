@@ -374,8 +374,9 @@ private slots:
             runningWhileBoxOpen = f.meter->sessionRunning();
             return Platform::Answer::Ok;
         };
-        Platform::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"),
-                         Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Tolvaro"));
+        f.services.messageBox(QStringLiteral("System Information Is Unavailable At This Time"),
+                              QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
+                              Platform::Icon::None);
         f.services.respond = {};
         QVERIFY(!runningWhileBoxOpen);
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));

@@ -341,8 +341,8 @@ private slots:
             o.moneyBudget = budget;
         QVERIFY(HistoryOptions::Save(o).ok());
         TestServices boxes;
-        Meter meter(settings);
-        SessionHistory history(meter, Platform::services());
+        Meter meter(settings, boxes);
+        SessionHistory history(meter, boxes);
         QVERIFY(history.store());
         meter.startPolling();
         meter.toggleQuickStart(); // a quick start, and the same again ends it

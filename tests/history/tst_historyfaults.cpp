@@ -247,7 +247,7 @@ int childMain(int argc, char** argv) {
     installFaultVfs();
     Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     Settings settings;
-    Meter meter(settings);
+    Meter meter(settings, Platform::services());
     SessionHistory history(meter, Platform::services());
     arm(Fault::Kill, qEnvironmentVariableIntValue("TOLVARO_KILL_AT"));
     return history.store() ? 3 : 2; // 3: the write never came
@@ -290,7 +290,7 @@ private slots:
             QVERIFY2(child.exitCode() == Killed || child.exitCode() == 3,
                      child.readAllStandardError().constData());
 
-            Meter meter(settings);
+            Meter meter(settings, Platform::services());
             SessionHistory history(meter, Platform::services());
             History::Store* store = history.store();
             QVERIFY2(store, qPrintable(QStringLiteral("killed at write %1").arg(at)));
@@ -322,8 +322,8 @@ private slots:
             dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
             TestServices boxes;
             {
-                Meter meter(settings);
-                SessionHistory history(meter, Platform::services());
+                Meter meter(settings, boxes);
+                SessionHistory history(meter, boxes);
                 QVERIFY(history.store()); // made before the faults: they hit its use
                 arm(Fault(fault), at);
                 session(boxes, 1, 2.52);
@@ -344,7 +344,7 @@ private slots:
                 QCOMPARE(boxes.shown.size(), 1);
                 QVERIFY2(!boxes.shown[0].text.contains("Repair"), qPrintable(boxes.shown[0].text));
             }
-            Meter meter(settings);
+            Meter meter(settings, Platform::services());
             SessionHistory history(meter, Platform::services());
             agreesWithTheLog(*history.store(), dir, 5.04);
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(where + QStringLiteral(", reopened")));
@@ -359,8 +359,8 @@ private slots:
         settings = writeSettings(dir);
         dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
         TestServices boxes;
-        Meter meter(settings);
-        SessionHistory history(meter, Platform::services());
+        Meter meter(settings, boxes);
+        SessionHistory history(meter, boxes);
         QVERIFY(history.store());
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");

@@ -1,12 +1,12 @@
-// The program as its composition root makes it, over the services installed when it is made:
-// the meter, its history and the main window that shows them, reading the given settings
-// record. Start-up runs when a test asks.
+// The program as its composition root makes it, handed the services installed when it is made
+// (the test's double): the meter, its history and the main window that shows them, reading the
+// given settings record. Start-up runs when a test asks.
 #pragma once
 
 #include "app/tolvaroapp.h"
 
 struct WindowFixture {
-    explicit WindowFixture(Settings& settings) : app(settings) {}
+    explicit WindowFixture(Settings& settings) : app(settings, Platform::services()) {}
 
     TolvaroApp app;
     MainWindow& form = app.window();

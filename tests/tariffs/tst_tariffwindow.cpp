@@ -56,7 +56,7 @@ private slots:
         QDir(dir->path()).mkdir(QStringLiteral("Tariffs"));
         dir->write(QStringLiteral("Tariffs/alpha.rst"), Alpha);
         dir->write(QStringLiteral("Tariffs/broken.rst"), Broken);
-        window = std::make_unique<TariffWindow>(options);
+        window = std::make_unique<TariffWindow>(options, Platform::services());
         window->setSettingsCurrency(QStringLiteral("Rs."), false);
     }
     void cleanup() {
@@ -85,7 +85,7 @@ private slots:
         expected.meterMeteredConnections = true;
         expected.meteredNames = QStringList{"usb0", "Phone hotspot"};
         QCOMPARE(HistoryOptions::Reader(Platform::services()).load(), expected);
-        window = std::make_unique<TariffWindow>(options);
+        window = std::make_unique<TariffWindow>(options, Platform::services());
         QVERIFY(control<QCheckBox>("meterMeteredConnections")->isChecked());
         QCOMPARE(control<QLineEdit>("meteredNames")->text(), QStringLiteral("usb0, Phone hotspot"));
     }
@@ -146,7 +146,7 @@ private slots:
 
         // A window opened afresh shows the choice, and a chosen file that has gone as missing.
         QFile::remove(dir->file(QStringLiteral("Tariffs/alpha.rst")));
-        window = std::make_unique<TariffWindow>(options);
+        window = std::make_unique<TariffWindow>(options, Platform::services());
         QCOMPARE(control<QComboBox>("defaultTariff")->currentText(),
                  QStringLiteral("alpha.rst (missing)"));
         QCOMPARE(control<QTableWidget>("connectionTariffs")->item(0, 0)->text(),

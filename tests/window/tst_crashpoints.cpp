@@ -121,7 +121,7 @@ int childMain(int argc, char** argv) {
     const bool afterIt = point.value(2) == "after";
     addWitnessStep();
     Settings settings;
-    Meter meter(settings);
+    Meter meter(settings, Platform::services());
     SessionHistory history(meter, Platform::services());
     MeterFiles::SetStepHookForTesting([&](const QString& step, bool done) {
         if (step == target && done == afterIt)

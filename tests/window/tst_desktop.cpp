@@ -87,7 +87,7 @@ class TestDesktop : public QObject {
     Settings settings;                                    // the record the program under test reads
     HistoryOptions::Reader options{Platform::services()}; // the program's, which the windows read
 
-    OpenWindows windows;
+    std::unique_ptr<OpenWindows> windows; // over the run's double
 
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<TestServices> boxes;
@@ -123,6 +123,7 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles("123456.78\r\n");
         boxes = std::make_unique<TestServices>();
+        windows = std::make_unique<OpenWindows>(*boxes);
         history = std::make_unique<History::Store>();
         HistorySample::Fill(*history, 40, QDateTime::currentDateTime(), 60);
         qInfo("screen %s, available %s, scale %g",
@@ -140,6 +141,7 @@ private slots:
         history.reset();
         tray.terminate();
         tray.waitForFinished(3000);
+        windows.reset();
         boxes.reset();
         dir.reset();
     }
@@ -167,11 +169,11 @@ private slots:
             main->show();
             shown = main;
         } else if (window == u"Dialog") {
-            shown = windows.showSettings(settings);
+            shown = windows->showSettings(settings);
         } else if (window == u"frmAbout") {
-            shown = windows.showAbout();
+            shown = windows->showAbout();
         } else {
-            shown = windows.showHistory(*history, settings, options);
+            shown = windows->showHistory(*history, settings, options);
         }
         waitFramed(shown);
         const QRect area = shown->screen()->availableGeometry();
@@ -283,18 +285,18 @@ private slots:
         waitFramed(form);
         picture(QStringLiteral("main-window-dark-scale2"), form);
 
-        windows.showSettings(settings);
-        waitFramed(windows.settings());
-        picture(QStringLiteral("settings-dialog-dark-scale2"), windows.settings());
-        windows.settings()->close();
+        windows->showSettings(settings);
+        waitFramed(windows->settings());
+        picture(QStringLiteral("settings-dialog-dark-scale2"), windows->settings());
+        windows->settings()->close();
 
-        windows.showAbout();
-        waitFramed(windows.about());
-        picture(QStringLiteral("about-box-dark-scale2"), windows.about());
-        windows.about()->close();
+        windows->showAbout();
+        waitFramed(windows->about());
+        picture(QStringLiteral("about-box-dark-scale2"), windows->about());
+        windows->about()->close();
 
         // Opened beside the main window, whose frame stands in for its own until it is framed.
-        HistoryWindow* shown = windows.showHistory(*history, settings, options);
+        HistoryWindow* shown = windows->showHistory(*history, settings, options);
         waitFramed(shown);
         QVERIFY(shown->screen()->availableGeometry().contains(frameGeometry(shown)));
         picture(QStringLiteral("history-dark-scale2"), shown);

@@ -41,17 +41,19 @@ struct Windows {
 std::unique_ptr<Windows> makeWindows(History::Store& history, Settings& settings,
                                      HistoryOptions::Reader& options) {
     auto windows = std::make_unique<Windows>();
-    auto dialog = std::make_unique<SettingsDialog>(settings);
+    auto dialog = std::make_unique<SettingsDialog>(settings, Platform::services());
     dialog->loadControls();
     dialog->show();
     windows->all.push_back(windows->owned.emplace_back(std::move(dialog)).get());
-    windows->all.push_back(windows->owned.emplace_back(std::make_unique<AboutBox>()).get());
+    windows->all.push_back(
+        windows->owned.emplace_back(std::make_unique<AboutBox>(Platform::services())).get());
     MainWindow& form = windows->program.emplace(settings).form;
     windows->all.push_back(&form);
     form.show(); // the main window sets its fonts as it shows
-    windows->all.push_back(
-        windows->owned.emplace_back(std::make_unique<HistoryWindow>(history, settings, options))
-            .get());
+    windows->all.push_back(windows->owned
+                               .emplace_back(std::make_unique<HistoryWindow>(
+                                   history, settings, options, Platform::services()))
+                               .get());
     return windows;
 }
 

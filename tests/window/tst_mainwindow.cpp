@@ -181,6 +181,7 @@ private slots:
         TempConfigHome config;
         const QString entry = config.file("autostart/Tolvaro.desktop");
 
+        TestServices boxes; // the window's, handed to it as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         QMenu* menu = control<QMenu>(form, "mPopupSys");
@@ -214,7 +215,6 @@ private slots:
         // A plain file where the autostart folder belongs.
         QVERIFY(QDir(config.file("autostart")).removeRecursively());
         QVERIFY(QFile(config.file("autostart")).open(QIODevice::WriteOnly));
-        TestServices boxes;
         login->trigger();
         QVERIFY(!login->isChecked());
         QCOMPARE(boxes.shown.size(), 1);
