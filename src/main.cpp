@@ -144,13 +144,11 @@ private:
                        "no tray), as when started at login.")};
 };
 
-// The name the program was started by ("tolvaro" when installed), for its messages.
-QString commandName = QStringLiteral("Tolvaro");
-
-void setCommandName(const char* argv0) {
-    const QString name = QFileInfo(QString::fromLocal8Bit(argv0 ? argv0 : "")).fileName();
-    if (!name.isEmpty())
-        commandName = name;
+// The name the program was started by ("tolvaro" when installed), for its messages: the C
+// library keeps the last part of argv[0].
+QString commandName() {
+    const QString name = QString::fromLocal8Bit(program_invocation_short_name);
+    return name.isEmpty() ? QStringLiteral("Tolvaro") : name;
 }
 
 // Writes the bytes whole and flushes them. False when the stream does not take them (a full
@@ -162,7 +160,7 @@ bool writeOut(std::FILE* stream, const QByteArray& bytes) {
     if (!written && stream == stdout) {
         const int saved = errno;
         std::fprintf(stderr, "%s: cannot write to standard output: %s\n",
-                     commandName.toLocal8Bit().constData(), std::strerror(saved));
+                     commandName().toLocal8Bit().constData(), std::strerror(saved));
     }
     return written;
 }
@@ -172,7 +170,7 @@ bool printLine(std::FILE* stream, const QString& text) {
 }
 
 void printError(const QString& text) {
-    printLine(stderr, commandName + QStringLiteral(": ") + text);
+    printLine(stderr, commandName() + QStringLiteral(": ") + text);
 }
 
 int showHelp(const CommandLine& commandLine) {
@@ -192,8 +190,9 @@ int showHelp(const CommandLine& commandLine) {
 }
 
 int showVersion() {
-    return printLine(stdout, commandName + QLatin1Char(' ') + QStringLiteral(TOLVARO_VERSION)) ? 0
-                                                                                               : 1;
+    return printLine(stdout, commandName() + QLatin1Char(' ') + QStringLiteral(TOLVARO_VERSION))
+               ? 0
+               : 1;
 }
 
 int quoteSession(const QuoteCommand& command) {
@@ -250,8 +249,8 @@ int exportHistory(const QString& to) {
 
 // Qt ends a program whose display cannot be opened with several lines and an abort. While
 // the application object is made, its messages are held back; a fatal one becomes one line
-// and an exit code, the others are passed on once the display is open.
-QtMessageHandler passOn = nullptr;
+// and an exit code, the others are passed on once the display is open. Qt's message handler is
+// a plain function, so what it holds back cannot be handed to it: this list is the one place.
 QList<QPair<QtMsgType, QString>> heldBack;
 
 void holdBackMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -268,11 +267,11 @@ void holdBackMessages(QtMsgType type, const QMessageLogContext&, const QString& 
 }
 
 std::unique_ptr<Application> openDisplay(int& argc, char** argv) {
-    passOn = qInstallMessageHandler(holdBackMessages);
+    const QtMessageHandler previous = qInstallMessageHandler(holdBackMessages);
     auto app = std::make_unique<Application>(argc, argv);
-    qInstallMessageHandler(passOn);
+    qInstallMessageHandler(previous);
     for (const auto& [type, message] : std::as_const(heldBack))
-        passOn(type, QMessageLogContext(), message);
+        qt_message_output(type, QMessageLogContext(), message);
     heldBack.clear();
     return app;
 }
@@ -306,11 +305,10 @@ int runWindow(int& argc, char** argv, bool minimized) {
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Tolvaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVARO_VERSION));
-    setCommandName(argc > 0 ? argv[0] : nullptr);
     CommandLine commandLine;
     if (!commandLine.parse(argc, argv)) {
         printError(QStringLiteral("%1\nTry '%2 --help' for more information.")
-                       .arg(commandLine.errorText(), commandName));
+                       .arg(commandLine.errorText(), commandName()));
         return 2;
     }
     const Request& request = commandLine.request;

@@ -258,71 +258,93 @@ QByteArray SettingsFileBytes(const Settings& r) {
     return bytes;
 }
 
-ParseResult ParseSettingsFile(const QByteArray& bytes) {
-    ParseResult result;
-    result.record = DialogDefaults();
-    Settings& r = result.record;
-    const Settings defaults = DialogDefaults();
-    ItemReader reader(decodeSettingsText(bytes));
-    Item items[ItemCount];
-    for (Item& item : items)
-        item = reader.next();
+namespace {
 
-    const auto damaged = [&](int index, const QString& expected) {
-        result.problems << QStringLiteral("line %1: expected %2, found %3")
-                               .arg(index + 1)
-                               .arg(expected, shown(items[index]));
-    };
-    const auto text = [&](int index, QString& field, const QString& expected) {
-        if (holdsText(items[index]))
+// The twelve items of a settings file, read one by one into the record's fields; an item of the
+// wrong kind is told as a problem of its line and leaves the field at its default.
+class ItemFields {
+public:
+    ItemFields(const QByteArray& bytes, QStringList& told) : problems(told) {
+        ItemReader reader(decodeSettingsText(bytes));
+        for (Item& item : items)
+            item = reader.next();
+    }
+
+    bool isText(int index) const { return holdsText(items[index]); }
+    void damaged(int index, const QString& expected) {
+        problems << QStringLiteral("line %1: expected %2, found %3")
+                        .arg(index + 1)
+                        .arg(expected, shown(items[index]));
+    }
+    void text(int index, QString& field, const QString& expected) {
+        if (isText(index))
             field = items[index].text;
         else
             damaged(index, expected);
-    };
-    const auto yesNo = [&](int index, bool& field) {
+    }
+    void yesNo(int index, bool& field) {
         if (items[index].kind == Item::Boolean)
             field = items[index].boolean;
         else
             damaged(index, QStringLiteral("#TRUE# or #FALSE#"));
-    };
-    const auto tick = [&](int index, qint16& field) {
+    }
+    void tick(int index, qint16& field) {
         const Item& item = items[index];
         if (item.kind == Item::Bare && (item.text == u'0' || item.text == u'1'))
             field = qint16(item.text.toShort());
         else
             damaged(index, QStringLiteral("0 or 1"));
-    };
+    }
 
-    text(0, r.CurrencySymbol, QStringLiteral("the currency symbol in double quotes"));
-    yesNo(1, r.CurrencySuffix);
-    text(2, r.UnitsPerPulse, QStringLiteral("the currency units per pulse, a number"));
-    if (holdsText(items[2]) && !ToNumber(r.UnitsPerPulse)) {
-        damaged(2, QStringLiteral("the currency units per pulse, a number"));
+private:
+    Item items[ItemCount];
+    QStringList& problems;
+};
+
+// The tariff of lines 3 to 5: units per pulse and a pulse length the meter can bill with. A
+// value that cannot be is told and goes back to its default.
+void readTariff(ItemFields& fields, Settings& r, const Settings& defaults) {
+    fields.text(2, r.UnitsPerPulse, QStringLiteral("the currency units per pulse, a number"));
+    if (fields.isText(2) && !ToNumber(r.UnitsPerPulse)) {
+        fields.damaged(2, QStringLiteral("the currency units per pulse, a number"));
         r.UnitsPerPulse = defaults.UnitsPerPulse;
     }
-    text(3, r.PulseLength, QStringLiteral("the pulse length, a number"));
-    yesNo(4, r.PulseInMinutes);
-    if (holdsText(items[3])) {
+    fields.text(3, r.PulseLength, QStringLiteral("the pulse length, a number"));
+    fields.yesNo(4, r.PulseInMinutes);
+    if (fields.isText(3)) {
         const std::optional<double> pulse = PulseSeconds(r);
         if (!pulse || !(*pulse > 0.5) || !std::isfinite(*pulse)) {
-            damaged(3, QStringLiteral("the pulse length, a number of more than half a second"));
+            fields.damaged(3,
+                           QStringLiteral("the pulse length, a number of more than half a second"));
             r.PulseLength = defaults.PulseLength;
         }
     }
-    if (holdsText(items[2]) && r.UnitsPerPulse != defaults.UnitsPerPulse &&
+    if (fields.isText(2) && r.UnitsPerPulse != defaults.UnitsPerPulse &&
         (!billsFit(*ToNumber(r.UnitsPerPulse), *PulseSeconds(r)) ||
          *ToNumber(r.UnitsPerPulse) < 0)) {
-        damaged(2, QStringLiteral("the currency units per pulse, a number of 0 or more small "
-                                  "enough to calculate a bill with"));
+        fields.damaged(2, QStringLiteral("the currency units per pulse, a number of 0 or more "
+                                         "small enough to calculate a bill with"));
         r.UnitsPerPulse = defaults.UnitsPerPulse;
     }
-    tick(5, r.AutoDetect);
-    tick(6, r.CrashRecovery);
-    tick(7, r.AutoResetLogs);
-    tick(8, r.BillInTitle);
-    tick(9, r.MinimizeToTray);
-    tick(10, r.ShowWhenOnline);
-    tick(11, r.BeepOnIncrease);
+}
+
+} // namespace
+
+ParseResult ParseSettingsFile(const QByteArray& bytes) {
+    ParseResult result;
+    result.record = DialogDefaults();
+    Settings& r = result.record;
+    ItemFields fields(bytes, result.problems);
+    fields.text(0, r.CurrencySymbol, QStringLiteral("the currency symbol in double quotes"));
+    fields.yesNo(1, r.CurrencySuffix);
+    readTariff(fields, r, DialogDefaults());
+    fields.tick(5, r.AutoDetect);
+    fields.tick(6, r.CrashRecovery);
+    fields.tick(7, r.AutoResetLogs);
+    fields.tick(8, r.BillInTitle);
+    fields.tick(9, r.MinimizeToTray);
+    fields.tick(10, r.ShowWhenOnline);
+    fields.tick(11, r.BeepOnIncrease);
     return result;
 }
 

@@ -71,22 +71,15 @@ QByteArray FileBytes(const Options& o) {
     return withOptions({}, o);
 }
 
-ParseResult ParseFile(const QString& path) {
-    ParseResult result;
-    if (!QFileInfo::exists(path))
-        return result;
-    QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) {
-        result.problems << QStringLiteral("the file is not in the INI format");
-        return result;
-    }
-    file.beginGroup(group);
-    Options& o = result.options;
-    const auto damaged = [&](const QString& key, const QString& expected, const QVariant& found) {
-        result.problems
-            << QStringLiteral("%1: expected %2, found \"%3\"").arg(key, expected, found.toString());
-    };
-    const auto whole = [&](const QString& key, int& field, int low, int high) {
+namespace {
+
+// Reads the fields of the group that is open in the file, each into its place in the options;
+// a value that is there but out of range is told as a problem and leaves the field as it was.
+class FieldReader {
+public:
+    FieldReader(const QSettings& source, QStringList& told) : file(source), problems(told) {}
+
+    void whole(const QString& key, int& field, int low, int high) {
         const QVariant v = file.value(key);
         if (!v.isValid())
             return;
@@ -96,8 +89,8 @@ ParseResult ParseFile(const QString& path) {
             field = n;
         else
             damaged(key, QStringLiteral("a whole number from %1 to %2").arg(low).arg(high), v);
-    };
-    const auto amount = [&](const QString& key, std::optional<double>& field) {
+    }
+    void amount(const QString& key, std::optional<double>& field) {
         const QVariant v = file.value(key);
         if (!v.isValid() || v.toString().trimmed().isEmpty())
             return;
@@ -107,8 +100,19 @@ ParseResult ParseFile(const QString& path) {
             field = n;
         else
             damaged(key, QStringLiteral("an amount above 0, or nothing"), v);
-    };
-    const auto flag = [&](const QString& key, bool& field) {
+    }
+    void bytes(const QString& key, std::optional<quint64>& field) {
+        const QVariant v = file.value(key);
+        if (!v.isValid() || v.toString().trimmed().isEmpty())
+            return;
+        bool ok = false;
+        const quint64 n = v.toString().trimmed().toULongLong(&ok);
+        if (ok && n > 0)
+            field = n;
+        else
+            damaged(key, QStringLiteral("a number of bytes above 0, or nothing"), v);
+    }
+    void flag(const QString& key, bool& field) {
         const QVariant v = file.value(key);
         if (!v.isValid())
             return;
@@ -117,34 +121,53 @@ ParseResult ParseFile(const QString& path) {
             field = s == QLatin1String("true");
         else
             damaged(key, QStringLiteral("true or false"), v);
-    };
-    whole(QStringLiteral("PeriodStartDay"), o.periodStartDay, 1, 28);
-    amount(QStringLiteral("MoneyBudget"), o.moneyBudget);
-    amount(QStringLiteral("HoursBudget"), o.hoursBudget);
-    whole(QStringLiteral("WarnPercent"), o.warnPercent, 1, 99);
-    flag(QStringLiteral("HangUpWhenSpent"), o.hangUpWhenSpent);
-    flag(QStringLiteral("NotifyAtSessionEnd"), o.notifyAtSessionEnd);
-    if (const QVariant v = file.value(QStringLiteral("VolumeBudget"));
-        v.isValid() && !v.toString().trimmed().isEmpty()) {
-        bool ok = false;
-        const quint64 n = v.toString().trimmed().toULongLong(&ok);
-        if (ok && n > 0)
-            o.volumeBudget = n;
-        else
-            damaged(QStringLiteral("VolumeBudget"),
-                    QStringLiteral("a number of bytes above 0, or nothing"), v);
     }
+    // A list of names, read as text: Qt's INI format would make a list of an unquoted value
+    // with commas.
+    void names(const QString& key, QStringList& field) {
+        const QVariant v = file.value(key);
+        const QString joined =
+            v.typeId() == QMetaType::QStringList ? v.toStringList().join(u',') : v.toString();
+        for (const QString& name : joined.split(u',', Qt::SkipEmptyParts))
+            if (!name.trimmed().isEmpty())
+                field << name.trimmed();
+    }
+
+private:
+    void damaged(const QString& key, const QString& expected, const QVariant& found) {
+        problems
+            << QStringLiteral("%1: expected %2, found \"%3\"").arg(key, expected, found.toString());
+    }
+
+    const QSettings& file;
+    QStringList& problems;
+};
+
+} // namespace
+
+ParseResult ParseFile(const QString& path) {
+    ParseResult result;
+    if (!QFileInfo::exists(path))
+        return result;
+    QSettings file(path, QSettings::IniFormat);
+    if (file.status() != QSettings::NoError) {
+        result.problems << QStringLiteral("the file is not in the INI format");
+        return result;
+    }
+    Options& o = result.options;
+    FieldReader read(file, result.problems);
+    file.beginGroup(group);
+    read.whole(QStringLiteral("PeriodStartDay"), o.periodStartDay, 1, 28);
+    read.amount(QStringLiteral("MoneyBudget"), o.moneyBudget);
+    read.amount(QStringLiteral("HoursBudget"), o.hoursBudget);
+    read.whole(QStringLiteral("WarnPercent"), o.warnPercent, 1, 99);
+    read.flag(QStringLiteral("HangUpWhenSpent"), o.hangUpWhenSpent);
+    read.flag(QStringLiteral("NotifyAtSessionEnd"), o.notifyAtSessionEnd);
+    read.bytes(QStringLiteral("VolumeBudget"), o.volumeBudget);
     file.endGroup();
     file.beginGroup(connectionsGroup);
-    flag(QStringLiteral("MeterMetered"), o.meterMeteredConnections);
-    // Read as text: Qt's INI format would make a list of an unquoted value with commas.
-    const QVariant names = file.value(QStringLiteral("MeteredNames"));
-    const QString joined = names.typeId() == QMetaType::QStringList
-                               ? names.toStringList().join(u',')
-                               : names.toString();
-    for (const QString& name : joined.split(u',', Qt::SkipEmptyParts))
-        if (!name.trimmed().isEmpty())
-            o.meteredNames << name.trimmed();
+    read.flag(QStringLiteral("MeterMetered"), o.meterMeteredConnections);
+    read.names(QStringLiteral("MeteredNames"), o.meteredNames);
     return result;
 }
 

@@ -200,40 +200,47 @@ void SessionHistory::tellProblem() {
         QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Exclamation);
 }
 
+void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
+    // Live, the meter knows how the session began and on which link; a replay at the next
+    // start-up has only the key, the instant of the start.
+    const bool live = meter.sessionRunning() && meter.sessionKey() == t.sessionKey;
+    QDateTime at =
+        live ? meter.session().started : QDateTime::fromString(t.sessionKey, Qt::ISODateWithMs);
+    if (!at.isValid())
+        at = platform.now();
+    const ConnectionSources::Link link =
+        live ? meter.connection().CurrentLink() : ConnectionSources::Link{};
+    History::SessionTariff tariff;
+    if (live) {
+        const Meter::Session& s = meter.session();
+        tariff = {!s.tariff.isEmpty(), s.tariff, s.tariffSymbol, s.tariffSymbolAfter,
+                  s.tariffProblem};
+    }
+    rows->started(at, live ? howStarted(meter.session().how) : History::HowStarted::Unknown,
+                  link.name, t.sessionKey, t.bill, tariff);
+    if (live)
+        watch->sessionStarted(link.activeConnection);
+}
+
+void SessionHistory::recordStop(const MeterFiles::Transaction& t) {
+    if (rows->running() && rows->current().key == t.sessionKey)
+        rows->stopped(platform.now(), meter.session().seconds, t.bill,
+                      meter.session().bytesReceived, meter.session().bytesSent);
+    else
+        rows->completeStopped(t.sessionKey, t.bill);
+}
+
 void SessionHistory::takePart(const MeterFiles::Transaction& t) {
     using Kind = MeterFiles::Transaction::Kind;
     if (!store() || behind)
         return;
     guarded([&] {
         switch (t.kind) {
-        case Kind::SessionStart: {
-            // Live, the meter knows how the session began and on which link; a replay at the next
-            // start-up has only the key, the instant of the start.
-            const bool live = meter.sessionRunning() && meter.sessionKey() == t.sessionKey;
-            QDateTime at = live ? meter.session().started
-                                : QDateTime::fromString(t.sessionKey, Qt::ISODateWithMs);
-            if (!at.isValid())
-                at = platform.now();
-            const ConnectionSources::Link link =
-                live ? meter.connection().CurrentLink() : ConnectionSources::Link{};
-            History::SessionTariff tariff;
-            if (live) {
-                const Meter::Session& s = meter.session();
-                tariff = {!s.tariff.isEmpty(), s.tariff, s.tariffSymbol, s.tariffSymbolAfter,
-                          s.tariffProblem};
-            }
-            rows->started(at, live ? howStarted(meter.session().how) : History::HowStarted::Unknown,
-                          link.name, t.sessionKey, t.bill, tariff);
-            if (live)
-                watch->sessionStarted(link.activeConnection);
+        case Kind::SessionStart:
+            recordStart(t);
             break;
-        }
         case Kind::SessionStop:
-            if (rows->running() && rows->current().key == t.sessionKey)
-                rows->stopped(platform.now(), meter.session().seconds, t.bill,
-                              meter.session().bytesReceived, meter.session().bytesSent);
-            else
-                rows->completeStopped(t.sessionKey, t.bill);
+            recordStop(t);
             break;
         case Kind::CrashRecovered:
             rows->completeOpen(History::HowEnded::Recovered, t.bill);

@@ -59,6 +59,9 @@ public:
 private:
     // The history's step in each transaction of the meter files, live or replayed.
     void takePart(const MeterFiles::Transaction& transaction);
+    // A session's start and stop as rows: live from the meter, or replayed from the key alone.
+    void recordStart(const MeterFiles::Transaction& transaction);
+    void recordStop(const MeterFiles::Transaction& transaction);
     void ticked(const Meter::Session& session);
     void stopped(const Meter::Session& session);
     // Runs a history write; when it fails, the history is brought up to date at the next change.
