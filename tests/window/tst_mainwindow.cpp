@@ -1,5 +1,6 @@
 // The main window's layout, its focus rule, the quick start, the application icon and the
 // tray record, on the offscreen platform (no tray there).
+#include "about/aboutbox.h"
 #include "data/moneytext.h"
 #include "data/settingsfile.h"
 #include "engine/meter.h"
@@ -9,11 +10,13 @@
 #include "platform/platform.h"
 #include "support/uisupport.h"
 #include "support/windowfixture.h"
+#include "tariffview/tariffwindow.h"
 #include "window/mainwindow.h"
 #include "window/trayicon.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -25,6 +28,7 @@
 #include <QSvgRenderer>
 #include <QSystemTrayIcon>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -476,6 +480,38 @@ private slots:
         if (quickStart)
             form.on_btnHelp_clicked();
         QCOMPARE(AccessibleName(::control<QWidget>(form, qPrintable(control))), name);
+    }
+
+    // The windows that the main window opens use the services it was handed as it was made,
+    // not those installed after it: the About box's box and the Tariffs window's clock.
+    void windowsUseTheServicesHandedDown() {
+        LoadedProgram program(settings);
+        TestServices& handed = program.boxes;
+        const QDateTime handedNow(QDate(2026, 3, 20), QTime(12, 0));
+        handed.wallClock = [&] { return handedNow; };
+        WindowFixture f(settings);
+        MainWindow& form = f.form;
+        TestServices later;
+        later.wallClock = [] { return QDateTime(QDate(2031, 1, 1), QTime(0, 0)); };
+
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir noPrograms;
+        qputenv("PATH", QFile::encodeName(noPrograms.path()));
+        AboutBox* about = form.openWindows().showAbout(&form);
+        control<QPushButton>(*about, "cmdSysInfo")->click();
+        qputenv("PATH", path);
+        QCOMPARE(handed.titles(), QStringList{QStringLiteral("Tolvaro")});
+        QVERIFY(later.shown.isEmpty());
+        about->close();
+
+        control<QAction>(form, "mPopTariffs")->trigger();
+        TariffWindow* tariffs = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<TariffWindow*>(window))
+                tariffs = shown;
+        QVERIFY(tariffs);
+        QCOMPARE(control<QDateTimeEdit>(*tariffs, "sampleStart")->dateTime(), handedNow);
+        tariffs->close();
     }
 
     // The tray menu's "St&art" does what the Start button does, asks what it asks, and reads
