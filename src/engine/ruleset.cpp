@@ -131,6 +131,9 @@ private:
     bool seconds(QStringView text, qint64& ms, bool unit);
     bool bytes(QStringView text, qint64& bytes);
     bool rate(QStringView text, RulesetRate& rate);
+    bool currencyPosition(const QString& value);
+    bool currencyDigits(const QString& value);
+    bool perVolume(const QString& value);
 };
 
 bool Reader::entry(const Entry& entry) {
@@ -151,21 +154,10 @@ bool Reader::entry(const Entry& entry) {
         return true;
     }
     const QString value = withoutBlanks(rawValue);
-    if (key == u"currency_position") {
-        if (value != u"left" && value != u"right")
-            return fail(QStringLiteral("the currency position %1 is neither left nor right")
-                            .arg(quoted(value)));
-        ruleset.currencySuffix = value == u"right";
-        return true;
-    }
-    if (key == u"currency_digits") {
-        bool ok = false;
-        const int digits = value.toInt(&ok);
-        if (!ok || value.isEmpty() || !value.front().isDigit() || digits > MaxCurrencyDigits)
-            return fail(QStringLiteral("%1 is not a number of digits").arg(quoted(value)));
-        ruleset.currencyDigits = digits;
-        return true;
-    }
+    if (key == u"currency_position")
+        return currencyPosition(value);
+    if (key == u"currency_digits")
+        return currencyDigits(value);
     if (key == u"per_connection")
         return cost(value, ruleset.perConnection);
     if (key == u"minimum_costs")
@@ -186,20 +178,41 @@ bool Reader::entry(const Entry& entry) {
         ruleset.defaultLine = entry.line;
         return true;
     }
-    if (key == u"per_volume") {
-        QList<QStringView> items;
-        RulesetVolumeRate volume;
-        if (!list(value, items, 2, 2, QStringLiteral("(COST,BYTES)")) ||
-            !cost(items[0], volume.cost) || !bytes(items[1], volume.blockBytes))
-            return false;
-        if (volume.blockBytes < 1)
-            return fail(QStringLiteral("a block of volume holds at least one byte"));
-        ruleset.perVolume = volume;
-        return true;
-    }
+    if (key == u"per_volume")
+        return perVolume(value);
     if (key == u"volume_allowance")
         return bytes(value, ruleset.volumeAllowance);
     return fail(QStringLiteral("unknown entry %1").arg(quoted(key)));
+}
+
+bool Reader::currencyPosition(const QString& value) {
+    if (value != u"left" && value != u"right")
+        return fail(QStringLiteral("the currency position %1 is neither left nor right")
+                        .arg(quoted(value)));
+    ruleset.currencySuffix = value == u"right";
+    return true;
+}
+
+bool Reader::currencyDigits(const QString& value) {
+    bool ok = false;
+    const int digits = value.toInt(&ok);
+    if (!ok || value.isEmpty() || !value.front().isDigit() || digits > MaxCurrencyDigits)
+        return fail(QStringLiteral("%1 is not a number of digits").arg(quoted(value)));
+    ruleset.currencyDigits = digits;
+    return true;
+}
+
+// (COST,BYTES): the cost of each block of BYTES begun.
+bool Reader::perVolume(const QString& value) {
+    QList<QStringView> items;
+    RulesetVolumeRate volume;
+    if (!list(value, items, 2, 2, QStringLiteral("(COST,BYTES)")) || !cost(items[0], volume.cost) ||
+        !bytes(items[1], volume.blockBytes))
+        return false;
+    if (volume.blockBytes < 1)
+        return fail(QStringLiteral("a block of volume holds at least one byte"));
+    ruleset.perVolume = volume;
+    return true;
 }
 
 // on(DAYS)between(TIMES)use(COST,SECONDS[,AFTER]), blanks already removed.
