@@ -3,7 +3,6 @@
 #include "data/locations.h"
 #include "data/numberrecord.h"
 #include "data/safefile.h"
-#include "data/settingsfile.h"
 #include "platform/platform.h"
 
 #include <QFile>
@@ -443,7 +442,7 @@ Pending FinishPending() {
 int RemoveLeftovers() {
     int removed = 0;
     for (const QString& path :
-         {CrashPath(), TotalPath(), LogPath(), PendingPath(), SettingsFile::SettingsPath()})
+         {CrashPath(), TotalPath(), LogPath(), PendingPath(), Locations::SettingsFile()})
         removed += SafeFile::RemoveLeftovers(path);
     return removed;
 }

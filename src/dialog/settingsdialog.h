@@ -1,7 +1,7 @@
 // The settings dialog: edits the settings record, views and resets the log.
 #pragma once
 
-#include "dialog/dialogsettings.h"
+#include "data/settingsfile.h"
 
 #include <QWidget>
 
@@ -14,6 +14,22 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+class SettingsDialog;
+
+// Copying the settings record into the dialog's controls and back.
+namespace SettingsFile {
+
+// The record into the dialog's controls. The order of the steps matters: ticking Check3 runs
+// its handler, which asks only while the dialog is visible.
+void SettingsToDialog(const Settings& record, SettingsDialog& dialog);
+// The dialog's controls into the record.
+void DialogToSettings(const SettingsDialog& dialog, Settings& record);
+// The record the controls would give, starting from `record` for an option pair of which
+// neither button is selected.
+Settings DialogRecord(const SettingsDialog& dialog, Settings record);
+
+} // namespace SettingsFile
 
 class SettingsDialog : public QWidget {
     Q_OBJECT

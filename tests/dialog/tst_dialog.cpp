@@ -3,7 +3,6 @@
 #include "data/meterfiles.h"
 #include "data/moneytext.h"
 #include "data/settingsfile.h"
-#include "dialog/dialogsettings.h"
 #include "dialog/settingsdialog.h"
 #include "engine/connectionsources.h"
 #include "engine/meter.h"
