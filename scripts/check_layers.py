@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Checks the source tree's structure from its includes: no include runs from a lower layer up
+to a higher one, and no two files (a .cpp with its .h) include each other, directly or round a
+loop. Prints what it finds and exits 1 if anything breaks the rules.
+
+    check_layers.py [SOURCE_ROOT]
+
+The layers, lowest first (a folder may include its own layer and those below):
+    platform, data, engine, history, questions, the views, app, main.cpp
+The views are window, dialog, about, historyview, tariffview and chart. The fix tool may include
+platform and data only.
+"""
+
+import os
+import re
+import sys
+
+LAYERS = {
+    "platform": 0,
+    "data": 1,
+    "engine": 2,
+    "history": 3,
+    "questions": 4,
+    **{view: 5 for view in ("window", "dialog", "about", "historyview", "tariffview", "chart")},
+    "app": 6,
+    "main": 7,
+}
+FIX_MAY_INCLUDE = {"platform", "data", "fix"}
+INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
+
+
+def units(root):
+    """Each source file as (unit, path): the unit is its path below src/ (or fix/) without the
+    extension, so that a .cpp and its .h are one."""
+    for top in ("src", "fix"):
+        for folder, _, files in os.walk(os.path.join(root, top)):
+            for name in sorted(files):
+                if name.endswith((".cpp", ".h")):
+                    path = os.path.join(folder, name)
+                    rel = os.path.relpath(path, os.path.join(root, "src"))
+                    if top == "fix":
+                        rel = os.path.relpath(path, root)
+                    yield os.path.splitext(rel)[0], path
+
+
+def layer(unit):
+    head = unit.split("/")[0]
+    return "fix" if head == "fix" else head
+
+
+def includes(root):
+    edges = {}
+    for unit, path in units(root):
+        here = os.path.dirname(unit)
+        with open(path, encoding="utf-8", errors="replace") as source:
+            for line in source:
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                target = os.path.splitext(match.group(1))[0]
+                if "/" not in target:  # beside the including file
+                    target = os.path.join(here, target) if here else target
+                if target != unit:
+                    edges.setdefault(unit, set()).add(target)
+    return edges
+
+
+def cycles(edges):
+    """The groups of units that include each other round a loop (Tarjan's strong components)."""
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+
+    def visit(unit):
+        index[unit] = low[unit] = len(index)
+        stack.append(unit)
+        on_stack.add(unit)
+        for target in sorted(edges.get(unit, ())):
+            if target not in index:
+                visit(target)
+                low[unit] = min(low[unit], low[target])
+            elif target in on_stack:
+                low[unit] = min(low[unit], index[target])
+        if low[unit] == index[unit]:
+            group = []
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                group.append(member)
+                if member == unit:
+                    break
+            if len(group) > 1:
+                found.append(sorted(group))
+
+    sys.setrecursionlimit(10000)
+    for unit in sorted(edges):
+        if unit not in index:
+            visit(unit)
+    return found
+
+
+def upward(edges):
+    wrong = []
+    for unit, targets in sorted(edges.items()):
+        source = layer(unit)
+        for target in sorted(targets):
+            goal = layer(target)
+            if source == "fix":
+                if goal not in FIX_MAY_INCLUDE:
+                    wrong.append((unit, target))
+            elif source not in LAYERS or goal not in LAYERS:
+                wrong.append((unit, target))  # a folder nobody placed in a layer yet
+            elif LAYERS[goal] > LAYERS[source]:
+                wrong.append((unit, target))
+    return wrong
+
+
+def main(argv):
+    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    edges = includes(root)
+    loops = cycles(edges)
+    wrong = upward(edges)
+    print(f"{len(edges)} source units (a .cpp with its .h) that include others, "
+          f"{sum(map(len, edges.values()))} includes")
+    for unit, target in wrong:
+        print(f"runs up a layer: {unit} includes {target}")
+    for group in loops:
+        print("include each other: " + ", ".join(group))
+    print(f"{len(wrong)} includes running up a layer, {len(loops)} include cycles")
+    return 1 if wrong or loops else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
