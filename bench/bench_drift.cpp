@@ -6,12 +6,12 @@
 //                            7 s, beside a plain 1000 ms QTimer that only counts its deliveries
 //
 // Drift = whole seconds elapsed since the start + 1 (the start's own tick) - (numsecs - pulse).
-#include "data/locations.h"
-#include "data/meterfiles.h"
-#include "data/settingsfile.h"
 #include "engine/meter.h"
-#include "engine/tariff.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
+#include "files/settingsfile.h"
 #include "platform/platform.h"
+#include "tariff/tariff.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

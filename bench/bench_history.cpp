@@ -11,10 +11,10 @@
 // syncs reach a real device rather than a memory file system). Without a display it runs on
 // the offscreen platform.
 #include "app/tolvaroapp.h"
-#include "data/locations.h"
-#include "data/meterfiles.h"
-#include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
+#include "files/settingsfile.h"
 #include "history/csvexport.h"
 #include "history/historystore.h"
 #include "history/recorder.h"

@@ -1,7 +1,7 @@
 // What one IsConnected call costs: with nothing changed since the last call, and with a link
 // change waiting to be read. The second needs a network namespace of its own (run as root) so
 // that it can toggle a PPP-type tun link without touching the machine's links.
-#include "engine/connectionsources.h"
+#include "link/connectionsources.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

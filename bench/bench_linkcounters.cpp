@@ -10,14 +10,14 @@
 //                               the session's bytes against the kernel's counters
 //
 // The link lives in a network namespace of the program's own.
-#include "data/locations.h"
-#include "data/meterfiles.h"
-#include "data/settingsfile.h"
-#include "engine/connectionsources.h"
-#include "engine/linkcounters.h"
-#include "engine/linkwatch.h"
 #include "engine/meter.h"
 #include "engine/sessionbytes.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
+#include "files/settingsfile.h"
+#include "link/connectionsources.h"
+#include "link/linkcounters.h"
+#include "link/linkwatch.h"
 #include "platform/platform.h"
 #include "support/privatenetwork.h"
 

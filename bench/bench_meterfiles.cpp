@@ -2,8 +2,8 @@
 // replacement), a session's start and stop (each a transaction with its intent record), and a
 // log reset. Every write is synced, so the figures are the disk's sync time for the most part;
 // the files live in a temporary folder under the current directory, not in a RAM-backed /tmp.
-#include "data/locations.h"
-#include "data/meterfiles.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>

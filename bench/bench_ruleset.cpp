@@ -14,13 +14,13 @@
 //
 //   bench_ruleset --write FILE [RULES [UNIT]]   writes the generated ruleset and exits, for
 //                   timing the whole program on it.
-#include "data/locations.h"
-#include "data/meterfiles.h"
-#include "data/settingsfile.h"
 #include "engine/meter.h"
-#include "engine/rulesetpricer.h"
-#include "engine/rulesetquote.h"
-#include "engine/tariff.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
+#include "files/settingsfile.h"
+#include "tariff/rulesetpricer.h"
+#include "tariff/rulesetquote.h"
+#include "tariff/tariff.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 
 #include "fixicon.h"
 
-#include "data/locations.h"
-#include "data/safefile.h"
+#include "files/locations.h"
+#include "files/safefile.h"
 #include "platform/errors.h"
-#include "platform/windowbasics.h"
+#include "ui/windowbasics.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

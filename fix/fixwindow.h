@@ -2,7 +2,7 @@
 // meter uses (beside the programs, or in the user's data folder), to the idle marker -7.
 #pragma once
 
-#include "data/locations.h"
+#include "files/locations.h"
 
 #include <QWidget>
 #include <functional>

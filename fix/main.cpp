@@ -1,7 +1,7 @@
 #include "fixicon.h"
 #include "fixwindow.h"
 
-#include "data/locations.h"
+#include "files/locations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -3,10 +3,10 @@
 // finite and is the same ticked second by second as priced at its end, and the same as the
 // plain pricing that tests every rule at every unit.
 #include "../tests/tariffs/referencepricing.h"
-#include "engine/ruleset.h"
-#include "engine/rulesetpricer.h"
-#include "engine/rulesettable.h"
 #include "require.h"
+#include "tariff/ruleset.h"
+#include "tariff/rulesetpricer.h"
+#include "tariff/rulesettable.h"
 
 #include <cmath>
 #include <cstddef>

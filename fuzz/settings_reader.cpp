@@ -1,7 +1,7 @@
 // The settings-file reader on any bytes. Whatever the file holds, the record the program goes
 // on with (good items as read, damaged ones at their starting values) is one that a save and a
 // load give back unchanged, with nothing reported damaged and a tariff the meter accepts.
-#include "data/settingsfile.h"
+#include "files/settingsfile.h"
 #include "require.h"
 
 #include <cstddef>

@@ -1,31 +1,51 @@
 #!/usr/bin/env python3
-"""Checks the source tree's structure from its includes: no include runs from a lower layer up
-to a higher one, and no two files (a .cpp with its .h) include each other, directly or round a
-loop. Prints what it finds and exits 1 if anything breaks the rules.
+"""Checks the source tree's structure from its includes: a folder includes only itself and the
+folders below it, as its library links them, and no two files (a .cpp with its .h) include each
+other, directly or round a loop. Prints what it finds and exits 1 if anything breaks the rules.
 
     check_layers.py [SOURCE_ROOT]
 
-The layers, lowest first (a folder may include its own layer and those below):
-    platform, data, engine, history, questions, the views, app, main.cpp
-The views are window, dialog, about, historyview, tariffview and chart. The fix tool may include
-platform and data only.
+Each folder below names the folders it is built directly on; what those are built on it may
+include too. The fix tool links the files layer alone; of the windows' helpers it takes only the
+header-only ui/windowbasics.h, which both programs' windows share.
 """
 
 import os
 import re
 import sys
 
-LAYERS = {
-    "platform": 0,
-    "data": 1,
-    "engine": 2,
-    "history": 3,
-    "questions": 4,
-    **{view: 5 for view in ("window", "dialog", "about", "historyview", "tariffview", "chart")},
-    "app": 6,
-    "main": 7,
+BUILT_ON = {
+    "platform": set(),
+    "files": {"platform"},
+    "tariff": {"files"},
+    "link": {"platform"},
+    "engine": {"tariff", "link"},
+    "history": {"engine"},
+    "cli": {"history"},
+    "ui": {"platform"},
+    "chart": set(),
+    "dialog": {"ui", "files"},
+    "about": {"ui"},
+    "historyview": {"ui", "history", "chart"},
+    "tariffview": {"ui", "history"},
+    "window": {"dialog", "about", "historyview", "tariffview"},
+    "app": {"window"},
+    "main": {"app", "cli"},
+    "fix": {"files", "ui"},
 }
-FIX_MAY_INCLUDE = {"platform", "data", "fix"}
+
+
+def below(folder, seen=None):
+    """The folders a folder may include: itself and all it is built on, directly or not."""
+    seen = set() if seen is None else seen
+    if folder not in seen:
+        seen.add(folder)
+        for lower in BUILT_ON.get(folder, ()):
+            below(lower, seen)
+    return seen
+
+
+MAY_INCLUDE = {folder: below(folder) for folder in BUILT_ON}
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
 
@@ -100,15 +120,9 @@ def cycles(edges):
 def upward(edges):
     wrong = []
     for unit, targets in sorted(edges.items()):
-        source = layer(unit)
+        allowed = MAY_INCLUDE.get(layer(unit), set())  # a folder nobody placed yet: none
         for target in sorted(targets):
-            goal = layer(target)
-            if source == "fix":
-                if goal not in FIX_MAY_INCLUDE:
-                    wrong.append((unit, target))
-            elif source not in LAYERS or goal not in LAYERS:
-                wrong.append((unit, target))  # a folder nobody placed in a layer yet
-            elif LAYERS[goal] > LAYERS[source]:
+            if layer(target) not in allowed:
                 wrong.append((unit, target))
     return wrong
 

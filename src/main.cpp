@@ -1,13 +1,13 @@
 #include "app/tolvaroapp.h"
-#include "data/locations.h"
-#include "data/meterfiles.h"
-#include "engine/linkcounters.h"
-#include "engine/quotecommand.h"
+#include "cli/meterstatus.h"
+#include "cli/quotecommand.h"
 #include "engine/sessionbytesfile.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
 #include "history/csvexport.h"
-#include "history/meterstatus.h"
+#include "link/linkcounters.h"
 #include "platform/platform.h"
-#include "platform/platformui.h"
+#include "ui/platformui.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

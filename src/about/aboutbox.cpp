@@ -1,8 +1,8 @@
 #include "about/aboutbox.h"
 
-#include "platform/appicon.h"
 #include "platform/platform.h"
-#include "platform/windowing.h"
+#include "ui/appicon.h"
+#include "ui/windowing.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "app/runningcopy.h"
 
-#include "data/locations.h"
+#include "files/locations.h"
 #include "window/mainwindow.h"
 
 #include <QCryptographicHash>

@@ -1,11 +1,11 @@
 #include "app/tolvaroapp.h"
 
 #include "app/runningcopy.h"
-#include "data/instancelock.h"
-#include "data/locations.h"
-#include "data/meterfiles.h"
-#include "data/moneytext.h"
-#include "data/settingsfile.h"
+#include "files/instancelock.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
+#include "files/moneytext.h"
+#include "files/settingsfile.h"
 
 #include <QStringList>
 

@@ -3,8 +3,8 @@
 // the crash question, the reset, the total, the tray, the session-bus name, the poll).
 #pragma once
 
-#include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "files/settingsfile.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "window/mainwindow.h"

@@ -1,10 +1,10 @@
 #include "dialog/settingsdialog.h"
 
-#include "data/meterfiles.h"
-#include "data/settingsfile.h"
+#include "files/meterfiles.h"
+#include "files/settingsfile.h"
 #include "platform/fileopener.h"
 #include "platform/platform.h"
-#include "platform/windowing.h"
+#include "ui/windowing.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // The settings dialog: edits the settings record, views and resets the log.
 #pragma once
 
-#include "data/settingsfile.h"
+#include "files/settingsfile.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
 #include "engine/meter.h"
 
-#include "data/durationtext.h"
-#include "data/locations.h"
-#include "data/meterfiles.h"
-#include "data/moneytext.h"
-#include "data/settingsfile.h"
-#include "engine/connectionsources.h"
-#include "engine/tariff.h"
-#include "engine/tariffchoice.h"
+#include "files/durationtext.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
+#include "files/moneytext.h"
+#include "files/settingsfile.h"
+#include "link/connectionsources.h"
 #include "platform/platform.h"
+#include "tariff/tariff.h"
+#include "tariff/tariffchoice.h"
 
 #include <QTimer>
 

@@ -8,10 +8,10 @@
 // (confirmationNeeded) and goes on once the view has answered it (answerConfirmation).
 #pragma once
 
-#include "engine/rulesetpricer.h"
 #include "engine/sessionbytecounter.h"
 #include "engine/tickfiles.h"
 #include "platform/platform.h"
+#include "tariff/rulesetpricer.h"
 
 #include <QDateTime>
 #include <QObject>

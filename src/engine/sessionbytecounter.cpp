@@ -1,7 +1,7 @@
 #include "engine/sessionbytecounter.h"
 
-#include "data/safefile.h"
 #include "engine/sessionbytesfile.h"
+#include "files/safefile.h"
 
 #include <utility>
 

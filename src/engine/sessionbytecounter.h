@@ -4,8 +4,8 @@
 // only when a segment begins or ends, so that a status query can count on by itself.
 #pragma once
 
-#include "engine/linkcounters.h"
 #include "engine/sessionbytes.h"
+#include "link/linkcounters.h"
 
 #include <QString>
 #include <optional>

@@ -5,7 +5,7 @@
 // no count at all, which is not the same as none carried.
 #pragma once
 
-#include "engine/linkcounters.h"
+#include "link/linkcounters.h"
 
 #include <optional>
 

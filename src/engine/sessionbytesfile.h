@@ -5,9 +5,9 @@
 // asking the running copy.
 #pragma once
 
-#include "data/safefile.h"
-#include "engine/linkcounters.h"
 #include "engine/sessionbytes.h"
+#include "files/safefile.h"
+#include "link/linkcounters.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,8 +7,8 @@
 // writes the bill again or reads the total again.
 #pragma once
 
-#include "data/filestamp.h"
-#include "data/meterfiles.h"
+#include "files/filestamp.h"
+#include "files/meterfiles.h"
 
 #include <optional>
 

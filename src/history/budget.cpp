@@ -1,9 +1,9 @@
 #include "history/budget.h"
 
-#include "data/bytestext.h"
-#include "data/durationtext.h"
-#include "data/moneytext.h"
-#include "data/settingsfile.h"
+#include "files/bytestext.h"
+#include "files/durationtext.h"
+#include "files/moneytext.h"
+#include "files/settingsfile.h"
 #include "history/notifier.h"
 #include "platform/platform.h"
 

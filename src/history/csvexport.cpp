@@ -1,7 +1,7 @@
 #include "history/csvexport.h"
 
-#include "data/meterfiles.h"
-#include "data/numberrecord.h"
+#include "files/meterfiles.h"
+#include "files/numberrecord.h"
 #include "platform/platform.h"
 
 #include <charconv>

@@ -6,7 +6,7 @@
 // text instead of running it as a formula.
 #pragma once
 
-#include "data/result.h"
+#include "files/result.h"
 #include "history/historystore.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "history/historystore.h"
 
-#include "data/locations.h"
-#include "data/meterfiles.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
 #include "platform/platform.h"
 
 #include <QAtomicInt>

@@ -1,7 +1,7 @@
 #include "history/logimport.h"
 
-#include "data/meterfiles.h"
-#include "data/safefile.h"
+#include "files/meterfiles.h"
+#include "files/safefile.h"
 
 #include "platform/platform.h"
 

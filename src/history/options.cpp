@@ -1,12 +1,12 @@
 #include "history/options.h"
 
-#include "data/filestamp.h"
-#include "data/inigroup.h"
-#include "data/locations.h"
-#include "data/meterfiles.h"
-#include "data/numberrecord.h"
-#include "data/safefile.h"
-#include "data/settingsfile.h"
+#include "files/filestamp.h"
+#include "files/inigroup.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
+#include "files/numberrecord.h"
+#include "files/safefile.h"
+#include "files/settingsfile.h"
 #include "platform/platform.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // the 12-line settings file stays as it is). Read at the moment of use.
 #pragma once
 
-#include "data/filestamp.h"
-#include "data/result.h"
+#include "files/filestamp.h"
+#include "files/result.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "history/recorder.h"
 
-#include "data/settingsfile.h"
+#include "files/settingsfile.h"
 
 namespace History {
 

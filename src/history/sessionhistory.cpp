@@ -1,13 +1,13 @@
 #include "history/sessionhistory.h"
 
-#include "data/durationtext.h"
-#include "data/meterfiles.h"
-#include "data/moneytext.h"
-#include "data/settingsfile.h"
-#include "engine/connectionsources.h"
+#include "files/durationtext.h"
+#include "files/meterfiles.h"
+#include "files/moneytext.h"
+#include "files/settingsfile.h"
 #include "history/logimport.h"
 #include "history/options.h"
 #include "history/statistics.h"
+#include "link/connectionsources.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>

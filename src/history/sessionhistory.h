@@ -13,8 +13,8 @@
 // log (History::Reconcile): the meter files hold the money, and the history follows them.
 #pragma once
 
-#include "data/meterfiles.h"
 #include "engine/meter.h"
+#include "files/meterfiles.h"
 #include "history/budget.h"
 #include "history/historystore.h"
 #include "history/notifier.h"

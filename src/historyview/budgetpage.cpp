@@ -2,7 +2,7 @@
 
 #include "history/options.h"
 #include "platform/platform.h"
-#include "platform/windowbasics.h"
+#include "ui/windowbasics.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

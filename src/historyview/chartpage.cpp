@@ -5,8 +5,8 @@
 #include "historyview/chartmodule.h"
 #include "historyview/shownmonth.h"
 #include "platform/platform.h"
-#include "platform/windowbasics.h"
-#include "platform/windowing.h"
+#include "ui/windowbasics.h"
+#include "ui/windowing.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -8,8 +8,8 @@
 #include "historyview/chartpage.h"
 #include "historyview/sessionspage.h"
 #include "platform/platform.h"
-#include "platform/windowbasics.h"
-#include "platform/windowing.h"
+#include "ui/windowbasics.h"
+#include "ui/windowing.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "historyview/moneypersymbol.h"
 
-#include "data/moneytext.h"
-#include "data/settingsfile.h"
+#include "files/moneytext.h"
+#include "files/settingsfile.h"
 #include "history/budget.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "history/budget.h"
 #include "historyview/shownmonth.h"
-#include "platform/windowbasics.h"
+#include "ui/windowbasics.h"
 
 #include <QHeaderView>
 #include <QLabel>

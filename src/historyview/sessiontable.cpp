@@ -1,8 +1,8 @@
 #include "historyview/sessiontable.h"
 
-#include "data/bytestext.h"
-#include "data/durationtext.h"
-#include "data/moneytext.h"
+#include "files/bytestext.h"
+#include "files/durationtext.h"
+#include "files/moneytext.h"
 
 #include <QLocale>
 

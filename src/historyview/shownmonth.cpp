@@ -1,6 +1,6 @@
 #include "historyview/shownmonth.h"
 
-#include "data/bytestext.h"
+#include "files/bytestext.h"
 #include "history/historystore.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "history/budget.h"
 #include "history/options.h"
 #include "platform/platform.h"
-#include "platform/windowbasics.h"
+#include "ui/windowbasics.h"
 
 #include <QComboBox>
 #include <QGroupBox>

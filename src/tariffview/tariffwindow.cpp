@@ -1,12 +1,12 @@
 #include "tariffview/tariffwindow.h"
 
-#include "data/moneytext.h"
-#include "engine/rulesetpricer.h"
-#include "engine/rulesettable.h"
+#include "files/moneytext.h"
 #include "platform/platform.h"
-#include "platform/windowbasics.h"
-#include "platform/windowing.h"
+#include "tariff/rulesetpricer.h"
+#include "tariff/rulesettable.h"
 #include "tariffview/billchart.h"
+#include "ui/windowbasics.h"
+#include "ui/windowing.h"
 
 #include "history/options.h"
 #include <QCheckBox>

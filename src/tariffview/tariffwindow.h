@@ -5,7 +5,7 @@
 // hours. It keeps nothing once closed: the files and Tolvaro.conf hold everything.
 #pragma once
 
-#include "engine/tariffchoice.h"
+#include "tariff/tariffchoice.h"
 
 #include <QDateTime>
 #include <QWidget>

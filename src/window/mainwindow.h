@@ -3,7 +3,7 @@
 // on to the meter.
 #pragma once
 
-#include "questions/meterquestions.h"
+#include "window/meterquestions.h"
 #include "window/openwindows.h"
 #include "window/trayicon.h"
 

@@ -1,11 +1,11 @@
 // The settings dialog, driven as the user drives it: real files in a temporary program
 // directory, message boxes answered by script, a fake desktop opener on PATH.
-#include "data/meterfiles.h"
-#include "data/moneytext.h"
-#include "data/settingsfile.h"
 #include "dialog/settingsdialog.h"
-#include "engine/connectionsources.h"
 #include "engine/meter.h"
+#include "files/meterfiles.h"
+#include "files/moneytext.h"
+#include "files/settingsfile.h"
+#include "link/connectionsources.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
 #include "support/windowfixture.h"

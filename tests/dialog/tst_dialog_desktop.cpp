@@ -1,10 +1,10 @@
 // The settings dialog on a real X display with a real window manager: how the window manager
 // treats the window, its close box, and "View Log" through the desktop's opener (a fake
 // xdg-open first on PATH that records its arguments).
-#include "data/locations.h"
-#include "data/meterfiles.h"
-#include "data/settingsfile.h"
 #include "dialog/settingsdialog.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
+#include "files/settingsfile.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 #include "window/openwindows.h"

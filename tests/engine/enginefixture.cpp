@@ -1,6 +1,6 @@
 #include "enginefixture.h"
 
-#include "data/settingsfile.h"
+#include "files/settingsfile.h"
 #include "platform/platform.h"
 
 #include <QTimer>

@@ -2,10 +2,10 @@
 // time, beep and message boxes, and no window.
 #pragma once
 
-#include "data/settingsfile.h"
 #include "engine/meter.h"
-#include "questions/meterquestions.h"
+#include "files/settingsfile.h"
 #include "support/testsupport.h"
+#include "window/meterquestions.h"
 
 #include <QDateTime>
 #include <memory>

@@ -2,8 +2,8 @@
 // status words it writes, the window it shows and hides, and when it stays quiet.
 #include "enginefixture.h"
 
-#include "data/settingsfile.h"
-#include "engine/connectionsources.h"
+#include "files/settingsfile.h"
+#include "link/connectionsources.h"
 #include "platform/platform.h"
 
 #include <QAbstractEventDispatcher>

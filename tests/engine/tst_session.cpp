@@ -2,8 +2,8 @@
 // records, the crash and total files, the captions, the tooltip and the quick-start button.
 #include "enginefixture.h"
 
-#include "data/settingsfile.h"
-#include "engine/connectionsources.h"
+#include "files/settingsfile.h"
+#include "link/connectionsources.h"
 #include "platform/platform.h"
 
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // The tariff arithmetic and the time display text.
-#include "data/durationtext.h"
 #include "engine/meter.h"
-#include "engine/tariff.h"
+#include "files/durationtext.h"
 #include "platform/platform.h"
+#include "tariff/tariff.h"
 
 #include <QTest>
 

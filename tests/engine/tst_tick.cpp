@@ -2,10 +2,10 @@
 // each second of a session, and the scheduling that keeps the count of seconds on the clock.
 #include "enginefixture.h"
 
-#include "data/durationtext.h"
-#include "data/filestamp.h"
-#include "data/meterfiles.h"
-#include "data/settingsfile.h"
+#include "files/durationtext.h"
+#include "files/filestamp.h"
+#include "files/meterfiles.h"
+#include "files/settingsfile.h"
 #include "platform/platform.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // The fix tool: "&Begin >>" resets Crash.qvx to the idle marker whatever it held, "&OK",
 // "Cancel" and the close button end without writing, and a write that fails reports its error
 // and leaves the old file as it was.
-#include "data/meterfiles.h"
+#include "files/meterfiles.h"
 #include "fixicon.h"
 #include "fixwindow.h"
 #include "support/testsupport.h"

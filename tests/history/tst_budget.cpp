@@ -3,8 +3,8 @@
 // level once per billing period, a new period rearming them, the hang-up after its notice or
 // put off with "Not now", the tray's message where no notification service answers, and the
 // notification at a session's end.
-#include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "files/settingsfile.h"
 #include "history/budget.h"
 #include "history/notifier.h"
 #include "history/options.h"

@@ -1,5 +1,5 @@
 // The CSV file of a fixed history, byte for byte, and its atomic writing.
-#include "data/meterfiles.h"
+#include "files/meterfiles.h"
 #include "history/csvexport.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"

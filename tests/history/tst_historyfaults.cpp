@@ -7,10 +7,10 @@
 // The faults come from an SQLite VFS of the test's own, put in front of the default one: it
 // counts the writes, syncs and truncations that reach the history's files and fails or kills at
 // the chosen one.
-#include "data/locations.h"
-#include "data/meterfiles.h"
-#include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
+#include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "history/logimport.h"
 #include "history/sessionhistory.h"

@@ -1,8 +1,8 @@
 // The history's rows as the sessions leave them: started automatically, by hand or by the
 // quick start; stopped, or cut short and completed at the next start-up with the crash
 // question's outcome. And the database itself: reopening, WAL, the schema's version.
-#include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
 #include "history/sessionhistory.h"

@@ -1,7 +1,7 @@
 // The History window driven as the user does: months chosen with its buttons, the table
 // sorted by a click on a header, the totals of each kind of period, the estimate, the budget
 // options written to Tolvaro.conf, and the export through the file chooser.
-#include "data/settingsfile.h"
+#include "files/settingsfile.h"
 #include "history/csvexport.h"
 #include "history/historystore.h"
 #include "history/logimport.h"

@@ -1,4 +1,4 @@
-#include "data/moneytext.h"
+#include "files/moneytext.h"
 
 #include <QLocale>
 #include <QTest>

@@ -4,9 +4,9 @@
 // Yes, and each box shown is reported on stdout ("BOX title"), so that the soak test sees a
 // start-up that found damage. "READY" follows the start-up; the actions begin when a line
 // arrives on stdin, and end of input ends the program.
-#include "data/locations.h"
-#include "data/settingsfile.h"
 #include "dialog/settingsdialog.h"
+#include "files/locations.h"
+#include "files/settingsfile.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 #include "support/windowfixture.h"

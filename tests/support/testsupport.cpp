@@ -1,5 +1,5 @@
 #include "support/testsupport.h"
-#include "data/locations.h"
+#include "files/locations.h"
 
 #include "platform/platform.h"
 

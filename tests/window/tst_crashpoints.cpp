@@ -5,11 +5,11 @@
 // the reset happened whole or not at all), Crash.qvx holds -7, the session has one start and one
 // end record, another subsystem's step saw the change once, the history holds the session once
 // with its outcome, and no temporary file is left.
-#include "data/locations.h"
-#include "data/meterfiles.h"
-#include "data/numberrecord.h"
-#include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
+#include "files/numberrecord.h"
+#include "files/settingsfile.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"

@@ -7,10 +7,10 @@
 #include "history/historystore.h"
 #include "history/options.h"
 #include "historyview/historywindow.h"
-#include "platform/platformui.h"
-#include "platform/windowing.h"
 #include "support/testsupport.h"
 #include "support/windowfixture.h"
+#include "ui/platformui.h"
+#include "ui/windowing.h"
 #include "window/mainwindow.h"
 
 #include <QAbstractButton>

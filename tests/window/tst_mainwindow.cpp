@@ -1,16 +1,16 @@
 // The main window's layout, its focus rule, the quick start, the application icon and the
 // tray record, on the offscreen platform (no tray there).
 #include "about/aboutbox.h"
-#include "data/moneytext.h"
-#include "data/settingsfile.h"
 #include "engine/meter.h"
+#include "files/moneytext.h"
+#include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "historyview/historywindow.h"
-#include "platform/appicon.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
 #include "support/windowfixture.h"
 #include "tariffview/tariffwindow.h"
+#include "ui/appicon.h"
 #include "window/mainwindow.h"
 #include "window/trayicon.h"
 

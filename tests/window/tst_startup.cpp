@@ -1,13 +1,13 @@
 // Start-up over a temporary program directory with scripted message boxes. The cases that
 // need a process of their own (the single-instance lock, the end of the program) run this
 // test program again as a child.
-#include "data/locations.h"
-#include "data/meterfiles.h"
-#include "data/settingsfile.h"
-#include "engine/connectionsources.h"
 #include "engine/meter.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
+#include "files/settingsfile.h"
 #include "history/notifier.h"
 #include "history/sessionhistory.h"
+#include "link/connectionsources.h"
 #include "platform/platform.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"

@@ -1,15 +1,15 @@
 // The tray icon on a real tray: Xvfb as the display, openbox as the window manager and
 // trayer as the XEmbed tray, the desktop support/xdesktop.py brings up for this test. xdotool
 // clicks the icon as a user does. Each step waits for what it changes, never for a fixed time.
-#include "data/locations.h"
-#include "data/meterfiles.h"
-#include "data/settingsfile.h"
-#include "engine/connectionsources.h"
 #include "engine/meter.h"
+#include "files/locations.h"
+#include "files/meterfiles.h"
+#include "files/settingsfile.h"
+#include "link/connectionsources.h"
 #include "platform/platform.h"
-#include "platform/platformui.h"
 #include "support/testsupport.h"
 #include "support/windowfixture.h"
+#include "ui/platformui.h"
 #include "window/mainwindow.h"
 #include "window/trayicon.h"
 

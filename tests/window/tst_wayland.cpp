@@ -1,8 +1,8 @@
 // The window on a Wayland desktop without a tray: a headless Weston as the compositor and a
 // session bus of the test's own, both started by the test itself; skipped without Weston or
 // Qt's Wayland platform.
-#include "data/locations.h"
-#include "data/settingsfile.h"
+#include "files/locations.h"
+#include "files/settingsfile.h"
 #include "platform/platform.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"

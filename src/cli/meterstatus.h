@@ -1,0 +1,56 @@
+// What the files and the lock tell about the meter, for a status query from the command line
+// that runs beside a running copy without disturbing it: nothing is written, no lock taken.
+#pragma once
+
+#include "files/result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace Platform {
+class Services;
+}
+
+namespace MeterStatus {
+
+struct Status {
+    bool running = false; // a copy of the program holds the lock on these files
+    bool session = false; // that copy meters a session
+    double bill = 0;      // the session's bill while one runs, else 0
+    // Seconds since the session's start (its open row in the history, else its start record in
+    // the log); unknown when neither can be read.
+    std::optional<qint64> secondsOnline;
+    double storedTotal = 0; // Total.txt: the finished sessions, the running bill not in it
+    // A bill Crash.qvx holds while no copy runs: the next start offers to recover it.
+    double unrecoveredBill = 0;
+    // The running session's bytes as the kernel counts them on its link now; unknown without
+    // a session, without a known link (a quick start), or without its record. Filled in by
+    // whoever reads the kernel's counters (the data layer does not).
+    std::optional<quint64> bytesReceived;
+    std::optional<quint64> bytesSent;
+    QString currencySymbol;
+    bool currencySuffix = false;
+
+    // The total the window shows: the stored total and the running session's bill.
+    double total() const;
+};
+
+// Reads the status into *status, the time online by the services' clock. Fails, with the
+// reason, when a file that is there cannot be read.
+Result Read(Platform::Services& services, Status* status);
+
+// The format of the JSON objects below; it grows by one at every change that could break a
+// reader of them.
+inline constexpr int JsonVersion = 1;
+
+// One line a person reads, in the user's money texts.
+QString Sentence(const Status& status);
+// The same facts as numbers and texts, one JSON object on one line; it also carries the
+// "text", "tooltip" and "class" members that status bars show as they are.
+QByteArray Json(const Status& status);
+// What a status bar shows when the status cannot be read: "class" "error", the reason as its
+// "text" and "tooltip".
+QByteArray ErrorJson(const QString& reason);
+
+} // namespace MeterStatus

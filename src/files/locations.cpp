@@ -1,0 +1,169 @@
+#include "files/locations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Locations {
+
+namespace {
+
+// Where this process keeps its files: the program directory (or the one a test set) and the
+// folders the rule chose for it. Every path of both programs is asked of it, so that all agree
+// on one place for the whole run; it is the process's own, not handed to each caller.
+struct Place {
+    QString programDirOverride;
+    QString decidedFor; // the program directory the folders were decided for
+    Folders folders;
+};
+Place place;
+
+bool writable(const QString& path) {
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+// The program can keep its files in dir: it can create files there and change each of them.
+// When it cannot, why names the folder or file and the reason.
+bool canKeepFilesIn(const QString& dir, QString* why = nullptr) {
+    const auto refused = [why](const QString& path) {
+        if (why)
+            *why = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    };
+    if (!writable(dir))
+        return refused(dir);
+    for (const QString& name :
+         {SettingsName, CrashName, TotalName, LogName, HistoryName, OptionsName}) {
+        const QString file = dir + QLatin1Char('/') + name;
+        if (QFileInfo::exists(file) && !writable(file))
+            return refused(file);
+    }
+    return true;
+}
+
+bool holdsMeterFile(const QString& dir, bool all) {
+    int found = 0;
+    for (const QString& name : {CrashName, TotalName, LogName})
+        found += QFileInfo::exists(dir + QLatin1Char('/') + name) ? 1 : 0;
+    return all ? found == 3 : found > 0;
+}
+
+// An XDG base directory: the variable when it holds an absolute path, else the fallback
+// under the home folder.
+QString baseDirectory(const QString& variable, const QString& home, const char* fallback) {
+    if (QDir::isAbsolutePath(variable))
+        return QDir::cleanPath(variable);
+    return QDir::cleanPath(home + QLatin1Char('/') + QLatin1String(fallback));
+}
+
+Result makePrivateFolder(const QString& path) {
+    if (QFileInfo(path).isDir())
+        return {};
+    // Parents are made as mkdir -p does; the folder itself is the user's alone.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
+        (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)) {
+        const int savedErrno = errno;
+        return Failure{savedErrno,
+                       QStringLiteral("cannot create %1 (%2)")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(savedErrno)))};
+    }
+    return {};
+}
+
+} // namespace
+
+Inputs InputsFromEnvironment(const QString& programDir) {
+    return {programDir, qEnvironmentVariable("HOME", QDir::homePath()),
+            qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("XDG_DATA_HOME")};
+}
+
+Folders Decide(const Inputs& in) {
+    const QString programDir = QDir::cleanPath(in.programDir);
+    const QString ownSettings = programDir + QLatin1Char('/') + SettingsName;
+    const QString sharedSettings =
+        QDir::cleanPath(programDir + QStringLiteral("/../share/tolvaro/") + SettingsName);
+    const bool hasOwnSettings = QFileInfo::exists(ownSettings);
+    const bool systemLayout = !hasOwnSettings && QFileInfo::exists(sharedSettings);
+
+    if (!systemLayout && canKeepFilesIn(programDir))
+        return {programDir, programDir, true, {}};
+
+    Folders f;
+    f.settings = baseDirectory(in.xdgConfigHome, in.home, ".config") + QStringLiteral("/Tolvaro");
+    f.data = baseDirectory(in.xdgDataHome, in.home, ".local/share") + QStringLiteral("/Tolvaro");
+    f.portable = false;
+    if (hasOwnSettings)
+        f.defaultSettings = ownSettings;
+    else if (systemLayout)
+        f.defaultSettings = sharedSettings;
+    return f;
+}
+
+QString ProgramDir() {
+    return place.programDirOverride.isEmpty() ? QCoreApplication::applicationDirPath()
+                                              : place.programDirOverride;
+}
+void SetProgramDirForTesting(const QString& dir) {
+    place.programDirOverride = dir;
+}
+
+const Folders& Current() {
+    // Decided once per program directory, so that a file that changes its permissions in the
+    // middle of a run cannot move the meter to other files.
+    const QString programDir = ProgramDir();
+    if (place.decidedFor != programDir || place.folders.data.isEmpty()) {
+        place.folders = Decide(InputsFromEnvironment(programDir));
+        place.decidedFor = programDir;
+    }
+    return place.folders;
+}
+
+QString SettingsFile() {
+    return SettingsFolderFile(SettingsName);
+}
+QString SettingsFolderFile(const QString& name) {
+    return Current().settings + QLatin1Char('/') + name;
+}
+QString DataFile(const QString& name) {
+    return Current().data + QLatin1Char('/') + name;
+}
+
+QString UserConfigHome() {
+    const Inputs in = InputsFromEnvironment(QString());
+    return baseDirectory(in.xdgConfigHome, in.home, ".config");
+}
+
+QString UnusedMeterFilesNotice() {
+    const Folders& f = Current();
+    const QString programDir = QDir::cleanPath(ProgramDir());
+    QString why;
+    if (f.portable || !holdsMeterFile(programDir, false) || holdsMeterFile(f.data, true) ||
+        canKeepFilesIn(programDir, &why))
+        return {};
+    return QStringLiteral("The meter files beside the program, in\n"
+                          "%1\n"
+                          "are not used, because Tolvaro cannot write there:\n"
+                          "%2.\n"
+                          "Tolvaro keeps its files in\n"
+                          "%3\n"
+                          "instead, and starts a new meter there.\n"
+                          "The files beside the program stay as they are.")
+        .arg(programDir, why, f.data);
+}
+
+Result MakeFolders() {
+    const Folders& f = Current();
+    if (f.portable)
+        return {};
+    if (Result failed = makePrivateFolder(f.settings))
+        return failed;
+    return makePrivateFolder(f.data);
+}
+
+} // namespace Locations

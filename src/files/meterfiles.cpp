@@ -1,0 +1,499 @@
+#include "files/meterfiles.h"
+
+#include "files/locations.h"
+#include "files/numberrecord.h"
+#include "files/safefile.h"
+#include "platform/platform.h"
+
+#include <QFile>
+#include <QList>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+namespace MeterFiles {
+
+namespace {
+
+// What comes into the meter files' writes from outside: the steps other subsystems add to every
+// transaction, and the test seams. The meter files are free functions that every layer and the
+// fix tool call, so this is one process-wide object rather than one handed to every caller,
+// which would change each call of the files' API.
+struct Hooks {
+    QList<std::pair<QString, TransactionStep>> extraSteps;
+    QList<std::function<void()>> beforeChanges;
+    bool failWrites = false; // test seam: whole-file writes fail as on a full disk
+    StepHook stepHook;       // test seam: told before and after each write step
+};
+Hooks hooks;
+
+const QByteArray LineEnd = "\r\n";
+const QByteArray PendingHeading = "Tolvaro pending change";
+// An intent record holds a log record or two and a few numbers.
+constexpr qint64 PendingReadLimit = 64 * 1024;
+
+QByteArray numberRecord(double value) {
+    if (!std::isfinite(value))
+        Platform::Raise(Platform::Overflow,
+                        QStringLiteral("%1 is not a number that can be stored").arg(value));
+    return NumberRecord::Text(value).toLatin1() + LineEnd;
+}
+
+// A bill or a total as its number record; throws an overflow for one that is not an amount.
+QByteArray amountRecord(double value) {
+    if (!IsAmount(value))
+        Platform::Raise(Platform::Overflow,
+                        QStringLiteral("%1 is not an amount a meter can hold (from 0 to below %2)")
+                            .arg(value)
+                            .arg(NumberRecord::Text(AmountLimit)));
+    return numberRecord(value);
+}
+
+QString writeErrorText(const QString& path, const Failure& failure) {
+    return QStringLiteral("cannot write %1 (%2)").arg(path, failure.reason);
+}
+
+[[noreturn]] void raiseWriteError(const QString& path, const Failure& failure) {
+    Platform::Raise(SafeFile::ErrorNumber(failure.savedErrno), writeErrorText(path, failure));
+}
+
+Result replaceWholeFile(const QString& path, const QByteArray& bytes) {
+    if (hooks.failWrites)
+        return Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))};
+    return SafeFile::Replace(path, bytes);
+}
+
+void appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst = -1) {
+    if (Result failed = SafeFile::Append(path, bytes, keepFirst))
+        raiseWriteError(path, *failed);
+}
+
+QByteArray readNumberFile(const QString& path) {
+    return ReadFileHead(path, NumberFileReadLimit);
+}
+
+QByteArray headerRecord() {
+    return (QStringLiteral("--- Log started on ") + Platform::DateText() + QStringLiteral(" at ") +
+            Platform::TimeText() + QStringLiteral(" ---"))
+               .toUtf8() +
+           LineEnd;
+}
+
+// ---- the intent record ----------------------------------------------------------------------
+//
+// Text lines "name value": the kind, the numbers as number records, the texts in Base64 (they
+// may hold any character), and the log's size before the change.
+
+struct Intent {
+    Transaction transaction;
+    qint64 logSize = 0;
+};
+
+bool addsToTotal(Transaction::Kind kind) {
+    return kind == Transaction::SessionStop || kind == Transaction::CrashRecovered;
+}
+
+QByteArray intentBytes(const Intent& intent) {
+    const Transaction& t = intent.transaction;
+    QByteArray out = PendingHeading + '\n';
+    out += "kind " + KindName(t.kind).toLatin1() + '\n';
+    out += "bill " + NumberRecord::Text(t.bill).toLatin1() + '\n';
+    out += "total " + NumberRecord::Text(t.oldTotal).toLatin1() + '\n';
+    out += "log-size " + QByteArray::number(intent.logSize) + '\n';
+    out += "log " + t.logRecord.toUtf8().toBase64() + '\n';
+    out += "key " + t.sessionKey.toUtf8().toBase64() + '\n';
+    return out;
+}
+
+// Parses an intent record; on damage returns nothing and says why. CR LF line ends (an editor's)
+// read as LF.
+std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
+    const auto damaged = [why](const QString& text) {
+        *why = text;
+        return std::nullopt;
+    };
+    const QList<QByteArray> lines = bytes.replace("\r\n", "\n").split('\n');
+    if (lines.value(0) != PendingHeading)
+        return damaged(QStringLiteral("no heading"));
+    QByteArray values[6];
+    const char* const names[6] = {"kind", "bill", "total", "log-size", "log", "key"};
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray line = lines.value(i + 1);
+        const QByteArray name = QByteArray(names[i]) + ' ';
+        if (!line.startsWith(name))
+            return damaged(QStringLiteral("no %1").arg(QLatin1String(names[i])));
+        values[i] = line.mid(name.size());
+    }
+    Intent intent;
+    Transaction& t = intent.transaction;
+    bool known = false;
+    for (Transaction::Kind kind :
+         {Transaction::SessionStart, Transaction::SessionStop, Transaction::CrashRecovered,
+          Transaction::CrashDeclined, Transaction::CrashDamaged, Transaction::Reset}) {
+        if (values[0] == KindName(kind).toLatin1()) {
+            t.kind = kind;
+            known = true;
+        }
+    }
+    if (!known)
+        return damaged(QStringLiteral("unknown kind"));
+    const std::optional<double> bill = NumberRecord::Parse(QString::fromLatin1(values[1]));
+    const std::optional<double> total = NumberRecord::Parse(QString::fromLatin1(values[2]));
+    bool sizeOk = false;
+    intent.logSize = values[3].toLongLong(&sizeOk);
+    if (!bill || !total || !sizeOk || intent.logSize < 0)
+        return damaged(QStringLiteral("a number that is not one"));
+    t.bill = *bill;
+    t.oldTotal = *total;
+    if (addsToTotal(t.kind) && !(t.oldTotal + t.bill < AmountLimit))
+        return damaged(QStringLiteral("a total too large to store"));
+    if (!IsAmount(t.bill) || !IsAmount(t.oldTotal))
+        return damaged(QStringLiteral("an amount that cannot be right"));
+    const auto text = [](const QByteArray& base64, QString* out) {
+        const auto decoded =
+            QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+        *out = QString::fromUtf8(*decoded);
+        return bool(decoded);
+    };
+    if (!text(values[4], &t.logRecord) || !text(values[5], &t.sessionKey))
+        return damaged(QStringLiteral("a text that is not Base64"));
+    return intent;
+}
+
+// Why the log rules out a replay of the record's append, or nothing. The replay cuts the log
+// back to its size before the change, and that may only take off a partial copy of the
+// record's own text: any other bytes there are the user's, and the record is not this log's.
+std::optional<QString> logProblem(const Intent& intent) {
+    if (intent.transaction.kind == Transaction::Reset)
+        return {}; // a whole new log
+    qint64 size = 0;
+    if (Result failed = SafeFile::Size(LogPath(), &size); failed && failed->savedErrno != ENOENT)
+        raiseWriteError(LogPath(), *failed);
+    const QByteArray log = intent.transaction.logRecord.toUtf8();
+    if (size < intent.logSize || size - intent.logSize > log.size())
+        return QStringLiteral("a log size that does not match the log");
+    QByteArray tail;
+    if (Result failed = SafeFile::ReadPart(LogPath(), intent.logSize, log.size(), &tail))
+        raiseWriteError(LogPath(), *failed);
+    if (!log.startsWith(tail))
+        return QStringLiteral("the log ends with other text");
+    return {};
+}
+
+// The file steps of a transaction, then the added steps, then the removal of the intent
+// record. Every step writes what the intent record says, so a second run gives the same files.
+void carryOut(const Intent& intent) {
+    const Transaction& t = intent.transaction;
+    const QByteArray log = t.logRecord.toUtf8();
+    const auto appendLog = [&] {
+        RunStep(QStringLiteral("log"), [&] { appendToFile(LogPath(), log, intent.logSize); });
+    };
+    const auto clearCrash = [] {
+        RunStep(QStringLiteral("crash"),
+                [] { WriteWholeFile(CrashPath(), numberRecord(IdleMarker)); });
+    };
+    const auto writeTotal = [](double total) {
+        RunStep(QStringLiteral("total"), [&] { WriteWholeFile(TotalPath(), amountRecord(total)); });
+    };
+    switch (t.kind) {
+    case Transaction::SessionStart:
+        appendLog();
+        RunStep(QStringLiteral("crash"), [&] { StoreRunningBill(t.bill); });
+        break;
+    case Transaction::SessionStop:
+        appendLog();
+        clearCrash();
+        writeTotal(t.oldTotal + t.bill);
+        break;
+    case Transaction::CrashRecovered:
+        appendLog();
+        writeTotal(t.oldTotal + t.bill);
+        clearCrash();
+        break;
+    case Transaction::CrashDeclined:
+    case Transaction::CrashDamaged:
+        appendLog();
+        clearCrash();
+        break;
+    case Transaction::Reset:
+        RunStep(QStringLiteral("log"), [&] { WriteWholeFile(LogPath(), log); });
+        writeTotal(0);
+        clearCrash();
+        break;
+    }
+    for (const auto& step : hooks.extraSteps)
+        RunStep(step.first, [&] { step.second(t); });
+    RunStep(QStringLiteral("done"), [] {
+        if (Result failed = SafeFile::Remove(PendingPath()))
+            raiseWriteError(PendingPath(), *failed);
+    });
+}
+
+void transact(Transaction transaction) {
+    FinishPending();
+    Intent intent;
+    if (addsToTotal(transaction.kind)) {
+        transaction.oldTotal = ReadTotal().value();
+        amountRecord(transaction.oldTotal + transaction.bill); // refuses a sum past the limit
+    }
+    amountRecord(transaction.bill); // refuses a bill that cannot be right
+    if (transaction.kind != Transaction::Reset) {
+        qint64 size = 0;
+        if (Result failed = SafeFile::Size(LogPath(), &size);
+            failed && failed->savedErrno != ENOENT)
+            raiseWriteError(LogPath(), *failed);
+        intent.logSize = size;
+    }
+    intent.transaction = std::move(transaction);
+    for (const auto& before : hooks.beforeChanges)
+        before();
+    const QByteArray bytes = intentBytes(intent);
+    RunStep(QStringLiteral("intent"), [&] { WriteWholeFile(PendingPath(), bytes); });
+    // Carried out from the record as written, so that a replay after a kill sees the same
+    // values (the bill and the total with the digits they are stored with).
+    QString unused;
+    carryOut(*parseIntent(bytes, &unused));
+}
+
+} // namespace
+
+QString CrashPath() {
+    return Locations::DataFile(Locations::CrashName);
+}
+QString TotalPath() {
+    return Locations::DataFile(Locations::TotalName);
+}
+QString LogPath() {
+    return Locations::DataFile(Locations::LogName);
+}
+QString PendingPath() {
+    return Locations::DataFile(Locations::PendingName);
+}
+
+bool IsAmount(double value) {
+    return value >= 0 && value < AmountLimit; // false for NaN too
+}
+
+double Field::value() const {
+    if (kind == Text)
+        Platform::Raise(Platform::TypeMismatch,
+                        QStringLiteral("%1 holds \"%2\", which is not a number").arg(path, text));
+    return number;
+}
+
+Field FirstField(const QByteArray& bytes, const QString& path) {
+    if (bytes.isEmpty())
+        Platform::Raise(Platform::InputPastEndOfFile, path);
+    const QString s = QString::fromUtf8(bytes);
+    qsizetype pos = 0;
+    while (pos < s.size() && s[pos] == u' ')
+        ++pos;
+    qsizetype end = pos;
+    while (end < s.size() && s[end] != u',' && s[end] != u'\r' && s[end] != u'\n')
+        ++end;
+    Field field;
+    field.path = path;
+    if (end + 1 < s.size() && s[end] == u',' && s[end + 1] >= u'0' && s[end + 1] <= u'9') {
+        // A decimal comma: the number is damaged as a whole, not cut at the comma.
+        while (end < s.size() && s[end] != u'\r' && s[end] != u'\n')
+            ++end;
+    }
+    field.text = s.mid(pos, end - pos).trimmed();
+    if (field.text.isEmpty()) {
+        field.kind = Field::Empty;
+        return field;
+    }
+    if (const std::optional<double> value = NumberRecord::Parse(field.text)) {
+        field.kind = Field::Number;
+        field.number = *value;
+    } else {
+        field.kind = Field::Text;
+    }
+    return field;
+}
+
+bool AnyMissing() {
+    return !QFile::exists(TotalPath()) || !QFile::exists(LogPath()) || !QFile::exists(CrashPath());
+}
+
+void CreateMissing() {
+    if (!QFile::exists(TotalPath()))
+        WriteWholeFile(TotalPath(), numberRecord(0));
+    if (!QFile::exists(LogPath()))
+        WriteWholeFile(LogPath(), headerRecord());
+    if (!QFile::exists(CrashPath()))
+        WriteWholeFile(CrashPath(), numberRecord(IdleMarker));
+}
+
+void CheckUsable() {
+    ReadFileHead(TotalPath(), 0);
+    if (!QFile::exists(LogPath()))
+        Platform::Raise(Platform::FileNotFound, LogPath());
+    appendToFile(LogPath(), {});
+    ReadFileHead(CrashPath(), 0);
+}
+
+void StoreRunningBill(double bill) {
+    WriteWholeFile(CrashPath(), amountRecord(bill));
+}
+
+Field ReadCrashValue() {
+    return FirstField(readNumberFile(CrashPath()), CrashPath());
+}
+Field ReadTotal() {
+    Field field = FirstField(readNumberFile(TotalPath()), TotalPath());
+    if (field.kind == Field::Number && !IsAmount(field.number))
+        Platform::Raise(Platform::TypeMismatch,
+                        QStringLiteral("%1 holds \"%2\", which is not a total a meter can hold "
+                                       "(from 0 to below %3)")
+                            .arg(field.path, field.text, NumberRecord::Text(AmountLimit)));
+    return field;
+}
+
+QString SessionStartRecord() {
+    const QString date = Platform::DateText(); // the date first, then the time
+    const QString time = Platform::TimeText();
+    return QString::fromLatin1(LineEnd) + date + time;
+}
+
+QString SessionStopRecord(const QString& billText) {
+    return QStringLiteral(" - ") + Platform::TimeText() + QStringLiteral(" Bill: ") + billText;
+}
+
+QString KindName(Transaction::Kind kind) {
+    switch (kind) {
+    case Transaction::SessionStart:
+        return QStringLiteral("start");
+    case Transaction::SessionStop:
+        return QStringLiteral("stop");
+    case Transaction::CrashRecovered:
+        return QStringLiteral("recovered");
+    case Transaction::CrashDeclined:
+        return QStringLiteral("declined");
+    case Transaction::CrashDamaged:
+        return QStringLiteral("damaged");
+    case Transaction::Reset:
+        break;
+    }
+    return QStringLiteral("reset");
+}
+
+void StartSession(double firstBill, const QString& sessionKey) {
+    transact({Transaction::SessionStart, firstBill, 0, SessionStartRecord(), sessionKey});
+}
+
+void StopSession(const QString& billText, double bill, const QString& sessionKey) {
+    transact({Transaction::SessionStop, bill, 0, SessionStopRecord(billText), sessionKey});
+}
+
+void RecoverCrash(double bill, const QString& recoveredBillText, const QString& sessionKey) {
+    transact({Transaction::CrashRecovered, bill, 0,
+              QStringLiteral("-- system crashed! Bill: ") + recoveredBillText +
+                  QString::fromLatin1(LineEnd),
+              sessionKey});
+}
+
+void DeclineCrash(const QString& sessionKey) {
+    transact({Transaction::CrashDeclined, 0, 0,
+              QStringLiteral("-- system crashed, user chose not to recover.\r\n"), sessionKey});
+}
+
+void RepairDamagedCrash(const QString& sessionKey) {
+    transact({Transaction::CrashDamaged, 0, 0,
+              QStringLiteral("-- system crashed, could not recover bill due to damaged "
+                             "protection file.\r\n"),
+              sessionKey});
+}
+
+void Reset() {
+    transact({Transaction::Reset, 0, 0, QString::fromUtf8(headerRecord()), {}});
+}
+
+Pending FinishPending() {
+    QByteArray bytes;
+    Pending pending;
+    if (Result failed = SafeFile::ReadHead(PendingPath(), PendingReadLimit, &bytes)) {
+        if (failed->savedErrno == ENOENT)
+            return pending;
+        pending.problem = failed->reason; // not a regular file, say
+    } else if (const std::optional<Intent> intent = parseIntent(bytes, &pending.problem)) {
+        if (const std::optional<QString> problem = logProblem(*intent)) {
+            pending.problem = *problem;
+        } else {
+            carryOut(*intent);
+            pending.outcome = Pending::Finished;
+            return pending;
+        }
+    }
+    // A record that cannot be carried out would stop every start: it goes out of the way,
+    // kept for the user to look at, and nothing of it is carried out.
+    if (Result failed =
+            SafeFile::SetAside(PendingPath(), QStringLiteral(".damaged"), &pending.asidePath))
+        Platform::Raise(SafeFile::ErrorNumber(failed->savedErrno),
+                        QStringLiteral("%1 cannot be used (%2) nor set aside (%3)")
+                            .arg(PendingPath(), pending.problem, failed->reason));
+    pending.outcome = Pending::SetAside;
+    return pending;
+}
+
+int RemoveLeftovers() {
+    int removed = 0;
+    for (const QString& path :
+         {CrashPath(), TotalPath(), LogPath(), PendingPath(), Locations::SettingsFile()})
+        removed += SafeFile::RemoveLeftovers(path);
+    return removed;
+}
+
+void AddTransactionStep(const QString& name, TransactionStep step,
+                        std::function<void()> beforeChange) {
+    hooks.extraSteps.append({name, std::move(step)});
+    if (beforeChange)
+        hooks.beforeChanges.append(std::move(beforeChange));
+}
+void RemoveTransactionStepsForTesting() {
+    hooks.extraSteps.clear();
+    hooks.beforeChanges.clear();
+}
+
+Result TryWriteWholeFile(const QString& path, const QByteArray& bytes) {
+    Result failed = replaceWholeFile(path, bytes);
+    if (failed)
+        failed->reason = Platform::ErrorDescription(SafeFile::ErrorNumber(failed->savedErrno),
+                                                    writeErrorText(path, *failed));
+    return failed;
+}
+
+void WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    if (const Result failed = replaceWholeFile(path, bytes))
+        raiseWriteError(path, *failed);
+}
+
+QByteArray ReadFileHead(const QString& path, qint64 maxBytes) {
+    QByteArray bytes;
+    if (Result failed = SafeFile::ReadHead(path, maxBytes, &bytes)) {
+        if (failed->savedErrno == ENOENT)
+            Platform::Raise(Platform::FileNotFound, path);
+        Platform::Raise(SafeFile::ErrorNumber(failed->savedErrno),
+                        QStringLiteral("cannot read %1 (%2)").arg(path, failed->reason));
+    }
+    return bytes;
+}
+
+void SetWriteFailureForTesting(bool fail) {
+    hooks.failWrites = fail;
+}
+void SetStepHookForTesting(StepHook hook) {
+    hooks.stepHook = std::move(hook);
+}
+void RunStep(const QString& step, const std::function<void()>& body) {
+    if (hooks.stepHook)
+        hooks.stepHook(step, false);
+    body();
+    if (hooks.stepHook)
+        hooks.stepHook(step, true);
+}
+
+} // namespace MeterFiles

@@ -1,0 +1,56 @@
+#include "link/connectionsources.h"
+
+#include "link/linkwatch.h"
+#include "link/networkmanagerwatch.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+ConnectionSources::ConnectionSources(QObject* parent, const QString& networkManagerBus)
+    : QObject(parent), links(std::make_unique<LinkWatch>()) {
+    connect(links.get(), &LinkWatch::changed, this, &ConnectionSources::changed);
+    connect(links.get(), &LinkWatch::linkRemoved, this, &ConnectionSources::linkRemoved);
+    connect(links.get(), &LinkWatch::linkChanged, this, &ConnectionSources::linkChanged);
+    if (QCoreApplication::instance()) {
+        manager = new NetworkManagerWatch(networkManagerBus, this);
+        connect(manager, &NetworkManagerWatch::changed, this, &ConnectionSources::changed);
+    }
+}
+
+ConnectionSources::~ConnectionSources() = default;
+
+ConnectionSources::Answer ConnectionSources::IsConnected() {
+    if (scripted)
+        return scripted();
+    if (const int error = links->refresh())
+        return {false, error};
+    return {links->pppLinkRunning() || (manager && manager->dialUpActivated())};
+}
+
+ConnectionSources::Link ConnectionSources::CurrentLink() const {
+    if (manager) {
+        const NetworkManagerWatch::DialUp dialUp = manager->activeDialUp();
+        if (!dialUp.path.isEmpty()) {
+            const int index = dialUp.ipInterface.isEmpty()
+                                  ? 0
+                                  : LinkCounterReader::indexOf(dialUp.ipInterface.toLocal8Bit());
+            return {dialUp.id, dialUp.path, index};
+        }
+    }
+    return {QString::fromStdString(links->runningLinkName()), {}, links->runningLinkIndex()};
+}
+
+void ConnectionSources::setMeteredConnections(bool meterMetered, const QStringList& names) {
+    if (names == meteredNames && meterMetered == metered)
+        return;
+    metered = meterMetered;
+    meteredNames = names;
+    std::vector<std::string> linkNames;
+    for (const QString& name : names)
+        linkNames.push_back(name.toStdString());
+    links->setMeteredNames(std::move(linkNames));
+    if (manager) {
+        manager->setMeterMetered(meterMetered);
+        manager->setMeteredNames(names);
+    }
+}

@@ -1,0 +1,530 @@
+#include "tariff/ruleset.h"
+
+#include "files/numberrecord.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <cmath>
+
+namespace {
+
+constexpr qint64 MsPerDay = 24 * 60 * 60 * 1000;
+// Bounds that keep every sum of a session finite and every length countable.
+constexpr double MaxCost = 1e12;
+constexpr double MaxSeconds = 1e9;
+constexpr double MaxBytes = 9e15;
+constexpr int MaxEasterOffset = 366;
+constexpr int MaxCurrencyDigits = 10;
+
+// Windows-1252 from 0x80 to 0x9f; the five unassigned bytes stand for themselves.
+constexpr char16_t Windows1252High[32] = {
+    0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+    0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178};
+
+QString decode(const QByteArray& bytes) {
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xef\xbb\xbf"))
+        view = view.sliced(3);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(view);
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<uchar>(c);
+        text += byte >= 0x80 && byte < 0xa0 ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
+    }
+    return text;
+}
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+QString withoutBlanks(QStringView text) {
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* end = out.data();
+    for (const QChar c : text)
+        if (!isBlank(c))
+            *end++ = c;
+    out.truncate(end - out.constData());
+    return out;
+}
+
+QStringView trimmedBlanks(QStringView text) {
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// One entry, with the number of the line it begins on.
+struct Entry {
+    int line = 0;
+    QString text;
+};
+
+// The file's entries: comments and blank lines dropped, continued lines joined. A comment
+// line ends where it stands, even with a trailing backslash, so that no entry is lost to it.
+QList<Entry> entries(const QString& text, int& lineCount) {
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
+    lineCount = int(lines.size());
+    QList<Entry> out;
+    Entry pending;
+    bool continuing = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        QStringView line = lines[i];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!continuing) {
+            const QStringView trimmed = trimmedBlanks(line);
+            if (trimmed.isEmpty() || trimmed.front() == u'#')
+                continue;
+            pending = Entry{i + 1, QString()};
+        }
+        QStringView end = line;
+        while (!end.isEmpty() && isBlank(end.back()))
+            end.chop(1);
+        continuing = end.endsWith(u'\\');
+        pending.text += continuing ? end.chopped(1) : line;
+        if (!continuing)
+            out.append(pending);
+    }
+    if (continuing && !trimmedBlanks(pending.text).isEmpty())
+        out.append(pending);
+    return out;
+}
+
+QString quoted(QStringView text) {
+    return u'"' + text.toString() + u'"';
+}
+
+// Reads one file; every step returns false with the reason set when it cannot go on.
+class Reader {
+public:
+    Ruleset ruleset;
+    QString problem;
+
+    bool entry(const Entry& entry);
+
+private:
+    bool fail(const QString& reason) {
+        problem = reason;
+        return false;
+    }
+
+    bool rule(int line, const QString& text);
+    bool days(QStringView text, RulesetDays& days);
+    bool weekday(QStringView text, int& day) const;
+    bool date(QStringView text, int& monthDay);
+    bool easter(QStringView text, int& offset);
+    bool span(QStringView text, RulesetSpan& span);
+    bool minute(QStringView text, int& minute);
+    bool list(QStringView text, QList<QStringView>& items, int least, int most,
+              const QString& what);
+    bool values(QStringView inner, QList<QStringView>& items, int least, int most,
+                const QString& what);
+    bool cost(QStringView text, double& cost);
+    bool seconds(QStringView text, qint64& ms, bool unit);
+    bool bytes(QStringView text, qint64& bytes);
+    bool rate(QStringView text, RulesetRate& rate);
+    bool currencyPosition(const QString& value);
+    bool currencyDigits(const QString& value);
+    bool perVolume(const QString& value);
+};
+
+bool Reader::entry(const Entry& entry) {
+    const QString bare = withoutBlanks(entry.text);
+    if (bare.startsWith(u"on("))
+        return rule(entry.line, bare);
+    const qsizetype eq = entry.text.indexOf(u'=');
+    if (eq < 0)
+        return fail(QStringLiteral("%1 is not an entry").arg(quoted(trimmedBlanks(entry.text))));
+    const QString key = withoutBlanks(QStringView(entry.text).first(eq));
+    const QStringView rawValue = QStringView(entry.text).sliced(eq + 1);
+    if (key == u"name") {
+        ruleset.name = trimmedBlanks(rawValue).toString();
+        return true;
+    }
+    if (key == u"currency_symbol") {
+        ruleset.currencySymbol = trimmedBlanks(rawValue).toString();
+        return true;
+    }
+    const QString value = withoutBlanks(rawValue);
+    if (key == u"currency_position")
+        return currencyPosition(value);
+    if (key == u"currency_digits")
+        return currencyDigits(value);
+    if (key == u"per_connection")
+        return cost(value, ruleset.perConnection);
+    if (key == u"minimum_costs")
+        return cost(value, ruleset.minimumCosts);
+    if (key == u"flat_init_costs") {
+        RulesetRate flat;
+        if (!rate(value, flat))
+            return false;
+        ruleset.flatInit = flat.lengthMs > 0 ? std::optional(flat) : std::nullopt;
+        ruleset.flatInitLine = flat.lengthMs > 0 ? entry.line : 0;
+        return true;
+    }
+    if (key == u"default") {
+        RulesetRate fallback;
+        if (!rate(value, fallback))
+            return false;
+        ruleset.defaultRate = fallback;
+        ruleset.defaultLine = entry.line;
+        return true;
+    }
+    if (key == u"per_volume")
+        return perVolume(value);
+    if (key == u"volume_allowance")
+        return bytes(value, ruleset.volumeAllowance);
+    return fail(QStringLiteral("unknown entry %1").arg(quoted(key)));
+}
+
+bool Reader::currencyPosition(const QString& value) {
+    if (value != u"left" && value != u"right")
+        return fail(QStringLiteral("the currency position %1 is neither left nor right")
+                        .arg(quoted(value)));
+    ruleset.currencySuffix = value == u"right";
+    return true;
+}
+
+bool Reader::currencyDigits(const QString& value) {
+    bool ok = false;
+    const int digits = value.toInt(&ok);
+    if (!ok || value.isEmpty() || !value.front().isDigit() || digits > MaxCurrencyDigits)
+        return fail(QStringLiteral("%1 is not a number of digits").arg(quoted(value)));
+    ruleset.currencyDigits = digits;
+    return true;
+}
+
+// (COST,BYTES): the cost of each block of BYTES begun.
+bool Reader::perVolume(const QString& value) {
+    QList<QStringView> items;
+    RulesetVolumeRate volume;
+    if (!list(value, items, 2, 2, QStringLiteral("(COST,BYTES)")) || !cost(items[0], volume.cost) ||
+        !bytes(items[1], volume.blockBytes))
+        return false;
+    if (volume.blockBytes < 1)
+        return fail(QStringLiteral("a block of volume holds at least one byte"));
+    ruleset.perVolume = volume;
+    return true;
+}
+
+// on(DAYS)between(TIMES)use(COST,SECONDS[,AFTER]), blanks already removed.
+bool Reader::rule(int line, const QString& text) {
+    RulesetRule rule;
+    rule.line = line;
+    rule.text = text;
+    QStringView rest(text);
+    QStringView parts[3];
+    const char16_t* const openings[3] = {u"on(", u"between(", u"use("};
+    for (int i = 0; i < 3; ++i) {
+        if (!rest.startsWith(openings[i]))
+            return fail(i == 1 ? QStringLiteral("\"between (\" is missing after the days")
+                               : QStringLiteral("\"use (\" is missing after the times"));
+        rest = rest.sliced(QStringView(openings[i]).size());
+        const qsizetype close = rest.indexOf(u')');
+        if (close < 0)
+            return fail(QStringLiteral("a closing parenthesis is missing"));
+        parts[i] = rest.first(close);
+        rest = rest.sliced(close + 1);
+    }
+    if (!rest.isEmpty())
+        return fail(QStringLiteral("%1 follows the rule's closing parenthesis").arg(quoted(rest)));
+    if (!days(parts[0], rule.days) || !span(parts[1], rule.span))
+        return false;
+    QList<QStringView> items;
+    if (!values(parts[2], items, 2, 3, QStringLiteral("(COST,SECONDS) or (COST,SECONDS,AFTER)")) ||
+        !cost(items[0], rule.rate.cost) || !seconds(items[1], rule.rate.lengthMs, true))
+        return false;
+    if (items.size() == 3) {
+        qint64 after = 0;
+        if (!seconds(items[2], after, false))
+            return false;
+        rule.afterMs = after;
+    }
+    // Every day, all day, from the first second: the rate where no rule matches.
+    if (rule.days.everyDay() && rule.span.wholeDay() && !rule.afterMs) {
+        ruleset.defaultRate = rule.rate;
+        ruleset.defaultLine = line;
+    } else {
+        ruleset.rules.append(std::move(rule));
+    }
+    return true;
+}
+
+bool Reader::days(QStringView text, RulesetDays& days) {
+    bool anyItem = false;
+    for (const QStringView item : text.split(u',')) {
+        if (item.isEmpty())
+            continue;
+        anyItem = true;
+        const qsizetype dots = item.indexOf(u"..");
+        if (dots >= 0) {
+            const QStringView from = item.first(dots);
+            const QStringView to = item.sliced(dots + 2);
+            int first = 0, last = 0;
+            if (weekday(from, first) && weekday(to, last)) {
+                for (int day = first;; day = (day + 1) % 7) {
+                    days.weekdays |= quint8(1 << day);
+                    if (day == last)
+                        break;
+                }
+            } else if (date(from, first) && date(to, last)) {
+                days.dates.append({first, last});
+            } else {
+                if (problem.isEmpty())
+                    problem = QStringLiteral("%1 is not a range of weekdays or of dates")
+                                  .arg(quoted(item));
+                return false;
+            }
+            continue;
+        }
+        int value = 0;
+        if (weekday(item, value)) {
+            days.weekdays |= quint8(1 << value);
+        } else if (item.startsWith(u"easter")) {
+            if (!easter(item, value))
+                return false;
+            days.easterOffsets.append(value);
+        } else if (date(item, value)) {
+            days.dates.append({value, value});
+        } else {
+            if (problem.isEmpty())
+                problem = QStringLiteral("%1 is not a day").arg(quoted(item));
+            return false;
+        }
+    }
+    if (!anyItem)
+        days.weekdays = RulesetDays::AllWeekdays;
+    return true;
+}
+
+bool Reader::weekday(QStringView text, int& day) const {
+    static constexpr const char16_t* names[7] = {u"monday", u"tuesday",  u"wednesday", u"thursday",
+                                                 u"friday", u"saturday", u"sunday"};
+    for (int i = 0; i < 7; ++i) {
+        if (text == QStringView(names[i])) {
+            day = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// MM/DD or DD.MM, one or two digits each; false without a reason for text of another form,
+// with one for a date of that form that does not exist.
+bool Reader::date(QStringView text, int& monthDay) {
+    const qsizetype slash = text.indexOf(u'/');
+    const qsizetype dot = text.indexOf(u'.');
+    const qsizetype at = slash >= 0 ? slash : dot;
+    if (at < 1 || at > 2 || text.size() - at - 1 < 1 || text.size() - at - 1 > 2 ||
+        (slash >= 0 && dot >= 0))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (i != at && !text[i].isDigit())
+            return false;
+    const int first = text.first(at).toInt();
+    const int second = text.sliced(at + 1).toInt();
+    const int month = slash >= 0 ? first : second;
+    const int day = slash >= 0 ? second : first;
+    if (!QDate(2000, month, day).isValid()) // a leap year: 02/29 exists
+        return fail(QStringLiteral("%1 is a date that does not exist").arg(quoted(text)));
+    monthDay = month * 100 + day;
+    return true;
+}
+
+bool Reader::easter(QStringView text, int& offset) {
+    const QStringView rest = text.sliced(6);
+    offset = 0;
+    if (rest.isEmpty())
+        return true;
+    const QStringView digits = rest.sliced(1);
+    bool ok =
+        (rest.front() == u'+' || rest.front() == u'-') && !digits.isEmpty() && digits.size() <= 3;
+    for (const QChar c : digits)
+        ok = ok && c.isDigit();
+    if (!ok || digits.toInt() > MaxEasterOffset)
+        return fail(QStringLiteral("%1 is not a day from Easter").arg(quoted(text)));
+    offset = rest.front() == u'-' ? -digits.toInt() : digits.toInt();
+    return true;
+}
+
+bool Reader::span(QStringView text, RulesetSpan& span) {
+    if (text.isEmpty())
+        return true;
+    const qsizetype dots = text.indexOf(u"..");
+    if (dots < 0)
+        return fail(QStringLiteral("%1 is not a time span such as 8:00..18:00").arg(quoted(text)));
+    return minute(text.first(dots), span.fromMinute) &&
+           minute(text.sliced(dots + 2), span.toMinute);
+}
+
+bool Reader::minute(QStringView text, int& minute) {
+    const qsizetype colon = text.indexOf(u':');
+    bool ok =
+        colon >= 1 && colon <= 2 && text.size() - colon - 1 >= 1 && text.size() - colon - 1 <= 2;
+    for (qsizetype i = 0; ok && i < text.size(); ++i)
+        ok = i == colon || text[i].isDigit();
+    const int hours = ok ? text.first(colon).toInt() : 0;
+    const int minutes = ok ? text.sliced(colon + 1).toInt() : 0;
+    if (!ok || hours > 23 || minutes > 59)
+        return fail(QStringLiteral("%1 is not a time of day").arg(quoted(text)));
+    minute = hours * 60 + minutes;
+    return true;
+}
+
+// "(a,b...)" with least to most items.
+bool Reader::list(QStringView text, QList<QStringView>& items, int least, int most,
+                  const QString& what) {
+    if (!text.startsWith(u'('))
+        return fail(QStringLiteral("%1 is not of the form %2").arg(quoted(text), what));
+    const qsizetype close = text.indexOf(u')');
+    if (close < 0)
+        return fail(QStringLiteral("a closing parenthesis is missing"));
+    if (close != text.size() - 1)
+        return fail(QStringLiteral("%1 follows the closing parenthesis")
+                        .arg(quoted(text.sliced(close + 1))));
+    return values(text.sliced(1, close - 1), items, least, most, what);
+}
+
+// The values between a pair of parentheses.
+bool Reader::values(QStringView inner, QList<QStringView>& items, int least, int most,
+                    const QString& what) {
+    items = inner.split(u',');
+    if (items.size() < least || items.size() > most)
+        return fail(QStringLiteral("%1 is not of the form %2")
+                        .arg(quoted(u'(' + inner.toString() + u')'), what));
+    return true;
+}
+
+bool Reader::cost(QStringView text, double& cost) {
+    const std::optional<double> value = NumberRecord::Parse(text);
+    if (!value || *value < 0 || *value > MaxCost)
+        return fail(QStringLiteral("%1 is not a cost").arg(quoted(text)));
+    cost = *value;
+    return true;
+}
+
+bool Reader::seconds(QStringView text, qint64& ms, bool unit) {
+    const std::optional<double> value = NumberRecord::Parse(text);
+    if (!value || *value < 0 || *value > MaxSeconds)
+        return fail(QStringLiteral("%1 is not a number of seconds").arg(quoted(text)));
+    if (unit && *value > 0 && *value < 1)
+        return fail(QStringLiteral("a unit of %1 s is shorter than one second").arg(text));
+    ms = std::llround(*value * 1000);
+    return true;
+}
+
+// A number of bytes, with kB, MB, GB (powers of 1000) or KiB, MiB, GiB (of 1024).
+bool Reader::bytes(QStringView text, qint64& bytes) {
+    static const struct {
+        const char16_t* suffix;
+        double factor;
+    } units[] = {{u"KiB", 1024.0},
+                 {u"MiB", 1024.0 * 1024},
+                 {u"GiB", 1024.0 * 1024 * 1024},
+                 {u"kB", 1e3},
+                 {u"MB", 1e6},
+                 {u"GB", 1e9}};
+    QStringView number = text;
+    double factor = 1;
+    for (const auto& unit : units) {
+        if (text.endsWith(QStringView(unit.suffix))) {
+            number = text.chopped(QStringView(unit.suffix).size());
+            factor = unit.factor;
+            break;
+        }
+    }
+    const std::optional<double> value = NumberRecord::Parse(number);
+    const double count = value ? *value * factor : -1;
+    if (!value || count < 0 || count > MaxBytes || std::abs(count - std::round(count)) > 1e-6)
+        return fail(QStringLiteral("%1 is not a number of bytes").arg(quoted(text)));
+    bytes = std::llround(count);
+    return true;
+}
+
+bool Reader::rate(QStringView text, RulesetRate& rate) {
+    QList<QStringView> items;
+    return list(text, items, 2, 2, QStringLiteral("(COST,SECONDS)")) && cost(items[0], rate.cost) &&
+           seconds(items[1], rate.lengthMs, true);
+}
+
+} // namespace
+
+QDate easterSunday(int year) {
+    // The anonymous Gregorian computus.
+    const int a = year % 19, b = year / 100, c = year % 100;
+    const int d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4, k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int month = (h + l - 7 * m + 114) / 31;
+    const int day = (h + l - 7 * m + 114) % 31 + 1;
+    return QDate(year, month, day);
+}
+
+bool RulesetDays::covers(const RulesetMoment& moment) const {
+    if (weekdays & (1 << (moment.date.dayOfWeek() - 1)))
+        return true;
+    if (!dates.isEmpty()) {
+        const int monthDay = moment.date.month() * 100 + moment.date.day();
+        for (const DateRange& range : dates) {
+            const bool inside = range.from <= range.to
+                                    ? monthDay >= range.from && monthDay <= range.to
+                                    : monthDay >= range.from || monthDay <= range.to;
+            if (inside)
+                return true;
+        }
+    }
+    return easterOffsets.contains(moment.daysFromEaster);
+}
+
+bool RulesetSpan::covers(qint64 msOfDay) const {
+    const qint64 from = qint64(fromMinute) * 60000;
+    const qint64 to = toMinute == LastMinute ? MsPerDay - 1 : qint64(toMinute) * 60000;
+    return wraps() ? msOfDay >= from || msOfDay <= to : msOfDay >= from && msOfDay <= to;
+}
+
+RulesetMoment RulesetMoment::at(const QDate& date, qint64 msOfDay, qint64 connectedMs) {
+    return {date, msOfDay, int(date.toJulianDay() - easterSunday(date.year()).toJulianDay()),
+            connectedMs};
+}
+
+QString RulesetRead::message() const {
+    if (errorLine == 0)
+        return QStringLiteral("%1: %2").arg(fileName, error);
+    return QStringLiteral("%1, line %2: %3").arg(fileName).arg(errorLine).arg(error);
+}
+
+RulesetRead readRuleset(const QByteArray& bytes, const QString& fileName) {
+    RulesetRead read;
+    read.fileName = fileName;
+    int lineCount = 0;
+    Reader reader;
+    for (const Entry& entry : entries(decode(bytes), lineCount)) {
+        if (!reader.entry(entry)) {
+            read.errorLine = entry.line;
+            read.error = reader.problem;
+            return read;
+        }
+    }
+    if (reader.ruleset.rules.isEmpty() && !reader.ruleset.defaultRate) {
+        read.errorLine = lineCount;
+        read.error = QStringLiteral("the file has neither a rule nor a default");
+        return read;
+    }
+    read.ruleset = reader.ruleset;
+    if (read.ruleset.name.isEmpty()) {
+        const QFileInfo file(fileName);
+        read.ruleset.name =
+            file.completeBaseName().isEmpty() ? file.fileName() : file.completeBaseName();
+    }
+    return read;
+}

@@ -1,0 +1,138 @@
+#include "tariff/rulesettable.h"
+
+namespace {
+
+const QString Dash = QStringLiteral("\u2013");
+const QString Minus = QStringLiteral("\u2212");
+
+QString amount(const Ruleset& ruleset, double value) {
+    return QString::number(value, 'f', ruleset.currencyDigits);
+}
+
+QString seconds(qint64 ms) {
+    return QString::number(double(ms) / 1000, 'g', 12) + QStringLiteral(" s");
+}
+
+QString rate(const Ruleset& ruleset, const RulesetRate& rate) {
+    if (rate.lengthMs == 0)
+        return amount(ruleset, rate.cost) + QStringLiteral(" once, then nothing more");
+    return amount(ruleset, rate.cost) + QStringLiteral(" per ") + seconds(rate.lengthMs);
+}
+
+// Runs of weekdays in the week's order, a run wrapping over the weekend kept whole: Mon–Fri,
+// Fri–Mon, Sat, Sun.
+QStringList weekdays(quint8 bits) {
+    static constexpr const char* names[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    const auto has = [bits](int day) { return bits & (1 << (day % 7)); };
+    int first = 0; // a day not taken, so that no run is cut at the start
+    while (first < 7 && has(first))
+        ++first;
+    QStringList out;
+    for (int day = first + 1; day <= first + 7; ++day) {
+        if (!has(day))
+            continue;
+        int last = day;
+        while (last + 1 <= first + 7 && has(last + 1))
+            ++last;
+        const QString from = QLatin1String(names[day % 7]);
+        const QString to = QLatin1String(names[last % 7]);
+        if (last == day)
+            out << from;
+        else if (last == day + 1)
+            out << from << to;
+        else
+            out << from + Dash + to;
+        day = last;
+    }
+    return out;
+}
+
+QString monthDay(int value) {
+    static constexpr const char* months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return QStringLiteral("%1 %2").arg(QLatin1String(months[value / 100 - 1])).arg(value % 100);
+}
+
+QString days(const RulesetDays& days) {
+    if (days.everyDay())
+        return QStringLiteral("Every day");
+    QStringList items = weekdays(days.weekdays);
+    for (const RulesetDays::DateRange& range : days.dates) {
+        if (range.from == range.to)
+            items << monthDay(range.from);
+        else if (range.from / 100 == range.to / 100 && range.from < range.to)
+            items << monthDay(range.from) + Dash + QString::number(range.to % 100);
+        else
+            items << monthDay(range.from) + Dash + monthDay(range.to);
+    }
+    for (const int offset : days.easterOffsets) {
+        if (offset == 0)
+            items << QStringLiteral("Easter Sunday");
+        else
+            items << QStringLiteral("Easter Sunday %1 %2")
+                         .arg(offset > 0 ? QStringLiteral("+") : Minus)
+                         .arg(std::abs(offset));
+    }
+    return items.join(QStringLiteral(", "));
+}
+
+QString clock(int minute) {
+    return QStringLiteral("%1:%2")
+        .arg(minute / 60, 2, 10, QLatin1Char('0'))
+        .arg(minute % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString span(const RulesetSpan& span) {
+    if (span.wholeDay())
+        return QStringLiteral("all day");
+    const QString end =
+        span.toMinute == RulesetSpan::LastMinute ? QStringLiteral("24:00") : clock(span.toMinute);
+    return clock(span.fromMinute) + Dash + end;
+}
+
+QString bytes(qint64 count) {
+    static constexpr struct {
+        qint64 size;
+        const char* suffix;
+    } units[] = {{1024LL * 1024 * 1024, "GiB"},
+                 {1000LL * 1000 * 1000, "GB"},
+                 {1024LL * 1024, "MiB"},
+                 {1000LL * 1000, "MB"},
+                 {1024, "KiB"},
+                 {1000, "kB"}};
+    for (const auto& unit : units)
+        if (count >= unit.size && count % unit.size == 0)
+            return QStringLiteral("%1 %2").arg(count / unit.size).arg(QLatin1String(unit.suffix));
+    return QStringLiteral("%1 bytes").arg(count);
+}
+
+} // namespace
+
+QStringList rulesetTable(const Ruleset& ruleset) {
+    QStringList lines;
+    if (ruleset.perConnection > 0)
+        lines << QStringLiteral("Fee per connection: ") + amount(ruleset, ruleset.perConnection);
+    if (ruleset.minimumCosts > 0)
+        lines << QStringLiteral("Minimum per session: ") + amount(ruleset, ruleset.minimumCosts);
+    if (ruleset.flatInit)
+        lines << QStringLiteral("First %1: %2")
+                     .arg(seconds(ruleset.flatInit->lengthMs),
+                          amount(ruleset, ruleset.flatInit->cost));
+    for (auto rule = ruleset.rules.crbegin(); rule != ruleset.rules.crend(); ++rule) {
+        QString line = days(rule->days) + u' ' + span(rule->span);
+        if (rule->afterMs)
+            line += QStringLiteral(", from %1 connected").arg(seconds(*rule->afterMs));
+        lines << line + QStringLiteral(": ") + rate(ruleset, rule->rate);
+    }
+    const QString otherwise =
+        ruleset.rules.isEmpty() ? QStringLiteral("Always: ") : QStringLiteral("Otherwise: ");
+    lines << otherwise + (ruleset.defaultRate ? rate(ruleset, *ruleset.defaultRate)
+                                              : QStringLiteral("nothing more"));
+    if (ruleset.perVolume)
+        lines << QStringLiteral("Per %1 begun: %2")
+                     .arg(bytes(ruleset.perVolume->blockBytes),
+                          amount(ruleset, ruleset.perVolume->cost));
+    if (ruleset.volumeAllowance > 0)
+        lines << QStringLiteral("Free per billing period: ") + bytes(ruleset.volumeAllowance);
+    return lines;
+}

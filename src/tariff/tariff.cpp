@@ -1,0 +1,49 @@
+#include "tariff/tariff.h"
+
+#include "platform/platform.h"
+
+#include <cmath>
+
+namespace Tariff {
+
+namespace {
+// Under the default rounding mode nearbyint rounds halves to the even neighbour.
+double roundHalfEven(double value) {
+    return std::nearbyint(value);
+}
+
+double roundedDivisor(double divisor) {
+    const double rounded = roundHalfEven(divisor);
+    if (rounded == 0)
+        Platform::Raise(Platform::DivisionByZero);
+    return rounded;
+}
+} // namespace
+
+double Number(const QString& text) {
+    const std::optional<double> value = SettingsFile::ToNumber(text);
+    if (!value)
+        Platform::Raise(Platform::TypeMismatch, QStringLiteral("\"%1\" is not a number").arg(text));
+    return *value;
+}
+
+double PulseSeconds(const Settings& record) {
+    Number(record.PulseLength); // raises for a length that is not a number
+    return *SettingsFile::PulseSeconds(record);
+}
+
+double UnitsPerPulse(const Settings& record) {
+    return Number(record.UnitsPerPulse);
+}
+
+double IntegerDivide(double dividend, double divisor) {
+    const double d = roundedDivisor(divisor);
+    return std::trunc(roundHalfEven(dividend) / d);
+}
+
+double Mod(double dividend, double divisor) {
+    const double d = roundedDivisor(divisor);
+    return std::fmod(roundHalfEven(dividend), d);
+}
+
+} // namespace Tariff

@@ -1,0 +1,152 @@
+#include "tariff/tariffchoice.h"
+
+#include "files/inigroup.h"
+#include "files/locations.h"
+#include "files/safefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace TariffChoice {
+
+namespace {
+
+const QString Group = QStringLiteral("Tariffs");
+const QString FolderName = QStringLiteral("Tariffs");
+
+RulesetRead refused(const QString& shownName, const QString& reason) {
+    RulesetRead read;
+    read.fileName = shownName;
+    read.error = reason;
+    return read;
+}
+
+// A connection name as a key of its own: QSettings takes a slash or a backslash in a key for a
+// group's end, so those, and the percent sign that marks them, are written as %2F, %5C, %25.
+QString keyOf(const QString& connection) {
+    QString key = connection;
+    key.replace(u'%', QStringLiteral("%25"));
+    key.replace(u'/', QStringLiteral("%2F"));
+    key.replace(u'\\', QStringLiteral("%5C"));
+    return key;
+}
+
+QString connectionOf(QString key) {
+    key.replace(QStringLiteral("%2F"), QStringLiteral("/"), Qt::CaseInsensitive);
+    key.replace(QStringLiteral("%5C"), QStringLiteral("\\"), Qt::CaseInsensitive);
+    key.replace(QStringLiteral("%25"), QStringLiteral("%"));
+    return key;
+}
+
+bool plainFileName(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'/') && name != u"." && name != u"..";
+}
+
+RulesetRead readAs(const QString& path, const QString& shownName) {
+    QByteArray bytes;
+    if (const Result failed = SafeFile::ReadHead(path, FileReadLimit + 1, &bytes))
+        return refused(shownName, QStringLiteral("the file cannot be read: ") + failed->reason);
+    if (bytes.size() > FileReadLimit)
+        return refused(shownName,
+                       QStringLiteral("the file is larger than %1 bytes").arg(FileReadLimit));
+    return readRuleset(bytes, shownName);
+}
+
+} // namespace
+
+QString folder() {
+    return Locations::SettingsFolderFile(FolderName);
+}
+
+QString choicePath() {
+    return Locations::SettingsFolderFile(Locations::OptionsName);
+}
+
+QString Choice::fileFor(bool automatic, const QString& connection) const {
+    if (automatic && !connection.isEmpty()) {
+        const auto found = connections.constFind(connection);
+        if (found != connections.cend() && !found->isEmpty())
+            return *found;
+    }
+    return defaultFile;
+}
+
+Choice load() {
+    Choice choice;
+    if (!QFileInfo::exists(choicePath()))
+        return choice;
+    QSettings file(choicePath(), QSettings::IniFormat);
+    file.beginGroup(Group);
+    choice.defaultFile = file.value(QStringLiteral("Default")).toString().trimmed();
+    file.beginGroup(QStringLiteral("Connection"));
+    for (const QString& name : file.childKeys())
+        choice.connections.insert(connectionOf(name), file.value(name).toString().trimmed());
+    return choice;
+}
+
+// Written by QSettings itself, in a folder of its own, so that every connection name comes
+// back as it went in whatever characters it holds.
+QByteArray groupBytes(const Choice& choice) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("group.conf"));
+    {
+        QSettings file(path, QSettings::IniFormat);
+        file.beginGroup(Group);
+        file.setValue(QStringLiteral("Default"), choice.defaultFile);
+        for (auto c = choice.connections.cbegin(); c != choice.connections.cend(); ++c)
+            file.setValue(QStringLiteral("Connection/") + keyOf(c.key()), c.value());
+        file.endGroup();
+    }
+    QByteArray bytes;
+    static_cast<void>(SafeFile::ReadHead(path, FileReadLimit, &bytes)); // written just now
+    return bytes;
+}
+
+Result save(const Choice& choice) {
+    QByteArray old;
+    if (const Result failed = SafeFile::ReadHead(choicePath(), FileReadLimit, &old);
+        failed && failed->savedErrno != ENOENT)
+        return failed;
+    return SafeFile::Replace(choicePath(), IniGroup::Replaced(old, Group, groupBytes(choice)));
+}
+
+RulesetRead readFile(const QString& fileName) {
+    const QString shown = FolderName + u'/' + fileName;
+    if (!plainFileName(fileName))
+        return refused(shown, QStringLiteral("not the name of a file in the folder"));
+    return readAs(QDir(folder()).filePath(fileName), shown);
+}
+
+RulesetRead readPath(const QString& path) {
+    return readAs(path, path);
+}
+
+QList<Listed> list() {
+    QList<Listed> out;
+    const QDir dir(folder());
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Readable, QDir::Name)) {
+        if (name.endsWith(u'~'))
+            continue;
+        out.append({name, readFile(name)});
+    }
+    return out;
+}
+
+Result import(const QString& sourcePath, QString* name) {
+    const RulesetRead read = readPath(sourcePath);
+    if (!read.ok())
+        return Failure{0, read.message()};
+    QByteArray bytes;
+    static_cast<void>(SafeFile::ReadHead(sourcePath, FileReadLimit, &bytes)); // read just now
+    const QString fileName = QFileInfo(sourcePath).fileName();
+    if (!QDir().mkpath(folder()))
+        return Failure{0, QStringLiteral("the folder %1 cannot be made").arg(folder())};
+    if (Result failed = SafeFile::Replace(QDir(folder()).filePath(fileName), bytes))
+        return failed;
+    *name = fileName;
+    return {};
+}
+
+} // namespace TariffChoice

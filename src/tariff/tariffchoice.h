@@ -1,0 +1,58 @@
+// Where the ruleset tariffs live and which one prices a session. The files stand in the folder
+// Tariffs/ beside Tolvaro.conf; the choice is the group [Tariffs] of Tolvaro.conf: Default=FILE
+// (empty or missing: the Settings dialog's tariff) and Connection\NAME=FILE for the connection
+// of that name (a PPP link such as ppp0, or a NetworkManager connection id).
+#pragma once
+
+#include "files/result.h"
+#include "tariff/ruleset.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+namespace TariffChoice {
+
+QString folder();
+// The configuration file that holds the choice.
+QString choicePath();
+
+struct Choice {
+    QString defaultFile;
+    QMap<QString, QString> connections; // connection name -> file name
+    // The file that prices a session: an automatic session's connection's, else the default;
+    // empty for the Settings dialog's tariff.
+    QString fileFor(bool automatic, const QString& connection) const;
+    bool operator==(const Choice&) const = default;
+};
+
+// The choice as the configuration file holds it; nothing chosen when the file is missing.
+Choice load();
+QByteArray groupBytes(const Choice& choice);
+// Rewrites the group [Tariffs] of the configuration file, atomically, and keeps the rest.
+// Fails, with the reason, when the file cannot be written.
+Result save(const Choice& choice);
+
+// The most of a ruleset file that is read: far more than any tariff needs.
+inline constexpr qint64 FileReadLimit = 1024 * 1024;
+
+// Reads the file of that name in the folder. A name that is not a plain file name, a file that
+// cannot be read or is too large, and a file the reader refuses are refused alike: line 0 for
+// a file that could not be read at all. The refusal names the file as Tariffs/NAME.
+RulesetRead readFile(const QString& fileName);
+// Reads any file, named in a refusal as given.
+RulesetRead readPath(const QString& path);
+
+// The files of the folder, by name (hidden files and editors' backups left out), each read.
+struct Listed {
+    QString fileName;
+    RulesetRead read;
+};
+QList<Listed> list();
+
+// Reads the file and, when the reader takes it, copies it into the folder (made when missing)
+// under its own name, replacing a file of that name, and sets *name to the name it now has.
+// Fails, with the reason, when the reader refuses it or it cannot be copied.
+Result import(const QString& sourcePath, QString* name);
+
+} // namespace TariffChoice

@@ -1,0 +1,38 @@
+// What the windows share about the desktop they run on: fonts that fall back sensibly, captions
+// that fit their buttons, and windows that open where they can be reached. Their layout units,
+// tab order and colour pairs come from ui/windowbasics.h.
+#pragma once
+
+#include "ui/windowbasics.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+
+class QPushButton;
+class QWidget;
+
+namespace Windowing {
+
+// A family that shows proportional text: the desktop's own sans-serif face, or, where that is a
+// monospaced face (a machine with few fonts), the first proportional face installed.
+QString desktopSansFamily();
+// The named font at a size, falling back to its metric-compatible twin (Liberation Sans for
+// Arial), then to the desktop's sans-serif; never to a monospaced face.
+QFont namedFont(const QString& family, qreal points);
+// The desktop's font for controls, with a proportional face in place of a monospaced one.
+QFont desktopFont();
+// Gives the button the font, made smaller where its caption would not fit inside the button
+// in the button's style. Runs again after every change of caption.
+void fitCaption(QPushButton* button, const QFont& font);
+// Whether the caption, in the button's font and style, lies wholly inside the button.
+bool captionFits(const QPushButton* button);
+
+// Gives a top-level window its client geometry and keeps it reachable: each time it is shown
+// it stands at that place when it fits, otherwise it moves just enough, frame included, to lie
+// wholly on the available area of its screen. A window that can be resized is made smaller
+// where it is larger than that area.
+void placeOnScreen(QWidget* window, const QRect& client);
+
+} // namespace Windowing

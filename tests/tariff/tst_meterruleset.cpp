@@ -1,0 +1,106 @@
+// The meter pricing its sessions by the ruleset chosen in Tolvaro.conf: the bill, the crash
+// file, the total and the currency agree with the quote of the same start and length; a
+// session keeps its ruleset; a ruleset that cannot be read is told once and the Settings
+// dialog's tariff prices the session.
+#include "../engine/enginefixture.h"
+#include "files/moneytext.h"
+#include "files/numberrecord.h"
+#include "tariff/rulesetquote.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+const QByteArray Evening = "name=Evening\ncurrency_symbol=EUR\ncurrency_position=right\n"
+                           "per_connection=0.5\ndefault=(1.26,180)\n"
+                           "on () between (18:00..23:59) use (0.5,60)\n";
+} // namespace
+
+class TestMeterRuleset : public QObject {
+    Q_OBJECT
+
+    static void choose(EngineFixture& f, const QByteArray& ruleset) {
+        QDir(f.dir.path()).mkdir(QStringLiteral("Tariffs"));
+        f.dir.write(QStringLiteral("Tariffs/chosen.rst"), ruleset);
+        f.dir.write(QStringLiteral("Tolvaro.conf"), "[Tariffs]\nDefault=chosen.rst\n");
+    }
+    // The quick start, at the scripted clock's present moment.
+    static void quickStart(EngineFixture& f) {
+        f.sessionStartMs = f.clockMs;
+        f.meter->toggleQuickStart();
+    }
+    static RulesetQuote quote(const EngineFixture& f, const QByteArray& ruleset, qint64 seconds) {
+        return quoteSession(readRuleset(ruleset, QString()).ruleset, f.now,
+                            QTimeZone::systemTimeZone(), seconds);
+    }
+
+private slots:
+    void agreesWithTheQuote() {
+        EngineFixture f;
+        f.now = QDateTime(QDate(2026, 3, 14), QTime(17, 58));
+        choose(f, Evening);
+        quickStart(f);
+        QCOMPARE(f.meter->session().tariff, QStringLiteral("Evening"));
+        for (const qint64 k : {1, 179, 180, 181, 240, 600}) {
+            f.runTo(k);
+            const RulesetQuote q = quote(f, Evening, k);
+            QCOMPARE(f.shown.bill, MoneyText::BillText(q.bill, QStringLiteral("EUR"), true));
+            QCOMPARE(f.file("Crash.qvx"), quoteBillText(q).toLatin1() + "\r\n");
+            QCOMPARE(f.shown.total, MoneyText::TotalText(10 + q.bill, QStringLiteral("EUR"), true));
+            QCOMPARE(f.meter->caption(), f.shown.bill);
+        }
+        QCOMPARE(f.shown.time, QStringLiteral("00:10:00"));
+        f.meter->toggleQuickStart();
+        QCOMPARE(f.file("Total.txt"),
+                 NumberRecord::Text(10 + quote(f, Evening, 600).bill).toLatin1() + "\r\n");
+        QVERIFY(f.services.shown.isEmpty());
+    }
+
+    // A unit begun is a beep, from the second unit on.
+    void beepsAtEachUnit() {
+        EngineFixture f;
+        choose(f, "default=(1,60)\n");
+        quickStart(f);
+        f.runTo(59);
+        QCOMPARE(f.services.beeps, 0);
+        f.runTo(60);
+        QCOMPARE(f.services.beeps, 1);
+        f.runTo(121);
+        QCOMPARE(f.services.beeps, 2);
+    }
+
+    void keepsTheRulesetItStartedWith() {
+        EngineFixture f;
+        choose(f, "name=One\ndefault=(1,60)\n");
+        quickStart(f);
+        f.runTo(2);
+        f.dir.write(QStringLiteral("Tariffs/chosen.rst"), "name=Two\ndefault=(5,60)\n");
+        f.runTo(61);
+        QCOMPARE(f.meter->session().bill, 2.0);
+        QCOMPARE(f.meter->session().tariff, QStringLiteral("One"));
+        f.meter->toggleQuickStart();
+        quickStart(f); // the next session reads the file as it is now
+        QCOMPARE(f.meter->session().tariff, QStringLiteral("Two"));
+        QCOMPARE(f.meter->session().bill, 5.0);
+    }
+
+    void refusedFileFallsBack() {
+        EngineFixture f;
+        choose(f, "default=(1,60)\non (13/01) between () use (1,60)\n");
+        quickStart(f);
+        QCOMPARE(f.services.shown.size(), 1);
+        QCOMPARE(f.services.shown[0].text,
+                 QStringLiteral("The tariff file chosen for this session cannot be read:\n"
+                                "Tariffs/chosen.rst, line 2: \"13/01\" is a date that does not "
+                                "exist\nThis session is priced by the tariff of the Settings "
+                                "dialog."));
+        QCOMPARE(f.meter->session().tariff, QString());
+        QVERIFY(!f.meter->session().tariffProblem.isEmpty());
+        f.runTo(181);
+        QCOMPARE(f.shown.bill, QStringLiteral("Rs. 2.52"));
+        QCOMPARE(f.services.shown.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMeterRuleset)
+#include "tst_meterruleset.moc"

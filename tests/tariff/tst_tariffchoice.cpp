@@ -1,0 +1,175 @@
+// The Tariffs folder and the choice in Tolvaro.conf: what a session is priced by, the group
+// rewritten without touching the others, and the files read, listed and imported.
+#include "files/inigroup.h"
+#include "history/options.h"
+#include "support/testsupport.h"
+#include "tariff/tariffchoice.h"
+
+#include <QDir>
+#include <QTest>
+
+class TestTariffChoice : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramDir> dir;
+
+private slots:
+    void init() {
+        dir = std::make_unique<TempProgramDir>();
+        dir->writeDefaultSettings();
+        dir->writeMeterFiles();
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Tariffs")));
+    }
+    void cleanup() { dir.reset(); }
+
+    void fileFor_data() {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<QString>("connection");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("automatic, its connection's") << true << "ppp0"
+                                                     << "modem.rst";
+        QTest::newRow("automatic, a connection without") << true << "ppp1"
+                                                         << "home.rst";
+        QTest::newRow("automatic, an empty choice") << true << "Stick"
+                                                    << "home.rst";
+        QTest::newRow("automatic, no connection known") << true << ""
+                                                        << "home.rst";
+        QTest::newRow("by hand: the default") << false << "ppp0"
+                                              << "home.rst";
+    }
+    void fileFor() {
+        QFETCH(bool, automatic);
+        QFETCH(QString, connection);
+        QFETCH(QString, file);
+        TariffChoice::Choice choice;
+        choice.defaultFile = QStringLiteral("home.rst");
+        choice.connections = {{QStringLiteral("ppp0"), QStringLiteral("modem.rst")},
+                              {QStringLiteral("Stick"), QString()}};
+        QCOMPARE(choice.fileFor(automatic, connection), file);
+    }
+
+    void nothingChosenWithoutTheFile() { QCOMPARE(TariffChoice::load(), TariffChoice::Choice()); }
+
+    void readsWhatIsWritten() {
+        dir->write(QStringLiteral("Tolvaro.conf"),
+                   "[Tariffs]\nDefault=home.rst\nConnection\\ppp0=modem.rst\n"
+                   "Connection\\My Mobile=stick.rst\n");
+        TariffChoice::Choice choice = TariffChoice::load();
+        QCOMPARE(choice.defaultFile, QStringLiteral("home.rst"));
+        QCOMPARE(choice.connections.value(QStringLiteral("ppp0")), QStringLiteral("modem.rst"));
+        QCOMPARE(choice.connections.value(QStringLiteral("My Mobile")),
+                 QStringLiteral("stick.rst"));
+
+        choice.connections.insert(QStringLiteral("Caf\u00e9 = [5G]/x\\y %2F"),
+                                  QStringLiteral("a.rst"));
+        const Result failed = TariffChoice::save(choice);
+        QVERIFY2(!failed, qPrintable(failed ? failed->reason : QString()));
+        QCOMPARE(TariffChoice::load(), choice);
+    }
+
+    // The history's group stays as it is, and the history's own save keeps the tariffs'.
+    void keepsTheOtherGroups() {
+        const QByteArray history = "[History]\nPeriodStartDay=5\nWarnPercent=70\n";
+        dir->write(QStringLiteral("Tolvaro.conf"), history + "\n[Tariffs]\nDefault=old.rst\n");
+        TariffChoice::Choice choice;
+        choice.defaultFile = QStringLiteral("new.rst");
+        const Result failed = TariffChoice::save(choice);
+        QVERIFY2(!failed, qPrintable(failed ? failed->reason : QString()));
+        QVERIFY(dir->read(QStringLiteral("Tolvaro.conf")).startsWith(history));
+        const HistoryOptions::ParseResult options =
+            HistoryOptions::ParseFile(dir->file(QStringLiteral("Tolvaro.conf")));
+        QVERIFY(options.problems.isEmpty());
+        QCOMPARE(options.options.periodStartDay, 5);
+        QCOMPARE(TariffChoice::load().defaultFile, QStringLiteral("new.rst"));
+
+        HistoryOptions::Options changed = options.options;
+        changed.warnPercent = 90;
+        QVERIFY(HistoryOptions::Save(changed).ok());
+        QCOMPARE(HistoryOptions::ParseFile(dir->file(QStringLiteral("Tolvaro.conf"))).options,
+                 changed);
+        QCOMPARE(TariffChoice::load().defaultFile, QStringLiteral("new.rst"));
+    }
+
+    void groupReplaced_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("group");
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("no file") << QByteArray() << QByteArray("[T]\na=1\n")
+                                 << QByteArray("[T]\na=1\n");
+        QTest::newRow("added at the end") << QByteArray("[H]\nx=1\n") << QByteArray("[T]\na=1\n")
+                                          << QByteArray("[H]\nx=1\n\n[T]\na=1\n");
+        QTest::newRow("in its place")
+            << QByteArray("[T]\na=0\nb=0\n[H]\nx=1\n") << QByteArray("[T]\na=1\n")
+            << QByteArray("[T]\na=1\n[H]\nx=1\n");
+        QTest::newRow("a group of a longer name stays")
+            << QByteArray("[Tx]\na=0\n") << QByteArray("[T]\na=1\n")
+            << QByteArray("[Tx]\na=0\n\n[T]\na=1\n");
+        QTest::newRow("removed") << QByteArray("[H]\nx=1\n[T]\na=0\n") << QByteArray()
+                                 << QByteArray("[H]\nx=1\n");
+        QTest::newRow("no line end at the end")
+            << QByteArray("[H]\nx=1") << QByteArray("[T]\n") << QByteArray("[H]\nx=1\n\n[T]\n");
+    }
+    void groupReplaced() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, group);
+        QFETCH(QByteArray, result);
+        QCOMPARE(IniGroup::Replaced(file, QStringLiteral("T"), group), result);
+    }
+
+    void readFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "none.rst"
+                                 << "Tariffs/none.rst: the file cannot be read: "
+                                    "No such file or directory";
+        QTest::newRow("a path") << "../Tolvaro.ini"
+                                << "Tariffs/../Tolvaro.ini: not the name of a file in the folder";
+        QTest::newRow("too large") << "large.rst"
+                                   << "Tariffs/large.rst: the file is larger than 1048576 bytes";
+        QTest::newRow("refused") << "bad.rst"
+                                 << "Tariffs/bad.rst, line 2: \"13/01\" is a date that does "
+                                    "not exist";
+        QTest::newRow("read") << "good.rst"
+                              << "";
+    }
+    void readFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        dir->write(QStringLiteral("Tariffs/large.rst"),
+                   "default=(1,60)\n" + QByteArray(TariffChoice::FileReadLimit, '#'));
+        dir->write(QStringLiteral("Tariffs/bad.rst"),
+                   "default=(1,60)\non (13/01) between () use (1,60)\n");
+        dir->write(QStringLiteral("Tariffs/good.rst"), "default=(1,60)\n");
+        const RulesetRead read = TariffChoice::readFile(name);
+        QCOMPARE(read.ok() ? QString() : read.message(), message);
+    }
+
+    void listsAndImports() {
+        dir->write(QStringLiteral("Tariffs/b.rst"), "name=Bee\ndefault=(1,60)\n");
+        dir->write(QStringLiteral("Tariffs/b.rst~"), "default=(1,60)\n");
+        dir->write(QStringLiteral("Tariffs/.hidden"), "default=(1,60)\n");
+        dir->write(QStringLiteral("Tariffs/a.rst"), "nonsense\n");
+        dir->write(QStringLiteral("outside.rst"), "name=Outside\ndefault=(2,60)\n");
+        dir->write(QStringLiteral("broken.rst"), "default=(2,60\n");
+
+        QString name;
+        const Result refused = TariffChoice::import(dir->file(QStringLiteral("broken.rst")), &name);
+        QCOMPARE(name, QString());
+        QVERIFY(refused);
+        QCOMPARE(refused->reason, dir->file(QStringLiteral("broken.rst")) +
+                                      QStringLiteral(", line 1: a closing parenthesis is missing"));
+        QVERIFY(TariffChoice::import(dir->file(QStringLiteral("outside.rst")), &name).ok());
+        QCOMPARE(name, QStringLiteral("outside.rst"));
+        QCOMPARE(dir->read(QStringLiteral("Tariffs/outside.rst")),
+                 QByteArray("name=Outside\ndefault=(2,60)\n"));
+
+        const QList<TariffChoice::Listed> listed = TariffChoice::list();
+        QStringList names;
+        for (const TariffChoice::Listed& l : listed)
+            names << l.fileName + u'=' + (l.read.ok() ? l.read.ruleset.name : QStringLiteral("?"));
+        QCOMPARE(names, QStringList({"a.rst=?", "b.rst=Bee", "outside.rst=Outside"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTariffChoice)
+#include "tst_tariffchoice.moc"

@@ -1,0 +1,197 @@
+// The Tariffs window over a Tariffs folder in a temporary program directory, driven as the user
+// does: choosing files, importing, choosing the tariffs, pricing samples.
+#include "files/moneytext.h"
+#include "history/options.h"
+#include "platform/platform.h"
+#include "support/testsupport.h"
+#include "tariff/rulesetquote.h"
+#include "tariff/rulesettable.h"
+#include "tariffview/billchart.h"
+#include "tariffview/tariffwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+const QByteArray Alpha = "name=Alpha\nper_connection=0.1\ndefault=(1.26,180)\n"
+                         "on (monday..friday) between (18:00..23:59) use (0.5,60)\n";
+const QByteArray Broken = "name=Broken\ndefault=(1,60)\non (mondy) between () use (1,60)\n";
+} // namespace
+
+class TestTariffWindow : public QObject {
+    Q_OBJECT
+
+    HistoryOptions::Reader options{Platform::services()}; // the program's, which the window reads
+
+    std::unique_ptr<TempProgramDir> dir;
+    std::unique_ptr<TariffWindow> window;
+
+    template <class W> W* control(const char* name) {
+        W* w = window->findChild<W*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QStringList listTexts() {
+        QStringList texts;
+        auto* list = control<QListWidget>("tariffList");
+        for (int row = 0; row < list->count(); ++row)
+            texts << list->item(row)->text();
+        return texts;
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<TempProgramDir>();
+        dir->writeDefaultSettings();
+        dir->writeMeterFiles();
+        QDir(dir->path()).mkdir(QStringLiteral("Tariffs"));
+        dir->write(QStringLiteral("Tariffs/alpha.rst"), Alpha);
+        dir->write(QStringLiteral("Tariffs/broken.rst"), Broken);
+        window = std::make_unique<TariffWindow>(options, Platform::services());
+        window->setSettingsCurrency(QStringLiteral("Rs."), false);
+    }
+    void cleanup() {
+        window.reset();
+        dir.reset();
+    }
+
+    // Which connections are metered: off at first; a change is saved in Tolvaro.conf at once,
+    // beside the tariffs' choice and the history's options, and told.
+    void meteredConnections() {
+        HistoryOptions::Options budget;
+        budget.volumeBudget = 1000;
+        QVERIFY(HistoryOptions::Save(budget).ok());
+        QSignalSpy changed(window.get(), &TariffWindow::meteredConnectionsChanged);
+        auto* metered = control<QCheckBox>("meterMeteredConnections");
+        QVERIFY(!metered->isChecked());
+        metered->setChecked(true);
+        QCOMPARE(changed.size(), 1);
+        auto* names = control<QLineEdit>("meteredNames");
+        names->setText(QStringLiteral(" usb0,, Phone hotspot "));
+        emit names->editingFinished();
+        QCOMPARE(changed.size(), 2);
+        emit names->editingFinished(); // nothing changed: nothing saved or told
+        QCOMPARE(changed.size(), 2);
+        HistoryOptions::Options expected = budget;
+        expected.meterMeteredConnections = true;
+        expected.meteredNames = QStringList{"usb0", "Phone hotspot"};
+        QCOMPARE(HistoryOptions::Reader(Platform::services()).load(), expected);
+        window = std::make_unique<TariffWindow>(options, Platform::services());
+        QVERIFY(control<QCheckBox>("meterMeteredConnections")->isChecked());
+        QCOMPARE(control<QLineEdit>("meteredNames")->text(), QStringLiteral("usb0, Phone hotspot"));
+    }
+
+    void listsAndShows() {
+        QCOMPARE(listTexts(), QStringList({"Alpha (alpha.rst)", "broken.rst (cannot be read)"}));
+        window->selectTariff(QStringLiteral("alpha.rst"));
+        QCOMPARE(control<QLabel>("tariffName")->text(), QStringLiteral("Alpha"));
+        QCOMPARE(control<QPlainTextEdit>("tariffTable")->toPlainText(),
+                 rulesetTable(readRuleset(Alpha, QStringLiteral("alpha.rst")).ruleset).join(u'\n'));
+        window->selectTariff(QStringLiteral("broken.rst"));
+        QCOMPARE(control<QPlainTextEdit>("tariffTable")->toPlainText(),
+                 QStringLiteral("This file cannot be read:\nTariffs/broken.rst, line 3: "
+                                "\"mondy\" is not a day"));
+    }
+
+    void importChecksFirst() {
+        dir->write(QStringLiteral("bad.rst"), "default=(1,60\n");
+        dir->write(QStringLiteral("good.rst"), "name=Good\ndefault=(2,60)\n");
+        QString offered;
+        window->setImportChooser([&](QWidget*) { return offered; });
+
+        offered = dir->file(QStringLiteral("bad.rst"));
+        control<QPushButton>("btnImport")->click();
+        QVERIFY(control<QLabel>("importProblem")->isVisibleTo(window.get()));
+        QCOMPARE(control<QLabel>("importProblem")->text(),
+                 QStringLiteral("Not imported: %1, line 1: a closing parenthesis is missing")
+                     .arg(offered));
+        QVERIFY(!dir->exists(QStringLiteral("Tariffs/bad.rst")));
+
+        offered = dir->file(QStringLiteral("good.rst"));
+        control<QPushButton>("btnImport")->click();
+        QVERIFY(!control<QLabel>("importProblem")->isVisibleTo(window.get()));
+        QCOMPARE(dir->read(QStringLiteral("Tariffs/good.rst")),
+                 QByteArray("name=Good\ndefault=(2,60)\n"));
+        QCOMPARE(window->selectedTariff(), QStringLiteral("good.rst"));
+        QCOMPARE(control<QLabel>("tariffName")->text(), QStringLiteral("Good"));
+    }
+
+    void choosesTheTariffs() {
+        window->setSeenConnections({QStringLiteral("ppp0"), QStringLiteral("Mobile")});
+        QSignalSpy changed(window.get(), &TariffWindow::choiceChanged);
+        auto* fallback = control<QComboBox>("defaultTariff");
+        QCOMPARE(fallback->currentText(), QStringLiteral("The Settings dialog's tariff"));
+        fallback->setCurrentIndex(fallback->findData(QStringLiteral("alpha.rst")));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(TariffChoice::load().defaultFile, QStringLiteral("alpha.rst"));
+
+        auto* table = control<QTableWidget>("connectionTariffs");
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("ppp0"));
+        auto* ppp0 = qobject_cast<QComboBox*>(table->cellWidget(1, 1));
+        QCOMPARE(ppp0->currentText(), QStringLiteral("The default tariff"));
+        ppp0->setCurrentIndex(ppp0->findData(QStringLiteral("alpha.rst")));
+        QCOMPARE(TariffChoice::load().connections,
+                 (QMap<QString, QString>{{QStringLiteral("ppp0"), QStringLiteral("alpha.rst")}}));
+        QVERIFY(dir->read(QStringLiteral("Tolvaro.conf")).contains("Connection\\ppp0=alpha.rst"));
+
+        // A window opened afresh shows the choice, and a chosen file that has gone as missing.
+        QFile::remove(dir->file(QStringLiteral("Tariffs/alpha.rst")));
+        window = std::make_unique<TariffWindow>(options, Platform::services());
+        QCOMPARE(control<QComboBox>("defaultTariff")->currentText(),
+                 QStringLiteral("alpha.rst (missing)"));
+        QCOMPARE(control<QTableWidget>("connectionTariffs")->item(0, 0)->text(),
+                 QStringLiteral("ppp0"));
+    }
+
+    void samplesAgreeWithTheQuote() {
+        window->selectTariff(QStringLiteral("alpha.rst"));
+        const QDateTime start(QDate(2026, 12, 25), QTime(17, 40));
+        window->setSampleStart(start);
+        const Ruleset ruleset = readRuleset(Alpha, QStringLiteral("alpha.rst")).ruleset;
+        auto* bills = control<QTableWidget>("sampleBills");
+        for (int row = 0; row < 4; ++row) {
+            const RulesetQuote quote = quoteSession(ruleset, start, QTimeZone::systemTimeZone(),
+                                                    TariffWindow::SampleMinutes[row] * 60);
+            QCOMPARE(bills->item(row, 0)->text(),
+                     MoneyText::BillText(quote.bill, QStringLiteral("Rs."), false));
+        }
+        const QList<QPointF>& steps = control<BillChart>("billChart")->steps();
+        QCOMPARE(steps.first(), QPointF(0, 1.36));
+        QCOMPARE(steps.last().y(),
+                 quoteSession(ruleset, start, QTimeZone::systemTimeZone(), 7200).bill);
+
+        // From now: the clock of the moment the sample is priced.
+        {
+            TestServices clock;
+            clock.wallClock = [] { return QDateTime(QDate(2026, 12, 26), QTime(10, 0)); };
+            window->setSampleFromNow();
+        }
+        QCOMPARE(bills->item(0, 0)->text(), QStringLiteral("Rs. 5.14")); // 0.1 + 4 x 1.26
+    }
+
+    void readsAnEditedFileAgain() {
+        QString opened;
+        window->setEditor([&](const QString& path) { opened = path; });
+        window->selectTariff(QStringLiteral("alpha.rst"));
+        control<QPushButton>("btnEdit")->click();
+        QCOMPARE(opened, dir->file(QStringLiteral("Tariffs/alpha.rst")));
+        dir->write(QStringLiteral("Tariffs/alpha.rst"), "name=Alpha 2\ndefault=(1,60)\n");
+        SOON_COMPARE(control<QLabel>("tariffName")->text(), QStringLiteral("Alpha 2"));
+        dir->write(QStringLiteral("Tariffs/new.rst"), "name=New\ndefault=(1,60)\n");
+        SOON_COMPARE(listTexts().size(), 3);
+        QCOMPARE(window->selectedTariff(), QStringLiteral("alpha.rst"));
+    }
+};
+
+QTEST_MAIN(TestTariffWindow)
+#include "tst_tariffwindow.moc"
