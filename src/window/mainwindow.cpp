@@ -219,7 +219,8 @@ void MainWindow::createTrayMenu() {
     mPopupSys->addSeparator();
     mPopHistory = mPopupSys->addAction(QStringLiteral("&History..."));
     connect(mPopHistory, &QAction::triggered, this, &MainWindow::on_mPopHistory_triggered);
-    mPopTariffs = mPopupSys->addAction(QStringLiteral("&Tariffs..."));
+    // Its own access key: t is Settings'.
+    mPopTariffs = mPopupSys->addAction(QStringLiteral("Ta&riffs..."));
     mPopTariffs->setObjectName(QStringLiteral("mPopTariffs"));
     connect(mPopTariffs, &QAction::triggered, this, &MainWindow::on_mPopTariffs_triggered);
     mPopLogin = mPopupSys->addAction(QStringLiteral("Start at &login"));
