@@ -240,12 +240,12 @@ SettingsDialog::~SettingsDialog() {
 
 void SettingsDialog::loadControls() {
     loadSettingsReporting();
-    SettingsFile::SettingsToDialog(record, *this);
+    SettingsFile::settingsToDialog(record, *this);
 }
 
 void SettingsDialog::loadSettingsReporting() {
     try {
-        SettingsFile::ShowLoadWarning(services, SettingsFile::LoadSettings(record));
+        SettingsFile::showLoadWarning(services, SettingsFile::loadSettings(record));
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The settings file could not be read:\n%1\n\nThe dialog shows the "
                             "settings in use.")
@@ -256,14 +256,14 @@ void SettingsDialog::loadSettingsReporting() {
 
 void SettingsDialog::on_OKButton_clicked() {
     // The pending edits must make a record the meter can work with before anything is taken.
-    const QString problem = SettingsFile::TariffProblem(SettingsFile::DialogRecord(*this, record));
+    const QString problem = SettingsFile::tariffProblem(SettingsFile::dialogRecord(*this, record));
     if (!problem.isEmpty()) {
         tell(problem + QStringLiteral("\nPlease correct it and press OK again."));
         return;
     }
-    SettingsFile::DialogToSettings(*this, record);
+    SettingsFile::dialogToSettings(*this, record);
     try {
-        SettingsFile::SaveSettings(record);
+        SettingsFile::saveSettings(record);
     } catch (const Platform::RuntimeError& error) {
         // Settings that are not saved are not put in force: the record goes back to the file,
         // which the failed save has left as it was. The edits stay in the controls.
@@ -279,7 +279,7 @@ void SettingsDialog::on_OKButton_clicked() {
 
 void SettingsDialog::on_CancelButton_clicked() {
     loadSettingsReporting();
-    SettingsFile::SettingsToDialog(record, *this);
+    SettingsFile::settingsToDialog(record, *this);
     hide();
 }
 
@@ -297,7 +297,7 @@ void SettingsDialog::on_Check3_toggled() {
 }
 
 void SettingsDialog::on_Command1_clicked() {
-    FileOpener::openTextFile(services, MeterFiles::LogPath(), QStringLiteral("log"), DialogTitle);
+    FileOpener::openTextFile(services, MeterFiles::logPath(), QStringLiteral("log"), DialogTitle);
 }
 
 void SettingsDialog::on_Command2_clicked() {
@@ -307,7 +307,7 @@ void SettingsDialog::on_Command2_clicked() {
                             Platform::Icon::Question) != Platform::Answer::Yes)
         return;
     try {
-        MeterFiles::Reset();
+        MeterFiles::reset();
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The log files could not be reset:\n%1").arg(error.description));
         return;
@@ -346,7 +346,7 @@ qint16 tickOf(const QCheckBox* box) {
 
 } // namespace
 
-void SettingsToDialog(const Settings& s, SettingsDialog& d) {
+void settingsToDialog(const Settings& s, SettingsDialog& d) {
     d.CurrencyBox->setText(s.CurrencySymbol);
     d.UnitBox->setText(s.UnitsPerPulse);
     d.PulseBox->setText(s.PulseLength);
@@ -370,7 +370,7 @@ void SettingsToDialog(const Settings& s, SettingsDialog& d) {
     setTick(d.Check7, s.BeepOnIncrease);
 }
 
-Settings DialogRecord(const SettingsDialog& d, Settings r) {
+Settings dialogRecord(const SettingsDialog& d, Settings r) {
     r.CurrencySymbol = d.CurrencyBox->text();
     r.UnitsPerPulse = d.UnitBox->text();
     r.PulseLength = d.PulseBox->text();
@@ -395,8 +395,8 @@ Settings DialogRecord(const SettingsDialog& d, Settings r) {
     return r;
 }
 
-void DialogToSettings(const SettingsDialog& d, Settings& record) {
-    record = DialogRecord(d, record);
+void dialogToSettings(const SettingsDialog& d, Settings& record) {
+    record = dialogRecord(d, record);
 }
 
 } // namespace SettingsFile

@@ -198,7 +198,7 @@ void skipTooLargeLog(Store& store, const QString& logPath, qint64 size, const QB
         store.setValue(QStringLiteral("skipped-log"), QString::number(size) + u' ' + logPath);
         QByteArray tail;
         const qint64 tailFrom = std::max<qint64>(0, size - LastLineLimit);
-        if (!SafeFile::ReadPart(logPath, tailFrom, LastLineLimit, &tail))
+        if (SafeFile::readPart(logPath, tailFrom, LastLineLimit, &tail).ok())
             store.setValue(CheckedKey, checkedText(lastLineStart(tailFrom, tail), head));
     });
 }
@@ -245,8 +245,8 @@ Reconciliation Reconcile(Store& store, const QString& logPath) {
     try {
         if (!QFileInfo::exists(logPath))
             return result;
-        head = firstLine(MeterFiles::ReadFileHead(logPath, HeadLength));
-        if (SafeFile::Size(logPath, &size))
+        head = firstLine(MeterFiles::readFileHead(logPath, HeadLength));
+        if (!SafeFile::size(logPath, &size).ok())
             return result;
     } catch (const Platform::RuntimeError&) {
         return result; // start-up reports a log it cannot use
@@ -264,7 +264,7 @@ Reconciliation Reconcile(Store& store, const QString& logPath) {
         result.fromStart = false;
         return result;
     }
-    if (SafeFile::ReadPart(logPath, from, ImportLimit, &bytes))
+    if (!SafeFile::readPart(logPath, from, ImportLimit, &bytes).ok())
         return result;
     const LogImport parsed = ParseLog(bytes);
     result.sessions = parsed.sessions.size();

@@ -22,13 +22,13 @@ const QString group = QStringLiteral("History");
 const QString connectionsGroup = QStringLiteral("Connections");
 
 QString text(const std::optional<double>& value) {
-    return value ? NumberRecord::Text(*value) : QString();
+    return value ? NumberRecord::text(*value) : QString();
 }
 
 } // namespace
 
 QString OptionsPath() {
-    return Locations::SettingsFolderFile(Locations::OptionsName);
+    return Locations::settingsFolderFile(Locations::OptionsName);
 }
 
 namespace {
@@ -62,7 +62,7 @@ QByteArray connectionsGroupText(const Options& o) {
 
 // The file's other groups (the tariffs') kept as they stand.
 QByteArray withOptions(const QByteArray& file, const Options& o) {
-    return IniGroup::Replaced(IniGroup::Replaced(file, group, historyGroup(o)), connectionsGroup,
+    return IniGroup::replaced(IniGroup::replaced(file, group, historyGroup(o)), connectionsGroup,
                               connectionsGroupText(o));
 }
 
@@ -210,7 +210,7 @@ ParseResult ParseFile(const QString& path) {
 
 Options Reader::load() {
     const QString path = OptionsPath();
-    const std::optional<FileStamp> stamp = FileStamp::Of(path);
+    const std::optional<FileStamp> stamp = FileStamp::of(path);
     if (loaded && stamp && stamp == lastStamp && path == lastPath)
         return last.options;
     ParseResult parsed = ParseFile(path);
@@ -233,8 +233,8 @@ Result Save(const Options& options) {
     // The file holds other parts' groups too (the tariffs'): only this one is rewritten. A file
     // that cannot be read is written anew.
     QByteArray old;
-    static_cast<void>(SafeFile::ReadHead(OptionsPath(), 1024 * 1024, &old));
-    return MeterFiles::TryWriteWholeFile(OptionsPath(), withOptions(old, options));
+    static_cast<void>(SafeFile::readHead(OptionsPath(), 1024 * 1024, &old));
+    return MeterFiles::tryWriteWholeFile(OptionsPath(), withOptions(old, options));
 }
 
 } // namespace HistoryOptions

@@ -542,7 +542,7 @@ void MainWindow::on_mPopExit_triggered() {
 }
 
 void MainWindow::on_mPopLogin_triggered(bool startAtLogin) {
-    if (const Result failed = Autostart::SetEnabled(startAtLogin))
+    if (const Result failed = Autostart::setEnabled(startAtLogin); !failed.ok())
         services.messageBox(
             QStringLiteral("Tolvaro cannot change whether it starts at login:\n") + failed->reason,
             QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Critical);
@@ -550,7 +550,7 @@ void MainWindow::on_mPopLogin_triggered(bool startAtLogin) {
 }
 
 void MainWindow::showStartAtLogin() {
-    mPopLogin->setChecked(Autostart::Enabled());
+    mPopLogin->setChecked(Autostart::enabled());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -100,10 +100,10 @@ private slots:
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
         opened = std::make_unique<OpenWindows>(*boxes);
-        ShowLoadWarning(Platform::services(), LoadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(settings));
     }
     void cleanup() {
-        MeterFiles::SetWriteFailureForTesting(false);
+        MeterFiles::setWriteFailureForTesting(false);
         delete opened->settings();
         opened.reset();
         boxes.reset();
@@ -313,7 +313,7 @@ private slots:
         QVERIFY(
             control<QRadioButton>(*d, "opMinute")->isChecked()); // the other pair is another group
         // Loading "no" into a pair clears the "yes" button and selects the other.
-        SettingsToDialog(settings, *d);
+        settingsToDialog(settings, *d);
         QVERIFY(!control<QRadioButton>(*d, "opMinute")->isChecked() &&
                 control<QRadioButton>(*d, "opSecond")->isChecked());
         QVERIFY(!control<QRadioButton>(*d, "opSuffix")->isChecked() &&
@@ -337,7 +337,7 @@ private slots:
         }
         settings.PulseInMinutes = yes;
         settings.CurrencySuffix = yes;
-        DialogToSettings(*d, settings);
+        dialogToSettings(*d, settings);
         QCOMPARE(settings.PulseInMinutes, yes);
         QCOMPARE(settings.CurrencySuffix, yes);
     }
@@ -375,7 +375,7 @@ private slots:
         QFETCH(int, warnings);
         QFETCH(bool, ticked);
         dir->write(Ini, iniWithResetLogs(saved));
-        ShowLoadWarning(Platform::services(), LoadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(settings));
         for (int answer : answers)
             boxes->answer(Platform::Answer(answer));
         SettingsDialog* d = openDialog();
@@ -416,7 +416,7 @@ private slots:
         QFETCH(bool, enterKey);
         QFETCH(QString, focus);
         dir->write(Ini, DefaultIni + "13th line that is not read\r\n");
-        ShowLoadWarning(Platform::services(), LoadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(settings));
         setOld(dir->file(Ini));
         SettingsDialog* d = openDialog();
         if (enterKey)
@@ -528,10 +528,10 @@ private slots:
 
         QLocale::setDefault(QLocale(readUnder));
         settings = Settings{};
-        QCOMPARE(LoadSettings(settings), QString());
+        QCOMPARE(loadSettings(settings), QString());
         QCOMPARE(settings.UnitsPerPulse, typed);
-        QCOMPARE(ToNumber(settings.UnitsPerPulse).value_or(0), units);
-        QVERIFY(TariffProblem(settings).isEmpty());
+        QCOMPARE(toNumber(settings.UnitsPerPulse).value_or(0), units);
+        QVERIFY(tariffProblem(settings).isEmpty());
         QTest::mouseClick(control<QPushButton>(*d, "CancelButton"), Qt::LeftButton);
         QCOMPARE(ini(), saved);
         QVERIFY(untouched(dir->file(Ini)));
@@ -679,7 +679,7 @@ private slots:
     void failingSave() {
         SettingsDialog* d = openDialog();
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
-        MeterFiles::SetWriteFailureForTesting(true);
+        MeterFiles::setWriteFailureForTesting(true);
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
 
         QCOMPARE(boxes->shown.size(), 1);
@@ -693,7 +693,7 @@ private slots:
         QCOMPARE(ini(), DefaultIni);
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("Rs."));
 
-        MeterFiles::SetWriteFailureForTesting(false);
+        MeterFiles::setWriteFailureForTesting(false);
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         QVERIFY(!d->isVisible());
         QCOMPARE(line(ini(), 1), QByteArray("\"EUR\""));
@@ -748,7 +748,7 @@ private slots:
 
     void resetLogFailure() {
         boxes->answer(Platform::Answer::Yes);
-        MeterFiles::SetWriteFailureForTesting(true);
+        MeterFiles::setWriteFailureForTesting(true);
         SettingsDialog* d = openDialog();
         QTest::mouseClick(control<QPushButton>(*d, "Command2"), Qt::LeftButton);
         QCOMPARE(boxes->titles(), QStringList({"Warning!", "Settings"}));
@@ -785,14 +785,14 @@ private slots:
 
         form.meter().tick();
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
-                 MoneyText::TotalText(0 + form.meter().session().bill, settings.CurrencySymbol,
+                 MoneyText::totalText(0 + form.meter().session().bill, settings.CurrencySymbol,
                                       settings.CurrencySuffix));
 
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         form.meter().tick();
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
-                 MoneyText::TotalText(form.meter().session().bill, "EUR", false));
+                 MoneyText::totalText(form.meter().session().bill, "EUR", false));
     }
 };
 

@@ -96,7 +96,7 @@ private slots:
         program = std::make_unique<TempProgramDir>();
         program->writeDefaultSettings();
         program->writeMeterFiles();
-        SettingsFile::LoadSettings(settings);
+        SettingsFile::loadSettings(settings);
         now = at(3, 20, 12);
         services.emplace();
         options.emplace(*services);

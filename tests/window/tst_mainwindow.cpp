@@ -39,7 +39,7 @@ struct LoadedProgram {
     explicit LoadedProgram(Settings& settings) {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
     }
 };
 
@@ -452,9 +452,9 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QString total =
-            MoneyText::TotalText(field == u"TotalBill" ? amount : 0, symbol, suffix);
+            MoneyText::totalText(field == u"TotalBill" ? amount : 0, symbol, suffix);
         const QString bill =
-            MoneyText::BillText(field == u"CurrentBill" ? amount : 0, symbol, suffix);
+            MoneyText::billText(field == u"CurrentBill" ? amount : 0, symbol, suffix);
         emit form.meter().displayChanged(total, bill, QStringLiteral("00:00:01"));
         auto* edit = control<QLineEdit>(form, qPrintable(field));
         const QString whole = field == u"TotalBill" ? total : bill;
@@ -471,12 +471,12 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "TimeSpent")->text(), QStringLiteral("00:00:01"));
         settings.CurrencySymbol = QStringLiteral("Rs.");
         const QString rupees = settings.CurrencySymbol;
-        emit form.meter().displayChanged(MoneyText::TotalText(amount, rupees, suffix),
-                                         MoneyText::BillText(amount, rupees, suffix),
+        emit form.meter().displayChanged(MoneyText::totalText(amount, rupees, suffix),
+                                         MoneyText::billText(amount, rupees, suffix),
                                          QStringLiteral("00:00:02"));
-        QCOMPARE(edit->text(), field == u"TotalBill" ? MoneyText::TotalText(amount, rupees, suffix)
-                                                     : MoneyText::BillText(amount, rupees, suffix));
-        settings = SettingsFile::DialogDefaults();
+        QCOMPARE(edit->text(), field == u"TotalBill" ? MoneyText::totalText(amount, rupees, suffix)
+                                                     : MoneyText::billText(amount, rupees, suffix));
+        settings = SettingsFile::dialogDefaults();
     }
 
     // What a screen reader says for each control, at rest and while a quick start runs.
@@ -620,7 +620,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
@@ -643,7 +643,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -690,7 +690,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles("10\r\n");
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -744,7 +744,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         showActive(form);

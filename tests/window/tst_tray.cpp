@@ -163,7 +163,7 @@ private slots:
             services.shown.clear();
         });
         dir = std::make_unique<TempProgramDir>();
-        dir->write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
+        dir->write("Tolvaro.ini", SettingsFile::settingsFileBytes(SettingsFile::dialogDefaults()));
         dir->writeMeterFiles("12.6\r\n", "2.52\r\n");
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, this, [&] {
@@ -397,7 +397,7 @@ private slots:
     // the bill of its running session left in the crash file, nothing logged or added.
     void closeFromMenu() {
         TempProgramDir other;
-        other.write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
+        other.write("Tolvaro.ini", SettingsFile::settingsFileBytes(SettingsFile::dialogDefaults()));
         const QByteArray log = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
         other.writeMeterFiles("10\r\n", "-7\r\n", log);
         QProcess child;
@@ -437,13 +437,13 @@ private slots:
 int trayChild(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Locations::SetProgramDirForTesting(dir);
+    Locations::setProgramDirForTesting(dir);
     TestServices boxes;
     Settings settings; // start-up reads the file into it
     WindowFixture f(settings);
     MainWindow& form = f.form;
     f.startUp();
-    MeterFiles::StoreRunningBill(3.78);
+    MeterFiles::storeRunningBill(3.78);
     QSystemTrayIcon* icon = form.trayIcon().icon();
     if (!icon)
         return 2;
