@@ -156,7 +156,7 @@ constexpr qint64 LargestOptionsFile = 1024 * 1024;
 // blank. Such a file is told as damaged rather than read as empty.
 QString notAnOptionsFile(const QString& path) {
     QByteArray bytes;
-    const Result read = SafeFile::ReadHead(path, LargestOptionsFile + 1, &bytes);
+    const Result read = SafeFile::readHead(path, LargestOptionsFile + 1, &bytes);
     if (!read.ok())
         return QStringLiteral("the file cannot be read (%1)").arg(read->reason);
     if (bytes.size() > LargestOptionsFile)
