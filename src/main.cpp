@@ -1,10 +1,13 @@
 #include "app/tolvaroapp.h"
+#include "cli/balancecommand.h"
 #include "cli/meterstatus.h"
 #include "cli/quotecommand.h"
 #include "engine/sessionbytesfile.h"
 #include "files/locations.h"
 #include "files/meterfiles.h"
+#include "history/carrieroptions.h"
 #include "history/csvexport.h"
+#include "history/options.h"
 #include "link/linkcounters.h"
 #include "platform/platform.h"
 #include "ui/platformui.h"
@@ -39,7 +42,7 @@ public:
 // What the command line asks for. It is parsed before any application object exists, so
 // that only the window needs a display.
 struct Request {
-    enum Action { Window, Help, Version, Status, Export, Quote } action = Window;
+    enum Action { Window, Help, Version, Status, Export, Quote, Balance } action = Window;
     bool json = false;
     bool minimized = false;
     QString exportTo; // a file, or "-" for standard output
@@ -52,8 +55,8 @@ public:
         parser.setApplicationDescription(
             QStringLiteral("Meters what a time-billed dial-up connection costs while you are "
                            "online. Without options it opens its window."));
-        parser.addOptions(
-            {help, version, status, json, minimized, exportTo, quote, quoteFrom, quoteFor, bytes});
+        parser.addOptions({help, version, status, json, minimized, exportTo, quote, quoteFrom,
+                           quoteFor, bytes, balance});
     }
 
     // False, with errorText(), for an unknown option or one that makes no sense here.
@@ -68,8 +71,12 @@ public:
         if (!parser.positionalArguments().isEmpty())
             error = QStringLiteral("Unexpected argument '%1'.")
                         .arg(parser.positionalArguments().constFirst());
-        else if (parser.isSet(json) && !parser.isSet(status) && !parser.isSet(quote))
-            error = QStringLiteral("--json goes with --status or --quote.");
+        else if (parser.isSet(json) && !parser.isSet(status) && !parser.isSet(quote) &&
+                 !parser.isSet(balance))
+            error = QStringLiteral("--json goes with --status, --quote or --balance.");
+        else if (parser.isSet(balance) && (parser.isSet(status) || parser.isSet(exportTo) ||
+                                           parser.isSet(minimized) || parser.isSet(quote)))
+            error = QStringLiteral("--balance goes alone.");
         else if (parser.isSet(quote) &&
                  (parser.isSet(status) || parser.isSet(exportTo) || parser.isSet(minimized)))
             error = QStringLiteral("--quote goes alone.");
@@ -90,6 +97,7 @@ public:
                          : parser.isSet(status)   ? Request::Status
                          : parser.isSet(exportTo) ? Request::Export
                          : parser.isSet(quote)    ? Request::Quote
+                         : parser.isSet(balance)  ? Request::Balance
                                                   : Request::Window;
         request.quote = {parser.value(quote), parser.value(quoteFrom), parser.value(quoteFor),
                          parser.value(bytes), parser.isSet(json)};
@@ -138,6 +146,11 @@ private:
     QCommandLineOption bytes{QStringLiteral("bytes"),
                              QStringLiteral("With --quote: the bytes the session carried."),
                              QStringLiteral("N")};
+    QCommandLineOption balance{
+        QStringLiteral("balance"),
+        QStringLiteral("Asks each mobile modem's carrier for the balance, by the USSD code "
+                       "Tolvaro.conf names for its operator ([Carrier] Ussd\\MCCMNC), and "
+                       "prints what was read; with --json, as one JSON object.")};
     QCommandLineOption minimized{
         QStringLiteral("minimized"),
         QStringLiteral("Starts with the window hidden in the tray (minimised where there is "
@@ -247,6 +260,28 @@ int exportHistory(const QString& to) {
     return 0;
 }
 
+// The carrier's balance, asked of every modem now. A SIM is named by a salted hash only; the
+// salt is made once and kept in Tolvaro.conf.
+int checkBalance(bool json) {
+    const QString path = HistoryOptions::OptionsPath();
+    CarrierOptions::ParseResult read = CarrierOptions::ParseFile(path);
+    for (const QString& problem : std::as_const(read.problems))
+        printError(QStringLiteral("%1: %2").arg(path, problem));
+    // Without a code nothing is sent, and nothing needs a salt.
+    if (!read.options.ussdCodes.isEmpty()) {
+        if (const Result failed = CarrierOptions::EnsureSalt(path, &read.options);
+            !failed.ok()) {
+            printError(failed->reason);
+            return 1;
+        }
+    }
+    const BalanceCommandOutput output = runBalanceCommand(read.options, json);
+    const bool written = writeOut(stdout, output.out.toLocal8Bit());
+    for (const QString& line : output.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        printError(line);
+    return written ? output.exitCode : 1;
+}
+
 // Qt ends a program whose display cannot be opened with several lines and an abort. While
 // the application object is made, its messages are held back; a fatal one becomes one line
 // and an exit code, the others are passed on once the display is open. Qt's message handler is
@@ -327,6 +362,8 @@ int main(int argc, char** argv) {
         return exportHistory(request.exportTo);
     case Request::Quote:
         return quoteSession(request.quote);
+    case Request::Balance:
+        return checkBalance(request.json);
     case Request::Window:
         break;
     }

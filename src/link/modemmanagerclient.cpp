@@ -124,7 +124,7 @@ void ModemManagerClient::joinBus() {
     }
     if (!bus.isConnected()) {
         haveList = true; // no bus: no ModemManager either
-        emit changed();
+        emitChanged();
         return;
     }
     auto* watcher =
@@ -373,9 +373,10 @@ ModemManagerClient::Modem ModemManagerClient::connectedModem() const {
 
 void ModemManagerClient::emitChanged() {
     const QList<Modem> now = modems();
-    if (now != lastReported || runningReported != running) {
+    if (now != lastReported || runningReported != running || listedReported != haveList) {
         lastReported = now;
         runningReported = running;
+        listedReported = haveList;
         emit changed();
     }
 }

@@ -142,6 +142,7 @@ private:
     int generation = 0; // counts ModemManager's owners, so a late answer of an old one is ignored
     QList<Modem> lastReported;
     bool runningReported = false;
+    bool listedReported = false;
 };
 
 Q_DECLARE_METATYPE(ModemManagerClient::Reply)

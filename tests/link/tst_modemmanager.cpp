@@ -333,8 +333,11 @@ void TestModemManager::secondCheckWhileOneRuns() {
 
 void TestModemManager::checkWithoutModemOrService() {
     {
+        // That there is nothing to list is told as a change, as a list would be.
         ModemManagerClient client(privateBus->address);
-        SOON_VERIFY(client.listed());
+        QSignalSpy changes(&client, &ModemManagerClient::changed);
+        SOON_VERIFY(changes.count() == 1);
+        QVERIFY(client.listed());
         QVERIFY(!client.serviceRunning());
         const Answers answers(client);
         client.checkBalance(QString(), "*100#");
