@@ -269,13 +269,25 @@ int checkBalance(bool json) {
         printError(QStringLiteral("%1: %2").arg(path, problem));
     // Without a code nothing is sent, and nothing needs a salt.
     if (!read.options.ussdCodes.isEmpty()) {
-        if (const Result failed = CarrierOptions::EnsureSalt(path, &read.options);
-            !failed.ok()) {
+        if (const Result failed = CarrierOptions::EnsureSalt(path, &read.options); !failed.ok()) {
             printError(failed->reason);
             return 1;
         }
     }
-    const BalanceCommandOutput output = runBalanceCommand(read.options, json);
+    // The readings go into the history when there is one (it is made by the meter, which
+    // reads the log into it first).
+    std::unique_ptr<History::Store> history;
+    if (QFileInfo::exists(History::DatabasePath())) {
+        try {
+            history = std::make_unique<History::Store>();
+        } catch (const Platform::RuntimeError& error) {
+            printError(QStringLiteral("the reading is not kept: %1").arg(error.description));
+        }
+    }
+    BalanceRecording recording;
+    recording.history = history.get();
+    const BalanceCommandOutput output =
+        runBalanceCommand(read.options, json, QString(), 30000, recording);
     const bool written = writeOut(stdout, output.out.toLocal8Bit());
     for (const QString& line : output.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         printError(line);

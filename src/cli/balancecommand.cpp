@@ -1,5 +1,8 @@
 #include "cli/balancecommand.h"
 
+#include "cli/carrierstatus.h"
+#include "platform/platform.h"
+
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,19 +30,6 @@ QString balanceFailureText(ModemManagerClient::Failure failure, const QString& d
         break;
     }
     return QStringLiteral("The modem refused the request: %1").arg(detail);
-}
-
-QString readingText(const QString& replyText, const CarrierReading& reading) {
-    if (!reading.isBalance())
-        return QStringLiteral("%1 (not a balance)").arg(replyText.simplified());
-    QStringList parts;
-    for (const CarrierMoney& money : reading.money)
-        parts << QStringLiteral("%1 left").arg(money.text());
-    for (const qint64 bytes : reading.dataBytes)
-        parts << QStringLiteral("%1 MB of data").arg(QString::number(double(bytes) / 1e6, 'g', 15));
-    if (reading.expiry.isValid())
-        parts << QStringLiteral("until %1").arg(reading.expiry.toString(Qt::ISODate));
-    return parts.join(QStringLiteral(", "));
 }
 
 static QString kindName(CarrierReading::Kind kind) {
@@ -90,11 +80,13 @@ QByteArray readingJson(const ModemManagerClient::Reply& reply) {
 }
 
 BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, bool json,
-                                       const QString& busAddress, int timeoutMs) {
+                                       const QString& busAddress, int timeoutMs,
+                                       const BalanceRecording& recording) {
     BalanceCommandOutput output;
     ModemManagerClient client(busAddress);
     client.setSimSalt(options.salt);
     client.setUssdTimeoutMs(timeoutMs);
+    QStringList errors;
     QEventLoop loop;
     // Runs the event loop until the condition holds, at most ms long.
     auto waitFor = [&](const std::function<bool()>& condition, int ms) {
@@ -124,7 +116,6 @@ BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, b
         },
         2000);
 
-    QStringList errors;
     QJsonArray readings;
     auto fail = [&](const QString& text) {
         errors << text;
@@ -145,10 +136,26 @@ BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, b
                 return;
             ++answered;
             const QString who = QStringLiteral("%1 (%2)").arg(r.operatorName, r.operatorCode);
+            QJsonObject object = readingObject(r);
+            QString line = QStringLiteral("%1: %2\n").arg(who, readingText(r.text, r.reading));
+            if (recording.history) {
+                const History::CarrierReadingRecord record{
+                    recording.now(), r.simHash, r.operatorCode, r.operatorName,
+                    r.bySms,         r.text,    r.reading};
+                try {
+                    recording.history->addReading(record);
+                    const QString beside =
+                        CarrierStatus::Text(CarrierStatus::Compare(*recording.history, record));
+                    line += beside + '\n';
+                    object.insert("side_by_side", beside);
+                } catch (const Platform::RuntimeError& error) {
+                    errors << QStringLiteral("The reading is not kept: %1").arg(error.description);
+                }
+            }
             if (json)
-                readings.append(readingObject(r));
+                readings.append(object);
             else
-                output.out += QStringLiteral("%1: %2\n").arg(who, readingText(r.text, r.reading));
+                output.out += line;
             if (answered == asked)
                 loop.quit();
         });

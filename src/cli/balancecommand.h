@@ -5,10 +5,13 @@
 #pragma once
 
 #include "history/carrieroptions.h"
+#include "history/historystore.h"
 #include "link/modemmanagerclient.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
+#include <functional>
 
 struct BalanceCommandOutput {
     int exitCode = 0;
@@ -18,14 +21,19 @@ struct BalanceCommandOutput {
 
 // The message for a failed request, as the command line and the windows say it.
 QString balanceFailureText(ModemManagerClient::Failure failure, const QString& detail);
-// What a reading says, in one line: "12.40 EUR left, 1500 MB of data, until 2027-01-31", or the
-// carrier's text on one line followed by "(not a balance)".
-QString readingText(const QString& replyText, const CarrierReading& reading);
 // The reading as a JSON object: the raw text, the kind, and the figures.
 QByteArray readingJson(const ModemManagerClient::Reply& reply);
 
+// Where the readings go: the history, when there is one, and the clock that stamps them.
+struct BalanceRecording {
+    History::Store* history = nullptr;
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+};
+
 // Runs the check on the bus at busAddress (empty: the system bus) and waits for every answer
-// or the time-out. Needs a QCoreApplication.
+// or the time-out. Each reply is kept in the history, when one is given, and its line is
+// followed by the carrier's figures beside Tolvaro's since the reading before. Needs a
+// QCoreApplication.
 BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, bool json,
-                                       const QString& busAddress = QString(),
-                                       int timeoutMs = 30000);
+                                       const QString& busAddress = QString(), int timeoutMs = 30000,
+                                       const BalanceRecording& recording = {});

@@ -1,5 +1,7 @@
 #include "cli/meterstatus.h"
 
+#include "cli/carrierstatus.h"
+
 #include "files/durationtext.h"
 #include "files/instancelock.h"
 #include "files/locations.h"
@@ -112,6 +114,15 @@ Result Read(Platform::Services& services, Status* status) {
                 s.secondsOnline = seconds;
         }
     }
+    // The carrier's last reading, when the history can be read; it never fails the status.
+    if (QFileInfo::exists(History::DatabasePath())) {
+        try {
+            const History::Store history(History::Store::ReadOnly::Yes);
+            if (const std::optional<CarrierStatus::Comparison> last = CarrierStatus::Last(history))
+                s.carrier = CarrierStatus::Json(*last);
+        } catch (const Platform::RuntimeError&) {
+        }
+    }
     *status = s;
     return {};
 }
@@ -155,6 +166,7 @@ QByteArray Json(const Status& s) {
     o[QStringLiteral("bytes_received")] =
         s.bytesReceived ? QJsonValue(double(*s.bytesReceived)) : QJsonValue();
     o[QStringLiteral("bytes_sent")] = s.bytesSent ? QJsonValue(double(*s.bytesSent)) : QJsonValue();
+    o[QStringLiteral("carrier")] = s.carrier ? QJsonValue(*s.carrier) : QJsonValue();
     o[QStringLiteral("text")] = s.session ? billText(s, s.bill) : totalText(s);
     o[QStringLiteral("tooltip")] = Sentence(s);
     o[QStringLiteral("class")] = s.session   ? QStringLiteral("online")

@@ -5,6 +5,7 @@
 #include "files/result.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <optional>
 
@@ -31,6 +32,9 @@ struct Status {
     std::optional<quint64> bytesSent;
     QString currencySymbol;
     bool currencySuffix = false;
+    // The carrier's last reading beside Tolvaro's count (CarrierStatus::Json), when the
+    // history holds one.
+    std::optional<QJsonObject> carrier;
 
     // The total the window shows: the stored total and the running session's bill.
     double total() const;

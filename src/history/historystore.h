@@ -11,6 +11,9 @@
 
 #include "history/session.h"
 #include "history/statistics.h"
+#include "link/carrierreply.h"
+
+#include <QDateTime>
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +27,18 @@ class RuntimeError;
 }
 
 namespace History {
+
+// A carrier's reply to a balance request as the history keeps it: when, from which SIM (its
+// salted hash) and operator, the text as it came, and the main figures read from it.
+struct CarrierReadingRecord {
+    QDateTime at;
+    QString sim;
+    QString operatorCode;
+    QString operatorName;
+    bool bySms = false;
+    QString text;
+    CarrierReading reading; // the first amount and the first data figure only
+};
 
 QString DatabasePath(); // History.sqlite in the folder of the meter files
 
@@ -46,7 +61,7 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    static constexpr int SchemaVersion = 6;
+    static constexpr int SchemaVersion = 7;
 
     // True when this opening created the file.
     bool created() const { return wasCreated; }
@@ -105,6 +120,11 @@ public:
 
     // Gives back the memory of the pages read for a window that has closed.
     void releaseMemory();
+
+    // What a carrier said when asked for the balance, and the readings so far, the newest
+    // first (of one SIM, or of all with an empty sim).
+    qint64 addReading(const CarrierReadingRecord& reading);
+    std::vector<CarrierReadingRecord> readings(int limit, const QString& sim = QString()) const;
 
     // Small named values the history keeps about itself (the warnings given, say).
     QString value(const QString& key) const;

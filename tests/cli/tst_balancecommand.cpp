@@ -64,6 +64,7 @@ private slots:
     void balancePrinted();
     void balanceAsJson();
     void notABalance();
+    void readingsKeptWithTheCountBeside();
     void errors_data();
     void errors();
 
@@ -108,8 +109,7 @@ void TestBalanceCommand::options_data() {
         << "" << QStringList();
     QTest::newRow("not a USSD code")
         << QByteArray("[Carrier]\nUssd\\26201=*100#abc\nUssd\\26202=*101#\n") << "26202=*101#"
-        << ""
-        << QStringList{"Ussd\\26201: \"*100#abc\" is not a USSD code (only digits, * and #)"};
+        << "" << QStringList{"Ussd\\26201: \"*100#abc\" is not a USSD code (only digits, * and #)"};
     QTest::newRow("not an operator code")
         << QByteArray("[Carrier]\nUssd\\Telekom=*100#\n") << ""
         << "" << QStringList{"Ussd\\Telekom: Telekom is not an operator code (MCC and MNC)"};
@@ -210,6 +210,41 @@ void TestBalanceCommand::notABalance() {
     QCOMPARE(out.out,
              QStringLiteral("Mock Telecom (26201): Get 5 GB for only 9.99 EUR! (not a balance)\n"));
     QCOMPARE(out.exitCode, 0);
+}
+
+// Each reply goes into the history; the second is shown beside what Tolvaro metered since the
+// first.
+void TestBalanceCommand::readingsKeptWithTheCountBeside() {
+    if (python.isEmpty())
+        QSKIP("python3-dbusmock is not installed");
+    mock = std::make_unique<Mock>(python, privateBus->address);
+    QVERIFY(mock->up());
+    const QString modem = mock->addModem({{"OperatorName", "Mock Telecom"}});
+    QTemporaryDir dir;
+    History::Store history(dir.filePath("History.sqlite"));
+    const QDateTime first = QDateTime::currentDateTime().addSecs(-3600);
+    BalanceRecording recording;
+    recording.history = &history;
+    recording.now = [&] { return first; };
+    mock->setUssd(modem, "reply", "Your balance is 14.15 EUR.");
+    QCOMPARE(runBalanceCommand(withCode(), false, privateBus->address, 30000, recording).out,
+             "Mock Telecom (26201): 14.15 EUR left\nCarrier: 14.15 EUR left (read " +
+                 first.toString("HH:mm") + ").\n");
+    recording.now = [&] { return first.addSecs(1800); };
+    mock->setUssd(modem, "reply", "Your balance is 12.40 EUR.");
+    const BalanceCommandOutput out =
+        runBalanceCommand(withCode(), true, privateBus->address, 30000, recording);
+    const QJsonObject r = QJsonDocument::fromJson(out.out.toUtf8())
+                              .object()
+                              .value("readings")
+                              .toArray()[0]
+                              .toObject();
+    QVERIFY2(
+        r.value("side_by_side")
+            .toString()
+            .endsWith("Since " + first.toString("HH:mm") + ": carrier 1.75 EUR, Tolvaro 0.00 EUR"),
+        qPrintable(r.value("side_by_side").toString()));
+    QCOMPARE(history.readings(5).size(), size_t(2));
 }
 
 void TestBalanceCommand::errors_data() {
