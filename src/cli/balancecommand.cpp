@@ -1,6 +1,6 @@
 #include "cli/balancecommand.h"
 
-#include "cli/carrierstatus.h"
+#include "history/carrierstatus.h"
 #include "platform/platform.h"
 
 #include <QEventLoop>
@@ -9,28 +9,6 @@
 #include <QJsonObject>
 #include <QTimer>
 #include <functional>
-
-QString balanceFailureText(ModemManagerClient::Failure failure, const QString& detail) {
-    using F = ModemManagerClient::Failure;
-    switch (failure) {
-    case F::NoService:
-        return QStringLiteral("ModemManager is not running, so no modem can be asked.");
-    case F::NoModem:
-        return QStringLiteral("No mobile modem is there to ask.");
-    case F::ModemBusy:
-        return QStringLiteral("The modem is busy: another program or request holds it.");
-    case F::NotSupported:
-        return QStringLiteral("The modem or its network offers no USSD, so the balance cannot "
-                              "be asked.");
-    case F::Timeout:
-        return QStringLiteral("The carrier did not answer in time.");
-    case F::BadCode:
-        return QStringLiteral("The USSD code is not one: only digits, * and # may be in it.");
-    case F::Failed:
-        break;
-    }
-    return QStringLiteral("The modem refused the request: %1").arg(detail);
-}
 
 static QString kindName(CarrierReading::Kind kind) {
     switch (kind) {

@@ -19,8 +19,6 @@ struct BalanceCommandOutput {
     QString err; // each line ended
 };
 
-// The message for a failed request, as the command line and the windows say it.
-QString balanceFailureText(ModemManagerClient::Failure failure, const QString& detail);
 // The reading as a JSON object: the raw text, the kind, and the figures.
 QByteArray readingJson(const ModemManagerClient::Reply& reply);
 

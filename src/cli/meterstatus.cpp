@@ -1,6 +1,6 @@
 #include "cli/meterstatus.h"
 
-#include "cli/carrierstatus.h"
+#include "history/carrierstatus.h"
 
 #include "files/durationtext.h"
 #include "files/instancelock.h"

@@ -135,9 +135,13 @@ QHBoxLayout* HistoryWindow::createButtons() {
     tariffsButton = named(new QPushButton(QStringLiteral("T&ariffs...")), "tariffsButton",
                           QStringLiteral("Show the tariffs"));
     connect(tariffsButton, &QPushButton::clicked, this, &HistoryWindow::tariffsRequested);
+    btnCheckBalance = named(new QPushButton(QStringLiteral("Check &balance")), "btnCheckBalance",
+                            QStringLiteral("Ask the carrier for the balance"));
+    connect(btnCheckBalance, &QPushButton::clicked, this, &HistoryWindow::balanceCheckRequested);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exportButton);
     buttons->addWidget(tariffsButton);
+    buttons->addWidget(btnCheckBalance);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
     connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);

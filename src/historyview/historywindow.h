@@ -53,6 +53,8 @@ public:
 signals:
     // The Tariffs button: the tariffs that price the sessions.
     void tariffsRequested();
+    // The Check balance button: ask the carrier for the balance now.
+    void balanceCheckRequested();
 
 public:
     // Where the export goes: the file chooser's answer, empty for none. An empty chooser is
@@ -73,6 +75,7 @@ private:
     QLabel* importNote = nullptr;
     QPushButton* exportButton = nullptr;
     QPushButton* tariffsButton = nullptr;
+    QPushButton* btnCheckBalance = nullptr;
     QPushButton* closeButton = nullptr;
 
     SessionsPage* sessionsPage = nullptr;

@@ -1,7 +1,7 @@
 // The carrier's readings in the history and the side-by-side text: the carrier's last balance,
 // when it was read, and since the reading before it the carrier's change against Tolvaro's own
 // bills and bytes of that time.
-#include "cli/carrierstatus.h"
+#include "history/carrierstatus.h"
 #include "history/historystore.h"
 
 #include <QTemporaryDir>

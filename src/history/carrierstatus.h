@@ -1,14 +1,18 @@
 // The carrier's last reading beside Tolvaro's own count: the balance the carrier gave last,
 // when it was read, and since the reading before it (of the same SIM, in the same currency)
-// how much the carrier's figure fell against what Tolvaro metered in that time.
+// how much the carrier's figure fell against what Tolvaro metered in that time. The command
+// line and the windows say it in the same words, so the sentence is made here, below both.
 #pragma once
 
 #include "history/historystore.h"
+#include "link/modemmanagerclient.h"
 
 #include <QJsonObject>
 #include <QString>
 #include <optional>
 
+// The message for a failed request, as the command line and the windows say it.
+QString balanceFailureText(ModemManagerClient::Failure failure, const QString& detail);
 // What a reading says, in one line: "12.40 EUR left, 1500 MB of data, until 2027-01-31", or the
 // carrier's text on one line followed by "(not a balance)".
 QString readingText(const QString& replyText, const CarrierReading& reading);
