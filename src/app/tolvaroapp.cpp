@@ -6,6 +6,7 @@
 #include "files/meterfiles.h"
 #include "files/moneytext.h"
 #include "files/settingsfile.h"
+#include "link/connectionsources.h"
 
 #include <QStringList>
 
@@ -117,11 +118,15 @@ void prepareMeterFiles(Platform::Services& services) {
 
 } // namespace
 
-TolvaroApp::TolvaroApp(Platform::Services& host) : TolvaroApp(ownRecord, host) {}
-
-TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& host)
-    : record(settings), services(host), engine(record, host), sessions(engine, host),
+// The machine's link: its kernel PPP links and NetworkManager on the system bus.
+TolvaroApp::TolvaroApp(Platform::Services& host)
+    : record(ownRecord), services(host), ownLink(std::make_unique<ConnectionSources>()),
+      line(*ownLink), engine(record, host, line), sessions(engine, host),
       mainWindow(record, engine, sessions, host) {}
+
+TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& host, Link& link)
+    : record(settings), services(host), line(link), engine(record, host, line),
+      sessions(engine, host), mainWindow(record, engine, sessions, host) {}
 
 TolvaroApp::~TolvaroApp() = default;
 

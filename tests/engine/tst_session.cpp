@@ -3,7 +3,6 @@
 #include "enginefixture.h"
 
 #include "files/settingsfile.h"
-#include "link/connectionsources.h"
 #include "platform/platform.h"
 
 #include <QSignalSpy>
@@ -104,10 +103,10 @@ private slots:
         QCOMPARE(f.shown.bill, QStringLiteral("Rs. 2.52"));
         if (!shownAtStop.isEmpty()) { // the poll finds the link up with AutoDetect off
             f.settings.AutoDetect = 0;
-            f.meter->connection().setScriptedAnswer([] { return true; });
+            f.link.up = true;
             f.meter->startPolling();
             f.meter->pollConnection();
-            f.meter->connection().setScriptedAnswer({});
+            f.link.up = false;
             QCOMPARE(f.shown.bill, shownAtStop);
         }
         f.now = f.now.addSecs(179);
@@ -255,11 +254,10 @@ private slots:
         QCOMPARE(f.meter->sessionRunning(), sessionRunning);
         QCOMPARE(f.file("Log.txt"), log);
         const QString bill = f.shown.bill;
-        f.meter->connection().setScriptedAnswer(
-            [sessionRunning] { return ConnectionSources::Answer(sessionRunning); });
+        f.link.up = sessionRunning;
         f.meter->startPolling();
         f.meter->pollConnection(); // the link as it was: no status words, no start or stop
-        f.meter->connection().setScriptedAnswer({});
+        f.link.up = false;
         QCOMPARE(f.meter->sessionRunning(), sessionRunning);
         QCOMPARE(f.shown.bill, bill);
 

@@ -10,6 +10,7 @@
 #include "history/options.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
+#include "support/fakelink.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"
 
@@ -366,7 +367,8 @@ private slots:
             o.moneyBudget = budget;
         QVERIFY(HistoryOptions::Save(o).ok());
         TestServices boxes;
-        Meter meter(settings, boxes);
+        FakeLink link;
+        Meter meter(settings, boxes, link);
         SessionHistory history(meter, boxes);
         QVERIFY(history.store());
         meter.startPolling();

@@ -7,6 +7,7 @@
 #include "history/recorder.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
+#include "support/fakelink.h"
 #include "support/historysample.h"
 #include "support/testsupport.h"
 
@@ -144,7 +145,8 @@ private slots:
         handed.wallClock = [&] { return now; };
         TestServices installed; // made last, so the one the shorthands would read
         installed.wallClock = [] { return QDateTime(QDate(2030, 6, 1), QTime(12, 0)); };
-        Meter meter(settings, handed);
+        FakeLink link;
+        Meter meter(settings, handed, link);
         SessionHistory history(meter, handed);
         QVERIFY(history.store());
         meter.toggleQuickStart();
