@@ -103,7 +103,7 @@ History::Store* SessionHistory::store() {
             rememberLastAlive();
             rows->setLastAlive(lastAlive);
             watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile,
-                                                  platform);
+                                                  platform, meter.connection());
             problem.clear();
         });
     } else if (behind) {
