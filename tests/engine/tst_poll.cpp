@@ -71,7 +71,7 @@ class TestPoll : public QObject {
     Q_OBJECT
 private slots:
     void poll_data() {
-        QTest::addColumn<QList<bool>>("answers"); // IsConnected, call by call
+        QTest::addColumn<QList<bool>>("answers"); // isConnected, call by call
         QTest::addColumn<int>("polls");
         QTest::addColumn<int>("autoDetect");
         QTest::addColumn<int>("showWhenOnline");

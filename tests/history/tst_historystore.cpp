@@ -172,8 +172,9 @@ private slots:
         QDateTime now = start;
         TestServices clock;
         clock.wallClock = [&] { return now; };
+        FakeLink link;
         {
-            Meter meter(settings, clock);
+            Meter meter(settings, clock, link);
             SessionHistory history(meter, clock);
             QVERIFY(history.store());
             meter.toggleQuickStart();
@@ -184,7 +185,7 @@ private slots:
         if (!historyKept)
             QVERIFY(QFile::remove(DatabasePath()));
         now = start.addSecs(60);
-        Meter meter(settings, clock);
+        Meter meter(settings, clock, link);
         SessionHistory history(meter, clock);
         MeterFiles::recoverCrash(1.26, QStringLiteral("Rs. 1.26"));
         QVERIFY(history.store());
