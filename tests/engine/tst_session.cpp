@@ -270,6 +270,38 @@ private slots:
         QVERIFY(f.services.shown.isEmpty());
     }
 
+    // The session's bytes are what the meter's link counts on the session's kernel link: the
+    // baseline at the start, the reading at the stop or the last figures of a link that has
+    // gone; without a known link they are unknown, not 0.
+    void bytesComeFromTheLink_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<qint64>("received");
+        QTest::addColumn<qint64>("sent"); // -1: unknown
+        QTest::newRow("read at the stop") << 7 << false << qint64(500) << qint64(100);
+        QTest::newRow("the removed link's last figures") << 7 << true << qint64(800) << qint64(200);
+        QTest::newRow("no link known") << 0 << false << qint64(-1) << qint64(-1);
+    }
+    void bytesComeFromTheLink() {
+        QFETCH(int, index);
+        QFETCH(bool, removed);
+        EngineFixture f;
+        f.link.connection = {QStringLiteral("ppp0"), {}, index};
+        f.link.kernel[7] = {1000, 200};
+        f.startOnline();
+        f.link.kernel[7] = {1500, 300};
+        if (removed) {
+            f.link.kernel.remove(7);
+            emit f.link.linkRemoved(7, {1800, 400});
+        }
+        f.meter->setConnected(false);
+        f.clickStart();
+        QVERIFY(!f.meter->sessionRunning());
+        const Meter::Session& s = f.meter->session();
+        QTEST(s.bytesReceived ? qint64(*s.bytesReceived) : qint64(-1), "received");
+        QTEST(s.bytesSent ? qint64(*s.bytesSent) : qint64(-1), "sent");
+    }
+
     // A log that cannot be written ends the program through the error report; the steps
     // already done stay done.
     void unwritableLogEndsProgram() {

@@ -97,9 +97,13 @@ public:
         bus.unregisterService(QStringLiteral("org.freedesktop.NetworkManager"));
         QDBusConnection::disconnectFromBus(QStringLiteral("silent-manager"));
     }
-    void answer() {
+    // Answers the calls taken so far: done, or NetworkManager's refusal.
+    void answer(bool done) {
         for (const QDBusMessage& call : std::exchange(unanswered, {}))
-            bus.send(call.createReply());
+            bus.send(done ? call.createReply()
+                          : call.createErrorReply(
+                                QStringLiteral("org.freedesktop.NetworkManager.UnknownConnection"),
+                                QStringLiteral("Not active")));
     }
 
     bool registered = false;
@@ -386,8 +390,15 @@ private slots:
     }
 
     // NetworkManager takes its time over the hang-up: the call goes out, the GUI thread goes on
-    // (here it serves the call itself), and the hang-up is told once NetworkManager answers.
+    // (here it serves the call itself), and the hang-up is told once NetworkManager answers
+    // that it is done; a refusal tells nothing, and is not asked again.
+    void hangUpWaitsForNobody_data() {
+        QTest::addColumn<bool>("done");
+        QTest::newRow("deactivated") << true;
+        QTest::newRow("refused") << false;
+    }
     void hangUpWaitsForNobody() {
+        QFETCH(bool, done);
         SilentManager manager(bus->address);
         QVERIFY(manager.registered);
         HistoryOptions::Options o;
@@ -408,8 +419,14 @@ private slots:
         // it, until the call had given up.
         SOON_COMPARE(manager.asked, QStringList{activePath});
         QVERIFY(hungUp.isEmpty());
-        manager.answer();
-        SOON_COMPARE(hungUp.size(), 1);
+        QSignalSpy finished(&link, &Link::hangUpFinished);
+        manager.answer(done);
+        SOON_COMPARE(finished.size(), 1);
+        QCOMPARE(finished[0], (QVariantList{activePath, done}));
+        QCOMPARE(hungUp.size(), done ? 1 : 0);
+        watch.check(running); // once per session
+        QVERIFY(!watch.hangUpPending());
+        QCOMPARE(manager.asked.size(), 1);
     }
 
     // A running session of the meter: the budget watched at its ticks, and the notification at
