@@ -118,15 +118,19 @@ void prepareMeterFiles(Platform::Services& services) {
 
 } // namespace
 
-// The machine's link: its kernel PPP links and NetworkManager on the system bus.
-TolvaroApp::TolvaroApp(Platform::Services& host)
-    : record(ownRecord), services(host), ownLink(std::make_unique<ConnectionSources>()),
-      line(*ownLink), engine(record, host, line), sessions(engine, host),
-      mainWindow(record, engine, sessions, host) {}
+TolvaroApp::TolvaroApp(Platform::Services& host) : TolvaroApp(nullptr, host, nullptr) {}
 
 TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& host, Link& link)
-    : record(settings), services(host), line(link), engine(record, host, line),
-      sessions(engine, host), mainWindow(record, engine, sessions, host) {}
+    : TolvaroApp(&settings, host, &link) {}
+
+// The program's parts, each made on those before it: the settings record, the link (unless
+// given, the machine's: its kernel PPP links and NetworkManager on the system bus), the meter
+// on both, the history of the meter, and the main window of them all.
+TolvaroApp::TolvaroApp(Settings* settings, Platform::Services& host, Link* link)
+    : record(settings ? *settings : ownRecord), services(host),
+      ownLink(link ? nullptr : std::make_unique<ConnectionSources>()),
+      line(link ? *link : *ownLink), engine(record, host, line), sessions(engine, host),
+      mainWindow(record, engine, sessions, host) {}
 
 TolvaroApp::~TolvaroApp() = default;
 

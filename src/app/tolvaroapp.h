@@ -40,14 +40,16 @@ public:
     MainWindow& window() { return mainWindow; }
 
 private:
+    // What both public constructors make, on the given record and link or the program's own.
+    TolvaroApp(Settings* settings, Platform::Services& services, Link* link);
+
     // The steps of start-up, in their order.
     void refuseSecondCopy();
     void openFilesAndSettings();
     void recoverAndShow();
 
-    // What is made, in this order: the record, the link, the meter on both, the history of the
-    // meter, the windows of all three. (The folders come before, in makeFolders(); the files
-    // are read at start-up.)
+    // Made in this order (the folders come before, in makeFolders(); the files are read at
+    // start-up).
     Settings ownRecord; // the program's record, unless one is given
     Settings& record;
     Platform::Services& services;
