@@ -6,7 +6,6 @@
 #include "platform/platform.h"
 
 #include <QAbstractEventDispatcher>
-#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <QTest>

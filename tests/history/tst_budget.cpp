@@ -209,6 +209,27 @@ private slots:
         QCOMPARE(HistoryOptions::ParseFile(HistoryOptions::OptionsPath()).options, o);
     }
 
+    // The options' metered connections reach the meter's link once the event loop runs after
+    // the history is made, and again whenever the options are applied.
+    void meteredConnectionsReachTheLink() {
+        HistoryOptions::Options o;
+        o.meterMeteredConnections = true;
+        o.meteredNames = QStringList{"usb0", "Phone hotspot"};
+        QVERIFY(HistoryOptions::Save(o).ok());
+        TestServices boxes;
+        FakeLink link;
+        Meter meter(settings, boxes, link);
+        SessionHistory history(meter, boxes);
+        SOON_COMPARE(link.meteredNames, o.meteredNames);
+        QVERIFY(link.meterMetered);
+        o.meterMeteredConnections = false;
+        o.meteredNames = QStringList{"wwan0"};
+        QVERIFY(HistoryOptions::Save(o).ok());
+        history.applyOptions();
+        QCOMPARE(link.meteredNames, QStringList{"wwan0"});
+        QVERIFY(!link.meterMetered);
+    }
+
     // A damaged options file is told once, in the box of the reader's own services, however
     // often the options are read; a change of the damage is told again.
     void damagedOptionsToldOnce() {

@@ -3,7 +3,6 @@
 #include <QTimer>
 
 Link::Answer FakeLink::isConnected() {
-    ++calls;
     return script ? script() : Answer(up, error);
 }
 

@@ -18,7 +18,6 @@ public:
     std::function<Answer()> script;
     bool up = false;
     int error = 0;
-    int calls = 0; // isConnected() calls so far
     // Sets the answer and tells the meter, as the machine's sources do when a link comes or
     // goes.
     void setUp(bool on) {
