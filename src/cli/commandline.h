@@ -51,14 +51,16 @@ private:
         QStringLiteral("FILE")};
     QCommandLineOption quote{
         QStringLiteral("quote"),
-        QStringLiteral("Prints the bill of a session under the tariff FILE (a ruleset file, or "
-                       "the name of one in the Tariffs folder) that starts --from and lasts "
-                       "--for, as the crash-protection file holds a bill; with --json, the bill, "
-                       "the fee, the minimum and the units by the rule that priced them."),
-        QStringLiteral("FILE")};
-    QCommandLineOption quoteFrom{QStringLiteral("from"),
-                                 QStringLiteral("With --quote: the local start."),
-                                 QStringLiteral("YYYY-MM-DDTHH:MM:SS")};
+        QStringLiteral("Prints the bill of a session under TARIFF (a ruleset file, the name of "
+                       "one in the Tariffs folder with or without .rst, or a tariff's name as "
+                       "the Tariffs window shows it) that starts --from and lasts --for, as the "
+                       "crash-protection file holds a bill; with --json, the bill, the fee, the "
+                       "minimum, the units by the rule that priced them and the file read."),
+        QStringLiteral("TARIFF")};
+    QCommandLineOption quoteFrom{
+        QStringLiteral("from"),
+        QStringLiteral("With --quote: the local start, YYYY-MM-DDTHH:MM[:SS], or now."),
+        QStringLiteral("TIME")};
     QCommandLineOption quoteFor{QStringLiteral("for"),
                                 QStringLiteral("With --quote: the seconds online."),
                                 QStringLiteral("SECONDS")};

@@ -4,14 +4,22 @@
 
 #include <QCoreApplication>
 #include <QTimeZone>
-#include <cstdio>
 
 namespace Cli {
 
-int refuse(const CommandLine& commandLine) {
-    printError(QStringLiteral("%1\nTry '%2 --help' for more information.")
-                   .arg(commandLine.errorText(), commandName()));
+namespace {
+
+// A command line that does not read: what is wrong, and where to read how it goes.
+int usageError(const QString& problem) {
+    printError(
+        QStringLiteral("%1\nTry '%2 --help' for more information.").arg(problem, commandName()));
     return 2;
+}
+
+} // namespace
+
+int refuse(const CommandLine& commandLine) {
+    return usageError(commandLine.errorText());
 }
 
 int run(int& argc, char** argv, const CommandLine& commandLine) {
@@ -35,9 +43,13 @@ int run(int& argc, char** argv, const CommandLine& commandLine) {
 }
 
 int printQuote(const QuoteCommand& command) {
-    const QuoteCommandOutput output = runQuoteCommand(command, QTimeZone::systemTimeZone());
-    std::fputs(output.out.toLocal8Bit().constData(), stdout);
-    std::fputs(output.err.toLocal8Bit().constData(), stderr);
+    const QuoteCommandOutput output =
+        runQuoteCommand(command, QTimeZone::systemTimeZone(), QDateTime::currentDateTime());
+    if (output.exitCode == 2)
+        return usageError(output.usage);
+    writeOut(stderr, output.err.toLocal8Bit());
+    if (!writeOut(stdout, output.out.toLocal8Bit()))
+        return 1;
     return output.exitCode;
 }
 

@@ -96,8 +96,13 @@ def status_json_version(programs):
 
 def full_device(programs):
     """Every command that writes to standard output fails on a full device, and says so."""
+    tariff = programs.path("minute.rst")
+    with open(tariff, "w") as f:
+        f.write("name=Per minute\ndefault=(0.1,60)\n")
+    quote = ("--quote", tariff, "--from", "2027-01-06T12:00", "--for", "60")
     cases = [("tolvaro", "--help"), ("tolvaro", "--version"), ("tolvaro", "--status"),
              ("tolvaro", "--status", "--json"), ("tolvaro", "--export", "-"),
+             ("tolvaro", *quote), ("tolvaro", *quote, "--json"),
              ("tolvaro-fix", "--help"), ("tolvaro-fix", "--version")]
     for command, *args in cases:
         with open("/dev/full", "wb") as full:
@@ -116,6 +121,13 @@ def command_names(programs):
         ("fix", ["--version"], 0, f"fix {VERSION}\n", ""),
         ("tolvaro", ["--frobnicate"], 2, "",
          "tolvaro: Unknown option 'frobnicate'.\nTry 'tolvaro --help' for more information.\n"),
+        # The quote's arguments are refused as the command line's own are.
+        ("tolvaro", ["--quote", "x.rst", "--from", "noon", "--for", "60"], 2, "",
+         "tolvaro: --from: \"noon\" is not a local date and time of the form "
+         "YYYY-MM-DDTHH:MM[:SS], nor now\nTry 'tolvaro --help' for more information.\n"),
+        ("Tolvaro", ["--quote", "x.rst", "--from", "now", "--for", "a minute"], 2, "",
+         "Tolvaro: --for: \"a minute\" is not a number of seconds\n"
+         "Try 'Tolvaro --help' for more information.\n"),
         ("tolvaro-fix", ["extra"], 2, "",
          "tolvaro-fix: Unexpected argument 'extra'.\n"
          "Try 'tolvaro-fix --help' for more information.\n"),
