@@ -3,18 +3,50 @@
 #include "cli/output.h"
 #include "files/meterfiles.h"
 #include "history/csvexport.h"
+#include "history/logimport.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>
 
 namespace Cli {
 
-// The history as CSV; without a history yet, the header alone (nothing is created for it).
+namespace {
+
+// Without a history yet, the sessions of the log, as the window's first history takes them in:
+// read into a history in memory, so that nothing is created beside a running copy. What the
+// log's import leaves out is told on standard error.
+QByteArray logCsv() {
+    std::optional<History::Reconciliation> import;
+    const History::Store store(QStringLiteral(":memory:"), [&import](History::Store& fresh) {
+        import = History::Reconcile(fresh, MeterFiles::LogPath());
+    });
+    if (import && import->unreadable > 0)
+        printError(QStringLiteral("%1: lines that could not be read and were left out of the "
+                                  "export: %2.")
+                       .arg(MeterFiles::LogPath())
+                       .arg(import->unreadable));
+    if (const qint64 size = QFileInfo(MeterFiles::LogPath()).size(); size > History::ImportLimit)
+        printError(QStringLiteral("%1 is too large to read (%2 bytes, at most %3): its sessions "
+                                  "are left out of the export.")
+                       .arg(MeterFiles::LogPath())
+                       .arg(size)
+                       .arg(History::ImportLimit));
+    return History::CsvBytes(store);
+}
+
+} // namespace
+
+// The history as CSV: the history's own file, else the sessions of the log, else the header
+// alone.
 int exportHistory(const QString& to) {
     QByteArray bytes;
     try {
-        bytes = QFileInfo::exists(History::DatabasePath()) ? History::CsvBytes(History::Store())
-                                                           : History::CsvHeader();
+        if (QFileInfo::exists(History::DatabasePath()))
+            bytes = History::CsvBytes(History::Store());
+        else if (QFileInfo(MeterFiles::LogPath()).isFile())
+            bytes = logCsv();
+        else
+            bytes = History::CsvHeader();
     } catch (const Platform::RuntimeError& error) { // the history cannot be read
         printError(error.description);
         return 1;

@@ -34,9 +34,9 @@ class Programs:
     def path(self, name):
         return os.path.join(self.dir, name)
 
-    def run(self, command, *args, stdout=subprocess.PIPE):
+    def run(self, command, *args, stdout=subprocess.PIPE, env_extra=None):
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        env.update(LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen")
+        env.update(LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen", **(env_extra or {}))
         p = subprocess.run([self.path(command), *args], stdout=stdout, stderr=subprocess.PIPE,
                            env=env, cwd=self.dir, timeout=20)
         return p.returncode, (p.stdout or b"").decode(), p.stderr.decode()
@@ -148,10 +148,34 @@ def export_errors(programs):
     check(rc == 1 and "No such file or directory" in err, f"--export into no folder: {err!r}")
 
 
+LOG_HEADER = b"--- Log started on 12/6/2026 at 2:23:34 PM ---\r\n\r\n"
+
+
+def export_from_log(programs):
+    """Without a history, --export takes the sessions of the log, as the window's first
+    history does, creates no history for it, and tells what of the log it left out."""
+    with open(programs.path("Log.txt"), "wb") as f:
+        f.write(LOG_HEADER + b"12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
+                b"12/6/20263:01:02 PM-- system crashed! Bill: Rs. 2.52\r\ngarbage\r\n")
+    rc, out, err = programs.run("tolvaro", "--export", "-", env_extra={"TZ": "UTC"})
+    rows = out.split("\r\n")
+    check(rc == 0 and rows[0].startswith("start,end,") and len(rows) == 4 and rows[3] == "",
+          f"--export - from the log: {rc} {out!r}")
+    check(rows[1:3] == ["2026-12-06T14:25:10Z,2026-12-06T14:40:11Z,901,6.3,Rs.,before,,,,,"
+                        "stopped,yes,,,",
+                        "2026-12-06T15:01:02Z,,,2.52,Rs.,before,,,,,recovered,yes,,,"],
+          f"--export - from the log: rows {rows[1:3]!r}")
+    check(err == f"tolvaro: {programs.path('Log.txt')}: lines that could not be read and were "
+                 "left out of the export: 1.\n", f"--export - from the log: stderr {err!r}")
+    check(not os.path.exists(programs.path("History.sqlite")),
+          "--export - from the log created a history")
+
+
 def main(argv):
     tolvaro, fix, settings = argv[1:4]
     fresh = lambda: Programs(tolvaro, fix, settings)  # noqa: E731
-    for case in (status_json_version, full_device, command_names, export_errors):
+    for case in (status_json_version, full_device, command_names, export_errors,
+                 export_from_log):
         programs = fresh()
         try:
             case(programs)
