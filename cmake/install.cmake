@@ -19,6 +19,7 @@
 #   PREFIX/share/applications/Tolvaro.desktop                      Exec and TryExec by name
 #   PREFIX/share/icons/hicolor/..., PREFIX/share/metainfo/Tolvaro.metainfo.xml
 #   PREFIX/share/man/man1/tolvaro.1.gz, tolvaro-fix.1.gz, PREFIX/share/doc/tolvaro/
+#   PREFIX/share/bash-completion/completions/tolvaro                the command line's completion
 # The option picks what a plain `cmake --install` does; the other layout stays at hand with
 # `cmake --install build --component portable|system`.
 option(TOLVARO_SYSTEM_LAYOUT
@@ -111,6 +112,9 @@ install(FILES $<TARGET_FILE:tolvaro_chart> DESTINATION lib/tolvaro/plugins
 install(FILES share/Tolvaro.ini DESTINATION share/tolvaro
         COMPONENT system ${system_only_on_request})
 install(FILES share/Tolvaro.desktop DESTINATION share/applications
+        COMPONENT system ${system_only_on_request})
+# Completed by bash-completion, which loads it when `tolvaro` is first completed.
+install(FILES share/bash-completion/tolvaro DESTINATION share/bash-completion/completions
         COMPONENT system ${system_only_on_request})
 # Stripped where the install asks for it (`cmake --install --strip`, and cpack).
 set(strip_code [[

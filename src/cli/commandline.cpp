@@ -3,9 +3,10 @@
 #include <QStringList>
 
 CommandLine::CommandLine() {
+    // Lines under 80 columns, as a terminal shows them.
     parser.setApplicationDescription(
-        QStringLiteral("Meters what a time-billed dial-up connection costs while you are "
-                       "online. Without options it opens its window."));
+        QStringLiteral("Meters what a time-billed dial-up connection costs while you are online.\n"
+                       "Without options it opens its window."));
     parser.addOptions(
         {help, version, status, json, minimized, exportTo, quote, quoteFrom, quoteFor, bytes});
 }

@@ -18,6 +18,7 @@ int showHelp(const CommandLine& commandLine) {
                      Locations::HistoryName);
     if (!folders.defaultSettings.isEmpty())
         text += QStringLiteral("  default settings: %1\n").arg(folders.defaultSettings);
+    text += QStringLiteral("\nReport bugs to the project's issue tracker.\n");
     return writeOut(stdout, text.toLocal8Bit()) ? 0 : 1;
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The command line of both programs, run from a fresh program directory for each case.
 
-Usage: commands.py TOLVARO FIX SETTINGS
+Usage: commands.py TOLVARO FIX SETTINGS COMPLETION
 Each program is copied in with the shipped settings file beside it, so that it keeps its files
 there, and is started by the name it is installed by (a link named so)."""
 
@@ -13,6 +13,9 @@ import sys
 import tempfile
 
 VERSION = "2.5.0"
+LICENCE = ("License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it. There is NO "
+           "WARRANTY, to the extent permitted by law.\n")
 failures = []
 
 
@@ -115,8 +118,8 @@ def full_device(programs):
 def command_names(programs):
     """The messages and the version name the command as it was started."""
     cases = [  # command, arguments, exit code, stdout, stderr
-        ("tolvaro", ["--version"], 0, f"tolvaro {VERSION}\n", ""),
-        ("Tolvaro", ["--version"], 0, f"Tolvaro {VERSION}\n", ""),
+        ("tolvaro", ["--version"], 0, f"tolvaro {VERSION}\n{LICENCE}", ""),
+        ("Tolvaro", ["--version"], 0, f"Tolvaro {VERSION}\n{LICENCE}", ""),
         ("tolvaro-fix", ["--version"], 0, f"tolvaro-fix {VERSION}\n", ""),
         ("fix", ["--version"], 0, f"fix {VERSION}\n", ""),
         ("tolvaro", ["--frobnicate"], 2, "",
@@ -136,6 +139,19 @@ def command_names(programs):
         rc, out, err = programs.run(command, *args)
         check((rc, out, err) == (code, out_text, err_text),
               f"{command} {args}: {(rc, out, err)!r}")
+
+
+def help_text(programs):
+    """--help fits a terminal of 80 columns up to the folders in use (their paths are as long
+    as they are) and ends by saying where bugs go."""
+    rc, out, err = programs.run("tolvaro", "--help")
+    intro = out.split("\nFiles in use")[0].split("\n")
+    check(rc == 0 and err == "" and intro[0] == f"Usage: {programs.path('tolvaro')} [options]",
+          f"--help: {rc} {out!r} {err!r}")
+    wide = [line for line in intro if len(line) >= 80]
+    check(not wide, f"--help: lines of 80 columns or more: {wide}")
+    check(out.endswith("\n\nReport bugs to the project's issue tracker.\n"),
+          f"--help does not end by saying where bugs go: {out[-120:]!r}")
 
 
 def export_errors(programs):
@@ -171,10 +187,39 @@ def export_from_log(programs):
           "--export - from the log created a history")
 
 
+def completion(programs, script):
+    """The bash completion: the options, "now" for --from, and the Tariffs folder's files (the
+    folder the program's --help names) beside other files for --quote."""
+    os.mkdir(programs.path("Tariffs"))
+    for name in ("evening.rst", "evening.rst~", "mobile.rst"):
+        with open(programs.path("Tariffs/" + name), "w") as f:
+            f.write("default=(1,60)\n")
+    cases = [  # the words before the cursor and the one at it, what is offered
+        (["--st"], ["--status"]),
+        (["--"], ["--help", "--version", "--status", "--json", "--minimized", "--export",
+                  "--quote", "--from", "--for", "--bytes"]),
+        (["--quote", "--from", "n"], ["now"]),
+        (["--quote", "ev"], ["evening.rst"]),
+        (["--quote", "mobile.rst", "--for", ""], []),
+        (["--export", "Tolvaro."], ["Tolvaro.ini"]),
+    ]
+    for words, offered in cases:
+        line = " ".join([programs.path("tolvaro"), *words])
+        shell = ("source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _tolvaro; "
+                 "printf '%s\\n' \"${COMPREPLY[@]}\"")
+        p = subprocess.run(["bash", "-c", shell, "bash", script, programs.path("tolvaro"), *words],
+                           capture_output=True, text=True, cwd=programs.dir, timeout=20)
+        got = [w for w in p.stdout.split("\n") if w]
+        check(p.returncode == 0 and got == offered, f"completion of {line!r}: {got} {p.stderr!r}")
+    out = subprocess.run(["bash", "-c", "source \"$1\"; complete -p tolvaro", "bash", script],
+                         capture_output=True, text=True).stdout
+    check(out.strip() == "complete -F _tolvaro tolvaro", f"completion: {out!r}")
+
+
 def main(argv):
-    tolvaro, fix, settings = argv[1:4]
+    tolvaro, fix, settings, script = argv[1:5]
     fresh = lambda: Programs(tolvaro, fix, settings)  # noqa: E731
-    for case in (status_json_version, full_device, command_names, export_errors,
+    for case in (status_json_version, full_device, command_names, help_text, export_errors,
                  export_from_log):
         programs = fresh()
         try:
@@ -182,6 +227,11 @@ def main(argv):
         finally:
             programs.remove()
     status_errors(fresh)
+    programs = fresh()
+    try:
+        completion(programs, script)
+    finally:
+        programs.remove()
     if failures:
         print(f"{len(failures)} check(s) failed")
         return 1

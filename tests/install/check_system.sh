@@ -17,6 +17,7 @@ expected="bin/tolvaro
 bin/tolvaro-fix
 lib/tolvaro/plugins/tolvaro-chart.so
 share/applications/Tolvaro.desktop
+share/bash-completion/completions/tolvaro
 share/doc/tolvaro/changelog.gz
 share/doc/tolvaro/copyright
 share/icons/hicolor/48x48/apps/tolvaro.png
