@@ -18,17 +18,17 @@ namespace {
 QByteArray logCsv() {
     std::optional<History::Reconciliation> import;
     const History::Store store(QStringLiteral(":memory:"), [&import](History::Store& fresh) {
-        import = History::Reconcile(fresh, MeterFiles::LogPath());
+        import = History::Reconcile(fresh, MeterFiles::logPath());
     });
     if (import && import->unreadable > 0)
         printError(QStringLiteral("%1: lines that could not be read and were left out of the "
                                   "export: %2.")
-                       .arg(MeterFiles::LogPath())
+                       .arg(MeterFiles::logPath())
                        .arg(import->unreadable));
-    if (const qint64 size = QFileInfo(MeterFiles::LogPath()).size(); size > History::ImportLimit)
+    if (const qint64 size = QFileInfo(MeterFiles::logPath()).size(); size > History::ImportLimit)
         printError(QStringLiteral("%1 is too large to read (%2 bytes, at most %3): its sessions "
                                   "are left out of the export.")
-                       .arg(MeterFiles::LogPath())
+                       .arg(MeterFiles::logPath())
                        .arg(size)
                        .arg(History::ImportLimit));
     return History::CsvBytes(store);
@@ -43,7 +43,7 @@ int exportHistory(const QString& to) {
     try {
         if (QFileInfo::exists(History::DatabasePath()))
             bytes = History::CsvBytes(History::Store());
-        else if (QFileInfo(MeterFiles::LogPath()).isFile())
+        else if (QFileInfo(MeterFiles::logPath()).isFile())
             bytes = logCsv();
         else
             bytes = History::CsvHeader();
@@ -53,7 +53,7 @@ int exportHistory(const QString& to) {
     }
     if (to == QLatin1String("-"))
         return writeOut(stdout, bytes) ? 0 : 1;
-    if (const Result failed = MeterFiles::TryWriteWholeFile(to, bytes)) {
+    if (const Result failed = MeterFiles::tryWriteWholeFile(to, bytes); !failed.ok()) {
         printError(failed->reason);
         return 1;
     }

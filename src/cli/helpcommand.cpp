@@ -6,7 +6,7 @@
 namespace Cli {
 
 int showHelp(const CommandLine& commandLine) {
-    const Locations::Folders& folders = Locations::Current();
+    const Locations::Folders& folders = Locations::current();
     QString text = commandLine.helpText();
     text += QStringLiteral("\nFiles in use (%1):\n")
                 .arg(folders.portable ? QStringLiteral("beside the program")

@@ -32,7 +32,7 @@ Result ExportCsv(const Store& store, const QString& path) {
     } catch (const Platform::RuntimeError& error) {
         return Failure{0, error.description}; // the history cannot be read
     }
-    return MeterFiles::TryWriteWholeFile(path, bytes);
+    return MeterFiles::tryWriteWholeFile(path, bytes);
 }
 
 } // namespace History

@@ -75,7 +75,7 @@ void CsvLine::number(double value) {
             std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15);
         out.append(digits, made.ptr - digits);
     } else {
-        out += NumberRecord::Text(value).toLatin1();
+        out += NumberRecord::text(value).toLatin1();
     }
 }
 

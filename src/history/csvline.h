@@ -33,7 +33,7 @@ public:
     void word(QByteArrayView bytes);
     // A text the user gave (the currency symbol, a connection's name).
     void text(const QString& value);
-    // A number record's text (NumberRecord::Text), made without a QString where it is plain.
+    // A number record's text (NumberRecord::text), made without a QString where it is plain.
     void number(double value);
     void number(const std::optional<double>& value);
     // A count of bytes, empty when unknown.
