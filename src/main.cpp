@@ -1,10 +1,45 @@
 // Tolvaro: with a command on its command line it runs that command without a display;
-// without one it opens its window.
-#include "app/windowstart.h"
+// without one it opens its window, which a module of its own holds (app/windowmodule.h), so
+// that the commands map no GUI library.
+#include "app/windowmodule.h"
 #include "cli/commandline.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace {
+
+// The window's module, looked for where the chart module is: beside the program, then in the
+// private library folder of an install by the file-system hierarchy.
+int runWindow(int& argc, char** argv, bool minimized) {
+    const QString name = QStringLiteral(TOLVARO_WINDOW_MODULE);
+    const QString programDir =
+        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+    const QStringList places{
+        programDir, QDir::cleanPath(programDir + QStringLiteral("/../lib/tolvaro/plugins"))};
+    for (const QString& place : places) {
+        const QString file = QDir(place).filePath(name);
+        if (!QFileInfo(file).isFile())
+            continue;
+        QLibrary module(file);
+        const auto run = reinterpret_cast<TolvaroRunWindow>(module.resolve("tolvaroRunWindow"));
+        if (!run) {
+            Cli::printError(
+                QStringLiteral("the window cannot be opened: %1").arg(module.errorString()));
+            return 1;
+        }
+        return run(&argc, argv, minimized); // the module stays loaded to the end
+    }
+    Cli::printError(QStringLiteral("the window cannot be opened: %1 is in none of %2.")
+                        .arg(name, places.join(QStringLiteral(", "))));
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Tolvaro"));
@@ -13,6 +48,6 @@ int main(int argc, char** argv) {
     if (!commandLine.parse(argc, argv))
         return Cli::refuse(commandLine);
     if (commandLine.request.action == Request::Window)
-        return WindowStart::run(argc, argv, commandLine.request.minimized);
+        return runWindow(argc, argv, commandLine.request.minimized);
     return Cli::run(argc, argv, commandLine);
 }

@@ -46,12 +46,11 @@ void holdBackMessages(QtMsgType type, const QMessageLogContext&, const QString& 
     const QString name = QString::fromLocal8Bit(program_invocation_short_name);
     const QString line =
         QStringLiteral("%1: no display to show the window on (%2); --status, --export, "
-                       "--quote, --help and --version work without one.\n")
+                       "--quote, --help and --version work without one.")
             .arg(name.isEmpty() ? QStringLiteral("Tolvaro") : name,
                  display.isEmpty() ? QStringLiteral("DISPLAY is not set")
                                    : QStringLiteral("DISPLAY=") + display);
-    const QByteArray bytes = line.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     ::_exit(1);
 }

@@ -154,6 +154,24 @@ def help_text(programs):
           f"--help does not end by saying where bugs go: {out[-120:]!r}")
 
 
+def no_gui_libraries(programs):
+    """The commands map no GUI library: those come with the window's module alone, which the
+    program loads to open its window, and says so when it is not there."""
+    tariff = programs.path("minute.rst")
+    with open(tariff, "w") as f:
+        f.write("default=(0.1,60)\n")
+    for args in (["--status"], ["--status", "--json"], ["--export", "-"], ["--help"],
+                 ["--version"], ["--quote", tariff, "--from", "now", "--for", "60"]):
+        rc, _, err = programs.run("tolvaro", *args, env_extra={"LD_DEBUG": "libs"})
+        mapped = [lib for lib in ("libQt6Gui", "libQt6Widgets") if lib in err]
+        check(rc == 0 and not mapped, f"{args}: exit {rc}, maps {mapped}")
+    rc, out, err = programs.run("tolvaro")
+    check((rc, out, err) == (1, "", f"tolvaro: the window cannot be opened: tolvaro-window.so is "
+                                    f"in none of {programs.dir}, {os.path.dirname(programs.dir)}"
+                                    "/lib/tolvaro/plugins.\n"),
+          f"the window without its module: {(rc, out, err)!r}")
+
+
 def export_errors(programs):
     """--export names the real reason a file cannot be written."""
     rc, out, err = programs.run("tolvaro", "--export", "/proc/version")
@@ -219,8 +237,8 @@ def completion(programs, script):
 def main(argv):
     tolvaro, fix, settings, script = argv[1:5]
     fresh = lambda: Programs(tolvaro, fix, settings)  # noqa: E731
-    for case in (status_json_version, full_device, command_names, help_text, export_errors,
-                 export_from_log):
+    for case in (status_json_version, full_device, command_names, help_text, no_gui_libraries,
+                 export_errors, export_from_log):
         programs = fresh()
         try:
             case(programs)
