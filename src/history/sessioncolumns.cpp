@@ -45,6 +45,23 @@ bool endShown(const SessionRecord& s) {
     return !open(s) && s.endKnown;
 }
 
+struct SessionColumn {
+    const char* name;        // in the table
+    const char* declaration; // its type and constraints
+    int since;               // the schema version that added it
+    // What a select reads: the column, or an expression the driver hands over faster (the
+    // program's words as their enums' numbers); and how its value goes into the record.
+    QString (*selected)();
+    void (*read)(SessionRecord&, const QVariant&);
+    // What an insert writes; null for the id, which the database gives.
+    QVariant (*written)(const SessionRecord&);
+    // The CSV file's name of its cell, and the cell; null for a column the file leaves out.
+    const char* csvName;
+    void (*cell)(CsvLine&, const SessionRecord&);
+    // Left out of a reading that does not ask for the sessions' keys (they cost most of it).
+    bool isKey;
+};
+
 using S = SessionRecord;
 using V = const QVariant&;
 
@@ -154,10 +171,6 @@ QVariant SqlText(const QString& value) {
 
 QVariant SqlBytes(const std::optional<quint64>& value) {
     return value ? QVariant(qint64(*value)) : QVariant(QMetaType(QMetaType::LongLong));
-}
-
-std::span<const SessionColumn> SessionColumns() {
-    return columns;
 }
 
 QString AddedColumnsSql(int version) {

@@ -1,8 +1,9 @@
-// The columns of the history's sessions table, once: each column's name and type, the schema
-// version that added it, how a select reads it into a session record, what an insert writes
-// for it, and its cell in the CSV file. The migration, the selects, the insert and the CSV
-// export are all made from this one table, in its order (the CSV file's); adding a column is a
-// row here and the step of the schema version that adds it.
+// The columns of the history's sessions table, once (the table in sessioncolumns.cpp): each
+// column's name and type, the schema version that added it, how a select reads it into a
+// session record, what an insert writes for it, and its cell in the CSV file. The migration,
+// the selects, the insert and the CSV export are all made from that one table, in its order
+// (the CSV file's); adding a column is a row there and the step of the schema version that
+// adds it (Store::SchemaVersion and its migration in historystore.cpp).
 #pragma once
 
 #include "history/csvline.h"
@@ -11,30 +12,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
-#include <span>
 
 class QSqlQuery;
 
 namespace History {
-
-struct SessionColumn {
-    const char* name;        // in the table
-    const char* declaration; // its type and constraints
-    int since;               // the schema version that added it
-    // What a select reads: the column, or an expression the driver hands over faster (the
-    // program's words as their enums' numbers); and how its value goes into the record.
-    QString (*selected)();
-    void (*read)(SessionRecord&, const QVariant&);
-    // What an insert writes; null for the id, which the database gives.
-    QVariant (*written)(const SessionRecord&);
-    // The CSV file's name of its cell, and the cell; null for a column the file leaves out.
-    const char* csvName;
-    void (*cell)(CsvLine&, const SessionRecord&);
-    // Left out of a reading that does not ask for the sessions' keys (they cost most of it).
-    bool isKey;
-};
-
-std::span<const SessionColumn> SessionColumns();
 
 // The statements that add the columns of that schema version: the table itself for the
 // first, a column added to it for each later one.
