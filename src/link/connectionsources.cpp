@@ -1,6 +1,7 @@
 #include "link/connectionsources.h"
 
 #include "link/linkwatch.h"
+#include "link/modemmanagerclient.h"
 #include "link/networkmanagerwatch.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,15 @@ ConnectionSources::ConnectionSources(QObject* parent, const QString& networkMana
         connect(manager, &NetworkManagerWatch::changed, this, &ConnectionSources::changed);
         connect(manager, &NetworkManagerWatch::deactivated, this,
                 &ConnectionSources::hangUpFinished);
+        modems = new ModemManagerClient(networkManagerBus, this);
+        // Only a bearer coming, going or moving to another interface changes the answer.
+        connect(modems, &ModemManagerClient::changed, this, [this] {
+            const QString now = modems->connectedModem().bearerInterface;
+            if (now != modemInterface) {
+                modemInterface = now;
+                emit changed();
+            }
+        });
     }
 }
 
@@ -25,7 +35,8 @@ ConnectionSources::~ConnectionSources() = default;
 Link::Answer ConnectionSources::isConnected() {
     if (const int error = links->refresh())
         return {false, error};
-    return {links->pppLinkRunning() || (manager && manager->dialUpActivated())};
+    return {links->pppLinkRunning() || (manager && manager->dialUpActivated()) ||
+            (modems && modems->connectedModem().connected())};
 }
 
 Link::Connection ConnectionSources::current() const {
@@ -37,6 +48,15 @@ Link::Connection ConnectionSources::current() const {
                                   : LinkCounterReader::indexOf(dialUp.ipInterface.toLocal8Bit());
             return {dialUp.id, dialUp.path, index};
         }
+    }
+    if (!links->runningLinkName().empty())
+        return {QString::fromStdString(links->runningLinkName()), {}, links->runningLinkIndex()};
+    if (modems) {
+        const ModemManagerClient::Modem modem = modems->connectedModem();
+        if (modem.connected())
+            return {modem.operatorName.isEmpty() ? modem.bearerInterface : modem.operatorName,
+                    {},
+                    LinkCounterReader::indexOf(modem.bearerInterface.toLocal8Bit())};
     }
     return {QString::fromStdString(links->runningLinkName()), {}, links->runningLinkIndex()};
 }

@@ -1,6 +1,8 @@
 // The ModemManager client against a bus daemon of the test's own: a mock of ModemManager's
 // objects (mockmodemmanager.py, a python3-dbusmock template) driven through its control
 // interface, and Debian's real ModemManager started on that bus with no modem.
+#include "link/connectionsources.h"
+#include "link/linkcounters.h"
 #include "link/modemmanagerclient.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"
@@ -111,6 +113,7 @@ private slots:
     void modemComesAndGoes();
     void registrationChanges();
     void bearerGivesTheInterface();
+    void bearerIsAConnectionToMeter();
     void ussd_data();
     void ussd();
     void menuIsClosedNeverAnswered();
@@ -222,6 +225,27 @@ void TestModemManager::bearerGivesTheInterface() {
     mock->setBearerConnected(bearer, false);
     SOON_VERIFY(client.connectedModem().path.isEmpty());
     QVERIFY(!client.modems()[0].connected());
+}
+
+// A connected bearer makes the line up, named by the operator, with the bytes of its
+// interface (here the loopback link, which every network namespace has).
+void TestModemManager::bearerIsAConnectionToMeter() {
+    QVERIFY(startMock());
+    const QString path = mock->addModem({{"OperatorName", "Mock Telecom"}});
+    ConnectionSources sources(nullptr, privateBus->address);
+    QSignalSpy changes(&sources, &Link::changed);
+    QVERIFY(!sources.isConnected().connected);
+    const QString bearer = mock->connectBearer(path, "lo");
+    SOON_VERIFY(sources.isConnected().connected);
+    QCOMPARE(changes.count(), 1); // the bearer came: no other change is told
+    const Link::Connection line = sources.current();
+    QCOMPARE(line.name, QStringLiteral("Mock Telecom"));
+    QCOMPARE(line.index, LinkCounterReader::indexOf("lo"));
+    QVERIFY(line.index > 0);
+    QVERIFY(sources.counters(line.index).has_value());
+    mock->setBearerConnected(bearer, false);
+    SOON_VERIFY(!sources.isConnected().connected);
+    QCOMPARE(changes.count(), 2);
 }
 
 void TestModemManager::ussd_data() {
