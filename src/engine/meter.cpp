@@ -1,7 +1,7 @@
 #include "engine/meter.h"
 
-#include "files/durationtext.h"
 #include "files/locations.h"
+#include "files/logformat.h"
 #include "files/meterfiles.h"
 #include "files/moneytext.h"
 #include "files/settingsfile.h"
@@ -17,25 +17,15 @@
 #include <utility>
 
 namespace {
-const QString WindowCaption = QStringLiteral("Tolvaro");
-
 // The bill when the counter stands at `counter` seconds: each pulse begun is paid.
 double billFor(const Settings& settings, double counter) {
     return Tariff::UnitsPerPulse(settings) *
            Tariff::IntegerDivide(counter, Tariff::PulseSeconds(settings));
 }
-// Keeps the new text and says whether it differs from the old one.
-bool replaced(QString& kept, const QString& text) {
-    if (kept == text)
-        return false;
-    kept = text;
-    return true;
-}
 } // namespace
 
 Meter::Meter(const Settings& settings, Platform::Services& services, QObject* parent)
-    : QObject(parent), record(settings), platform(services), captionShown(WindowCaption),
-      tooltipShown(QStringLiteral("Tolvaro (Offline)")), sources(new ConnectionSources(this)) {
+    : QObject(parent), record(settings), platform(services), sources(new ConnectionSources(this)) {
     // Named, so that a test can watch the timers the event loop drives.
     pollDue = new QTimer(this);
     pollDue->setObjectName(QStringLiteral("pollTimer"));
@@ -85,8 +75,11 @@ void Meter::pollSoon() {
 }
 
 void Meter::showStoredTotal() {
-    setDisplayText(total, MoneyText::TotalText(MeterFiles::ReadTotal().value(),
-                                               record.CurrencySymbol, record.CurrencySuffix));
+    Display next = shown;
+    next.total = MeterFiles::ReadTotal().value();
+    next.symbol = record.CurrencySymbol;
+    next.symbolAfter = record.CurrencySuffix;
+    show(next);
 }
 
 void Meter::tick() {
@@ -113,19 +106,13 @@ void Meter::tick() {
         }
         if (!ruleset)
             current.bill = billFor(settings, current.counter);
-        setDisplayText(billShown, billTextOf(current.bill));
         files.storeRunningBill(current.bill);
         current.seconds = ruleset ? current.counter - counterAtStart
                                   : current.counter - Tariff::PulseSeconds(settings);
-        setDisplayText(timeShown, formatDuration(current.seconds));
-        setDisplayText(total, totalTextOf(files.total().value() + current.bill));
-        if (settings.BillInTitle == 1) {
-            setCaption(billShown);
-            setTooltip(QStringLiteral("Current Bill: ") + billShown);
-        } else {
-            setCaption(WindowCaption);
-            setTooltip(QStringLiteral("Tolvaro (Online)"));
-        }
+        // The ruleset's currency while it meters, else the settings'.
+        show({Status::Metering, files.total().value() + current.bill, current.bill, current.seconds,
+              ruleset ? current.tariffSymbol : record.CurrencySymbol,
+              ruleset ? current.tariffSymbolAfter : record.CurrencySuffix});
         emit ticked(current);
     });
 }
@@ -283,16 +270,12 @@ double Meter::sessionBill(double counter) {
     return ruleset->billAt(qint64(counter - counterAtStart), carried);
 }
 
-QString Meter::billTextOf(double amount) const {
-    if (!ruleset)
-        return MoneyText::BillText(amount, record.CurrencySymbol, record.CurrencySuffix);
-    return MoneyText::BillText(amount, current.tariffSymbol, current.tariffSymbolAfter);
-}
-
-QString Meter::totalTextOf(double amount) const {
-    if (!ruleset)
-        return MoneyText::TotalText(amount, record.CurrencySymbol, record.CurrencySuffix);
-    return MoneyText::TotalText(amount, current.tariffSymbol, current.tariffSymbolAfter);
+QString Meter::billInLog() const {
+    // A stop follows a tick, so the display shows the bill or, put there by the poll since,
+    // that a link is up.
+    if (shown.status == Status::OnlineByHand)
+        return LogFormat::OnlineInsteadOfBill;
+    return MoneyText::BillText(shown.bill, shown.symbol, shown.symbolAfter);
 }
 
 void Meter::takeBytes() {
@@ -313,9 +296,7 @@ void Meter::stopSession() {
     bytes.stop(sources->CurrentLink().index);
     takeBytes();
     // The stop record, -7 and the total change together or, after a kill, at the next start.
-    MeterFiles::StopSession(billShown, current.bill, sessionKey());
-    setCaption(WindowCaption);
-    setTooltip(QStringLiteral("Tolvaro (Offline)"));
+    MeterFiles::StopSession(billInLog(), current.bill, sessionKey());
     emit sessionStopped(current);
 }
 
@@ -371,8 +352,7 @@ void Meter::pollConnection() {
         }
         up = isConnected();
         if (up && settings.AutoDetect == 0) {
-            setDisplayText(billShown, QStringLiteral("You are"));
-            setDisplayText(timeShown, QStringLiteral("Online!"));
+            showStatus(Status::OnlineByHand);
             online = true;
             return;
         }
@@ -386,8 +366,7 @@ void Meter::pollConnection() {
         }
         up = isConnected();
         if (!up && !online && !running) {
-            setDisplayText(billShown, QStringLiteral("Not"));
-            setDisplayText(timeShown, QStringLiteral("Online"));
+            showStatus(Status::Offline);
             online = false;
         }
     });
@@ -405,17 +384,15 @@ void Meter::stopAfterHangUp() {
     });
 }
 
-void Meter::setDisplayText(QString& field, const QString& text) {
-    if (replaced(field, text))
-        emit displayChanged(total, billShown, timeShown);
+void Meter::show(const Display& next) {
+    if (next == shown)
+        return;
+    shown = next;
+    emit displayChanged(shown);
 }
 
-void Meter::setCaption(const QString& text) {
-    if (replaced(captionShown, text))
-        emit captionChanged(captionShown);
-}
-
-void Meter::setTooltip(const QString& text) {
-    if (replaced(tooltipShown, text))
-        emit tooltipChanged(tooltipShown);
+void Meter::showStatus(Status status) {
+    Display next = shown;
+    next.status = status;
+    show(next);
 }

@@ -52,6 +52,25 @@ public:
         bool tariffSymbolAfter = false;
     };
 
+    // What the bill and time displays stand for.
+    enum class Status {
+        Blank,        // nothing yet: no poll has run and no session has ticked
+        Offline,      // no link is up and no session runs
+        OnlineByHand, // a link is up while sessions start by hand: no figures, it is online
+        Metering,     // the running or the last session's bill and time online
+    };
+    Q_ENUM(Status)
+    // The three displays as values; the view turns them into its texts.
+    struct Display {
+        Status status = Status::Blank;
+        std::optional<double> total; // the running total; none before start-up has read it
+        double bill = 0;             // while Metering: the session's bill and time online
+        double seconds = 0;
+        QString symbol; // the currency of the figures, with where it stands
+        bool symbolAfter = false;
+        bool operator==(const Display&) const = default;
+    };
+
     // What the meter waits on the user for: a question whose answer decides what it does, or
     // a notice that holds it until the user has seen it. One waits at a time; meanwhile
     // nothing starts or stops a session but a hang-up, which the poll still sees.
@@ -88,8 +107,8 @@ public:
     // The session's name in the meter files' transactions: its start instant.
     QString sessionKey() const;
 
-    // The window caption; the displays' texts and the tooltip come with their signals.
-    QString caption() const { return captionShown; }
+    // What the displays show, as their signal last said it.
+    const Display& display() const { return shown; }
 
     ConnectionSources& connection() { return *sources; }
 
@@ -141,9 +160,7 @@ signals:
     void sessionStopped(const Meter::Session& session); // after the stop's file writes
     void ticked(const Meter::Session& session);         // after every tick's display steps
     void sessionStateChanged(); // running, quick start or what may be pressed changed
-    void displayChanged(const QString& total, const QString& bill, const QString& time);
-    void captionChanged(const QString& caption);
-    void tooltipChanged(const QString& tooltip);
+    void displayChanged(const Meter::Display& display);
     // The meter waits for the view's answerConfirmation to this request.
     void confirmationNeeded(const Meter::Request& request);
     void showMinimizedRequested(); // a link came up while the window is to show when online
@@ -170,12 +187,13 @@ private:
     // The bill when the counter stands at `counter`: by the session's ruleset, or each pulse
     // of the Settings dialog's tariff begun.
     double sessionBill(double counter);
-    // The money texts with the ruleset's currency while it meters.
-    QString billTextOf(double amount) const;
-    QString totalTextOf(double amount) const;
-    void setDisplayText(QString& field, const QString& text);
-    void setCaption(const QString& text);
-    void setTooltip(const QString& text);
+    // The displays as `next`, told when they change.
+    void show(const Display& next);
+    // The status of the displays, their figures kept.
+    void showStatus(Status status);
+    // The bill of the stop record: the figure the bill display shows, or the word that stands
+    // in its place.
+    QString billInLog() const;
 
     const Settings& record;
     Platform::Services& platform;
@@ -196,7 +214,7 @@ private:
     std::optional<RulesetPricer> ruleset;    // the session's ruleset, if one prices it
     double counterAtStart = 0;               // the counter at the start, for the ruleset
 
-    QString total, billShown, timeShown, captionShown, tooltipShown;
+    Display shown;
 
     ConnectionSources* sources = nullptr;
     QTimer* pollDue = nullptr;  // single shot, 0 ms: the next poll, while one is due

@@ -3,7 +3,9 @@
 // on to the meter.
 #pragma once
 
+#include "engine/meter.h"
 #include "window/meterquestions.h"
+#include "window/metertexts.h"
 #include "window/openwindows.h"
 #include "window/trayicon.h"
 
@@ -11,7 +13,6 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
-class Meter;
 class SessionHistory;
 class QLineEdit;
 class QMenu;
@@ -33,7 +34,7 @@ public:
                Platform::Services& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Meter& meter() const { return engine; }
+    Meter& meter() const { return theMeter; }
     TrayIcon& trayIcon() { return tray; }
     OpenWindows& openWindows() { return windows; }
     SessionHistory& history() const { return sessions; }
@@ -90,7 +91,8 @@ private:
     void connectMeter();
 
     // What the meter says, shown.
-    void showDisplay(const QString& total, const QString& bill, const QString& time);
+    void showDisplay(const Meter::Display& display);
+    void showTitle(const MeterTexts::Title& title);
     void showSessionState();
     void showMinimizedWhenOnline();
     void showStartAtLogin();
@@ -101,7 +103,7 @@ private:
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
     Settings& settings;
-    Meter& engine;
+    Meter& theMeter;
     SessionHistory& sessions;
     Platform::Services& services;
     MeterQuestions questions; // the meter's questions, asked of the user

@@ -6,8 +6,10 @@
 #include "files/settingsfile.h"
 #include "support/testsupport.h"
 #include "window/meterquestions.h"
+#include "window/metertexts.h"
 
 #include <QDateTime>
+#include <QList>
 #include <memory>
 
 class EngineFixture {
@@ -23,10 +25,13 @@ public:
     QDateTime now{QDate(2026, 3, 14), QTime(9, 30, 0)};
     std::unique_ptr<Meter> meter;
     std::unique_ptr<MeterQuestions> questions; // the meter's boxes, as the window shows them
-    // What the meter's signals last said: the three displays' texts and the tray tooltip.
+    QList<Meter::Request::Kind> asked;         // the kinds of the meter's requests, in order
+    // What the meter's signals last said, in the window's words: the three displays' texts, the
+    // caption and the tray tooltip.
     struct Display {
         QString total, bill, time;
-        QString tooltip = QStringLiteral("Tolvaro (Offline)");
+        QString caption = MeterTexts::offline().caption;
+        QString tooltip = MeterTexts::offline().tooltip;
     } shown;
 
     // Presses Start as the user does.

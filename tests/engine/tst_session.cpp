@@ -65,7 +65,7 @@ private slots:
             f.startOnline();
             f.runTo(180);
         }
-        const QString caption = f.meter->caption();
+        const QString caption = f.shown.caption;
         const bool running = f.meter->sessionRunning();
         const bool helpEnabled = f.meter->quickStartAllowed();
         const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx"),
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(f.services.shown[0].text, sessionRunning ? StopQuestion : StartQuestion);
         QCOMPARE(f.services.shown[0].buttons, Platform::Buttons::YesNo);
         QCOMPARE(f.services.shown[0].icon, Platform::Icon::Question);
-        QCOMPARE(f.meter->caption(), caption);
+        QCOMPARE(f.shown.caption, caption);
         QCOMPARE(f.meter->sessionRunning(), running);
         QCOMPARE(billTimer(*f.meter)->isActive(), sessionRunning);
         QCOMPARE(f.meter->quickStartAllowed(), helpEnabled);
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(!billTimer(*f.meter)->isActive());
         QVERIFY(f.meter->quickStartAllowed());
-        QCOMPARE(f.meter->caption(), QStringLiteral("Tolvaro"));
+        QCOMPARE(f.shown.caption, QStringLiteral("Tolvaro"));
         QCOMPARE(f.shown.tooltip, QStringLiteral("Tolvaro (Offline)"));
         // The fields keep the last tick's values; the session state is kept too.
         QCOMPARE(f.shown.time,
@@ -208,7 +208,7 @@ private slots:
         QVERIFY(!billTimer(*f.meter)->isActive());
         QVERIFY(f.meter->quickStartAllowed());
         QCOMPARE(f.meter->session().counter, 0.0);
-        QCOMPARE(f.meter->caption(), QStringLiteral("Tolvaro"));
+        QCOMPARE(f.shown.caption, QStringLiteral("Tolvaro"));
         QCOMPARE(f.file("Log.txt"), log);
         QCOMPARE(f.file("Crash.qvx"), crash);
 

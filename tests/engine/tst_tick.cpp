@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(f.shown.bill, bill);
         QCOMPARE(f.shown.time, time);
         QCOMPARE(f.shown.total, total);
-        QCOMPARE(f.meter->caption(), caption);
+        QCOMPARE(f.shown.caption, caption);
         QCOMPARE(f.shown.tooltip, tip);
         QCOMPARE(f.file("Crash.qvx"), crash);
         QCOMPARE(f.file("Total.txt"), QByteArray("10\r\n")); // grows only at the stop

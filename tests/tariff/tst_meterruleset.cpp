@@ -47,7 +47,7 @@ private slots:
             QCOMPARE(f.shown.bill, MoneyText::BillText(q.bill, QStringLiteral("EUR"), true));
             QCOMPARE(f.file("Crash.qvx"), quoteBillText(q).toLatin1() + "\r\n");
             QCOMPARE(f.shown.total, MoneyText::TotalText(10 + q.bill, QStringLiteral("EUR"), true));
-            QCOMPARE(f.meter->caption(), f.shown.bill);
+            QCOMPARE(f.shown.caption, f.shown.bill);
         }
         QCOMPARE(f.shown.time, QStringLiteral("00:10:00"));
         f.meter->toggleQuickStart();

@@ -12,6 +12,7 @@
 #include "tariffview/tariffwindow.h"
 #include "ui/appicon.h"
 #include "window/mainwindow.h"
+#include "window/metertexts.h"
 #include "window/trayicon.h"
 
 #include <QAction>
@@ -372,25 +373,34 @@ private slots:
     // another valid amount.
     void longTextsShowTheirHead_data() {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("total with the symbol first") << "TotalBill"
-                                                     << "Rs. 98765432109876.54";
-        QTest::newRow("bill with the symbol last") << "CurrentBill"
-                                                   << "98765432109876.54 EUR";
-        QTest::newRow("long time") << "TimeSpent"
-                                   << "98765432109:59:59";
+        QTest::addColumn<double>("amount"); // the total's or the bill's, or the seconds
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("suffix");
+        QTest::newRow("total with the symbol first")
+            << "TotalBill" << 98765432109876.5 << "Rs." << false;
+        QTest::newRow("bill with the symbol last")
+            << "CurrentBill" << 98765432109876.5 << "EUR" << true;
+        QTest::newRow("long time") << "TimeSpent" << 98765432109.0 * 3600 + 3599 << "Rs." << false;
     }
     void longTextsShowTheirHead() {
         QFETCH(QString, field);
-        QFETCH(QString, text);
+        QFETCH(double, amount);
+        QFETCH(QString, symbol);
+        QFETCH(bool, suffix);
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* edit = control<QLineEdit>(form, qPrintable(field));
-        QString total = QStringLiteral("Rs. 0.00"), bill = total, time = QStringLiteral("00:00:00");
-        (field == u"TotalBill" ? total : field == u"CurrentBill" ? bill : time) = text;
-        emit form.meter().displayChanged(total, bill, time);
+        Meter::Display display{Meter::Status::Metering, 0.0, 0, 0, symbol, suffix};
+        (field == u"TotalBill"     ? *display.total
+         : field == u"CurrentBill" ? display.bill
+                                   : display.seconds) = amount;
+        const MeterTexts::Displays texts = MeterTexts::displays(display);
+        const QString text = field == u"TotalBill"     ? texts.total
+                             : field == u"CurrentBill" ? texts.bill
+                                                       : texts.time;
+        emit form.meter().displayChanged(display);
         QCOMPARE(edit->text(), text);
         // Too long indeed, or the case shows nothing.
         QVERIFY(edit->fontMetrics().horizontalAdvance(text) > edit->contentsRect().width());
@@ -427,7 +437,9 @@ private slots:
             MoneyText::TotalText(field == u"TotalBill" ? amount : 0, symbol, suffix);
         const QString bill =
             MoneyText::BillText(field == u"CurrentBill" ? amount : 0, symbol, suffix);
-        emit form.meter().displayChanged(total, bill, QStringLiteral("00:00:01"));
+        emit form.meter().displayChanged({Meter::Status::Metering,
+                                          field == u"TotalBill" ? amount : 0,
+                                          field == u"CurrentBill" ? amount : 0, 1, symbol, suffix});
         auto* edit = control<QLineEdit>(form, qPrintable(field));
         const QString whole = field == u"TotalBill" ? total : bill;
         QVERIFY2(edit->fontMetrics().horizontalAdvance(whole) > edit->contentsRect().width(),
@@ -443,9 +455,8 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "TimeSpent")->text(), QStringLiteral("00:00:01"));
         settings.CurrencySymbol = QStringLiteral("Rs.");
         const QString rupees = settings.CurrencySymbol;
-        emit form.meter().displayChanged(MoneyText::TotalText(amount, rupees, suffix),
-                                         MoneyText::BillText(amount, rupees, suffix),
-                                         QStringLiteral("00:00:02"));
+        emit form.meter().displayChanged(
+            {Meter::Status::Metering, amount, amount, 2, rupees, suffix});
         QCOMPARE(edit->text(), field == u"TotalBill" ? MoneyText::TotalText(amount, rupees, suffix)
                                                      : MoneyText::BillText(amount, rupees, suffix));
         settings = SettingsFile::DialogDefaults();
