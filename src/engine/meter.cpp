@@ -24,8 +24,8 @@ double billFor(const Settings& settings, double counter) {
 }
 } // namespace
 
-Meter::Meter(const Settings& settings, Platform::Services& services, QObject* parent)
-    : QObject(parent), record(settings), platform(services), sources(new ConnectionSources(this)) {
+Meter::Meter(const Settings& settings, Platform::Services& host, QObject* parent)
+    : QObject(parent), record(settings), services(host), sources(new ConnectionSources(this)) {
     // Named, so that a test can watch the timers the event loop drives.
     pollDue = new QTimer(this);
     pollDue->setObjectName(QStringLiteral("pollTimer"));
@@ -101,7 +101,7 @@ void Meter::tick() {
             increase = current.counter / pulse == Tariff::IntegerDivide(current.counter, pulse);
         }
         if (settings.BeepOnIncrease == 1 && increase && !beepedInDelivery) {
-            platform.beep();
+            services.beep();
             beepedInDelivery = true;
         }
         if (!ruleset)
@@ -120,7 +120,7 @@ void Meter::tick() {
 void Meter::billTimerDue() {
     Platform::Guard([&] {
         // Tick k (the first is k = 1, run by the start) is due at start + (k - 1) seconds.
-        const qint64 elapsed = platform.monotonicMs() - current.startedMonotonicMs;
+        const qint64 elapsed = services.monotonicMs() - current.startedMonotonicMs;
         const qint64 due = 1 + elapsed / 1000;
         beepedInDelivery = false;
         while (ticksRun < due && billTick->isActive()) {
@@ -134,7 +134,7 @@ void Meter::billTimerDue() {
 
 void Meter::aimBillTimer() {
     const qint64 next = current.startedMonotonicMs + ticksRun * 1000;
-    billTick->start(int(qMax<qint64>(0, next - platform.monotonicMs())));
+    billTick->start(int(qMax<qint64>(0, next - services.monotonicMs())));
 }
 
 bool Meter::refuseUnusableTariff() {
@@ -207,7 +207,7 @@ void Meter::startSession(StartKind how) {
     running = true;
     emit sessionStateChanged();
     current.counter = Tariff::PulseSeconds(record);
-    current.started = platform.now();
+    current.started = services.now();
     chooseTariff();
     // The baseline of the link's counters, and their record, before the start is written: a
     // status query never finds a session with an earlier session's record.
@@ -221,7 +221,7 @@ void Meter::startSession(StartKind how) {
     const double firstBill = sessionBill(current.counter + 1);
     MeterFiles::StartSession(firstBill, sessionKey());
     files.billStored(firstBill);
-    current.startedMonotonicMs = platform.monotonicMs();
+    current.startedMonotonicMs = services.monotonicMs();
     ticksRun = 1; // the tick run right here
     billTick->start(1000);
     beepedInDelivery = false;

@@ -196,7 +196,7 @@ private:
     QString billInLog() const;
 
     const Settings& record;
-    Platform::Services& platform;
+    Platform::Services& services;
     // Besides the session itself: whether the program believes a connection is up, and
     // whether a quick start has been used in this run.
     bool online = false;

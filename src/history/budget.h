@@ -71,7 +71,7 @@ private:
     Notifier& notifier;
     const Settings& record;
     HistoryOptions::Reader& options;
-    Platform::Services& platform;
+    Platform::Services& services;
     QString activeConnection;
     QTimer hangUpTimer;
     uint hangUpNotice = 0;

@@ -69,7 +69,7 @@ struct FontsAtFirstPaint : QObject {
     }
 };
 
-class TestForm1 : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
     Settings settings; // the record the program under test reads
@@ -846,5 +846,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1)
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"
