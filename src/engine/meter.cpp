@@ -76,7 +76,7 @@ void Meter::pollSoon() {
 
 void Meter::showStoredTotal() {
     Display next = shown;
-    next.total = MeterFiles::ReadTotal().value();
+    next.total = MeterFiles::readTotal().value();
     next.symbol = record.CurrencySymbol;
     next.symbolAfter = record.CurrencySuffix;
     show(next);
@@ -138,7 +138,7 @@ void Meter::aimBillTimer() {
 }
 
 bool Meter::refuseUnusableTariff() {
-    const QString problem = SettingsFile::TariffProblem(record);
+    const QString problem = SettingsFile::tariffProblem(record);
     if (problem.isEmpty())
         return false;
     ask({Request::UnusableTariff, problem, 0});
@@ -211,7 +211,7 @@ void Meter::startSession(StartKind how) {
     chooseTariff();
     // The baseline of the link's counters, and their record, before the start is written: a
     // status query never finds a session with an earlier session's record.
-    bytes.setRecordPath(Locations::DataFile(Locations::SessionBytesName));
+    bytes.setRecordPath(Locations::dataFile(Locations::SessionBytesName));
     bytes.start(sources->CurrentLink().index, current.how == StartKind::QuickStart);
     // A ruleset that prices by volume needs the bytes of every tick it prices.
     bytes.setReadingInterval(ruleset && ruleset->ruleset().perVolume ? 1 : byteReadingInterval);
@@ -219,7 +219,7 @@ void Meter::startSession(StartKind how) {
     // The start record and the first tick's bill go to the files together, so that a session
     // in the log always has a bill to stop or to recover.
     const double firstBill = sessionBill(current.counter + 1);
-    MeterFiles::StartSession(firstBill, sessionKey());
+    MeterFiles::startSession(firstBill, sessionKey());
     files.billStored(firstBill);
     current.startedMonotonicMs = services.monotonicMs();
     ticksRun = 1; // the tick run right here
@@ -275,7 +275,7 @@ QString Meter::billInLog() const {
     // that a link is up.
     if (shown.status == Status::OnlineByHand)
         return LogFormat::OnlineInsteadOfBill;
-    return MoneyText::BillText(shown.bill, shown.symbol, shown.symbolAfter);
+    return MoneyText::billText(shown.bill, shown.symbol, shown.symbolAfter);
 }
 
 void Meter::takeBytes() {
@@ -296,7 +296,7 @@ void Meter::stopSession() {
     bytes.stop(sources->CurrentLink().index);
     takeBytes();
     // The stop record, -7 and the total change together or, after a kill, at the next start.
-    MeterFiles::StopSession(billInLog(), current.bill, sessionKey());
+    MeterFiles::stopSession(billInLog(), current.bill, sessionKey());
     emit sessionStopped(current);
 }
 

@@ -12,7 +12,7 @@ namespace MeterTexts {
 Displays displays(const Meter::Display& display) {
     Displays texts;
     if (display.total)
-        texts.total = MoneyText::TotalText(*display.total, display.symbol, display.symbolAfter);
+        texts.total = MoneyText::totalText(*display.total, display.symbol, display.symbolAfter);
     switch (display.status) {
     case Meter::Status::Blank:
         break;
@@ -25,7 +25,7 @@ Displays displays(const Meter::Display& display) {
         texts.time = QStringLiteral("Online!");
         break;
     case Meter::Status::Metering:
-        texts.bill = MoneyText::BillText(display.bill, display.symbol, display.symbolAfter);
+        texts.bill = MoneyText::billText(display.bill, display.symbol, display.symbolAfter);
         texts.time = formatDuration(display.seconds);
         break;
     }
