@@ -11,6 +11,7 @@
 #include "files/meterfiles.h"
 #include "files/settingsfile.h"
 #include "platform/platform.h"
+#include "support/meterprobe.h"
 #include "tariff/tariff.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ int scriptedHour(const Settings& settings) {
     std::mt19937 rng(20260314);
     Meter meter(settings, clock);
     auto* billTimer = meter.findChild<QTimer*>(QStringLiteral("billTimer"));
-    meter.setConnected(true);
+    MeterProbe::setConnected(meter, true);
     const qint64 start = scriptedClock;
     meter.toggleSession();
 
@@ -104,7 +105,7 @@ int scriptedHour(const Settings& settings) {
 
 int realClock(const Settings& settings, int seconds) {
     Meter meter(settings, Platform::services());
-    meter.setConnected(true);
+    MeterProbe::setConnected(meter, true);
     qint64 plainTicks = 1; // the start's own tick
     QTimer plain;
     plain.setInterval(1000);

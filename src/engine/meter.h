@@ -100,7 +100,6 @@ public:
     // quick start has been used before in this run.
     bool quickStartAllowed() const { return !running || quickStartWasUsed; }
     bool connected() const { return online; }
-    bool quickStartUsed() const { return quickStartWasUsed; }
     const Session& session() const { return current; }
     // The settings record the meter reads.
     const Settings& settings() const { return record; }
@@ -116,10 +115,6 @@ public:
     void startPolling();
     // Start-up: the total display shows the stored total.
     void showStoredTotal();
-    // What the poll and the quick start set before they start or stop a session: a session
-    // started or stopped while connected asks no question.
-    void setConnected(bool connected);
-
     // Tells why the tariff of the settings record cannot be metered and returns true, or
     // returns false when it can.
     bool refuseUnusableTariff();
@@ -167,6 +162,11 @@ signals:
     void hideRequested();          // a link went down while the window is to show when online
 
 private:
+    // The tests' way in: whether a connection is believed up, without a link of their own, and
+    // whether a quick start has been used.
+    friend struct MeterProbe;
+    void setConnected(bool connected);
+
     // An input of the poll has changed: the poll runs once the present handler has returned,
     // however many inputs change meanwhile.
     void pollSoon();

@@ -49,7 +49,6 @@ public:
     // The session is over: no hang-up is pending any more.
     void sessionStopped();
 
-    bool hangUpPending() const { return hangUpTimer.isActive(); }
     // Test seam: the time between the notice and the hang-up.
     void setHangUpNoticeMs(int ms) { hangUpTimer.setInterval(ms); }
 
@@ -62,6 +61,7 @@ private slots:
     void hangUpNow();
 
 private:
+    friend struct BudgetWatchProbe; // the tests ask whether a hang-up is pending
     History::Totals finishedIn(const History::Period& period, qint64 runningId);
     void warn(int percent, const History::Totals& used, const HistoryOptions::Options& o,
               const History::Period& period);

@@ -36,7 +36,6 @@ public:
 
     Meter& meter() const { return theMeter; }
     TrayIcon& trayIcon() { return tray; }
-    OpenWindows& openWindows() { return windows; }
     SessionHistory& history() const { return sessions; }
 
     // The window's client size and position at creation, in pixels.
@@ -81,6 +80,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend struct MainWindowProbe; // the tests reach the windows it has opened
     void createButtons();
     void createDisplayFields();
     void createTrayMenu();

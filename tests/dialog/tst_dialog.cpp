@@ -7,6 +7,7 @@
 #include "files/settingsfile.h"
 #include "link/connectionsources.h"
 #include "platform/platform.h"
+#include "support/meterprobe.h"
 #include "support/uisupport.h"
 #include "support/windowfixture.h"
 #include "window/mainwindow.h"
@@ -767,7 +768,7 @@ private slots:
         MainWindow& form = f.form;
         form.meter().connection().setScriptedAnswer([] { return ConnectionSources::Answer(true); });
         form.meter().startPolling();
-        form.meter().setConnected(true);
+        MeterProbe::setConnected(form.meter(), true);
         form.on_btnStart_clicked();
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
         QVERIFY(billTimer(form.meter())->isActive());

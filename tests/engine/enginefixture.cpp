@@ -46,7 +46,7 @@ void EngineFixture::clickStart() {
 }
 
 void EngineFixture::startOnline() {
-    meter->setConnected(true);
+    MeterProbe::setConnected(*meter, true);
     clickStart();
 }
 

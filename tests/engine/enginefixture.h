@@ -4,6 +4,7 @@
 
 #include "engine/meter.h"
 #include "files/settingsfile.h"
+#include "support/meterprobe.h"
 #include "support/testsupport.h"
 #include "window/meterquestions.h"
 #include "window/metertexts.h"

@@ -176,7 +176,7 @@ private slots:
         setUp(f, session);
         QSignalSpy minimised(f.meter.get(), &Meter::showMinimizedRequested);
         QSignalSpy hidden(f.meter.get(), &Meter::hideRequested);
-        f.meter->setConnected(connectedBefore);
+        MeterProbe::setConnected(*f.meter, connectedBefore);
         f.meter->startPolling();
         ScriptedLink link(f);
         link.answers = answers;
@@ -275,7 +275,7 @@ private slots:
         f.meter->connection().setScriptedAnswer([&] { return up; });
         const auto scriptedLink = qScopeGuard([&] { f.meter->connection().setScriptedAnswer({}); });
         f.settings.AutoDetect = qint16(autoDetect);
-        f.meter->setConnected(upBefore);
+        MeterProbe::setConnected(*f.meter, upBefore);
         setUp(f, session);
         f.meter->startPolling();
         settle(f);
@@ -340,7 +340,7 @@ private slots:
     void noPollWhileMessageBoxOpen() {
         EngineFixture f;
         f.settings.AutoDetect = 0;
-        f.meter->setConnected(true);
+        MeterProbe::setConnected(*f.meter, true);
         f.meter->startPolling();
         ScriptedLink link(f);
         link.answers = {false, false, false};

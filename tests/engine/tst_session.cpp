@@ -70,7 +70,7 @@ private slots:
         const bool helpEnabled = f.meter->quickStartAllowed();
         const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx"),
                          total = f.file("Total.txt");
-        f.meter->setConnected(sessionRunning); // asks the question
+        MeterProbe::setConnected(*f.meter, sessionRunning); // asks the question
         f.services.answer(Platform::Answer::No);
         f.clickStart();
         QCOMPARE(f.services.shown.size(), 1);
@@ -111,7 +111,7 @@ private slots:
             QCOMPARE(f.shown.bill, shownAtStop);
         }
         f.now = f.now.addSecs(179);
-        f.meter->setConnected(false); // the link is gone: no question
+        MeterProbe::setConnected(*f.meter, false); // the link is gone: no question
         f.clickStart();
 
         QVERIFY(f.services.shown.isEmpty());
@@ -142,7 +142,7 @@ private slots:
         EngineFixture f;
         f.startOnline();
         f.runTo(200);
-        f.meter->setConnected(false);
+        MeterProbe::setConnected(*f.meter, false);
         f.clickStart();
         f.clockMs += 60000;
         f.startOnline();
@@ -158,11 +158,11 @@ private slots:
         EngineFixture f;
         f.meter->toggleQuickStart();
         f.meter->toggleQuickStart();
-        QVERIFY(f.meter->quickStartUsed());
+        QVERIFY(MeterProbe::quickStartUsed(*f.meter));
         f.startOnline();
         QVERIFY(f.meter->sessionRunning());
         QVERIFY(f.meter->quickStartAllowed());
-        f.meter->setConnected(false);
+        MeterProbe::setConnected(*f.meter, false);
         f.clickStart();
         QVERIFY(f.meter->quickStartAllowed());
     }
@@ -243,7 +243,7 @@ private slots:
         f.questions.reset(); // nobody answers at once
         if (sessionRunning)
             f.startOnline();
-        f.meter->setConnected(sessionRunning);
+        MeterProbe::setConnected(*f.meter, sessionRunning);
         QSignalSpy requests(f.meter.get(), &Meter::confirmationNeeded);
         const QByteArray log = f.file("Log.txt");
         f.clickStart();

@@ -7,6 +7,8 @@
 #include "history/historystore.h"
 #include "historyview/historywindow.h"
 #include "platform/platform.h"
+#include "support/mainwindowprobe.h"
+#include "support/meterprobe.h"
 #include "support/uisupport.h"
 #include "support/windowfixture.h"
 #include "tariffview/tariffwindow.h"
@@ -536,7 +538,7 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         QTemporaryDir noPrograms;
         qputenv("PATH", QFile::encodeName(noPrograms.path()));
-        AboutBox* about = form.openWindows().showAbout(&form);
+        AboutBox* about = MainWindowProbe::openWindows(form).showAbout(&form);
         control<QPushButton>(*about, "cmdSysInfo")->click();
         qputenv("PATH", path);
         QCOMPARE(handed.titles(), QStringList{QStringLiteral("Tolvaro")});
@@ -638,12 +640,12 @@ private slots:
         QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
         QVERIFY(!control<QPushButton>(form, "btnStart")->isEnabled());
         QVERIFY(form.meter().connected());
-        QVERIFY(form.meter().quickStartUsed());
+        QVERIFY(MeterProbe::quickStartUsed(form.meter()));
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral(">>"));
         QVERIFY(control<QPushButton>(form, "btnStart")->isEnabled());
         QVERIFY(!form.meter().connected());
-        QVERIFY(form.meter().quickStartUsed());
+        QVERIFY(MeterProbe::quickStartUsed(form.meter()));
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Start"));
         QVERIFY(boxes.shown.isEmpty());
     }
@@ -660,7 +662,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
-        HistoryWindow* history = form.openWindows().history();
+        HistoryWindow* history = MainWindowProbe::openWindows(form).history();
         QVERIFY(history);
         auto* sessions = control<QTableView>(*history, "sessionView");
         QCOMPARE(sessions->model()->rowCount(), 0);
@@ -680,7 +682,7 @@ private slots:
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         form.on_mPopHistory_triggered();
-        HistoryWindow* history = form.openWindows().history();
+        HistoryWindow* history = MainWindowProbe::openWindows(form).history();
         QVERIFY(history);
         const QAbstractItemModel* rows = control<QTableView>(*history, "sessionView")->model();
         QCOMPARE(rows->rowCount(), 1);
@@ -707,7 +709,7 @@ private slots:
         form.show();
         form.trayIcon().add(form.windowIcon());
         Meter& meter = form.meter();
-        meter.setConnected(true);
+        MeterProbe::setConnected(meter, true);
         QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
         QVERIFY(meter.sessionRunning());
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(), QStringLiteral("Rs. 11.26"));
@@ -718,7 +720,7 @@ private slots:
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
         QVERIFY(!control<QPushButton>(form, "btnHelp")->isEnabled());
 
-        meter.setConnected(false);
+        MeterProbe::setConnected(meter, false);
         QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
         QCOMPARE(form.trayIcon().tip(), QStringLiteral("Tolvaro (Offline)"));
@@ -783,7 +785,7 @@ private slots:
         settings.ShowWhenOnline = qint16(showWhenOnline);
         WindowFixture f(settings);
         MainWindow& form = f.form;
-        form.meter().setConnected(connected);
+        MeterProbe::setConnected(form.meter(), connected);
         form.show();
         form.showMinimized();
         QVERIFY(form.isVisible());

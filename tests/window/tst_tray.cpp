@@ -7,6 +7,7 @@
 #include "files/settingsfile.h"
 #include "link/connectionsources.h"
 #include "platform/platform.h"
+#include "support/meterprobe.h"
 #include "support/testsupport.h"
 #include "support/windowfixture.h"
 #include "ui/platformui.h"
@@ -333,7 +334,7 @@ private slots:
         Settings& s = settings;
         s.MinimizeToTray = qint16(minimizeToTray);
         s.ShowWhenOnline = qint16(showWhenOnline);
-        form->meter().setConnected(connected);
+        MeterProbe::setConnected(form->meter(), connected);
         // The window hides on the window-state change itself, so the answer stands as soon as
         // the window is minimised or hidden. A request the window manager has not acted on
         // within a quarter of a second (one that came while it still dealt with the restore)
@@ -351,7 +352,7 @@ private slots:
             QVERIFY(form->isMinimized());
         restore();
         hideToTray();
-        form->meter().setConnected(false);
+        MeterProbe::setConnected(form->meter(), false);
     }
 
     // A link that comes up while the window is hidden and to show when online brings it back
@@ -382,12 +383,12 @@ private slots:
         } else {
             hideToTray();
         }
-        form->meter().setConnected(true);
+        MeterProbe::setConnected(form->meter(), true);
         emit form->meter().showMinimizedRequested();
         // Right is iconic; wrong is a window that the window manager maps and leaves normal.
         SOON_VERIFY(wmState(form->winId()) == "Iconic");
         SOON_VERIFY(form->isMinimized());
-        form->meter().setConnected(false);
+        MeterProbe::setConnected(form->meter(), false);
         restore();
         hideToTray();
         settings = before;
