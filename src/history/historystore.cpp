@@ -347,15 +347,6 @@ QStringList Store::connections() const {
     return names;
 }
 
-void Store::setConnection(qint64 id, const QString& connection) {
-    QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(QStringLiteral("UPDATE sessions SET connection = ? WHERE id = ?"));
-    q.addBindValue(text(connection));
-    q.addBindValue(id);
-    if (!q.exec())
-        fail(QStringLiteral("cannot be written"), q.lastError());
-}
-
 std::optional<SessionRecord> Store::openSession() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     // The open rows' own index (its condition written as the index's is) finds the newest.

@@ -70,8 +70,6 @@ public:
     // Ends an open session as the log tells it (its end, time online and bill, or their being
     // unknown); an ended one is left as it is.
     void completeAs(const SessionRecord& ended);
-    // Sets the connection of a row (it may become known after the start).
-    void setConnection(qint64 id, const QString& connection);
 
     // The newest session that has not ended, if any.
     std::optional<SessionRecord> openSession() const;
