@@ -288,6 +288,7 @@ private slots:
             f.meter->settingsChanged();
         };
         bool startedWhileAsked = false;
+        bool polledWhileAsked = change != "link up while asked";
 
         f.services.answer(Platform::Answer(answer));
         if (change == "link up" || change == "link up, tick") {
@@ -303,7 +304,8 @@ private slots:
         } else if (change == "link up while asked") {
             f.services.respond = [&](const TestServices::Shown&) {
                 linkChanges(true);
-                QTest::qWait(50); // the box's own event loop delivers the change
+                // The box's own event loop delivers the change: the poll it asks for runs.
+                polledWhileAsked = waitUntil([&] { return !pollTimer(*f.meter)->isActive(); });
                 startedWhileAsked = f.meter->sessionRunning();
                 return Platform::Answer(answer);
             };
@@ -315,6 +317,7 @@ private slots:
             settle(f);
         }
 
+        QVERIFY(polledWhileAsked);
         QVERIFY(!startedWhileAsked);
         QCOMPARE(f.meter->sessionRunning(), running);
         QCOMPARE(f.meter->connected(), connected);
