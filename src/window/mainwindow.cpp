@@ -512,13 +512,14 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::applyMinimizeRules() {
     if (!isMinimized())
         return;
-    const Settings& s = settings;
-    if (s.MinimizeToTray != 1)
-        return; // an ordinary minimise to the taskbar
-    // Hidden unless it is to show while online and is online; ShowWhenOnline values other
-    // than 0 and 1 leave it on the taskbar.
-    if (s.ShowWhenOnline == 0 || (s.ShowWhenOnline == 1 && !theMeter.connected()))
+    if (hidesWhenMinimized(settings, theMeter.connected()))
         hideToTray();
+}
+
+bool MainWindow::hidesWhenMinimized(const Settings& s, bool connected) {
+    if (s.MinimizeToTray != 1)
+        return false; // an ordinary minimise to the taskbar
+    return s.ShowWhenOnline == 0 || (s.ShowWhenOnline == 1 && !connected);
 }
 
 void MainWindow::trayActivated(QSystemTrayIcon::ActivationReason reason) {

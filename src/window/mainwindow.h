@@ -51,6 +51,10 @@ public:
     void addTrayIcon();
     // The minimise-to-tray rules; runs whenever the window becomes minimised.
     void applyMinimizeRules();
+    // Whether a minimised window goes to the tray: with the tray option, unless it is to show
+    // while online and is online; ShowWhenOnline values other than 0 and 1 leave it on the
+    // taskbar.
+    static bool hidesWhenMinimized(const Settings& settings, bool connected);
     // Deletes the tray icon and ends the program at once: nothing is saved, a running
     // session is not stopped.
     void endAtOnce();

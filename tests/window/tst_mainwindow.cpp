@@ -799,6 +799,33 @@ private slots:
         QVERIFY(!form.isMinimized());
     }
 
+    // Where a tray takes the minimised window: hidden to it with the tray option, unless the
+    // window is to show while online and a connection is up. The offscreen platform has no
+    // tray, so the rule is asked directly; tst_tray sees it act on a real one.
+    void hidesWhenMinimized_data() {
+        QTest::addColumn<int>("minimizeToTray");
+        QTest::addColumn<int>("showWhenOnline");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("tray option, offline") << 1 << 0 << false << true;
+        QTest::newRow("tray option, online") << 1 << 0 << true << true;
+        QTest::newRow("tray option, shown when online, offline") << 1 << 1 << false << true;
+        QTest::newRow("tray option, shown when online, online") << 1 << 1 << true << false;
+        QTest::newRow("no tray option, offline") << 0 << 1 << false << false;
+        QTest::newRow("no tray option, online") << 0 << 0 << true << false;
+        QTest::newRow("shown when online neither 0 nor 1") << 1 << 2 << false << false;
+    }
+    void hidesWhenMinimized() {
+        QFETCH(int, minimizeToTray);
+        QFETCH(int, showWhenOnline);
+        QFETCH(bool, connected);
+        QFETCH(bool, hides);
+        Settings s = settings;
+        s.MinimizeToTray = qint16(minimizeToTray);
+        s.ShowWhenOnline = qint16(showWhenOnline);
+        QCOMPARE(MainWindow::hidesWhenMinimized(s, connected), hides);
+    }
+
     void trayIconAdded() {
         WindowFixture f(settings);
         MainWindow& form = f.form;
