@@ -554,9 +554,10 @@ void MainWindow::on_mPopExit_triggered() {
 
 void MainWindow::on_mPopLogin_triggered(bool startAtLogin) {
     if (const Result failed = Autostart::setEnabled(startAtLogin); !failed.ok())
-        services.messageBox(
-            QStringLiteral("Tolvaro cannot change whether it starts at login:\n") + failed->reason,
-            QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Critical);
+        services.messageBox(QStringLiteral("Tolvaro cannot change whether it starts at login:\n%1")
+                                .arg(failed->reason),
+                            QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
+                            Platform::Icon::Critical);
     showStartAtLogin();
 }
 
