@@ -1,6 +1,7 @@
 #include "files/meterfiles.h"
 
 #include "files/locations.h"
+#include "files/logformat.h"
 #include "files/numberrecord.h"
 #include "files/safefile.h"
 #include "platform/platform.h"
@@ -72,8 +73,8 @@ void appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst
 }
 
 QByteArray headerRecord() {
-    return (QStringLiteral("--- Log started on ") + Platform::DateText() + QStringLiteral(" at ") +
-            Platform::TimeText() + QStringLiteral(" ---"))
+    return (LogFormat::HeaderStart + Platform::DateText() + LogFormat::HeaderAt +
+            Platform::TimeText() + LogFormat::HeaderEnd)
                .toUtf8() +
            LineEnd;
 }
@@ -374,7 +375,7 @@ QString sessionStartRecord() {
 }
 
 QString sessionStopRecord(const QString& billText) {
-    return QStringLiteral(" - ") + Platform::TimeText() + QStringLiteral(" Bill: ") + billText;
+    return LogFormat::StopMark + Platform::TimeText() + LogFormat::BillMark + billText;
 }
 
 QString kindName(Transaction::Kind kind) {
@@ -405,21 +406,18 @@ void stopSession(const QString& billText, double bill, const QString& sessionKey
 
 void recoverCrash(double bill, const QString& recoveredBillText, const QString& sessionKey) {
     transact({Transaction::CrashRecovered, bill, 0,
-              QStringLiteral("-- system crashed! Bill: ") + recoveredBillText +
-                  QString::fromLatin1(LineEnd),
+              LogFormat::CrashRecovered + recoveredBillText + QString::fromLatin1(LineEnd),
               sessionKey});
 }
 
 void declineCrash(const QString& sessionKey) {
     transact({Transaction::CrashDeclined, 0, 0,
-              QStringLiteral("-- system crashed, user chose not to recover.\r\n"), sessionKey});
+              LogFormat::CrashDeclined + QString::fromLatin1(LineEnd), sessionKey});
 }
 
 void repairDamagedCrash(const QString& sessionKey) {
     transact({Transaction::CrashDamaged, 0, 0,
-              QStringLiteral("-- system crashed, could not recover bill due to damaged "
-                             "protection file.\r\n"),
-              sessionKey});
+              LogFormat::CrashDamaged + QString::fromLatin1(LineEnd), sessionKey});
 }
 
 void reset() {
