@@ -2,6 +2,7 @@
 
 #include "files/meterfiles.h"
 #include "files/numberrecord.h"
+#include "history/csvformat.h"
 #include "platform/platform.h"
 
 #include <charconv>
@@ -184,13 +185,13 @@ void appendRow(QByteArray& out, const SessionRecord& s, LastTexts& last) {
     else
         row.number(s.bill);
     row.text(s.symbol, last.symbol);
-    row.word(s.symbolAfter ? "after" : "before");
+    row.word(s.symbolAfter ? CsvFormat::SymbolAfter : CsvFormat::SymbolBefore);
     row.number(s.unitsPerPulse);
     row.number(s.pulseSeconds);
     row.word(WordText(s.how));
     row.text(s.connection, last.connection);
-    row.word(s.ended == HowEnded::Open ? "running" : WordText(s.ended));
-    row.word(s.imported ? "yes" : "no");
+    row.word(s.ended == HowEnded::Open ? CsvFormat::Running : WordText(s.ended));
+    row.word(s.imported ? CsvFormat::Yes : CsvFormat::No);
     row.text(s.tariff, last.tariff);
     // A running session's bytes are known when it ends, as its bill is.
     row.count(open ? std::nullopt : s.bytesReceived);
@@ -200,8 +201,7 @@ void appendRow(QByteArray& out, const SessionRecord& s, LastTexts& last) {
 } // namespace
 
 QByteArray CsvHeader() {
-    return "start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
-           "pulse_seconds,started,connection,ended,imported,tariff,bytes_received,bytes_sent\r\n";
+    return CsvFormat::Header;
 }
 
 QByteArray CsvRow(const SessionRecord& s) {
