@@ -432,6 +432,7 @@ private slots:
         });
         f.meter->pollConnection();
         f.meter->connection().setScriptedAnswer({});
+        QCOMPARE(f.asked, QList<Meter::Request::Kind>(4, Meter::Request::ConnectionFailed));
         QCOMPARE(f.services.shown.size(), 4); // each of the four conditions asks afresh
         QCOMPARE(f.services.shown[0].text, QStringLiteral("Error %1 Has Occured!").arg(EMFILE));
         QCOMPARE(f.services.shown[0].title, QStringLiteral("Error!"));

@@ -42,6 +42,7 @@ private slots:
         EngineFixture f;
         f.services.answer(Platform::Answer::Yes);
         f.clickStart();
+        QCOMPARE(f.asked, QList{Meter::Request::StartWhileOffline});
         QCOMPARE(f.services.shown.size(), 1);
         QCOMPARE(f.services.shown[0].text, StartQuestion);
         QCOMPARE(f.services.shown[0].title, QStringLiteral("Confirmation"));
@@ -73,6 +74,8 @@ private slots:
         MeterProbe::setConnected(*f.meter, sessionRunning); // asks the question
         f.services.answer(Platform::Answer::No);
         f.clickStart();
+        QCOMPARE(f.asked, QList{sessionRunning ? Meter::Request::StopWhileOnline
+                                               : Meter::Request::StartWhileOffline});
         QCOMPARE(f.services.shown.size(), 1);
         QCOMPARE(f.services.shown[0].text, sessionRunning ? StopQuestion : StartQuestion);
         QCOMPARE(f.services.shown[0].buttons, Platform::Buttons::YesNo);
@@ -199,6 +202,7 @@ private slots:
         s.PulseInMinutes = minutes;
         const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx");
         f.clickStart(); // offline: would ask the start question
+        QCOMPARE(f.asked, QList{Meter::Request::UnusableTariff});
         QCOMPARE(f.services.shown.size(), 1);
         QCOMPARE(f.services.shown[0].buttons, Platform::Buttons::Ok);
         QCOMPARE(f.services.shown[0].icon, Platform::Icon::Critical);

@@ -88,6 +88,7 @@ private slots:
         EngineFixture f;
         choose(f, "default=(1,60)\non (13/01) between () use (1,60)\n");
         quickStart(f);
+        QCOMPARE(f.asked, QList{Meter::Request::UnreadableTariff});
         QCOMPARE(f.services.shown.size(), 1);
         QCOMPARE(f.services.shown[0].text,
                  QStringLiteral("The tariff file chosen for this session cannot be read:\n"
