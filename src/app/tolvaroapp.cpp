@@ -111,8 +111,8 @@ void prepareMeterFiles(Platform::Services& services) {
 TolvaroApp::TolvaroApp(Platform::Services& host) : TolvaroApp(ownRecord, host) {}
 
 TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& host)
-    : record(settings), services(host), engine(record, host), sessions(engine, host),
-      mainWindow(record, engine, sessions, host) {}
+    : record(settings), services(host), theMeter(record, host), sessions(theMeter, host),
+      mainWindow(record, theMeter, sessions, host) {}
 
 TolvaroApp::~TolvaroApp() = default;
 
@@ -136,7 +136,7 @@ void TolvaroApp::startUp() {
     openFilesAndSettings();
     recoverAndShow();
     // Only now may the connection poll and the bill tick run.
-    engine.startPolling();
+    theMeter.startPolling();
 }
 
 // 1. One copy only. A lock that cannot be taken could let two copies meter on the same files,
@@ -186,7 +186,7 @@ void TolvaroApp::recoverAndShow() {
             crashCheck(services, record.CurrencySymbol);
         if (record.AutoResetLogs == 1)
             MeterFiles::reset();
-        engine.showStoredTotal();
+        theMeter.showStoredTotal();
         mainWindow.show();
         mainWindow.repaint();
         mainWindow.addTrayIcon();

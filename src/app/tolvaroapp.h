@@ -29,7 +29,7 @@ public:
     // once it has returned do the poll and the bill tick run.
     void startUp();
 
-    Meter& meter() { return engine; }
+    Meter& meter() { return theMeter; }
     SessionHistory& history() { return sessions; }
     MainWindow& window() { return mainWindow; }
 
@@ -42,7 +42,7 @@ private:
     Settings ownRecord; // the program's record, unless one is given
     Settings& record;
     Platform::Services& services;
-    Meter engine;
+    Meter theMeter;
     SessionHistory sessions;
     MainWindow mainWindow;
 };
