@@ -109,6 +109,7 @@ public:
     void setValue(const QString& key, const QString& value);
 
 private:
+    void refuseAnotherProgramsFile() const;
     void open(bool readOnly);
     int schemaVersion() const;
     void migrate(int version, const std::function<void(Store&)>& fillNew);
