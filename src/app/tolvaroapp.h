@@ -35,7 +35,7 @@ public:
     void startUp();
 
     Link& link() { return line; }
-    Meter& meter() { return engine; }
+    Meter& meter() { return theMeter; }
     SessionHistory& history() { return sessions; }
     MainWindow& window() { return mainWindow; }
 
@@ -55,7 +55,7 @@ private:
     Platform::Services& services;
     std::unique_ptr<Link> ownLink; // the machine's connections, unless a link is given
     Link& line;
-    Meter engine;
+    Meter theMeter;
     SessionHistory sessions;
     MainWindow mainWindow;
 };

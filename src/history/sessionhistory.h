@@ -70,8 +70,8 @@ private:
     void failed(const Platform::RuntimeError& error);
 
     Meter& meter;
-    Platform::Services& platform;
-    HistoryOptions::Reader optionsFile{platform};
+    Platform::Services& services;
+    HistoryOptions::Reader optionsFile{services};
     Notifier notices;
     std::unique_ptr<History::Store> db;
     std::unique_ptr<History::Recorder> rows;
