@@ -157,6 +157,25 @@ const SessionColumn columns[] = {
     {"bytes_sent", "INTEGER", 6, nullptr, [](S& s, V v) { s.bytesSent = bytes(v); },
      [](const S& s) { return SqlBytes(s.bytesSent); }, "bytes_sent",
      [](CsvLine& row, const S& s) { row.count(open(s) ? std::nullopt : s.bytesSent); }, false},
+    {"operator_name", "TEXT NOT NULL DEFAULT ''", 7, nullptr,
+     [](S& s, V v) { s.operatorName = v.toString(); },
+     [](const S& s) { return SqlText(s.operatorName); }, "operator",
+     [](CsvLine& row, const S& s) { row.text(s.operatorName); }, false},
+    {"operator_code", "TEXT NOT NULL DEFAULT ''", 7, nullptr,
+     [](S& s, V v) { s.operatorCode = v.toString(); },
+     [](const S& s) { return SqlText(s.operatorCode); }, "mcc_mnc",
+     [](CsvLine& row, const S& s) { row.text(s.operatorCode); }, false},
+    {"roaming", "INTEGER", 7, nullptr,
+     [](S& s, V v) { s.roaming = v.isNull() ? std::nullopt : std::optional<bool>(v.toBool()); },
+     [](const S& s) { return s.roaming ? flag(*s.roaming) : QVariant(QMetaType(QMetaType::Int)); },
+     "roaming",
+     [](CsvLine& row, const S& s) {
+         if (s.roaming)
+             row.word(*s.roaming ? CsvFormat::Yes : CsvFormat::No);
+         else
+             row.empty();
+     },
+     false},
 };
 
 QString selectList(bool keys) {

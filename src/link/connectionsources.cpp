@@ -61,6 +61,15 @@ Link::Connection ConnectionSources::current() const {
     return {QString::fromStdString(links->runningLinkName()), {}, links->runningLinkIndex()};
 }
 
+std::optional<Link::Carrier> ConnectionSources::carrier() const {
+    if (!modems)
+        return std::nullopt;
+    const ModemManagerClient::Modem modem = modems->connectedModem();
+    if (!modem.connected())
+        return std::nullopt;
+    return Carrier{modem.operatorName, modem.operatorCode, modem.roaming()};
+}
+
 std::optional<LinkCounters> ConnectionSources::counters(int index) {
     return reader.read(index);
 }

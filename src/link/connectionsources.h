@@ -32,6 +32,8 @@ public:
     // modem's bearer is named by its operator (its interface where the operator is not known)
     // and cannot be hung up from here.
     Connection current() const override;
+    // The modem's carrier while its bearer is the connection.
+    std::optional<Carrier> carrier() const override;
     std::optional<LinkCounters> counters(int index) override;
     void setMeteredConnections(bool meterMetered, const QStringList& names) override;
     // Deactivates a NetworkManager active connection (its object path).

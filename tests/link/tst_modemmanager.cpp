@@ -243,9 +243,17 @@ void TestModemManager::bearerIsAConnectionToMeter() {
     QCOMPARE(line.index, LinkCounterReader::indexOf("lo"));
     QVERIFY(line.index > 0);
     QVERIFY(sources.counters(line.index).has_value());
+    // The carrier goes with the line, and follows the registration.
+    QVERIFY(sources.carrier());
+    QCOMPARE(sources.carrier()->operatorCode, QStringLiteral("26201"));
+    QVERIFY(!sources.carrier()->roaming);
+    mock->setRegistration(path, 5, "23415", "Roam UK");
+    SOON_VERIFY(sources.carrier() && sources.carrier()->roaming);
+    QCOMPARE(sources.carrier()->operatorName, QStringLiteral("Roam UK"));
     mock->setBearerConnected(bearer, false);
     SOON_VERIFY(!sources.isConnected().connected);
     QCOMPARE(changes.count(), 2);
+    QVERIFY(!sources.carrier());
 }
 
 void TestModemManager::ussd_data() {
