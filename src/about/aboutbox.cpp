@@ -120,8 +120,8 @@ void AboutBox::createTexts() {
     lblVersion->setGeometry(twipsRect(1050, 780, 3435, 225));
 
     lblDisclaimer = new QLabel(
-        QStringLiteral("Tolvaro is owned by the Tolvaro developers. It is freeware: use it free "
-                       "of charge and pass on unchanged copies for free. No warranty."),
+        QStringLiteral("Tolvaro is owned by the Tolvaro developers. It is free software under "
+                       "the GNU General Public License, version 3 or later. No warranty."),
         this);
     lblDisclaimer->setGeometry(twipsRect(255, 2430, 2880, 735));
     lblDisclaimer->setWordWrap(true);
