@@ -110,10 +110,7 @@ void AboutBox::createTexts() {
 
     lblTitle = new QLabel(AppTitle, this);
     lblTitle->setGeometry(twipsRect(1050, 240, 3525, 480));
-    QFont title = Windowing::namedFont(QStringLiteral("Arial"), 18);
-    title.setBold(true);
-    title.setItalic(true);
-    lblTitle->setFont(title);
+    lblTitle->setFont(Windowing::namedFont(QStringLiteral("Arial"), 18, true, true));
     setTextColour(lblTitle, QColor(0, 0, 192));
 
     lblVersion = new QLabel(QStringLiteral("Version 2.5 (Freeware)"), this);

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace Windowing {
 
 namespace {
@@ -28,6 +30,24 @@ QString twinOf(const QString& family) {
     if (family == u"MS Serif" || family == u"Times New Roman")
         return QStringLiteral("Liberation Serif");
     return {};
+}
+
+// Two texts of the windows' letters and figures, and their advances at 100 px in the metric
+// twins, which have the named faces' widths (italic sets them within 1 % of upright).
+struct WidthSample {
+    QString text;
+    qreal sans, sansBold, serif, serifBold;
+};
+const WidthSample WidthSamples[] = {
+    {QStringLiteral("Show when online, hide when offline currency units, minutes seconds"), 3071.8,
+     3333.5, 2800.2, 2939.8},
+    {QStringLiteral("0123456789.,"), 611.7, 611.7, 550.0, 550.0}};
+qreal twinAdvance(const WidthSample& sample, const QString& twin, bool bold) {
+    if (twin == u"Liberation Sans")
+        return bold ? sample.sansBold : sample.sans;
+    if (twin == u"Liberation Serif")
+        return bold ? sample.serifBold : sample.serif;
+    return 0;
 }
 
 // The client rectangle moved, frame included, just enough to lie wholly on the available area
@@ -140,7 +160,7 @@ QString desktopSansFamily() {
     return desktop;
 }
 
-QFont namedFont(const QString& family, qreal points) {
+QFont namedFont(const QString& family, qreal points, bool bold, bool italic) {
     QStringList families{family};
     const QString twin = twinOf(family);
     if (proportional(twin))
@@ -149,7 +169,23 @@ QFont namedFont(const QString& family, qreal points) {
     QFont font;
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
+    font.setBold(bold);
+    font.setItalic(italic);
     font.setPointSizeF(points);
+    const QString shown = QFontInfo(font).family();
+    if (shown == family || shown == twin || twin.isEmpty())
+        return font;
+    QFont probe = font;
+    probe.setPixelSize(100);
+    const QFontMetricsF metrics(probe);
+    qreal scale = 1;
+    for (const WidthSample& sample : WidthSamples)
+        scale = std::min(scale,
+                         twinAdvance(sample, twin, bold) / metrics.horizontalAdvance(sample.text));
+    // 2 % less again: at the windows' small sizes the face's advances round to whole pixels
+    // where the twin's fall just below them.
+    if (scale < 1)
+        font.setPointSizeF(points * scale * 0.98);
     return font;
 }
 

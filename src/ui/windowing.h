@@ -19,8 +19,11 @@ namespace Windowing {
 // monospaced face (a machine with few fonts), the first proportional face installed.
 QString desktopSansFamily();
 // The named font at a size, falling back to its metric-compatible twin (Liberation Sans for
-// Arial), then to the desktop's sans-serif; never to a monospaced face.
-QFont namedFont(const QString& family, qreal points);
+// Arial), then to the desktop's sans-serif; never to a monospaced face. The windows' fixed
+// geometry is made for the named face's widths: where neither it nor its twin is installed,
+// the face shown instead is made as much smaller as it is wider, so that every text still
+// fits the room it was given.
+QFont namedFont(const QString& family, qreal points, bool bold = false, bool italic = false);
 // The desktop's font for controls, with a proportional face in place of a monospaced one.
 QFont desktopFont();
 // Gives the button the font, made smaller where its caption would not fit inside the button

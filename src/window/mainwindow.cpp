@@ -79,10 +79,7 @@ QLineEdit* makeDisplayField(QWidget* parent, const char* name, QRect geometry, c
 }
 
 QFont fieldFont(const QString& family, qreal points, bool bold, bool italic) {
-    QFont font = Windowing::namedFont(family, points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
+    return Windowing::namedFont(family, points, bold, italic);
 }
 
 // The width a line edit draws its text in: its contents less the text margins and the two pixels
