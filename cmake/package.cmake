@@ -33,13 +33,15 @@ if(TOLVARO_HOMEPAGE)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TOLVARO_HOMEPAGE})
 endif()
 # The libraries come from dpkg-shlibdeps; what the programs load at run time and cannot do
-# without is named here: the Qt platform plugins and the SQLite driver of the history.
-# Recommended: the faces the windows' fonts stand in for, a sans face for the rest of the
-# interface, and xdg-open for the log; without them the program falls back to the faces
-# there are and says when it finds no program to open the log with.
+# without is named here: the Qt platform plugins, the SQLite driver of the history, and the
+# faces with the widths of the fonts the windows' fixed layout is made for (Liberation, the
+# metric twins of Arial and Times; another face is set smaller to fit, which reads worse).
+# Recommended: a sans face for the rest of the interface, Qt's Wayland platform for a Wayland
+# session (without it the program says that the plugin is missing) and xdg-open for the log
+# (without it the program says that it finds nothing to open the log with).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-wayland, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -258,6 +259,21 @@ void holdBackMessages(QtMsgType type, const QMessageLogContext&, const QString& 
         heldBack.append({type, message});
         return;
     }
+    // A platform asked for (QT_QPA_PLATFORM=wayland) whose plugin is not installed is named
+    // as the cause: the display itself may well be there.
+    static const QRegularExpression notFound(
+        QStringLiteral("Could not find the Qt platform plugin \"([^\"]+)\""));
+    for (const auto& held : std::as_const(heldBack))
+        if (const QRegularExpressionMatch found = notFound.match(held.second); found.hasMatch()) {
+            const QString plugin = found.captured(1);
+            printError(QStringLiteral("the Qt platform plugin \"%1\" is not installed%2, so there "
+                                      "is no display to show the window on; --status, --export, "
+                                      "--quote, --help and --version work without one.")
+                           .arg(plugin, plugin.startsWith(u"wayland")
+                                            ? QStringLiteral(" (Debian's package qt6-wayland)")
+                                            : QString()));
+            ::_exit(1);
+        }
     const QString display = qEnvironmentVariable("DISPLAY");
     printError(QStringLiteral("no display to show the window on (%1); --status, --export, "
                               "--quote, --help and --version work without one.")
