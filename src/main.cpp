@@ -307,6 +307,7 @@ int runWindow(int& argc, char** argv, bool minimized) {
         if (!TolvaroApp::makeFolders(desktop))
             return 1;
         TolvaroApp tolvaro(desktop);
+        tolvaro.endOnTerminationSignal();
         tolvaro.startUp();
         if (minimized)
             tolvaro.window().hideToTray();

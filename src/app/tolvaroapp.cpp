@@ -125,6 +125,10 @@ TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& host)
 
 TolvaroApp::~TolvaroApp() = default;
 
+void TolvaroApp::endOnTerminationSignal() {
+    termination = std::make_unique<TerminationSignal>([this] { mainWindow.endAtOnce(); });
+}
+
 bool TolvaroApp::makeFolders(Platform::Services& services) {
     if (const QString notice = Locations::UnusedMeterFilesNotice(); !notice.isEmpty())
         box(services, notice, Platform::Buttons::Ok, Platform::Icon::Exclamation,

@@ -3,11 +3,14 @@
 // the crash question, the reset, the total, the tray, the session-bus name, the poll).
 #pragma once
 
+#include "app/terminationsignal.h"
 #include "engine/meter.h"
 #include "files/settingsfile.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "window/mainwindow.h"
+
+#include <memory>
 
 class TolvaroApp {
 public:
@@ -28,6 +31,10 @@ public:
     // The start-up sequence. Ends the program (the services' end) where start-up says so; only
     // once it has returned do the poll and the bill tick run.
     void startUp();
+    // From now on SIGTERM (logout, shutdown) ends the program as the window's close does: the
+    // history is closed, a running session is not stopped and its bill stays in the crash
+    // file for the next start.
+    void endOnTerminationSignal();
 
     Meter& meter() { return engine; }
     SessionHistory& history() { return sessions; }
@@ -45,4 +52,5 @@ private:
     Meter engine;
     SessionHistory sessions;
     MainWindow mainWindow;
+    std::unique_ptr<TerminationSignal> termination;
 };
