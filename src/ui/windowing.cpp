@@ -1,6 +1,8 @@
 #include "ui/windowing.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -9,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -216,6 +219,45 @@ void fitCaption(QPushButton* button, const QFont& font) {
         fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
         button->setFont(fitted);
     }
+}
+
+namespace {
+
+// Hands a wheel event over its field, while the field has no focus, to the page the field is
+// on: the viewport of the nearest scroll area around it, which scrolls. Without one the wheel
+// does nothing.
+class WheelWithFocusOnly : public QObject {
+public:
+    explicit WheelWithFocusOnly(QWidget* field) : QObject(field) {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* field = static_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Wheel || field->hasFocus())
+            return false;
+        const auto* wheel = static_cast<const QWheelEvent*>(event);
+        QWidget* page = field->parentWidget();
+        while (page && !qobject_cast<QAbstractScrollArea*>(page))
+            page = page->parentWidget();
+        if (page) {
+            QWidget* viewport = static_cast<QAbstractScrollArea*>(page)->viewport();
+            QWheelEvent passed(viewport->mapFromGlobal(wheel->globalPosition()),
+                               wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
+                               wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                               wheel->inverted(), wheel->source(), wheel->pointingDevice());
+            QCoreApplication::sendEvent(viewport, &passed);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void wheelOnlyWithFocus(QWidget* field) {
+    field->setFocusPolicy(Qt::StrongFocus);
+    new WheelWithFocusOnly(field);
 }
 
 void placeOnScreen(QWidget* window, const QRect& client) {

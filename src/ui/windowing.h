@@ -32,6 +32,11 @@ void fitCaption(QPushButton* button, const QFont& font);
 // Whether the caption, in the button's font and style, lies wholly inside the button.
 bool captionFits(const QPushButton* button);
 
+// A spin box, date field or drop-down that takes the mouse wheel only once it has the focus
+// (which a click or Tab gives it): a wheel turned to scroll the page over it scrolls the page
+// (the scroll area the field is in) and changes nothing.
+void wheelOnlyWithFocus(QWidget* field);
+
 // Gives a top-level window its client geometry and keeps it reachable: each time it is shown
 // it stands at that place when it fits, otherwise it moves just enough, frame included, to lie
 // wholly on the available area of its screen. A window that can be resized is made smaller
