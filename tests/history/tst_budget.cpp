@@ -326,8 +326,9 @@ private slots:
         QTest::newRow("not asked for") << false << 0.0 << QStringList();
         QTest::newRow("spent at the first tick: the higher warning alone")
             << true << 1.0 << QStringList{QStringLiteral("The budget is spent"), ended};
+        // Warned at 80 %, it says what is spent: 1.26 of 1.5.
         QTest::newRow("the early warning at the first tick")
-            << false << 1.5 << QStringList{QStringLiteral("80 % of the budget used")};
+            << false << 1.5 << QStringList{QStringLiteral("84 % of the budget used")};
     }
     void sessionEnd() {
         QFETCH(bool, asked);
