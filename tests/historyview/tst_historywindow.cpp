@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -143,6 +144,52 @@ private slots:
         QCOMPARE(cell(view, 0, 0), QStringLiteral("18 Mar 2026"));
         view->sortByColumn(7, Qt::DescendingOrder);
         QCOMPARE(cell(view, 0, 7), QStringLiteral("4.50 GB"));
+    }
+
+    // At the window's default size the sessions' table shows every column whole, without
+    // scrolling sideways, and the window fits an 800 pixel wide screen: the date, the times, a
+    // running quick start ("quick start (running)") and byte counts as long as "998 MB", each
+    // as wide as its header's text too.
+    void sessionColumnsFit() {
+        Fixture f;
+        SessionRecord quick = row(at(2026, 3, 19, 21), 0, 1234.56, "Phone hotspot");
+        quick.how = History::HowStarted::QuickStart;
+        quick.ended = HowEnded::Open;
+        f.store.add(quick);
+        SessionRecord heavy = row(at(2026, 3, 19, 8), 3000, 123.45, "ppp0");
+        heavy.how = History::HowStarted::ByHand;
+        heavy.bytesReceived = 998'000'000;
+        heavy.bytesSent = 888'800'000;
+        f.store.add(heavy);
+        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* view = control<QTableView>(w, "sessionView");
+        QHeaderView* header = view->horizontalHeader();
+        int sum = 0;
+        QStringList cut;
+        for (int c = 0; c < header->count(); ++c) {
+            const QString title = view->model()->headerData(c, Qt::Horizontal).toString();
+            const int needed =
+                std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c),
+                         header->fontMetrics().horizontalAdvance(title) +
+                             2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin));
+            sum += needed;
+            if (c + 1 < header->count() && view->columnWidth(c) < needed)
+                cut << QStringLiteral("%1: %2 px of %3")
+                           .arg(view->model()->headerData(c, Qt::Horizontal).toString())
+                           .arg(view->columnWidth(c))
+                           .arg(needed);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        QVERIFY2(w.width() <= 790, qPrintable(QStringLiteral("%1 px wide").arg(w.width())));
+        QVERIFY2(header->length() <= view->viewport()->width() && sum <= view->viewport()->width(),
+                 qPrintable(QStringLiteral("columns of %1 px (%2 needed) in %3 px")
+                                .arg(header->length())
+                                .arg(sum)
+                                .arg(view->viewport()->width())));
+        if (const QString dir = qEnvironmentVariable("SCREENSHOT_DIR"); !dir.isEmpty())
+            w.grab().save(dir + QStringLiteral("/history-sessions-fit.png"));
     }
 
     // Each kind of period, with the session over midnight split by the second.
