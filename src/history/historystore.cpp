@@ -141,7 +141,14 @@ Store::Store(const QString& path, const std::function<void(Store&)>& fillNew) : 
     // Short: the meter waits for the history at a session's start and stop, and another
     // program's write lock is told as busy and tried again at the next change.
     exec(QStringLiteral("PRAGMA busy_timeout=500"));
-    migrate(version, fillNew);
+    try {
+        migrate(version, fillNew);
+    } catch (...) { // a failed or cancelled import: no destructor runs to let go of the file
+        inserting.reset();
+        QSqlDatabase::database(connectionName, false).close();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw;
+    }
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (q.exec(QStringLiteral("SELECT MAX(end_utc - start_utc) FROM sessions")) && q.next())
         longest = q.value(0).toLongLong();
@@ -174,6 +181,7 @@ void Store::open(bool readOnly) {
 }
 
 Store::~Store() {
+    inserting.reset();
     QSqlDatabase::database(connectionName, false).close();
     QSqlDatabase::removeDatabase(connectionName);
 }
@@ -252,12 +260,18 @@ void Store::transaction(const std::function<void()>& body) {
 }
 
 void Store::insert(const SessionRecord& s, qint64* id) {
-    QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(QStringLiteral(
-        "INSERT INTO sessions (start_utc, start_offset, end_utc, end_offset, seconds, bill,"
-        " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how, connection,"
-        " ended_how, imported, session_key, end_known, tariff, bytes_received, bytes_sent)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (!inserting) {
+        auto prepared = std::make_unique<QSqlQuery>(QSqlDatabase::database(connectionName));
+        if (!prepared->prepare(QStringLiteral(
+                "INSERT INTO sessions (start_utc, start_offset, end_utc, end_offset, seconds, bill,"
+                " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how, connection,"
+                " ended_how, imported, session_key, end_known, tariff, bytes_received, bytes_sent)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+            fail(QStringLiteral("cannot be written"), prepared->lastError());
+        inserting = std::move(prepared);
+    }
+    QSqlQuery& q = *inserting;
+    int position = 0;
     for (const QVariant& v :
          {QVariant(s.startUtc), QVariant(s.startOffset), QVariant(s.endUtc), QVariant(s.endOffset),
           QVariant(s.seconds), QVariant(s.bill), optional(s.unitsPerPulse),
@@ -265,7 +279,7 @@ void Store::insert(const SessionRecord& s, qint64* id) {
           text(Word(s.how)), text(s.connection), text(Word(s.ended)), QVariant(s.imported ? 1 : 0),
           text(s.key), QVariant(s.endKnown ? 1 : 0), text(s.tariff), bytes(s.bytesReceived),
           bytes(s.bytesSent)})
-        q.addBindValue(v);
+        q.bindValue(position++, v);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
     longest = std::max(longest, s.endUtc - s.startUtc);
