@@ -6,6 +6,7 @@
 #include "files/meterfiles.h"
 #include "files/moneytext.h"
 #include "files/settingsfile.h"
+#include "historyview/importprogress.h"
 
 #include <QStringList>
 
@@ -121,7 +122,9 @@ TolvaroApp::TolvaroApp(Platform::Services& host) : TolvaroApp(ownRecord, host) {
 
 TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& host)
     : record(settings), services(host), engine(record, host), sessions(engine, host),
-      mainWindow(record, engine, sessions, host) {}
+      mainWindow(record, engine, sessions, host) {
+    sessions.setImportProgress(ImportProgressWindow());
+}
 
 TolvaroApp::~TolvaroApp() = default;
 

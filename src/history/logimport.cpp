@@ -314,6 +314,8 @@ Reconciliation Reconcile(Store& store, const QString& logPath, const ImportProgr
         addOrComplete(store, parsed.sessions, empty, result, progress);
         store.setValue(CheckedKey, checkedText(lastLineStart(from, bytes), head));
     });
+    if (progress)
+        progress(100);
     return result;
 }
 

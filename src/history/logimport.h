@@ -13,9 +13,9 @@
 namespace History {
 
 // Told how far a reading of the log has come, from 0 to 100 percent, every few thousand lines
-// (the reading first, up to 50, then the writing of the rows); false asks to stop, and the
-// reading then ends with ImportCancelled, inside the transaction it is part of, which so
-// leaves the history as it was.
+// (the reading first, up to 50, then the writing of the rows), and 100 once it is done; false
+// asks to stop, and the reading then ends with ImportCancelled, inside the transaction it is
+// part of, which so leaves the history as it was.
 using ImportProgress = std::function<bool(int percent)>;
 struct ImportCancelled {};
 

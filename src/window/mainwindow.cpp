@@ -325,14 +325,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::on_mPopHistory_triggered() {
     Platform::Guard([this] {
-        if (History::Store* store = sessions.store()) {
+        if (History::Store* store = sessions.storeForUser()) {
             HistoryWindow* window = windows.showHistory(*store, settings, sessions.options());
             connect(window, &HistoryWindow::tariffsRequested, this,
                     &MainWindow::on_mPopTariffs_triggered, Qt::UniqueConnection);
             connect(window, &HistoryWindow::optionsSaved, &sessions, &SessionHistory::applyOptions,
                     Qt::UniqueConnection);
             showRunningInHistory();
-        } else {
+        } else if (!sessions.importCancelled()) {
             sessions.tellProblem();
         }
     });

@@ -7,10 +7,12 @@
 #include "history/logimport.h"
 #include "history/options.h"
 #include "historyview/historywindow.h"
+#include "historyview/importprogress.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
 #include "window/openwindows.h"
 
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
@@ -23,6 +25,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -190,6 +193,40 @@ private slots:
                                 .arg(view->viewport()->width())));
         if (const QString dir = qEnvironmentVariable("SCREENSHOT_DIR"); !dir.isEmpty())
             w.grab().save(dir + QStringLiteral("/history-sessions-fit.png"));
+    }
+
+    // The import's window: up once the import has taken its moment, following the percent,
+    // gone at the end; Cancel asks the import to stop.
+    void importProgressWindow() {
+        const auto shown = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible())
+                    return d;
+            return static_cast<QProgressDialog*>(nullptr);
+        };
+        const History::ImportProgress progress = ImportProgressWindow(0);
+        QVERIFY(progress(0));
+        QProgressDialog* dialog = shown();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Tolvaro History"));
+        QCOMPARE(dialog->labelText(),
+                 QStringLiteral("Reading the sessions of the log into the history..."));
+        QVERIFY(progress(37));
+        QCOMPARE(dialog->value(), 37);
+        QVERIFY(progress(100));
+        SOON_VERIFY(!shown());
+
+        QVERIFY(progress(0)); // the next import
+        dialog = shown();
+        QVERIFY(dialog);
+        dialog->cancel();
+        QVERIFY(!progress(12));
+        SOON_VERIFY(!shown());
+
+        // An import quicker than the moment shows nothing.
+        const History::ImportProgress later = ImportProgressWindow(60'000);
+        QVERIFY(later(0) && later(50) && later(100));
+        QVERIFY(!shown());
     }
 
     // Each kind of period, with the session over midnight split by the second.
