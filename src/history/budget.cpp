@@ -90,7 +90,7 @@ History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 ru
 
 void BudgetWatch::check(const History::SessionRecord& running) {
     const HistoryOptions::Options o = options.load();
-    if (!o.moneyBudget && !o.hoursBudget)
+    if (!o.moneyBudget && !o.hoursBudget && !o.volumeBudget)
         return; // no budget: nothing to add up
     const History::Period period =
         History::BillingPeriodOf(platform.now().date(), o.periodStartDay);

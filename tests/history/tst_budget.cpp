@@ -245,6 +245,31 @@ private slots:
         QVERIFY(trayMessages.isEmpty());
     }
 
+    // A budget in data alone warns as one in money does, with the data spent.
+    void dataBudgetAloneWarns() {
+        MockService daemon(python, bus->address, "notification_daemon", notifications);
+        QVERIFY(daemon.waitUntilOnBus());
+        HistoryOptions::Options o;
+        o.volumeBudget = 1'000'000'000;
+        QVERIFY(HistoryOptions::Save(o).ok());
+        Store store;
+        SessionRecord before = session(at(3, 10, 9), 3000, 7);
+        before.bytesReceived = 700'000'000;
+        before.bytesSent = 100'000'000;
+        store.add(before);
+        Notifier notifier;
+        notifier.setFallback(trayBalloon());
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services());
+        QSignalSpy warned(&watch, &BudgetWatch::warned);
+        SessionRecord running = openRow(store, now, 0.5);
+        running.bytesReceived = 50'000'000;
+        running.bytesSent = 0;
+        watch.sessionStarted({});
+        watch.check(running);
+        QCOMPARE(warned.size(), 1);
+        SOON_COMPARE(summaries(daemon), QStringList{"85 % of the budget used"});
+    }
+
     // The billing period's start day decides what belongs to the period.
     void periodStartDay() {
         MockService daemon(python, bus->address, "notification_daemon", notifications);
