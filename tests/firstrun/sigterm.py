@@ -46,6 +46,8 @@ def key(name, keys):
 def program_dir(tolvaro, settings, crash):
     d = tempfile.mkdtemp(prefix="tolvaro-sigterm-")
     shutil.copy(tolvaro, os.path.join(d, "Tolvaro"))
+    # The window is a module of its own beside the program.
+    shutil.copy(os.path.join(os.path.dirname(tolvaro), "tolvaro-window.so"), d)
     shutil.copy(settings, os.path.join(d, "Tolvaro.ini"))
     with open(os.path.join(d, "Total.txt"), "wb") as f:
         f.write(b"0\r\n")
