@@ -7,7 +7,7 @@
 #include "history/logimport.h"
 #include "history/options.h"
 #include "history/statistics.h"
-#include "link/connectionsources.h"
+#include "link/link.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>
@@ -130,8 +130,8 @@ void SessionHistory::open() {
         tellLater(History::ImportText(*import));
         db = std::move(opened);
         rows = std::make_unique<History::Recorder>(*db, meter.settings());
-        watch =
-            std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile, platform);
+        watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile, platform,
+                                              meter.connection());
         problem.clear();
     });
 }
@@ -227,8 +227,7 @@ void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
         live ? meter.session().started : QDateTime::fromString(t.sessionKey, Qt::ISODateWithMs);
     if (!at.isValid())
         at = platform.now();
-    const ConnectionSources::Link link =
-        live ? meter.connection().CurrentLink() : ConnectionSources::Link{};
+    const Link::Connection link = live ? meter.connection().current() : Link::Connection{};
     History::SessionTariff tariff;
     if (live) {
         const Meter::Session& s = meter.session();
@@ -238,7 +237,7 @@ void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
     rows->started(at, live ? howStarted(meter.session().how) : History::HowStarted::Unknown,
                   link.name, t.sessionKey, t.bill, tariff);
     if (live)
-        watch->sessionStarted(link.activeConnection);
+        watch->sessionStarted(link.hangUpId);
 }
 
 void SessionHistory::recordStop(const MeterFiles::Transaction& t) {
