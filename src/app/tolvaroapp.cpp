@@ -6,6 +6,7 @@
 #include "files/meterfiles.h"
 #include "files/moneytext.h"
 #include "files/settingsfile.h"
+#include "historyview/importprogress.h"
 #include "link/connectionsources.h"
 
 namespace {
@@ -121,9 +122,15 @@ TolvaroApp::TolvaroApp(Settings* settings, Platform::Services& host, Link* link)
     : record(settings ? *settings : ownRecord), services(host),
       ownLink(link ? nullptr : std::make_unique<ConnectionSources>()),
       line(link ? *link : *ownLink), theMeter(record, host, line), sessions(theMeter, host),
-      mainWindow(record, theMeter, sessions, host) {}
+      mainWindow(record, theMeter, sessions, host) {
+    sessions.setImportProgress(ImportProgressWindow());
+}
 
 TolvaroApp::~TolvaroApp() = default;
+
+void TolvaroApp::endOnTerminationSignal() {
+    termination = std::make_unique<TerminationSignal>([this] { mainWindow.endAtOnce(); });
+}
 
 bool TolvaroApp::makeFolders(Platform::Services& services) {
     if (const QString notice = Locations::unusedMeterFilesNotice(); !notice.isEmpty())
