@@ -215,7 +215,7 @@ def completion(programs, script):
     cases = [  # the words before the cursor and the one at it, what is offered
         (["--st"], ["--status"]),
         (["--"], ["--help", "--version", "--status", "--json", "--minimized", "--export",
-                  "--quote", "--from", "--for", "--bytes"]),
+                  "--quote", "--from", "--for", "--bytes", "--balance"]),
         (["--quote", "--from", "n"], ["now"]),
         (["--quote", "ev"], ["evening.rst"]),
         (["--quote", "mobile.rst", "--for", ""], []),
