@@ -242,8 +242,12 @@ void Meter::chooseTariff() {
     current.tariffSymbol.clear();
     current.tariffSymbolAfter = false;
     counterAtStart = current.counter;
-    const QString file =
-        TariffChoice::load().fileFor(current.how == StartKind::Automatic, line.current().name);
+    // On a mobile modem, its carrier's tariff: the roaming one while roaming.
+    std::optional<TariffChoice::Choice::Carrier> carrier;
+    if (const std::optional<Link::Carrier> c = line.carrier())
+        carrier = TariffChoice::Choice::Carrier{c->operatorCode, c->roaming};
+    const QString file = TariffChoice::load().fileFor(current.how == StartKind::Automatic,
+                                                      line.current().name, carrier);
     if (file.isEmpty())
         return;
     const RulesetRead read = TariffChoice::readFile(file);
