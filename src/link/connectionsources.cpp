@@ -19,11 +19,13 @@ ConnectionSources::ConnectionSources(QObject* parent, const QString& networkMana
         connect(manager, &NetworkManagerWatch::deactivated, this,
                 &ConnectionSources::hangUpFinished);
         modems = new ModemManagerClient(networkManagerBus, this);
-        // Only a bearer coming, going or moving to another interface changes the answer.
+        // Only a bearer coming, going or moving to another interface changes the answer, and
+        // its modem's roaming the carrier.
         connect(modems, &ModemManagerClient::changed, this, [this] {
-            const QString now = modems->connectedModem().bearerInterface;
-            if (now != modemInterface) {
-                modemInterface = now;
+            const ModemManagerClient::Modem modem = modems->connectedModem();
+            if (modem.bearerInterface != modemInterface || modem.roaming() != modemRoaming) {
+                modemInterface = modem.bearerInterface;
+                modemRoaming = modem.roaming();
                 emit changed();
             }
         });

@@ -44,6 +44,7 @@ private:
     NetworkManagerWatch* manager = nullptr;
     ModemManagerClient* modems = nullptr;
     QString modemInterface; // of the connected bearer, as last told
+    bool modemRoaming = false;
     LinkCounterReader reader;
     bool metered = false;
     QStringList meteredNames;

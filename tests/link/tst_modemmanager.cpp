@@ -249,10 +249,11 @@ void TestModemManager::bearerIsAConnectionToMeter() {
     QVERIFY(!sources.carrier()->roaming);
     mock->setRegistration(path, 5, "23415", "Roam UK");
     SOON_VERIFY(sources.carrier() && sources.carrier()->roaming);
+    QCOMPARE(changes.count(), 2); // told, so that the meter splits the session at once
     QCOMPARE(sources.carrier()->operatorName, QStringLiteral("Roam UK"));
     mock->setBearerConnected(bearer, false);
     SOON_VERIFY(!sources.isConnected().connected);
-    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.count(), 3);
     QVERIFY(!sources.carrier());
 }
 
