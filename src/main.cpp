@@ -3,7 +3,7 @@
 #include "cli/quotecommand.h"
 #include "engine/sessionbytesfile.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "history/csvexport.h"
 #include "link/linkcounters.h"
 #include "platform/platform.h"
@@ -173,8 +173,13 @@ void printError(const QString& text) {
     printLine(stderr, commandName() + QStringLiteral(": ") + text);
 }
 
+// Where this copy keeps its files, decided once, at its start.
+Locations::Folders ownFolders() {
+    return Locations::forProgramDir(Locations::programDir());
+}
+
 int showHelp(const CommandLine& commandLine) {
-    const Locations::Folders& folders = Locations::current();
+    const Locations::Folders folders = ownFolders();
     QString text = commandLine.helpText();
     text += QStringLiteral("\nFiles in use (%1):\n")
                 .arg(folders.portable ? QStringLiteral("beside the program")
@@ -196,7 +201,8 @@ int showVersion() {
 }
 
 int quoteSession(const QuoteCommand& command) {
-    const QuoteCommandOutput output = runQuoteCommand(command, QTimeZone::systemTimeZone());
+    const QuoteCommandOutput output =
+        runQuoteCommand(ownFolders(), command, QTimeZone::systemTimeZone());
     std::fputs(output.out.toLocal8Bit().constData(), stdout);
     std::fputs(output.err.toLocal8Bit().constData(), stderr);
     return output.exitCode;
@@ -205,7 +211,8 @@ int quoteSession(const QuoteCommand& command) {
 int showStatus(bool json) {
     MeterStatus::Status status;
     Platform::Services host; // no user interface: a box would go to the error stream
-    if (const Result failed = MeterStatus::Read(host, &status); !failed.ok()) {
+    const MeterStore files(ownFolders());
+    if (const Result failed = MeterStatus::Read(files, host, &status); !failed.ok()) {
         printError(failed->reason);
         // A status bar shows what is wrong instead of going blank.
         if (json)
@@ -216,7 +223,7 @@ int showStatus(bool json) {
     // that link give the bytes to this moment, without asking the running copy.
     if (status.session) {
         if (const std::optional<SessionBytes::State> state =
-                SessionBytesFile::Read(Locations::dataFile(Locations::SessionBytesName))) {
+                SessionBytesFile::Read(files.folders().dataFile(Locations::SessionBytesName))) {
             LinkCounterReader reader;
             const LinkCounters now = SessionBytesFile::Now(*state, reader);
             status.bytesReceived = now.received;
@@ -231,9 +238,10 @@ int showStatus(bool json) {
 // The history as CSV; without a history yet, the header alone (nothing is created for it).
 int exportHistory(const QString& to) {
     QByteArray bytes;
+    const QString database = History::DatabasePath(ownFolders());
     try {
-        bytes = QFileInfo::exists(History::DatabasePath()) ? History::CsvBytes(History::Store())
-                                                           : History::CsvHeader();
+        bytes = QFileInfo::exists(database) ? History::CsvBytes(History::Store(database))
+                                            : History::CsvHeader();
     } catch (const Platform::RuntimeError& error) { // the history cannot be read
         printError(error.description);
         return 1;
@@ -282,15 +290,15 @@ int runWindow(int& argc, char** argv, bool minimized) {
     Application::setQuitOnLastWindowClosed(false);
     PlatformUi::Services desktop;
     // Everything made below is handed `desktop`; it is also installed for the default error
-    // report, which QApplication::notify reaches with no owner at hand, and for the log's date
-    // and time texts.
+    // report, which QApplication::notify reaches with no owner at hand.
     Platform::InstallServices(&desktop);
     const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
     PlatformUi::UseProportionalFont();
     try {
-        if (!TolvaroApp::makeFolders(desktop))
+        MeterStore files(ownFolders());
+        if (!TolvaroApp::makeFolders(files.folders(), desktop))
             return 1;
-        TolvaroApp tolvaro(desktop);
+        TolvaroApp tolvaro(files, desktop);
         tolvaro.startUp();
         if (minimized)
             tolvaro.window().hideToTray();

@@ -14,16 +14,17 @@ public:
     // The program: start-up reads the settings file into the application's own record, which
     // the meter, the history and the windows then read. Its boxes and the program's end, the
     // meter's clocks and beep and the windows' boxes go through the given services.
-    explicit TolvaroApp(Platform::Services& services);
+    // The meter files (and the settings file beside them) are the given ones.
+    TolvaroApp(MeterStore& files, Platform::Services& services);
     // The same on a record of the caller's, which a test loads and changes around the program.
-    TolvaroApp(Settings& settings, Platform::Services& services);
+    TolvaroApp(MeterStore& files, Settings& settings, Platform::Services& services);
     TolvaroApp(const TolvaroApp&) = delete;
     TolvaroApp& operator=(const TolvaroApp&) = delete;
     ~TolvaroApp();
 
     // Before anything is made in the per-user folders: the notice of meter files left unused,
     // then the folders. False, after a box that says why, when they cannot be made.
-    static bool makeFolders(Platform::Services& services);
+    static bool makeFolders(const Locations::Folders& folders, Platform::Services& services);
 
     // The start-up sequence. Ends the program (the services' end) where start-up says so; only
     // once it has returned do the poll and the bill tick run.
@@ -41,6 +42,7 @@ private:
 
     Settings ownRecord; // the program's record, unless one is given
     Settings& record;
+    MeterStore& meterFiles;
     Platform::Services& services;
     Meter engine;
     SessionHistory sessions;

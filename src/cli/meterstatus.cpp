@@ -3,7 +3,7 @@
 #include "files/durationtext.h"
 #include "files/instancelock.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/moneytext.h"
 #include "files/safefile.h"
 #include "files/settingsfile.h"
@@ -23,10 +23,11 @@ namespace {
 // the running copy writes its log's dates and times in. Without a history that can be read,
 // the log's last record is a session's start ("date time", no stop part yet) while a session
 // runs, in this locale's texts; the moment it names, or nothing.
-std::optional<QDateTime> runningSessionStart() {
-    if (QFileInfo::exists(History::DatabasePath())) {
+std::optional<QDateTime> runningSessionStart(const MeterStore& files) {
+    const QString database = History::DatabasePath(files.folders());
+    if (QFileInfo::exists(database)) {
         try {
-            const History::Store history(History::Store::ReadOnly::Yes);
+            const History::Store history(History::Store::ReadOnly::Yes, database);
             if (const std::optional<History::SessionRecord> open = history.openSession())
                 return open->start();
         } catch (const Platform::RuntimeError&) {
@@ -35,9 +36,9 @@ std::optional<QDateTime> runningSessionStart() {
     }
     // Only a regular file is opened: a FIFO in its place would block the open.
     qint64 size = 0;
-    if (!SafeFile::size(MeterFiles::logPath(), &size).ok())
+    if (!SafeFile::size(files.logPath(), &size).ok())
         return std::nullopt;
-    QFile log(MeterFiles::logPath());
+    QFile log(files.logPath());
     if (!log.open(QIODevice::ReadOnly))
         return std::nullopt;
     constexpr qint64 tail = 4096; // a record is far shorter; the log may be long
@@ -53,9 +54,9 @@ std::optional<QDateTime> runningSessionStart() {
     return start;
 }
 
-Settings currentSettings() {
+Settings currentSettings(const MeterStore& files) {
     try {
-        return SettingsFile::readSettingsFile().record;
+        return SettingsFile::readSettingsFile(files.folders()).record;
     } catch (const Platform::RuntimeError&) {
         return SettingsFile::dialogDefaults();
     }
@@ -69,11 +70,11 @@ QString totalText(const Status& s) {
 }
 
 // The bills of the total file and the crash file. Throws the meter files' run-time errors.
-void readBills(Status& s) {
-    if (QFile::exists(MeterFiles::totalPath()))
-        s.storedTotal = MeterFiles::readTotal().value();
-    if (QFile::exists(MeterFiles::crashPath())) {
-        const MeterFiles::Field crash = MeterFiles::readCrashValue();
+void readBills(const MeterStore& files, Status& s) {
+    if (QFile::exists(files.totalPath()))
+        s.storedTotal = files.readTotal().value();
+    if (QFile::exists(files.crashPath())) {
+        const MeterFiles::Field crash = files.readCrashValue();
         const bool holdsBill = crash.kind == MeterFiles::Field::Number && crash.number != 0 &&
                                MeterFiles::isAmount(crash.number);
         if (holdsBill && s.running) {
@@ -92,21 +93,21 @@ double Status::total() const {
     return QString::number(storedTotal + bill, 'g', 15).toDouble();
 }
 
-Result Read(Platform::Services& services, Status* status) {
+Result Read(const MeterStore& files, Platform::Services& services, Status* status) {
     Status s;
-    const Settings settings = currentSettings();
+    const Settings settings = currentSettings(files);
     s.currencySymbol = settings.CurrencySymbol;
     s.currencySuffix = settings.CurrencySuffix;
-    if (const Result failed = InstanceLock::held(&s.running); !failed.ok())
+    if (const Result failed = InstanceLock::held(files.folders(), &s.running); !failed.ok())
         return failed;
     try {
-        readBills(s);
+        readBills(files, s);
     } catch (const Platform::RuntimeError& error) {
         // A status query shows no error box: the meter files' error is told by its text.
         return Failure{0, error.description};
     }
     if (s.session) {
-        if (const std::optional<QDateTime> start = runningSessionStart()) {
+        if (const std::optional<QDateTime> start = runningSessionStart(files)) {
             const qint64 seconds = start->secsTo(services.now());
             if (seconds >= 0)
                 s.secondsOnline = seconds;

@@ -26,7 +26,8 @@ std::optional<qint64> count(const QString& text) {
 
 } // namespace
 
-QuoteCommandOutput runQuoteCommand(const QuoteCommand& command, const QTimeZone& zone) {
+QuoteCommandOutput runQuoteCommand(const Locations::Folders& folders, const QuoteCommand& command,
+                                   const QTimeZone& zone) {
     const QDateTime local =
         QDateTime::fromString(command.from, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     const QDateTime start =
@@ -49,8 +50,8 @@ QuoteCommandOutput runQuoteCommand(const QuoteCommand& command, const QTimeZone&
 
     // A name alone that is not a file here is looked for in the Tariffs folder.
     const bool inFolder = !command.file.contains(u'/') && !QFileInfo::exists(command.file);
-    const RulesetRead read =
-        inFolder ? TariffChoice::readFile(command.file) : TariffChoice::readPath(command.file);
+    const RulesetRead read = inFolder ? TariffChoice::readFile(folders, command.file)
+                                      : TariffChoice::readPath(command.file);
     if (!read.ok())
         return {1, QString(), read.message() + u'\n'};
     const RulesetQuote quote = quoteSession(read.ruleset, start, zone, *seconds, bytes);

@@ -4,6 +4,8 @@
 // read is one line on standard error naming the file, the line and the reason.
 #pragma once
 
+#include "files/locations.h"
+
 #include <QString>
 #include <QTimeZone>
 
@@ -21,4 +23,5 @@ struct QuoteCommandOutput {
     QString err;      // for standard error, each line ended
 };
 
-QuoteCommandOutput runQuoteCommand(const QuoteCommand& command, const QTimeZone& zone);
+QuoteCommandOutput runQuoteCommand(const Locations::Folders& folders, const QuoteCommand& command,
+                                   const QTimeZone& zone);

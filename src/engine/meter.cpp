@@ -2,7 +2,7 @@
 
 #include "files/durationtext.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/moneytext.h"
 #include "files/settingsfile.h"
 #include "link/connectionsources.h"
@@ -33,9 +33,11 @@ bool replaced(QString& kept, const QString& text) {
 }
 } // namespace
 
-Meter::Meter(const Settings& settings, Platform::Services& services, QObject* parent)
-    : QObject(parent), record(settings), platform(services), captionShown(WindowCaption),
-      tooltipShown(QStringLiteral("Tolvaro (Offline)")), sources(new ConnectionSources(this)) {
+Meter::Meter(const Settings& settings, MeterStore& meterFiles, Platform::Services& services,
+             QObject* parent)
+    : QObject(parent), record(settings), store(meterFiles), platform(services), files(meterFiles),
+      captionShown(WindowCaption), tooltipShown(QStringLiteral("Tolvaro (Offline)")),
+      sources(new ConnectionSources(this)) {
     // Named, so that a test can watch the timers the event loop drives.
     pollDue = new QTimer(this);
     pollDue->setObjectName(QStringLiteral("pollTimer"));
@@ -85,8 +87,8 @@ void Meter::pollSoon() {
 }
 
 void Meter::showStoredTotal() {
-    setDisplayText(total, MoneyText::totalText(MeterFiles::readTotal().value(),
-                                               record.CurrencySymbol, record.CurrencySuffix));
+    setDisplayText(total, MoneyText::totalText(store.readTotal().value(), record.CurrencySymbol,
+                                               record.CurrencySuffix));
 }
 
 void Meter::tick() {
@@ -224,7 +226,7 @@ void Meter::startSession(StartKind how) {
     chooseTariff();
     // The baseline of the link's counters, and their record, before the start is written: a
     // status query never finds a session with an earlier session's record.
-    bytes.setRecordPath(Locations::dataFile(Locations::SessionBytesName));
+    bytes.setRecordPath(store.folders().dataFile(Locations::SessionBytesName));
     bytes.start(sources->CurrentLink().index, current.how == StartKind::QuickStart);
     // A ruleset that prices by volume needs the bytes of every tick it prices.
     bytes.setReadingInterval(ruleset && ruleset->ruleset().perVolume ? 1 : byteReadingInterval);
@@ -232,7 +234,7 @@ void Meter::startSession(StartKind how) {
     // The start record and the first tick's bill go to the files together, so that a session
     // in the log always has a bill to stop or to recover.
     const double firstBill = sessionBill(current.counter + 1);
-    MeterFiles::startSession(firstBill, sessionKey());
+    store.startSession(platform, firstBill, sessionKey());
     files.billStored(firstBill);
     current.startedMonotonicMs = platform.monotonicMs();
     ticksRun = 1; // the tick run right here
@@ -254,11 +256,12 @@ void Meter::chooseTariff() {
     current.tariffSymbol.clear();
     current.tariffSymbolAfter = false;
     counterAtStart = current.counter;
-    const QString file = TariffChoice::load().fileFor(current.how == StartKind::Automatic,
-                                                      sources->CurrentLink().name);
+    const QString file =
+        TariffChoice::load(store.folders())
+            .fileFor(current.how == StartKind::Automatic, sources->CurrentLink().name);
     if (file.isEmpty())
         return;
-    const RulesetRead read = TariffChoice::readFile(file);
+    const RulesetRead read = TariffChoice::readFile(store.folders(), file);
     if (!read.ok()) {
         current.tariffProblem = read.message();
         return;
@@ -313,7 +316,7 @@ void Meter::stopSession() {
     bytes.stop(sources->CurrentLink().index);
     takeBytes();
     // The stop record, -7 and the total change together or, after a kill, at the next start.
-    MeterFiles::stopSession(billShown, current.bill, sessionKey());
+    store.stopSession(platform, billShown, current.bill, sessionKey());
     setCaption(WindowCaption);
     setTooltip(QStringLiteral("Tolvaro (Offline)"));
     emit sessionStopped(current);

@@ -69,9 +69,14 @@ public:
     };
 
     // The meter reads the tariff and its switches from the settings record at the moment of
-    // use, and takes its clocks and beep from the given services.
-    Meter(const Settings& settings, Platform::Services& services, QObject* parent = nullptr);
+    // use, keeps its session in the given meter files, and takes its clocks and beep from the
+    // given services.
+    Meter(const Settings& settings, MeterStore& meterFiles, Platform::Services& services,
+          QObject* parent = nullptr);
     ~Meter() override;
+
+    // The meter files the sessions are kept in.
+    MeterStore& meterFiles() const { return store; }
 
     bool sessionRunning() const { return running; }
     bool quickStartRunning() const { return quickStart; }
@@ -178,6 +183,7 @@ private:
     void setTooltip(const QString& text);
 
     const Settings& record;
+    MeterStore& store;
     Platform::Services& platform;
     // Besides the session itself: whether the program believes a connection is up, and
     // whether a quick start has been used in this run.

@@ -30,8 +30,8 @@ struct flock wholeFile(short type) {
     return lock;
 }
 
-QString lockPath() {
-    return Locations::dataFile(Locations::LockName);
+QString lockPath(const Locations::Folders& folders) {
+    return folders.dataFile(Locations::LockName);
 }
 
 QString errnoText(int savedErrno) {
@@ -44,8 +44,8 @@ QString errnoText(int savedErrno) {
 // Opens the lock file: never through a symbolic link (a dangling one would create a file
 // wherever it points), never waiting on a FIFO, and only a regular file. -1 with the reason,
 // and missing set when there is no such file.
-int openLock(int flags, QString* why, bool* missing = nullptr) {
-    const int fd = ::open(QFile::encodeName(lockPath()).constData(),
+int openLock(const QString& path, int flags, QString* why, bool* missing = nullptr) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
                           flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
         if (missing)
@@ -67,13 +67,13 @@ Failure unusable(const QString& detail) {
     return {0, Platform::ErrorDescription(Platform::PathFileAccessError, detail)};
 }
 
-Failure cannotTell(const QString& why) {
-    return unusable(QStringLiteral("cannot tell whether Tolvaro runs: %1 cannot be used (%2)")
-                        .arg(lockPath(), why));
+Failure cannotTell(const QString& path, const QString& why) {
+    return unusable(
+        QStringLiteral("cannot tell whether Tolvaro runs: %1 cannot be used (%2)").arg(path, why));
 }
 } // namespace
 
-Result anotherInstanceRunning(bool* running) {
+Result anotherInstanceRunning(const Locations::Folders& folders, bool* running) {
     // The lock is the process's: the open file description holding it stays open to the end,
     // and asking again gives the first answer.
     static State state = State::NotTried;
@@ -82,7 +82,7 @@ Result anotherInstanceRunning(bool* running) {
         // Only a write lock excludes every other copy, whoever runs it: a lock file this user
         // cannot write (another user's, in a shared folder) refuses the start instead.
         state = State::Unusable;
-        if (const int fd = openLock(O_RDWR | O_CREAT, &problem); fd >= 0) {
+        if (const int fd = openLock(lockPath(folders), O_RDWR | O_CREAT, &problem); fd >= 0) {
             struct flock lock = wholeFile(F_WRLCK);
             if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) {
                 state = State::Held; // fd stays open for the life of the process
@@ -96,27 +96,28 @@ Result anotherInstanceRunning(bool* running) {
         }
     }
     if (state == State::Unusable)
-        return unusable(QStringLiteral("cannot lock %1 (%2)").arg(lockPath(), problem));
+        return unusable(QStringLiteral("cannot lock %1 (%2)").arg(lockPath(folders), problem));
     *running = state == State::HeldByAnother;
     return {};
 }
 
-Result held(bool* held) {
+Result held(const Locations::Folders& folders, bool* held) {
+    const QString path = lockPath(folders);
     QString problem;
     bool missing = false;
-    const int fd = openLock(O_RDONLY, &problem, &missing);
+    const int fd = openLock(path, O_RDONLY, &problem, &missing);
     if (missing) {
         *held = false; // no copy has run on these files
         return {};
     }
     if (fd < 0)
-        return cannotTell(problem);
+        return cannotTell(path, problem);
     struct flock lock = wholeFile(F_WRLCK);
     const bool asked = ::fcntl(fd, F_OFD_GETLK, &lock) == 0;
     const int savedErrno = errno;
     ::close(fd);
     if (!asked)
-        return cannotTell(errnoText(savedErrno));
+        return cannotTell(path, errnoText(savedErrno));
     *held = lock.l_type != F_UNLCK;
     return {};
 }

@@ -3,6 +3,10 @@
 
 #include "files/result.h"
 
+namespace Locations {
+struct Folders;
+}
+
 namespace InstanceLock {
 
 // The first call takes a lock on a file in the folder of the meter files; it lasts as long as
@@ -11,10 +15,10 @@ namespace InstanceLock {
 // Sets *running to whether another copy holds the lock. Fails, naming the lock file and the
 // reason, when the lock cannot be taken for writing (the file is a directory, a symbolic link,
 // another user's read-only file, ...): the program must not run then.
-Result anotherInstanceRunning(bool* running);
+Result anotherInstanceRunning(const Locations::Folders& folders, bool* running);
 // Sets *held to whether some process holds that lock, without taking it (for a status query
 // beside a running copy). Fails, naming the file, when a lock file is there but cannot be
 // asked.
-Result held(bool* held);
+Result held(const Locations::Folders& folders, bool* held);
 
 } // namespace InstanceLock

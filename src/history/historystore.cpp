@@ -1,7 +1,7 @@
 #include "history/historystore.h"
 
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "platform/platform.h"
 
 #include <QAtomicInt>
@@ -122,8 +122,8 @@ const QString BusyWords = QStringLiteral("is busy");
 
 } // namespace
 
-QString DatabasePath() {
-    return Locations::dataFile(Locations::HistoryName);
+QString DatabasePath(const Locations::Folders& folders) {
+    return folders.dataFile(Locations::HistoryName);
 }
 
 bool IsBusy(const Platform::RuntimeError& error) {

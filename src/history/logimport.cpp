@@ -1,6 +1,6 @@
 #include "history/logimport.h"
 
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/safefile.h"
 
 #include "platform/platform.h"

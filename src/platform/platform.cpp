@@ -83,12 +83,12 @@ QString timeFormat() {
 }
 } // namespace
 
-QString DateText() {
-    return QLocale().toString(services().now().date(), dateFormat());
+QString DateText(const QDateTime& at) {
+    return QLocale().toString(at.date(), dateFormat());
 }
 
-QString TimeText() {
-    return QLocale().toString(services().now().time(), timeFormat());
+QString TimeText(const QDateTime& at) {
+    return QLocale().toString(at.time(), timeFormat());
 }
 
 QDateTime DateTimeFromText(const QString& dateThenTime) {

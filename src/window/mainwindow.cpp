@@ -146,7 +146,7 @@ QFont totalFont() {
 MainWindow::MainWindow(Settings& record, Meter& meter, SessionHistory& history,
                        Platform::Services& host, QWidget* parent)
     : QWidget(parent), settings(record), engine(meter), sessions(history), services(host),
-      questions(meter, host), windows(host) {
+      questions(meter, host), windows(meter.meterFiles(), host) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(engine.caption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

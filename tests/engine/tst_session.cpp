@@ -18,7 +18,9 @@ const QString StopQuestion =
     QStringLiteral("You are currently online. Do you still want to stop the bill calculations?");
 
 QByteArray startRecord() {
-    return "\r\n" + (Platform::DateText() + Platform::TimeText()).toUtf8();
+    return "\r\n" + (Platform::DateText(Platform::services().now()) +
+                     Platform::TimeText(Platform::services().now()))
+                        .toUtf8();
 }
 } // namespace
 
@@ -117,8 +119,9 @@ private slots:
         QVERIFY(f.services.shown.isEmpty());
         QCOMPARE(f.file("Total.txt"), QByteArray("12.52\r\n"));
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
-        QCOMPARE(f.file("Log.txt"),
-                 Header + started + " - " + Platform::TimeText().toUtf8() + " Bill: " + billInLog);
+        QCOMPARE(f.file("Log.txt"), Header + started + " - " +
+                                        Platform::TimeText(Platform::services().now()).toUtf8() +
+                                        " Bill: " + billInLog);
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(!billTimer(*f.meter)->isActive());
         QVERIFY(f.meter->quickStartAllowed());

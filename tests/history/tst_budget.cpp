@@ -96,10 +96,10 @@ private slots:
         program = std::make_unique<TempProgramDir>();
         program->writeDefaultSettings();
         program->writeMeterFiles();
-        SettingsFile::loadSettings(settings);
+        SettingsFile::loadSettings(meterFiles(), settings);
         now = at(3, 20, 12);
         services.emplace();
-        options.emplace(*services);
+        options.emplace(testFolders(), *services);
         services->wallClock = [this] { return now; };
         trayMessages.clear();
     }
@@ -153,14 +153,14 @@ private slots:
         HistoryOptions::Options o;
         o.volumeBudget = 5'000'000'000;
         o.meteredNames = QStringList{"usb0"};
-        QVERIFY(HistoryOptions::Save(o).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
         o.meterMeteredConnections = true;
-        QVERIFY(HistoryOptions::Save(o).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
         const QByteArray file = program->read("Tolvaro.conf");
         QVERIFY2(file.startsWith("[Tariffs]\nDefault=evening.rst\n"), file.constData());
         QCOMPARE(file.count("[History]"), 1);
         QCOMPARE(file.count("[Connections]"), 1);
-        QCOMPARE(HistoryOptions::ParseFile(HistoryOptions::OptionsPath()).options, o);
+        QCOMPARE(HistoryOptions::ParseFile(HistoryOptions::OptionsPath(testFolders())).options, o);
     }
 
     // A damaged options file is told once, in the box of the reader's own services, however
@@ -186,8 +186,8 @@ private slots:
         QVERIFY(daemon.waitUntilOnBus());
         HistoryOptions::Options o;
         o.moneyBudget = 10;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        Store store;
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        Store store(historyPath());
         store.add(session(at(3, 10, 9), 3000, 7)); // earlier in the period
         store.add(session(at(2, 27, 9), 3000, 9)); // the period before
         Notifier notifier;
@@ -227,8 +227,8 @@ private slots:
         HistoryOptions::Options o;
         o.moneyBudget = 10;
         o.periodStartDay = 15;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        Store store;
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        Store store(historyPath());
         store.add(session(at(3, 10, 9), 3000, 7)); // before the 15th: the period before
         Notifier notifier;
         notifier.setFallback(trayBalloon());
@@ -273,8 +273,8 @@ private slots:
         HistoryOptions::Options o;
         o.moneyBudget = 10;
         o.hangUpWhenSpent = true;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        Store store;
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        Store store(historyPath());
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         BudgetWatch watch(store, notifier, settings, *options, Platform::services());
@@ -339,9 +339,9 @@ private slots:
         o.notifyAtSessionEnd = asked;
         if (budget > 0)
             o.moneyBudget = budget;
-        QVERIFY(HistoryOptions::Save(o).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
         TestServices boxes;
-        Meter meter(settings, boxes);
+        Meter meter(settings, meterFiles(), boxes);
         SessionHistory history(meter, boxes);
         QVERIFY(history.store());
         meter.startPolling();

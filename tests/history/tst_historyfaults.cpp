@@ -9,7 +9,7 @@
 // the chosen one.
 #include "engine/meter.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "history/logimport.h"
@@ -203,10 +203,10 @@ const QDateTime First(QDate(2026, 3, 2), QTime(9, 0, 0), Qt::LocalTime);
 void session(TestServices& services, int n, double bill) {
     const QDateTime start = First.addSecs(3600 * n);
     services.wallClock = [start] { return start; };
-    MeterFiles::startSession(1.26, start.toString(Qt::ISODateWithMs));
+    meterFiles().startSession(Platform::services(), 1.26, start.toString(Qt::ISODateWithMs));
     services.wallClock = [start] { return start.addSecs(200); };
-    MeterFiles::stopSession(QStringLiteral("Rs. %1").arg(bill), bill,
-                            start.toString(Qt::ISODateWithMs));
+    meterFiles().stopSession(Platform::services(), QStringLiteral("Rs. %1").arg(bill), bill,
+                             start.toString(Qt::ISODateWithMs));
     QCoreApplication::processEvents(); // what the history tells after a change
 }
 
@@ -245,9 +245,9 @@ Settings writeSettings(const TempProgramDir& dir) {
 int childMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     installFaultVfs();
-    Locations::setProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    MeterStore files(Locations::forProgramDir(qEnvironmentVariable("TOLVARO_CHILD_DIR")));
     Settings settings;
-    Meter meter(settings, Platform::services());
+    Meter meter(settings, files, Platform::services());
     SessionHistory history(meter, Platform::services());
     arm(Fault::Kill, qEnvironmentVariableIntValue("TOLVARO_KILL_AT"));
     return history.store() ? 3 : 2; // 3: the write never came
@@ -290,7 +290,7 @@ private slots:
             QVERIFY2(child.exitCode() == Killed || child.exitCode() == 3,
                      child.readAllStandardError().constData());
 
-            Meter meter(settings, Platform::services());
+            Meter meter(settings, meterFiles(), Platform::services());
             SessionHistory history(meter, Platform::services());
             History::Store* store = history.store();
             QVERIFY2(store, qPrintable(QStringLiteral("killed at write %1").arg(at)));
@@ -322,7 +322,7 @@ private slots:
             dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
             TestServices boxes;
             {
-                Meter meter(settings, boxes);
+                Meter meter(settings, meterFiles(), boxes);
                 SessionHistory history(meter, boxes);
                 QVERIFY(history.store()); // made before the faults: they hit its use
                 arm(Fault(fault), at);
@@ -344,7 +344,7 @@ private slots:
                 QCOMPARE(boxes.shown.size(), 1);
                 QVERIFY2(!boxes.shown[0].text.contains("Repair"), qPrintable(boxes.shown[0].text));
             }
-            Meter meter(settings, Platform::services());
+            Meter meter(settings, meterFiles(), Platform::services());
             SessionHistory history(meter, Platform::services());
             agreesWithTheLog(*history.store(), dir, 5.04);
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(where + QStringLiteral(", reopened")));
@@ -359,12 +359,12 @@ private slots:
         settings = writeSettings(dir);
         dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
         TestServices boxes;
-        Meter meter(settings, boxes);
+        Meter meter(settings, meterFiles(), boxes);
         SessionHistory history(meter, boxes);
         QVERIFY(history.store());
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
-            other.setDatabaseName(History::DatabasePath());
+            other.setDatabaseName(History::DatabasePath(testFolders()));
             QVERIFY(other.open());
             QSqlQuery lock(other);
             QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));

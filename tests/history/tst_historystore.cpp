@@ -69,7 +69,7 @@ private slots:
         QFETCH(bool, lastAlive);
 
         const QDateTime start(QDate(2026, 12, 6), QTime(14, 25, 10), Qt::LocalTime);
-        auto store = std::make_unique<Store>();
+        auto store = std::make_unique<Store>(historyPath());
         QVERIFY(store->created());
         {
             Recorder recorder(*store, settings);
@@ -83,7 +83,7 @@ private slots:
         }
         if (killed) {
             // The next start-up: a new store on the same file, the crash question answered.
-            store = std::make_unique<Store>();
+            store = std::make_unique<Store>(historyPath());
             QVERIFY(!store->created());
             Recorder recorder(*store, settings);
             if (lastAlive)
@@ -115,7 +115,7 @@ private slots:
     // A kill with crash recovery off leaves a row open that no crash question completes; the
     // next session's start closes it as not recovered, with no bill, as the total has none.
     void orphanClosedByNextStart() {
-        Store store;
+        Store store(historyPath());
         const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
         {
             Recorder killed(store, settings);
@@ -144,7 +144,7 @@ private slots:
         handed.wallClock = [&] { return now; };
         TestServices installed; // made last, so the one the shorthands would read
         installed.wallClock = [] { return QDateTime(QDate(2030, 6, 1), QTime(12, 0)); };
-        Meter meter(settings, handed);
+        Meter meter(settings, meterFiles(), handed);
         SessionHistory history(meter, handed);
         QVERIFY(history.store());
         meter.toggleQuickStart();
@@ -161,7 +161,7 @@ private slots:
 
     // A completion that runs again (a replay after a kill) leaves the first one standing.
     void completingTwiceChangesNothing() {
-        Store store;
+        Store store(historyPath());
         Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {});
@@ -175,9 +175,9 @@ private slots:
     }
 
     void databaseIsWalWithItsVersion() {
-        { Store store; }
+        { Store store(historyPath()); }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "probe");
-        db.setDatabaseName(DatabasePath());
+        db.setDatabaseName(DatabasePath(testFolders()));
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
@@ -188,7 +188,7 @@ private slots:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase("probe");
-        QCOMPARE(DatabasePath(), program->file("History.sqlite"));
+        QCOMPARE(DatabasePath(testFolders()), program->file("History.sqlite"));
     }
 
     // A history of the first version (as the first release wrote it) is brought forward: its
@@ -220,7 +220,7 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase("v1");
-        Store store;
+        Store store(historyPath());
         QVERIFY(!store.created());
         QCOMPARE(store.count(), 2);
         const SessionRecord old = *store.session(1);
@@ -245,7 +245,7 @@ private slots:
     // The bytes of a session reach its row at the stop; a session cut short, or one without
     // a known link, keeps them unknown.
     void sessionBytes() {
-        Store store;
+        Store store(historyPath());
         Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 3, 1), QTime(8, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::Automatic, QStringLiteral("ppp0"), QStringLiteral("a"));
@@ -290,11 +290,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, symbol);
         QFETCH(bool, pulse);
-        Store store;
+        Store store(historyPath());
         Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {}, QStringLiteral("k"), 1.26, tariff);
-        const SessionRecord row = *Store().session(1);
+        const SessionRecord row = *Store(historyPath()).session(1);
         QCOMPARE(row.tariff, name);
         QCOMPARE(row.symbol, symbol);
         QCOMPARE(row.unitsPerPulse.has_value(), pulse);
@@ -325,7 +325,7 @@ private slots:
         }
         const QByteArray before = program->read("History.sqlite");
         try {
-            Store store;
+            Store store(historyPath());
             QFAIL("the file was taken");
         } catch (const Platform::RuntimeError& error) {
             QVERIFY2(error.description.contains(path), qPrintable(error.description));
@@ -336,7 +336,7 @@ private slots:
     // The range query finds sessions that reach into the range from before it (bounded by
     // the longest session) and sessions of no length at its very start.
     void overlappingFindsEveryReachingSession() {
-        Store store;
+        Store store(historyPath());
         const auto add = [&](qint64 start, qint64 end) {
             SessionRecord s;
             s.startUtc = start;
@@ -354,14 +354,14 @@ private slots:
             ids << s.id;
         QCOMPARE(ids, (QList<qint64>{longBefore, atStart, inside}));
         // A reopened store learns the longest span from the file.
-        Store again;
+        Store again(historyPath());
         QCOMPARE(again.overlapping(5000, 6000).size(), size_t(1));
     }
 
     // The open rows have an index of their own, so that a session's start finds them
     // without reading the history through.
     void openRowsAreIndexed() {
-        Store store;
+        Store store(historyPath());
         for (int i = 0; i < 50; ++i) {
             SessionRecord s;
             s.startUtc = s.endUtc = 1000 * i;
@@ -370,7 +370,7 @@ private slots:
         }
         QCOMPARE(store.openSession()->startUtc, 20000);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "plan");
-        db.setDatabaseName(DatabasePath());
+        db.setDatabaseName(DatabasePath(testFolders()));
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec("EXPLAIN QUERY PLAN SELECT id FROM sessions WHERE ended_how = ''"
@@ -401,7 +401,7 @@ private slots:
     void totalsInAddsUpAsTotalsIn() {
         QFETCH(QDateTime, from);
         QFETCH(QDateTime, to);
-        Store store;
+        Store store(historyPath());
         const QDateTime end(QDate(2026, 6, 30), QTime(12, 0), Qt::LocalTime);
         std::vector<SessionRecord> sessions = HistorySample::Sessions(400, end, 60, 7);
         SessionRecord instant = sessions[200];
@@ -438,12 +438,12 @@ private slots:
 
     void valuesPersist() {
         {
-            Store store;
+            Store store(historyPath());
             QCOMPARE(store.value("warned-early"), QString());
             store.setValue("warned-early", "2026-12-15");
             store.setValue("warned-early", "2027-01-15");
         }
-        Store store;
+        Store store(historyPath());
         QCOMPARE(store.value("warned-early"), QStringLiteral("2027-01-15"));
     }
 

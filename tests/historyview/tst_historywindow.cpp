@@ -57,12 +57,12 @@ SessionRecord row(const QDateTime& start, qint64 seconds, double bill, const cha
 struct Fixture {
     TempProgramDir program;
     Settings settings;
-    Store store;
+    Store store{historyPath()};
     TestServices services;
-    HistoryOptions::Reader options{services};
+    HistoryOptions::Reader options{testFolders(), services};
     Fixture() {
         program.writeDefaultSettings();
-        SettingsFile::loadSettings(settings);
+        SettingsFile::loadSettings(meterFiles(), settings);
         services.wallClock = [] { return at(2026, 3, 20, 12); };
         store.add(row(at(2026, 2, 10, 20), 1800, 12.6, "ppp0"));
         store.add(row(at(2026, 3, 2, 9), 600, 5.04, "ppp0"));
@@ -93,7 +93,7 @@ private slots:
     // It opens on today's month; the buttons go back and forth a month at a time.
     void monthsByButtons() {
         Fixture f;
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         auto* view = control<QTableView>(w, "sessionView");
         QCOMPARE(control<QLabel>(w, "monthLabel")->text(), QStringLiteral("March 2026"));
         QCOMPARE(view->model()->rowCount(), 3);
@@ -118,7 +118,7 @@ private slots:
         w.showMonth(QDate(2026, 3, 31));
         QCOMPARE(view->model()->rowCount(), 3);
         // A session added while the one window is open shows when it is asked for again.
-        OpenWindows windows(f.services);
+        OpenWindows windows(meterFiles(), f.services);
         HistoryWindow* shown = windows.showHistory(f.store, f.settings, f.options);
         auto* table = control<QTableView>(*shown, "sessionView");
         QCOMPARE(table->model()->rowCount(), 3);
@@ -131,7 +131,7 @@ private slots:
     // after "Rs. 50.4" as text).
     void sortsByValue() {
         Fixture f;
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         auto* view = control<QTableView>(w, "sessionView");
         view->sortByColumn(4, Qt::AscendingOrder);
         QCOMPARE(cell(view, 0, 4), QStringLiteral("Rs. 2.52"));
@@ -198,8 +198,8 @@ private slots:
         Fixture f;
         HistoryOptions::Options o;
         o.periodStartDay = startDay;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         control<QComboBox>(w, "totalsPer")->setCurrentIndex(per);
         auto* table = control<QTableWidget>(w, "totalsTable");
         const int r = rowOf(table, period);
@@ -218,7 +218,7 @@ private slots:
         night.symbolAfter = true;
         f.store.add(night);
         f.store.add(row(at(2026, 2, 20, 1), 600, 9, "ppp0")); // another month
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         control<QComboBox>(w, "totalsPer")->setCurrentIndex(HistoryWindow::PerTariff);
         auto* table = control<QTableWidget>(w, "totalsTable");
         QCOMPARE(table->rowCount(), 3);
@@ -238,8 +238,8 @@ private slots:
         HistoryOptions::Options o;
         o.periodStartDay = 15;
         o.moneyBudget = 100;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         const QString text = control<QLabel>(w, "estimate")->text();
         // 15 to 20 March: six days begun of 31; so far Rs. 25.2 + 2.52.
         QVERIFY2(text.contains(QStringLiteral("day 6 of 31")), qPrintable(text));
@@ -258,7 +258,7 @@ private slots:
         SessionRecord open = row(at(2026, 3, 20, 11), 0, 1.26, "ppp0");
         open.ended = HowEnded::Open;
         open.id = f.store.add(open);
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         auto* view = control<QTableView>(w, "sessionView");
         QCOMPARE(view->model()->rowCount(), 4);
         QCOMPARE(cell(view, 3, 2), QStringLiteral("running"));
@@ -311,7 +311,7 @@ private slots:
         euros.symbol = QStringLiteral("EUR");
         euros.symbolAfter = true;
         f.store.add(euros);
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         const QString summary = control<QLabel>(w, "monthSummary")->text();
         QVERIFY2(summary.endsWith(QStringLiteral("online, Rs. 57.96 + $ 3 + 1.5 EUR, 4.50 GB "
                                                  "received, 120 MB sent.")),
@@ -337,9 +337,9 @@ private slots:
         Fixture f;
         HistoryOptions::Options metered; // the Tariffs window's part of the file stays
         metered.meterMeteredConnections = true;
-        QVERIFY(HistoryOptions::Save(metered).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), metered).ok());
         {
-            HistoryWindow w(f.store, f.settings, f.options, f.services);
+            HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
             QVERIFY(!control<QCheckBox>(w, "moneyBudgetSet")->isChecked());
             QCOMPARE(control<QSpinBox>(w, "warnPercent")->value(), 80);
             control<QSpinBox>(w, "periodStartDay")->setValue(28);
@@ -360,13 +360,13 @@ private slots:
         expected.warnPercent = 90;
         expected.hangUpWhenSpent = true;
         QCOMPARE(f.program.read("Tolvaro.conf"), HistoryOptions::FileBytes(expected));
-        HistoryWindow again(f.store, f.settings, f.options, f.services);
+        HistoryWindow again(f.store, f.settings, f.options, meterFiles(), f.services);
         QCOMPARE(control<QSpinBox>(again, "periodStartDay")->value(), 28);
         QVERIFY(control<QCheckBox>(again, "timeBudgetSet")->isChecked());
         QVERIFY(control<QDoubleSpinBox>(again, "hoursBudget")->isEnabled());
         QVERIFY(!control<QDoubleSpinBox>(again, "moneyBudget")->isEnabled());
         QCOMPARE(control<QDoubleSpinBox>(again, "volumeBudget")->value(), 2.5);
-        QCOMPARE(HistoryOptions::Reader(Platform::services()).load(),
+        QCOMPARE(HistoryOptions::Reader(testFolders(), Platform::services()).load(),
                  expected); // the file reads back as written
     }
 
@@ -375,7 +375,7 @@ private slots:
     void exportToCsv() {
         Fixture f;
         TestServices boxes;
-        HistoryWindow w(f.store, f.settings, f.options, boxes);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), boxes);
         QString chosen;
         w.setFileChooser([&](QWidget*) { return chosen; });
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
@@ -439,7 +439,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, label);
         Fixture f;
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         auto* widget = control<QWidget>(w, QTest::currentDataTag());
         QCOMPARE(AccessibleName(widget), name);
         QStringList labelledBy;
@@ -453,14 +453,14 @@ private slots:
     void tellsOfSkippedLog() {
         Fixture f;
         {
-            HistoryWindow w(f.store, f.settings, f.options, f.services);
+            HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
             QVERIFY(!control<QLabel>(w, "importNote")->isVisibleTo(&w));
         }
         f.program.write("Log.txt", "");
         QFile log(f.program.file("Log.txt"));
         QVERIFY(log.resize(ImportLimit + 1));
         ImportLogInto(f.store, f.program.file("Log.txt"));
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         const QLabel* note = control<QLabel>(w, "importNote");
         QVERIFY(note->isVisibleTo(&w));
         QCOMPARE(note->text(), SkippedLogNote(f.store));
@@ -470,7 +470,7 @@ private slots:
     // Under a dark scheme the charts are dark too, their texts readable on them.
     void chartsFollowColourScheme() {
         Fixture f;
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         w.setPalette(DarkPalette());
         control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
         for (const char* name : {"dayChart", "monthChart"}) {
@@ -489,8 +489,8 @@ private slots:
         Fixture f;
         HistoryOptions::Options o;
         o.moneyBudget = 62;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
         for (const char* name : {"dayChart", "monthChart"}) {
             const QList<QAbstractSeries*> series = control<QChartView>(w, name)->chart()->series();
@@ -504,7 +504,7 @@ private slots:
         const auto* line =
             static_cast<QLineSeries*>(control<QChartView>(w, "dayChart")->chart()->series()[1]);
         QCOMPARE(line->at(0).y(), 2.0); // 62 over 31 days
-        QVERIFY(HistoryOptions::Save({}).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), {}).ok());
         w.showMonth(w.month());
         QCOMPARE(control<QChartView>(w, "monthChart")->chart()->series().size(), 1);
     }
@@ -515,11 +515,11 @@ private slots:
         Fixture f;
         HistoryOptions::Options o;
         o.moneyBudget = 62;
-        QVERIFY(HistoryOptions::Save(o).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
         SessionRecord open = row(at(2026, 3, 20, 11), 0, 1.26, "ppp0");
         open.ended = HowEnded::Open;
         open.id = f.store.add(open);
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         auto* tabs = control<QTabWidget>(w, "tabs");
         tabs->setCurrentIndex(HistoryWindow::ChartTab);
         const auto bar = [&](const char* name, int index) {
@@ -542,7 +542,7 @@ private slots:
             control<QChartView>(w, "dayChart")->chart()->series();
         QCOMPARE(series.size(), 2);
         QCOMPARE(static_cast<QLineSeries*>(series[1])->at(0).y(), 2.0);
-        QVERIFY(HistoryOptions::Save({}).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), {}).ok());
     }
 
     // Without a chart module it can load, the window works as ever; where each chart would
@@ -577,7 +577,7 @@ private slots:
         const auto restore = qScopeGuard([&] { QCoreApplication::setLibraryPaths(paths); });
         QCoreApplication::setLibraryPaths({folder.path()});
 
-        HistoryWindow w(f.store, f.settings, f.options, boxes);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), boxes);
         control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
         for (const char* name : {"dayChart", "monthChart"}) {
             const QString text = control<QLabel>(w, name)->text();
@@ -591,14 +591,16 @@ private slots:
                  QStringLiteral("Rs. 57.96"));
         control<QCheckBox>(w, "moneyBudgetSet")->setChecked(true);
         QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
-        QVERIFY(HistoryOptions::Reader(Platform::services()).load().moneyBudget.has_value());
+        QVERIFY(HistoryOptions::Reader(testFolders(), Platform::services())
+                    .load()
+                    .moneyBudget.has_value());
         const QString chosen = f.program.file("out.csv");
         w.setFileChooser([&](QWidget*) { return chosen; });
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
         w.setFileChooser({});
         QCOMPARE(f.program.read("out.csv"), CsvBytes(f.store));
         QVERIFY(boxes.shown.isEmpty());
-        QVERIFY(HistoryOptions::Save({}).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), {}).ok());
     }
 };
 

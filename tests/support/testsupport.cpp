@@ -24,11 +24,25 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
-TempProgramDir::TempProgramDir() {
-    Locations::setProgramDirForTesting(dir.path());
+namespace {
+TempProgramDir* innermost = nullptr;
+}
+
+TempProgramDir::TempProgramDir() : dir(std::in_place), root(dir->path()), outer(innermost) {
+    store = std::make_unique<MeterStore>(Locations::forProgramDir(root));
+    innermost = this;
+}
+TempProgramDir::TempProgramDir(const QString& existing) : root(existing), outer(innermost) {
+    store = std::make_unique<MeterStore>(Locations::forProgramDir(root));
+    innermost = this;
 }
 TempProgramDir::~TempProgramDir() {
-    Locations::setProgramDirForTesting(QString());
+    innermost = outer;
+}
+TempProgramDir& TempProgramDir::current() {
+    if (!innermost)
+        qFatal("no TempProgramDir lives");
+    return *innermost;
 }
 
 TempConfigHome::TempConfigHome()

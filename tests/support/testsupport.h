@@ -2,6 +2,7 @@
 // services (message boxes, clocks, beep, end) scripted.
 #pragma once
 
+#include "files/meterstore.h"
 #include "platform/platform.h"
 
 #include <QByteArray>
@@ -12,14 +13,24 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <optional>
 
-// A temporary program directory that the program directory is while it lives.
+// A temporary program directory and the meter files the program keeps in it. The fixtures that
+// build the program (WindowFixture, EngineFixture) use the innermost one that lives.
 class TempProgramDir {
 public:
     TempProgramDir();
+    // An existing program directory, which a parent test made for a child process: the same,
+    // but the folder is not removed at the end.
+    explicit TempProgramDir(const QString& existing);
     ~TempProgramDir();
-    QString path() const { return dir.path(); }
-    QString file(const QString& name) const { return dir.filePath(name); }
+    // The innermost one that lives; the test program stops when there is none.
+    static TempProgramDir& current();
+    MeterStore& files() { return *store; }
+    const Locations::Folders& folders() const { return store->folders(); }
+    QString path() const { return root; }
+    QString file(const QString& name) const { return root + QLatin1Char('/') + name; }
     void write(const QString& name, const QByteArray& bytes) const;
     QByteArray read(const QString& name) const;
     bool exists(const QString& name) const;
@@ -31,8 +42,22 @@ public:
                     const QByteArray& log = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n") const;
 
 private:
-    QTemporaryDir dir;
+    std::optional<QTemporaryDir> dir;
+    QString root;
+    std::unique_ptr<MeterStore> store;
+    TempProgramDir* outer;
 };
+
+// The innermost TempProgramDir's meter files and folders, and its history's database.
+inline MeterStore& meterFiles() {
+    return TempProgramDir::current().files();
+}
+inline const Locations::Folders& testFolders() {
+    return TempProgramDir::current().folders();
+}
+inline QString historyPath() {
+    return testFolders().dataFile(Locations::HistoryName);
+}
 
 // A fresh, empty $XDG_CONFIG_HOME while it lives; the variable as it was afterwards.
 class TempConfigHome {

@@ -4,9 +4,13 @@
 #pragma once
 
 #include "app/tolvaroapp.h"
+#include "support/testsupport.h"
 
 struct WindowFixture {
-    explicit WindowFixture(Settings& settings) : app(settings, Platform::services()) {}
+    // On the meter files of the innermost TempProgramDir, or the given ones.
+    explicit WindowFixture(Settings& settings) : WindowFixture(meterFiles(), settings) {}
+    WindowFixture(MeterStore& files, Settings& settings)
+        : app(files, settings, Platform::services()) {}
 
     TolvaroApp app;
     MainWindow& form = app.window();

@@ -93,8 +93,8 @@ private slots:
                   "default=(1,60)\non () between (20:00..25:00) use (1,60)\n");
         file.replace(u'@', dir.path());
         err.replace(u'@', dir.path());
-        const QuoteCommandOutput output =
-            runQuoteCommand({file, from, seconds, bytes, json}, QTimeZone("Europe/Berlin"));
+        const QuoteCommandOutput output = runQuoteCommand(
+            testFolders(), {file, from, seconds, bytes, json}, QTimeZone("Europe/Berlin"));
         QCOMPARE(output.out, out);
         QCOMPARE(output.err, err);
         QCOMPARE(output.exitCode, exitCode);

@@ -41,7 +41,7 @@ struct Windows {
 std::unique_ptr<Windows> makeWindows(History::Store& history, Settings& settings,
                                      HistoryOptions::Reader& options) {
     auto windows = std::make_unique<Windows>();
-    auto dialog = std::make_unique<SettingsDialog>(settings, Platform::services());
+    auto dialog = std::make_unique<SettingsDialog>(settings, meterFiles(), Platform::services());
     dialog->loadControls();
     dialog->show();
     windows->all.push_back(windows->owned.emplace_back(std::move(dialog)).get());
@@ -52,7 +52,7 @@ std::unique_ptr<Windows> makeWindows(History::Store& history, Settings& settings
     form.show(); // the main window sets its fonts as it shows
     windows->all.push_back(windows->owned
                                .emplace_back(std::make_unique<HistoryWindow>(
-                                   history, settings, options, Platform::services()))
+                                   history, settings, options, meterFiles(), Platform::services()))
                                .get());
     return windows;
 }
@@ -84,8 +84,8 @@ QString textOf(const QWidget* w) {
 class TestFonts : public QObject {
     Q_OBJECT
 
-    Settings settings;                                    // the record the windows read
-    HistoryOptions::Reader options{Platform::services()}; // the program's, which the windows read
+    Settings settings;                             // the record the windows read
+    std::optional<HistoryOptions::Reader> options; // the program's, which the windows read
 
     QString fonts = qEnvironmentVariable("TOLVARO_FONTS", QStringLiteral("all"));
     std::unique_ptr<TempProgramDir> dir;
@@ -95,10 +95,11 @@ class TestFonts : public QObject {
 private slots:
     void initTestCase() {
         dir = std::make_unique<TempProgramDir>();
+        options.emplace(dir->folders(), Platform::services());
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        history = std::make_unique<History::Store>();
+        history = std::make_unique<History::Store>(historyPath());
         qInfo(
             "fonts: %s; the desktop's font resolves to %s", qPrintable(fonts),
             qPrintable(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()));
@@ -125,7 +126,7 @@ private slots:
     void namedFontsFallBack() {
         QFETCH(QString, named);
         QFETCH(QString, shown);
-        const auto windows = makeWindows(*history, settings, options);
+        const auto windows = makeWindows(*history, settings, *options);
         bool seen = false;
         for (QWidget* window : *windows)
             for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -178,7 +179,7 @@ private slots:
         large.setPointSizeF(points);
         QApplication::setFont(large);
         QApplication::setStyle(style);
-        const auto windows = makeWindows(*history, settings, options);
+        const auto windows = makeWindows(*history, settings, *options);
         QStringList problems;
         for (QWidget* window : *windows)
             for (QPushButton* button : window->findChildren<QPushButton*>())

@@ -39,7 +39,8 @@ struct LoadedProgram {
     explicit LoadedProgram(Settings& settings) {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(),
+                                      SettingsFile::loadSettings(meterFiles(), settings));
     }
 };
 
@@ -82,6 +83,7 @@ class TestForm1 : public QObject {
 
 private slots:
     void window() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
@@ -119,6 +121,7 @@ private slots:
                                    << "The total bill";
     }
     void controls() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
@@ -137,6 +140,7 @@ private slots:
     }
 
     void creationOrder() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -151,6 +155,7 @@ private slots:
     // The first line edit loads the font database: the display fields are made only once the
     // window itself has been shown, and they show with it.
     void fieldsMadeAtFirstShow() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         FieldsAtShow atShow;
@@ -167,6 +172,7 @@ private slots:
     // The entries of old, then below a line the History and Tariffs windows and the start at
     // login.
     void popupMenu() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
@@ -182,6 +188,7 @@ private slots:
     // also when the file comes or goes behind Tolvaro's back; a folder that cannot be made
     // gives a message and no tick.
     void startAtLogin() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         TempConfigHome config;
         const QString entry = config.file("autostart/Tolvaro.desktop");
 
@@ -229,6 +236,7 @@ private slots:
     }
 
     void fonts() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         // Set only once the window is handed to the window manager, yet before anything paints.
@@ -279,6 +287,7 @@ private slots:
             << "btnSettings" << true << "btnSystray";
     }
     void tabOrder() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(QString, from);
         QFETCH(bool, backwards);
         QFETCH(QString, to);
@@ -293,6 +302,7 @@ private slots:
 
     // The declared chain itself, start to end, as the tab order lists it.
     void focusChain() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -314,6 +324,7 @@ private slots:
         QTest::newRow("TimeSpent") << "TimeSpent";
     }
     void clickIntoField() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(QString, name);
         WindowFixture f(settings);
         MainWindow& form = f.form;
@@ -343,6 +354,7 @@ private slots:
         QTest::newRow("scheme changed after") << false;
     }
     void fieldsReadableUnderDarkScheme() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(bool, schemeFirst);
         const QPalette desktop = QApplication::palette();
         std::unique_ptr<WindowFixture> program;
@@ -381,6 +393,7 @@ private slots:
                                    << "98765432109:59:59";
     }
     void longTextsShowTheirHead() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(QString, field);
         QFETCH(QString, text);
         WindowFixture f(settings);
@@ -412,6 +425,7 @@ private slots:
         QTest::newRow("bill, symbol last") << "CurrentBill" << true << 98765.43 << "98765.43 ";
     }
     void longSymbolKeepsTheAmount() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(QString, field);
         QFETCH(bool, suffix);
         QFETCH(double, amount);
@@ -592,7 +606,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(),
+                                      SettingsFile::loadSettings(meterFiles(), settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
@@ -615,7 +630,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(),
+                                      SettingsFile::loadSettings(meterFiles(), settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -662,7 +678,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles("10\r\n");
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(),
+                                      SettingsFile::loadSettings(meterFiles(), settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -692,6 +709,7 @@ private slots:
     // The poll's requests: a link that comes up shows the window minimised, one that goes down
     // hides it as the tray button does.
     void followsThePollsWindowRequests() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -716,7 +734,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(),
+                                      SettingsFile::loadSettings(meterFiles(), settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         showActive(form);
@@ -737,6 +756,7 @@ private slots:
         QTest::newRow("no tray option") << 0 << 0 << false;
     }
     void minimiseWithoutTray() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(int, minimizeToTray);
         QFETCH(int, showWhenOnline);
         QFETCH(bool, connected);
@@ -759,6 +779,7 @@ private slots:
     }
 
     void trayIconAdded() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.trayIcon().add(form.windowIcon());

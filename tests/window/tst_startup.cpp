@@ -3,7 +3,7 @@
 // test program again as a child.
 #include "engine/meter.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "history/notifier.h"
 #include "history/sessionhistory.h"
@@ -46,8 +46,9 @@ const QString CrashQuestion = QStringLiteral(
 
 // The log header start-up writes, at the fixed time the tests set.
 QByteArray headerNow() {
-    return (QStringLiteral("--- Log started on ") + Platform::DateText() + QStringLiteral(" at ") +
-            Platform::TimeText() + QStringLiteral(" ---\r\n"))
+    return (QStringLiteral("--- Log started on ") + Platform::DateText(Platform::services().now()) +
+            QStringLiteral(" at ") + Platform::TimeText(Platform::services().now()) +
+            QStringLiteral(" ---\r\n"))
         .toUtf8();
 }
 
@@ -82,7 +83,7 @@ public:
 // or closes the window as the title bar's close button does.
 int childMain(int argc, char** argv, const QByteArray& mode) {
     QApplication app(argc, argv);
-    Locations::setProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    TempProgramDir programDir(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     ReportedBoxes boxes;
     Platform::InstallServices(&boxes);
     const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
@@ -106,7 +107,7 @@ int childMain(int argc, char** argv, const QByteArray& mode) {
         shown.start(20);
     }
     if (mode == "close") {
-        MeterFiles::storeRunningBill(3.78); // as the bill tick of a running session leaves it
+        meterFiles().storeRunningBill(3.78); // as the bill tick of a running session leaves it
         form.close();
         fprintf(stdout, "STILL RUNNING\n");
         return 3;
@@ -697,7 +698,7 @@ private slots:
             QCoreApplication::processEvents();
             form.on_btnHelp_clicked();
         } else if (use == "reset") {
-            MeterFiles::reset();
+            meterFiles().reset(Platform::services());
         }
         QCoreApplication::processEvents();
         QVERIFY(boxes.shown.isEmpty());
