@@ -151,7 +151,7 @@ void TolvaroApp::startUp() {
 }
 
 // 1. One copy only. A lock that cannot be taken could let two copies meter on the same files,
-// so the start is refused then, as for a second copy.
+// so the start is refused then, as for a second copy, but as the failure it is.
 void TolvaroApp::refuseSecondCopy() {
     bool anotherRuns = false;
     if (const Result failed =
@@ -161,7 +161,7 @@ void TolvaroApp::refuseSecondCopy() {
             QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n") +
                 failed->reason,
             Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Can't do it!"));
-        services.endProgram(0);
+        services.endProgram(1); // a failure: nothing runs, unlike a second copy's plain end
     }
     if (anotherRuns) {
         box(services, QStringLiteral("Tolvaro is already running! You cannot run it twice."),
@@ -195,7 +195,6 @@ void TolvaroApp::openFilesAndSettings() {
 void TolvaroApp::recoverAndShow() {
     try {
         meterFiles.checkUsable();
-        sessions.rememberLastAlive();
         if (record.CrashRecovery == 1)
             crashCheck(meterFiles, services, record.CurrencySymbol);
         if (record.AutoResetLogs == 1)

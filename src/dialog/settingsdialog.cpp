@@ -220,9 +220,11 @@ void SettingsDialog::connectHandlers() {
     connect(CancelButton, &QPushButton::clicked, this, &SettingsDialog::on_CancelButton_clicked);
     connect(Command1, &QPushButton::clicked, this, &SettingsDialog::on_Command1_clicked);
     connect(Command2, &QPushButton::clicked, this, &SettingsDialog::on_Command2_clicked);
-    // stateChanged, not clicked: the handler runs on every change of state, also one made by
-    // the program, and not when the box is set to the state it already has.
-    connect(Check3, &QCheckBox::stateChanged, this, &SettingsDialog::on_Check3_stateChanged);
+    // toggled, not clicked: the handler runs on every change of state, also one made by the
+    // program, and not when the box is set to the state it already has. Not stateChanged
+    // either: a box cleared from within its own stateChanged keeps "ticked" as the state it
+    // last told, so the next tick by hand would be silent and skip the warning.
+    connect(Check3, &QCheckBox::toggled, this, &SettingsDialog::on_Check3_toggled);
     // Enter in a text box confirms, as it does on OK itself.
     for (QLineEdit* box : {CurrencyBox, UnitBox, PulseBox})
         connect(box, &QLineEdit::returnPressed, OKButton, &QPushButton::click);
@@ -281,7 +283,7 @@ void SettingsDialog::on_CancelButton_clicked() {
     hide();
 }
 
-void SettingsDialog::on_Check3_stateChanged() {
+void SettingsDialog::on_Check3_toggled() {
     Platform::Answer answer = Platform::Answer::No;
     if (Check3->isChecked() && isVisible())
         answer = services.messageBox(

@@ -46,7 +46,7 @@ public:
 public slots:
     void on_OKButton_clicked();
     void on_CancelButton_clicked();
-    void on_Check3_stateChanged();
+    void on_Check3_toggled();
     void on_Command1_clicked();
     void on_Command2_clicked();
 

@@ -14,14 +14,21 @@ namespace History {
 
 namespace {
 
-// A date text, as each supported locale writes it (the year always with four digits).
+// A date text, read in the form it was written in: the locale's short date first (as the log
+// writes it now), then the forms other locales write. A text that several forms read
+// differently (04/01/2027: 1 April or 4 January) is so taken in the current locale's form.
 std::optional<QDate> readDate(const QString& text) {
-    static const std::pair<QLocale, QString> formats[] = {
+    const QDate own = QLocale().toDate(text, Platform::DateFormat());
+    if (own.isValid())
+        return own;
+    static const std::pair<QLocale, QString> others[] = {
         {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("M/d/yyyy")},
+        {QLocale(QLocale::French, QLocale::France), QStringLiteral("d/M/yyyy")},
         {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("d.M.yyyy")},
+        {QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("d-M-yyyy")},
         {QLocale::c(), QStringLiteral("d MMM yyyy")},
     };
-    for (const auto& [locale, format] : formats) {
+    for (const auto& [locale, format] : others) {
         const QDate date = locale.toDate(text, format);
         if (date.isValid())
             return date;
@@ -30,6 +37,9 @@ std::optional<QDate> readDate(const QString& text) {
 }
 
 std::optional<QTime> readTime(const QString& text) {
+    const QTime own = QLocale().toTime(text, Platform::TimeFormat());
+    if (own.isValid())
+        return own;
     for (const char* format : {"h:mm:ss AP", "h:mm:ss ap", "H:mm:ss"}) {
         const QTime time = QLocale::c().toTime(text, QLatin1String(format));
         if (time.isValid())

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 
 namespace HistoryOptions {
 
@@ -145,10 +146,46 @@ private:
 
 } // namespace
 
+namespace {
+
+// Years of tariffs and options fill a few kilobytes; a larger file is not this one.
+constexpr qint64 LargestOptionsFile = 1024 * 1024;
+
+// What makes the file something else than an INI text of options, or nothing: a file that is
+// too large, not text, or has a line that is neither a [group], a key=value, a comment nor
+// blank. Such a file is told as damaged rather than read as empty.
+QString notAnOptionsFile(const QString& path) {
+    QByteArray bytes;
+    const Result read = SafeFile::readHead(path, LargestOptionsFile + 1, &bytes);
+    if (!read.ok())
+        return QStringLiteral("the file cannot be read (%1)").arg(read->reason);
+    if (bytes.size() > LargestOptionsFile)
+        return QStringLiteral("the file is larger than %1 MB").arg(LargestOptionsFile >> 20);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError() || bytes.contains('\0'))
+        return QStringLiteral("the file is not text");
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        const bool known = line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#') ||
+                           (line.startsWith(u'[') && line.endsWith(u']')) || line.contains(u'=');
+        if (!known)
+            return QStringLiteral("line %1 is neither a [group] nor a key=value line").arg(i + 1);
+    }
+    return {};
+}
+
+} // namespace
+
 ParseResult ParseFile(const QString& path) {
     ParseResult result;
     if (!QFileInfo::exists(path))
         return result;
+    if (const QString wrong = notAnOptionsFile(path); !wrong.isEmpty()) {
+        result.problems << wrong;
+        return result;
+    }
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError) {
         result.problems << QStringLiteral("the file is not in the INI format");

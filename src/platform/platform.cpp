@@ -70,29 +70,27 @@ Services* InstallServices(Services* replacement) {
     return previous;
 }
 
-namespace {
-QString dateFormat() {
+QString DateFormat() {
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
     // Qt's short formats often carry a two-digit year; the log keeps all four.
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return format;
 }
-QString timeFormat() {
+QString TimeFormat() {
     return withoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
 }
-} // namespace
 
 QString DateText(const QDateTime& at) {
-    return QLocale().toString(at.date(), dateFormat());
+    return QLocale().toString(at.date(), DateFormat());
 }
 
 QString TimeText(const QDateTime& at) {
-    return QLocale().toString(at.time(), timeFormat());
+    return QLocale().toString(at.time(), TimeFormat());
 }
 
 QDateTime DateTimeFromText(const QString& dateThenTime) {
-    return QLocale().toDateTime(dateThenTime, dateFormat() + timeFormat());
+    return QLocale().toDateTime(dateThenTime, DateFormat() + TimeFormat());
 }
 
 bool StartDetached(const QString& program, const QStringList& arguments) {

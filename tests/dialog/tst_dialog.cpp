@@ -345,27 +345,31 @@ private slots:
     // Check3's warning, the file's tick after the case, then showing again and pressing OK.
     void check3_data() {
         QTest::addColumn<int>("saved");
-        QTest::addColumn<bool>("clickCheck3");
+        QTest::addColumn<int>("clicks"); // on Check3
         QTest::addColumn<bool>("pressCancel");
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<int>("warnings");
         QTest::addColumn<bool>("ticked");
         const int yes = int(Platform::Answer::Yes), no = int(Platform::Answer::No);
         QTest::newRow("saved 1 opens ticked, silently")
-            << 1 << false << false << QList<int>{} << 0 << true;
-        QTest::newRow("tick by hand, Yes") << 0 << true << false << QList<int>{yes} << 1 << true;
-        QTest::newRow("tick by hand, No") << 0 << true << false << QList<int>{no} << 1 << false;
-        QTest::newRow("clear by hand never asks")
-            << 1 << true << false << QList<int>{} << 0 << false;
+            << 1 << 0 << false << QList<int>{} << 0 << true;
+        QTest::newRow("tick by hand, Yes") << 0 << 1 << false << QList<int>{yes} << 1 << true;
+        QTest::newRow("tick by hand, No") << 0 << 1 << false << QList<int>{no} << 1 << false;
+        // Every tick asks, also the one right after a No.
+        QTest::newRow("No, then tick again, Yes")
+            << 0 << 2 << false << QList<int>{no, yes} << 2 << true;
+        QTest::newRow("No, No, then tick again, No")
+            << 0 << 3 << false << QList<int>{no, no, no} << 3 << false;
+        QTest::newRow("clear by hand never asks") << 1 << 1 << false << QList<int>{} << 0 << false;
         // The reload ticks Check3 while the dialog is still visible, so the warning comes up.
         QTest::newRow("Cancel after clearing a saved 1, No")
-            << 1 << true << true << QList<int>{no} << 1 << false;
+            << 1 << 1 << true << QList<int>{no} << 1 << false;
         QTest::newRow("Cancel after clearing a saved 1, Yes")
-            << 1 << true << true << QList<int>{yes} << 1 << true;
+            << 1 << 1 << true << QList<int>{yes} << 1 << true;
     }
     void check3() {
         QFETCH(int, saved);
-        QFETCH(bool, clickCheck3);
+        QFETCH(int, clicks);
         QFETCH(bool, pressCancel);
         QFETCH(QList<int>, answers);
         QFETCH(int, warnings);
@@ -375,7 +379,7 @@ private slots:
         for (int answer : answers)
             boxes->answer(Platform::Answer(answer));
         SettingsDialog* d = openDialog();
-        if (clickCheck3)
+        for (int click = 0; click < clicks; ++click)
             QTest::mouseClick(control<QCheckBox>(*d, "Check3"), Qt::LeftButton);
         if (pressCancel) {
             QTest::mouseClick(control<QPushButton>(*d, "CancelButton"), Qt::LeftButton);

@@ -180,8 +180,36 @@ private slots:
         for (QAction* action : control<QMenu>(form, "mPopupSys")->actions())
             captions << action->text();
         QCOMPARE(captions, (QStringList{"&Show Window", "St&art", "Se&ttings", "&Close", "",
-                                        "&History...", "&Tariffs...", "Start at &login"}));
+                                        "&History...", "Ta&riffs...", "Start at &login"}));
         QVERIFY(control<QMenu>(form, "mPopupSys")->actions()[4]->isSeparator());
+    }
+
+    // Each entry of the menu has an access key of its own, while idle and while metering (the
+    // Start entry reads Stop then), so that a key always reaches the entry it underlines.
+    void popupMenuAccessKeysDistinct() {
+        LoadedProgram program(settings);
+        WindowFixture f(settings);
+        QMenu* menu = control<QMenu>(f.form, "mPopupSys");
+        for (bool metering : {false, true}) {
+            if (metering) {
+                program.boxes.answer(Platform::Answer::Yes); // offline: the start asks first
+                menu->actions().at(1)->trigger();
+                QVERIFY(f.meter.sessionRunning());
+            }
+            QMap<QChar, QString> taken;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                const QString text = action->text();
+                const qsizetype amp = text.indexOf(QLatin1Char('&'));
+                QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+                const QChar key = text.at(amp + 1).toLower();
+                QVERIFY2(!taken.contains(key),
+                         qPrintable(QStringLiteral("%1 and %2 share %3")
+                                        .arg(taken.value(key), text, QString(key))));
+                taken.insert(key, text);
+            }
+        }
     }
 
     // "Start at login" writes and removes the autostart entry; its tick follows the file,

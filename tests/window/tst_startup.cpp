@@ -783,8 +783,8 @@ private slots:
     }
 
     // A lock file that cannot be write-locked could let two copies meter on the same files: the
-    // start is refused with one box naming the file and the reason, and ends as for a second
-    // copy, changing nothing. A symbolic link is never followed (a dangling one would create a
+    // start is refused with one box naming the file and the reason, and ends with 1, changing
+    // nothing. A symbolic link is never followed (a dangling one would create a
     // file wherever it points).
     void unusableLock_data() {
         QTest::addColumn<QString>("kind");
@@ -841,7 +841,7 @@ private slots:
         QVERIFY(child.finish());
         QVERIFY2(!child.output.contains("READY"), child.output.constData());
         QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.process.exitCode(), 0);
+        QCOMPARE(child.process.exitCode(), 1); // a failure, unlike a second copy's end
         const QStringList boxes = child.boxes();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].startsWith("Can't do it!|16|") && boxes[0].contains(lock) &&
@@ -913,7 +913,7 @@ private slots:
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(userFolders.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(child.process.exitCode(), 0);
+        QCOMPARE(child.process.exitCode(), 1); // the start failed
         const QStringList boxes = child.boxes();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].startsWith("Can't do it!|16|"), qPrintable(boxes[0]));

@@ -354,6 +354,45 @@ private slots:
         form->meter().setConnected(false);
     }
 
+    // A link that comes up while the window is hidden and to show when online brings it back
+    // minimised, on the taskbar, whichever way it was hidden: by btnSystray, or by the window
+    // manager's minimise with the tray option (the window then still counts as minimised).
+    void shownMinimisedWhenOnline_data() {
+        QTest::addColumn<int>("minimizeToTray");
+        QTest::addColumn<bool>("byMinimise");
+        QTest::newRow("hidden by btnSystray") << 0 << false;
+        QTest::newRow("tray option, hidden by btnSystray") << 1 << false;
+        QTest::newRow("tray option, hidden by the minimise") << 1 << true;
+    }
+    void shownMinimisedWhenOnline() {
+        QFETCH(int, minimizeToTray);
+        QFETCH(bool, byMinimise);
+        const Settings before = settings;
+        settings.MinimizeToTray = qint16(minimizeToTray);
+        settings.ShowWhenOnline = 1;
+        restore();
+        if (byMinimise) {
+            bool hidden = false;
+            for (int attempt = 0; attempt < 20 && !hidden; ++attempt) {
+                QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
+                hidden = waitUntil([&] { return !form->isVisible(); }, 250);
+            }
+            QVERIFY(hidden);
+            SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
+        } else {
+            hideToTray();
+        }
+        form->meter().setConnected(true);
+        emit form->meter().showMinimizedRequested();
+        // Right is iconic; wrong is a window that the window manager maps and leaves normal.
+        SOON_VERIFY(wmState(form->winId()) == "Iconic");
+        SOON_VERIFY(form->isMinimized());
+        form->meter().setConnected(false);
+        restore();
+        hideToTray();
+        settings = before;
+    }
+
     // "&Close" in the menu of a second program's icon ends that program at once: exit code 0,
     // the bill of its running session left in the crash file, nothing logged or added.
     void closeFromMenu() {
