@@ -141,6 +141,24 @@ private slots:
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
     }
 
+    // The log's start and stop records are dated by the meter's own services, those it was
+    // handed, also while other services are installed for the rest of the process.
+    void logRecordsTakeTheHandedClock() {
+        EngineFixture f;
+        TestServices installed; // installed over the meter's own, with a clock of its own
+        installed.wallClock = [] { return QDateTime(QDate(2031, 7, 9), QTime(23, 1, 2)); };
+        f.startOnline();
+        const QDateTime started = f.now;
+        f.runTo(2);
+        f.now = f.now.addSecs(61);
+        f.meter->setConnected(false);
+        f.clickStart();
+        const QByteArray log = f.file("Log.txt");
+        QCOMPARE(log, Header + "\r\n" +
+                          (Platform::DateText(started) + Platform::TimeText(started)).toUtf8() +
+                          " - " + Platform::TimeText(f.now).toUtf8() + " Bill: Rs. 1.26");
+    }
+
     void secondSessionStartsAfresh() {
         EngineFixture f;
         f.startOnline();

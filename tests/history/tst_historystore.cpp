@@ -195,6 +195,27 @@ private slots:
         QVERIFY(!rows[0].endKnown);
     }
 
+    // A history takes part in the meter files' transactions while it lives, and not after.
+    void goneHistoryTakesNoPart() {
+        program->writeMeterFiles();
+        TestServices clock;
+        QStringList steps;
+        meterFiles().setStepHookForTesting([&](const QString& step, bool done) {
+            if (!done)
+                steps << step;
+        });
+        {
+            Meter meter(settings, meterFiles(), clock);
+            SessionHistory history(meter, clock);
+            meterFiles().declineCrash();
+            QVERIFY2(steps.contains(QStringLiteral("history")), qPrintable(steps.join(u' ')));
+        }
+        steps.clear();
+        meterFiles().declineCrash();
+        QCOMPARE(steps, QStringList({"intent", "log", "crash", "done"}));
+        meterFiles().setStepHookForTesting({});
+    }
+
     // A completion that runs again (a replay after a kill) leaves the first one standing.
     void completingTwiceChangesNothing() {
         Store store(historyPath());
