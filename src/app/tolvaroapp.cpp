@@ -1,10 +1,10 @@
 #include "app/tolvaroapp.h"
 
 #include "app/runningcopy.h"
+#include "files/displaytext.h"
 #include "files/instancelock.h"
 #include "files/locations.h"
 #include "files/meterstore.h"
-#include "files/moneytext.h"
 #include "files/settingsfile.h"
 
 #include <QStringList>

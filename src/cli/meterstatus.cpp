@@ -1,10 +1,9 @@
 #include "cli/meterstatus.h"
 
-#include "files/durationtext.h"
+#include "files/displaytext.h"
 #include "files/instancelock.h"
 #include "files/locations.h"
 #include "files/meterstore.h"
-#include "files/moneytext.h"
 #include "files/safefile.h"
 #include "files/settingsfile.h"
 #include "history/historystore.h"

@@ -1,9 +1,8 @@
 #include "engine/meter.h"
 
-#include "files/durationtext.h"
+#include "files/displaytext.h"
 #include "files/locations.h"
 #include "files/meterstore.h"
-#include "files/moneytext.h"
 #include "files/settingsfile.h"
 #include "link/connectionsources.h"
 #include "platform/platform.h"

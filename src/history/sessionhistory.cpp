@@ -1,8 +1,7 @@
 #include "history/sessionhistory.h"
 
-#include "files/durationtext.h"
+#include "files/displaytext.h"
 #include "files/meterstore.h"
-#include "files/moneytext.h"
 #include "files/settingsfile.h"
 #include "history/logimport.h"
 #include "history/options.h"

@@ -1,6 +1,6 @@
 #include "tariffview/tariffwindow.h"
 
-#include "files/moneytext.h"
+#include "files/displaytext.h"
 #include "platform/platform.h"
 #include "tariff/rulesetpricer.h"
 #include "tariff/rulesettable.h"

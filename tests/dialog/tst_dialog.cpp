@@ -2,8 +2,8 @@
 // directory, message boxes answered by script, a fake desktop opener on PATH.
 #include "dialog/settingsdialog.h"
 #include "engine/meter.h"
+#include "files/displaytext.h"
 #include "files/meterstore.h"
-#include "files/moneytext.h"
 #include "files/settingsfile.h"
 #include "link/connectionsources.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 // each second of a session, and the scheduling that keeps the count of seconds on the clock.
 #include "enginefixture.h"
 
-#include "files/durationtext.h"
+#include "files/displaytext.h"
 #include "files/filestamp.h"
 #include "files/meterstore.h"
 #include "files/settingsfile.h"

@@ -1,6 +1,6 @@
 // The Tariffs window over a Tariffs folder in a temporary program directory, driven as the user
 // does: choosing files, importing, choosing the tariffs, pricing samples.
-#include "files/moneytext.h"
+#include "files/displaytext.h"
 #include "history/options.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"

@@ -2,7 +2,7 @@
 // tray record, on the offscreen platform (no tray there).
 #include "about/aboutbox.h"
 #include "engine/meter.h"
-#include "files/moneytext.h"
+#include "files/displaytext.h"
 #include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "historyview/historywindow.h"
