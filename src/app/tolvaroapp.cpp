@@ -122,8 +122,9 @@ TolvaroApp::TolvaroApp(MeterStore& files, Platform::Services& host)
     : TolvaroApp(files, ownRecord, host) {}
 
 TolvaroApp::TolvaroApp(MeterStore& files, Settings& settings, Platform::Services& host)
-    : record(settings), meterFiles(files), services(host), engine(record, files, host),
-      sessions(engine, host), mainWindow(record, engine, sessions, host) {}
+    : record(settings), meterFiles(files), services(host), lock(files.folders()),
+      engine(record, files, host), sessions(engine, host),
+      mainWindow(record, engine, sessions, host) {}
 
 TolvaroApp::~TolvaroApp() = default;
 
@@ -154,9 +155,7 @@ void TolvaroApp::startUp() {
 // so the start is refused then, as for a second copy, but as the failure it is.
 void TolvaroApp::refuseSecondCopy() {
     bool anotherRuns = false;
-    if (const Result failed =
-            InstanceLock::anotherInstanceRunning(meterFiles.folders(), &anotherRuns);
-        !failed.ok()) {
+    if (const Result failed = lock.anotherInstanceRunning(&anotherRuns); !failed.ok()) {
         box(services,
             QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n") +
                 failed->reason,

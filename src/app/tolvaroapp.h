@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/meter.h"
+#include "files/instancelock.h"
 #include "files/settingsfile.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
@@ -44,6 +45,7 @@ private:
     Settings& record;
     MeterStore& meterFiles;
     Platform::Services& services;
+    InstanceLock lock; // held from the start-up's first step to the program's end
     Meter engine;
     SessionHistory sessions;
     MainWindow mainWindow;

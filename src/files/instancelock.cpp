@@ -11,15 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace InstanceLock {
-
 namespace {
-enum class State {
-    NotTried,      // no call yet
-    Held,          // this process holds the lock
-    HeldByAnother, // another process held it when this one asked
-    Unusable,      // the lock file cannot be made, opened for writing or write-locked
-};
 
 // A lock on the whole file, owned by the open file description: the kernel drops it with the
 // last descriptor, that is when the process ends however it ends.
@@ -73,35 +65,39 @@ Failure cannotTell(const QString& path, const QString& why) {
 }
 } // namespace
 
-Result anotherInstanceRunning(const Locations::Folders& folders, bool* running) {
-    // The lock is the process's: the open file description holding it stays open to the end,
-    // and asking again gives the first answer.
-    static State state = State::NotTried;
-    static QString problem;
+InstanceLock::InstanceLock(const Locations::Folders& folders) : path(lockPath(folders)) {}
+
+InstanceLock::~InstanceLock() {
+    if (fd >= 0)
+        ::close(fd);
+}
+
+Result InstanceLock::anotherInstanceRunning(bool* running) {
     if (state == State::NotTried) {
         // Only a write lock excludes every other copy, whoever runs it: a lock file this user
         // cannot write (another user's, in a shared folder) refuses the start instead.
         state = State::Unusable;
-        if (const int fd = openLock(lockPath(folders), O_RDWR | O_CREAT, &problem); fd >= 0) {
+        if (const int opened = openLock(path, O_RDWR | O_CREAT, &problem); opened >= 0) {
             struct flock lock = wholeFile(F_WRLCK);
-            if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) {
-                state = State::Held; // fd stays open for the life of the process
+            if (::fcntl(opened, F_OFD_SETLK, &lock) == 0) {
+                state = State::Held;
+                fd = opened; // open as long as this object lives
             } else {
                 if (errno == EAGAIN || errno == EACCES)
                     state = State::HeldByAnother;
                 else
                     problem = errnoText(errno);
-                ::close(fd);
+                ::close(opened);
             }
         }
     }
     if (state == State::Unusable)
-        return unusable(QStringLiteral("cannot lock %1 (%2)").arg(lockPath(folders), problem));
+        return unusable(QStringLiteral("cannot lock %1 (%2)").arg(path, problem));
     *running = state == State::HeldByAnother;
     return {};
 }
 
-Result held(const Locations::Folders& folders, bool* held) {
+Result InstanceLock::held(const Locations::Folders& folders, bool* held) {
     const QString path = lockPath(folders);
     QString problem;
     bool missing = false;
@@ -121,5 +117,3 @@ Result held(const Locations::Folders& folders, bool* held) {
     *held = lock.l_type != F_UNLCK;
     return {};
 }
-
-} // namespace InstanceLock
