@@ -565,10 +565,8 @@ private slots:
         QFETCH(QString, asideName);
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n", log);
-        if (record == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(dir.file("Pending.txt")).constData(), 0644), 0);
-        else if (record == "directory")
-            QVERIFY(QDir(dir.path()).mkdir("Pending.txt"));
+        if (isHostileKind(QString::fromLatin1(record)))
+            QVERIFY(makeHostileFile(dir.file("Pending.txt"), QString::fromLatin1(record)));
         else
             dir.write("Pending.txt", record);
         if (asideName.endsWith("-2"))
@@ -649,7 +647,7 @@ private slots:
         const HeldLock lock(dir);
         QVERIFY(lock.held);
         QFile::remove(dir.file(name));
-        QCOMPARE(::mkfifo(QFile::encodeName(dir.file(name)).constData(), 0644), 0);
+        QVERIFY(makeHostileFile(dir.file(name), QStringLiteral("fifo")));
         QElapsedTimer clock;
         clock.start();
         MeterStatus::Status status;
@@ -717,12 +715,7 @@ private slots:
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "-7\r\n");
         const QString lock = dir.file("Tolvaro.lock");
-        if (kind == "directory")
-            QVERIFY(QDir().mkdir(lock));
-        else if (kind == "dangling")
-            QVERIFY(QFile::link(dir.file("nowhere"), lock));
-        else
-            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+        QVERIFY(makeHostileFile(lock, kind));
         QElapsedTimer clock;
         clock.start();
         MeterStatus::Status status;

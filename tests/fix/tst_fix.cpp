@@ -86,7 +86,7 @@ private slots:
             dir.write(Crash, before);
         const QString pendingPath = dir.file("Pending.txt");
         if (pending == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(pendingPath).constData(), 0644), 0);
+            QVERIFY(makeHostileFile(pendingPath, QStringLiteral("fifo")));
         else if (pending != Missing)
             dir.write("Pending.txt", pending);
         ScriptedCorrector fix(dir.files());
@@ -242,10 +242,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         TempProgramDir dir;
-        if (kind == "directory")
-            QVERIFY(QDir(dir.path()).mkdir(Crash));
-        else
-            QVERIFY(QFile::link("/dev/zero", dir.file(Crash)));
+        QVERIFY(makeHostileFile(dir.file(Crash), kind));
         ScriptedCorrector fix(dir.files());
         control<QPushButton>(fix.window, "Command1")->click();
         QCOMPARE(fix.errors.size(), 1);

@@ -59,6 +59,14 @@ inline QString historyPath() {
     return testFolders().dataFile(Locations::HistoryName);
 }
 
+// A file in place of a regular one that the programs must refuse, by the names the tests' tables
+// give them: "fifo", "directory", "dangling" (a symbolic link to nothing: to target when given,
+// else to path + ".nowhere") and "devzero" (a symbolic link to /dev/zero).
+bool isHostileKind(const QString& kind);
+// Makes one at path, where nothing may stand yet; false, with a warning, when it cannot be made
+// or the kind is none of those.
+bool makeHostileFile(const QString& path, const QString& kind, const QString& target = {});
+
 // A fresh, empty $XDG_CONFIG_HOME while it lives; the variable as it was afterwards.
 class TempConfigHome {
 public:

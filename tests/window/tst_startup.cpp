@@ -499,12 +499,8 @@ private slots:
         const QByteArray path = QFile::encodeName(dir.file(name));
         QTemporaryDir elsewhere;
         QVERIFY(QFile::remove(dir.file(name)));
-        if (kind == "fifo") {
-            QCOMPARE(::mkfifo(path.constData(), 0644), 0);
-        } else if (kind == "directory") {
-            QVERIFY(QDir(dir.path()).mkdir(name));
-        } else if (kind == "devzero") {
-            QVERIFY(QFile::link("/dev/zero", dir.file(name)));
+        if (isHostileKind(kind)) {
+            QVERIFY(makeHostileFile(dir.file(name), kind));
         } else if (kind == "huge") {
             QFile f(dir.file(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -574,7 +570,7 @@ private slots:
         TempProgramDir dir;
         writeIdle(dir);
         if (record == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(dir.file("Pending.txt")).constData(), 0644), 0);
+            QVERIFY(makeHostileFile(dir.file("Pending.txt"), QStringLiteral("fifo")));
         else
             dir.write("Pending.txt", record);
         Child child(QStringLiteral("hold"), dir.path());
@@ -809,15 +805,11 @@ private slots:
         const QString lock = dir.file(QStringLiteral("Tolvaro.lock"));
         const QString target = elsewhere.filePath(QStringLiteral("target"));
         QString user;
-        if (kind == "directory") {
-            QVERIFY(QDir().mkdir(lock));
-        } else if (kind == "dangling") {
-            QVERIFY(QFile::link(target, lock));
+        if (isHostileKind(kind)) {
+            QVERIFY(makeHostileFile(lock, kind, target));
         } else if (kind == "symlink") {
             dir.write(QStringLiteral("target"), QByteArray());
             QVERIFY(QFile::link(dir.file(QStringLiteral("target")), lock));
-        } else if (kind == "fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
         } else {
             // A shared program folder: the meter files everyone's to write, the lock a third
             // user's and read-only for the others. Without root, a read-only lock file of one's
