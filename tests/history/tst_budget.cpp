@@ -10,6 +10,7 @@
 #include "history/options.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
+#include "support/historysample.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"
 
@@ -29,19 +30,13 @@ namespace {
 const QString notifications = QStringLiteral("org.freedesktop.Notifications");
 const QString activePath = QStringLiteral("/org/freedesktop/NetworkManager/ActiveConnection/7");
 
+// Moments of 2026, the year of these budgets.
 QDateTime at(int month, int day, int hour) {
-    return QDateTime(QDate(2026, month, day), QTime(hour, 0), Qt::LocalTime);
+    return ::at(2026, month, day, hour);
 }
 
 SessionRecord session(const QDateTime& start, double seconds, double bill) {
-    SessionRecord s;
-    s.setStart(start);
-    s.setEnd(start.addSecs(qint64(seconds)));
-    s.seconds = seconds;
-    s.bill = bill;
-    s.symbol = QStringLiteral("Rs.");
-    s.ended = HowEnded::Stopped;
-    return s;
+    return HistorySample::row(start, seconds, bill);
 }
 
 // The running session's row, open, as the start wrote it.

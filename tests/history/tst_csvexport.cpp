@@ -2,6 +2,7 @@
 #include "files/meterstore.h"
 #include "history/csvexport.h"
 #include "platform/platform.h"
+#include "support/historysample.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -17,15 +18,9 @@ using namespace History;
 
 namespace {
 SessionRecord row(const QDateTime& start, qint64 seconds, double bill) {
-    SessionRecord s;
-    s.setStart(start);
-    s.setEnd(start.addSecs(seconds));
-    s.seconds = double(seconds);
-    s.bill = bill;
+    SessionRecord s = HistorySample::row(start, double(seconds), bill);
     s.unitsPerPulse = 1.26;
     s.pulseSeconds = 180;
-    s.symbol = QStringLiteral("Rs.");
-    s.ended = HowEnded::Stopped;
     return s;
 }
 } // namespace

@@ -16,9 +16,6 @@ using namespace History;
 Q_DECLARE_METATYPE(History::HowEnded)
 
 namespace {
-QDateTime at(int year, int month, int day, int h, int m, int s) {
-    return QDateTime(QDate(year, month, day), QTime(h, m, s), Qt::LocalTime);
-}
 const QByteArray header = "--- Log started on 12/6/2026 at 2:23:34 PM ---\r\n\r\n";
 } // namespace
 

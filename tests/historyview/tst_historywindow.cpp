@@ -8,6 +8,8 @@
 #include "history/options.h"
 #include "historyview/historywindow.h"
 #include "platform/platform.h"
+#include "support/historysample.h"
+#include "support/testsupport.h"
 #include "support/uisupport.h"
 #include "window/openwindows.h"
 
@@ -36,19 +38,9 @@ using namespace History;
 
 namespace {
 
-QDateTime at(int y, int m, int d, int h, int min = 0) {
-    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
-}
-
 SessionRecord row(const QDateTime& start, qint64 seconds, double bill, const char* connection) {
-    SessionRecord s;
-    s.setStart(start);
-    s.setEnd(start.addSecs(seconds));
-    s.seconds = double(seconds);
-    s.bill = bill;
-    s.symbol = QStringLiteral("Rs.");
+    SessionRecord s = HistorySample::row(start, double(seconds), bill);
     s.connection = QString::fromLatin1(connection);
-    s.ended = HowEnded::Stopped;
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -136,6 +137,11 @@ inline QTimer* billTimer(const QObject& meter) {
 }
 inline QTimer* pollTimer(const QObject& meter) {
     return control<QTimer>(meter, "pollTimer");
+}
+
+// A moment of local time, as the tests' sessions and clocks name them.
+inline QDateTime at(int year, int month, int day, int hour, int minute = 0, int second = 0) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
 }
 
 // The source tree, for fixtures kept in share/.
