@@ -6,6 +6,7 @@
 #include "files/locations.h"
 #include "files/meterstore.h"
 #include "files/settingsfile.h"
+#include "link/connectionsources.h"
 
 #include <QStringList>
 
@@ -119,11 +120,18 @@ void prepareMeterFiles(MeterStore& files, Platform::Services& services) {
 } // namespace
 
 TolvaroApp::TolvaroApp(MeterStore& files, Platform::Services& host)
-    : TolvaroApp(files, ownRecord, host) {}
+    : TolvaroApp(files, nullptr, host, nullptr) {}
 
-TolvaroApp::TolvaroApp(MeterStore& files, Settings& settings, Platform::Services& host)
-    : record(settings), meterFiles(files), services(host), lock(files.folders()),
-      engine(record, files, host), sessions(engine, host),
+TolvaroApp::TolvaroApp(MeterStore& files, Settings& settings, Platform::Services& host, Link& link)
+    : TolvaroApp(files, &settings, host, &link) {}
+
+// The program's parts, each made on those before it: the settings record, the lock on the meter
+// files, the link (unless given, the machine's: its kernel PPP links and NetworkManager on the
+// system bus), the meter on both, the history of the meter, and the main window of them all.
+TolvaroApp::TolvaroApp(MeterStore& files, Settings* settings, Platform::Services& host, Link* link)
+    : record(settings ? *settings : ownRecord), meterFiles(files), services(host),
+      lock(files.folders()), ownLink(link ? nullptr : std::make_unique<ConnectionSources>()),
+      line(link ? *link : *ownLink), engine(record, files, host, line), sessions(engine, host),
       mainWindow(record, engine, sessions, host) {}
 
 TolvaroApp::~TolvaroApp() = default;

@@ -8,6 +8,7 @@
 #include "history/recorder.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
+#include "support/fakelink.h"
 #include "support/historysample.h"
 #include "support/testsupport.h"
 
@@ -23,6 +24,32 @@ using namespace History;
 Q_DECLARE_METATYPE(History::HowStarted)
 Q_DECLARE_METATYPE(History::HowEnded)
 Q_DECLARE_METATYPE(History::SessionTariff)
+
+namespace {
+
+// The sessions table's columns as the file declares them (name, type, NOT NULL, default), by
+// name: a history brought forward and a new one differ only in the columns' order.
+QStringList columnsOf(const QString& path) {
+    QStringList columns;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "columns");
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("PRAGMA table_info(sessions)"));
+            while (q.next())
+                columns << QStringLiteral("%1 %2 %3 %4")
+                               .arg(q.value(1).toString(), q.value(2).toString(),
+                                    q.value(3).toString(), q.value(4).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase("columns");
+    columns.sort();
+    return columns;
+}
+
+} // namespace
 
 class TestHistoryStore : public QObject {
     Q_OBJECT
@@ -139,7 +166,8 @@ private slots:
         handed.wallClock = [&] { return now; };
         TestServices installed; // made last, so the one the shorthands would read
         installed.wallClock = [] { return QDateTime(QDate(2030, 6, 1), QTime(12, 0)); };
-        Meter meter(settings, meterFiles(), handed);
+        FakeLink link;
+        Meter meter(settings, meterFiles(), handed, link);
         SessionHistory history(meter, handed);
         QVERIFY(history.store());
         meter.toggleQuickStart();
@@ -170,8 +198,9 @@ private slots:
         QDateTime now = start;
         TestServices clock;
         clock.wallClock = [&] { return now; };
+        FakeLink link;
         {
-            Meter meter(settings, meterFiles(), clock);
+            Meter meter(settings, meterFiles(), clock, link);
             SessionHistory history(meter, clock);
             QVERIFY(history.store());
             meter.toggleQuickStart();
@@ -182,7 +211,7 @@ private slots:
         if (!historyKept)
             QVERIFY(QFile::remove(DatabasePath(testFolders())));
         now = start.addSecs(60);
-        Meter meter(settings, meterFiles(), clock);
+        Meter meter(settings, meterFiles(), clock, link);
         SessionHistory history(meter, clock);
         meterFiles().recoverCrash(1.26, QStringLiteral("Rs. 1.26"));
         QVERIFY(history.store());
@@ -199,13 +228,14 @@ private slots:
     void goneHistoryTakesNoPart() {
         program->writeMeterFiles();
         TestServices clock;
+        FakeLink link;
         QStringList steps;
         meterFiles().setStepHookForTesting([&](const QString& step, bool done) {
             if (!done)
                 steps << step;
         });
         {
-            Meter meter(settings, meterFiles(), clock);
+            Meter meter(settings, meterFiles(), clock, link);
             SessionHistory history(meter, clock);
             meterFiles().declineCrash();
             QVERIFY2(steps.contains(QStringLiteral("history")), qPrintable(steps.join(u' ')));
@@ -297,6 +327,10 @@ private slots:
         QCOMPARE(store.count(), 3);
         QCOMPARE(replay.current().id, recorder.current().id);
         QVERIFY(!store.sessionByKey(QString())); // imported and old rows have no key
+
+        // The steps gave it every column a new history is made with, declared alike.
+        const Store fresh(program->file("Fresh.sqlite"));
+        QCOMPARE(columnsOf(store.path()), columnsOf(fresh.path()));
     }
 
     // The bytes of a session reach its row at the stop; a session cut short, or one without
