@@ -148,7 +148,7 @@ void AboutBox::createSeparator() {
 }
 
 void AboutBox::showVersion() {
-    setWindowTitle(QStringLiteral("About ") + AppTitle);
+    setWindowTitle(QStringLiteral("About %1").arg(AppTitle));
     lblVersion->setText(QStringLiteral("Version %1.%2.%3")
                             .arg(TOLVARO_VERSION_MAJOR)
                             .arg(TOLVARO_VERSION_MINOR)

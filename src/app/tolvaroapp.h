@@ -37,7 +37,7 @@ public:
     void startUp();
 
     Link& link() { return line; }
-    Meter& meter() { return engine; }
+    Meter& meter() { return theMeter; }
     SessionHistory& history() { return sessions; }
     MainWindow& window() { return mainWindow; }
 
@@ -59,7 +59,7 @@ private:
     InstanceLock lock;             // held from the start-up's first step to the program's end
     std::unique_ptr<Link> ownLink; // the machine's connections, unless a link is given
     Link& line;
-    Meter engine;
+    Meter theMeter;
     SessionHistory sessions;
     MainWindow mainWindow;
 };

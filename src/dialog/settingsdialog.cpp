@@ -258,7 +258,7 @@ void SettingsDialog::on_OKButton_clicked() {
     // The pending edits must make a record the meter can work with before anything is taken.
     const QString problem = SettingsFile::tariffProblem(SettingsFile::dialogRecord(*this, record));
     if (!problem.isEmpty()) {
-        tell(problem + QStringLiteral("\nPlease correct it and press OK again."));
+        tell(QStringLiteral("%1\nPlease correct it and press OK again.").arg(problem));
         return;
     }
     SettingsFile::dialogToSettings(*this, record);

@@ -1,5 +1,7 @@
 #include "files/meterstore.h"
 
+#include "files/logformat.h"
+#include "files/meterfileformat.h"
 #include "files/numberrecord.h"
 #include "files/safefile.h"
 #include "platform/platform.h"
@@ -17,8 +19,8 @@ namespace MeterFiles {
 
 namespace {
 
-const QByteArray LineEnd = "\r\n";
-const QByteArray PendingHeading = "Tolvaro pending change";
+using MeterFileFormat::LineEnd;
+using MeterFileFormat::PendingHeading;
 // An intent record holds a log record or two and a few numbers.
 constexpr qint64 PendingReadLimit = 64 * 1024;
 
@@ -74,8 +76,8 @@ Field readNumberField(const QString& path) {
 
 QByteArray headerRecord(Platform::Services& clock) {
     const QDateTime now = clock.now();
-    return (QStringLiteral("--- Log started on ") + Platform::DateText(now) +
-            QStringLiteral(" at ") + Platform::TimeText(now) + QStringLiteral(" ---"))
+    return (LogFormat::HeaderStart + Platform::DateText(now) + LogFormat::HeaderAt +
+            Platform::TimeText(now) + LogFormat::HeaderEnd)
                .toUtf8() +
            LineEnd;
 }
@@ -101,12 +103,15 @@ bool addsToTotal(Transaction::Kind kind) {
 QByteArray intentBytes(const Intent& intent) {
     const Transaction& t = intent.transaction;
     QByteArray out = PendingHeading + '\n';
-    out += "kind " + kindName(t.kind).toLatin1() + '\n';
-    out += "bill " + NumberRecord::text(t.bill).toLatin1() + '\n';
-    out += "total " + NumberRecord::text(t.oldTotal).toLatin1() + '\n';
-    out += "log-size " + QByteArray::number(intent.logSize) + '\n';
-    out += "log " + t.logRecord.toUtf8().toBase64() + '\n';
-    out += "key " + t.sessionKey.toUtf8().toBase64() + '\n';
+    using namespace MeterFileFormat;
+    const QByteArray values[IntentFieldCount] = {kindName(t.kind).toLatin1(),
+                                                 NumberRecord::text(t.bill).toLatin1(),
+                                                 NumberRecord::text(t.oldTotal).toLatin1(),
+                                                 QByteArray::number(intent.logSize),
+                                                 t.logRecord.toUtf8().toBase64(),
+                                                 t.sessionKey.toUtf8().toBase64()};
+    for (int i = 0; i < IntentFieldCount; ++i)
+        out += QByteArray(IntentFieldNames[i]) + ' ' + values[i] + '\n';
     return out;
 }
 
@@ -120,9 +125,9 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     const QList<QByteArray> lines = bytes.replace("\r\n", "\n").split('\n');
     if (lines.value(0) != PendingHeading)
         return damaged(QStringLiteral("no heading"));
-    QByteArray values[6];
-    const char* const names[6] = {"kind", "bill", "total", "log-size", "log", "key"};
-    for (int i = 0; i < 6; ++i) {
+    const auto& names = MeterFileFormat::IntentFieldNames;
+    QByteArray values[MeterFileFormat::IntentFieldCount];
+    for (int i = 0; i < MeterFileFormat::IntentFieldCount; ++i) {
         const QByteArray line = lines.value(i + 1);
         const QByteArray name = QByteArray(names[i]) + ' ';
         if (!line.startsWith(name))
@@ -135,17 +140,19 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     for (Transaction::Kind kind :
          {Transaction::SessionStart, Transaction::SessionStop, Transaction::CrashRecovered,
           Transaction::CrashDeclined, Transaction::CrashDamaged, Transaction::Reset}) {
-        if (values[0] == kindName(kind).toLatin1()) {
+        if (values[MeterFileFormat::Kind] == kindName(kind).toLatin1()) {
             t.kind = kind;
             known = true;
         }
     }
     if (!known)
         return damaged(QStringLiteral("unknown kind"));
-    const std::optional<double> bill = NumberRecord::parse(QString::fromLatin1(values[1]));
-    const std::optional<double> total = NumberRecord::parse(QString::fromLatin1(values[2]));
+    const std::optional<double> bill =
+        NumberRecord::parse(QString::fromLatin1(values[MeterFileFormat::Bill]));
+    const std::optional<double> total =
+        NumberRecord::parse(QString::fromLatin1(values[MeterFileFormat::Total]));
     bool sizeOk = false;
-    intent.logSize = values[3].toLongLong(&sizeOk);
+    intent.logSize = values[MeterFileFormat::LogSize].toLongLong(&sizeOk);
     if (!bill || !total || !sizeOk || intent.logSize < 0)
         return damaged(QStringLiteral("a number that is not one"));
     t.bill = *bill;
@@ -160,7 +167,8 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
         *out = QString::fromUtf8(*decoded);
         return bool(decoded);
     };
-    if (!text(values[4], &t.logRecord) || !text(values[5], &t.sessionKey))
+    if (!text(values[MeterFileFormat::Log], &t.logRecord) ||
+        !text(values[MeterFileFormat::Key], &t.sessionKey))
         return damaged(QStringLiteral("a text that is not Base64"));
     return intent;
 }
@@ -421,29 +429,26 @@ void MeterStore::startSession(Platform::Services& clock, double firstBill,
 
 void MeterStore::stopSession(Platform::Services& clock, const QString& billText, double bill,
                              const QString& sessionKey) {
-    const QString record = QStringLiteral(" - ") + Platform::TimeText(clock.now()) +
-                           QStringLiteral(" Bill: ") + billText;
+    const QString record =
+        LogFormat::StopMark + Platform::TimeText(clock.now()) + LogFormat::BillMark + billText;
     transact({Transaction::SessionStop, bill, 0, record, sessionKey});
 }
 
 void MeterStore::recoverCrash(double bill, const QString& recoveredBillText,
                               const QString& sessionKey) {
     transact({Transaction::CrashRecovered, bill, 0,
-              QStringLiteral("-- system crashed! Bill: ") + recoveredBillText +
-                  QString::fromLatin1(LineEnd),
+              LogFormat::CrashRecovered + recoveredBillText + QString::fromLatin1(LineEnd),
               sessionKey});
 }
 
 void MeterStore::declineCrash(const QString& sessionKey) {
     transact({Transaction::CrashDeclined, 0, 0,
-              QStringLiteral("-- system crashed, user chose not to recover.\r\n"), sessionKey});
+              LogFormat::CrashDeclined + QString::fromLatin1(LineEnd), sessionKey});
 }
 
 void MeterStore::repairDamagedCrash(const QString& sessionKey) {
     transact({Transaction::CrashDamaged, 0, 0,
-              QStringLiteral("-- system crashed, could not recover bill due to damaged "
-                             "protection file.\r\n"),
-              sessionKey});
+              LogFormat::CrashDamaged + QString::fromLatin1(LineEnd), sessionKey});
 }
 
 void MeterStore::reset(Platform::Services& clock) {

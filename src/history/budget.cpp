@@ -38,10 +38,10 @@ const QString notNow = QStringLiteral("not-now");
 } // namespace
 
 BudgetWatch::BudgetWatch(History::Store& s, Notifier& n, const Settings& settings,
-                         HistoryOptions::Reader& optionsFile, Platform::Services& services,
-                         Link& link, QObject* parent)
+                         HistoryOptions::Reader& optionsFile, Platform::Services& host, Link& link,
+                         QObject* parent)
     : QObject(parent), store(s), notifier(n), record(settings), options(optionsFile),
-      platform(services), line(link) {
+      services(host), line(link) {
     hangUpTimer.setSingleShot(true);
     hangUpTimer.setInterval(HangUpNoticeMs);
     connect(&hangUpTimer, &QTimer::timeout, this, &BudgetWatch::hangUpNow);
@@ -77,7 +77,7 @@ void BudgetWatch::check(const History::SessionRecord& running) {
     if (!o.moneyBudget && !o.hoursBudget)
         return; // no budget: nothing to add up
     const History::Period period =
-        History::BillingPeriodOf(platform.now().date(), o.periodStartDay);
+        History::BillingPeriodOf(services.now().date(), o.periodStartDay);
     History::Totals used = finishedIn(period, running.id);
     used += History::ShareIn(running, period);
     const std::optional<double> share = Budget::UsedShare(used, o);

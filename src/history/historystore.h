@@ -70,8 +70,6 @@ public:
     // Ends an open session as the log tells it (its end, time online and bill, or their being
     // unknown); an ended one is left as it is.
     void completeAs(const SessionRecord& ended);
-    // Sets the connection of a row (it may become known after the start).
-    void setConnection(qint64 id, const QString& connection);
 
     // The newest session that has not ended, if any.
     std::optional<SessionRecord> openSession() const;
@@ -111,6 +109,7 @@ public:
     void setValue(const QString& key, const QString& value);
 
 private:
+    void refuseAnotherProgramsFile() const;
     void open(bool readOnly);
     int schemaVersion() const;
     void migrate(int version, const std::function<void(Store&)>& fillNew);

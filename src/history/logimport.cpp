@@ -1,5 +1,6 @@
 #include "history/logimport.h"
 
+#include "files/logformat.h"
 #include "files/meterstore.h"
 #include "files/safefile.h"
 
@@ -91,8 +92,12 @@ QDateTime local(const QDate& date, const QTime& time) {
 
 std::optional<SessionRecord> readLine(const QString& line) {
     static const QRegularExpression start(QStringLiteral("^(.+?\\d{4})(%1)(.*)$").arg(timePattern));
-    static const QRegularExpression stop(QStringLiteral("^ - (%1) Bill: (.*)$").arg(timePattern));
-    static const QRegularExpression recovered(QStringLiteral("^-- system crashed! Bill: (.*)$"));
+    static const QRegularExpression stop(QStringLiteral("^%1(%2)%3(.*)$")
+                                             .arg(QRegularExpression::escape(LogFormat::StopMark),
+                                                  timePattern,
+                                                  QRegularExpression::escape(LogFormat::BillMark)));
+    static const QRegularExpression recovered(
+        QStringLiteral("^%1(.*)$").arg(QRegularExpression::escape(LogFormat::CrashRecovered)));
     const QRegularExpressionMatch m = start.match(line);
     if (!m.hasMatch())
         return std::nullopt;
@@ -123,10 +128,9 @@ std::optional<SessionRecord> readLine(const QString& line) {
             return std::nullopt;
         s.symbolAfter = false; // the recovered text always puts the symbol first
         s.ended = HowEnded::Recovered;
-    } else if (rest == QLatin1String("-- system crashed, user chose not to recover.")) {
+    } else if (rest == LogFormat::CrashDeclined) {
         s.ended = HowEnded::Declined;
-    } else if (rest == QLatin1String("-- system crashed, could not recover bill due to damaged "
-                                     "protection file.")) {
+    } else if (rest == LogFormat::CrashDamaged) {
         s.ended = HowEnded::Damaged;
     } else {
         return std::nullopt;
@@ -144,7 +148,7 @@ LogImport ParseLog(const QByteArray& bytes) {
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1String("--- Log started on ")))
+        if (line.trimmed().isEmpty() || line.startsWith(LogFormat::HeaderStart))
             continue;
         if (auto s = readLine(line))
             result.sessions.push_back(*s);

@@ -50,8 +50,8 @@ ParseResult ParseFile(const QString& path);
 // is handed, so that a damaged file is told once for the same damage.
 class Reader {
 public:
-    Reader(const Locations::Folders& folders, Platform::Services& services)
-        : platform(services), where(folders), path(OptionsPath(folders)) {}
+    Reader(const Locations::Folders& folders, Platform::Services& host)
+        : services(host), where(folders), path(OptionsPath(folders)) {}
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
@@ -63,7 +63,7 @@ public:
     const Locations::Folders& folders() const { return where; }
 
 private:
-    Platform::Services& platform;
+    Platform::Services& services;
     Locations::Folders where;
     QString path;
     std::optional<FileStamp> lastStamp;

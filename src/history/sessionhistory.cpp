@@ -36,8 +36,8 @@ QString sessionEndText(const Meter::Session& session, const Settings& settings) 
 
 } // namespace
 
-SessionHistory::SessionHistory(Meter& m, Platform::Services& services, QObject* parent)
-    : QObject(parent), meter(m), platform(services) {
+SessionHistory::SessionHistory(Meter& m, Platform::Services& host, QObject* parent)
+    : QObject(parent), meter(m), services(host) {
     // The step lasts as long as this history. The history is opened before a transaction
     // changes the log, so that a history created then takes in the log as it stood.
     transactionStep = meter.meterFiles().addTransactionStep(
@@ -95,7 +95,7 @@ History::Store* SessionHistory::store() {
             db = std::move(opened);
             rows = std::make_unique<History::Recorder>(*db, meter.settings());
             watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile,
-                                                  platform, meter.connection());
+                                                  services, meter.connection());
             problem.clear();
         });
     } else if (behind) {
@@ -159,7 +159,7 @@ void SessionHistory::failed(const Platform::RuntimeError& error) {
 void SessionHistory::tellProblem() {
     told = true;
     if (busy) {
-        platform.messageBox(QStringLiteral("The session history is busy: another program is "
+        services.messageBox(QStringLiteral("The session history is busy: another program is "
                                            "writing to it. Tolvaro tries again at the next change "
                                            "and then adds what it missed from the log. The meter, "
                                            "the total and the log work as always.\n%1")
@@ -169,7 +169,7 @@ void SessionHistory::tellProblem() {
         return;
     }
     if (db) {
-        platform.messageBox(
+        services.messageBox(
             QStringLiteral("The session history could not be written. Tolvaro tries "
                            "again at the next change and then adds what it missed "
                            "from the log. The meter, the total and the log work as "
@@ -178,7 +178,7 @@ void SessionHistory::tellProblem() {
             QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Exclamation);
         return;
     }
-    platform.messageBox(
+    services.messageBox(
         QStringLiteral("The session history cannot be used, so sessions are not recorded in it "
                        "until Tolvaro starts again. The meter, the total and the log work as "
                        "always.\n%1\nRepair the file or move it away; the next start then "
@@ -194,7 +194,7 @@ void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
     QDateTime at =
         live ? meter.session().started : QDateTime::fromString(t.sessionKey, Qt::ISODateWithMs);
     if (!at.isValid())
-        at = platform.now();
+        at = services.now();
     const Link::Connection link = live ? meter.connection().current() : Link::Connection{};
     History::SessionTariff tariff;
     if (live) {
@@ -210,7 +210,7 @@ void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
 
 void SessionHistory::recordStop(const MeterFiles::Transaction& t) {
     if (rows->running() && rows->current().key == t.sessionKey)
-        rows->stopped(platform.now(), meter.session().seconds, t.bill,
+        rows->stopped(services.now(), meter.session().seconds, t.bill,
                       meter.session().bytesReceived, meter.session().bytesSent);
     else
         rows->completeStopped(t.sessionKey, t.bill);
@@ -262,7 +262,7 @@ void SessionHistory::ticked(const Meter::Session& session) {
     if (!rows || !rows->running())
         return;
     guarded([&] {
-        rows->ticked(platform.now(), session.seconds, session.bill, session.bytesReceived,
+        rows->ticked(services.now(), session.seconds, session.bill, session.bytesReceived,
                      session.bytesSent);
         watch->check(rows->current());
     });

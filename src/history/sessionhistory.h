@@ -71,8 +71,8 @@ private:
     void failed(const Platform::RuntimeError& error);
 
     Meter& meter;
-    Platform::Services& platform;
-    HistoryOptions::Reader optionsFile{meter.meterFiles().folders(), platform};
+    Platform::Services& services;
+    HistoryOptions::Reader optionsFile{meter.meterFiles().folders(), services};
     int transactionStep = 0; // the number of this history's step in the meter files' transactions
     Notifier notices;
     std::unique_ptr<History::Store> db;

@@ -129,9 +129,9 @@ void BudgetPage::saveOptionsClicked() {
     o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
     o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();
     if (const Result failed = HistoryOptions::Save(options.folders(), o); !failed.ok()) {
-        services.messageBox(QStringLiteral("The options could not be saved:\n") + failed->reason,
-                            QStringLiteral("History"), Platform::Buttons::Ok,
-                            Platform::Icon::Critical);
+        services.messageBox(
+            QStringLiteral("The options could not be saved:\n%1").arg(failed->reason),
+            QStringLiteral("History"), Platform::Buttons::Ok, Platform::Icon::Critical);
         return;
     }
     emit optionsSaved();

@@ -183,7 +183,7 @@ void HistoryWindow::exportCsv() {
     if (path.isEmpty())
         return;
     if (const Result failed = History::ExportCsv(store, path, meterFiles); !failed.ok())
-        services.messageBox(QStringLiteral("The history could not be exported:\n") + failed->reason,
-                            QStringLiteral("History"), Platform::Buttons::Ok,
-                            Platform::Icon::Critical);
+        services.messageBox(
+            QStringLiteral("The history could not be exported:\n%1").arg(failed->reason),
+            QStringLiteral("History"), Platform::Buttons::Ok, Platform::Icon::Critical);
 }

@@ -277,7 +277,8 @@ void TariffWindow::saveMetered() {
     o.meterMeteredConnections = meterMeteredConnections->isChecked();
     o.meteredNames = names;
     if (const Result failed = HistoryOptions::Save(options.folders(), o); !failed.ok()) {
-        meteredProblem->setText(QStringLiteral("The choice cannot be saved: ") + failed->reason);
+        meteredProblem->setText(
+            QStringLiteral("The choice cannot be saved: %1").arg(failed->reason));
         meteredProblem->show();
         return;
     }
@@ -355,7 +356,8 @@ void TariffWindow::showSelected() {
         tariffTable->clear();
     } else if (!read->ok()) {
         tariffName->setText(file);
-        tariffTable->setPlainText(QStringLiteral("This file cannot be read:\n") + read->message());
+        tariffTable->setPlainText(
+            QStringLiteral("This file cannot be read:\n%1").arg(read->message()));
     } else {
         tariffName->setText(read->ruleset.name);
         tariffTable->setPlainText(rulesetTable(read->ruleset).join(u'\n'));

@@ -30,6 +30,11 @@
 
 using namespace History;
 
+// Whether the watch has a hang-up pending, which the program only ever waits for.
+struct BudgetWatchProbe {
+    static bool hangUpPending(const BudgetWatch& watch) { return watch.hangUpTimer.isActive(); }
+};
+
 namespace {
 
 const QString notifications = QStringLiteral("org.freedesktop.Notifications");
@@ -373,7 +378,7 @@ private slots:
         SessionRecord running = openRow(store, now, 10);
         watch.sessionStarted(connection);
         watch.check(running);
-        QCOMPARE(watch.hangUpPending(), !connection.isEmpty());
+        QCOMPARE(BudgetWatchProbe::hangUpPending(watch), !connection.isEmpty());
         if (notNow) {
             // The daemon tells that the user pressed the notice's button.
             SOON_VERIFY(summaries(daemon).contains(QStringLiteral("Hanging up in 60 seconds")));
@@ -386,12 +391,12 @@ private slots:
             press << notifications << QStringLiteral("ActionInvoked") << QStringLiteral("us")
                   << QVariantList{notice, QStringLiteral("not-now")};
             QCOMPARE(QDBusConnection::sessionBus().call(press).type(), QDBusMessage::ReplyMessage);
-            SOON_VERIFY(!watch.hangUpPending());
+            SOON_VERIFY(!BudgetWatchProbe::hangUpPending(watch));
         }
         // The notice's timer has fired or was stopped; it is the only way to a hang-up.
-        SOON_VERIFY(!watch.hangUpPending());
+        SOON_VERIFY(!BudgetWatchProbe::hangUpPending(watch));
         watch.check(running); // later ticks: no second notice
-        QVERIFY(!watch.hangUpPending());
+        QVERIFY(!BudgetWatchProbe::hangUpPending(watch));
         QVERIFY(daemonCaughtUp());
         SOON_COMPARE(hungUp.size(), deactivated ? 1 : 0); // NetworkManager's answer
         QCOMPARE(
@@ -441,7 +446,7 @@ private slots:
         QCOMPARE(finished[0], (QVariantList{activePath, done}));
         QCOMPARE(hungUp.size(), done ? 1 : 0);
         watch.check(running); // once per session
-        QVERIFY(!watch.hangUpPending());
+        QVERIFY(!BudgetWatchProbe::hangUpPending(watch));
         QCOMPARE(manager.asked.size(), 1);
     }
 

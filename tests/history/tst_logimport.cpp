@@ -6,6 +6,7 @@
 #include "support/testsupport.h"
 
 #include <QFile>
+#include <QMap>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -151,36 +152,41 @@ private slots:
     // many there are and how many lines were left out; a log with nothing in it says nothing.
     void importsIntoNewHistory_data() {
         QTest::addColumn<QByteArray>("log");
-        QTest::addColumn<int>("sessions");
-        QTest::addColumn<QString>("box"); // empty for none
+        QTest::addColumn<QList<double>>("bills"); // the rows', in the order of their starts
+        QTest::addColumn<QString>("box");         // empty for none
         QTest::newRow("three sessions and a line left out")
             << header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
                         "12/6/20263:01:02 PM-- system crashed! Bill: Rs. 2.52\r\n"
                         "\r\ngarbage\r\n"
                         "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26"
-            << 3
+            << QList<double>{6.3, 2.52, 1.26}
             << "The history now holds the 3 sessions of the log.\n"
                "Lines of the log that could not be read and were left out: 1.";
         QTest::newRow("one session")
             << header + "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n"
-            << 1 << "The history now holds the one session of the log.";
+            << QList<double>{1.26} << "The history now holds the one session of the log.";
         QTest::newRow("no session that can be read")
             << header + "garbage\r\n12/7/2026 half a line\r\n"
-            << 0
+            << QList<double>{}
             << "No session could be read from the log.\n"
                "Lines of the log that could not be read and were left out: 2.";
-        QTest::newRow("the header alone") << header << 0 << "";
+        QTest::newRow("the header alone") << header << QList<double>{} << "";
     }
     void importsIntoNewHistory() {
         QFETCH(QByteArray, log);
-        QFETCH(int, sessions);
+        QFETCH(QList<double>, bills);
         QFETCH(QString, box);
         TempProgramDir program;
         program.write("Log.txt", log);
         Store store(historyPath());
         QCOMPARE(ImportLogInto(store, program.file("Log.txt")), box);
-        QCOMPARE(store.count(), sessions);
-        store.forEach([](const SessionRecord& s) { QVERIFY(s.imported); });
+        QCOMPARE(store.count(), bills.size());
+        QMap<qint64, double> stored; // by start
+        store.forEach([&](const SessionRecord& s) {
+            QVERIFY(s.imported);
+            stored.insert(s.startUtc, s.bill);
+        });
+        QCOMPARE(stored.values(), bills);
         QCOMPARE(SkippedLogNote(store), QString());
     }
 
@@ -244,6 +250,9 @@ private slots:
         QCOMPARE(grown.added, 1);
         QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 0);
         QCOMPARE(store.count(), 3);
+        QMap<qint64, double> stored;
+        store.forEach([&](const SessionRecord& s) { stored.insert(s.startUtc, s.bill); });
+        QCOMPARE(stored.values(), (QList<double>{1.26, bill, 1.26}));
     }
 
     // Two sessions begun in the same second (a quick start and its stop within it) are two
