@@ -6,6 +6,7 @@
 #include "files/locations.h"
 #include "files/meterstore.h"
 #include "files/settingsfile.h"
+#include "historyview/importprogress.h"
 #include "link/connectionsources.h"
 
 namespace {
@@ -123,9 +124,15 @@ TolvaroApp::TolvaroApp(MeterStore& files, Settings* settings, Platform::Services
     : record(settings ? *settings : ownRecord), meterFiles(files), services(host),
       lock(files.folders()), ownLink(link ? nullptr : std::make_unique<ConnectionSources>()),
       line(link ? *link : *ownLink), theMeter(record, files, host, line), sessions(theMeter, host),
-      mainWindow(record, theMeter, sessions, host) {}
+      mainWindow(record, theMeter, sessions, host) {
+    sessions.setImportProgress(ImportProgressWindow());
+}
 
 TolvaroApp::~TolvaroApp() = default;
+
+void TolvaroApp::endOnTerminationSignal() {
+    termination = std::make_unique<TerminationSignal>([this] { mainWindow.endAtOnce(); });
+}
 
 bool TolvaroApp::makeFolders(const Locations::Folders& folders, Platform::Services& services) {
     if (const QString notice = Locations::unusedMeterFilesNotice(folders); !notice.isEmpty())

@@ -23,10 +23,7 @@ namespace {
 const QString DialogTitle = QStringLiteral("Settings");
 
 QFont arial(qreal points, bool bold) {
-    QFont font = Windowing::namedFont(QStringLiteral("Arial"), points);
-    font.setBold(bold);
-    font.setItalic(!bold);
-    return font;
+    return Windowing::namedFont(QStringLiteral("Arial"), points, bold, !bold);
 }
 QFont textBoxFont() {
     return arial(12, true);

@@ -63,8 +63,9 @@ private slots:
 private:
     friend struct BudgetWatchProbe; // the tests ask whether a hang-up is pending
     History::Totals finishedIn(const History::Period& period, qint64 runningId);
-    void warn(int percent, const History::Totals& used, const HistoryOptions::Options& o,
-              const History::Period& period);
+    // The warning of a level reached (the early share or 100), saying how much is spent.
+    void warn(int percent, int spentPercent, const History::Totals& used,
+              const HistoryOptions::Options& o, const History::Period& period);
     void announceHangUp();
 
     History::Store& store;

@@ -81,7 +81,14 @@ Store::Store(const QString& path, const std::function<void(Store&)>& fillNew) : 
     // Short: the meter waits for the history at a session's start and stop, and another
     // program's write lock is told as busy and tried again at the next change.
     exec(QStringLiteral("PRAGMA busy_timeout=500"));
-    migrate(version, fillNew);
+    try {
+        migrate(version, fillNew);
+    } catch (...) { // a failed or cancelled import: no destructor runs to let go of the file
+        inserting.reset();
+        QSqlDatabase::database(connectionName, false).close();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw;
+    }
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (q.exec(QStringLiteral("SELECT MAX(end_utc - start_utc) FROM sessions")) && q.next())
         longest = q.value(0).toLongLong();
@@ -162,6 +169,7 @@ void Store::open(bool readOnly) {
 }
 
 Store::~Store() {
+    inserting.reset();
     QSqlDatabase::database(connectionName, false).close();
     QSqlDatabase::removeDatabase(connectionName);
 }
@@ -241,9 +249,14 @@ void Store::transaction(const std::function<void()>& body) {
 }
 
 void Store::insert(const SessionRecord& s, qint64* id) {
-    QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(InsertSession());
-    BindSession(q, s);
+    if (!inserting) {
+        auto prepared = std::make_unique<QSqlQuery>(QSqlDatabase::database(connectionName));
+        if (!prepared->prepare(InsertSession()))
+            fail(QStringLiteral("cannot be written"), prepared->lastError());
+        inserting = std::move(prepared);
+    }
+    QSqlQuery& q = *inserting;
+    BindSession(q, s); // an exec starts the binding afresh
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
     longest = std::max(longest, s.endUtc - s.startUtc);

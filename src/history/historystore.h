@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QSqlError;
 #include <vector>
@@ -23,6 +24,8 @@ class QSqlError;
 namespace Platform {
 class RuntimeError;
 }
+
+class QSqlQuery;
 
 namespace History {
 
@@ -123,6 +126,8 @@ private:
     bool wasCreated = false;
     int transactionDepth = 0;
     qint64 longest = 0; // the longest session's span in seconds, to bound the range queries
+    // The insert, prepared once: an import of a long log adds hundreds of thousands of rows.
+    std::unique_ptr<QSqlQuery> inserting;
 };
 
 } // namespace History

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 #include <cmath>
 
@@ -76,32 +77,57 @@ SessionHistory::~SessionHistory() {
     meter.meterFiles().removeTransactionStep(transactionStep);
 }
 
+History::Store* SessionHistory::storeForUser() {
+    cancelled = false;
+    return store();
+}
+
 History::Store* SessionHistory::store() {
-    if (!db) {
-        guarded([this] {
-            // First used before a transaction changes the log (or by the History window, when
-            // no session runs: a session's start opens it), a history opened now reads the
-            // log with no session of this run half-written in it. A new one takes in the log
-            // in the transaction that makes it; any other is brought up to date with it.
-            std::optional<History::Reconciliation> import;
-            auto opened = std::make_unique<History::Store>(
-                History::DatabasePath(meter.meterFiles().folders()),
-                [this, &import](History::Store& fresh) {
-                    import = History::Reconcile(fresh, meter.meterFiles().logPath());
-                });
-            if (!import)
-                import = History::Reconcile(*opened, meter.meterFiles().logPath());
-            tellLater(History::ImportText(*import));
-            db = std::move(opened);
-            rows = std::make_unique<History::Recorder>(*db, meter.settings());
-            watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile,
-                                                  services, meter.connection());
-            problem.clear();
+    if (opening) {
+        // Asked for again while the import's progress draws (a tick, a session's start): the
+        // change is in the log, from which the history is brought up to date once open.
+        refused = true;
+        return nullptr;
+    }
+    if (!db && !cancelled) {
+        opening = true;
+        const auto opened = qScopeGuard([this] {
+            opening = false;
+            if (db && std::exchange(refused, false))
+                behind = true;
         });
-    } else if (behind) {
+        try {
+            open();
+        } catch (const History::ImportCancelled&) {
+            cancelled = true; // the history is as it was: without the log's sessions, or none
+        }
+    } else if (db && behind) {
         reconcile();
     }
     return db.get();
+}
+
+void SessionHistory::open() {
+    guarded([this] {
+        // First used before a transaction changes the log (or by the History window, when
+        // no session runs: a session's start opens it), a history opened now reads the
+        // log with no session of this run half-written in it. A new one takes in the log
+        // in the transaction that makes it; any other is brought up to date with it.
+        std::optional<History::Reconciliation> import;
+        auto opened = std::make_unique<History::Store>(
+            History::DatabasePath(meter.meterFiles().folders()),
+            [this, &import](History::Store& fresh) {
+                import = History::Reconcile(fresh, meter.meterFiles().logPath(), importProgress);
+            });
+        if (!import)
+            import = History::Reconcile(*opened, meter.meterFiles().logPath(), importProgress);
+        tellLater(History::ImportText(*import));
+        db = std::move(opened);
+        rows = std::make_unique<History::Recorder>(*db, meter.settings());
+        watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile, services,
+                                              meter.connection());
+        problem.clear();
+    });
 }
 
 void SessionHistory::reconcile() {

@@ -85,6 +85,8 @@ private:
     QHBoxLayout* createMonthRow();
     void createTabs();
     QHBoxLayout* createButtons();
+    // Wider at the first show where the sessions' columns need it.
+    void widenAtFirstShow();
 
     History::Store& store;
     MeterStore& meterFiles;

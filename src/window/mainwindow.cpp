@@ -79,10 +79,7 @@ QLineEdit* makeDisplayField(QWidget* parent, const char* name, QRect geometry, c
 }
 
 QFont fieldFont(const QString& family, qreal points, bool bold, bool italic) {
-    QFont font = Windowing::namedFont(family, points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
+    return Windowing::namedFont(family, points, bold, italic);
 }
 
 // The width a line edit draws its text in: its contents less the text margins and the two pixels
@@ -330,14 +327,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::on_mPopHistory_triggered() {
     Platform::Guard([this] {
-        if (History::Store* store = sessions.store()) {
+        if (History::Store* store = sessions.storeForUser()) {
             HistoryWindow* window = windows.showHistory(*store, settings, sessions.options());
             connect(window, &HistoryWindow::tariffsRequested, this,
                     &MainWindow::on_mPopTariffs_triggered, Qt::UniqueConnection);
             connect(window, &HistoryWindow::optionsSaved, &sessions, &SessionHistory::applyOptions,
                     Qt::UniqueConnection);
             showRunningInHistory();
-        } else {
+        } else if (!sessions.importCancelled()) {
             sessions.tellProblem();
         }
     });

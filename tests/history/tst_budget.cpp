@@ -313,6 +313,32 @@ private slots:
         QVERIFY(trayMessages.isEmpty());
     }
 
+    // A budget in data alone warns as one in money does, with the data spent.
+    void dataBudgetAloneWarns() {
+        MockService daemon(python, bus->address, "notification_daemon", notifications);
+        QVERIFY(daemon.waitUntilOnBus());
+        HistoryOptions::Options o;
+        o.volumeBudget = 1'000'000'000;
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        Store store(historyPath());
+        SessionRecord before = session(at(3, 10, 9), 3000, 7);
+        before.bytesReceived = 700'000'000;
+        before.bytesSent = 100'000'000;
+        store.add(before);
+        Notifier notifier;
+        notifier.setFallback(trayBalloon());
+        FakeLink link;
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        QSignalSpy warned(&watch, &BudgetWatch::warned);
+        SessionRecord running = openRow(store, now, 0.5);
+        running.bytesReceived = 50'000'000;
+        running.bytesSent = 0;
+        watch.sessionStarted({});
+        watch.check(running);
+        QCOMPARE(warned.size(), 1);
+        SOON_COMPARE(summaries(daemon), QStringList{"85 % of the budget used"});
+    }
+
     // The billing period's start day decides what belongs to the period.
     void periodStartDay() {
         MockService daemon(python, bus->address, "notification_daemon", notifications);
@@ -461,8 +487,9 @@ private slots:
         QTest::newRow("not asked for") << false << 0.0 << QStringList();
         QTest::newRow("spent at the first tick: the higher warning alone")
             << true << 1.0 << QStringList{QStringLiteral("The budget is spent"), ended};
+        // Warned at 80 %, it says what is spent: 1.26 of 1.5.
         QTest::newRow("the early warning at the first tick")
-            << false << 1.5 << QStringList{QStringLiteral("80 % of the budget used")};
+            << false << 1.5 << QStringList{QStringLiteral("84 % of the budget used")};
     }
     void sessionEnd() {
         QFETCH(bool, asked);

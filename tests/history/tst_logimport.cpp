@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <ctime>
+
 using namespace History;
 
 Q_DECLARE_METATYPE(History::HowEnded)
@@ -188,6 +190,89 @@ private slots:
         });
         QCOMPARE(stored.values(), bills);
         QCOMPARE(SkippedLogNote(store), QString());
+    }
+
+    // Each session's offset from UTC is its own day's and hour's, on the days the clocks
+    // change too (Europe/Berlin: forward on 29 March, back on 25 October 2026).
+    void offsetsAroundTheClockChanges() {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const auto restore = qScopeGuard([&] {
+            if (zone.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zone);
+            tzset();
+        });
+        const LogImport parsed =
+            ParseLog(header + "3/28/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n"
+                              "3/29/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n"
+                              "3/29/20263:30:00 AM - 3:40:00 AM Bill: $ 1\r\n"
+                              "3/30/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n"
+                              "10/25/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n"
+                              "10/25/20264:00:00 AM - 4:10:00 AM Bill: $ 1\r\n"
+                              "10/26/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n");
+        QCOMPARE(parsed.unreadable, 0);
+        QList<int> offsets;
+        for (const SessionRecord& s : parsed.sessions)
+            offsets << s.startOffset;
+        QCOMPARE(offsets, (QList<int>{3600, 3600, 7200, 7200, 7200, 3600, 3600}));
+        QCOMPARE(parsed.sessions[2].startUtc,
+                 QDateTime(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC).toSecsSinceEpoch());
+    }
+
+    // An import told to stop, while it reads or while it writes, leaves a new history as
+    // it was made, with none of the log's sessions, and an existing one as it was; the next
+    // opening reads the whole log in.
+    void cancelledImportLeavesHistoryAsItWas_data() {
+        QTest::addColumn<int>("stopAt"); // the first report at or after this percent says stop
+        QTest::newRow("while reading") << 0;
+        QTest::newRow("while writing") << 50;
+    }
+    void cancelledImportLeavesHistoryAsItWas() {
+        QFETCH(int, stopAt);
+        TempProgramDir program;
+        QByteArray log = header;
+        for (int day = 1; day <= 28; ++day)
+            for (int hour = 1; hour <= 11; ++hour)
+                log += QStringLiteral("2/%1/2026%2:00:00 AM - %2:30:00 AM Bill: Rs. 1.26\r\n")
+                           .arg(day)
+                           .arg(hour)
+                           .toLatin1();
+        for (int i = 0; i < 4; ++i)
+            log += log.mid(header.size()); // 4928 sessions: two reports of each step at least
+        program.write("Log.txt", log);
+        const int sessions = 28 * 11 * 16;
+        QList<int> reported;
+        const ImportProgress stop = [&](int percent) {
+            reported << percent;
+            return percent < stopAt;
+        };
+        const QString path = program.file("History.sqlite");
+        QVERIFY_THROWS_EXCEPTION(ImportCancelled, Store(path, [&](Store& fresh) {
+                                     Reconcile(fresh, program.file("Log.txt"), stop);
+                                 }));
+        QVERIFY(!reported.isEmpty());
+        QCOMPARE(reported.first(), 0);
+        {
+            Store reopened(path);
+            QCOMPARE(reopened.count(), 0);
+        }
+        QFile::remove(path);
+        reported.clear();
+        int last = -1;
+        bool ordered = true;
+        Store store(path, [&](Store& fresh) {
+            Reconcile(fresh, program.file("Log.txt"), [&](int percent) {
+                ordered = ordered && percent >= last && percent <= 100;
+                last = percent;
+                return true;
+            });
+        });
+        QVERIFY(ordered);
+        QVERIFY(last >= 50);
+        QCOMPARE(store.count(), sessions);
     }
 
     // The history brought up to date with the log: a session the history lacks is added as
