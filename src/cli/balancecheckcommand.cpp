@@ -2,6 +2,7 @@
 
 #include "cli/balancecommand.h"
 #include "cli/output.h"
+#include "files/locations.h"
 #include "history/carrieroptions.h"
 #include "history/historystore.h"
 #include "history/options.h"
@@ -15,7 +16,8 @@ namespace Cli {
 // The carrier's balance, asked of every modem now. A SIM is named by a salted hash only; the
 // salt is made once and kept in Tolvaro.conf.
 int checkBalance(bool json) {
-    const QString path = HistoryOptions::OptionsPath();
+    const Locations::Folders folders = ownFolders();
+    const QString path = HistoryOptions::OptionsPath(folders);
     CarrierOptions::ParseResult read = CarrierOptions::ParseFile(path);
     for (const QString& problem : std::as_const(read.problems))
         printError(QStringLiteral("%1: %2").arg(path, problem));
@@ -29,9 +31,9 @@ int checkBalance(bool json) {
     // The readings go into the history when there is one (it is made by the meter, which
     // reads the log into it first).
     std::unique_ptr<History::Store> history;
-    if (QFileInfo::exists(History::DatabasePath())) {
+    if (const QString database = History::DatabasePath(folders); QFileInfo::exists(database)) {
         try {
-            history = std::make_unique<History::Store>();
+            history = std::make_unique<History::Store>(database);
         } catch (const Platform::RuntimeError& error) {
             printError(QStringLiteral("the reading is not kept: %1").arg(error.description));
         }

@@ -5,9 +5,11 @@
 
 #include <QTimer>
 
-CarrierCheck::CarrierCheck(std::function<History::Store*()> store, Platform::Services& services,
+CarrierCheck::CarrierCheck(const Locations::Folders& folders,
+                           std::function<History::Store*()> store, Platform::Services& services,
                            const QString& busAddress, QObject* parent)
-    : QObject(parent), history(std::move(store)), platform(services), address(busAddress) {
+    : QObject(parent), where(folders), history(std::move(store)), platform(services),
+      address(busAddress) {
     qRegisterMetaType<CarrierCheck::Outcome>();
 }
 
@@ -17,7 +19,7 @@ ModemManagerClient& CarrierCheck::client() {
     if (!modems) {
         modems = std::make_unique<ModemManagerClient>(address);
         const CarrierOptions::Options options =
-            CarrierOptions::ParseFile(HistoryOptions::OptionsPath()).options;
+            CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where)).options;
         modems->setSimSalt(options.salt);
         modems->setSmsSenders(options.smsSenders);
         connect(modems.get(), &ModemManagerClient::balanceReplied, this, &CarrierCheck::taken);
@@ -71,7 +73,7 @@ void CarrierCheck::ask() {
         QTimer::singleShot(0, this, [this, out] { emit answered(out); });
         return;
     }
-    const QString path = HistoryOptions::OptionsPath();
+    const QString path = HistoryOptions::OptionsPath(where);
     CarrierOptions::Options options = CarrierOptions::ParseFile(path).options;
     const QString code = options.ussdCodes.value(modem.operatorCode);
     if (code.isEmpty()) {

@@ -5,6 +5,7 @@
 // checks never talks to ModemManager, and it never waits: the answer comes as a signal.
 #pragma once
 
+#include "files/locations.h"
 #include "history/carrierstatus.h"
 #include "history/historystore.h"
 #include "link/modemmanagerclient.h"
@@ -20,8 +21,9 @@ class CarrierCheck : public QObject {
 public:
     // store gives the history (null when it cannot be used; the reading is then only shown).
     // An empty bus address means the system bus.
-    CarrierCheck(std::function<History::Store*()> store, Platform::Services& services,
-                 const QString& busAddress = QString(), QObject* parent = nullptr);
+    CarrierCheck(const Locations::Folders& folders, std::function<History::Store*()> store,
+                 Platform::Services& services, const QString& busAddress = QString(),
+                 QObject* parent = nullptr);
     ~CarrierCheck() override;
 
     struct Outcome {
@@ -48,6 +50,7 @@ private:
     void taken(const ModemManagerClient::Reply& reply);
     void ask();
 
+    Locations::Folders where; // of Tolvaro.conf, which holds the codes
     std::function<History::Store*()> history;
     Platform::Services& platform;
     QString address;

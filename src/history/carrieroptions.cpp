@@ -1,6 +1,5 @@
 #include "history/carrieroptions.h"
 
-#include "files/meterfiles.h"
 #include "files/safefile.h"
 #include "link/modemmanagerclient.h"
 
@@ -83,8 +82,7 @@ Result EnsureSalt(const QString& path, Options* options) {
     with.salt = salt;
     QByteArray old;
     static_cast<void>(SafeFile::readHead(path, 1024 * 1024, &old));
-    if (const Result failed = MeterFiles::tryWriteWholeFile(path, withSalt(old, salt));
-        !failed.ok())
+    if (const Result failed = SafeFile::replace(path, withSalt(old, salt)); !failed.ok())
         return failed;
     *options = with;
     return {};

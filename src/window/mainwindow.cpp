@@ -143,7 +143,9 @@ QFont totalFont() {
 MainWindow::MainWindow(Settings& record, Meter& meter, SessionHistory& history,
                        Platform::Services& host, QWidget* parent)
     : QWidget(parent), settings(record), theMeter(meter), sessions(history), services(host),
-      questions(meter, host), windows(host), carrier([&history] { return history.store(); }, host) {
+      questions(meter, host), windows(meter.meterFiles(), host),
+      carrier(
+          meter.meterFiles().folders(), [&history] { return history.store(); }, host) {
     setObjectName(QStringLiteral("Form1"));
     connect(&carrier, &CarrierCheck::answered, this, &MainWindow::showBalance);
     setWindowTitle(MeterTexts::offline().caption);
