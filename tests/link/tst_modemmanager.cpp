@@ -247,9 +247,12 @@ void TestModemManager::bearerIsAConnectionToMeter() {
     QVERIFY(sources.carrier());
     QCOMPARE(sources.carrier()->operatorCode, QStringLiteral("26201"));
     QVERIFY(!sources.carrier()->roaming);
+    QElapsedTimer took;
+    took.start();
     mock->setRegistration(path, 5, "23415", "Roam UK");
-    SOON_VERIFY(sources.carrier() && sources.carrier()->roaming);
-    QCOMPARE(changes.count(), 2); // told, so that the meter splits the session at once
+    SOON_VERIFY(changes.count() == 2); // told, so that the meter splits the session at once
+    qInfo("roaming told by the line %lld ms after the registration changed", took.elapsed());
+    QVERIFY(sources.carrier() && sources.carrier()->roaming);
     QCOMPARE(sources.carrier()->operatorName, QStringLiteral("Roam UK"));
     mock->setBearerConnected(bearer, false);
     SOON_VERIFY(!sources.isConnected().connected);
