@@ -29,6 +29,27 @@ QString withBreaksInPaths(QString text) {
     return text.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
 }
 
+// Every line stands whole where the screen has room for it: the text is given as wide as its
+// longest line, so that the box never breaks a line that would fit. A line wider than the
+// screen leaves beside the icon wraps instead, at its spaces or after a path's slashes, so that
+// no text is cut at the screen's edge.
+void fitText(QMessageBox& box, const QString& text) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
+    const int room = roomForText(box);
+    if (widest + 2 <= room) {
+        label->setMinimumWidth(widest + 2);
+        return;
+    }
+    label->setText(withBreaksInPaths(text));
+    label->setWordWrap(true);
+    label->setMinimumWidth(room);
+}
+
 } // namespace
 
 Answer Services::messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {
@@ -36,23 +57,7 @@ Answer Services::messageBox(const QString& text, const QString& title, Buttons b
     box.setWindowTitle(title);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
-    // Every line stands whole where the screen has room for it: the text is given as wide as
-    // its longest line, so that the box never breaks a line that would fit. A line wider than
-    // the screen leaves beside the icon wraps instead, at its spaces or after a path's slashes,
-    // so that no text is cut at the screen's edge.
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        int widest = 0;
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
-        const int room = roomForText(box);
-        if (widest + 2 <= room) {
-            label->setMinimumWidth(widest + 2);
-        } else {
-            label->setText(withBreaksInPaths(text));
-            label->setWordWrap(true);
-            label->setMinimumWidth(room);
-        }
-    }
+    fitText(box, text);
     switch (icon) {
     case Icon::Critical:
         box.setIcon(QMessageBox::Critical);
