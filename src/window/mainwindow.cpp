@@ -364,6 +364,8 @@ void MainWindow::showBalance(const CarrierCheck::Outcome& outcome) {
     else
         text = balanceFailureText(outcome.failure, outcome.detail);
     sessions.notifier().notify(QStringLiteral("Carrier balance"), text);
+    if (HistoryWindow* history = windows.history())
+        history->refreshReadings();
 }
 
 void MainWindow::on_mPopTariffs_triggered() {

@@ -14,6 +14,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -55,16 +56,17 @@ void TestCheckBalance::answers_data() {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("notice"); // %1: the time of the reading, 10:02
     QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("read"); // as the Carrier tab says it
     QTest::newRow("balance") << QByteArray("[Carrier]\nUssd\\26201=*100#\n")
                              << "Ihr Guthaben beträgt 12,40 EUR."
-                             << "Carrier: 12.40 EUR left (read %1)." << 1;
+                             << "Carrier: 12.40 EUR left (read %1)." << 1 << "12.40 EUR left";
     QTest::newRow("not a balance")
         << QByteArray("[Carrier]\nUssd\\26201=*100#\n") << "1. Guthaben\n2. Angebote"
-        << "Carrier: not a balance (read %1): 1. Guthaben 2. Angebote" << 1;
+        << "Carrier: not a balance (read %1): 1. Guthaben 2. Angebote" << 1 << "not a balance";
     QTest::newRow("no code") << QByteArray() << QString()
                              << "No USSD code asks the balance of Mock Telecom (26201): set "
                                 "[Carrier] Ussd\\26201 in Tolvaro.conf."
-                             << 0;
+                             << 0 << "";
 }
 
 void TestCheckBalance::answers() {
@@ -72,6 +74,7 @@ void TestCheckBalance::answers() {
     QFETCH(QString, reply);
     QFETCH(QString, notice);
     QFETCH(int, kept);
+    QFETCH(QString, read);
     TempProgramDir dir;
     dir.write("Tolvaro.ini", SettingsFile::settingsFileBytes(SettingsFile::dialogDefaults()));
     dir.writeMeterFiles("0\r\n", "-7\r\n", Header);
@@ -110,6 +113,16 @@ void TestCheckBalance::answers() {
     QVERIFY(boxes.shown.isEmpty());
     QVERIFY(f.form.history().store());
     QCOMPARE(int(f.form.history().store()->readings(5).size()), kept);
+    // The History window's Carrier tab lists what was kept, with what was read.
+    f.form.on_mPopHistory_triggered();
+    QTableWidget* table = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!table)
+            table = w->findChild<QTableWidget*>("carrierReadings");
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), kept);
+    if (kept)
+        QCOMPARE(table->item(0, 4)->text(), read);
 }
 
 void TestCheckBalance::fromTheHistoryWindow() {
