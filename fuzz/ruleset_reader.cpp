@@ -2,7 +2,7 @@
 // a reason, nothing of it kept; a file read prices a session whose bill never falls, stays
 // finite and is the same ticked second by second as priced at its end, and the same as the
 // plain pricing that tests every rule at every unit.
-#include "../tests/tariffs/referencepricing.h"
+#include "../tests/tariff/referencepricing.h"
 #include "require.h"
 #include "tariff/ruleset.h"
 #include "tariff/rulesetpricer.h"
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const Ruleset& ruleset = read.ruleset;
     FUZZ_REQUIRE(!ruleset.name.isEmpty());
-    FUZZ_REQUIRE(ruleset.defaultRate || !ruleset.rules.isEmpty());
+    FUZZ_REQUIRE(!ruleset.defaults.isEmpty() || !ruleset.rules.isEmpty());
     for (const RulesetRule& rule : ruleset.rules)
         FUZZ_REQUIRE(rule.rate.lengthMs == 0 || rule.rate.lengthMs >= 1000);
     FUZZ_REQUIRE(!rulesetTable(ruleset).isEmpty());
