@@ -39,6 +39,11 @@ QuoteCommandOutput runQuoteCommand(const QuoteCommand& command, const QTimeZone&
     if (!seconds)
         return usage(
             QStringLiteral("--for: \"%1\" is not a number of seconds").arg(command.seconds));
+    if (*seconds > LongestQuoteSeconds)
+        return {1, QString(),
+                QStringLiteral("Tolvaro: --for: %1 seconds is longer than 10 years (%2 seconds)\n")
+                    .arg(*seconds)
+                    .arg(LongestQuoteSeconds)};
     std::optional<qint64> bytes;
     if (!command.bytes.isEmpty()) {
         bytes = count(command.bytes);

@@ -15,10 +15,15 @@ struct QuoteCommand {
     bool json = false;
 };
 
+// The longest session a quote prices: 10 years of 365 days.
+constexpr qint64 LongestQuoteSeconds = 10LL * 365 * 24 * 60 * 60;
+
 struct QuoteCommandOutput {
-    int exitCode = 0; // 0 priced, 1 the file refused, 2 an argument that does not read
-    QString out;      // for standard output, each line ended
-    QString err;      // for standard error, each line ended
+    // 0 priced, 1 the file refused or a session longer than LongestQuoteSeconds, 2 an argument
+    // that does not read
+    int exitCode = 0;
+    QString out; // for standard output, each line ended
+    QString err; // for standard error, each line ended
 };
 
 QuoteCommandOutput runQuoteCommand(const QuoteCommand& command, const QTimeZone& zone);
