@@ -1,0 +1,261 @@
+#include "cli/comparecommand.h"
+
+#include "files/numberrecord.h"
+#include "files/settingsfile.h"
+#include "history/historystore.h"
+#include "history/options.h"
+#include "platform/platform.h"
+#include "tariff/plancomparison.h"
+#include "tariff/tariffchoice.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+CompareCommandOutput usage(const QString& problem) {
+    return {
+        2, QString(),
+        QStringLiteral("Tolvaro: %1\nTry 'Tolvaro --help' for more information.\n").arg(problem)};
+}
+
+std::optional<QDate> dateArgument(const QString& text) {
+    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid() || text.size() != 10)
+        return std::nullopt;
+    return date;
+}
+
+// A name alone that is not a file here is looked for in the Tariffs folder, as --quote does.
+RulesetRead readNamed(const QString& file) {
+    const bool inFolder = !file.contains(u'/') && !QFileInfo::exists(file);
+    return inFolder ? TariffChoice::readFile(file) : TariffChoice::readPath(file);
+}
+
+// The Settings dialog's tariff as a plan; the default settings where the file cannot be read.
+ComparedPlan settingsPlan() {
+    Settings record = SettingsFile::DialogDefaults();
+    try {
+        record = SettingsFile::ReadSettingsFile().record;
+    } catch (const Platform::RuntimeError&) {
+        // the defaults meter when the file is missing
+    }
+    const double units = SettingsFile::ToNumber(record.UnitsPerPulse).value_or(0);
+    const double pulse = SettingsFile::PulseSeconds(record).value_or(0);
+    ComparedPlan plan =
+        pulsePlan(QStringLiteral("Settings: %1 per %2 s")
+                      .arg(NumberRecord::Text(units), NumberRecord::Text(std::nearbyint(pulse))),
+                  units, pulse);
+    return plan;
+}
+
+struct Sessions {
+    QList<ComparedSession> compared;
+    int notPriced = 0; // running, or of an unknown time online
+};
+
+Sessions historySessions(const std::optional<QDate>& since, const std::optional<QDate>& until,
+                         const QTimeZone& zone) {
+    Sessions out;
+    if (!QFileInfo::exists(History::DatabasePath()))
+        return out;
+    const History::Store history(History::Store::ReadOnly::Yes);
+    history.forEach(
+        [&](const History::SessionRecord& record) {
+            const QDateTime start = record.start();
+            const QDate day = start.toTimeZone(zone).date();
+            if ((since && day < *since) || (until && day > *until))
+                return;
+            if (record.ended == History::HowEnded::Open || !record.endKnown) {
+                ++out.notPriced;
+                return;
+            }
+            ComparedSession session;
+            session.start = start;
+            session.seconds = qint64(record.seconds);
+            if (record.bytesReceived && record.bytesSent)
+                session.bytes = qint64(
+                    std::min<quint64>(*record.bytesReceived + *record.bytesSent, quint64(9e18)));
+            session.connection = record.connection;
+            session.paid = record.bill;
+            out.compared.append(session);
+        },
+        History::Store::Keys::Left);
+    return out;
+}
+
+// An amount as JSON carries it: rounded as the number text is.
+double money(double amount) {
+    return NumberRecord::Text(amount).toDouble();
+}
+
+QJsonObject sumsObject(const ComparedTotals& sums) {
+    QJsonArray totals, savings;
+    for (int plan = 0; plan < sums.totals.size(); ++plan) {
+        totals.append(money(sums.totals[plan]));
+        savings.append(money(sums.saving(plan)));
+    }
+    QJsonObject object;
+    object[u"sessions"] = sums.sessions;
+    object[u"bytes_unknown"] = sums.bytesUnknown;
+    object[u"paid"] = money(sums.paid);
+    object[u"totals"] = totals;
+    object[u"savings"] = savings;
+    object[u"cheapest"] = sums.cheapest >= 0 ? QJsonValue(sums.cheapest) : QJsonValue();
+    return object;
+}
+
+QByteArray json(const PlanComparison& c, int startDay, const QStringList& refused, int notPriced) {
+    QJsonArray plans;
+    for (const ComparedPlan& plan : c.plans) {
+        QJsonObject object;
+        object[u"name"] = plan.name;
+        object[u"file"] = plan.file.isEmpty() ? QJsonValue() : QJsonValue(plan.file);
+        plans.append(object);
+    }
+    QJsonArray periods;
+    for (const ComparedPeriod& period : c.periods) {
+        QJsonObject object = sumsObject(period.sums);
+        object[u"first"] = period.first.toString(Qt::ISODate);
+        object[u"last"] = period.end.addDays(-1).toString(Qt::ISODate);
+        periods.append(object);
+    }
+    QJsonArray years;
+    for (const ComparedYear& year : c.years) {
+        QJsonObject object = sumsObject(year.sums);
+        object[u"year"] = year.year;
+        years.append(object);
+    }
+    QJsonObject object;
+    object[u"period_start_day"] = startDay;
+    object[u"plans"] = plans;
+    object[u"periods"] = periods;
+    object[u"years"] = years;
+    object[u"all"] = sumsObject(c.whole);
+    object[u"not_priced"] = notPriced;
+    object[u"refused"] = QJsonArray::fromStringList(refused);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QString amount(double value) {
+    return QString::number(value, 'f', 2);
+}
+
+// Rows of cells, each column as wide as its widest cell; the first column to the left, the
+// others to the right.
+QString table(const QList<QStringList>& rows) {
+    QList<qsizetype> widths;
+    for (const QStringList& row : rows)
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (widths.size() <= i)
+                widths.append(0);
+            widths[i] = std::max(widths[i], row[i].size());
+        }
+    QString out;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype i = 0; i < row.size(); ++i)
+            line += i == 0 ? row[i].leftJustified(widths[i])
+                           : QStringLiteral("  ") + row[i].rightJustified(widths[i]);
+        out += line + u'\n';
+    }
+    return out;
+}
+
+QStringList sumsRow(const QString& label, const ComparedTotals& sums) {
+    QStringList row{label, QString::number(sums.sessions), amount(sums.paid)};
+    for (int plan = 0; plan < sums.totals.size(); ++plan)
+        row << amount(sums.totals[plan]) + (plan == sums.cheapest ? u'*' : u' ');
+    row << (sums.cheapest >= 0 ? amount(sums.saving(sums.cheapest)) : QString());
+    return row;
+}
+
+QString text(const PlanComparison& c, int startDay, const QStringList& refused, int notPriced) {
+    QString out;
+    for (int plan = 0; plan < c.plans.size(); ++plan)
+        out += QStringLiteral("Plan %1: %2%3\n")
+                   .arg(plan + 1)
+                   .arg(c.plans[plan].name, c.plans[plan].file.isEmpty()
+                                                ? QString()
+                                                : QStringLiteral(" (%1)").arg(c.plans[plan].file));
+    for (const QString& message : refused)
+        out += QStringLiteral("Not compared: %1\n").arg(message);
+    out += QStringLiteral("Billing periods begin on day %1 of the month. %2 sessions priced, %3 "
+                          "of them of unknown bytes, by time alone; %4 not priced (running, or "
+                          "of an unknown time online).\n")
+               .arg(startDay)
+               .arg(c.whole.sessions)
+               .arg(c.whole.bytesUnknown)
+               .arg(notPriced);
+    QList<QStringList> rows;
+    QStringList header{QStringLiteral("Period"), QStringLiteral("Sessions"),
+                       QStringLiteral("Paid")};
+    for (int plan = 0; plan < c.plans.size(); ++plan)
+        header << QStringLiteral("Plan %1 ").arg(plan + 1);
+    header << QStringLiteral("Saving");
+    rows << header;
+    for (const ComparedPeriod& period : c.periods)
+        rows << sumsRow(QStringLiteral("%1 to %2")
+                            .arg(period.first.toString(Qt::ISODate),
+                                 period.end.addDays(-1).toString(Qt::ISODate)),
+                        period.sums);
+    for (const ComparedYear& year : c.years)
+        rows << sumsRow(QString::number(year.year), year.sums);
+    rows << sumsRow(QStringLiteral("All"), c.whole);
+    out += u'\n' + table(rows);
+    out += QStringLiteral("\n* the cheapest plan; Saving: what it would have saved against what "
+                          "was paid.\n");
+    return out;
+}
+
+} // namespace
+
+CompareCommandOutput runCompareCommand(const CompareCommand& command, const QTimeZone& zone) {
+    std::optional<QDate> since, until;
+    if (!command.since.isEmpty() && !(since = dateArgument(command.since)))
+        return usage(QStringLiteral("--since: \"%1\" is not a date of the form YYYY-MM-DD")
+                         .arg(command.since));
+    if (!command.until.isEmpty() && !(until = dateArgument(command.until)))
+        return usage(QStringLiteral("--until: \"%1\" is not a date of the form YYYY-MM-DD")
+                         .arg(command.until));
+    if (since && until && *until < *since)
+        return usage(QStringLiteral("--until: %1 comes before --since %2")
+                         .arg(command.until, command.since));
+
+    QList<ComparedPlan> plans;
+    QStringList refused;
+    if (!command.files.isEmpty()) {
+        for (const QString& file : command.files) {
+            const RulesetRead read = readNamed(file);
+            if (!read.ok())
+                return {1, QString(), read.message() + u'\n'};
+            plans.append({read.ruleset.name, file, read.ruleset});
+        }
+    } else {
+        for (const TariffChoice::Listed& listed : TariffChoice::list()) {
+            if (listed.read.ok())
+                plans.append({listed.read.ruleset.name,
+                              QStringLiteral("Tariffs/") + listed.fileName, listed.read.ruleset});
+            else
+                refused << listed.read.message();
+        }
+    }
+    plans.append(settingsPlan());
+
+    Sessions sessions;
+    try {
+        sessions = historySessions(since, until, zone);
+    } catch (const Platform::RuntimeError& error) {
+        return {1, QString(), QStringLiteral("Tolvaro: %1\n").arg(error.description)};
+    }
+    const int startDay =
+        HistoryOptions::ParseFile(HistoryOptions::OptionsPath()).options.periodStartDay;
+    const PlanComparison comparison = comparePlans(sessions.compared, plans, startDay, zone);
+    const QString out =
+        command.json
+            ? QString::fromUtf8(json(comparison, startDay, refused, sessions.notPriced)) + u'\n'
+            : text(comparison, startDay, refused, sessions.notPriced);
+    return {0, out, QString()};
+}
