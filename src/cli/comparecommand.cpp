@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 
 namespace {
 
@@ -51,9 +52,54 @@ ComparedPlan settingsPlan() {
     return plan;
 }
 
+// A session priced again under the tariff it was metered with that does not give its recorded
+// bill to the cent.
+struct Differing {
+    QDateTime start;
+    double metered = 0;
+    double repriced = 0;
+    QString why;
+};
+
+// The sessions priced again under the tariff each was metered with, and those that cannot be,
+// counted by the reason.
+struct Repricing {
+    int checked = 0;
+    QList<Differing> differing;
+    QMap<QString, int> unchecked;
+};
+
+QString whyDiffering(const History::SessionRecord& record) {
+    switch (record.ended) {
+    case History::HowEnded::Declined:
+        return QStringLiteral("its bill was not recovered after a crash");
+    case History::HowEnded::Recovered:
+    case History::HowEnded::Damaged:
+        return QStringLiteral("its bill was recovered after a crash as the crash file held it");
+    default:
+        return QStringLiteral("the Settings dialog's tariff was changed while it ran");
+    }
+}
+
+void reprice(const History::SessionRecord& record, Repricing& out) {
+    if (record.imported) {
+        ++out.unchecked[QStringLiteral("read from the log, which does not say the tariff")];
+        return;
+    }
+    if (!record.unitsPerPulse || !record.pulseSeconds) {
+        ++out.unchecked[QStringLiteral("metered by a ruleset whose text was not kept")];
+        return;
+    }
+    ++out.checked;
+    const double repriced = pulseBill(*record.unitsPerPulse, *record.pulseSeconds, record.seconds);
+    if (!sameToTheCent(repriced, record.bill))
+        out.differing.append({record.start(), record.bill, repriced, whyDiffering(record)});
+}
+
 struct Sessions {
     QList<ComparedSession> compared;
     int notPriced = 0; // running, or of an unknown time online
+    Repricing repricing;
 };
 
 Sessions historySessions(const std::optional<QDate>& since, const std::optional<QDate>& until,
@@ -81,6 +127,7 @@ Sessions historySessions(const std::optional<QDate>& since, const std::optional<
             session.connection = record.connection;
             session.paid = record.bill;
             out.compared.append(session);
+            reprice(record, out.repricing);
         },
         History::Store::Keys::Left);
     return out;
@@ -107,7 +154,28 @@ QJsonObject sumsObject(const ComparedTotals& sums) {
     return object;
 }
 
-QByteArray json(const PlanComparison& c, int startDay, const QStringList& refused, int notPriced) {
+QJsonObject repricingObject(const Repricing& repricing) {
+    QJsonArray differing;
+    for (const Differing& d : repricing.differing) {
+        QJsonObject object;
+        object[u"start"] = d.start.toString(Qt::ISODate);
+        object[u"metered"] = money(d.metered);
+        object[u"repriced"] = money(d.repriced);
+        object[u"why"] = d.why;
+        differing.append(object);
+    }
+    QJsonObject unchecked;
+    for (auto reason = repricing.unchecked.cbegin(); reason != repricing.unchecked.cend(); ++reason)
+        unchecked[reason.key()] = reason.value();
+    QJsonObject object;
+    object[u"checked"] = repricing.checked;
+    object[u"differing"] = differing;
+    object[u"unchecked"] = unchecked;
+    return object;
+}
+
+QByteArray json(const PlanComparison& c, int startDay, const QStringList& refused,
+                const Sessions& sessions) {
     QJsonArray plans;
     for (const ComparedPlan& plan : c.plans) {
         QJsonObject object;
@@ -134,8 +202,9 @@ QByteArray json(const PlanComparison& c, int startDay, const QStringList& refuse
     object[u"periods"] = periods;
     object[u"years"] = years;
     object[u"all"] = sumsObject(c.whole);
-    object[u"not_priced"] = notPriced;
+    object[u"not_priced"] = sessions.notPriced;
     object[u"refused"] = QJsonArray::fromStringList(refused);
+    object[u"repriced"] = repricingObject(sessions.repricing);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -172,7 +241,25 @@ QStringList sumsRow(const QString& label, const ComparedTotals& sums) {
     return row;
 }
 
-QString text(const PlanComparison& c, int startDay, const QStringList& refused, int notPriced) {
+QString repricingText(const Repricing& repricing) {
+    QString out = QStringLiteral("Priced again under the tariff each was metered with: %1 "
+                                 "sessions, %2 of them differing from their bill to the cent.\n")
+                      .arg(repricing.checked)
+                      .arg(repricing.differing.size());
+    for (const Differing& d : repricing.differing)
+        out +=
+            QStringLiteral("  %1: metered %2, priced again %3: %4\n")
+                .arg(d.start.toString(Qt::ISODate), amount(d.metered), amount(d.repriced), d.why);
+    for (auto reason = repricing.unchecked.cbegin(); reason != repricing.unchecked.cend(); ++reason)
+        out += QStringLiteral("Sessions not priced again, %1: %2.\n")
+                   .arg(reason.key())
+                   .arg(reason.value());
+    return out;
+}
+
+QString text(const PlanComparison& c, int startDay, const QStringList& refused,
+             const Sessions& sessions) {
+    const int notPriced = sessions.notPriced;
     QString out;
     for (int plan = 0; plan < c.plans.size(); ++plan)
         out += QStringLiteral("Plan %1: %2%3\n")
@@ -206,8 +293,8 @@ QString text(const PlanComparison& c, int startDay, const QStringList& refused, 
     rows << sumsRow(QStringLiteral("All"), c.whole);
     out += u'\n' + table(rows);
     out += QStringLiteral("\n* the cheapest plan; Saving: what it would have saved against what "
-                          "was paid.\n");
-    return out;
+                          "was paid.\n\n");
+    return out + repricingText(sessions.repricing);
 }
 
 } // namespace
@@ -254,8 +341,7 @@ CompareCommandOutput runCompareCommand(const CompareCommand& command, const QTim
         HistoryOptions::ParseFile(HistoryOptions::OptionsPath()).options.periodStartDay;
     const PlanComparison comparison = comparePlans(sessions.compared, plans, startDay, zone);
     const QString out =
-        command.json
-            ? QString::fromUtf8(json(comparison, startDay, refused, sessions.notPriced)) + u'\n'
-            : text(comparison, startDay, refused, sessions.notPriced);
+        command.json ? QString::fromUtf8(json(comparison, startDay, refused, sessions)) + u'\n'
+                     : text(comparison, startDay, refused, sessions);
     return {0, out, QString()};
 }

@@ -38,6 +38,17 @@ ComparedPlan pulsePlan(const QString& name, double unitsPerPulse, double pulseSe
     return plan;
 }
 
+double pulseBill(double unitsPerPulse, double pulseSeconds, double seconds) {
+    const double pulse = std::nearbyint(pulseSeconds);
+    if (pulse == 0)
+        return 0;
+    return unitsPerPulse * std::trunc(std::nearbyint(seconds + pulseSeconds) / pulse);
+}
+
+bool sameToTheCent(double a, double b) {
+    return std::abs(a - b) < 0.005;
+}
+
 std::pair<QDate, QDate> billingPeriodOf(const QDate& day, int periodStartDay) {
     QDate first(day.year(), day.month(), std::clamp(periodStartDay, 1, 28));
     if (day < first)

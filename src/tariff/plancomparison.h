@@ -67,6 +67,14 @@ struct PlanComparison {
     bool cancelled = false;
 };
 
+// The bill of a session of seconds online under the Settings dialog's pulse, as the bill tick
+// works it out: its counter (the time online and one pulse) integer-divided by the pulse, both
+// rounded to whole seconds, times the units per pulse. 0 for a pulse that rounds to nothing.
+double pulseBill(double unitsPerPulse, double pulseSeconds, double seconds);
+
+// Whether two bills are the same to the cent.
+bool sameToTheCent(double a, double b);
+
 // The billing period that holds a day: from the start day (1 to 28) of its month, or of the
 // month before when the day comes earlier, to the same day a month later.
 std::pair<QDate, QDate> billingPeriodOf(const QDate& day, int periodStartDay);

@@ -28,15 +28,27 @@ History::SessionRecord session(const char* start, qint64 seconds, double bill,
     return s;
 }
 
-// Periods from the 15th: the first session in November's, the next three in December's (one of
-// unknown bytes), the last in January's; one running and one of an unknown end not priced.
+History::SessionRecord pulse(History::SessionRecord s, double units, double seconds) {
+    s.unitsPerPulse = units;
+    s.pulseSeconds = seconds;
+    return s;
+}
+
+// Periods from the 15th: the first session in November's period, the next three in
+// December's (one of unknown bytes), the last in January's; one running and one of an unknown
+// end not priced. Metered by 1 every 60 s; the 15th's by 2 every 180 s, which its bill does not
+// match; the 10th's read from the log, the last by a ruleset.
 void writeHistory(const TempProgramDir& dir) {
     History::Store store(dir.file(QStringLiteral("History.sqlite")));
-    store.add(session("2026-12-14T10:00:00", 120, 3, 500000, 100000));
-    store.add(session("2026-12-15T10:00:00", 59, 1, 700000, 0));
-    store.add(session("2026-12-20T10:00:00", 600, 11, 400000, 400000));
-    store.add(session("2027-01-10T10:00:00", 180, 4, std::nullopt, std::nullopt));
-    store.add(session("2027-01-15T00:00:00", 0, 1, 2000000, 1));
+    store.add(pulse(session("2026-12-14T10:00:00", 120, 3, 500000, 100000), 1, 60));
+    store.add(pulse(session("2026-12-15T10:00:00", 59, 1, 700000, 0), 2, 180));
+    store.add(pulse(session("2026-12-20T10:00:00", 600, 11, 400000, 400000), 1, 60));
+    History::SessionRecord imported = session("2027-01-10T10:00:00", 180, 4, {}, {});
+    imported.imported = true;
+    store.add(imported);
+    History::SessionRecord ruleset = session("2027-01-15T00:00:00", 0, 1, 2000000, 1);
+    ruleset.tariff = QStringLiteral("Minute");
+    store.add(ruleset);
     History::SessionRecord unknownEnd = session("2027-01-20T10:00:00", 0, 2.52, {}, {});
     unknownEnd.endKnown = false;
     store.add(unknownEnd);
@@ -91,7 +103,12 @@ private slots:
                      "-2,-1],\"sessions\":1,\"totals\":[1,3,2]}],\"plans\":[{\"file\":\"Tariffs/"
                      "minute.rst\",\"name\":\"Minute\"},{\"file\":\"Tariffs/volume.rst\",\"name\":"
                      "\"Volume\"},{\"file\":null,\"name\":\"Settings: 2 per 180 s\"}],\"refused\":"
-                     "[],\"years\":[{\"bytes_unknown\":1,\"cheapest\":1,\"paid\":19,\"savings\":[0,"
+                     "[],\"repriced\":{\"checked\":3,\"differing\":[{\"metered\":1,\"repriced\":2,"
+                     "\"start\":\"2026-12-15T10:00:00+01:00\",\"why\":\"the Settings dialog's "
+                     "tariff was changed while it ran\"}],\"unchecked\":{\"metered by a ruleset "
+                     "whose text was not kept\":1,\"read from the log, which does not say the "
+                     "tariff\":1}},\"years\":[{\"bytes_unknown\":1,\"cheapest\":1,\"paid\":19,"
+                     "\"savings\":[0,"
                      "6.5,3],\"sessions\":4,\"totals\":[19,12.5,16],\"year\":2026},{\"bytes_"
                      "unknown\":0,\"cheapest\":0,\"paid\":1,\"savings\":[0,-2,-1],\"sessions\":1,"
                      "\"totals\":[1,3,2],\"year\":2027}]}\n"));
@@ -119,6 +136,14 @@ private slots:
                      "",
                      "* the cheapest plan; Saving: what it would have saved against what was "
                      "paid.",
+                     "",
+                     "Priced again under the tariff each was metered with: 3 sessions, 1 of them "
+                     "differing from their bill to the cent.",
+                     "  2026-12-15T10:00:00+01:00: metered 1.00, priced again 2.00: the Settings "
+                     "dialog's tariff was changed while it ran",
+                     "Sessions not priced again, metered by a ruleset whose text was not kept: 1.",
+                     "Sessions not priced again, read from the log, which does not say the "
+                     "tariff: 1.",
                      "",
                  }));
     }

@@ -2,6 +2,7 @@
 // billing period and per year, with the cheapest plan and the savings; the period's allowance
 // of volume shared by its sessions in the order they began; sessions of unknown bytes.
 #include "tariff/plancomparison.h"
+#include "tariff/tariff.h"
 
 #include <QTest>
 
@@ -132,6 +133,22 @@ private slots:
         QVERIFY(stopped.cancelled);
         QVERIFY(stopped.periods.isEmpty());
         QCOMPARE(stopped.whole.sessions, 0);
+    }
+
+    // A session under the Settings dialog's pulse is priced again as the bill tick priced it:
+    // its counter, the time online and one pulse, integer-divided by the pulse. Pulses of half
+    // seconds round to the even neighbour, and the counter with them.
+    void pulseBillIsTheTicks() {
+        for (const double pulse : {180.0, 1.0, 2.5, 3.5, 60.0, 7.5}) {
+            for (double seconds = 0; seconds <= 1000; ++seconds) {
+                const double tick = 1.26 * Tariff::IntegerDivide(seconds + pulse, pulse);
+                if (pulseBill(1.26, pulse, seconds) != tick)
+                    QFAIL(qPrintable(QStringLiteral("pulse %1, %2 s").arg(pulse).arg(seconds)));
+            }
+        }
+        QVERIFY(sameToTheCent(2.52, 1.26 * 2));
+        QVERIFY(sameToTheCent(2.524, 2.52));
+        QVERIFY(!sameToTheCent(2.53, 2.52));
     }
 
     // The pulse's length rounded as the bill tick rounds it, halves to the even neighbour.
