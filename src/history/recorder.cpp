@@ -26,8 +26,8 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
         session.symbolAfter = tariff.symbolAfter;
         session.tariff = tariff.name;
     } else {
-        session.unitsPerPulse = SettingsFile::ToNumber(settings.UnitsPerPulse);
-        session.pulseSeconds = SettingsFile::PulseSeconds(settings);
+        session.unitsPerPulse = SettingsFile::toNumber(settings.UnitsPerPulse);
+        session.pulseSeconds = SettingsFile::pulseSeconds(settings);
         session.symbol = settings.CurrencySymbol;
         session.symbolAfter = settings.CurrencySuffix;
         if (!tariff.problem.isEmpty())

@@ -33,7 +33,7 @@ History::HowStarted howStarted(Meter::StartKind kind) {
 QString sessionEndText(const Meter::Session& session, const Settings& settings) {
     return QStringLiteral("Session ended: %1, %2")
         .arg(formatDuration(session.seconds),
-             MoneyText::BillText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix));
+             MoneyText::billText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix));
 }
 
 } // namespace
@@ -43,7 +43,7 @@ SessionHistory::SessionHistory(Meter& m, Platform::Services& services, QObject* 
     // Steps are registered for the program's life; one of a history that is gone does nothing.
     // The history is opened before a transaction changes the log, so that a history created
     // then takes in the log as it stood.
-    MeterFiles::AddTransactionStep(
+    MeterFiles::addTransactionStep(
         QStringLiteral("history"),
         [self = QPointer<SessionHistory>(this)](const MeterFiles::Transaction& transaction) {
             if (self)
@@ -93,10 +93,10 @@ History::Store* SessionHistory::store() {
             std::optional<History::Reconciliation> import;
             auto opened = std::make_unique<History::Store>(
                 History::DatabasePath(), [&import](History::Store& fresh) {
-                    import = History::Reconcile(fresh, MeterFiles::LogPath());
+                    import = History::Reconcile(fresh, MeterFiles::logPath());
                 });
             if (!import)
-                import = History::Reconcile(*opened, MeterFiles::LogPath());
+                import = History::Reconcile(*opened, MeterFiles::logPath());
             tellLater(History::ImportText(*import));
             db = std::move(opened);
             rows = std::make_unique<History::Recorder>(*db, meter.settings());
@@ -114,7 +114,7 @@ History::Store* SessionHistory::store() {
 
 void SessionHistory::reconcile() {
     guarded([this] {
-        History::Reconcile(*db, MeterFiles::LogPath());
+        History::Reconcile(*db, MeterFiles::logPath());
         behind = false;
         recheckAfter = true;
     });
@@ -135,7 +135,7 @@ void SessionHistory::tellLater(const QString& imported) {
 
 void SessionHistory::rememberLastAlive() {
     if (!lastAlive.isValid())
-        lastAlive = QFileInfo(MeterFiles::CrashPath()).lastModified();
+        lastAlive = QFileInfo(MeterFiles::crashPath()).lastModified();
 }
 
 void SessionHistory::close() {

@@ -36,7 +36,7 @@ QString timeText(const QDateTime& at) {
 
 // Unknown bytes (no known link) are said so, never shown as none.
 QString bytesText(const std::optional<quint64>& bytes) {
-    return bytes ? BytesText::Text(*bytes) : QStringLiteral("unknown");
+    return bytes ? BytesText::text(*bytes) : QStringLiteral("unknown");
 }
 
 QString howText(const History::SessionRecord& s) {
@@ -91,7 +91,7 @@ QVariant cellText(const History::SessionRecord& s, int column) {
     case SessionTable::TimeOnline:
         return s.endKnown ? formatDuration(std::round(s.seconds)) : QString();
     case SessionTable::Bill:
-        return MoneyText::BillText(s.bill, s.symbol, s.symbolAfter);
+        return MoneyText::billText(s.bill, s.symbol, s.symbolAfter);
     case SessionTable::Connection:
         return s.connection;
     case SessionTable::HowStarted:

@@ -212,9 +212,9 @@ private slots:
         TempProgramDir program;
         Store store;
         program.write("out.csv", "old content");
-        MeterFiles::SetWriteFailureForTesting(true);
+        MeterFiles::setWriteFailureForTesting(true);
         QVERIFY(!ExportCsv(store, program.file("out.csv")).ok());
-        MeterFiles::SetWriteFailureForTesting(false);
+        MeterFiles::setWriteFailureForTesting(false);
         QCOMPARE(program.read("out.csv"), QByteArray("old content"));
     }
 };

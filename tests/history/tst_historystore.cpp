@@ -29,7 +29,7 @@ class TestHistoryStore : public QObject {
 private slots:
     void init() {
         program = std::make_unique<TempProgramDir>();
-        settings = SettingsFile::DialogDefaults();
+        settings = SettingsFile::dialogDefaults();
         settings.CurrencySymbol = QStringLiteral("Rs.");
         settings.UnitsPerPulse = QStringLiteral("1.26");
         settings.PulseLength = QStringLiteral("3");

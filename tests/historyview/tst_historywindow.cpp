@@ -62,7 +62,7 @@ struct Fixture {
     HistoryOptions::Reader options{services};
     Fixture() {
         program.writeDefaultSettings();
-        SettingsFile::LoadSettings(settings);
+        SettingsFile::loadSettings(settings);
         services.wallClock = [] { return at(2026, 3, 20, 12); };
         store.add(row(at(2026, 2, 10, 20), 1800, 12.6, "ppp0"));
         store.add(row(at(2026, 3, 2, 9), 600, 5.04, "ppp0"));
