@@ -107,14 +107,14 @@ void Compare(benchmark::State& state) {
     QTemporaryDir dir;
     if (!makeProgramDir(dir.path(), 10000))
         state.SkipWithError("cannot write the program directory");
-    Locations::SetProgramDirForTesting(dir.path());
+    Locations::setProgramDirForTesting(dir.path());
     for (auto _ : state) {
         const CompareCommandOutput output = runCompareCommand({{}, {}, {}, true}, Berlin);
         if (output.exitCode != 0)
             state.SkipWithError(qPrintable(output.err));
         benchmark::DoNotOptimize(output.out);
     }
-    Locations::SetProgramDirForTesting(QString());
+    Locations::setProgramDirForTesting(QString());
 }
 BENCHMARK(Compare)->Unit(benchmark::kMillisecond);
 

@@ -37,17 +37,17 @@ RulesetRead readNamed(const QString& file) {
 
 // The Settings dialog's tariff as a plan; the default settings where the file cannot be read.
 ComparedPlan settingsPlan() {
-    Settings record = SettingsFile::DialogDefaults();
+    Settings record = SettingsFile::dialogDefaults();
     try {
-        record = SettingsFile::ReadSettingsFile().record;
+        record = SettingsFile::readSettingsFile().record;
     } catch (const Platform::RuntimeError&) {
         // the defaults meter when the file is missing
     }
-    const double units = SettingsFile::ToNumber(record.UnitsPerPulse).value_or(0);
-    const double pulse = SettingsFile::PulseSeconds(record).value_or(0);
+    const double units = SettingsFile::toNumber(record.UnitsPerPulse).value_or(0);
+    const double pulse = SettingsFile::pulseSeconds(record).value_or(0);
     ComparedPlan plan =
         pulsePlan(QStringLiteral("Settings: %1 per %2 s")
-                      .arg(NumberRecord::Text(units), NumberRecord::Text(std::nearbyint(pulse))),
+                      .arg(NumberRecord::text(units), NumberRecord::text(std::nearbyint(pulse))),
                   units, pulse);
     return plan;
 }
@@ -135,7 +135,7 @@ Sessions historySessions(const std::optional<QDate>& since, const std::optional<
 
 // An amount as JSON carries it: rounded as the number text is.
 double money(double amount) {
-    return NumberRecord::Text(amount).toDouble();
+    return NumberRecord::text(amount).toDouble();
 }
 
 QJsonObject sumsObject(const ComparedTotals& sums) {
