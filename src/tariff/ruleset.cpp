@@ -516,7 +516,7 @@ bool RulesetDays::covers(const RulesetMoment& moment) const {
 qint64 RulesetSpan::untilMs() const {
     if (toMinute % 60 == 59 || toMinute == DayEnd)
         return qint64(toMinute + (toMinute == DayEnd ? 0 : 1)) * 60000;
-    return qint64(toMinute) * 60000 + 1;
+    return qint64(toMinute) * 60000 + 1000;
 }
 
 bool RulesetSpan::covers(qint64 msOfDay) const {

@@ -47,9 +47,11 @@ struct RulesetDays {
 
 // A time span of the day, from the start of one minute to its end minute. An end of 24:00 is the
 // end of the day; an end whose minute is 59 covers that whole minute (06:59 runs to 06:59:59, and
-// 23:59 so to the end of the day); any other end covers only the first moment of its minute
+// 23:59 so to the end of the day); any other end covers only the first second of its minute
 // (18:00 covers 18:00:00, not 18:00:01), so that spans written as 0:00..06:59, 07:00..18:59,
-// 19:00..23:59 tile the day. A start later than the end wraps over midnight.
+// 19:00..23:59 tile the day. Every edge is a whole second of the clock: where in its second a
+// session began never changes which rule prices a unit. A start later than the end wraps over
+// midnight.
 struct RulesetSpan {
     static constexpr int LastMinute = 23 * 60 + 59;
     static constexpr int DayEnd = 24 * 60; // 24:00, only as an end

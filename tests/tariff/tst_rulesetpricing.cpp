@@ -399,6 +399,38 @@ private slots:
         }
     }
 
+    // The history keeps a session's start to the second: where in its second the session
+    // began changes no bill, so that it can be priced again from the history exactly.
+    void fractionOfTheStartSecond_data() {
+        QTest::addColumn<QByteArray>("ruleset");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("a unit at an end's first second")
+            << QByteArray("default=(1,60)\non () between (8:00..18:00) use (2,60)")
+            << "2026-12-25T17:59:00" << qint64(120);
+        QTest::newRow("a unit at a span's first second")
+            << QByteArray("default=(1,60)\non () between (8:00..18:00) use (2,60)")
+            << "2026-12-25T07:59:00" << qint64(120);
+        QTest::newRow("an end at HH:59")
+            << QByteArray("default=(1,60)\non () between (8:00..18:59) use (2,60)")
+            << "2026-12-25T18:58:59" << qint64(120);
+        QTest::newRow("free until a span") << QByteArray("on () between (8:00..18:00) use (2,60)")
+                                           << "2026-12-25T07:58:30" << qint64(180);
+        QTest::newRow("midnight") << QByteArray(Weekend) << "2026-12-25T23:59:00" << qint64(120);
+    }
+    void fractionOfTheStartSecond() {
+        QFETCH(QByteArray, ruleset);
+        QFETCH(QString, start);
+        QFETCH(qint64, seconds);
+        const Ruleset rules = rulesetOf(ruleset);
+        RulesetPricer whole(rules, berlin(start), Berlin);
+        const double bill = whole.billAt(seconds);
+        for (const int ms : {1, 400, 999}) {
+            RulesetPricer later(rules, berlin(start).addMSecs(ms), Berlin);
+            QCOMPARE(later.billAt(seconds), bill);
+        }
+    }
+
     // With a default alone the bill is the pulse arithmetic's, to the last bit: units per pulse
     // times pulses begun, 1 + seconds shown integer-divided by the pulse.
     void defaultAloneIsThePulse_data() {
