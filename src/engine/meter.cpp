@@ -253,6 +253,7 @@ void Meter::chooseTariff() {
     current.tariffProblem.clear();
     current.tariffSymbol.clear();
     current.tariffSymbolAfter = false;
+    current.tariffText.clear();
     counterAtStart = current.counter;
     const QString file = TariffChoice::load().fileFor(current.how == StartKind::Automatic,
                                                       sources->CurrentLink().name);
@@ -268,6 +269,7 @@ void Meter::chooseTariff() {
         read.ruleset.perVolume && periodBytesBefore ? periodBytesBefore(current.started) : 0;
     ruleset.emplace(read.ruleset, current.started, QTimeZone::systemTimeZone(), periodBytes);
     current.tariff = read.ruleset.name;
+    current.tariffText = read.bytes;
     current.tariffSymbol = read.ruleset.currencySymbol.value_or(record.CurrencySymbol);
     current.tariffSymbolAfter = read.ruleset.currencySuffix.value_or(record.CurrencySuffix);
 }

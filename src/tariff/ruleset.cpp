@@ -2,6 +2,7 @@
 
 #include "files/numberrecord.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <cmath>
@@ -484,6 +485,10 @@ bool Reader::defaultRate(int line, const QString& value) {
 
 } // namespace
 
+QString rulesetHash(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
 QDate easterSunday(int year) {
     // The anonymous Gregorian computus.
     const int a = year % 19, b = year / 100, c = year % 100;
@@ -569,6 +574,7 @@ RulesetRead readRuleset(const QByteArray& bytes, const QString& fileName) {
         return read;
     }
     read.ruleset = reader.ruleset;
+    read.bytes = bytes;
     if (read.ruleset.name.isEmpty()) {
         const QFileInfo file(fileName);
         read.ruleset.name =

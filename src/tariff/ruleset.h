@@ -117,7 +117,8 @@ struct Ruleset {
 
 // A file read: the ruleset, or the line and the reason it was refused for.
 struct RulesetRead {
-    Ruleset ruleset; // as read; empty when refused
+    Ruleset ruleset;  // as read; empty when refused
+    QByteArray bytes; // the file's bytes it was read from; empty when refused
     QString fileName;
     int errorLine = 0; // the line at fault; 0 when read, or for a file not read at all
     QString error;     // what is wrong; empty when read
@@ -129,6 +130,10 @@ struct RulesetRead {
 // Reads a ruleset file's bytes (UTF-8, else Windows-1252). A file without a name is named after
 // fileName, which the refusal also names.
 RulesetRead readRuleset(const QByteArray& bytes, const QString& fileName);
+
+// The name by which the history keeps the text of a ruleset a session was metered with: the
+// SHA-256 of its bytes, in hexadecimal.
+QString rulesetHash(const QByteArray& bytes);
 
 // The Gregorian Easter Sunday of a year.
 QDate easterSunday(int year);

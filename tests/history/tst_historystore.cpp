@@ -6,9 +6,11 @@
 #include "history/historystore.h"
 #include "history/recorder.h"
 #include "history/sessionhistory.h"
+#include "history/tarifftexts.h"
 #include "platform/platform.h"
 #include "support/historysample.h"
 #include "support/testsupport.h"
+#include "tariff/ruleset.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -276,10 +278,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<bool>("pulse");
-        QTest::newRow("ruleset") << SessionTariff{true, "Night", "EUR", true, {}} << "Night"
+        QTest::newRow("ruleset") << SessionTariff{true, "Night", "EUR",
+                                                  true, {},      "default=(1,60)\n"}
+                                 << "Night"
                                  << "EUR" << false;
         QTest::newRow("a ruleset refused")
-            << SessionTariff{false, {}, {}, false, "Tariffs/x.rst, line 2: \"13/01\" ..."}
+            << SessionTariff{false, {}, {}, false, "Tariffs/x.rst, line 2: \"13/01\" ...", {}}
             << "(Settings tariff: Tariffs/x.rst, line 2: \"13/01\" ...)"
             << "Rs." << true;
         QTest::newRow("the Settings dialog's") << SessionTariff{} << ""
@@ -298,6 +302,33 @@ private slots:
         QCOMPARE(row.tariff, name);
         QCOMPARE(row.symbol, symbol);
         QCOMPARE(row.unitsPerPulse.has_value(), pulse);
+        // The ruleset's text is kept beside the history, under its hash.
+        const QString hash = rulesetHash(tariff.text);
+        QCOMPARE(keptTariffText(store.path(), hash),
+                 tariff.text.isEmpty() ? std::nullopt : std::optional(tariff.text));
+    }
+
+    // A kept text is written once and read back only as it was written.
+    void tariffTexts() {
+        const QString db = program->file("History.sqlite");
+        const QByteArray text = "name=Night\ndefault=(1,60)\n";
+        QString hash;
+        QVERIFY(keepTariffText(db, text, &hash).ok());
+        QCOMPARE(hash, rulesetHash(text));
+        QCOMPARE(hash.size(), 64);
+        const QString file = program->file("History.tariffs/" + hash + ".rst");
+        QCOMPARE(program->read("History.tariffs/" + hash + ".rst"), text);
+        const QDateTime written = QFileInfo(file).lastModified();
+        QString again;
+        QVERIFY(keepTariffText(db, text, &again).ok());
+        QCOMPARE(again, hash);
+        QCOMPARE(QFileInfo(file).lastModified(), written);
+        QCOMPARE(keptTariffText(db, hash), text);
+
+        QCOMPARE(keptTariffText(db, rulesetHash("default=(2,60)\n")), std::nullopt);
+        QCOMPARE(keptTariffText(db, QStringLiteral("../Tolvaro")), std::nullopt);
+        program->write("History.tariffs/" + hash + ".rst", "default=(2,60)\n"); // changed by hand
+        QCOMPARE(keptTariffText(db, hash), std::nullopt);
     }
 
     // A file this program cannot use is refused with a run-time error naming it, and left
