@@ -191,7 +191,6 @@ void TolvaroApp::openFilesAndSettings() {
 void TolvaroApp::recoverAndShow() {
     try {
         MeterFiles::checkUsable();
-        sessions.rememberLastAlive();
         if (record.CrashRecovery == 1)
             crashCheck(services, record.CurrencySymbol);
         if (record.AutoResetLogs == 1)

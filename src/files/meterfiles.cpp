@@ -71,10 +71,6 @@ void appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst
         raiseWriteError(path, *failed);
 }
 
-QByteArray readNumberFile(const QString& path) {
-    return readFileHead(path, NumberFileReadLimit);
-}
-
 QByteArray headerRecord() {
     return (QStringLiteral("--- Log started on ") + Platform::DateText() + QStringLiteral(" at ") +
             Platform::TimeText() + QStringLiteral(" ---"))
@@ -342,11 +338,27 @@ void storeRunningBill(double bill) {
     writeWholeFile(crashPath(), amountRecord(bill));
 }
 
+// A number file's first field. A first record longer than the read limit is damaged as a whole:
+// cut there, it could read as another number (4096 zeros and then a 7 as 0).
+Field readNumberField(const QString& path) {
+    const QByteArray bytes = readFileHead(path, NumberFileReadLimit + 1);
+    const QByteArray head = bytes.left(NumberFileReadLimit);
+    Field field = firstField(head, path);
+    const bool recordEnds = head.contains('\r') || head.contains('\n') || head.contains(',');
+    if (bytes.size() > NumberFileReadLimit && !recordEnds) {
+        field.kind = Field::Text;
+        field.text = QStringLiteral("%1... (a record of more than %2 bytes)")
+                         .arg(field.text.left(20))
+                         .arg(NumberFileReadLimit);
+    }
+    return field;
+}
+
 Field readCrashValue() {
-    return firstField(readNumberFile(crashPath()), crashPath());
+    return readNumberField(crashPath());
 }
 Field readTotal() {
-    Field field = firstField(readNumberFile(totalPath()), totalPath());
+    Field field = readNumberField(totalPath());
     if (field.kind == Field::Number && !isAmount(field.number))
         Platform::Raise(Platform::TypeMismatch,
                         QStringLiteral("%1 holds \"%2\", which is not a total a meter can hold "

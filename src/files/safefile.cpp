@@ -150,25 +150,47 @@ bool sharedFolderRefuses(const QString& link, const struct stat& linkStat) {
     return shared && linkStat.st_uid != folder.st_uid;
 }
 
+// Walks the path a name at a time, as the kernel does, and follows each symbolic link on the
+// way, a folder's as well as the file's: a link of another user in a shared folder is refused
+// wherever it stands in the path (with checkShared), not only as its last name.
 Result resolve(const QString& path, bool checkShared, QString* target) {
-    QString current = path;
-    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
-        const QByteArray name = encoded(current);
+    QStringList pending = QFileInfo(path).absoluteFilePath().split(u'/', Qt::SkipEmptyParts);
+    QString done; // the names walked so far, none of them a link; empty for the root
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QString name = pending.takeFirst();
+        if (name == QLatin1String("."))
+            continue;
+        if (name == QLatin1String("..")) {
+            done.truncate(qMax<qsizetype>(0, done.lastIndexOf(u'/')));
+            continue;
+        }
+        const QString next = done + u'/' + name;
+        const QByteArray encodedNext = encoded(next);
         struct stat st {};
-        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            break;
-        if (checkShared && sharedFolderRefuses(current, st))
-            return Failure{EACCES, (current == path ? QStringLiteral("it") : current) +
-                                       QStringLiteral(" is a symbolic link of another user in a "
-                                                      "shared folder, which is not followed")};
+        if (links >= MaxLinkDepth || ::lstat(encodedNext.constData(), &st) != 0 ||
+            !S_ISLNK(st.st_mode)) {
+            done = next; // a name that is not there yet, or a loop: the kernel tells of it
+            continue;
+        }
+        if (checkShared && sharedFolderRefuses(next, st))
+            return Failure{
+                EACCES, (next == QFileInfo(path).absoluteFilePath() ? QStringLiteral("it") : next) +
+                            QStringLiteral(" is a symbolic link of another user in a "
+                                           "shared folder, which is not followed")};
         char buffer[PATH_MAX];
-        const ssize_t n = ::readlink(name.constData(), buffer, sizeof buffer - 1);
-        if (n < 0)
-            break;
-        const QString next = QFile::decodeName(QByteArray(buffer, n));
-        current = QDir::cleanPath(QFileInfo(current).dir().absoluteFilePath(next));
+        const ssize_t n = ::readlink(encodedNext.constData(), buffer, sizeof buffer - 1);
+        if (n < 0) {
+            done = next;
+            continue;
+        }
+        ++links;
+        const QString linked = QFile::decodeName(QByteArray(buffer, n));
+        if (linked.startsWith(u'/'))
+            done.clear();
+        pending = linked.split(u'/', Qt::SkipEmptyParts) + pending;
     }
-    *target = current; // after a loop: the write fails on it with the kernel's own error
+    *target = done.isEmpty() ? QStringLiteral("/") : done;
     return {};
 }
 

@@ -87,17 +87,15 @@ qint64 Recorder::completeStopped(const QString& key, double bill) {
 }
 
 void Recorder::completeKilled(const SessionRecord& open, HowEnded how, double bill) {
+    // A kill leaves no record of when the session ended: its row holds its start, and the
+    // crash file's time tells only when the bill last grew, up to a pulse before the end. Both
+    // the end and the time online are so unknown, never a made-up figure.
     SessionRecord ended = open;
     ended.ended = how;
     ended.bill = bill;
-    if (lastAlive.isValid() && lastAlive > open.end()) {
-        ended.setEnd(lastAlive);
-        ended.seconds = double(open.start().secsTo(lastAlive));
-    } else if (open.endUtc <= open.startUtc) {
-        // Nothing tells when it ended: not at its start, and not after no time online.
-        ended.endKnown = false;
-        ended.seconds = 0;
-    }
+    ended.setEnd(open.start());
+    ended.endKnown = false;
+    ended.seconds = 0;
     store.completeAs(ended);
 }
 

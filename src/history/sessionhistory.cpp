@@ -100,8 +100,6 @@ History::Store* SessionHistory::store() {
             tellLater(History::ImportText(*import));
             db = std::move(opened);
             rows = std::make_unique<History::Recorder>(*db, meter.settings());
-            rememberLastAlive();
-            rows->setLastAlive(lastAlive);
             watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile,
                                                   platform);
             problem.clear();
@@ -131,11 +129,6 @@ void SessionHistory::tellLater(const QString& imported) {
         QMetaObject::invokeMethod(
             this, [this, imported] { notices.notify(QStringLiteral("History"), imported); },
             Qt::QueuedConnection);
-}
-
-void SessionHistory::rememberLastAlive() {
-    if (!lastAlive.isValid())
-        lastAlive = QFileInfo(MeterFiles::crashPath()).lastModified();
 }
 
 void SessionHistory::close() {
@@ -230,6 +223,14 @@ void SessionHistory::recordStop(const MeterFiles::Transaction& t) {
         rows->completeStopped(t.sessionKey, t.bill);
 }
 
+void SessionHistory::completeKilled(History::HowEnded how, double bill) {
+    // A history made just now, for this very answer, took in the log before the crash record
+    // was written: it has no row of the killed session to complete, and the log's record
+    // brings it in once written.
+    if (rows->completeOpen(how, bill) == 0)
+        recheckAfter = true;
+}
+
 void SessionHistory::takePart(const MeterFiles::Transaction& t) {
     using Kind = MeterFiles::Transaction::Kind;
     if (!store() || behind)
@@ -243,13 +244,13 @@ void SessionHistory::takePart(const MeterFiles::Transaction& t) {
             recordStop(t);
             break;
         case Kind::CrashRecovered:
-            rows->completeOpen(History::HowEnded::Recovered, t.bill);
+            completeKilled(History::HowEnded::Recovered, t.bill);
             break;
         case Kind::CrashDeclined:
-            rows->completeOpen(History::HowEnded::Declined, 0);
+            completeKilled(History::HowEnded::Declined, 0);
             break;
         case Kind::CrashDamaged:
-            rows->completeOpen(History::HowEnded::Damaged, 0);
+            completeKilled(History::HowEnded::Damaged, 0);
             break;
         case Kind::Reset: // Reset Log leaves the history alone
             break;

@@ -83,13 +83,13 @@ QVariant cellText(const History::SessionRecord& s, int column) {
         return QLocale().toString(s.start().date(), QLocale::ShortFormat);
     case SessionTable::Start:
         return timeText(s.start());
-    case SessionTable::End: // unknown for a session the log has only the crash record of
+    case SessionTable::End: // unknown for a session a kill ended
         // A running session has no end yet; its row holds the last tick's time.
         if (s.ended == History::HowEnded::Open)
             return QStringLiteral("running");
-        return s.endKnown ? timeText(s.end()) : QString();
+        return s.endKnown ? timeText(s.end()) : QStringLiteral("unknown");
     case SessionTable::TimeOnline:
-        return s.endKnown ? formatDuration(std::round(s.seconds)) : QString();
+        return s.endKnown ? formatDuration(std::round(s.seconds)) : QStringLiteral("unknown");
     case SessionTable::Bill:
         return MoneyText::billText(s.bill, s.symbol, s.symbolAfter);
     case SessionTable::Connection:

@@ -292,28 +292,36 @@ private slots:
     }
 
     // A total that cannot be right is a damaged record: reading it throws naming the file and
-    // the text, and nothing is added to it; a decimal comma is not cut to the number before it.
+    // the text, and nothing is added to it; a decimal comma is not cut to the number before it,
+    // nor a record longer than any number to the part that is read.
     void damagedTotal_data() {
         QTest::addColumn<QByteArray>("total");
         QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("shown"); // the text the message quotes, when not the total
         const QString range = "which is not a total a meter can hold (from 0 to below "
                               "10000000000000)";
         const QString notANumber = "which is not a number";
-        QTest::newRow("negative") << QByteArray("-5.04") << range;
-        QTest::newRow("1e308") << QByteArray("1e308") << range;
-        QTest::newRow("at the limit") << QByteArray("1e13") << range;
-        QTest::newRow("inf") << QByteArray("inf") << notANumber;
-        QTest::newRow("nan") << QByteArray("nan") << notANumber;
-        QTest::newRow("too large for a double") << QByteArray("1e309") << notANumber;
-        QTest::newRow("decimal comma") << QByteArray("2,52") << notANumber;
+        QTest::newRow("negative") << QByteArray("-5.04") << range << QString();
+        QTest::newRow("1e308") << QByteArray("1e308") << range << QString();
+        QTest::newRow("at the limit") << QByteArray("1e13") << range << QString();
+        QTest::newRow("inf") << QByteArray("inf") << notANumber << QString();
+        QTest::newRow("nan") << QByteArray("nan") << notANumber << QString();
+        QTest::newRow("too large for a double") << QByteArray("1e309") << notANumber << QString();
+        QTest::newRow("decimal comma") << QByteArray("2,52") << notANumber << QString();
+        QTest::newRow("4096 zeros and a 7")
+            << QByteArray(4096, '0') + "7" << notANumber
+            << QString(20, u'0') + "... (a record of more than 4096 bytes)";
     }
     void damagedTotal() {
         QFETCH(QByteArray, total);
         QFETCH(QString, why);
+        QFETCH(QString, shown);
         TempProgramDir dir;
         dir.writeMeterFiles(total + "\r\n", "-7\r\n");
-        const QString expected = QStringLiteral("Type mismatch: %1 holds \"%2\", %3")
-                                     .arg(dir.file("Total.txt"), QString::fromLatin1(total), why);
+        const QString expected =
+            QStringLiteral("Type mismatch: %1 holds \"%2\", %3")
+                .arg(dir.file("Total.txt"), shown.isEmpty() ? QString::fromLatin1(total) : shown,
+                     why);
         QCOMPARE(expectError(Platform::TypeMismatch, [] { readTotal().value(); }), expected);
         QCOMPARE(expectError(Platform::TypeMismatch, [] { stopSession("Rs. 2.52", 2.52); }),
                  expected);
