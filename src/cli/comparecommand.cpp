@@ -4,8 +4,10 @@
 #include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "history/options.h"
+#include "history/tarifftexts.h"
 #include "platform/platform.h"
 #include "tariff/plancomparison.h"
+#include "tariff/rulesetpricer.h"
 #include "tariff/tariffchoice.h"
 
 #include <QFileInfo>
@@ -57,7 +59,7 @@ ComparedPlan settingsPlan() {
 struct Differing {
     QDateTime start;
     double metered = 0;
-    double repriced = 0;
+    std::optional<double> repriced; // none when its tariff no longer reads
     QString why;
 };
 
@@ -77,22 +79,77 @@ QString whyDiffering(const History::SessionRecord& record) {
     case History::HowEnded::Damaged:
         return QStringLiteral("its bill was recovered after a crash as the crash file held it");
     default:
-        return QStringLiteral("the Settings dialog's tariff was changed while it ran");
+        return record.unitsPerPulse
+                   ? QStringLiteral("the Settings dialog's tariff was changed while it ran")
+                   : QStringLiteral("the data volume of its billing period before it has changed "
+                                    "since, or the clock's time zone");
     }
 }
 
-void reprice(const History::SessionRecord& record, Repricing& out) {
+// What the history tells of the session's tariff, for pricing it again.
+struct SessionHistoryContext {
+    const History::Store& history;
+    const QTimeZone& zone;
+    int periodStartDay;
+};
+
+// The bill under the ruleset whose kept text the row names, as the meter priced it: from the
+// session's start, with the bytes its billing period carried before it, to its time online and
+// bytes. A text missing or no longer read is the reason instead.
+std::optional<double> rulesetBill(const History::SessionRecord& record,
+                                  const SessionHistoryContext& context, QString* problem) {
+    const std::optional<QByteArray> text =
+        History::keptTariffText(context.history.path(), record.tariffHash);
+    if (!text) {
+        *problem = QStringLiteral("metered by a ruleset whose kept text is missing or changed");
+        return std::nullopt;
+    }
+    const RulesetRead read = readRuleset(*text, record.tariff);
+    if (!read.ok()) {
+        *problem = QStringLiteral("its ruleset is no longer read: %1").arg(read.message());
+        return std::nullopt;
+    }
+    const QDateTime start = record.start();
+    qint64 periodBytes = 0;
+    if (read.ruleset.perVolume) {
+        const History::Period period =
+            History::BillingPeriodOf(start.date(), context.periodStartDay);
+        const History::Totals used =
+            context.history.totalsIn(period.start.toSecsSinceEpoch(), start.toSecsSinceEpoch());
+        periodBytes = qint64(std::llround(used.received + used.sent));
+    }
+    const qint64 carried =
+        record.bytesReceived && record.bytesSent
+            ? qint64(std::min<quint64>(*record.bytesReceived + *record.bytesSent,
+                                       quint64(std::numeric_limits<qint64>::max())))
+            : 0;
+    RulesetPricer pricer(read.ruleset, start, context.zone, periodBytes);
+    return pricer.billAt(qint64(record.seconds), carried);
+}
+
+void reprice(const History::SessionRecord& record, const SessionHistoryContext& context,
+             Repricing& out) {
     if (record.imported) {
         ++out.unchecked[QStringLiteral("read from the log, which does not say the tariff")];
         return;
     }
-    if (!record.unitsPerPulse || !record.pulseSeconds) {
+    std::optional<double> repriced;
+    if (record.unitsPerPulse && record.pulseSeconds) {
+        repriced = pulseBill(*record.unitsPerPulse, *record.pulseSeconds, record.seconds);
+    } else if (record.tariffHash.isEmpty()) {
         ++out.unchecked[QStringLiteral("metered by a ruleset whose text was not kept")];
         return;
+    } else {
+        QString problem;
+        repriced = rulesetBill(record, context, &problem);
+        if (!repriced) {
+            ++out.checked;
+            out.differing.append({record.start(), record.bill, std::nullopt, problem});
+            return;
+        }
     }
     ++out.checked;
-    const double repriced = pulseBill(*record.unitsPerPulse, *record.pulseSeconds, record.seconds);
-    if (!sameToTheCent(repriced, record.bill))
+    if (!sameToTheCent(*repriced, record.bill))
         out.differing.append({record.start(), record.bill, repriced, whyDiffering(record)});
 }
 
@@ -103,11 +160,12 @@ struct Sessions {
 };
 
 Sessions historySessions(const std::optional<QDate>& since, const std::optional<QDate>& until,
-                         const QTimeZone& zone) {
+                         const QTimeZone& zone, int periodStartDay) {
     Sessions out;
     if (!QFileInfo::exists(History::DatabasePath()))
         return out;
     const History::Store history(History::Store::ReadOnly::Yes);
+    const SessionHistoryContext context{history, zone, periodStartDay};
     history.forEach(
         [&](const History::SessionRecord& record) {
             const QDateTime start = record.start();
@@ -127,7 +185,7 @@ Sessions historySessions(const std::optional<QDate>& since, const std::optional<
             session.connection = record.connection;
             session.paid = record.bill;
             out.compared.append(session);
-            reprice(record, out.repricing);
+            reprice(record, context, out.repricing);
         },
         History::Store::Keys::Left);
     return out;
@@ -160,7 +218,7 @@ QJsonObject repricingObject(const Repricing& repricing) {
         QJsonObject object;
         object[u"start"] = d.start.toString(Qt::ISODate);
         object[u"metered"] = money(d.metered);
-        object[u"repriced"] = money(d.repriced);
+        object[u"repriced"] = d.repriced ? QJsonValue(money(*d.repriced)) : QJsonValue();
         object[u"why"] = d.why;
         differing.append(object);
     }
@@ -247,9 +305,11 @@ QString repricingText(const Repricing& repricing) {
                       .arg(repricing.checked)
                       .arg(repricing.differing.size());
     for (const Differing& d : repricing.differing)
-        out +=
-            QStringLiteral("  %1: metered %2, priced again %3: %4\n")
-                .arg(d.start.toString(Qt::ISODate), amount(d.metered), amount(d.repriced), d.why);
+        out += d.repriced ? QStringLiteral("  %1: metered %2, priced again %3: %4\n")
+                                .arg(d.start.toString(Qt::ISODate), amount(d.metered),
+                                     amount(*d.repriced), d.why)
+                          : QStringLiteral("  %1: metered %2, not priced again: %3\n")
+                                .arg(d.start.toString(Qt::ISODate), amount(d.metered), d.why);
     for (auto reason = repricing.unchecked.cbegin(); reason != repricing.unchecked.cend(); ++reason)
         out += QStringLiteral("Sessions not priced again, %1: %2.\n")
                    .arg(reason.key())
@@ -331,14 +391,14 @@ CompareCommandOutput runCompareCommand(const CompareCommand& command, const QTim
     }
     plans.append(settingsPlan());
 
+    const int startDay =
+        HistoryOptions::ParseFile(HistoryOptions::OptionsPath()).options.periodStartDay;
     Sessions sessions;
     try {
-        sessions = historySessions(since, until, zone);
+        sessions = historySessions(since, until, zone, startDay);
     } catch (const Platform::RuntimeError& error) {
         return {1, QString(), QStringLiteral("Tolvaro: %1\n").arg(error.description)};
     }
-    const int startDay =
-        HistoryOptions::ParseFile(HistoryOptions::OptionsPath()).options.periodStartDay;
     const PlanComparison comparison = comparePlans(sessions.compared, plans, startDay, zone);
     const QString out =
         command.json ? QString::fromUtf8(json(comparison, startDay, refused, sessions)) + u'\n'
