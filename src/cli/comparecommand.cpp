@@ -292,7 +292,8 @@ QString table(const QList<QStringList>& rows) {
 }
 
 QStringList sumsRow(const QString& label, const ComparedTotals& sums) {
-    QStringList row{label, QString::number(sums.sessions), amount(sums.paid)};
+    QStringList row{label, QString::number(sums.sessions), QString::number(sums.bytesUnknown),
+                    amount(sums.paid)};
     for (int plan = 0; plan < sums.totals.size(); ++plan)
         row << amount(sums.totals[plan]) + (plan == sums.cheapest ? u'*' : u' ');
     row << (sums.cheapest >= 0 ? amount(sums.saving(sums.cheapest)) : QString());
@@ -338,7 +339,7 @@ QString text(const PlanComparison& c, int startDay, const QStringList& refused,
                .arg(notPriced);
     QList<QStringList> rows;
     QStringList header{QStringLiteral("Period"), QStringLiteral("Sessions"),
-                       QStringLiteral("Paid")};
+                       QStringLiteral("Bytes unknown"), QStringLiteral("Paid")};
     for (int plan = 0; plan < c.plans.size(); ++plan)
         header << QStringLiteral("Plan %1 ").arg(plan + 1);
     header << QStringLiteral("Saving");

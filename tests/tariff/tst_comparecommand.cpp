@@ -126,13 +126,20 @@ private slots:
                      "of unknown bytes, by time alone; 2 not priced (running, or of an unknown "
                      "time online).",
                      "",
-                     "Period                    Sessions   Paid  Plan 1   Plan 2   Saving",
-                     "2026-11-15 to 2026-12-14         1   3.00    2.00*    2.00     1.00",
-                     "2026-12-15 to 2027-01-14         3  16.00   10.50*   14.00     5.50",
-                     "2027-01-15 to 2027-02-14         1   1.00    3.00     2.00*   -1.00",
-                     "2026                             4  19.00   12.50*   16.00     6.50",
-                     "2027                             1   1.00    3.00     2.00*   -1.00",
-                     "All                              5  20.00   15.50*   18.00     4.50",
+                     "Period                    Sessions  Bytes unknown   Paid  Plan 1   Plan 2   "
+                     "Saving",
+                     "2026-11-15 to 2026-12-14         1              0   3.00    2.00*    2.00    "
+                     " 1.00",
+                     "2026-12-15 to 2027-01-14         3              1  16.00   10.50*   14.00    "
+                     " 5.50",
+                     "2027-01-15 to 2027-02-14         1              0   1.00    3.00     2.00*   "
+                     "-1.00",
+                     "2026                             4              1  19.00   12.50*   16.00    "
+                     " 6.50",
+                     "2027                             1              0   1.00    3.00     2.00*   "
+                     "-1.00",
+                     "All                              5              1  20.00   15.50*   18.00    "
+                     " 4.50",
                      "",
                      "* the cheapest plan; Saving: what it would have saved against what was "
                      "paid.",
