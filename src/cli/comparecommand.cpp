@@ -19,9 +19,7 @@
 namespace {
 
 CompareCommandOutput usage(const QString& problem) {
-    return {
-        2, QString(),
-        QStringLiteral("Tolvaro: %1\nTry 'Tolvaro --help' for more information.\n").arg(problem)};
+    return {2, QString(), QString(), problem};
 }
 
 std::optional<QDate> dateArgument(const QString& text) {
@@ -378,7 +376,7 @@ CompareCommandOutput runCompareCommand(const CompareCommand& command, const QTim
         for (const QString& file : command.files) {
             const RulesetRead read = readNamed(file);
             if (!read.ok())
-                return {1, QString(), read.message() + u'\n'};
+                return {1, QString(), read.message() + u'\n', QString()};
             plans.append({read.ruleset.name, file, read.ruleset});
         }
     } else {
@@ -398,11 +396,11 @@ CompareCommandOutput runCompareCommand(const CompareCommand& command, const QTim
     try {
         sessions = historySessions(since, until, zone, startDay);
     } catch (const Platform::RuntimeError& error) {
-        return {1, QString(), QStringLiteral("Tolvaro: %1\n").arg(error.description)};
+        return {1, QString(), error.description + u'\n', QString()};
     }
     const PlanComparison comparison = comparePlans(sessions.compared, plans, startDay, zone);
     const QString out =
         command.json ? QString::fromUtf8(json(comparison, startDay, refused, sessions)) + u'\n'
                      : text(comparison, startDay, refused, sessions);
-    return {0, out, QString()};
+    return {0, out, QString(), QString()};
 }

@@ -21,6 +21,9 @@ struct CompareCommandOutput {
     int exitCode = 0; // 0 compared, 1 a file or the history that cannot be read, 2 an argument
     QString out;      // for standard output, each line ended
     QString err;      // for standard error, each line ended
+    // With exit code 2: what is wrong with the command line, one line without its end, for
+    // the command line's own error message.
+    QString usage;
 };
 
 CompareCommandOutput runCompareCommand(const CompareCommand& command, const QTimeZone& zone);

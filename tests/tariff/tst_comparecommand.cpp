@@ -175,22 +175,23 @@ private slots:
         QTest::addColumn<QString>("until");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("err");
-        const QString tryHelp = QStringLiteral("\nTry 'Tolvaro --help' for more information.\n");
+        QTest::addColumn<QString>("usage");
         QTest::newRow("a date of another form")
             << QStringList() << "15.12.2026"
-            << "" << 2
-            << "Tolvaro: --since: \"15.12.2026\" is not a date of the form YYYY-MM-DD" + tryHelp;
+            << "" << 2 << ""
+            << "--since: \"15.12.2026\" is not a date of the form YYYY-MM-DD";
         QTest::newRow("a day that does not exist")
             << QStringList() << ""
-            << "2027-02-30" << 2
-            << "Tolvaro: --until: \"2027-02-30\" is not a date of the form YYYY-MM-DD" + tryHelp;
+            << "2027-02-30" << 2 << ""
+            << "--until: \"2027-02-30\" is not a date of the form YYYY-MM-DD";
         QTest::newRow("until before since")
             << QStringList() << "2027-01-02"
-            << "2027-01-01" << 2
-            << "Tolvaro: --until: 2027-01-01 comes before --since 2027-01-02" + tryHelp;
+            << "2027-01-01" << 2 << ""
+            << "--until: 2027-01-01 comes before --since 2027-01-02";
         QTest::newRow("a file that cannot be read")
             << QStringList{QStringLiteral("minute.rst"), QStringLiteral("none.rst")} << ""
-            << "" << 1 << "Tariffs/none.rst: the file cannot be read: No such file or directory\n";
+            << "" << 1 << "Tariffs/none.rst: the file cannot be read: No such file or directory\n"
+            << "";
     }
     void refused() {
         QFETCH(QStringList, files);
@@ -198,9 +199,11 @@ private slots:
         QFETCH(QString, until);
         QFETCH(int, exitCode);
         QFETCH(QString, err);
+        QFETCH(QString, usage);
         const CompareCommandOutput output = runCompareCommand({files, since, until, true}, Berlin);
         QCOMPARE(output.out, QString());
         QCOMPARE(output.err, err);
+        QCOMPARE(output.usage, usage);
         QCOMPARE(output.exitCode, exitCode);
     }
 

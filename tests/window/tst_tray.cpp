@@ -368,9 +368,9 @@ private slots:
         QFETCH(int, minimizeToTray);
         QFETCH(bool, byMinimise);
         const Settings before = settings;
+        restore();
         settings.MinimizeToTray = qint16(minimizeToTray);
         settings.ShowWhenOnline = 1;
-        restore();
         if (byMinimise) {
             bool hidden = false;
             for (int attempt = 0; attempt < 20 && !hidden; ++attempt) {
@@ -387,10 +387,12 @@ private slots:
         // Right is iconic; wrong is a window that the window manager maps and leaves normal.
         SOON_VERIFY(wmState(form->winId()) == "Iconic");
         SOON_VERIFY(form->isMinimized());
+        // The settings of before first: under them a late report of the minimise, arriving
+        // after the restore below, cannot hide the window again.
+        settings = before;
         form->meter().setConnected(false);
         restore();
         hideToTray();
-        settings = before;
     }
 
     // "&Close" in the menu of a second program's icon ends that program at once: exit code 0,
