@@ -36,6 +36,8 @@ int run(int& argc, char** argv, const CommandLine& commandLine) {
         return exportHistory(request.exportTo);
     case Request::Quote:
         return printQuote(request.quote);
+    case Request::Compare:
+        return printComparison(request.compare);
     case Request::Window:
         break;
     }
@@ -45,6 +47,16 @@ int run(int& argc, char** argv, const CommandLine& commandLine) {
 int printQuote(const QuoteCommand& command) {
     const QuoteCommandOutput output =
         runQuoteCommand(command, QTimeZone::systemTimeZone(), QDateTime::currentDateTime());
+    if (output.exitCode == 2)
+        return usageError(output.usage);
+    writeOut(stderr, output.err.toLocal8Bit());
+    if (!writeOut(stdout, output.out.toLocal8Bit()))
+        return 1;
+    return output.exitCode;
+}
+
+int printComparison(const CompareCommand& command) {
+    const CompareCommandOutput output = runCompareCommand(command, QTimeZone::systemTimeZone());
     if (output.exitCode == 2)
         return usageError(output.usage);
     writeOut(stderr, output.err.toLocal8Bit());

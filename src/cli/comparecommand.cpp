@@ -1,5 +1,6 @@
 #include "cli/comparecommand.h"
 
+#include "cli/quotecommand.h"
 #include "files/numberrecord.h"
 #include "files/settingsfile.h"
 #include "history/historystore.h"
@@ -27,12 +28,6 @@ std::optional<QDate> dateArgument(const QString& text) {
     if (!date.isValid() || text.size() != 10)
         return std::nullopt;
     return date;
-}
-
-// A name alone that is not a file here is looked for in the Tariffs folder, as --quote does.
-RulesetRead readNamed(const QString& file) {
-    const bool inFolder = !file.contains(u'/') && !QFileInfo::exists(file);
-    return inFolder ? TariffChoice::readFile(file) : TariffChoice::readPath(file);
 }
 
 // The Settings dialog's tariff as a plan; the default settings where the file cannot be read.
@@ -373,11 +368,13 @@ CompareCommandOutput runCompareCommand(const CompareCommand& command, const QTim
     QList<ComparedPlan> plans;
     QStringList refused;
     if (!command.files.isEmpty()) {
-        for (const QString& file : command.files) {
-            const RulesetRead read = readNamed(file);
-            if (!read.ok())
-                return {1, QString(), read.message() + u'\n', QString()};
-            plans.append({read.ruleset.name, file, read.ruleset});
+        for (const QString& given : command.files) {
+            const NamedTariff tariff = findTariff(given);
+            if (!tariff.problem.isEmpty())
+                return {1, QString(), tariff.problem + u'\n', QString()};
+            if (!tariff.read.ok())
+                return {1, QString(), tariff.read.message() + u'\n', QString()};
+            plans.append({tariff.read.ruleset.name, given, tariff.read.ruleset});
         }
     } else {
         for (const TariffChoice::Listed& listed : TariffChoice::list()) {

@@ -465,7 +465,7 @@ def command_line(run):
         (["--status"], 0, r"Tolvaro is not running; total Rs\. 0\n", ""),
         (["--frobnicate"], 2, "", "Tolvaro: Unknown option 'frobnicate'.\n" + usage),
         (["extra"], 2, "", "Tolvaro: Unexpected argument 'extra'.\n" + usage),
-        (["--json"], 2, "", "Tolvaro: --json goes with --status or --quote.\n" + usage),
+        (["--json"], 2, "", "Tolvaro: --json goes with --status, --quote or --compare.\n" + usage),
         (quote, 0, r"1\.76\n$", ""),
         (quote + ["--json"], 0, r'\{"bill":1\.76,.*"tariff":"Evening",.*\}\n$', ""),
         (["--quote", bad, "--from", "2026-12-25T17:58:00", "--for", "60"], 1, "$",
