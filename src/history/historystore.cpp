@@ -41,6 +41,8 @@ const char* const migrations[] = {
     "",
     // 6: the bytes each session's link carried, NULL where they are not known.
     "",
+    // 7: the name of the kept text of the ruleset that metered each session (tarifftexts.h).
+    "",
 };
 static_assert(std::size(migrations) == Store::SchemaVersion);
 

@@ -150,6 +150,9 @@ const SessionColumn columns[] = {
     {"bytes_sent", "INTEGER", 6, nullptr, [](S& s, V v) { s.bytesSent = bytes(v); },
      [](const S& s) { return SqlBytes(s.bytesSent); }, "bytes_sent",
      [](CsvLine& row, const S& s) { row.count(open(s) ? std::nullopt : s.bytesSent); }, false},
+    {"tariff_hash", "TEXT NOT NULL DEFAULT ''", 7, nullptr,
+     [](S& s, V v) { s.tariffHash = v.toString(); },
+     [](const S& s) { return SqlText(s.tariffHash); }, nullptr, nullptr, false},
 };
 
 QString selectList(bool keys) {

@@ -368,8 +368,9 @@ private slots:
         QCOMPARE(row.tariff, name);
         QCOMPARE(row.symbol, symbol);
         QCOMPARE(row.unitsPerPulse.has_value(), pulse);
-        // The ruleset's text is kept beside the history, under its hash.
+        // The ruleset's text is kept beside the history, under the hash its row names.
         const QString hash = rulesetHash(tariff.text);
+        QCOMPARE(row.tariffHash, tariff.text.isEmpty() ? QString() : hash);
         QCOMPARE(keptTariffText(store.path(), hash),
                  tariff.text.isEmpty() ? std::nullopt : std::optional(tariff.text));
     }

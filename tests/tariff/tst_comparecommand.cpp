@@ -2,10 +2,16 @@
 // totals per billing period and year against hand-computed ones, as a table and as JSON, the
 // sessions it cannot price, and its refusals.
 #include "cli/comparecommand.h"
+#include "files/locations.h"
 #include "history/historystore.h"
+#include "history/tarifftexts.h"
 #include "support/testsupport.h"
+#include "tariff/ruleset.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -205,6 +211,54 @@ private slots:
         QCOMPARE(output.err, err);
         QCOMPARE(output.usage, usage);
         QCOMPARE(output.exitCode, exitCode);
+    }
+
+    // Sessions metered by rulesets are priced again from the texts kept beside the history,
+    // each with the volume its billing period carried before it, as the meter asked for it.
+    void repricedUnderItsOwnTariff() {
+        const auto back = qScopeGuard([this] { Locations::setProgramDirForTesting(dir.path()); });
+        TempProgramDir own;
+        own.writeMeterFiles();
+        own.writeDefaultSettings();
+        const QString db = own.file(QStringLiteral("History.sqlite"));
+        // 1 for every MB begun beyond 1 MB a period, and 0.5 a call.
+        QString volume, refused;
+        QVERIFY(History::keepTariffText(db,
+                                        "name=Data\nper_connection=0.5\ndefault=(0,0)\n"
+                                        "volume_allowance=1MB\nper_volume=(1,1MB)\n",
+                                        &volume)
+                    .ok());
+        QVERIFY(History::keepTariffText(db, "name=Old\ndefault=(1,60,5,6)\n", &refused).ok());
+        const auto metered = [](History::SessionRecord s, const QString& hash) {
+            s.tariff = QStringLiteral("Data");
+            s.tariffHash = hash;
+            return s;
+        };
+        History::Store store(db);
+        // 600 kB: within the allowance. Then 600 kB more: 200 kB beyond it, one block.
+        store.add(metered(session("2026-12-02T10:00:00", 60, 0.5, 500000, 100000), volume));
+        store.add(metered(session("2026-12-03T10:00:00", 60, 1.5, 600000, 0), volume));
+        // A bill the same tariff does not give again.
+        store.add(metered(session("2026-12-04T10:00:00", 60, 5, 0, 0), volume));
+        // Texts not there as named, or that no longer read.
+        store.add(metered(session("2026-12-05T10:00:00", 60, 1, 0, 0), rulesetHash("gone")));
+        store.add(metered(session("2026-12-06T10:00:00", 60, 1, 0, 0), refused));
+        const CompareCommandOutput output = runCompareCommand({{}, {}, {}, true}, Berlin);
+        QCOMPARE(output.exitCode, 0);
+        const QJsonObject repriced =
+            QJsonDocument::fromJson(output.out.toUtf8()).object()[u"repriced"].toObject();
+        QCOMPARE(QJsonDocument(repriced).toJson(QJsonDocument::Compact),
+                 QByteArray("{\"checked\":5,\"differing\":["
+                            "{\"metered\":5,\"repriced\":0.5,\"start\":\"2026-12-04T10:00:00+01:"
+                            "00\",\"why\":\"the data volume of its billing period before it has "
+                            "changed since, or the clock's time zone\"},"
+                            "{\"metered\":1,\"repriced\":null,\"start\":\"2026-12-05T10:00:00+"
+                            "01:00\",\"why\":\"metered by a ruleset whose kept text is missing "
+                            "or changed\"},"
+                            "{\"metered\":1,\"repriced\":null,\"start\":\"2026-12-06T10:00:00+"
+                            "01:00\",\"why\":\"its ruleset is no longer read: Data, line 2: "
+                            "\\\"(1,60,5,6)\\\" is not of the form (COST,SECONDS) or "
+                            "(COST,SECONDS,AFTER)\"}],\"unchecked\":{}}"));
     }
 
     // A file of the folder the reader refuses is named, and the others compared.
