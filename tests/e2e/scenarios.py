@@ -854,6 +854,7 @@ def link_bytes(run):
     check(row[-2:] == [str(kernel[0] - baseline[0]), str(kernel[1] - baseline[1])],
           f"the history's row ends {row[-2:]}; the kernel counted {kernel}, {baseline} before")
     check(row[3] == "0.09" and row[12] == "Data plan", f"the history's row {row!r}")
+    check_repriced(run, 1)
 
 
 # --- tariffs by ruleset ---------------------------------------------------------------------
@@ -888,6 +889,17 @@ def last_history_row(run):
     header, *rows = [line for line in out.split("\n") if line]
     check(header.endswith(",tariff,bytes_received,bytes_sent"), f"the export's header {header!r}")
     return rows[-1].split(",")
+
+
+def check_repriced(run, sessions):
+    """--compare prices every session of the history again under the tariff it was metered
+    with, from the ruleset text the history kept: each gives its recorded bill to the cent."""
+    rc, out, err = run.command("--compare", "--json")
+    check(rc == 0 and err == "", f"--compare --json: exit {rc}, {err!r}")
+    repriced = json.loads(out)["repriced"]
+    check(repriced["checked"] == sessions and repriced["differing"] == []
+          and repriced["unchecked"] == {},
+          f"--compare priced the history again as {repriced}, not its {sessions} bills")
 
 
 def check_running_bill(run, main, name, symbol_after):
@@ -966,6 +978,7 @@ def tariff_sessions(run):
     row = last_history_row(run)
     check(row[3] == crash and row[10] == "recovered" and row[12] == "Evening plan",
           f"the recovered session's history row {row!r}")
+    check_repriced(run, 2)  # the recovered one's time online is not known
 
 
 def tariffs_window(run):
