@@ -224,6 +224,7 @@ def link_session(run):
     wait_for("the window to hide with the link", lambda: not run.x.viewable(main), 1.0)
     check_session_log(run, bill(1.26, 1))
     check_idle_after(run, "1.26")
+    check_repriced(run, 1)
     check(program.running(), "Tolvaro ended")
     print(f"  session started {started * 1000:.0f} ms after the link came up")
 
@@ -256,6 +257,7 @@ def one_second_pulse(run):
           f"the log's bill {last.group(1)} is not the last one shown, {seen[-1]}")
     check_session_log(run, last.group(1))
     check_idle_after(run, "%.15g" % amount(last.group(1)))
+    check_repriced(run, 1)
     check(program.running(), "Tolvaro ended")
 
 
