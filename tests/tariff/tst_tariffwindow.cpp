@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,6 +25,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdio>
 
 namespace {
 const QByteArray Alpha = "name=Alpha\nper_connection=0.1\ndefault=(1.26,180)\n"
@@ -232,6 +234,34 @@ private slots:
         dir->write(QStringLiteral("Tariffs/new.rst"), "name=New\ndefault=(1,60)\n");
         SOON_COMPARE(listTexts().size(), 3);
         QCOMPARE(window->selectedTariff(), QStringLiteral("alpha.rst"));
+    }
+
+    // An editor that saves by writing a new file and renaming it over the old one, as sed -i
+    // does, is followed save after save, with no entry left for its temporary file.
+    void followsRenamingSaves() {
+        window->selectTariff(QStringLiteral("alpha.rst"));
+        const QString file = dir->file(QStringLiteral("Tariffs/alpha.rst"));
+        for (const char* name : {"Beta", "Gamma", "Delta"}) {
+            const QString previous = control<QLabel>("tariffName")->text();
+            QCOMPARE(QProcess::execute(QStringLiteral("sed"),
+                                       {QStringLiteral("-i"),
+                                        QStringLiteral("s/^name=.*/name=%1/").arg(name), file}),
+                     0);
+            SOON_COMPARE(control<QLabel>("tariffName")->text(), QString::fromLatin1(name));
+            SOON_COMPARE(listTexts(), QStringList({QString::fromLatin1(name) + " (alpha.rst)",
+                                                   QStringLiteral("broken.rst (cannot be read)")}));
+            QVERIFY(previous != QString::fromLatin1(name));
+        }
+        // A slow editor: its temporary file seen before the rename, then gone with it.
+        dir->write(QStringLiteral("Tariffs/sedTmp123"), "name=Epsilon\n");
+        SOON_VERIFY(listTexts().contains(QStringLiteral("sedTmp123 (cannot be read)")));
+        dir->write(QStringLiteral("Tariffs/sedTmp123"), "name=Epsilon\ndefault=(1,60)\n");
+        QCOMPARE(std::rename(qPrintable(dir->file(QStringLiteral("Tariffs/sedTmp123"))),
+                             qPrintable(file)),
+                 0);
+        SOON_COMPARE(listTexts(), QStringList({QStringLiteral("Epsilon (alpha.rst)"),
+                                               QStringLiteral("broken.rst (cannot be read)")}));
+        SOON_COMPARE(control<QLabel>("tariffName")->text(), QStringLiteral("Epsilon"));
     }
 };
 
