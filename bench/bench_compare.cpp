@@ -125,10 +125,13 @@ void ComparePricing(benchmark::State& state) {
     plans.append(pulsePlan(QStringLiteral("Settings"), 1.26, 180));
     QList<ComparedSession> compared;
     for (const History::SessionRecord& s : sessions(10000))
-        compared.append({s.start(), qint64(s.seconds),
+        compared.append({s.start(),
+                         qint64(s.seconds),
                          s.bytesReceived ? std::optional<qint64>(*s.bytesReceived + *s.bytesSent)
                                          : std::nullopt,
-                         s.connection, s.bill});
+                         s.connection,
+                         s.bill,
+                         {}});
     for (auto _ : state)
         benchmark::DoNotOptimize(comparePlans(compared, plans, 15, Berlin).whole.totals);
     state.counters["pricings/s"] = benchmark::Counter(

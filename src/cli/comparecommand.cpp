@@ -5,6 +5,7 @@
 #include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "history/options.h"
+#include "history/statistics.h"
 #include "history/tarifftexts.h"
 #include "platform/platform.h"
 #include "tariff/plancomparison.h"
@@ -16,6 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -82,14 +85,39 @@ QString whyDiffering(const History::SessionRecord& record) {
 // What the history tells of the session's tariff, for pricing it again.
 struct SessionHistoryContext {
     const History::Store& history;
+    const std::vector<History::SessionRecord>& all; // every row, by start
+    qint64 longest = 0;                             // the longest span of a row, in seconds
     const QTimeZone& zone;
     int periodStartDay;
 };
 
+// The data volume the billing period of the session at `index` carried before it, as the meter
+// asked the history for it at the session's start: each earlier row's share of its bytes within
+// the period until then, summed in the order of the rows' starts.
+qint64 periodBytesBefore(const SessionHistoryContext& context, std::size_t index) {
+    const History::SessionRecord& session = context.all[index];
+    const QDateTime start = session.start();
+    const History::Period period = History::BillingPeriodOf(start.date(), context.periodStartDay);
+    const qint64 from = period.start.toSecsSinceEpoch();
+    const qint64 to = start.toSecsSinceEpoch();
+    const auto first = std::lower_bound(
+        context.all.begin(), context.all.end(), from - context.longest,
+        [](const History::SessionRecord& s, qint64 at) { return s.startUtc < at; });
+    double received = 0, sent = 0;
+    for (auto row = first; row != context.all.end() && row->startUtc < to; ++row) {
+        if (row->id == session.id)
+            continue;
+        const History::Totals share = History::ShareIn(*row, from, to);
+        received += share.received;
+        sent += share.sent;
+    }
+    return qint64(std::llround(received + sent));
+}
+
 // The bill under the ruleset whose kept text the row names, as the meter priced it: from the
 // session's start, with the bytes its billing period carried before it, to its time online and
 // bytes. A text missing or no longer read is the reason instead.
-std::optional<double> rulesetBill(const History::SessionRecord& record,
+std::optional<double> rulesetBill(const History::SessionRecord& record, std::size_t index,
                                   const SessionHistoryContext& context, QString* problem) {
     const std::optional<QByteArray> text =
         History::keptTariffText(context.history.path(), record.tariffHash);
@@ -103,14 +131,7 @@ std::optional<double> rulesetBill(const History::SessionRecord& record,
         return std::nullopt;
     }
     const QDateTime start = record.start();
-    qint64 periodBytes = 0;
-    if (read.ruleset.perVolume) {
-        const History::Period period =
-            History::BillingPeriodOf(start.date(), context.periodStartDay);
-        const History::Totals used =
-            context.history.totalsIn(period.start.toSecsSinceEpoch(), start.toSecsSinceEpoch());
-        periodBytes = qint64(std::llround(used.received + used.sent));
-    }
+    const qint64 periodBytes = read.ruleset.perVolume ? periodBytesBefore(context, index) : 0;
     const qint64 carried =
         record.bytesReceived && record.bytesSent
             ? qint64(std::min<quint64>(*record.bytesReceived + *record.bytesSent,
@@ -120,8 +141,8 @@ std::optional<double> rulesetBill(const History::SessionRecord& record,
     return pricer.billAt(qint64(record.seconds), carried);
 }
 
-void reprice(const History::SessionRecord& record, const SessionHistoryContext& context,
-             Repricing& out) {
+void reprice(std::size_t index, const SessionHistoryContext& context, Repricing& out) {
+    const History::SessionRecord& record = context.all[index];
     if (record.imported) {
         ++out.unchecked[QStringLiteral("read from the log, which does not say the tariff")];
         return;
@@ -134,7 +155,7 @@ void reprice(const History::SessionRecord& record, const SessionHistoryContext& 
         return;
     } else {
         QString problem;
-        repriced = rulesetBill(record, context, &problem);
+        repriced = rulesetBill(record, index, context, &problem);
         if (!repriced) {
             ++out.checked;
             out.differing.append({record.start(), record.bill, std::nullopt, problem});
@@ -152,35 +173,47 @@ struct Sessions {
     Repricing repricing;
 };
 
+// The sessions of the history within the dates. With volumePriced (a plan prices by volume),
+// each carries the volume its billing period had carried before it, from every row of the
+// history: those before --since and those running over the period's start count as well.
 Sessions historySessions(const std::optional<QDate>& since, const std::optional<QDate>& until,
-                         const QTimeZone& zone, int periodStartDay) {
+                         const QTimeZone& zone, int periodStartDay, bool volumePriced) {
     Sessions out;
     if (!QFileInfo::exists(History::DatabasePath()))
         return out;
     const History::Store history(History::Store::ReadOnly::Yes);
-    const SessionHistoryContext context{history, zone, periodStartDay};
+    std::vector<History::SessionRecord> all;
+    qint64 longest = 0;
     history.forEach(
         [&](const History::SessionRecord& record) {
-            const QDateTime start = record.start();
-            const QDate day = start.toTimeZone(zone).date();
-            if ((since && day < *since) || (until && day > *until))
-                return;
-            if (record.ended == History::HowEnded::Open || !record.endKnown) {
-                ++out.notPriced;
-                return;
-            }
-            ComparedSession session;
-            session.start = start;
-            session.seconds = qint64(record.seconds);
-            if (record.bytesReceived && record.bytesSent)
-                session.bytes = qint64(
-                    std::min<quint64>(*record.bytesReceived + *record.bytesSent, quint64(9e18)));
-            session.connection = record.connection;
-            session.paid = record.bill;
-            out.compared.append(session);
-            reprice(record, context, out.repricing);
+            all.push_back(record);
+            longest = std::max(longest, record.endUtc - record.startUtc);
         },
         History::Store::Keys::Left);
+    const SessionHistoryContext context{history, all, longest, zone, periodStartDay};
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const History::SessionRecord& record = all[index];
+        const QDateTime start = record.start();
+        const QDate day = start.toTimeZone(zone).date();
+        if ((since && day < *since) || (until && day > *until))
+            continue;
+        if (record.ended == History::HowEnded::Open || !record.endKnown) {
+            ++out.notPriced;
+            continue;
+        }
+        ComparedSession session;
+        session.start = start;
+        session.seconds = qint64(record.seconds);
+        if (record.bytesReceived && record.bytesSent)
+            session.bytes =
+                qint64(std::min<quint64>(*record.bytesReceived + *record.bytesSent, quint64(9e18)));
+        session.connection = record.connection;
+        session.paid = record.bill;
+        if (volumePriced)
+            session.periodBytesBefore = periodBytesBefore(context, index);
+        out.compared.append(session);
+        reprice(index, context, out.repricing);
+    }
     return out;
 }
 
@@ -391,7 +424,11 @@ CompareCommandOutput runCompareCommand(const CompareCommand& command, const QTim
         HistoryOptions::ParseFile(HistoryOptions::OptionsPath()).options.periodStartDay;
     Sessions sessions;
     try {
-        sessions = historySessions(since, until, zone, startDay);
+        const bool volumePriced =
+            std::any_of(plans.cbegin(), plans.cend(), [](const ComparedPlan& plan) {
+                return plan.ruleset.perVolume.has_value();
+            });
+        sessions = historySessions(since, until, zone, startDay, volumePriced);
     } catch (const Platform::RuntimeError& error) {
         return {1, QString(), error.description + u'\n', QString()};
     }

@@ -85,7 +85,8 @@ PlanComparison comparePlans(QList<ComparedSession> sessions, const QList<Compare
         const qint64 bytes = session.bytes.value_or(0);
         for (int plan = 0; plan < plans.size(); ++plan) {
             const Ruleset& ruleset = plans[plan].ruleset;
-            RulesetPricer pricer(ruleset, session.start, zone, ruleset.perVolume ? periodBytes : 0);
+            const qint64 before = session.periodBytesBefore.value_or(periodBytes);
+            RulesetPricer pricer(ruleset, session.start, zone, ruleset.perVolume ? before : 0);
             sums.totals[plan] += pricer.billAt(session.seconds, bytes);
         }
         periodBytes += bytes;

@@ -24,6 +24,10 @@ struct ComparedSession {
     std::optional<qint64> bytes; // received and sent together; unknown when not counted
     QString connection;
     double paid = 0; // the bill it was metered with
+    // The data volume its billing period carried before it, where the caller knows it better
+    // (sessions left out of the comparison, or running over the period's start, count);
+    // otherwise that of the compared sessions of its period that began before it.
+    std::optional<qint64> periodBytesBefore;
 };
 
 struct ComparedPlan {

@@ -161,8 +161,20 @@ private slots:
                  }));
     }
 
-    // The dates are the sessions' local start days, both included.
+    // The dates are the sessions' local start days, both included. A session's allowance of
+    // volume is what its period left before it, also of sessions outside the dates: the 15th's
+    // 700 kB leave the 20th's 800 kB a block beyond it.
     void sinceUntil() {
+        const CompareCommandOutput volume = runCompareCommand({{QStringLiteral("volume.rst")},
+                                                               QStringLiteral("2026-12-20"),
+                                                               QStringLiteral("2026-12-20"),
+                                                               true},
+                                                              Berlin);
+        QCOMPARE(volume.exitCode, 0);
+        QVERIFY2(volume.out.startsWith(QStringLiteral(
+                     "{\"all\":{\"bytes_unknown\":0,\"cheapest\":0,\"paid\":11,\"savings\":[4,3],"
+                     "\"sessions\":1,\"totals\":[7,8]},")),
+                 qPrintable(volume.out));
         const CompareCommandOutput output = runCompareCommand({{QStringLiteral("minute.rst")},
                                                                QStringLiteral("2026-12-15"),
                                                                QStringLiteral("2027-01-15"),

@@ -36,11 +36,11 @@ QList<ComparedPlan> plans() {
 // the first in November's period, the next three in December's, the last in January's.
 QList<ComparedSession> history() {
     return {
-        {berlin("2027-01-10T10:00:00"), 180, std::nullopt, QStringLiteral("ppp0"), 4},
-        {berlin("2026-12-20T10:00:00"), 600, 800000, QStringLiteral("ppp0"), 11},
-        {berlin("2026-12-14T10:00:00"), 120, 600000, QStringLiteral("ppp0"), 3},
-        {berlin("2027-01-15T00:00:00"), 0, 2000001, QStringLiteral("Phone"), 1},
-        {berlin("2026-12-15T10:00:00"), 59, 700000, QStringLiteral("ppp0"), 1},
+        {berlin("2027-01-10T10:00:00"), 180, std::nullopt, QStringLiteral("ppp0"), 4, {}},
+        {berlin("2026-12-20T10:00:00"), 600, 800000, QStringLiteral("ppp0"), 11, {}},
+        {berlin("2026-12-14T10:00:00"), 120, 600000, QStringLiteral("ppp0"), 3, {}},
+        {berlin("2027-01-15T00:00:00"), 0, 2000001, QStringLiteral("Phone"), 1, {}},
+        {berlin("2026-12-15T10:00:00"), 59, 700000, QStringLiteral("ppp0"), 1, {}},
     };
 }
 
@@ -103,8 +103,8 @@ private slots:
     // A period starting on the 1st holds the calendar month; the local date decides, not UTC's.
     void periodsByLocalDate() {
         const QList<ComparedSession> sessions = {
-            {berlin("2026-12-31T23:30:00"), 60, 0, QString(), 2},
-            {berlin("2027-01-01T00:30:00"), 60, 0, QString(), 2},
+            {berlin("2026-12-31T23:30:00"), 60, 0, QString(), 2, {}},
+            {berlin("2027-01-01T00:30:00"), 60, 0, QString(), 2, {}},
         };
         const PlanComparison c = comparePlans(sessions, plans(), 1, Berlin);
         QCOMPARE(c.periods.size(), 2);
@@ -116,7 +116,7 @@ private slots:
     void progressAndCancel() {
         QList<ComparedSession> many;
         for (int i = 0; i < 1000; ++i)
-            many.append({berlin("2026-12-01T10:00:00").addSecs(i * 3600), 60, 0, QString(), 1});
+            many.append({berlin("2026-12-01T10:00:00").addSecs(i * 3600), 60, 0, QString(), 1, {}});
         QList<qsizetype> told;
         const PlanComparison done =
             comparePlans(many, plans(), 1, Berlin, [&](qsizetype priced, qsizetype all) {
