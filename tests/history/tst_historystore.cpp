@@ -315,6 +315,48 @@ private slots:
         QCOMPARE(columnsOf(store.path()), columnsOf(fresh.path()));
     }
 
+    // The commands read a history of the schema before this one, which the window has not yet
+    // migrated, as it is: the column it lacks reads as its default, and nothing is written.
+    void previousVersionIsRead() {
+        {
+            Store store;
+            SessionRecord s;
+            s.setStart(QDateTime(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime));
+            s.setEnd(s.start().addSecs(60));
+            s.seconds = 60;
+            s.bill = 1.26;
+            s.ended = HowEnded::Stopped;
+            s.tariff = QStringLiteral("Night");
+            s.tariffHash = rulesetHash("default=(1,60)\n");
+            store.add(s);
+        }
+        const auto setVersion = [this](const char* name, const QStringList& statements) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(program->file("History.sqlite"));
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                for (const QString& statement : statements)
+                    QVERIFY2(q.exec(statement), qPrintable(statement));
+            }
+            QSqlDatabase::removeDatabase(name);
+        };
+        setVersion("v6", {"ALTER TABLE sessions DROP COLUMN tariff_hash", "PRAGMA user_version=6"});
+        {
+            const Store old(Store::ReadOnly::Yes);
+            std::vector<SessionRecord> rows;
+            old.forEach([&rows](const SessionRecord& s) { rows.push_back(s); });
+            QCOMPARE(rows.size(), size_t(1));
+            QCOMPARE(rows[0].tariff, QStringLiteral("Night"));
+            QCOMPARE(rows[0].tariffHash, QString());
+            QCOMPARE(old.session(rows[0].id)->bill, 1.26);
+        }
+        QVERIFY(!columnsOf(program->file("History.sqlite")).join(u'\n').contains(u"tariff_hash"));
+
+        setVersion("v5", {"PRAGMA user_version=5"});
+        QVERIFY_THROWS_EXCEPTION(Platform::RuntimeError, Store(Store::ReadOnly::Yes));
+    }
+
     // The bytes of a session reach its row at the stop; a session cut short, or one without
     // a known link, keeps them unknown.
     void sessionBytes() {
