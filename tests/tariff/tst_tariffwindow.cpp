@@ -169,6 +169,48 @@ private slots:
         QCOMPARE(control<QLabel>("tariffName")->text(), QStringLiteral("Good"));
     }
 
+    // Importing a file of a name the folder holds asks first: Yes replaces the file, No keeps
+    // both, Cancel (and closing the box) leaves the folder as it is.
+    void importOverAnExistingName_data() {
+        QTest::addColumn<Platform::Answer>("answer");
+        QTest::addColumn<QByteArray>("alpha"); // Tariffs/alpha.rst after it
+        QTest::addColumn<QString>("kept");     // the file the imported one went to
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("replace") << Platform::Answer::Yes
+                                 << QByteArray("name=New\ndefault=(2,60)\n") << "alpha.rst"
+                                 << "alpha.rst";
+        QTest::newRow("keep both") << Platform::Answer::No << Alpha << "alpha-2.rst"
+                                   << "alpha-2.rst";
+        QTest::newRow("cancel") << Platform::Answer::Cancel << Alpha << ""
+                                << "broken.rst";
+    }
+    void importOverAnExistingName() {
+        QFETCH(Platform::Answer, answer);
+        QFETCH(QByteArray, alpha);
+        QFETCH(QString, kept);
+        QFETCH(QString, selected);
+        TestServices boxes;
+        boxes.answer(answer);
+        window = std::make_unique<TariffWindow>(options, boxes);
+        window->selectTariff(QStringLiteral("broken.rst"));
+        const QByteArray imported = "name=New\ndefault=(2,60)\n";
+        dir->write(QStringLiteral("alpha.rst"), imported);
+        window->setImportChooser([&](QWidget*) { return dir->file(QStringLiteral("alpha.rst")); });
+        control<QPushButton>("btnImport")->click();
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text,
+                 QStringLiteral("A tariff file named alpha.rst is in the Tariffs folder already.\n"
+                                "Yes replaces it with the one imported; No keeps both, the one "
+                                "imported under another name."));
+        QCOMPARE(boxes.shown[0].buttons, Platform::Buttons::YesNoCancel);
+        QCOMPARE(dir->read(QStringLiteral("Tariffs/alpha.rst")), alpha);
+        if (!kept.isEmpty())
+            QCOMPARE(dir->read(QStringLiteral("Tariffs/") + kept), imported);
+        QCOMPARE(window->selectedTariff(), selected);
+        QCOMPARE(listTexts().size(), kept == "alpha-2.rst" ? 3 : 2);
+        window.reset();
+    }
+
     void choosesTheTariffs() {
         window->setSeenConnections({QStringLiteral("ppp0"), QStringLiteral("Mobile")});
         QSignalSpy changed(window.get(), &TariffWindow::choiceChanged);
