@@ -354,7 +354,7 @@ private slots:
         QVERIFY(!columnsOf(program->file("History.sqlite")).join(u'\n').contains(u"tariff_hash"));
 
         setVersion("v5", {"PRAGMA user_version=5"});
-        QVERIFY_THROWS_EXCEPTION(Platform::RuntimeError, Store(Store::ReadOnly::Yes));
+        QVERIFY_THROWS_EXCEPTION(Platform::RuntimeError, Store{Store::ReadOnly::Yes});
     }
 
     // The bytes of a session reach its row at the stop; a session cut short, or one without
