@@ -15,6 +15,7 @@ constexpr double MaxSeconds = 1e9;
 constexpr double MaxBytes = 9e15;
 constexpr int MaxEasterOffset = 366;
 constexpr int MaxCurrencyDigits = 10;
+const QString RateForm = QStringLiteral("(COST,SECONDS) or (COST,SECONDS,AFTER)");
 
 // Windows-1252 from 0x80 to 0x9f; the five unassigned bytes stand for themselves.
 constexpr char16_t Windows1252High[32] = {
@@ -131,7 +132,8 @@ private:
     bool seconds(QStringView text, qint64& ms, bool unit);
     bool bytes(QStringView text, qint64& bytes);
     bool rate(QStringView text, RulesetRate& rate);
-    bool rateAfter(QStringView inner, RulesetRate& rate, std::optional<qint64>& afterMs);
+    bool rateAfter(const QList<QStringView>& items, RulesetRate& rate,
+                   std::optional<qint64>& afterMs);
     bool defaultRate(int line, const QString& value);
     bool currencyPosition(const QString& value);
     bool currencyDigits(const QString& value);
@@ -234,7 +236,8 @@ bool Reader::rule(int line, const QString& text) {
         return fail(QStringLiteral("%1 follows the rule's closing parenthesis").arg(quoted(rest)));
     if (!days(parts[0], rule.days) || !span(parts[1], rule.span))
         return false;
-    if (!rateAfter(parts[2], rule.rate, rule.afterMs))
+    QList<QStringView> items;
+    if (!values(parts[2], items, 2, 3, RateForm) || !rateAfter(items, rule.rate, rule.afterMs))
         return false;
     // Every day, all day, from the first second: a default where it stands.
     if (rule.days.everyDay() && rule.span.wholeDay() && !rule.afterMs) {
@@ -447,11 +450,10 @@ bool Reader::rate(QStringView text, RulesetRate& rate) {
            seconds(items[1], rate.lengthMs, true);
 }
 
-// COST,SECONDS[,AFTER] between parentheses already removed.
-bool Reader::rateAfter(QStringView inner, RulesetRate& rate, std::optional<qint64>& afterMs) {
-    QList<QStringView> items;
-    if (!values(inner, items, 2, 3, QStringLiteral("(COST,SECONDS) or (COST,SECONDS,AFTER)")) ||
-        !cost(items[0], rate.cost) || !seconds(items[1], rate.lengthMs, true))
+// The rate of a rule or a default: COST,SECONDS[,AFTER] as items.
+bool Reader::rateAfter(const QList<QStringView>& items, RulesetRate& rate,
+                       std::optional<qint64>& afterMs) {
+    if (!cost(items[0], rate.cost) || !seconds(items[1], rate.lengthMs, true))
         return false;
     if (items.size() == 3) {
         qint64 after = 0;
@@ -464,19 +466,11 @@ bool Reader::rateAfter(QStringView inner, RulesetRate& rate, std::optional<qint6
 
 // default=(COST,SECONDS[,AFTER]).
 bool Reader::defaultRate(int line, const QString& value) {
-    const QString form = QStringLiteral("(COST,SECONDS) or (COST,SECONDS,AFTER)");
-    if (!value.startsWith(u'('))
-        return fail(QStringLiteral("%1 is not of the form %2").arg(quoted(value), form));
-    const qsizetype close = value.indexOf(u')');
-    if (close < 0)
-        return fail(QStringLiteral("a closing parenthesis is missing"));
-    if (close != value.size() - 1)
-        return fail(QStringLiteral("%1 follows the closing parenthesis")
-                        .arg(quoted(QStringView(value).sliced(close + 1))));
+    QList<QStringView> items;
     RulesetDefault fallback;
     fallback.line = line;
     std::optional<qint64> after;
-    if (!rateAfter(QStringView(value).sliced(1, close - 1), fallback.rate, after))
+    if (!list(value, items, 2, 3, RateForm) || !rateAfter(items, fallback.rate, after))
         return false;
     fallback.afterMs = after.value_or(0);
     ruleset.defaults.append(fallback);
