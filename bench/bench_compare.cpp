@@ -107,14 +107,13 @@ void Compare(benchmark::State& state) {
     QTemporaryDir dir;
     if (!makeProgramDir(dir.path(), 10000))
         state.SkipWithError("cannot write the program directory");
-    Locations::setProgramDirForTesting(dir.path());
+    const Locations::Folders folders = Locations::forProgramDir(dir.path());
     for (auto _ : state) {
-        const CompareCommandOutput output = runCompareCommand({{}, {}, {}, true}, Berlin);
+        const CompareCommandOutput output = runCompareCommand(folders, {{}, {}, {}, true}, Berlin);
         if (output.exitCode != 0)
             state.SkipWithError(qPrintable(output.err));
         benchmark::DoNotOptimize(output.out);
     }
-    Locations::setProgramDirForTesting(QString());
 }
 BENCHMARK(Compare)->Unit(benchmark::kMillisecond);
 

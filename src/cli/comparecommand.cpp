@@ -34,10 +34,10 @@ std::optional<QDate> dateArgument(const QString& text) {
 }
 
 // The Settings dialog's tariff as a plan; the default settings where the file cannot be read.
-ComparedPlan settingsPlan() {
+ComparedPlan settingsPlan(const Locations::Folders& folders) {
     Settings record = SettingsFile::dialogDefaults();
     try {
-        record = SettingsFile::readSettingsFile().record;
+        record = SettingsFile::readSettingsFile(folders).record;
     } catch (const Platform::RuntimeError&) {
         // the defaults meter when the file is missing
     }
@@ -176,12 +176,14 @@ struct Sessions {
 // The sessions of the history within the dates. With volumePriced (a plan prices by volume),
 // each carries the volume its billing period had carried before it, from every row of the
 // history: those before --since and those running over the period's start count as well.
-Sessions historySessions(const std::optional<QDate>& since, const std::optional<QDate>& until,
-                         const QTimeZone& zone, int periodStartDay, bool volumePriced) {
+Sessions historySessions(const Locations::Folders& folders, const std::optional<QDate>& since,
+                         const std::optional<QDate>& until, const QTimeZone& zone,
+                         int periodStartDay, bool volumePriced) {
     Sessions out;
-    if (!QFileInfo::exists(History::DatabasePath()))
+    const QString database = History::DatabasePath(folders);
+    if (!QFileInfo::exists(database))
         return out;
-    const History::Store history(History::Store::ReadOnly::Yes);
+    const History::Store history(History::Store::ReadOnly::Yes, database);
     std::vector<History::SessionRecord> all;
     qint64 longest = 0;
     history.forEach(
@@ -386,7 +388,8 @@ QString text(const PlanComparison& c, int startDay, const QStringList& refused,
 
 } // namespace
 
-CompareCommandOutput runCompareCommand(const CompareCommand& command, const QTimeZone& zone) {
+CompareCommandOutput runCompareCommand(const Locations::Folders& folders,
+                                       const CompareCommand& command, const QTimeZone& zone) {
     std::optional<QDate> since, until;
     if (!command.since.isEmpty() && !(since = dateArgument(command.since)))
         return usage(QStringLiteral("--since: \"%1\" is not a date of the form YYYY-MM-DD")
@@ -402,7 +405,7 @@ CompareCommandOutput runCompareCommand(const CompareCommand& command, const QTim
     QStringList refused;
     if (!command.files.isEmpty()) {
         for (const QString& given : command.files) {
-            const NamedTariff tariff = findTariff(given);
+            const NamedTariff tariff = findTariff(folders, given);
             if (!tariff.problem.isEmpty())
                 return {1, QString(), tariff.problem + u'\n', QString()};
             if (!tariff.read.ok())
@@ -410,7 +413,7 @@ CompareCommandOutput runCompareCommand(const CompareCommand& command, const QTim
             plans.append({tariff.read.ruleset.name, given, tariff.read.ruleset});
         }
     } else {
-        for (const TariffChoice::Listed& listed : TariffChoice::list()) {
+        for (const TariffChoice::Listed& listed : TariffChoice::list(folders)) {
             if (listed.read.ok())
                 plans.append({listed.read.ruleset.name,
                               QStringLiteral("Tariffs/") + listed.fileName, listed.read.ruleset});
@@ -418,17 +421,17 @@ CompareCommandOutput runCompareCommand(const CompareCommand& command, const QTim
                 refused << listed.read.message();
         }
     }
-    plans.append(settingsPlan());
+    plans.append(settingsPlan(folders));
 
     const int startDay =
-        HistoryOptions::ParseFile(HistoryOptions::OptionsPath()).options.periodStartDay;
+        HistoryOptions::ParseFile(HistoryOptions::OptionsPath(folders)).options.periodStartDay;
     Sessions sessions;
     try {
         const bool volumePriced =
             std::any_of(plans.cbegin(), plans.cend(), [](const ComparedPlan& plan) {
                 return plan.ruleset.perVolume.has_value();
             });
-        sessions = historySessions(since, until, zone, startDay, volumePriced);
+        sessions = historySessions(folders, since, until, zone, startDay, volumePriced);
     } catch (const Platform::RuntimeError& error) {
         return {1, QString(), error.description + u'\n', QString()};
     }

@@ -6,6 +6,8 @@
 // was paid. As a table, or as one JSON object and nothing else on standard output.
 #pragma once
 
+#include "files/locations.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -26,4 +28,6 @@ struct CompareCommandOutput {
     QString usage;
 };
 
-CompareCommandOutput runCompareCommand(const CompareCommand& command, const QTimeZone& zone);
+// The history, the settings, the options and the Tariffs folder are those of the folders.
+CompareCommandOutput runCompareCommand(const Locations::Folders& folders,
+                                       const CompareCommand& command, const QTimeZone& zone);

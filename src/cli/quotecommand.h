@@ -4,6 +4,7 @@
 // is one line on standard error naming the file, the line and the reason.
 #pragma once
 
+#include "files/locations.h"
 #include "tariff/ruleset.h"
 
 #include <QDateTime>
@@ -34,16 +35,17 @@ struct QuoteCommandOutput {
     QString usage;
 };
 
-// A tariff a command names: a file by its path; else a file of the Tariffs folder by its name,
-// with or without ".rst"; else the tariff of that name in the folder (as the Tariffs window
-// shows it, in any case when no name matches exactly).
+// A tariff a command names: a file by its path; else a file of the Tariffs folder of the folders
+// by its name, with or without ".rst"; else the tariff of that name in the folder (as the
+// Tariffs window shows it, in any case when no name matches exactly).
 struct NamedTariff {
     RulesetRead read;
     QString path;    // the file read, absolute; empty when none was found
     QString problem; // why no file was read, when it is not the reader's refusal
 };
-NamedTariff findTariff(const QString& given);
+NamedTariff findTariff(const Locations::Folders& folders, const QString& given);
 
-// The start "now" stands for is `now`; local times are of the zone.
-QuoteCommandOutput runQuoteCommand(const QuoteCommand& command, const QTimeZone& zone,
-                                   const QDateTime& now);
+// The start "now" stands for is `now`; local times are of the zone. A tariff named without a
+// folder is looked for in the Tariffs folder of the given folders.
+QuoteCommandOutput runQuoteCommand(const Locations::Folders& folders, const QuoteCommand& command,
+                                   const QTimeZone& zone, const QDateTime& now);

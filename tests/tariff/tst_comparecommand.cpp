@@ -93,7 +93,8 @@ private slots:
     // begun beyond 1 MB a period (the 20th's 800 kB go 500 kB beyond what the 15th left);
     // Settings 2 every 180 s. The session of unknown bytes (the 10th) is priced by time alone.
     void json() {
-        const CompareCommandOutput output = runCompareCommand({{}, {}, {}, true}, Berlin);
+        const CompareCommandOutput output =
+            runCompareCommand(testFolders(), {{}, {}, {}, true}, Berlin);
         QCOMPARE(output.err, QString());
         QCOMPARE(output.exitCode, 0);
         QCOMPARE(output.out,
@@ -121,8 +122,8 @@ private slots:
     }
 
     void table() {
-        const CompareCommandOutput output =
-            runCompareCommand({{QStringLiteral("volume.rst")}, {}, {}, false}, Berlin);
+        const CompareCommandOutput output = runCompareCommand(
+            testFolders(), {{QStringLiteral("volume.rst")}, {}, {}, false}, Berlin);
         QCOMPARE(output.exitCode, 0);
         QCOMPARE(output.out.split(u'\n'),
                  QStringList({
@@ -165,7 +166,8 @@ private slots:
     // volume is what its period left before it, also of sessions outside the dates: the 15th's
     // 700 kB leave the 20th's 800 kB a block beyond it.
     void sinceUntil() {
-        const CompareCommandOutput volume = runCompareCommand({{QStringLiteral("volume.rst")},
+        const CompareCommandOutput volume = runCompareCommand(testFolders(),
+                                                              {{QStringLiteral("volume.rst")},
                                                                QStringLiteral("2026-12-20"),
                                                                QStringLiteral("2026-12-20"),
                                                                true},
@@ -175,7 +177,8 @@ private slots:
                      "{\"all\":{\"bytes_unknown\":0,\"cheapest\":0,\"paid\":11,\"savings\":[4,3],"
                      "\"sessions\":1,\"totals\":[7,8]},")),
                  qPrintable(volume.out));
-        const CompareCommandOutput output = runCompareCommand({{QStringLiteral("minute.rst")},
+        const CompareCommandOutput output = runCompareCommand(testFolders(),
+                                                              {{QStringLiteral("minute.rst")},
                                                                QStringLiteral("2026-12-15"),
                                                                QStringLiteral("2027-01-15"),
                                                                true},
@@ -218,7 +221,8 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, err);
         QFETCH(QString, usage);
-        const CompareCommandOutput output = runCompareCommand({files, since, until, true}, Berlin);
+        const CompareCommandOutput output =
+            runCompareCommand(testFolders(), {files, since, until, true}, Berlin);
         QCOMPARE(output.out, QString());
         QCOMPARE(output.err, err);
         QCOMPARE(output.usage, usage);
@@ -228,7 +232,6 @@ private slots:
     // Sessions metered by rulesets are priced again from the texts kept beside the history,
     // each with the volume its billing period carried before it, as the meter asked for it.
     void repricedUnderItsOwnTariff() {
-        const auto back = qScopeGuard([this] { Locations::setProgramDirForTesting(dir.path()); });
         TempProgramDir own;
         own.writeMeterFiles();
         own.writeDefaultSettings();
@@ -255,7 +258,8 @@ private slots:
         // Texts not there as named, or that no longer read.
         store.add(metered(session("2026-12-05T10:00:00", 60, 1, 0, 0), rulesetHash("gone")));
         store.add(metered(session("2026-12-06T10:00:00", 60, 1, 0, 0), refused));
-        const CompareCommandOutput output = runCompareCommand({{}, {}, {}, true}, Berlin);
+        const CompareCommandOutput output =
+            runCompareCommand(testFolders(), {{}, {}, {}, true}, Berlin);
         QCOMPARE(output.exitCode, 0);
         const QJsonObject repriced =
             QJsonDocument::fromJson(output.out.toUtf8()).object()[u"repriced"].toObject();
@@ -277,7 +281,8 @@ private slots:
     void refusedInTheFolder() {
         dir.write(QStringLiteral("Tariffs/bad.rst"),
                   "default=(1,60)\non () between (25:00..26:00) use (1,1)\n");
-        const CompareCommandOutput output = runCompareCommand({{}, {}, {}, false}, Berlin);
+        const CompareCommandOutput output =
+            runCompareCommand(testFolders(), {{}, {}, {}, false}, Berlin);
         QFile::remove(dir.file(QStringLiteral("Tariffs/bad.rst")));
         QCOMPARE(output.exitCode, 0);
         QVERIFY2(output.out.contains(QStringLiteral(
