@@ -42,7 +42,9 @@ const char* const migrations[] = {
     "",
     // 6: the bytes each session's link carried, NULL where they are not known.
     "",
-    // 7: what the carriers said when asked for the balance: the reply as it came and what was
+    // 7: the name of the kept text of the ruleset that metered each session (tarifftexts.h).
+    "",
+    // 8: what the carriers said when asked for the balance: the reply as it came and what was
     // read from it (the main figures; NULL where none was read), by SIM (its salted hash).
     ("CREATE TABLE carrier_readings ("
      " id INTEGER PRIMARY KEY,"
@@ -54,8 +56,8 @@ const char* const migrations[] = {
 };
 static_assert(std::size(migrations) == Store::SchemaVersion);
 
-QString select(const char* where) {
-    return SelectSessions(QString::fromLatin1(where));
+QString select(const char* where, int version) {
+    return SelectSessions(QString::fromLatin1(where), true, version);
 }
 
 // SQLite's result codes for a database another connection holds locked (SQLITE_BUSY and
@@ -107,7 +109,8 @@ Store::Store(ReadOnly, const QString& path) : file(path) {
     if (!QFileInfo::exists(path))
         fail(QStringLiteral("cannot be opened"), QStringLiteral("there is no such file"));
     open(true);
-    if (schemaVersion() != SchemaVersion)
+    fileVersion = schemaVersion();
+    if (fileVersion < OldestReadableVersion || fileVersion > SchemaVersion)
         fail(QStringLiteral("is of another version"),
              QStringLiteral("this program reads schema %1").arg(SchemaVersion));
     exec(QStringLiteral("PRAGMA busy_timeout=500"));
@@ -351,7 +354,8 @@ std::optional<SessionRecord> Store::openSession() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     // The open rows' own index (its condition written as the index's is) finds the newest.
     if (!q.exec(select("INDEXED BY sessions_open WHERE ended_how = ''"
-                       " ORDER BY start_utc DESC, id DESC LIMIT 1")))
+                       " ORDER BY start_utc DESC, id DESC LIMIT 1",
+                       fileVersion)))
         fail(QStringLiteral("cannot be read"), q.lastError());
     if (q.next())
         return ReadSession(q);
@@ -362,7 +366,7 @@ std::optional<SessionRecord> Store::sessionByKey(const QString& key) const {
     if (key.isEmpty())
         return std::nullopt;
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(select("WHERE session_key = ? ORDER BY id DESC LIMIT 1"));
+    q.prepare(select("WHERE session_key = ? ORDER BY id DESC LIMIT 1", fileVersion));
     q.addBindValue(key);
     if (!q.exec())
         fail(QStringLiteral("cannot be read"), q.lastError());
@@ -373,7 +377,8 @@ std::optional<SessionRecord> Store::sessionByKey(const QString& key) const {
 
 std::vector<SessionRecord> Store::sessionsStartedNear(qint64 startUtc, qint64 slack) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(select("WHERE start_utc BETWEEN ? AND ? ORDER BY abs(start_utc - ?), id"));
+    q.prepare(
+        select("WHERE start_utc BETWEEN ? AND ? ORDER BY abs(start_utc - ?), id", fileVersion));
     q.addBindValue(startUtc - slack);
     q.addBindValue(startUtc + slack);
     q.addBindValue(startUtc);
@@ -387,7 +392,7 @@ std::vector<SessionRecord> Store::sessionsStartedNear(qint64 startUtc, qint64 sl
 
 std::optional<SessionRecord> Store::session(qint64 id) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(select("WHERE id = ?"));
+    q.prepare(select("WHERE id = ?", fileVersion));
     q.addBindValue(id);
     if (!q.exec())
         fail(QStringLiteral("cannot be read"), q.lastError());
@@ -402,7 +407,8 @@ std::vector<SessionRecord> Store::overlapping(qint64 fromUtc, qint64 toUtc) cons
     // The start index finds the candidates: nothing that started more than the longest span
     // before the range can reach into it.
     q.prepare(select("WHERE start_utc >= ? AND start_utc < ? AND (end_utc > ? OR start_utc >= ?)"
-                     " ORDER BY start_utc, id"));
+                     " ORDER BY start_utc, id",
+                     fileVersion));
     q.addBindValue(fromUtc - longest);
     q.addBindValue(toUtc);
     q.addBindValue(fromUtc);
@@ -482,7 +488,7 @@ std::vector<Store::SymbolMoney> Store::moneyBySymbol(qint64 fromUtc, qint64 toUt
 void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys keys) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.setForwardOnly(true);
-    if (!q.exec(SelectSessions(u"ORDER BY start_utc, id", keys == Keys::Read)))
+    if (!q.exec(SelectSessions(u"ORDER BY start_utc, id", keys == Keys::Read, fileVersion)))
         fail(QStringLiteral("cannot be read"), q.lastError());
     SessionRecord s;
     while (q.next()) {
