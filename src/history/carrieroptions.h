@@ -36,4 +36,9 @@ ParseResult ParseFile(const QString& path);
 // rest of the file kept as it stands). Fails when the file cannot be written.
 Result EnsureSalt(const QString& path, Options* options);
 
+// Rewrites the group [Carrier] of the file with these codes, senders and salt, atomically, and
+// keeps the rest of the file. A code that is not a USSD code, or an operator code that is not
+// one, is refused with the first such named in the result and nothing is written.
+Result Save(const QString& path, const Options& options);
+
 } // namespace CarrierOptions
