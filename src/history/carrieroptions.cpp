@@ -69,6 +69,17 @@ ParseResult ParseFile(const QString& path) {
         }
         file.endGroup();
     }
+    result.options.checkAfterSession = file.value(QStringLiteral("CheckAfterSession")).toBool();
+    if (file.contains(QStringLiteral("CheckHours"))) {
+        bool number = false;
+        const int hours =
+            file.value(QStringLiteral("CheckHours")).toString().trimmed().toInt(&number);
+        if (number && hours >= 0)
+            result.options.checkHours = hours;
+        else
+            result.problems << QStringLiteral("CheckHours: \"%1\" is not a number of hours")
+                                   .arg(file.value(QStringLiteral("CheckHours")).toString());
+    }
     const QByteArray salt = QByteArray::fromHex(file.value(QStringLiteral("Salt")).toByteArray());
     if (salt.size() >= 16)
         result.options.salt = salt;
@@ -85,6 +96,10 @@ QByteArray groupBytes(const Options& options) {
         file.beginGroup(group);
         if (!options.salt.isEmpty())
             file.setValue(QStringLiteral("Salt"), QString::fromLatin1(options.salt.toHex()));
+        if (options.checkAfterSession)
+            file.setValue(QStringLiteral("CheckAfterSession"), true);
+        if (options.checkHours > 0)
+            file.setValue(QStringLiteral("CheckHours"), options.checkHours);
         for (auto c = options.ussdCodes.cbegin(); c != options.ussdCodes.cend(); ++c)
             file.setValue(QStringLiteral("Ussd/") + c.key(), c.value());
         for (auto s = options.smsSenders.cbegin(); s != options.smsSenders.cend(); ++s)

@@ -6,6 +6,8 @@
 //   Ussd\26201=*100#
 //   Sms\26201=Guthaben
 //   Salt=5f0c...
+//   CheckAfterSession=true
+//   CheckHours=6
 #pragma once
 
 #include "files/result.h"
@@ -21,6 +23,10 @@ struct Options {
     QHash<QString, QString> ussdCodes;  // by operator code
     QHash<QString, QString> smsSenders; // by operator code
     QByteArray salt;                    // empty until one is made
+    // The schedule, off unless turned on: a check after each session stops, at most one in
+    // checkHours hours (0: after every stop).
+    bool checkAfterSession = false;
+    int checkHours = 0;
     bool operator==(const Options&) const = default;
 };
 

@@ -24,10 +24,11 @@ namespace {
 const QByteArray Rate = "name=Rate\ndefault=(0.05,1)\n";
 // Tolvaro.conf before the dialog: a choice of the Tariffs window, the SIMs' salt and a group
 // of its own, all to be kept.
-const QByteArray Conf = "[Tariffs]\nDefault=alpha.rst\nConnection\\ppp0=alpha.rst\n"
-                        "Operator\\26202=alpha.rst\n\n[Carrier]\n"
-                        "Salt=00112233445566778899aabbccddeeff\nUssd\\26202=*101#\n"
-                        "Sms\\26201=Guthaben\n\n[History]\nVolumeBudget=1000\n";
+const QByteArray Conf =
+    "[Tariffs]\nDefault=alpha.rst\nConnection\\ppp0=alpha.rst\n"
+    "Operator\\26202=alpha.rst\n\n[Carrier]\n"
+    "Salt=00112233445566778899aabbccddeeff\nUssd\\26202=*101#\n"
+    "Sms\\26201=Guthaben\nCheckAfterSession=true\nCheckHours=6\n\n[History]\nVolumeBudget=1000\n";
 } // namespace
 
 class TestCarrierTariffs : public QObject {
@@ -126,6 +127,8 @@ private slots:
         carrier.ussdCodes = {{"26202", "*101#"}, {"23415", "*#100#"}};
         carrier.smsSenders = {{"26201", "Guthaben"}, {"23415", "Top-up, Ltd."}};
         carrier.salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        carrier.checkAfterSession = true;
+        carrier.checkHours = 6;
         const CarrierOptions::ParseResult read = CarrierOptions::ParseFile(conf);
         QCOMPARE(read.problems, QStringList());
         QCOMPARE(read.options, carrier);
