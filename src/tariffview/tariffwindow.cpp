@@ -5,6 +5,7 @@
 #include "tariff/rulesetpricer.h"
 #include "tariff/rulesettable.h"
 #include "tariffview/billchart.h"
+#include "tariffview/tariffformwindow.h"
 #include "ui/windowbasics.h"
 #include "ui/windowing.h"
 
@@ -127,13 +128,19 @@ QWidget* TariffWindow::createListColumn() {
                       QStringLiteral("Import a tariff file"));
     btnEdit = named(new QPushButton(QStringLiteral("&Edit")), "btnEdit",
                     QStringLiteral("Open the chosen tariff in the text editor"));
+    btnNew = named(new QPushButton(tr("&New...")), "btnNew", tr("Make a new tariff in a form"));
+    connect(btnNew, &QPushButton::clicked, this, &TariffWindow::newTariff);
     connect(btnImport, &QPushButton::clicked, this, &TariffWindow::importFile);
     connect(btnEdit, &QPushButton::clicked, this, &TariffWindow::editSelected);
     importProblem = named(new QLabel, "importProblem");
     importProblem->setWordWrap(true);
     importProblem->hide();
+    editNote = named(new QLabel, "editNote");
+    editNote->setWordWrap(true);
+    editNote->hide();
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnNew);
     buttons->addWidget(btnImport);
     buttons->addWidget(btnEdit);
     buttons->addStretch(1);
@@ -143,6 +150,7 @@ QWidget* TariffWindow::createListColumn() {
     layout->addWidget(tariffList, 1);
     layout->addLayout(buttons);
     layout->addWidget(importProblem);
+    layout->addWidget(editNote);
     return column;
 }
 
@@ -368,6 +376,12 @@ void TariffWindow::showSelected() {
                                                ruleset.currencySuffix.value_or(settingsSuffix))
                                       .join(u'\n'));
     }
+    // The tariff form, while open, is the tariff the samples are of.
+    if (form) {
+        const RulesetRead typed = TariffForm::check(form->form());
+        showSample(typed.ok() ? &typed : nullptr);
+        return;
+    }
     showSample(read && read->ok() ? read : nullptr);
 }
 
@@ -478,8 +492,49 @@ void TariffWindow::importFile() {
 
 void TariffWindow::editSelected() {
     const QString file = selectedTariff();
-    if (!file.isEmpty() && editor)
+    if (file.isEmpty())
+        return;
+    editNote->hide();
+    const RulesetRead read = TariffChoice::readFile(options.folders(), file);
+    QString whyNot;
+    if (read.ok()) {
+        if (const std::optional<TariffForm::Form> held =
+                TariffForm::fromText(read.bytes, &whyNot)) {
+            auto* opened = new TariffFormWindow(TariffChoice::folder(options.folders()), services);
+            opened->setForm(*held, file);
+            openForm(opened);
+            return;
+        }
+    } else {
+        whyNot = read.message();
+    }
+    editNote->setText(tr("%1 opens in the text editor: the tariff form cannot hold it whole (%2).")
+                          .arg(file, whyNot));
+    editNote->show();
+    if (editor)
         editor(QDir(TariffChoice::folder(options.folders())).filePath(file));
+}
+
+void TariffWindow::newTariff() {
+    editNote->hide();
+    openForm(new TariffFormWindow(TariffChoice::folder(options.folders()), services));
+}
+
+// One form at a time; while it is open the samples and the chart follow it as it is typed.
+void TariffWindow::openForm(TariffFormWindow* opened) {
+    if (form)
+        form->close();
+    form = opened;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    connect(form, &TariffFormWindow::checked, this,
+            [this](const RulesetRead& read) { showSample(read.ok() ? &read : nullptr); });
+    connect(form, &TariffFormWindow::saved, this, [this](const QString& file) {
+        reload();
+        selectTariff(file);
+    });
+    connect(form, &QObject::destroyed, this, &TariffWindow::showSelected);
+    form->show();
+    showSelected();
 }
 
 void TariffWindow::setSampleStart(const QDateTime& start) {
@@ -488,4 +543,8 @@ void TariffWindow::setSampleStart(const QDateTime& start) {
 
 void TariffWindow::setSampleFromNow() {
     sampleNow->setChecked(true);
+}
+
+TariffFormWindow* TariffWindow::tariffForm() const {
+    return form;
 }

@@ -8,10 +8,12 @@
 #include "tariff/tariffchoice.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
 class BillChart;
+class TariffFormWindow;
 class QComboBox;
 class QDateTimeEdit;
 class QFileSystemWatcher;
@@ -55,7 +57,13 @@ public:
     void selectTariff(const QString& fileName);
     QString selectedTariff() const;
     void importFile();
+    // Opens the tariff form for the chosen file when the form can hold it whole, else the text
+    // editor, saying why.
     void editSelected();
+    // Opens the tariff form for a new tariff.
+    void newTariff();
+    // The tariff form open, if any.
+    TariffFormWindow* tariffForm() const;
     // Prices the samples from now, or from the given local date and time.
     void setSampleStart(const QDateTime& start);
     void setSampleFromNow();
@@ -83,11 +91,15 @@ private:
     QGroupBox* createMeteredGroup();
     void saveMetered();
     void watch();
+    void openForm(TariffFormWindow* opened);
 
     QLabel* folderLabel = nullptr;
     QListWidget* tariffList = nullptr;
     QPushButton* btnImport = nullptr;
     QPushButton* btnEdit = nullptr;
+    QPushButton* btnNew = nullptr;
+    QLabel* editNote = nullptr;
+    QPointer<TariffFormWindow> form;
     QLabel* importProblem = nullptr;
     QLabel* tariffName = nullptr;
     QPlainTextEdit* tariffTable = nullptr;
