@@ -5,6 +5,7 @@
 #include "tariff/rulesetpricer.h"
 #include "tariff/rulesettable.h"
 #include "tariffview/billchart.h"
+#include "tariffview/comparewindow.h"
 #include "tariffview/tariffformwindow.h"
 #include "ui/windowbasics.h"
 #include "ui/windowing.h"
@@ -130,6 +131,9 @@ QWidget* TariffWindow::createListColumn() {
                     QStringLiteral("Open the chosen tariff in the text editor"));
     btnNew = named(new QPushButton(tr("&New...")), "btnNew", tr("Make a new tariff in a form"));
     connect(btnNew, &QPushButton::clicked, this, &TariffWindow::newTariff);
+    btnCompare = named(new QPushButton(tr("&Compare...")), "btnCompare",
+                       tr("Price the history's sessions under every plan"));
+    connect(btnCompare, &QPushButton::clicked, this, &TariffWindow::compare);
     connect(btnImport, &QPushButton::clicked, this, &TariffWindow::importFile);
     connect(btnEdit, &QPushButton::clicked, this, &TariffWindow::editSelected);
     importProblem = named(new QLabel, "importProblem");
@@ -143,6 +147,7 @@ QWidget* TariffWindow::createListColumn() {
     buttons->addWidget(btnNew);
     buttons->addWidget(btnImport);
     buttons->addWidget(btnEdit);
+    buttons->addWidget(btnCompare);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -547,4 +552,17 @@ void TariffWindow::setSampleFromNow() {
 
 TariffFormWindow* TariffWindow::tariffForm() const {
     return form;
+}
+
+void TariffWindow::compare() {
+    if (!comparing) {
+        comparing = new CompareWindow(options);
+        comparing->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    comparing->show();
+    comparing->raise();
+}
+
+CompareWindow* TariffWindow::compareWindow() const {
+    return comparing;
 }

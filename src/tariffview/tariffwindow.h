@@ -14,6 +14,7 @@
 
 class BillChart;
 class TariffFormWindow;
+class CompareWindow;
 class QComboBox;
 class QDateTimeEdit;
 class QFileSystemWatcher;
@@ -62,6 +63,9 @@ public:
     void editSelected();
     // Opens the tariff form for a new tariff.
     void newTariff();
+    // Opens the window that prices the history under every plan.
+    void compare();
+    CompareWindow* compareWindow() const;
     // The tariff form open, if any.
     TariffFormWindow* tariffForm() const;
     // Prices the samples from now, or from the given local date and time.
@@ -100,6 +104,8 @@ private:
     QPushButton* btnNew = nullptr;
     QLabel* editNote = nullptr;
     QPointer<TariffFormWindow> form;
+    QPushButton* btnCompare = nullptr;
+    QPointer<CompareWindow> comparing;
     QLabel* importProblem = nullptr;
     QLabel* tariffName = nullptr;
     QPlainTextEdit* tariffTable = nullptr;
