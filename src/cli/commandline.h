@@ -6,6 +6,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 
 struct Request {
@@ -17,6 +18,8 @@ struct Request {
 };
 
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     CommandLine();
 
@@ -34,41 +37,39 @@ private:
     QCommandLineParser parser;
     QString error;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Shows this help and the folders in use.")};
+                            tr("Shows this help and the folders in use.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Shows the version.")};
+                               tr("Shows the version.")};
     QCommandLineOption status{
         QStringLiteral("status"),
-        QStringLiteral("Prints whether Tolvaro runs, the session's bill and time online and "
-                       "the total, in one line; works beside a running copy.")};
+        tr("Prints whether Tolvaro runs, the session's bill and time online and "
+           "the total, in one line; works beside a running copy.")};
     QCommandLineOption json{QStringLiteral("json"),
-                            QStringLiteral("With --status: the same as one JSON object, for "
-                                           "status bars. With --quote: the quote as JSON.")};
+                            tr("With --status: the same as one JSON object, for "
+                               "status bars. With --quote: the quote as JSON.")};
     QCommandLineOption exportTo{
         QStringLiteral("export"),
-        QStringLiteral("Writes the session history as CSV to FILE (whole or not at all), or to "
-                       "standard output for -; works beside a running copy."),
-        QStringLiteral("FILE")};
+        tr("Writes the session history as CSV to FILE (whole or not at all), or to "
+           "standard output for -; works beside a running copy."),
+        tr("FILE")};
     QCommandLineOption quote{
         QStringLiteral("quote"),
-        QStringLiteral("Prints the bill of a session under TARIFF (a ruleset file, the name of "
-                       "one in the Tariffs folder with or without .rst, or a tariff's name as "
-                       "the Tariffs window shows it) that starts --from and lasts --for, as the "
-                       "crash-protection file holds a bill; with --json, the bill, the fee, the "
-                       "minimum, the units by the rule that priced them and the file read."),
-        QStringLiteral("TARIFF")};
+        tr("Prints the bill of a session under TARIFF (a ruleset file, the name of "
+           "one in the Tariffs folder with or without .rst, or a tariff's name as "
+           "the Tariffs window shows it) that starts --from and lasts --for, as the "
+           "crash-protection file holds a bill; with --json, the bill, the fee, the "
+           "minimum, the units by the rule that priced them and the file read."),
+        tr("TARIFF")};
     QCommandLineOption quoteFrom{
-        QStringLiteral("from"),
-        QStringLiteral("With --quote: the local start, YYYY-MM-DDTHH:MM[:SS], or now."),
-        QStringLiteral("TIME")};
-    QCommandLineOption quoteFor{QStringLiteral("for"),
-                                QStringLiteral("With --quote: the seconds online."),
-                                QStringLiteral("SECONDS")};
+        QStringLiteral("from"), tr("With --quote: the local start, YYYY-MM-DDTHH:MM[:SS], or now."),
+        tr("TIME")};
+    QCommandLineOption quoteFor{QStringLiteral("for"), tr("With --quote: the seconds online."),
+                                tr("SECONDS")};
     QCommandLineOption bytes{QStringLiteral("bytes"),
-                             QStringLiteral("With --quote: the bytes the session carried."),
+                             tr("With --quote: the bytes the session carried."),
                              QStringLiteral("N")};
     QCommandLineOption minimized{
         QStringLiteral("minimized"),
-        QStringLiteral("Starts with the window hidden in the tray (minimised where there is "
-                       "no tray), as when started at login.")};
+        tr("Starts with the window hidden in the tray (minimised where there is "
+           "no tray), as when started at login.")};
 };

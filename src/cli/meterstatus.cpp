@@ -10,6 +10,7 @@
 #include "history/historystore.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -138,18 +139,21 @@ Result Read(Platform::Services& services, Status* status) {
 QString Sentence(const Status& s) {
     QString state;
     if (s.session && s.secondsOnline)
-        state = QStringLiteral("Tolvaro runs, online for %1, bill %2")
+        state = QCoreApplication::translate("MeterStatus", "Tolvaro runs, online for %1, bill %2")
                     .arg(formatDuration(double(*s.secondsOnline)), billText(s, s.bill));
     else if (s.session)
-        state = QStringLiteral("Tolvaro runs, online, bill %1").arg(billText(s, s.bill));
+        state = QCoreApplication::translate("MeterStatus", "Tolvaro runs, online, bill %1")
+                    .arg(billText(s, s.bill));
     else if (s.running)
-        state = QStringLiteral("Tolvaro runs, offline");
+        state = QCoreApplication::translate("MeterStatus", "Tolvaro runs, offline");
     else
-        state = QStringLiteral("Tolvaro is not running");
-    const QString line = QStringLiteral("%1; total %2").arg(state, totalText(s));
+        state = QCoreApplication::translate("MeterStatus", "Tolvaro is not running");
+    const QString line =
+        QCoreApplication::translate("MeterStatus", "%1; total %2").arg(state, totalText(s));
     if (s.unrecoveredBill == 0)
         return line;
-    return QStringLiteral("%1; a bill of %2 waits for recovery at the next start")
+    return QCoreApplication::translate("MeterStatus",
+                                       "%1; a bill of %2 waits for recovery at the next start")
         .arg(line, billText(s, s.unrecoveredBill));
 }
 

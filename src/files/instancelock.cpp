@@ -3,6 +3,7 @@
 #include "files/locations.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -37,7 +38,7 @@ QString lockPath() {
 QString errnoText(int savedErrno) {
     // open() with O_NOFOLLOW says ELOOP for a symbolic link of any kind.
     if (savedErrno == ELOOP)
-        return QStringLiteral("it is a symbolic link");
+        return QCoreApplication::translate("InstanceLock", "it is a symbolic link");
     return QString::fromLocal8Bit(std::strerror(savedErrno));
 }
 
@@ -55,7 +56,7 @@ int openLock(int flags, QString* why, bool* missing = nullptr) {
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        *why = QStringLiteral("not a regular file");
+        *why = QCoreApplication::translate("InstanceLock", "not a regular file");
         ::close(fd);
         return -1;
     }
@@ -68,7 +69,8 @@ Failure unusable(const QString& detail) {
 }
 
 Failure cannotTell(const QString& why) {
-    return unusable(QStringLiteral("cannot tell whether Tolvaro runs: %1 cannot be used (%2)")
+    return unusable(QCoreApplication::translate(
+                        "InstanceLock", "cannot tell whether Tolvaro runs: %1 cannot be used (%2)")
                         .arg(lockPath(), why));
 }
 } // namespace
@@ -96,7 +98,8 @@ Result anotherInstanceRunning(bool* running) {
         }
     }
     if (state == State::Unusable)
-        return unusable(QStringLiteral("cannot lock %1 (%2)").arg(lockPath(), problem));
+        return unusable(QCoreApplication::translate("InstanceLock", "cannot lock %1 (%2)")
+                            .arg(lockPath(), problem));
     *running = state == State::HeldByAnother;
     return {};
 }

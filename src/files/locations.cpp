@@ -70,7 +70,7 @@ Result makePrivateFolder(const QString& path) {
         (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)) {
         const int savedErrno = errno;
         return Failure{savedErrno,
-                       QStringLiteral("cannot create %1 (%2)")
+                       QCoreApplication::translate("Locations", "cannot create %1 (%2)")
                            .arg(path, QString::fromLocal8Bit(std::strerror(savedErrno)))};
     }
     return {};
@@ -146,14 +146,15 @@ QString unusedMeterFilesNotice() {
     if (f.portable || !holdsMeterFile(dir, false) || holdsMeterFile(f.data, true) ||
         canKeepFilesIn(dir, &why))
         return {};
-    return QStringLiteral("The meter files beside the program, in\n"
-                          "%1\n"
-                          "are not used, because Tolvaro cannot write there:\n"
-                          "%2.\n"
-                          "Tolvaro keeps its files in\n"
-                          "%3\n"
-                          "instead, and starts a new meter there.\n"
-                          "The files beside the program stay as they are.")
+    return QCoreApplication::translate("Locations",
+                                       "The meter files beside the program, in\n"
+                                       "%1\n"
+                                       "are not used, because Tolvaro cannot write there:\n"
+                                       "%2.\n"
+                                       "Tolvaro keeps its files in\n"
+                                       "%3\n"
+                                       "instead, and starts a new meter there.\n"
+                                       "The files beside the program stay as they are.")
         .arg(dir, why, f.data);
 }
 

@@ -84,6 +84,13 @@ QStringList translationFolders() {
             QDir::cleanPath(program + QStringLiteral("/../share/tolvaro/translations"))};
 }
 
+// Qt turns the layout round when the translation of this text is "RTL": every .ts file carries
+// it, "RTL" for Arabic and Persian, "LTR" for the others.
+[[maybe_unused]] constexpr const char* LayoutDirection =
+    //: "RTL" for a language written from right to left, "LTR" otherwise: the windows and the
+    //: tray menu follow it.
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 QString install(QCoreApplication& application) {
     const QStringList folders = translationFolders();
     const QString language = chosen(wanted(), folders);

@@ -2,6 +2,7 @@
 
 #include "files/numberrecord.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <cmath>
@@ -142,7 +143,8 @@ bool Reader::entry(const Entry& entry) {
         return rule(entry.line, bare);
     const qsizetype eq = entry.text.indexOf(u'=');
     if (eq < 0)
-        return fail(QStringLiteral("%1 is not an entry").arg(quoted(trimmedBlanks(entry.text))));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not an entry")
+                        .arg(quoted(trimmedBlanks(entry.text))));
     const QString key = withoutBlanks(QStringView(entry.text).first(eq));
     const QStringView rawValue = QStringView(entry.text).sliced(eq + 1);
     if (key == u"name") {
@@ -182,12 +184,13 @@ bool Reader::entry(const Entry& entry) {
         return perVolume(value);
     if (key == u"volume_allowance")
         return bytes(value, ruleset.volumeAllowance);
-    return fail(QStringLiteral("unknown entry %1").arg(quoted(key)));
+    return fail(QCoreApplication::translate("Ruleset", "unknown entry %1").arg(quoted(key)));
 }
 
 bool Reader::currencyPosition(const QString& value) {
     if (value != u"left" && value != u"right")
-        return fail(QStringLiteral("the currency position %1 is neither left nor right")
+        return fail(QCoreApplication::translate(
+                        "Ruleset", "the currency position %1 is neither left nor right")
                         .arg(quoted(value)));
     ruleset.currencySuffix = value == u"right";
     return true;
@@ -197,7 +200,8 @@ bool Reader::currencyDigits(const QString& value) {
     bool ok = false;
     const int digits = value.toInt(&ok);
     if (!ok || value.isEmpty() || !value.front().isDigit() || digits > MaxCurrencyDigits)
-        return fail(QStringLiteral("%1 is not a number of digits").arg(quoted(value)));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not a number of digits")
+                        .arg(quoted(value)));
     ruleset.currencyDigits = digits;
     return true;
 }
@@ -210,7 +214,8 @@ bool Reader::perVolume(const QString& value) {
         !bytes(items[1], volume.blockBytes))
         return false;
     if (volume.blockBytes < 1)
-        return fail(QStringLiteral("a block of volume holds at least one byte"));
+        return fail(
+            QCoreApplication::translate("Ruleset", "a block of volume holds at least one byte"));
     ruleset.perVolume = volume;
     return true;
 }
@@ -225,21 +230,26 @@ bool Reader::rule(int line, const QString& text) {
     const char16_t* const openings[3] = {u"on(", u"between(", u"use("};
     for (int i = 0; i < 3; ++i) {
         if (!rest.startsWith(openings[i]))
-            return fail(i == 1 ? QStringLiteral("\"between (\" is missing after the days")
-                               : QStringLiteral("\"use (\" is missing after the times"));
+            return fail(i == 1 ? QCoreApplication::translate(
+                                     "Ruleset", "\"between (\" is missing after the days")
+                               : QCoreApplication::translate(
+                                     "Ruleset", "\"use (\" is missing after the times"));
         rest = rest.sliced(QStringView(openings[i]).size());
         const qsizetype close = rest.indexOf(u')');
         if (close < 0)
-            return fail(QStringLiteral("a closing parenthesis is missing"));
+            return fail(QCoreApplication::translate("Ruleset", "a closing parenthesis is missing"));
         parts[i] = rest.first(close);
         rest = rest.sliced(close + 1);
     }
     if (!rest.isEmpty())
-        return fail(QStringLiteral("%1 follows the rule's closing parenthesis").arg(quoted(rest)));
+        return fail(
+            QCoreApplication::translate("Ruleset", "%1 follows the rule's closing parenthesis")
+                .arg(quoted(rest)));
     if (!days(parts[0], rule.days) || !span(parts[1], rule.span))
         return false;
     QList<QStringView> items;
-    if (!values(parts[2], items, 2, 3, QStringLiteral("(COST,SECONDS) or (COST,SECONDS,AFTER)")) ||
+    if (!values(parts[2], items, 2, 3,
+                QCoreApplication::translate("Ruleset", "(COST,SECONDS) or (COST,SECONDS,AFTER)")) ||
         !cost(items[0], rule.rate.cost) || !seconds(items[1], rule.rate.lengthMs, true))
         return false;
     if (items.size() == 3) {
@@ -279,7 +289,8 @@ bool Reader::days(QStringView text, RulesetDays& days) {
                 days.dates.append({first, last});
             } else {
                 if (problem.isEmpty())
-                    problem = QStringLiteral("%1 is not a range of weekdays or of dates")
+                    problem = QCoreApplication::translate(
+                                  "Ruleset", "%1 is not a range of weekdays or of dates")
                                   .arg(quoted(item));
                 return false;
             }
@@ -296,7 +307,8 @@ bool Reader::days(QStringView text, RulesetDays& days) {
             days.dates.append({value, value});
         } else {
             if (problem.isEmpty())
-                problem = QStringLiteral("%1 is not a day").arg(quoted(item));
+                problem =
+                    QCoreApplication::translate("Ruleset", "%1 is not a day").arg(quoted(item));
             return false;
         }
     }
@@ -334,7 +346,8 @@ bool Reader::date(QStringView text, int& monthDay) {
     const int month = slash >= 0 ? first : second;
     const int day = slash >= 0 ? second : first;
     if (!QDate(2000, month, day).isValid()) // a leap year: 02/29 exists
-        return fail(QStringLiteral("%1 is a date that does not exist").arg(quoted(text)));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is a date that does not exist")
+                        .arg(quoted(text)));
     monthDay = month * 100 + day;
     return true;
 }
@@ -350,7 +363,8 @@ bool Reader::easter(QStringView text, int& offset) {
     for (const QChar c : digits)
         ok = ok && c.isDigit();
     if (!ok || digits.toInt() > MaxEasterOffset)
-        return fail(QStringLiteral("%1 is not a day from Easter").arg(quoted(text)));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not a day from Easter")
+                        .arg(quoted(text)));
     offset = rest.front() == u'-' ? -digits.toInt() : digits.toInt();
     return true;
 }
@@ -360,7 +374,9 @@ bool Reader::span(QStringView text, RulesetSpan& span) {
         return true;
     const qsizetype dots = text.indexOf(u"..");
     if (dots < 0)
-        return fail(QStringLiteral("%1 is not a time span such as 8:00..18:00").arg(quoted(text)));
+        return fail(
+            QCoreApplication::translate("Ruleset", "%1 is not a time span such as 8:00..18:00")
+                .arg(quoted(text)));
     return minute(text.first(dots), span.fromMinute) &&
            minute(text.sliced(dots + 2), span.toMinute);
 }
@@ -374,7 +390,8 @@ bool Reader::minute(QStringView text, int& minute) {
     const int hours = ok ? text.first(colon).toInt() : 0;
     const int minutes = ok ? text.sliced(colon + 1).toInt() : 0;
     if (!ok || hours > 23 || minutes > 59)
-        return fail(QStringLiteral("%1 is not a time of day").arg(quoted(text)));
+        return fail(
+            QCoreApplication::translate("Ruleset", "%1 is not a time of day").arg(quoted(text)));
     minute = hours * 60 + minutes;
     return true;
 }
@@ -383,12 +400,13 @@ bool Reader::minute(QStringView text, int& minute) {
 bool Reader::list(QStringView text, QList<QStringView>& items, int least, int most,
                   const QString& what) {
     if (!text.startsWith(u'('))
-        return fail(QStringLiteral("%1 is not of the form %2").arg(quoted(text), what));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not of the form %2")
+                        .arg(quoted(text), what));
     const qsizetype close = text.indexOf(u')');
     if (close < 0)
-        return fail(QStringLiteral("a closing parenthesis is missing"));
+        return fail(QCoreApplication::translate("Ruleset", "a closing parenthesis is missing"));
     if (close != text.size() - 1)
-        return fail(QStringLiteral("%1 follows the closing parenthesis")
+        return fail(QCoreApplication::translate("Ruleset", "%1 follows the closing parenthesis")
                         .arg(quoted(text.sliced(close + 1))));
     return values(text.sliced(1, close - 1), items, least, most, what);
 }
@@ -398,7 +416,7 @@ bool Reader::values(QStringView inner, QList<QStringView>& items, int least, int
                     const QString& what) {
     items = inner.split(u',');
     if (items.size() < least || items.size() > most)
-        return fail(QStringLiteral("%1 is not of the form %2")
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not of the form %2")
                         .arg(quoted(u'(' + inner.toString() + u')'), what));
     return true;
 }
@@ -406,7 +424,7 @@ bool Reader::values(QStringView inner, QList<QStringView>& items, int least, int
 bool Reader::cost(QStringView text, double& cost) {
     const std::optional<double> value = NumberRecord::parse(text);
     if (!value || *value < 0 || *value > MaxCost)
-        return fail(QStringLiteral("%1 is not a cost").arg(quoted(text)));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not a cost").arg(quoted(text)));
     cost = *value;
     return true;
 }
@@ -414,9 +432,12 @@ bool Reader::cost(QStringView text, double& cost) {
 bool Reader::seconds(QStringView text, qint64& ms, bool unit) {
     const std::optional<double> value = NumberRecord::parse(text);
     if (!value || *value < 0 || *value > MaxSeconds)
-        return fail(QStringLiteral("%1 is not a number of seconds").arg(quoted(text)));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not a number of seconds")
+                        .arg(quoted(text)));
     if (unit && *value > 0 && *value < 1)
-        return fail(QStringLiteral("a unit of %1 s is shorter than one second").arg(text));
+        return fail(
+            QCoreApplication::translate("Ruleset", "a unit of %1 s is shorter than one second")
+                .arg(text));
     ms = std::llround(*value * 1000);
     return true;
 }
@@ -444,7 +465,8 @@ bool Reader::bytes(QStringView text, qint64& bytes) {
     const std::optional<double> value = NumberRecord::parse(number);
     const double count = value ? *value * factor : -1;
     if (!value || count < 0 || count > MaxBytes || std::abs(count - std::round(count)) > 1e-6)
-        return fail(QStringLiteral("%1 is not a number of bytes").arg(quoted(text)));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not a number of bytes")
+                        .arg(quoted(text)));
     bytes = std::llround(count);
     return true;
 }
@@ -500,7 +522,10 @@ RulesetMoment RulesetMoment::at(const QDate& date, qint64 msOfDay, qint64 connec
 QString RulesetRead::message() const {
     if (errorLine == 0)
         return QStringLiteral("%1: %2").arg(fileName, error);
-    return QStringLiteral("%1, line %2: %3").arg(fileName).arg(errorLine).arg(error);
+    return QCoreApplication::translate("Ruleset", "%1, line %2: %3")
+        .arg(fileName)
+        .arg(errorLine)
+        .arg(error);
 }
 
 RulesetRead readRuleset(const QByteArray& bytes, const QString& fileName) {
@@ -517,7 +542,8 @@ RulesetRead readRuleset(const QByteArray& bytes, const QString& fileName) {
     }
     if (reader.ruleset.rules.isEmpty() && !reader.ruleset.defaultRate) {
         read.errorLine = lineCount;
-        read.error = QStringLiteral("the file has neither a rule nor a default");
+        read.error =
+            QCoreApplication::translate("Ruleset", "the file has neither a rule nor a default");
         return read;
     }
     read.ruleset = reader.ruleset;

@@ -4,6 +4,7 @@
 #include "files/locations.h"
 #include "files/safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -47,10 +48,13 @@ bool plainFileName(const QString& name) {
 RulesetRead readAs(const QString& path, const QString& shownName) {
     QByteArray bytes;
     if (const Result failed = SafeFile::readHead(path, FileReadLimit + 1, &bytes); !failed.ok())
-        return refused(shownName, QStringLiteral("the file cannot be read: ") + failed->reason);
-    if (bytes.size() > FileReadLimit)
         return refused(shownName,
-                       QStringLiteral("the file is larger than %1 bytes").arg(FileReadLimit));
+                       QCoreApplication::translate("TariffChoice", "the file cannot be read: ") +
+                           failed->reason);
+    if (bytes.size() > FileReadLimit)
+        return refused(shownName, QCoreApplication::translate("TariffChoice",
+                                                              "the file is larger than %1 bytes")
+                                      .arg(FileReadLimit));
     return readRuleset(bytes, shownName);
 }
 
@@ -80,7 +84,7 @@ Choice load() {
     QSettings file(choicePath(), QSettings::IniFormat);
     file.beginGroup(Group);
     choice.defaultFile = file.value(QStringLiteral("Default")).toString().trimmed();
-    file.beginGroup(QStringLiteral("Connection"));
+    file.beginGroup(QCoreApplication::translate("TariffChoice", "Connection"));
     for (const QString& name : file.childKeys())
         choice.connections.insert(connectionOf(name), file.value(name).toString().trimmed());
     return choice;
@@ -115,7 +119,8 @@ Result save(const Choice& choice) {
 RulesetRead readFile(const QString& fileName) {
     const QString shown = FolderName + u'/' + fileName;
     if (!plainFileName(fileName))
-        return refused(shown, QStringLiteral("not the name of a file in the folder"));
+        return refused(shown, QCoreApplication::translate("TariffChoice",
+                                                          "not the name of a file in the folder"));
     return readAs(QDir(folder()).filePath(fileName), shown);
 }
 
@@ -142,7 +147,9 @@ Result import(const QString& sourcePath, QString* name) {
     static_cast<void>(SafeFile::readHead(sourcePath, FileReadLimit, &bytes)); // read just now
     const QString fileName = QFileInfo(sourcePath).fileName();
     if (!QDir().mkpath(folder()))
-        return Failure{0, QStringLiteral("the folder %1 cannot be made").arg(folder())};
+        return Failure{0,
+                       QCoreApplication::translate("TariffChoice", "the folder %1 cannot be made")
+                           .arg(folder())};
     if (Result failed = SafeFile::replace(QDir(folder()).filePath(fileName), bytes); !failed.ok())
         return failed;
     *name = fileName;
