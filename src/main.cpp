@@ -46,15 +46,16 @@ int runWindow(int& argc, char** argv, bool minimized) {
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Tolvaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVARO_VERSION));
-    {
-        // The window makes an application object of its own, with a display; so whether the
-        // window is asked for is read before any application object exists.
-        CommandLine asked;
-        if (asked.parse(argc, argv) && asked.request.action == Request::Window)
-            return runWindow(argc, argv, asked.request.minimized);
-    }
+    // The window makes an application object of its own, with a display; so whether the
+    // window is asked for is read before any application object exists.
+    CommandLine asked;
+    const bool read = asked.parse(argc, argv);
+    if (read && asked.request.action == Request::Window)
+        return runWindow(argc, argv, asked.request.minimized);
     QCoreApplication core(argc, argv); // the program's own folder, no display
-    Languages::install(core);
+    // JSON is read by scripts: it stays in English, its texts and its errors alike.
+    if (!read || !asked.request.json)
+        Languages::install(core);
     // Read again in the user's language: the help, the options and the refusals.
     CommandLine commandLine;
     if (!commandLine.parse(argc, argv))

@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Fills the translation files (translations/tolvaro_LANG.ts, as lupdate makes them) from the
+translators' dictionaries, English text -> translation, one JSON object a language:
+
+    fill_translations.py DICTIONARIES_DIR translations/tolvaro_*.ts
+    fill_translations.py DICTIONARIES_DIR --desktop share/Tolvaro.desktop
+
+Each message is looked up by its source text (DICTIONARIES_DIR/tr_LANG.json). A text the
+dictionary lacks is tried as "%1" followed by a text it has (a message that once was glued);
+the texts below that no dictionary holds (symbols, the layout direction, the plural forms) are
+filled from this script's own tables. A message found nowhere stays unfinished and is listed,
+with its context, in DICTIONARIES_DIR/missing_LANG.json for the translators' next pass.
+
+With --desktop, the desktop entry's GenericName, Comment and Keywords get a line for each
+language (GenericName[de]=...), from the same dictionaries.
+"""
+
+import json
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+RIGHT_TO_LEFT = {"ar", "fa"}
+
+# Texts that are symbols, the same in every language, but for right-to-left ones where the
+# arrow points the way the text runs.
+SYMBOLS = {"_": "_", "X": "X", ">>": ">>"}
+SYMBOLS_RTL = {">>": "<<"}
+
+# The plural forms, in the order lupdate gives the language's numerus forms (Arabic: zero,
+# one, two, few, many, other; Polish, Russian, Ukrainian: one, few, many). Where the
+# language has fewer forms than listed, the first ones are used.
+PLURALS = {
+    "%n sessions": {
+        "ar": ["%n جلسة", "جلسة واحدة", "جلستان", "%n جلسات", "%n جلسة", "%n جلسة"],
+        "bn": ["%nটি সেশন", "%nটি সেশন"],
+        "de": ["%n Sitzung", "%n Sitzungen"],
+        "es": ["%n sesión", "%n sesiones"],
+        "fa": ["%n نشست", "%n نشست"],
+        "fr": ["%n session", "%n sessions"],
+        "hi": ["%n सत्र", "%n सत्र"],
+        "id": ["%n sesi", "%n sesi"],
+        "pl": ["%n sesja", "%n sesje", "%n sesji"],
+        "pt_BR": ["%n sessão", "%n sessões"],
+        "ru": ["%n сеанс", "%n сеанса", "%n сеансов"],
+        "tr": ["%n oturum", "%n oturum"],
+        "uk": ["%n сеанс", "%n сеанси", "%n сеансів"],
+    },
+    "%n minutes": {
+        "ar": ["%n دقيقة", "دقيقة واحدة", "دقيقتان", "%n دقائق", "%n دقيقة", "%n دقيقة"],
+        "bn": ["%n মিনিট", "%n মিনিট"],
+        "de": ["%n Minute", "%n Minuten"],
+        "es": ["%n minuto", "%n minutos"],
+        "fa": ["%n دقیقه", "%n دقیقه"],
+        "fr": ["%n minute", "%n minutes"],
+        "hi": ["%n मिनट", "%n मिनट"],
+        "id": ["%n menit", "%n menit"],
+        "pl": ["%n minuta", "%n minuty", "%n minut"],
+        "pt_BR": ["%n minuto", "%n minutos"],
+        "ru": ["%n минута", "%n минуты", "%n минут"],
+        "tr": ["%n dakika", "%n dakika"],
+        "uk": ["%n хвилина", "%n хвилини", "%n хвилин"],
+    },
+}
+
+# Texts written after the dictionaries were made.
+EXTRA = {
+    "History": {
+        "ar": "السجل التاريخي", "bn": "ইতিহাস", "de": "Verlauf", "es": "Historial",
+        "fa": "تاریخچه", "fr": "Historique", "hi": "इतिहास", "id": "Riwayat", "pl": "Historia",
+        "pt_BR": "Histórico", "ru": "История", "tr": "Geçmiş", "uk": "Історія",
+    },
+    "Cost": {
+        "ar": "التكلفة", "bn": "খরচ", "de": "Kosten", "es": "Coste", "fa": "هزینه",
+        "fr": "Coût", "hi": "लागत", "id": "Biaya", "pl": "Koszt", "pt_BR": "Custo",
+        "ru": "Стоимость", "tr": "Maliyet", "uk": "Вартість",
+    },
+    "is not Tolvaro's history: it holds %1": {
+        "ar": "ليس سجل Tolvaro التاريخي: يحتوي على %1",
+        "bn": "Tolvaro-র ইতিহাস নয়: এতে আছে %1",
+        "de": "ist nicht der Verlauf von Tolvaro: sie enthält %1",
+        "es": "no es el historial de Tolvaro: contiene %1",
+        "fa": "تاریخچهٔ Tolvaro نیست: %1 را در خود دارد",
+        "fr": "n’est pas l’historique de Tolvaro : il contient %1",
+        "hi": "Tolvaro का इतिहास नहीं है: इसमें %1 है",
+        "id": "bukan riwayat Tolvaro: isinya %1",
+        "pl": "nie jest historią programu Tolvaro: zawiera %1",
+        "pt_BR": "não é o histórico do Tolvaro: contém %1",
+        "ru": "не является историей Tolvaro: в нём %1",
+        "tr": "Tolvaro'nun geçmişi değil: içinde %1 var",
+        "uk": "не є історією Tolvaro: у ньому %1",
+    },
+    "no sessions": {
+        "ar": "لا جلسات", "bn": "কোনো সেশন নেই", "de": "keine Sitzungen",
+        "es": "ninguna sesión", "fa": "هیچ نشستی", "fr": "aucune session",
+        "hi": "कोई सत्र नहीं", "id": "tidak ada sesi", "pl": "żadnych sesji",
+        "pt_BR": "nenhuma sessão", "ru": "ни одного сеанса", "tr": "hiç oturum yok",
+        "uk": "жодного сеансу",
+    },
+    "the tables %1 of another program": {
+        "ar": "الجداول %1 لبرنامج آخر", "bn": "অন্য একটি প্রোগ্রামের টেবিল %1",
+        "de": "die Tabellen %1 eines anderen Programms",
+        "es": "las tablas %1 de otro programa", "fa": "جدول‌های %1 از برنامه‌ای دیگر",
+        "fr": "les tables %1 d’un autre programme", "hi": "किसी दूसरे प्रोग्राम की तालिकाएँ %1",
+        "id": "tabel %1 milik program lain", "pl": "tabele %1 innego programu",
+        "pt_BR": "as tabelas %1 de outro programa", "ru": "таблицы %1 другой программы",
+        "tr": "başka bir programın %1 tabloları", "uk": "таблиці %1 іншої програми",
+    },
+    "it is left as it is": {
+        "ar": "يُترك كما هو", "bn": "এটি যেমন আছে তেমনই রাখা হলো", "de": "sie bleibt, wie sie ist",
+        "es": "se deja tal como está", "fa": "همان‌طور که هست می‌ماند", "fr": "il est laissé tel quel",
+        "hi": "इसे जैसा है वैसा ही छोड़ा गया है", "id": "dibiarkan apa adanya",
+        "pl": "pozostaje bez zmian", "pt_BR": "ele fica como está", "ru": "он оставлен как есть",
+        "tr": "olduğu gibi bırakılır", "uk": "його залишено як є",
+    },
+}
+
+DESKTOP_KEYS = {
+    "GenericName": "Dial-up Cost Meter",
+    "Comment": "See what your time-billed dial-up connection costs while you are online",
+    "Keywords": "dial-up;modem;PPP;bill;tariff;cost;meter;",
+}
+
+
+def language_of(ts_path):
+    match = re.search(r"tolvaro_(\w+)\.ts$", ts_path)
+    if not match:
+        sys.exit(f"{ts_path}: not a tolvaro_LANG.ts file")
+    return match.group(1)
+
+
+def dictionary(folder, language):
+    path = os.path.join(folder, f"tr_{language}.json")
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def lookup(source, language, words):
+    if source == "QT_LAYOUT_DIRECTION":
+        return "RTL" if language in RIGHT_TO_LEFT else "LTR"
+    if source in SYMBOLS:
+        if language in RIGHT_TO_LEFT and source in SYMBOLS_RTL:
+            return SYMBOLS_RTL[source]
+        return SYMBOLS[source]
+    if source in words:
+        return words[source]
+    if source.startswith("%1") and source[2:] in words:
+        return "%1" + words[source[2:]]
+    return EXTRA.get(source, {}).get(language)
+
+
+def fill(folder, ts_path):
+    language = language_of(ts_path)
+    words = dictionary(folder, language)
+    tree = ET.parse(ts_path)
+    missing = {}
+    filled = 0
+    for context in tree.getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source")
+            translation = message.find("translation")
+            if translation is None:
+                translation = ET.SubElement(message, "translation")
+            if message.get("numerus") == "yes":
+                forms = PLURALS.get(source, {}).get(language)
+                slots = translation.findall("numerusform") or [
+                    ET.SubElement(translation, "numerusform")]
+                if forms:
+                    for i, slot in enumerate(slots):
+                        slot.text = forms[min(i, len(forms) - 1)]
+            else:
+                text = lookup(source, language, words)
+                forms = [text] if text is not None else None
+                if forms:
+                    translation.text = text
+            if forms:
+                translation.attrib.pop("type", None)
+                filled += 1
+            else:
+                translation.set("type", "unfinished")
+                missing.setdefault(name, []).append(source)
+    ET.indent(tree, space="    ")
+    tree.write(ts_path, encoding="utf-8", xml_declaration=True)
+    with open(os.path.join(folder, f"missing_{language}.json"), "w", encoding="utf-8") as f:
+        json.dump(missing, f, ensure_ascii=False, indent=1)
+    count = sum(len(v) for v in missing.values())
+    print(f"{language}: {filled} filled, {count} missing")
+
+
+def fill_desktop(folder, entry_path, languages):
+    with open(entry_path, encoding="utf-8") as f:
+        lines = [line for line in f.read().splitlines() if not re.match(r"\w+\[[\w@]+\]=", line)]
+    out = []
+    for line in lines:
+        out.append(line)
+        key = line.split("=", 1)[0]
+        if key in DESKTOP_KEYS:
+            for language in languages:
+                text = dictionary(folder, language).get(DESKTOP_KEYS[key])
+                if text:
+                    if key == "Keywords" and not text.endswith(";"):
+                        text += ";"
+                    out.append(f"{key}[{language}]={text}")
+    with open(entry_path, "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+
+
+def main(argv):
+    if len(argv) < 3:
+        sys.exit(__doc__)
+    folder = argv[1]
+    if argv[2] == "--desktop":
+        languages = sorted(re.match(r"tr_(\w+)\.json$", name).group(1)
+                           for name in os.listdir(folder) if re.match(r"tr_\w+\.json$", name))
+        fill_desktop(folder, argv[3], languages)
+        return
+    for ts_path in argv[2:]:
+        fill(folder, ts_path)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
