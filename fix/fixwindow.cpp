@@ -5,7 +5,7 @@
 #include "files/locations.h"
 #include "files/safefile.h"
 #include "platform/errors.h"
-#include "ui/windowbasics.h"
+#include "ui/windowing.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -105,6 +105,12 @@ FixWindow::FixWindow(QString directory, QWidget* parent)
         Windowing::setColourPair(label, QPalette::WindowText, QColor(0, 0, 192), QPalette::Window,
                                  Face);
     }
+
+    // Wide enough, under a translation, for each text the window shows in turn.
+    Command1->setProperty(Windowing::OtherTexts,
+                          QStringList{shown(BeginCaption), shown(OkCaption)});
+    Label2->setProperty(Windowing::OtherTexts, QStringList{shown(SuccessText), shown(PendingText)});
+    Windowing::fitTexts(this);
 
     // Tab order by tab index: Label1 0, Label2 1, Command1 2, Command2 3.
     Windowing::setTabOrder({Label1, Label2, Command1, Command2});

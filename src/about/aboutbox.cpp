@@ -76,6 +76,7 @@ AboutBox::AboutBox(Platform::Services& host, QWidget* parent)
     // lblDisclaimer 4, lblTitle 5, lblVersion 6, Label1 7. Only the buttons take the focus.
     Windowing::setTabOrder(
         {cmdOK, picIcon, cmdSysInfo, lblDescription, lblDisclaimer, lblTitle, lblVersion, Label1});
+    Windowing::fitTexts(this);
     cmdOK->setFocus();
 }
 

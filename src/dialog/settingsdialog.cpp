@@ -82,6 +82,7 @@ template <class W>
 W* captioned(W* control, const char* name, int left, int top, int width, int height) {
     control->setStyle(indicatorStyleOf(control));
     place(control, name, left, top, width, height, smallFont());
+    control->setProperty(Windowing::GivenWidth, width);
     control->resize(std::max(width, control->sizeHint().width()), height);
     return control;
 }
@@ -164,6 +165,7 @@ SettingsDialog::SettingsDialog(Settings& settings, Platform::Services& host)
     Windowing::setTabOrder({OKButton, CurrencyBox, opPrefix, opSuffix, UnitBox, PulseBox, opMinute,
                             opSecond, Check1, Check2, Check3, Check4, Check5, Check6, Check7,
                             Command1, Command2, CancelButton});
+    Windowing::fitTexts(this);
     OKButton->setFocus();
     connectHandlers();
 }

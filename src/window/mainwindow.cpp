@@ -307,6 +307,11 @@ void MainWindow::setFonts() {
     TimeSpent->setFont(smallField);
     CurrentBill->setFont(smallField);
     TotalBill->setFont(totalFont());
+    // The buttons' other captions, which a translation may make wider.
+    btnStart->setProperty(Windowing::OtherTexts,
+                          QStringList{startCaptions().button, stopCaptions().button});
+    btnHelp->setProperty(Windowing::OtherTexts, QStringList{tr(">>"), tr("X")});
+    Windowing::fitTexts(this);
     for (QLineEdit* field : {TotalBill, CurrentBill, TimeSpent})
         showInField(field, field->property(WholeText).toString(), settings.CurrencySymbol);
     fitCaptions();
