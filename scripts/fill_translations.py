@@ -107,6 +107,27 @@ EXTRA = {
         "pt_BR": "as tabelas %1 de outro programa", "ru": "таблицы %1 другой программы",
         "tr": "başka bir programın %1 tabloları", "uk": "таблиці %1 іншої програми",
     },
+    # The pulse line's words, for the languages whose dictionaries lack them.
+    "every": {"ar": "كل", "bn": "প্রতি", "fa": "هر", "hi": "हर"},
+    "minutes": {"ar": "دقائق", "bn": "মিনিট", "fa": "دقیقه", "hi": "मिनट"},
+    "seconds": {"ar": "ثوانٍ", "bn": "সেকেন্ড", "fa": "ثانیه", "hi": "सेकंड"},
+    # Error texts that name the file's keywords, which stay as they are.
+    "#TRUE# or #FALSE#": {
+        "de": "#TRUE# oder #FALSE#", "es": "#TRUE# o #FALSE#", "fr": "#TRUE# ou #FALSE#",
+        "id": "#TRUE# atau #FALSE#", "pl": "#TRUE# lub #FALSE#", "pt_BR": "#TRUE# ou #FALSE#",
+        "ru": "#TRUE# или #FALSE#", "tr": "#TRUE# veya #FALSE#", "uk": "#TRUE# або #FALSE#",
+    },
+    "(COST,SECONDS) or (COST,SECONDS,AFTER)": {
+        "de": "(COST,SECONDS) oder (COST,SECONDS,AFTER)",
+        "es": "(COST,SECONDS) o (COST,SECONDS,AFTER)",
+        "fr": "(COST,SECONDS) ou (COST,SECONDS,AFTER)",
+        "id": "(COST,SECONDS) atau (COST,SECONDS,AFTER)",
+        "pl": "(COST,SECONDS) lub (COST,SECONDS,AFTER)",
+        "pt_BR": "(COST,SECONDS) ou (COST,SECONDS,AFTER)",
+        "ru": "(COST,SECONDS) или (COST,SECONDS,AFTER)",
+        "tr": "(COST,SECONDS) veya (COST,SECONDS,AFTER)",
+        "uk": "(COST,SECONDS) або (COST,SECONDS,AFTER)",
+    },
     "it is left as it is": {
         "ar": "يُترك كما هو", "bn": "এটি যেমন আছে তেমনই রাখা হলো", "de": "sie bleibt, wie sie ist",
         "es": "se deja tal como está", "fa": "همان‌طور که هست می‌ماند", "fr": "il est laissé tel quel",

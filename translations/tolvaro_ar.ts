@@ -1534,14 +1534,6 @@ Repair the file or move it away; the next start then begins a new history.</sour
             <translation>جلسات الشهر المعروض</translation>
         </message>
         <message>
-            <source>Phone hotspot</source>
-            <translation>نقطة اتصال الهاتف</translation>
-        </message>
-        <message>
-            <source>quick start (running)</source>
-            <translation>البدء السريع (جارية)</translation>
-        </message>
-        <message>
             <source>1 session</source>
             <translation>جلسة واحدة</translation>
         </message>
@@ -1630,15 +1622,15 @@ Repair the file or move it away; the next start then begins a new history.</sour
         </message>
         <message>
             <source>every</source>
-            <translation type="unfinished" />
+            <translation>كل</translation>
         </message>
         <message>
             <source>minutes</source>
-            <translation type="unfinished" />
+            <translation>دقائق</translation>
         </message>
         <message>
             <source>seconds</source>
-            <translation type="unfinished" />
+            <translation>ثوانٍ</translation>
         </message>
         <message>
             <source>Currency units per pulse</source>

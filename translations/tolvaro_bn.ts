@@ -1534,14 +1534,6 @@ Repair the file or move it away; the next start then begins a new history.</sour
             <translation>দেখানো মাসের সেশন</translation>
         </message>
         <message>
-            <source>Phone hotspot</source>
-            <translation>ফোন হটস্পট</translation>
-        </message>
-        <message>
-            <source>quick start (running)</source>
-            <translation>দ্রুত শুরু (চলছে)</translation>
-        </message>
-        <message>
             <source>1 session</source>
             <translation>1টি সেশন</translation>
         </message>
@@ -1626,15 +1618,15 @@ Repair the file or move it away; the next start then begins a new history.</sour
         </message>
         <message>
             <source>every</source>
-            <translation type="unfinished" />
+            <translation>প্রতি</translation>
         </message>
         <message>
             <source>minutes</source>
-            <translation type="unfinished" />
+            <translation>মিনিট</translation>
         </message>
         <message>
             <source>seconds</source>
-            <translation type="unfinished" />
+            <translation>সেকেন্ড</translation>
         </message>
         <message>
             <source>Currency units per pulse</source>

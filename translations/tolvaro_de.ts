@@ -36,11 +36,11 @@
         </message>
         <message>
             <source>Tolvaro is owned by the Tolvaro developers. It is free software under the GNU General Public License, version 3 or later. No warranty.</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro gehört den Entwicklern von Tolvaro. Es ist freie Software unter der GNU General Public License, Version 3 oder neuer. Keine Garantie.</translation>
         </message>
         <message>
             <source>About %1</source>
-            <translation type="unfinished" />
+            <translation>Über %1</translation>
         </message>
         <message>
             <source>Version %1.%2.%3</source>
@@ -166,7 +166,8 @@
         <message>
             <source>The options could not be saved:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Die Optionen konnten nicht gespeichert werden:
+%1</translation>
         </message>
         <message>
             <source>History</source>
@@ -231,7 +232,7 @@
         <name>ChartPage</name>
         <message>
             <source>The chart cannot be shown: %1</source>
-            <translation type="unfinished" />
+            <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
         </message>
         <message>
             <source>Chart of the cost per day</source>
@@ -456,11 +457,11 @@ Ohne Optionen öffnet es sein Fenster.</translation>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
-            <translation type="unfinished" />
+            <translation>Setzt die Absturzschutzdatei von Tolvaro auf die Ruhemarkierung zurück.</translation>
         </message>
         <message>
             <source>Shows this help and the file it resets.</source>
-            <translation type="unfinished" />
+            <translation>Zeigt diese Hilfe und die Datei, die zurückgesetzt wird.</translation>
         </message>
         <message>
             <source>Shows the version.</source>
@@ -474,7 +475,9 @@ Ohne Optionen öffnet es sein Fenster.</translation>
             <source>
 The file it resets:
   </source>
-            <translation type="unfinished" />
+            <translation>
+Die zurückgesetzte Datei:
+  </translation>
         </message>
     </context>
     <context>
@@ -517,31 +520,31 @@ Legen Sie in Ihrer Arbeitsumgebung einen Texteditor als Anwendung für Textdatei
         <name>FixWindow</name>
         <message>
             <source>&amp;Begin &gt;&gt;</source>
-            <translation type="unfinished" />
+            <translation>&amp;Beginnen &gt;&gt;</translation>
         </message>
         <message>
             <source>&amp;OK</source>
-            <translation type="unfinished" />
+            <translation>&amp;OK</translation>
         </message>
         <message>
             <source>This program will correct errors by resetting the crash-detection files used by Tolvaro. Use this program ONLY if your computer recently crashed while Tolvaro was running and since then, Tolvaro fails to start up, i.e., give you an error message. To begin, please ensure that all instances of Tolvaro are closed and then click "Begin" below.</source>
-            <translation type="unfinished" />
+            <translation>Dieses Programm behebt Fehler, indem es die Dateien zurücksetzt, mit denen Tolvaro Abstürze erkennt. Verwenden Sie es NUR, wenn Ihr Computer vor Kurzem abgestürzt ist, während Tolvaro lief, und Tolvaro seitdem nicht mehr startet, also eine Fehlermeldung zeigt. Stellen Sie zuerst sicher, dass Tolvaro überall beendet ist, und klicken Sie dann unten auf „Beginnen“.</translation>
         </message>
         <message>
             <source>The files have successfully been reset. Tolvaro should function now properly. You can now start Tolvaro to check if it works. Since Tolvaro's crash-detection method did not work properly on your computer, you may want to disable the feature (through the Settings button) so that you don't receive any errors in the future.</source>
-            <translation type="unfinished" />
+            <translation>Die Dateien wurden erfolgreich zurückgesetzt. Tolvaro sollte jetzt wieder richtig funktionieren. Sie können Tolvaro nun starten, um das zu prüfen. Da die Absturzerkennung von Tolvaro auf Ihrem Computer nicht richtig funktioniert hat, können Sie sie (über die Schaltfläche „Einstellungen“) ausschalten, damit Sie künftig keine Fehlermeldungen erhalten.</translation>
         </message>
         <message>
             <source>The crash-detection file has been reset. A change of Tolvaro's files that was cut short is still recorded in Pending.txt: Tolvaro finishes it when it next starts, which may bring back the crash question, or sets the record aside if it is damaged and tells you.</source>
-            <translation type="unfinished" />
+            <translation>Die Datei zur Absturzerkennung wurde zurückgesetzt. Eine unterbrochene Änderung an den Dateien von Tolvaro ist noch in Pending.txt vermerkt: Tolvaro schließt sie beim nächsten Start ab, wodurch die Frage nach dem Absturz erneut erscheinen kann, oder legt den Eintrag beiseite, wenn er beschädigt ist, und teilt Ihnen das mit.</translation>
         </message>
         <message>
             <source>Tolvaro2.5 - [Crash-Detection Error Fix]</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro2.5 – [Fehlerbehebung der Absturzerkennung]</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Welcome!</source>
@@ -551,7 +554,9 @@ Legen Sie in Ihrer Arbeitsumgebung einen Texteditor als Anwendung für Textdatei
             <source>Run-time error '%1':
 
 %2: cannot write %3 (%4)</source>
-            <translation type="unfinished" />
+            <translation>Laufzeitfehler „%1“:
+
+%2: %3 kann nicht geschrieben werden (%4)</translation>
         </message>
     </context>
     <context>
@@ -786,7 +791,8 @@ Diese Optionen wurden auf ihre Anfangswerte gesetzt. Die Datei wird neu geschrie
         <message>
             <source>The history could not be exported:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Der Verlauf konnte nicht exportiert werden:
+%1</translation>
         </message>
         <message>
             <source>History</source>
@@ -797,11 +803,11 @@ Diese Optionen wurden auf ihre Anfangswerte gesetzt. Die Datei wird neu geschrie
         <name>ImportWindow</name>
         <message>
             <source>Reading the sessions of the log into the history...</source>
-            <translation type="unfinished" />
+            <translation>Die Sitzungen aus dem Protokoll werden in den Verlauf übernommen …</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Tolvaro History</source>
@@ -993,7 +999,8 @@ Die Dateien neben dem Programm bleiben unverändert.</translation>
         <message>
             <source>Tolvaro cannot change whether it starts at login:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro kann nicht ändern, ob es bei der Anmeldung startet:
+%1</translation>
         </message>
     </context>
     <context>
@@ -1108,11 +1115,11 @@ Diese Sitzung wird nach dem Tarif aus den Einstellungen berechnet.</translation>
         <name>MeterStatus</name>
         <message>
             <source>Tolvaro runs, online for %1, bill %2</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro läuft, Onlinezeit %1, Kosten %2</translation>
         </message>
         <message>
             <source>Tolvaro runs, online, bill %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro läuft, online, Kosten %1</translation>
         </message>
         <message>
             <source>Tolvaro runs, offline</source>
@@ -1124,11 +1131,11 @@ Diese Sitzung wird nach dem Tarif aus den Einstellungen berechnet.</translation>
         </message>
         <message>
             <source>%1; total %2</source>
-            <translation type="unfinished" />
+            <translation>%1; Gesamtsumme %2</translation>
         </message>
         <message>
             <source>%1; a bill of %2 waits for recovery at the next start</source>
-            <translation type="unfinished" />
+            <translation>%1; Kosten von %2 warten auf Wiederherstellung beim nächsten Start</translation>
         </message>
     </context>
     <context>
@@ -1163,7 +1170,7 @@ Diese Sitzung wird nach dem Tarif aus den Einstellungen berechnet.</translation>
         </message>
         <message>
             <source>Current Bill: %1</source>
-            <translation type="unfinished" />
+            <translation>Aktuelle Kosten: %1</translation>
         </message>
     </context>
     <context>
@@ -1288,7 +1295,7 @@ Diese Sitzung wird nach dem Tarif aus den Einstellungen berechnet.</translation>
         </message>
         <message>
             <source>(COST,SECONDS) or (COST,SECONDS,AFTER)</source>
-            <translation type="unfinished" />
+            <translation>(COST,SECONDS) oder (COST,SECONDS,AFTER)</translation>
         </message>
         <message>
             <source>%1 is not a range of weekdays or of dates</source>
@@ -1484,15 +1491,15 @@ Reparieren Sie die Datei oder verschieben Sie sie; beim nächsten Start wird dan
         <message>
             <source>Date</source>
             <extracomment>The History window's column headings.</extracomment>
-            <translation type="unfinished" />
+            <translation>Datum</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>Beginn</translation>
         </message>
         <message>
             <source>End</source>
-            <translation type="unfinished" />
+            <translation>Ende</translation>
         </message>
         <message>
             <source>Time online</source>
@@ -1509,7 +1516,7 @@ Reparieren Sie die Datei oder verschieben Sie sie; beim nächsten Start wird dan
         <message>
             <source>Started</source>
             <extracomment>How the session was started: by hand, by itself, as a quick start.</extracomment>
-            <translation type="unfinished" />
+            <translation>Gestartet</translation>
         </message>
         <message>
             <source>Received</source>
@@ -1525,14 +1532,6 @@ Reparieren Sie die Datei oder verschieben Sie sie; beim nächsten Start wird dan
         <message>
             <source>Sessions of the month shown</source>
             <translation>Sitzungen des angezeigten Monats</translation>
-        </message>
-        <message>
-            <source>Phone hotspot</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>quick start (running)</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>1 session</source>
@@ -1566,31 +1565,31 @@ Reparieren Sie die Datei oder verschieben Sie sie; beim nächsten Start wird dan
         </message>
         <message>
             <source>View Log</source>
-            <translation type="unfinished" />
+            <translation>Protokoll anzeigen</translation>
         </message>
         <message>
             <source>Reset Log</source>
-            <translation type="unfinished" />
+            <translation>Protokoll zurücksetzen</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Currency settings</source>
-            <translation type="unfinished" />
+            <translation>Währung</translation>
         </message>
         <message>
             <source>Symbol:</source>
-            <translation type="unfinished" />
+            <translation>Symbol:</translation>
         </message>
         <message>
             <source>Prefix ($xxx.xx)</source>
-            <translation type="unfinished" />
+            <translation>Davor ($xxx.xx)</translation>
         </message>
         <message>
             <source>Suffix (xxx.xx$)</source>
-            <translation type="unfinished" />
+            <translation>Dahinter (xxx.xx$)</translation>
         </message>
         <message>
             <source>Currency symbol</source>
@@ -1606,28 +1605,28 @@ Reparieren Sie die Datei oder verschieben Sie sie; beim nächsten Start wird dan
         </message>
         <message>
             <source>Calculation</source>
-            <translation type="unfinished" />
+            <translation>Berechnung</translation>
         </message>
         <message>
             <source>Increase</source>
             <extracomment>The pulse is read as one sentence over two lines of fields: "Increase [1.26] currency units, every [3] (o) minutes (o) seconds". A pulse is the tariff's unit of time, charged as soon as it begins.</extracomment>
-            <translation type="unfinished" />
+            <translation>Erhöhen um</translation>
         </message>
         <message>
             <source>currency units,</source>
-            <translation type="unfinished" />
+            <translation>Währungseinheiten,</translation>
         </message>
         <message>
             <source>every</source>
-            <translation type="unfinished" />
+            <translation>alle</translation>
         </message>
         <message>
             <source>minutes</source>
-            <translation type="unfinished" />
+            <translation>Minuten</translation>
         </message>
         <message>
             <source>seconds</source>
-            <translation type="unfinished" />
+            <translation>Sekunden</translation>
         </message>
         <message>
             <source>Currency units per pulse</source>
@@ -1647,63 +1646,63 @@ Reparieren Sie die Datei oder verschieben Sie sie; beim nächsten Start wird dan
         </message>
         <message>
             <source>Miscellaneous Options</source>
-            <translation type="unfinished" />
+            <translation>Weitere Optionen</translation>
         </message>
         <message>
             <source>Automatically detect when online</source>
-            <translation type="unfinished" />
+            <translation>Onlineverbindung automatisch erkennen</translation>
         </message>
         <message>
             <source>Checking this will make Tolvaro automatically detect when you go online and start increasing the bill</source>
-            <translation type="unfinished" />
+            <translation>Wenn aktiviert, erkennt Tolvaro automatisch, wenn Sie online gehen, und beginnt, die Kosten zu erhöhen</translation>
         </message>
         <message>
             <source>Recover from system crashes</source>
-            <translation type="unfinished" />
+            <translation>Nach Systemabstürzen wiederherstellen</translation>
         </message>
         <message>
             <source>Checking this will enable automatic crash recovery to recover from system crashes while were online</source>
-            <translation type="unfinished" />
+            <translation>Wenn aktiviert, werden die Kosten nach einem Systemabsturz, während Sie online waren, automatisch wiederhergestellt</translation>
         </message>
         <message>
             <source>Reset log files automatically</source>
-            <translation type="unfinished" />
+            <translation>Protokolldateien automatisch zurücksetzen</translation>
         </message>
         <message>
             <source>If you check this, your log files and total bill info etc. will be reset to zero everytime you start up this program</source>
-            <translation type="unfinished" />
+            <translation>Wenn aktiviert, werden Ihre Protokolldateien, die Gesamtsumme usw. bei jedem Start dieses Programms auf null zurückgesetzt</translation>
         </message>
         <message>
             <source>Show bill in title bar and tray icon</source>
-            <translation type="unfinished" />
+            <translation>Kosten in Titelleiste und Infobereich zeigen</translation>
         </message>
         <message>
             <source>Check this if you want the current bill to be displayed in the title bar and the tray icon's tooltip</source>
-            <translation type="unfinished" />
+            <translation>Aktivieren Sie dies, wenn die aktuellen Kosten in der Titelleiste und im Tooltip des Symbols im Infobereich angezeigt werden sollen</translation>
         </message>
         <message>
             <source>Always minimize to system tray</source>
-            <translation type="unfinished" />
+            <translation>Immer in den Infobereich minimieren</translation>
         </message>
         <message>
             <source>Check this if you want Tolvaro to get minimized to the system tray every time you minimize it.</source>
-            <translation type="unfinished" />
+            <translation>Aktivieren Sie dies, wenn Tolvaro beim Minimieren jedes Mal in den Infobereich minimiert werden soll.</translation>
         </message>
         <message>
             <source>Show when online, hide when offline</source>
-            <translation type="unfinished" />
+            <translation>Online anzeigen, offline ausblenden</translation>
         </message>
         <message>
             <source>If you check this, Tolvaro's window will automatically be shown when you go online, and will be hidden when you're offline.</source>
-            <translation type="unfinished" />
+            <translation>Wenn aktiviert, wird das Fenster von Tolvaro automatisch angezeigt, sobald Sie online gehen, und ausgeblendet, wenn Sie offline sind.</translation>
         </message>
         <message>
             <source>Beep on every unit increase</source>
-            <translation type="unfinished" />
+            <translation>Bei jeder Erhöhung piepen</translation>
         </message>
         <message>
             <source>Check this is you want to be distracted by a beep every time the bill is increased while you're online (see Calculation Settings section)</source>
-            <translation type="unfinished" />
+            <translation>Aktivieren Sie dies, wenn Sie jedes Mal, wenn die Kosten steigen, während Sie online sind, ein Piepen hören möchten (siehe Bereich „Berechnung“)</translation>
         </message>
         <message>
             <source>The settings file could not be read:
@@ -1798,7 +1797,7 @@ Damit werden alle Ihre Kosten und Gesamtsummen auf null gesetzt!</translation>
         </message>
         <message>
             <source>#TRUE# or #FALSE#</source>
-            <translation type="unfinished" />
+            <translation>#TRUE# oder #FALSE#</translation>
         </message>
         <message>
             <source>0 or 1</source>
@@ -2017,7 +2016,7 @@ Diese Einstellungen wurden auf ihre Anfangswerte gesetzt. Die Datei wird neu ges
         </message>
         <message>
             <source>The choice cannot be saved: %1</source>
-            <translation type="unfinished" />
+            <translation>Die Auswahl kann nicht gespeichert werden: %1</translation>
         </message>
         <message>
             <source>Tariffs in %1</source>
@@ -2030,7 +2029,8 @@ Diese Einstellungen wurden auf ihre Anfangswerte gesetzt. Die Datei wird neu ges
         <message>
             <source>This file cannot be read:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Diese Datei kann nicht gelesen werden:
+%1</translation>
         </message>
         <message>
             <source>The choice cannot be saved in %1: %2</source>
@@ -2047,7 +2047,9 @@ Diese Einstellungen wurden auf ihre Anfangswerte gesetzt. Die Datei wird neu ges
             <source>A crash has been detected! It seems like your system crashed or Tolvaro
 was not properly closed the last time you used it. Tolvaro will now attempt to recover
 your last metered bill. Do you want to do so?</source>
-            <translation type="unfinished" />
+            <translation>Ein Absturz wurde erkannt! Offenbar ist Ihr System abgestürzt, oder Tolvaro
+wurde beim letzten Mal nicht richtig beendet. Tolvaro versucht nun, die zuletzt
+erfassten Kosten wiederherzustellen. Wollen Sie das?</translation>
         </message>
         <message>
             <source>Attention!</source>
@@ -2057,7 +2059,9 @@ your last metered bill. Do you want to do so?</source>
             <source>Sorry, Tolvaro was unable to recover the previous bill, because
 the crash-protection file is damaged. Tolvaro will now repair
 the file so that future recoveries are possible.</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro konnte die vorherigen Kosten leider nicht wiederherstellen,
+weil die Absturzschutzdatei beschädigt ist. Tolvaro repariert die Datei
+jetzt, damit künftige Wiederherstellungen möglich sind.</translation>
         </message>
         <message>
             <source>Crash Recovery failed</source>
@@ -2065,7 +2069,7 @@ the file so that future recoveries are possible.</source>
         </message>
         <message>
             <source>Your previous bill (%1) has been recovered.</source>
-            <translation type="unfinished" />
+            <translation>Ihre vorherigen Kosten (%1) wurden wiederhergestellt.</translation>
         </message>
         <message>
             <source>Done</source>
@@ -2094,7 +2098,8 @@ Bitte prüfen Sie sie.</translation>
         <message>
             <source>It appears that this is the first time you are running Tolvaro.
 A few important files will now be created which is necessary.</source>
-            <translation type="unfinished" />
+            <translation>Sie starten Tolvaro offenbar zum ersten Mal.
+Einige wichtige Dateien, die nötig sind, werden jetzt angelegt.</translation>
         </message>
         <message>
             <source>Welcome!</source>
@@ -2107,12 +2112,14 @@ A few important files will now be created which is necessary.</source>
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro kann nicht starten, weil der Ordner für seine Dateien nicht angelegt werden kann:
+%1</translation>
         </message>
         <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro kann nicht sicherstellen, dass es nur einmal mit seinen Dateien läuft:
+%1</translation>
         </message>
         <message>
             <source>Can't do it!</source>
@@ -2125,7 +2132,8 @@ A few important files will now be created which is necessary.</source>
         <message>
             <source>Tolvaro cannot start, because a file in its program directory cannot be used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro kann nicht starten, weil eine Datei in seinem Programmordner nicht verwendet werden kann:
+%1</translation>
         </message>
         <message>
             <source>An error has been encountered! No, it's not your fault.
@@ -2262,11 +2270,11 @@ Budget verbraucht: %1 %.</translation>
         </message>
         <message>
             <source>%1: the Qt platform plugin "%2" is not installed%3, so there is no display to show the window on; --status, --export, --quote, --help and --version work without one.</source>
-            <translation type="unfinished" />
+            <translation>%1: Das Qt-Plattform-Plugin „%2“ ist nicht installiert%3, daher gibt es keine Anzeige, auf der das Fenster erscheinen kann; --status, --export, --quote, --help und --version funktionieren auch ohne.</translation>
         </message>
         <message>
             <source> (Debian's package qt6-wayland)</source>
-            <translation type="unfinished" />
+            <translation> (Debian-Paket qt6-wayland)</translation>
         </message>
     </context>
 </TS>

@@ -36,11 +36,11 @@
         </message>
         <message>
             <source>Tolvaro is owned by the Tolvaro developers. It is free software under the GNU General Public License, version 3 or later. No warranty.</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro pertenece a los desarrolladores de Tolvaro. Es software libre bajo la Licencia Pública General de GNU (GNU General Public License), versión 3 o posterior. Sin garantía.</translation>
         </message>
         <message>
             <source>About %1</source>
-            <translation type="unfinished" />
+            <translation>Acerca de %1</translation>
         </message>
         <message>
             <source>Version %1.%2.%3</source>
@@ -166,7 +166,8 @@
         <message>
             <source>The options could not be saved:
 %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron guardar las opciones:
+%1</translation>
         </message>
         <message>
             <source>History</source>
@@ -231,7 +232,7 @@
         <name>ChartPage</name>
         <message>
             <source>The chart cannot be shown: %1</source>
-            <translation type="unfinished" />
+            <translation>No se puede mostrar el gráfico: %1</translation>
         </message>
         <message>
             <source>Chart of the cost per day</source>
@@ -456,11 +457,11 @@ Sin opciones, abre su ventana.</translation>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
-            <translation type="unfinished" />
+            <translation>Restablece el archivo de protección contra cierres inesperados de Tolvaro a la marca de reposo.</translation>
         </message>
         <message>
             <source>Shows this help and the file it resets.</source>
-            <translation type="unfinished" />
+            <translation>Muestra esta ayuda y el archivo que restablece.</translation>
         </message>
         <message>
             <source>Shows the version.</source>
@@ -474,7 +475,9 @@ Sin opciones, abre su ventana.</translation>
             <source>
 The file it resets:
   </source>
-            <translation type="unfinished" />
+            <translation>
+El archivo que restablece:
+  </translation>
         </message>
     </context>
     <context>
@@ -517,31 +520,31 @@ Configure un editor de texto como la aplicación del escritorio para archivos de
         <name>FixWindow</name>
         <message>
             <source>&amp;Begin &gt;&gt;</source>
-            <translation type="unfinished" />
+            <translation>&amp;Comenzar &gt;&gt;</translation>
         </message>
         <message>
             <source>&amp;OK</source>
-            <translation type="unfinished" />
+            <translation>&amp;Aceptar</translation>
         </message>
         <message>
             <source>This program will correct errors by resetting the crash-detection files used by Tolvaro. Use this program ONLY if your computer recently crashed while Tolvaro was running and since then, Tolvaro fails to start up, i.e., give you an error message. To begin, please ensure that all instances of Tolvaro are closed and then click "Begin" below.</source>
-            <translation type="unfinished" />
+            <translation>Este programa corrige errores restableciendo los archivos de detección de cierres inesperados que usa Tolvaro. Úselo SOLO si su computadora se cerró inesperadamente hace poco mientras Tolvaro se ejecutaba y, desde entonces, Tolvaro no se inicia, es decir, muestra un mensaje de error. Para comenzar, asegúrese de que Tolvaro esté completamente cerrado y luego haga clic en «Comenzar» abajo.</translation>
         </message>
         <message>
             <source>The files have successfully been reset. Tolvaro should function now properly. You can now start Tolvaro to check if it works. Since Tolvaro's crash-detection method did not work properly on your computer, you may want to disable the feature (through the Settings button) so that you don't receive any errors in the future.</source>
-            <translation type="unfinished" />
+            <translation>Los archivos se restablecieron correctamente. Tolvaro debería funcionar bien ahora. Puede iniciar Tolvaro para comprobarlo. Como la detección de cierres inesperados de Tolvaro no funcionó bien en su computadora, tal vez quiera desactivarla (con el botón Configuración) para no recibir errores en el futuro.</translation>
         </message>
         <message>
             <source>The crash-detection file has been reset. A change of Tolvaro's files that was cut short is still recorded in Pending.txt: Tolvaro finishes it when it next starts, which may bring back the crash question, or sets the record aside if it is damaged and tells you.</source>
-            <translation type="unfinished" />
+            <translation>Se restableció el archivo de detección de cierres inesperados. Un cambio interrumpido en los archivos de Tolvaro sigue anotado en Pending.txt: Tolvaro lo completará la próxima vez que se inicie, lo que puede volver a mostrar la pregunta sobre el cierre inesperado, o apartará la anotación si está dañada y se lo avisará.</translation>
         </message>
         <message>
             <source>Tolvaro2.5 - [Crash-Detection Error Fix]</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro2.5 - [Reparar la detección de cierres inesperados]</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Welcome!</source>
@@ -551,7 +554,9 @@ Configure un editor de texto como la aplicación del escritorio para archivos de
             <source>Run-time error '%1':
 
 %2: cannot write %3 (%4)</source>
-            <translation type="unfinished" />
+            <translation>Error en tiempo de ejecución «%1»:
+
+%2: no se puede escribir %3 (%4)</translation>
         </message>
     </context>
     <context>
@@ -786,7 +791,8 @@ Esas opciones volvieron a sus valores iniciales. El archivo se volverá a escrib
         <message>
             <source>The history could not be exported:
 %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo exportar el historial:
+%1</translation>
         </message>
         <message>
             <source>History</source>
@@ -797,11 +803,11 @@ Esas opciones volvieron a sus valores iniciales. El archivo se volverá a escrib
         <name>ImportWindow</name>
         <message>
             <source>Reading the sessions of the log into the history...</source>
-            <translation type="unfinished" />
+            <translation>Leyendo las sesiones del registro en el historial...</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Tolvaro History</source>
@@ -993,7 +999,8 @@ Los archivos junto al programa quedan como están.</translation>
         <message>
             <source>Tolvaro cannot change whether it starts at login:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro no puede cambiar si se ejecuta al iniciar sesión:
+%1</translation>
         </message>
     </context>
     <context>
@@ -1108,11 +1115,11 @@ Esta sesión se calcula con la tarifa de la Configuración.</translation>
         <name>MeterStatus</name>
         <message>
             <source>Tolvaro runs, online for %1, bill %2</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro se está ejecutando, tiempo en línea %1, costo %2</translation>
         </message>
         <message>
             <source>Tolvaro runs, online, bill %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro se está ejecutando, en línea, costo %1</translation>
         </message>
         <message>
             <source>Tolvaro runs, offline</source>
@@ -1124,11 +1131,11 @@ Esta sesión se calcula con la tarifa de la Configuración.</translation>
         </message>
         <message>
             <source>%1; total %2</source>
-            <translation type="unfinished" />
+            <translation>%1; total %2</translation>
         </message>
         <message>
             <source>%1; a bill of %2 waits for recovery at the next start</source>
-            <translation type="unfinished" />
+            <translation>%1; un costo de %2 espera ser recuperado en el próximo inicio</translation>
         </message>
     </context>
     <context>
@@ -1163,7 +1170,7 @@ Esta sesión se calcula con la tarifa de la Configuración.</translation>
         </message>
         <message>
             <source>Current Bill: %1</source>
-            <translation type="unfinished" />
+            <translation>Costo actual: %1</translation>
         </message>
     </context>
     <context>
@@ -1288,7 +1295,7 @@ Esta sesión se calcula con la tarifa de la Configuración.</translation>
         </message>
         <message>
             <source>(COST,SECONDS) or (COST,SECONDS,AFTER)</source>
-            <translation type="unfinished" />
+            <translation>(COST,SECONDS) o (COST,SECONDS,AFTER)</translation>
         </message>
         <message>
             <source>%1 is not a range of weekdays or of dates</source>
@@ -1484,15 +1491,15 @@ Repare el archivo o muévalo a otro lugar; el próximo inicio comenzará entonce
         <message>
             <source>Date</source>
             <extracomment>The History window's column headings.</extracomment>
-            <translation type="unfinished" />
+            <translation>Fecha</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>Inicio</translation>
         </message>
         <message>
             <source>End</source>
-            <translation type="unfinished" />
+            <translation>Fin</translation>
         </message>
         <message>
             <source>Time online</source>
@@ -1509,7 +1516,7 @@ Repare el archivo o muévalo a otro lugar; el próximo inicio comenzará entonce
         <message>
             <source>Started</source>
             <extracomment>How the session was started: by hand, by itself, as a quick start.</extracomment>
-            <translation type="unfinished" />
+            <translation>Iniciada</translation>
         </message>
         <message>
             <source>Received</source>
@@ -1525,14 +1532,6 @@ Repare el archivo o muévalo a otro lugar; el próximo inicio comenzará entonce
         <message>
             <source>Sessions of the month shown</source>
             <translation>Sesiones del mes mostrado</translation>
-        </message>
-        <message>
-            <source>Phone hotspot</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>quick start (running)</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>1 session</source>
@@ -1566,31 +1565,31 @@ Repare el archivo o muévalo a otro lugar; el próximo inicio comenzará entonce
         </message>
         <message>
             <source>View Log</source>
-            <translation type="unfinished" />
+            <translation>Ver registro</translation>
         </message>
         <message>
             <source>Reset Log</source>
-            <translation type="unfinished" />
+            <translation>Restablecer registro</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Currency settings</source>
-            <translation type="unfinished" />
+            <translation>Moneda</translation>
         </message>
         <message>
             <source>Symbol:</source>
-            <translation type="unfinished" />
+            <translation>Símbolo:</translation>
         </message>
         <message>
             <source>Prefix ($xxx.xx)</source>
-            <translation type="unfinished" />
+            <translation>Antes ($xxx.xx)</translation>
         </message>
         <message>
             <source>Suffix (xxx.xx$)</source>
-            <translation type="unfinished" />
+            <translation>Después (xxx.xx$)</translation>
         </message>
         <message>
             <source>Currency symbol</source>
@@ -1606,28 +1605,28 @@ Repare el archivo o muévalo a otro lugar; el próximo inicio comenzará entonce
         </message>
         <message>
             <source>Calculation</source>
-            <translation type="unfinished" />
+            <translation>Cálculo</translation>
         </message>
         <message>
             <source>Increase</source>
             <extracomment>The pulse is read as one sentence over two lines of fields: "Increase [1.26] currency units, every [3] (o) minutes (o) seconds". A pulse is the tariff's unit of time, charged as soon as it begins.</extracomment>
-            <translation type="unfinished" />
+            <translation>Sumar</translation>
         </message>
         <message>
             <source>currency units,</source>
-            <translation type="unfinished" />
+            <translation>unidades de moneda,</translation>
         </message>
         <message>
             <source>every</source>
-            <translation type="unfinished" />
+            <translation>cada</translation>
         </message>
         <message>
             <source>minutes</source>
-            <translation type="unfinished" />
+            <translation>minutos</translation>
         </message>
         <message>
             <source>seconds</source>
-            <translation type="unfinished" />
+            <translation>segundos</translation>
         </message>
         <message>
             <source>Currency units per pulse</source>
@@ -1647,63 +1646,63 @@ Repare el archivo o muévalo a otro lugar; el próximo inicio comenzará entonce
         </message>
         <message>
             <source>Miscellaneous Options</source>
-            <translation type="unfinished" />
+            <translation>Otras opciones</translation>
         </message>
         <message>
             <source>Automatically detect when online</source>
-            <translation type="unfinished" />
+            <translation>Detectar automáticamente la conexión</translation>
         </message>
         <message>
             <source>Checking this will make Tolvaro automatically detect when you go online and start increasing the bill</source>
-            <translation type="unfinished" />
+            <translation>Si marca esta opción, Tolvaro detectará automáticamente cuándo se conecta y empezará a aumentar el costo</translation>
         </message>
         <message>
             <source>Recover from system crashes</source>
-            <translation type="unfinished" />
+            <translation>Recuperar tras cierres inesperados del sistema</translation>
         </message>
         <message>
             <source>Checking this will enable automatic crash recovery to recover from system crashes while were online</source>
-            <translation type="unfinished" />
+            <translation>Si marca esta opción, el costo se recuperará automáticamente tras un cierre inesperado del sistema ocurrido mientras estaba en línea</translation>
         </message>
         <message>
             <source>Reset log files automatically</source>
-            <translation type="unfinished" />
+            <translation>Restablecer los registros automáticamente</translation>
         </message>
         <message>
             <source>If you check this, your log files and total bill info etc. will be reset to zero everytime you start up this program</source>
-            <translation type="unfinished" />
+            <translation>Si marca esta opción, sus archivos de registro, el total, etc. se pondrán en cero cada vez que inicie este programa</translation>
         </message>
         <message>
             <source>Show bill in title bar and tray icon</source>
-            <translation type="unfinished" />
+            <translation>Mostrar el costo en el título y el icono</translation>
         </message>
         <message>
             <source>Check this if you want the current bill to be displayed in the title bar and the tray icon's tooltip</source>
-            <translation type="unfinished" />
+            <translation>Marque esta opción si quiere ver el costo actual en la barra de título y en la descripción emergente del icono del área de notificación</translation>
         </message>
         <message>
             <source>Always minimize to system tray</source>
-            <translation type="unfinished" />
+            <translation>Minimizar siempre al área de notificación</translation>
         </message>
         <message>
             <source>Check this if you want Tolvaro to get minimized to the system tray every time you minimize it.</source>
-            <translation type="unfinished" />
+            <translation>Marque esta opción si quiere que Tolvaro se minimice al área de notificación cada vez que lo minimice.</translation>
         </message>
         <message>
             <source>Show when online, hide when offline</source>
-            <translation type="unfinished" />
+            <translation>Mostrar en línea, ocultar sin conexión</translation>
         </message>
         <message>
             <source>If you check this, Tolvaro's window will automatically be shown when you go online, and will be hidden when you're offline.</source>
-            <translation type="unfinished" />
+            <translation>Si marca esta opción, la ventana de Tolvaro se mostrará automáticamente al conectarse y se ocultará cuando esté sin conexión.</translation>
         </message>
         <message>
             <source>Beep on every unit increase</source>
-            <translation type="unfinished" />
+            <translation>Pitido en cada aumento</translation>
         </message>
         <message>
             <source>Check this is you want to be distracted by a beep every time the bill is increased while you're online (see Calculation Settings section)</source>
-            <translation type="unfinished" />
+            <translation>Marque esta opción si quiere oír un pitido cada vez que el costo aumente mientras está en línea (vea la sección Cálculo)</translation>
         </message>
         <message>
             <source>The settings file could not be read:
@@ -1798,7 +1797,7 @@ This will reset all your bills and totals to zero!</source>
         </message>
         <message>
             <source>#TRUE# or #FALSE#</source>
-            <translation type="unfinished" />
+            <translation>#TRUE# o #FALSE#</translation>
         </message>
         <message>
             <source>0 or 1</source>
@@ -2017,7 +2016,7 @@ Esa configuración volvió a sus valores iniciales. El archivo se volverá a esc
         </message>
         <message>
             <source>The choice cannot be saved: %1</source>
-            <translation type="unfinished" />
+            <translation>No se puede guardar la elección: %1</translation>
         </message>
         <message>
             <source>Tariffs in %1</source>
@@ -2030,7 +2029,8 @@ Esa configuración volvió a sus valores iniciales. El archivo se volverá a esc
         <message>
             <source>This file cannot be read:
 %1</source>
-            <translation type="unfinished" />
+            <translation>No se puede leer este archivo:
+%1</translation>
         </message>
         <message>
             <source>The choice cannot be saved in %1: %2</source>
@@ -2047,7 +2047,9 @@ Esa configuración volvió a sus valores iniciales. El archivo se volverá a esc
             <source>A crash has been detected! It seems like your system crashed or Tolvaro
 was not properly closed the last time you used it. Tolvaro will now attempt to recover
 your last metered bill. Do you want to do so?</source>
-            <translation type="unfinished" />
+            <translation>¡Se detectó un cierre inesperado! Parece que su sistema se cerró inesperadamente o que Tolvaro
+no se cerró correctamente la última vez que lo usó. Tolvaro intentará ahora recuperar
+el último costo medido. ¿Desea hacerlo?</translation>
         </message>
         <message>
             <source>Attention!</source>
@@ -2057,7 +2059,9 @@ your last metered bill. Do you want to do so?</source>
             <source>Sorry, Tolvaro was unable to recover the previous bill, because
 the crash-protection file is damaged. Tolvaro will now repair
 the file so that future recoveries are possible.</source>
-            <translation type="unfinished" />
+            <translation>Lo sentimos, Tolvaro no pudo recuperar el costo anterior porque
+el archivo de protección contra cierres inesperados está dañado. Tolvaro reparará ahora
+el archivo para que las próximas recuperaciones sean posibles.</translation>
         </message>
         <message>
             <source>Crash Recovery failed</source>
@@ -2065,7 +2069,7 @@ the file so that future recoveries are possible.</source>
         </message>
         <message>
             <source>Your previous bill (%1) has been recovered.</source>
-            <translation type="unfinished" />
+            <translation>Su costo anterior (%1) se recuperó.</translation>
         </message>
         <message>
             <source>Done</source>
@@ -2094,7 +2098,8 @@ Revíselos.</translation>
         <message>
             <source>It appears that this is the first time you are running Tolvaro.
 A few important files will now be created which is necessary.</source>
-            <translation type="unfinished" />
+            <translation>Parece que es la primera vez que ejecuta Tolvaro.
+Ahora se crearán algunos archivos importantes que son necesarios.</translation>
         </message>
         <message>
             <source>Welcome!</source>
@@ -2107,12 +2112,14 @@ A few important files will now be created which is necessary.</source>
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro no puede iniciarse porque no se puede crear la carpeta para sus archivos:
+%1</translation>
         </message>
         <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro no puede asegurarse de que se ejecuta una sola vez con sus archivos:
+%1</translation>
         </message>
         <message>
             <source>Can't do it!</source>
@@ -2125,7 +2132,8 @@ A few important files will now be created which is necessary.</source>
         <message>
             <source>Tolvaro cannot start, because a file in its program directory cannot be used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro no puede iniciarse porque no se puede usar un archivo de su carpeta de programa:
+%1</translation>
         </message>
         <message>
             <source>An error has been encountered! No, it's not your fault.
@@ -2262,11 +2270,11 @@ Presupuesto usado: %1 %.</translation>
         </message>
         <message>
             <source>%1: the Qt platform plugin "%2" is not installed%3, so there is no display to show the window on; --status, --export, --quote, --help and --version work without one.</source>
-            <translation type="unfinished" />
+            <translation>%1: el complemento de plataforma de Qt «%2» no está instalado%3, así que no hay pantalla donde mostrar la ventana; --status, --export, --quote, --help y --version funcionan sin ella.</translation>
         </message>
         <message>
             <source> (Debian's package qt6-wayland)</source>
-            <translation type="unfinished" />
+            <translation> (paquete de Debian qt6-wayland)</translation>
         </message>
     </context>
 </TS>

@@ -1534,14 +1534,6 @@ Repair the file or move it away; the next start then begins a new history.</sour
             <translation>نشست‌های ماه نمایش‌داده‌شده</translation>
         </message>
         <message>
-            <source>Phone hotspot</source>
-            <translation>نقطهٔ اتصال گوشی</translation>
-        </message>
-        <message>
-            <source>quick start (running)</source>
-            <translation>شروع سریع (در حال اجرا)</translation>
-        </message>
-        <message>
             <source>1 session</source>
             <translation>1 نشست</translation>
         </message>
@@ -1625,15 +1617,15 @@ Repair the file or move it away; the next start then begins a new history.</sour
         </message>
         <message>
             <source>every</source>
-            <translation type="unfinished" />
+            <translation>هر</translation>
         </message>
         <message>
             <source>minutes</source>
-            <translation type="unfinished" />
+            <translation>دقیقه</translation>
         </message>
         <message>
             <source>seconds</source>
-            <translation type="unfinished" />
+            <translation>ثانیه</translation>
         </message>
         <message>
             <source>Currency units per pulse</source>

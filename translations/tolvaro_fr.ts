@@ -36,11 +36,11 @@
         </message>
         <message>
             <source>Tolvaro is owned by the Tolvaro developers. It is free software under the GNU General Public License, version 3 or later. No warranty.</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro appartient aux développeurs de Tolvaro. C'est un logiciel libre sous licence GNU General Public License, version 3 ou ultérieure. Aucune garantie.</translation>
         </message>
         <message>
             <source>About %1</source>
-            <translation type="unfinished" />
+            <translation>À propos de %1</translation>
         </message>
         <message>
             <source>Version %1.%2.%3</source>
@@ -166,7 +166,8 @@
         <message>
             <source>The options could not be saved:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'enregistrer les options :
+%1</translation>
         </message>
         <message>
             <source>History</source>
@@ -231,7 +232,7 @@
         <name>ChartPage</name>
         <message>
             <source>The chart cannot be shown: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'afficher le graphique : %1</translation>
         </message>
         <message>
             <source>Chart of the cost per day</source>
@@ -456,11 +457,11 @@ Sans option, il ouvre sa fenêtre.</translation>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
-            <translation type="unfinished" />
+            <translation>Remet le fichier de protection contre les plantages de Tolvaro sur le marqueur de repos.</translation>
         </message>
         <message>
             <source>Shows this help and the file it resets.</source>
-            <translation type="unfinished" />
+            <translation>Affiche cette aide et le fichier réinitialisé.</translation>
         </message>
         <message>
             <source>Shows the version.</source>
@@ -474,7 +475,9 @@ Sans option, il ouvre sa fenêtre.</translation>
             <source>
 The file it resets:
   </source>
-            <translation type="unfinished" />
+            <translation>
+Le fichier réinitialisé :
+  </translation>
         </message>
     </context>
     <context>
@@ -517,31 +520,31 @@ Définissez un éditeur de texte comme application du bureau pour les fichiers t
         <name>FixWindow</name>
         <message>
             <source>&amp;Begin &gt;&gt;</source>
-            <translation type="unfinished" />
+            <translation>&amp;Commencer &gt;&gt;</translation>
         </message>
         <message>
             <source>&amp;OK</source>
-            <translation type="unfinished" />
+            <translation>&amp;OK</translation>
         </message>
         <message>
             <source>This program will correct errors by resetting the crash-detection files used by Tolvaro. Use this program ONLY if your computer recently crashed while Tolvaro was running and since then, Tolvaro fails to start up, i.e., give you an error message. To begin, please ensure that all instances of Tolvaro are closed and then click "Begin" below.</source>
-            <translation type="unfinished" />
+            <translation>Ce programme corrige les erreurs en réinitialisant les fichiers de détection des plantages utilisés par Tolvaro. Utilisez-le UNIQUEMENT si votre ordinateur a planté récemment pendant que Tolvaro était lancé et que, depuis, Tolvaro ne démarre plus, c'est-à-dire qu'il affiche un message d'erreur. Pour commencer, vérifiez que Tolvaro est entièrement fermé, puis cliquez sur « Commencer » ci-dessous.</translation>
         </message>
         <message>
             <source>The files have successfully been reset. Tolvaro should function now properly. You can now start Tolvaro to check if it works. Since Tolvaro's crash-detection method did not work properly on your computer, you may want to disable the feature (through the Settings button) so that you don't receive any errors in the future.</source>
-            <translation type="unfinished" />
+            <translation>Les fichiers ont bien été réinitialisés. Tolvaro devrait maintenant fonctionner correctement. Vous pouvez lancer Tolvaro pour le vérifier. Comme la détection des plantages de Tolvaro n'a pas fonctionné correctement sur votre ordinateur, vous pouvez la désactiver (avec le bouton Paramètres) pour ne plus recevoir d'erreurs à l'avenir.</translation>
         </message>
         <message>
             <source>The crash-detection file has been reset. A change of Tolvaro's files that was cut short is still recorded in Pending.txt: Tolvaro finishes it when it next starts, which may bring back the crash question, or sets the record aside if it is damaged and tells you.</source>
-            <translation type="unfinished" />
+            <translation>Le fichier de détection des plantages a été réinitialisé. Une modification interrompue des fichiers de Tolvaro est encore enregistrée dans Pending.txt : Tolvaro la termine à son prochain démarrage, ce qui peut faire réapparaître la question sur le plantage, ou bien met l'enregistrement de côté s'il est endommagé et vous en informe.</translation>
         </message>
         <message>
             <source>Tolvaro2.5 - [Crash-Detection Error Fix]</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro2.5 – [Réparation de la détection des plantages]</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Welcome!</source>
@@ -551,7 +554,9 @@ Définissez un éditeur de texte comme application du bureau pour les fichiers t
             <source>Run-time error '%1':
 
 %2: cannot write %3 (%4)</source>
-            <translation type="unfinished" />
+            <translation>Erreur d'exécution « %1 » :
+
+%2 : impossible d'écrire %3 (%4)</translation>
         </message>
     </context>
     <context>
@@ -786,7 +791,8 @@ Ces options ont été remises à leurs valeurs de départ. Le fichier sera réé
         <message>
             <source>The history could not be exported:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'exporter l'historique :
+%1</translation>
         </message>
         <message>
             <source>History</source>
@@ -797,11 +803,11 @@ Ces options ont été remises à leurs valeurs de départ. Le fichier sera réé
         <name>ImportWindow</name>
         <message>
             <source>Reading the sessions of the log into the history...</source>
-            <translation type="unfinished" />
+            <translation>Lecture des sessions du journal dans l'historique…</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Tolvaro History</source>
@@ -993,7 +999,8 @@ Les fichiers à côté du programme restent tels quels.</translation>
         <message>
             <source>Tolvaro cannot change whether it starts at login:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro ne peut pas modifier son lancement à l'ouverture de session :
+%1</translation>
         </message>
     </context>
     <context>
@@ -1108,11 +1115,11 @@ Cette session est calculée avec le tarif des Paramètres.</translation>
         <name>MeterStatus</name>
         <message>
             <source>Tolvaro runs, online for %1, bill %2</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro est lancé, temps en ligne %1, coût %2</translation>
         </message>
         <message>
             <source>Tolvaro runs, online, bill %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro est lancé, en ligne, coût %1</translation>
         </message>
         <message>
             <source>Tolvaro runs, offline</source>
@@ -1124,11 +1131,11 @@ Cette session est calculée avec le tarif des Paramètres.</translation>
         </message>
         <message>
             <source>%1; total %2</source>
-            <translation type="unfinished" />
+            <translation>%1 ; total %2</translation>
         </message>
         <message>
             <source>%1; a bill of %2 waits for recovery at the next start</source>
-            <translation type="unfinished" />
+            <translation>%1 ; un coût de %2 attend d'être récupéré au prochain démarrage</translation>
         </message>
     </context>
     <context>
@@ -1163,7 +1170,7 @@ Cette session est calculée avec le tarif des Paramètres.</translation>
         </message>
         <message>
             <source>Current Bill: %1</source>
-            <translation type="unfinished" />
+            <translation>Coût actuel : %1</translation>
         </message>
     </context>
     <context>
@@ -1288,7 +1295,7 @@ Cette session est calculée avec le tarif des Paramètres.</translation>
         </message>
         <message>
             <source>(COST,SECONDS) or (COST,SECONDS,AFTER)</source>
-            <translation type="unfinished" />
+            <translation>(COST,SECONDS) ou (COST,SECONDS,AFTER)</translation>
         </message>
         <message>
             <source>%1 is not a range of weekdays or of dates</source>
@@ -1484,15 +1491,15 @@ Réparez le fichier ou déplacez-le ; le prochain démarrage commencera alors u
         <message>
             <source>Date</source>
             <extracomment>The History window's column headings.</extracomment>
-            <translation type="unfinished" />
+            <translation>Date</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>Début</translation>
         </message>
         <message>
             <source>End</source>
-            <translation type="unfinished" />
+            <translation>Fin</translation>
         </message>
         <message>
             <source>Time online</source>
@@ -1509,7 +1516,7 @@ Réparez le fichier ou déplacez-le ; le prochain démarrage commencera alors u
         <message>
             <source>Started</source>
             <extracomment>How the session was started: by hand, by itself, as a quick start.</extracomment>
-            <translation type="unfinished" />
+            <translation>Démarrée</translation>
         </message>
         <message>
             <source>Received</source>
@@ -1525,14 +1532,6 @@ Réparez le fichier ou déplacez-le ; le prochain démarrage commencera alors u
         <message>
             <source>Sessions of the month shown</source>
             <translation>Sessions du mois affiché</translation>
-        </message>
-        <message>
-            <source>Phone hotspot</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>quick start (running)</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>1 session</source>
@@ -1566,31 +1565,31 @@ Réparez le fichier ou déplacez-le ; le prochain démarrage commencera alors u
         </message>
         <message>
             <source>View Log</source>
-            <translation type="unfinished" />
+            <translation>Voir le journal</translation>
         </message>
         <message>
             <source>Reset Log</source>
-            <translation type="unfinished" />
+            <translation>Réinitialiser le journal</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Currency settings</source>
-            <translation type="unfinished" />
+            <translation>Devise</translation>
         </message>
         <message>
             <source>Symbol:</source>
-            <translation type="unfinished" />
+            <translation>Symbole :</translation>
         </message>
         <message>
             <source>Prefix ($xxx.xx)</source>
-            <translation type="unfinished" />
+            <translation>Avant ($xxx.xx)</translation>
         </message>
         <message>
             <source>Suffix (xxx.xx$)</source>
-            <translation type="unfinished" />
+            <translation>Après (xxx.xx$)</translation>
         </message>
         <message>
             <source>Currency symbol</source>
@@ -1606,28 +1605,28 @@ Réparez le fichier ou déplacez-le ; le prochain démarrage commencera alors u
         </message>
         <message>
             <source>Calculation</source>
-            <translation type="unfinished" />
+            <translation>Calcul</translation>
         </message>
         <message>
             <source>Increase</source>
             <extracomment>The pulse is read as one sentence over two lines of fields: "Increase [1.26] currency units, every [3] (o) minutes (o) seconds". A pulse is the tariff's unit of time, charged as soon as it begins.</extracomment>
-            <translation type="unfinished" />
+            <translation>Ajouter</translation>
         </message>
         <message>
             <source>currency units,</source>
-            <translation type="unfinished" />
+            <translation>unités monétaires,</translation>
         </message>
         <message>
             <source>every</source>
-            <translation type="unfinished" />
+            <translation>toutes les</translation>
         </message>
         <message>
             <source>minutes</source>
-            <translation type="unfinished" />
+            <translation>minutes</translation>
         </message>
         <message>
             <source>seconds</source>
-            <translation type="unfinished" />
+            <translation>secondes</translation>
         </message>
         <message>
             <source>Currency units per pulse</source>
@@ -1647,63 +1646,63 @@ Réparez le fichier ou déplacez-le ; le prochain démarrage commencera alors u
         </message>
         <message>
             <source>Miscellaneous Options</source>
-            <translation type="unfinished" />
+            <translation>Options diverses</translation>
         </message>
         <message>
             <source>Automatically detect when online</source>
-            <translation type="unfinished" />
+            <translation>Détecter automatiquement la connexion</translation>
         </message>
         <message>
             <source>Checking this will make Tolvaro automatically detect when you go online and start increasing the bill</source>
-            <translation type="unfinished" />
+            <translation>Si cette case est cochée, Tolvaro détecte automatiquement quand vous vous connectez et commence à augmenter le coût</translation>
         </message>
         <message>
             <source>Recover from system crashes</source>
-            <translation type="unfinished" />
+            <translation>Récupérer après un plantage du système</translation>
         </message>
         <message>
             <source>Checking this will enable automatic crash recovery to recover from system crashes while were online</source>
-            <translation type="unfinished" />
+            <translation>Si cette case est cochée, le coût est récupéré automatiquement après un plantage du système survenu pendant que vous étiez en ligne</translation>
         </message>
         <message>
             <source>Reset log files automatically</source>
-            <translation type="unfinished" />
+            <translation>Réinitialiser les journaux automatiquement</translation>
         </message>
         <message>
             <source>If you check this, your log files and total bill info etc. will be reset to zero everytime you start up this program</source>
-            <translation type="unfinished" />
+            <translation>Si cette case est cochée, vos fichiers journaux, le total, etc. seront remis à zéro à chaque démarrage de ce programme</translation>
         </message>
         <message>
             <source>Show bill in title bar and tray icon</source>
-            <translation type="unfinished" />
+            <translation>Afficher le coût dans le titre et l'icône</translation>
         </message>
         <message>
             <source>Check this if you want the current bill to be displayed in the title bar and the tray icon's tooltip</source>
-            <translation type="unfinished" />
+            <translation>Cochez cette case pour afficher le coût actuel dans la barre de titre et dans l'info-bulle de l'icône de la zone de notification</translation>
         </message>
         <message>
             <source>Always minimize to system tray</source>
-            <translation type="unfinished" />
+            <translation>Toujours réduire dans la zone de notification</translation>
         </message>
         <message>
             <source>Check this if you want Tolvaro to get minimized to the system tray every time you minimize it.</source>
-            <translation type="unfinished" />
+            <translation>Cochez cette case pour que Tolvaro soit réduit dans la zone de notification chaque fois que vous le réduisez.</translation>
         </message>
         <message>
             <source>Show when online, hide when offline</source>
-            <translation type="unfinished" />
+            <translation>Afficher en ligne, masquer hors ligne</translation>
         </message>
         <message>
             <source>If you check this, Tolvaro's window will automatically be shown when you go online, and will be hidden when you're offline.</source>
-            <translation type="unfinished" />
+            <translation>Si cette case est cochée, la fenêtre de Tolvaro s'affiche automatiquement quand vous vous connectez et se masque quand vous êtes hors ligne.</translation>
         </message>
         <message>
             <source>Beep on every unit increase</source>
-            <translation type="unfinished" />
+            <translation>Bip à chaque augmentation</translation>
         </message>
         <message>
             <source>Check this is you want to be distracted by a beep every time the bill is increased while you're online (see Calculation Settings section)</source>
-            <translation type="unfinished" />
+            <translation>Cochez cette case pour entendre un bip chaque fois que le coût augmente pendant que vous êtes en ligne (voir la section Calcul)</translation>
         </message>
         <message>
             <source>The settings file could not be read:
@@ -1798,7 +1797,7 @@ Tous vos coûts et totaux seront remis à zéro !</translation>
         </message>
         <message>
             <source>#TRUE# or #FALSE#</source>
-            <translation type="unfinished" />
+            <translation>#TRUE# ou #FALSE#</translation>
         </message>
         <message>
             <source>0 or 1</source>
@@ -2017,7 +2016,7 @@ Ces paramètres ont été remis à leurs valeurs de départ. Le fichier sera ré
         </message>
         <message>
             <source>The choice cannot be saved: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'enregistrer le choix : %1</translation>
         </message>
         <message>
             <source>Tariffs in %1</source>
@@ -2030,7 +2029,8 @@ Ces paramètres ont été remis à leurs valeurs de départ. Le fichier sera ré
         <message>
             <source>This file cannot be read:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible de lire ce fichier :
+%1</translation>
         </message>
         <message>
             <source>The choice cannot be saved in %1: %2</source>
@@ -2047,7 +2047,9 @@ Ces paramètres ont été remis à leurs valeurs de départ. Le fichier sera ré
             <source>A crash has been detected! It seems like your system crashed or Tolvaro
 was not properly closed the last time you used it. Tolvaro will now attempt to recover
 your last metered bill. Do you want to do so?</source>
-            <translation type="unfinished" />
+            <translation>Un plantage a été détecté ! Il semble que votre système ait planté ou que Tolvaro
+n'ait pas été fermé correctement la dernière fois. Tolvaro va maintenant essayer de récupérer
+le dernier coût mesuré. Voulez-vous le faire ?</translation>
         </message>
         <message>
             <source>Attention!</source>
@@ -2057,7 +2059,9 @@ your last metered bill. Do you want to do so?</source>
             <source>Sorry, Tolvaro was unable to recover the previous bill, because
 the crash-protection file is damaged. Tolvaro will now repair
 the file so that future recoveries are possible.</source>
-            <translation type="unfinished" />
+            <translation>Désolé, Tolvaro n'a pas pu récupérer le coût précédent, car
+le fichier de protection contre les plantages est endommagé. Tolvaro va maintenant réparer
+ce fichier pour que les prochaines récupérations soient possibles.</translation>
         </message>
         <message>
             <source>Crash Recovery failed</source>
@@ -2065,7 +2069,7 @@ the file so that future recoveries are possible.</source>
         </message>
         <message>
             <source>Your previous bill (%1) has been recovered.</source>
-            <translation type="unfinished" />
+            <translation>Votre coût précédent (%1) a été récupéré.</translation>
         </message>
         <message>
             <source>Done</source>
@@ -2094,7 +2098,8 @@ Veuillez les vérifier.</translation>
         <message>
             <source>It appears that this is the first time you are running Tolvaro.
 A few important files will now be created which is necessary.</source>
-            <translation type="unfinished" />
+            <translation>Il semble que vous lanciez Tolvaro pour la première fois.
+Quelques fichiers importants et nécessaires vont maintenant être créés.</translation>
         </message>
         <message>
             <source>Welcome!</source>
@@ -2107,12 +2112,14 @@ A few important files will now be created which is necessary.</source>
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro ne peut pas démarrer, car le dossier de ses fichiers ne peut pas être créé :
+%1</translation>
         </message>
         <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro ne peut pas s'assurer qu'il ne tourne qu'une seule fois sur ses fichiers :
+%1</translation>
         </message>
         <message>
             <source>Can't do it!</source>
@@ -2125,7 +2132,8 @@ A few important files will now be created which is necessary.</source>
         <message>
             <source>Tolvaro cannot start, because a file in its program directory cannot be used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro ne peut pas démarrer, car un fichier de son dossier de programme est inutilisable :
+%1</translation>
         </message>
         <message>
             <source>An error has been encountered! No, it's not your fault.
@@ -2262,11 +2270,11 @@ Budget utilisé : %1 %.</translation>
         </message>
         <message>
             <source>%1: the Qt platform plugin "%2" is not installed%3, so there is no display to show the window on; --status, --export, --quote, --help and --version work without one.</source>
-            <translation type="unfinished" />
+            <translation>%1 : le plugin de plateforme Qt « %2 » n'est pas installé%3, il n'y a donc aucun écran pour afficher la fenêtre ; --status, --export, --quote, --help et --version fonctionnent sans écran.</translation>
         </message>
         <message>
             <source> (Debian's package qt6-wayland)</source>
-            <translation type="unfinished" />
+            <translation> (paquet Debian qt6-wayland)</translation>
         </message>
     </context>
 </TS>

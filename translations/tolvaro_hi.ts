@@ -1534,14 +1534,6 @@ Repair the file or move it away; the next start then begins a new history.</sour
             <translation>दिखाए गए महीने के सत्र</translation>
         </message>
         <message>
-            <source>Phone hotspot</source>
-            <translation>फ़ोन हॉटस्पॉट</translation>
-        </message>
-        <message>
-            <source>quick start (running)</source>
-            <translation>त्वरित आरंभ (चल रहा है)</translation>
-        </message>
-        <message>
             <source>1 session</source>
             <translation>1 सत्र</translation>
         </message>
@@ -1626,15 +1618,15 @@ Repair the file or move it away; the next start then begins a new history.</sour
         </message>
         <message>
             <source>every</source>
-            <translation type="unfinished" />
+            <translation>हर</translation>
         </message>
         <message>
             <source>minutes</source>
-            <translation type="unfinished" />
+            <translation>मिनट</translation>
         </message>
         <message>
             <source>seconds</source>
-            <translation type="unfinished" />
+            <translation>सेकंड</translation>
         </message>
         <message>
             <source>Currency units per pulse</source>

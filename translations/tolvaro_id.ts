@@ -1295,7 +1295,7 @@ Sesi ini dihitung dengan tarif dari dialog Pengaturan.</translation>
         </message>
         <message>
             <source>(COST,SECONDS) or (COST,SECONDS,AFTER)</source>
-            <translation type="unfinished" />
+            <translation>(COST,SECONDS) atau (COST,SECONDS,AFTER)</translation>
         </message>
         <message>
             <source>%1 is not a range of weekdays or of dates</source>
@@ -1532,14 +1532,6 @@ Perbaiki berkas itu atau pindahkan; saat dijalankan berikutnya akan dimulai riwa
         <message>
             <source>Sessions of the month shown</source>
             <translation>Sesi pada bulan yang ditampilkan</translation>
-        </message>
-        <message>
-            <source>Phone hotspot</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>quick start (running)</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>1 session</source>
@@ -1804,7 +1796,7 @@ Ini akan mengatur ulang semua biaya dan total Anda ke nol!</translation>
         </message>
         <message>
             <source>#TRUE# or #FALSE#</source>
-            <translation type="unfinished" />
+            <translation>#TRUE# atau #FALSE#</translation>
         </message>
         <message>
             <source>0 or 1</source>

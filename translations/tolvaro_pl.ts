@@ -1295,7 +1295,7 @@ Ta sesja jest rozliczana według taryfy z okna Ustawienia.</translation>
         </message>
         <message>
             <source>(COST,SECONDS) or (COST,SECONDS,AFTER)</source>
-            <translation type="unfinished" />
+            <translation>(COST,SECONDS) lub (COST,SECONDS,AFTER)</translation>
         </message>
         <message>
             <source>%1 is not a range of weekdays or of dates</source>
@@ -1532,14 +1532,6 @@ Napraw plik albo go przenieś; przy następnym uruchomieniu zacznie się nowa hi
         <message>
             <source>Sessions of the month shown</source>
             <translation>Sesje pokazanego miesiąca</translation>
-        </message>
-        <message>
-            <source>Phone hotspot</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>quick start (running)</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>1 session</source>
@@ -1806,7 +1798,7 @@ Spowoduje to wyzerowanie wszystkich kosztów i sum!</translation>
         </message>
         <message>
             <source>#TRUE# or #FALSE#</source>
-            <translation type="unfinished" />
+            <translation>#TRUE# lub #FALSE#</translation>
         </message>
         <message>
             <source>0 or 1</source>

@@ -36,11 +36,11 @@
         </message>
         <message>
             <source>Tolvaro is owned by the Tolvaro developers. It is free software under the GNU General Public License, version 3 or later. No warranty.</source>
-            <translation type="unfinished" />
+            <translation>O Tolvaro pertence aos desenvolvedores do Tolvaro. É software livre sob a Licença Pública Geral GNU (GNU General Public License), versão 3 ou posterior. Sem garantia.</translation>
         </message>
         <message>
             <source>About %1</source>
-            <translation type="unfinished" />
+            <translation>Sobre o %1</translation>
         </message>
         <message>
             <source>Version %1.%2.%3</source>
@@ -166,7 +166,8 @@
         <message>
             <source>The options could not be saved:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível salvar as opções:
+%1</translation>
         </message>
         <message>
             <source>History</source>
@@ -231,7 +232,7 @@
         <name>ChartPage</name>
         <message>
             <source>The chart cannot be shown: %1</source>
-            <translation type="unfinished" />
+            <translation>Não é possível mostrar o gráfico: %1</translation>
         </message>
         <message>
             <source>Chart of the cost per day</source>
@@ -456,11 +457,11 @@ Sem opções, abre a janela.</translation>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
-            <translation type="unfinished" />
+            <translation>Redefine o arquivo de proteção contra travamentos do Tolvaro para a marca de inatividade.</translation>
         </message>
         <message>
             <source>Shows this help and the file it resets.</source>
-            <translation type="unfinished" />
+            <translation>Mostra esta ajuda e o arquivo que é redefinido.</translation>
         </message>
         <message>
             <source>Shows the version.</source>
@@ -474,7 +475,9 @@ Sem opções, abre a janela.</translation>
             <source>
 The file it resets:
   </source>
-            <translation type="unfinished" />
+            <translation>
+O arquivo que é redefinido:
+  </translation>
         </message>
     </context>
     <context>
@@ -517,31 +520,31 @@ Defina um editor de texto como o aplicativo da área de trabalho para arquivos d
         <name>FixWindow</name>
         <message>
             <source>&amp;Begin &gt;&gt;</source>
-            <translation type="unfinished" />
+            <translation>&amp;Começar &gt;&gt;</translation>
         </message>
         <message>
             <source>&amp;OK</source>
-            <translation type="unfinished" />
+            <translation>&amp;OK</translation>
         </message>
         <message>
             <source>This program will correct errors by resetting the crash-detection files used by Tolvaro. Use this program ONLY if your computer recently crashed while Tolvaro was running and since then, Tolvaro fails to start up, i.e., give you an error message. To begin, please ensure that all instances of Tolvaro are closed and then click "Begin" below.</source>
-            <translation type="unfinished" />
+            <translation>Este programa corrige erros redefinindo os arquivos de detecção de travamento usados pelo Tolvaro. Use este programa SOMENTE se o seu computador travou recentemente enquanto o Tolvaro estava em execução e, desde então, o Tolvaro não abre, ou seja, mostra uma mensagem de erro. Para começar, verifique se o Tolvaro está totalmente fechado e clique em “Começar” abaixo.</translation>
         </message>
         <message>
             <source>The files have successfully been reset. Tolvaro should function now properly. You can now start Tolvaro to check if it works. Since Tolvaro's crash-detection method did not work properly on your computer, you may want to disable the feature (through the Settings button) so that you don't receive any errors in the future.</source>
-            <translation type="unfinished" />
+            <translation>Os arquivos foram redefinidos com sucesso. O Tolvaro deve funcionar corretamente agora. Você já pode abrir o Tolvaro para ver se ele funciona. Como a detecção de travamento do Tolvaro não funcionou direito no seu computador, talvez você queira desativá-la (pelo botão Configurações) para não receber mais erros no futuro.</translation>
         </message>
         <message>
             <source>The crash-detection file has been reset. A change of Tolvaro's files that was cut short is still recorded in Pending.txt: Tolvaro finishes it when it next starts, which may bring back the crash question, or sets the record aside if it is damaged and tells you.</source>
-            <translation type="unfinished" />
+            <translation>O arquivo de detecção de travamento foi redefinido. Uma alteração interrompida nos arquivos do Tolvaro ainda está anotada em Pending.txt: o Tolvaro vai concluí-la na próxima vez que for aberto, o que pode trazer de volta a pergunta sobre o travamento, ou vai pôr a anotação de lado se ela estiver danificada e avisar você.</translation>
         </message>
         <message>
             <source>Tolvaro2.5 - [Crash-Detection Error Fix]</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro2.5 - [Correção da detecção de travamento]</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Welcome!</source>
@@ -551,7 +554,9 @@ Defina um editor de texto como o aplicativo da área de trabalho para arquivos d
             <source>Run-time error '%1':
 
 %2: cannot write %3 (%4)</source>
-            <translation type="unfinished" />
+            <translation>Erro em tempo de execução “%1”:
+
+%2: não é possível gravar %3 (%4)</translation>
         </message>
     </context>
     <context>
@@ -786,7 +791,8 @@ Essas opções voltaram aos valores iniciais. O arquivo será regravado quando v
         <message>
             <source>The history could not be exported:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível exportar o histórico:
+%1</translation>
         </message>
         <message>
             <source>History</source>
@@ -797,11 +803,11 @@ Essas opções voltaram aos valores iniciais. O arquivo será regravado quando v
         <name>ImportWindow</name>
         <message>
             <source>Reading the sessions of the log into the history...</source>
-            <translation type="unfinished" />
+            <translation>Lendo as sessões do registro para o histórico...</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Tolvaro History</source>
@@ -993,7 +999,8 @@ Os arquivos ao lado do programa ficam como estão.</translation>
         <message>
             <source>Tolvaro cannot change whether it starts at login:
 %1</source>
-            <translation type="unfinished" />
+            <translation>O Tolvaro não pode alterar se é aberto ao fazer login:
+%1</translation>
         </message>
     </context>
     <context>
@@ -1108,11 +1115,11 @@ Esta sessão é calculada pela tarifa das Configurações.</translation>
         <name>MeterStatus</name>
         <message>
             <source>Tolvaro runs, online for %1, bill %2</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro em execução, tempo online %1, custo %2</translation>
         </message>
         <message>
             <source>Tolvaro runs, online, bill %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro em execução, online, custo %1</translation>
         </message>
         <message>
             <source>Tolvaro runs, offline</source>
@@ -1124,11 +1131,11 @@ Esta sessão é calculada pela tarifa das Configurações.</translation>
         </message>
         <message>
             <source>%1; total %2</source>
-            <translation type="unfinished" />
+            <translation>%1; total %2</translation>
         </message>
         <message>
             <source>%1; a bill of %2 waits for recovery at the next start</source>
-            <translation type="unfinished" />
+            <translation>%1; um custo de %2 aguarda recuperação na próxima inicialização</translation>
         </message>
     </context>
     <context>
@@ -1163,7 +1170,7 @@ Esta sessão é calculada pela tarifa das Configurações.</translation>
         </message>
         <message>
             <source>Current Bill: %1</source>
-            <translation type="unfinished" />
+            <translation>Custo atual: %1</translation>
         </message>
     </context>
     <context>
@@ -1288,7 +1295,7 @@ Esta sessão é calculada pela tarifa das Configurações.</translation>
         </message>
         <message>
             <source>(COST,SECONDS) or (COST,SECONDS,AFTER)</source>
-            <translation type="unfinished" />
+            <translation>(COST,SECONDS) ou (COST,SECONDS,AFTER)</translation>
         </message>
         <message>
             <source>%1 is not a range of weekdays or of dates</source>
@@ -1484,15 +1491,15 @@ Conserte o arquivo ou mova-o para outro lugar; na próxima inicialização come�
         <message>
             <source>Date</source>
             <extracomment>The History window's column headings.</extracomment>
-            <translation type="unfinished" />
+            <translation>Data</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>Início</translation>
         </message>
         <message>
             <source>End</source>
-            <translation type="unfinished" />
+            <translation>Fim</translation>
         </message>
         <message>
             <source>Time online</source>
@@ -1509,7 +1516,7 @@ Conserte o arquivo ou mova-o para outro lugar; na próxima inicialização come�
         <message>
             <source>Started</source>
             <extracomment>How the session was started: by hand, by itself, as a quick start.</extracomment>
-            <translation type="unfinished" />
+            <translation>Iniciada</translation>
         </message>
         <message>
             <source>Received</source>
@@ -1525,14 +1532,6 @@ Conserte o arquivo ou mova-o para outro lugar; na próxima inicialização come�
         <message>
             <source>Sessions of the month shown</source>
             <translation>Sessões do mês mostrado</translation>
-        </message>
-        <message>
-            <source>Phone hotspot</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>quick start (running)</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>1 session</source>
@@ -1566,31 +1565,31 @@ Conserte o arquivo ou mova-o para outro lugar; na próxima inicialização come�
         </message>
         <message>
             <source>View Log</source>
-            <translation type="unfinished" />
+            <translation>Ver registro</translation>
         </message>
         <message>
             <source>Reset Log</source>
-            <translation type="unfinished" />
+            <translation>Redefinir registro</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Currency settings</source>
-            <translation type="unfinished" />
+            <translation>Moeda</translation>
         </message>
         <message>
             <source>Symbol:</source>
-            <translation type="unfinished" />
+            <translation>Símbolo:</translation>
         </message>
         <message>
             <source>Prefix ($xxx.xx)</source>
-            <translation type="unfinished" />
+            <translation>Antes ($xxx.xx)</translation>
         </message>
         <message>
             <source>Suffix (xxx.xx$)</source>
-            <translation type="unfinished" />
+            <translation>Depois (xxx.xx$)</translation>
         </message>
         <message>
             <source>Currency symbol</source>
@@ -1606,28 +1605,28 @@ Conserte o arquivo ou mova-o para outro lugar; na próxima inicialização come�
         </message>
         <message>
             <source>Calculation</source>
-            <translation type="unfinished" />
+            <translation>Cálculo</translation>
         </message>
         <message>
             <source>Increase</source>
             <extracomment>The pulse is read as one sentence over two lines of fields: "Increase [1.26] currency units, every [3] (o) minutes (o) seconds". A pulse is the tariff's unit of time, charged as soon as it begins.</extracomment>
-            <translation type="unfinished" />
+            <translation>Somar</translation>
         </message>
         <message>
             <source>currency units,</source>
-            <translation type="unfinished" />
+            <translation>unidades de moeda,</translation>
         </message>
         <message>
             <source>every</source>
-            <translation type="unfinished" />
+            <translation>a cada</translation>
         </message>
         <message>
             <source>minutes</source>
-            <translation type="unfinished" />
+            <translation>minutos</translation>
         </message>
         <message>
             <source>seconds</source>
-            <translation type="unfinished" />
+            <translation>segundos</translation>
         </message>
         <message>
             <source>Currency units per pulse</source>
@@ -1647,63 +1646,63 @@ Conserte o arquivo ou mova-o para outro lugar; na próxima inicialização come�
         </message>
         <message>
             <source>Miscellaneous Options</source>
-            <translation type="unfinished" />
+            <translation>Outras opções</translation>
         </message>
         <message>
             <source>Automatically detect when online</source>
-            <translation type="unfinished" />
+            <translation>Detectar a conexão automaticamente</translation>
         </message>
         <message>
             <source>Checking this will make Tolvaro automatically detect when you go online and start increasing the bill</source>
-            <translation type="unfinished" />
+            <translation>Com esta opção marcada, o Tolvaro detecta automaticamente quando você se conecta e começa a aumentar o custo</translation>
         </message>
         <message>
             <source>Recover from system crashes</source>
-            <translation type="unfinished" />
+            <translation>Recuperar após travamentos do sistema</translation>
         </message>
         <message>
             <source>Checking this will enable automatic crash recovery to recover from system crashes while were online</source>
-            <translation type="unfinished" />
+            <translation>Com esta opção marcada, o custo é recuperado automaticamente depois de um travamento do sistema ocorrido enquanto você estava online</translation>
         </message>
         <message>
             <source>Reset log files automatically</source>
-            <translation type="unfinished" />
+            <translation>Redefinir os registros automaticamente</translation>
         </message>
         <message>
             <source>If you check this, your log files and total bill info etc. will be reset to zero everytime you start up this program</source>
-            <translation type="unfinished" />
+            <translation>Com esta opção marcada, seus arquivos de registro, o total etc. serão zerados toda vez que você abrir este programa</translation>
         </message>
         <message>
             <source>Show bill in title bar and tray icon</source>
-            <translation type="unfinished" />
+            <translation>Mostrar o custo no título e no ícone</translation>
         </message>
         <message>
             <source>Check this if you want the current bill to be displayed in the title bar and the tray icon's tooltip</source>
-            <translation type="unfinished" />
+            <translation>Marque esta opção se quiser ver o custo atual na barra de título e na dica do ícone da área de notificação</translation>
         </message>
         <message>
             <source>Always minimize to system tray</source>
-            <translation type="unfinished" />
+            <translation>Sempre minimizar para a área de notificação</translation>
         </message>
         <message>
             <source>Check this if you want Tolvaro to get minimized to the system tray every time you minimize it.</source>
-            <translation type="unfinished" />
+            <translation>Marque esta opção se quiser que o Tolvaro vá para a área de notificação toda vez que você o minimizar.</translation>
         </message>
         <message>
             <source>Show when online, hide when offline</source>
-            <translation type="unfinished" />
+            <translation>Mostrar online, ocultar offline</translation>
         </message>
         <message>
             <source>If you check this, Tolvaro's window will automatically be shown when you go online, and will be hidden when you're offline.</source>
-            <translation type="unfinished" />
+            <translation>Com esta opção marcada, a janela do Tolvaro aparece automaticamente quando você se conecta e fica oculta quando você está offline.</translation>
         </message>
         <message>
             <source>Beep on every unit increase</source>
-            <translation type="unfinished" />
+            <translation>Bipe a cada aumento</translation>
         </message>
         <message>
             <source>Check this is you want to be distracted by a beep every time the bill is increased while you're online (see Calculation Settings section)</source>
-            <translation type="unfinished" />
+            <translation>Marque esta opção se quiser ouvir um bipe toda vez que o custo aumentar enquanto você está online (veja a seção Cálculo)</translation>
         </message>
         <message>
             <source>The settings file could not be read:
@@ -1798,7 +1797,7 @@ Isto vai zerar todos os seus custos e totais!</translation>
         </message>
         <message>
             <source>#TRUE# or #FALSE#</source>
-            <translation type="unfinished" />
+            <translation>#TRUE# ou #FALSE#</translation>
         </message>
         <message>
             <source>0 or 1</source>
@@ -2017,7 +2016,7 @@ Essas configurações voltaram aos valores iniciais. O arquivo será regravado q
         </message>
         <message>
             <source>The choice cannot be saved: %1</source>
-            <translation type="unfinished" />
+            <translation>Não é possível salvar a escolha: %1</translation>
         </message>
         <message>
             <source>Tariffs in %1</source>
@@ -2030,7 +2029,8 @@ Essas configurações voltaram aos valores iniciais. O arquivo será regravado q
         <message>
             <source>This file cannot be read:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Não é possível ler este arquivo:
+%1</translation>
         </message>
         <message>
             <source>The choice cannot be saved in %1: %2</source>
@@ -2047,7 +2047,9 @@ Essas configurações voltaram aos valores iniciais. O arquivo será regravado q
             <source>A crash has been detected! It seems like your system crashed or Tolvaro
 was not properly closed the last time you used it. Tolvaro will now attempt to recover
 your last metered bill. Do you want to do so?</source>
-            <translation type="unfinished" />
+            <translation>Foi detectado um travamento! Parece que o seu sistema travou ou o Tolvaro
+não foi fechado corretamente da última vez que você o usou. O Tolvaro vai tentar recuperar
+o último custo medido. Deseja fazer isso?</translation>
         </message>
         <message>
             <source>Attention!</source>
@@ -2057,7 +2059,9 @@ your last metered bill. Do you want to do so?</source>
             <source>Sorry, Tolvaro was unable to recover the previous bill, because
 the crash-protection file is damaged. Tolvaro will now repair
 the file so that future recoveries are possible.</source>
-            <translation type="unfinished" />
+            <translation>Desculpe, o Tolvaro não conseguiu recuperar o custo anterior porque
+o arquivo de proteção contra travamentos está danificado. O Tolvaro vai consertar
+o arquivo agora para que as próximas recuperações sejam possíveis.</translation>
         </message>
         <message>
             <source>Crash Recovery failed</source>
@@ -2065,7 +2069,7 @@ the file so that future recoveries are possible.</source>
         </message>
         <message>
             <source>Your previous bill (%1) has been recovered.</source>
-            <translation type="unfinished" />
+            <translation>Seu custo anterior (%1) foi recuperado.</translation>
         </message>
         <message>
             <source>Done</source>
@@ -2094,7 +2098,8 @@ Verifique-os.</translation>
         <message>
             <source>It appears that this is the first time you are running Tolvaro.
 A few important files will now be created which is necessary.</source>
-            <translation type="unfinished" />
+            <translation>Parece que esta é a primeira vez que você executa o Tolvaro.
+Alguns arquivos importantes e necessários serão criados agora.</translation>
         </message>
         <message>
             <source>Welcome!</source>
@@ -2107,12 +2112,14 @@ A few important files will now be created which is necessary.</source>
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made:
 %1</source>
-            <translation type="unfinished" />
+            <translation>O Tolvaro não pode ser iniciado porque a pasta dos arquivos dele não pode ser criada:
+%1</translation>
         </message>
         <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
-            <translation type="unfinished" />
+            <translation>O Tolvaro não consegue garantir que está sendo executado só uma vez com os arquivos dele:
+%1</translation>
         </message>
         <message>
             <source>Can't do it!</source>
@@ -2125,7 +2132,8 @@ A few important files will now be created which is necessary.</source>
         <message>
             <source>Tolvaro cannot start, because a file in its program directory cannot be used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>O Tolvaro não pode ser iniciado porque um arquivo na pasta do programa não pode ser usado:
+%1</translation>
         </message>
         <message>
             <source>An error has been encountered! No, it's not your fault.
@@ -2262,11 +2270,11 @@ Orçamento usado: %1 %.</translation>
         </message>
         <message>
             <source>%1: the Qt platform plugin "%2" is not installed%3, so there is no display to show the window on; --status, --export, --quote, --help and --version work without one.</source>
-            <translation type="unfinished" />
+            <translation>%1: o plugin de plataforma do Qt “%2” não está instalado%3, por isso não há tela para mostrar a janela; --status, --export, --quote, --help e --version funcionam sem ela.</translation>
         </message>
         <message>
             <source> (Debian's package qt6-wayland)</source>
-            <translation type="unfinished" />
+            <translation> (pacote qt6-wayland do Debian)</translation>
         </message>
     </context>
 </TS>

@@ -1295,7 +1295,7 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
         <message>
             <source>(COST,SECONDS) or (COST,SECONDS,AFTER)</source>
-            <translation type="unfinished" />
+            <translation>(COST,SECONDS) или (COST,SECONDS,AFTER)</translation>
         </message>
         <message>
             <source>%1 is not a range of weekdays or of dates</source>
@@ -1532,14 +1532,6 @@ Repair the file or move it away; the next start then begins a new history.</sour
         <message>
             <source>Sessions of the month shown</source>
             <translation>Сеансы показанного месяца</translation>
-        </message>
-        <message>
-            <source>Phone hotspot</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>quick start (running)</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>1 session</source>
@@ -1806,7 +1798,7 @@ This will reset all your bills and totals to zero!</source>
         </message>
         <message>
             <source>#TRUE# or #FALSE#</source>
-            <translation type="unfinished" />
+            <translation>#TRUE# или #FALSE#</translation>
         </message>
         <message>
             <source>0 or 1</source>

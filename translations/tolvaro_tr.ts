@@ -1295,7 +1295,7 @@ Bu oturum, Ayarlar penceresindeki tarifeyle ücretlendiriliyor.</translation>
         </message>
         <message>
             <source>(COST,SECONDS) or (COST,SECONDS,AFTER)</source>
-            <translation type="unfinished" />
+            <translation>(COST,SECONDS) veya (COST,SECONDS,AFTER)</translation>
         </message>
         <message>
             <source>%1 is not a range of weekdays or of dates</source>
@@ -1532,14 +1532,6 @@ Dosyayı onarın ya da başka yere taşıyın; bir sonraki başlatmada yeni bir 
         <message>
             <source>Sessions of the month shown</source>
             <translation>Gösterilen ayın oturumları</translation>
-        </message>
-        <message>
-            <source>Phone hotspot</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>quick start (running)</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>1 session</source>
@@ -1804,7 +1796,7 @@ Bu işlem tüm ücretlerinizi ve toplamlarınızı sıfırlayacak!</translation>
         </message>
         <message>
             <source>#TRUE# or #FALSE#</source>
-            <translation type="unfinished" />
+            <translation>#TRUE# veya #FALSE#</translation>
         </message>
         <message>
             <source>0 or 1</source>

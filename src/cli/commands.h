@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/commandline.h"
+#include "files/locations.h"
 
 #include <QString>
 
@@ -15,6 +16,9 @@ int refuse(const CommandLine& commandLine);
 // main() has made;
 // the window is not one of them.
 int run(const CommandLine& commandLine);
+
+// Where this copy keeps its files: decided when a command asks, once in a run.
+Locations::Folders ownFolders();
 
 // --help: the options and the folders in use.
 int showHelp(const CommandLine& commandLine);

@@ -6,7 +6,7 @@
 namespace Cli {
 
 int showHelp(const CommandLine& commandLine) {
-    const Locations::Folders& folders = Locations::current();
+    const Locations::Folders folders = ownFolders();
     QString text = commandLine.helpText();
     text += QCoreApplication::translate("Cli", "\nFiles in use (%1):\n")
                 .arg(folders.portable ? QCoreApplication::translate("Cli", "beside the program")

@@ -3,7 +3,7 @@
 #include "history/sessioncolumns.h"
 
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "platform/platform.h"
 
 #include <QAtomicInt>
@@ -63,8 +63,8 @@ QString busyWords() {
 
 } // namespace
 
-QString DatabasePath() {
-    return Locations::dataFile(Locations::HistoryName);
+QString DatabasePath(const Locations::Folders& folders) {
+    return folders.dataFile(Locations::HistoryName);
 }
 
 bool IsBusy(const Platform::RuntimeError& error) {

@@ -6,7 +6,7 @@
 #include "about/aboutbox.h"
 #include "cli/meterstatus.h"
 #include "dialog/settingsdialog.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "fixwindow.h"
 #include "history/csvexport.h"
@@ -155,7 +155,7 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        SettingsFile::loadSettings(settings);
+        SettingsFile::loadSettings(meterFiles(), settings);
     }
     void cleanupTestCase() {
         boxes.reset();
@@ -190,7 +190,7 @@ private slots:
     }
 
     void settingsDialog() {
-        SettingsDialog dialog(settings, Platform::services());
+        SettingsDialog dialog(settings, meterFiles(), Platform::services());
         dialog.loadControls();
         dialog.show();
         qInfo("settings dialog %s: %d x %d (English 480 x 214)", qPrintable(Language),
@@ -210,10 +210,9 @@ private slots:
     }
 
     void historyAndTariffs() {
-        TempConfigHome config;
-        History::Store store;
-        HistoryOptions::Reader options(Platform::services());
-        HistoryWindow history(store, settings, options, Platform::services());
+        History::Store store(historyPath());
+        HistoryOptions::Reader options(dir->folders(), Platform::services());
+        HistoryWindow history(store, settings, options, meterFiles(), Platform::services());
         history.show();
         verifyWindow(&history);
         TariffWindow tariffs(options, Platform::services());
@@ -222,7 +221,7 @@ private slots:
     }
 
     void fixWindow() {
-        FixWindow fix(dir->path());
+        FixWindow fix(meterFiles());
         fix.show();
         verifyWindow(&fix);
         QTest::mouseClick(control<QPushButton>(fix, "Command1"), Qt::LeftButton);
@@ -254,13 +253,12 @@ private slots:
             TempProgramDir files;
             files.writeDefaultSettings();
             files.writeMeterFiles();
-            TempConfigHome config;
             TestServices clock;
             QDateTime at(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
             qint64 ms = 0;
             clock.wallClock = [&] { return at.addMSecs(ms); };
             clock.monotonic = [&] { return ms; };
-            SettingsFile::loadSettings(settings);
+            SettingsFile::loadSettings(meterFiles(), settings);
             QByteArray bytes;
             {
                 WindowFixture f(settings);
@@ -273,7 +271,7 @@ private slots:
                 }
                 bytes += files.read(QStringLiteral("Crash.qvx"));
                 MeterStatus::Status status;
-                if (MeterStatus::Read(clock, &status).ok())
+                if (MeterStatus::Read(files.files(), clock, &status).ok())
                     bytes += MeterStatus::Json(status);
                 MeterProbe::setConnected(f.meter, false);
                 QTest::mouseClick(control<QPushButton>(f.form, "btnStart"), Qt::LeftButton);
