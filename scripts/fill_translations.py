@@ -23,10 +23,9 @@ import xml.etree.ElementTree as ET
 
 RIGHT_TO_LEFT = {"ar", "fa"}
 
-# Texts that are symbols, the same in every language, but for right-to-left ones where the
-# arrow points the way the text runs.
+# Texts that are symbols, the same in every language (a right-to-left text shows ">>" mirrored,
+# pointing the way it runs).
 SYMBOLS = {"_": "_", "X": "X", ">>": ">>"}
-SYMBOLS_RTL = {">>": "<<"}
 
 # The plural forms, in the order lupdate gives the language's numerus forms (Arabic: zero,
 # one, two, few, many, other; Polish, Russian, Ukrainian: one, few, many). Where the
@@ -163,8 +162,6 @@ def lookup(source, language, words):
     if source == "QT_LAYOUT_DIRECTION":
         return "RTL" if language in RIGHT_TO_LEFT else "LTR"
     if source in SYMBOLS:
-        if language in RIGHT_TO_LEFT and source in SYMBOLS_RTL:
-            return SYMBOLS_RTL[source]
         return SYMBOLS[source]
     if source in words:
         return words[source]

@@ -903,7 +903,7 @@ The files beside the program stay as they are.</source>
         <message>
             <source>&gt;&gt;</source>
             <extracomment>The small quick-start button: a symbol, "go on" (fast forward); keep it short. Its tooltip says what it does.</extracomment>
-            <translation>&lt;&lt;</translation>
+            <translation>&gt;&gt;</translation>
         </message>
         <message>
             <source>Quick start: starts bill calculation, as if you're online; even if you're not online</source>

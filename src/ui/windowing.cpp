@@ -28,6 +28,9 @@ namespace Windowing {
 
 namespace {
 
+// The property of a button that holds the font fitCaption was given.
+constexpr char CaptionFont[] = "captionFont";
+
 bool proportional(const QString& family) {
     return QFontDatabase::hasFamily(family) && !QFontDatabase::isFixedPitch(family);
 }
@@ -220,6 +223,7 @@ bool captionFits(const QPushButton* button) {
 
 void fitCaption(QPushButton* button, const QFont& font) {
     constexpr qreal smallest = 5;
+    button->setProperty(CaptionFont, font);
     QFont fitted = font;
     button->setFont(fitted);
     while (!captionFits(button) && fitted.pointSizeF() - 0.5 >= smallest) {
@@ -324,6 +328,15 @@ qreal fitTexts(QWidget* window) {
         return 1;
     window->setProperty(Fitted, true);
     const QList<QWidget*> controls = placedControls(window);
+    // A caption made smaller to fit its button is measured in the font it was given: the window
+    // grows instead, and the caption is fitted again below.
+    QList<QPushButton*> fittedCaptions;
+    for (QWidget* control : controls)
+        if (auto* button = qobject_cast<QPushButton*>(control);
+            button && button->property(CaptionFont).isValid()) {
+            fittedCaptions << button;
+            button->setFont(button->property(CaptionFont).value<QFont>());
+        }
     qreal factor = 1;
     for (const QWidget* control : controls)
         factor = std::max(factor, widthFactor(control));
@@ -342,6 +355,8 @@ qreal fitTexts(QWidget* window) {
         else
             window->resize(width, window->height());
     }
+    for (QPushButton* button : std::as_const(fittedCaptions))
+        fitCaption(button, button->property(CaptionFont).value<QFont>());
     if (window->layoutDirection() == Qt::RightToLeft)
         for (QWidget* control : controls)
             control->move(control->parentWidget()->width() - control->x() - control->width(),

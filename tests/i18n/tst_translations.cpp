@@ -125,6 +125,17 @@ QStringList problemsOf(QWidget* window, bool titleIsData) {
 }
 
 // The window's problems, its title left out where it shows the meter's bill.
+// With SCREENSHOT_DIR set, the window as it is drawn, in LANG-NAME.png there: the pictures of
+// docs/ are taken so.
+void saveShot(QWidget* window, const char* name) {
+    const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->grab().save(
+        QStringLiteral("%1/%2-%3.png").arg(folder, Language, QLatin1String(name))));
+}
+
 void verifyWindow(QWidget* window, bool titleIsData = false) {
     const QStringList problems = problemsOf(window, titleIsData);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
@@ -173,6 +184,7 @@ private slots:
         QCOMPARE(form.height(), MainWindow::ClientHeight);
         QVERIFY(form.width() >= MainWindow::ClientWidth);
         verifyWindow(&form);
+        saveShot(&form, "main");
         MeterProbe::setConnected(f.meter, true);
         QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
         QVERIFY(f.meter.sessionRunning());
@@ -197,6 +209,7 @@ private slots:
               dialog.width(), dialog.height());
         QCOMPARE(dialog.height(), 214);
         verifyWindow(&dialog);
+        saveShot(&dialog, "settings");
         if (QGuiApplication::isRightToLeft())
             QVERIFY2(control<QGroupBox>(dialog, "Frame1")->x() >
                          control<QGroupBox>(dialog, "Frame3")->x(),
@@ -218,6 +231,7 @@ private slots:
         TariffWindow tariffs(options, Platform::services());
         tariffs.show();
         verifyWindow(&tariffs);
+        saveShot(&tariffs, "tariffs");
     }
 
     void fixWindow() {
