@@ -857,6 +857,30 @@ The files beside the program stay as they are.</source>
 ويبدأ عدادًا جديدًا هناك.
 تبقى الملفات الموجودة بجانب البرنامج كما هي.</translation>
         </message>
+        <message>
+            <source>it cannot be looked at (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it is a symbolic link of another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it belongs to another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can write to it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can replace it: %1 is theirs to write to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not used: %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindow</name>
@@ -2118,12 +2142,6 @@ A few important files will now be created which is necessary.</source>
             <translation>أُنشئت الملفات! يمكنك الآن استخدام Tolvaro.</translation>
         </message>
         <message>
-            <source>Tolvaro cannot start, because the folder for its files cannot be made:
-%1</source>
-            <translation>يتعذّر تشغيل Tolvaro، لأن مجلد ملفاته يتعذّر إنشاؤه:
-%1</translation>
-        </message>
-        <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
             <translation>يتعذّر على Tolvaro التأكد من أنه يعمل مرة واحدة فقط على ملفاته:
@@ -2162,6 +2180,11 @@ Please report the exact problem with the above information.
         <message>
             <source>Ta-da!</source>
             <translation>ها هو!</translation>
+        </message>
+        <message>
+            <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
+%1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -857,6 +857,30 @@ The files beside the program stay as they are.</source>
 এবং সেখানে নতুন মিটার শুরু করছে।
 প্রোগ্রামের পাশের ফাইলগুলো যেমন আছে তেমনই থাকছে।</translation>
         </message>
+        <message>
+            <source>it cannot be looked at (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it is a symbolic link of another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it belongs to another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can write to it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can replace it: %1 is theirs to write to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not used: %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindow</name>
@@ -2110,12 +2134,6 @@ A few important files will now be created which is necessary.</source>
             <translation>ফাইলগুলো তৈরি হয়েছে! এখন আপনি Tolvaro ব্যবহার করতে পারেন।</translation>
         </message>
         <message>
-            <source>Tolvaro cannot start, because the folder for its files cannot be made:
-%1</source>
-            <translation>Tolvaro চালু হতে পারছে না, কারণ এর ফাইলের ফোল্ডার তৈরি করা যাচ্ছে না:
-%1</translation>
-        </message>
-        <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
             <translation>Tolvaro নিশ্চিত করতে পারছে না যে এটি নিজের ফাইলে একবারই চলছে:
@@ -2154,6 +2172,11 @@ Please report the exact problem with the above information.
         <message>
             <source>Ta-da!</source>
             <translation>এই যে!</translation>
+        </message>
+        <message>
+            <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
+%1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -857,6 +857,30 @@ Tolvaro legt seine Dateien stattdessen in
 ab und beginnt dort einen neuen Zähler.
 Die Dateien neben dem Programm bleiben unverändert.</translation>
         </message>
+        <message>
+            <source>it cannot be looked at (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it is a symbolic link of another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it belongs to another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can write to it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can replace it: %1 is theirs to write to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not used: %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindow</name>
@@ -2110,12 +2134,6 @@ Einige wichtige Dateien, die nötig sind, werden jetzt angelegt.</translation>
             <translation>Die Dateien wurden angelegt! Sie können Tolvaro jetzt verwenden.</translation>
         </message>
         <message>
-            <source>Tolvaro cannot start, because the folder for its files cannot be made:
-%1</source>
-            <translation>Tolvaro kann nicht starten, weil der Ordner für seine Dateien nicht angelegt werden kann:
-%1</translation>
-        </message>
-        <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
             <translation>Tolvaro kann nicht sicherstellen, dass es nur einmal mit seinen Dateien läuft:
@@ -2154,6 +2172,11 @@ Bitte melden Sie das genaue Problem mit den Angaben oben.
         <message>
             <source>Ta-da!</source>
             <translation>Tadaa!</translation>
+        </message>
+        <message>
+            <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
+%1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -857,6 +857,30 @@ Tolvaro guarda sus archivos en
 en su lugar, y allí empieza un medidor nuevo.
 Los archivos junto al programa quedan como están.</translation>
         </message>
+        <message>
+            <source>it cannot be looked at (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it is a symbolic link of another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it belongs to another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can write to it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can replace it: %1 is theirs to write to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not used: %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindow</name>
@@ -2110,12 +2134,6 @@ Ahora se crearán algunos archivos importantes que son necesarios.</translation>
             <translation>¡Los archivos se crearon! Ya puede usar Tolvaro.</translation>
         </message>
         <message>
-            <source>Tolvaro cannot start, because the folder for its files cannot be made:
-%1</source>
-            <translation>Tolvaro no puede iniciarse porque no se puede crear la carpeta para sus archivos:
-%1</translation>
-        </message>
-        <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
             <translation>Tolvaro no puede asegurarse de que se ejecuta una sola vez con sus archivos:
@@ -2154,6 +2172,11 @@ Informe el problema exacto con la información anterior.
         <message>
             <source>Ta-da!</source>
             <translation>¡Tachán!</translation>
+        </message>
+        <message>
+            <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
+%1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -857,6 +857,30 @@ Tolvaro فایل‌هایش را به جای آن در
 نگه می‌دارد و آنجا شمارندهٔ تازه‌ای آغاز می‌کند.
 فایل‌های کنار برنامه همان‌طور که هستند می‌مانند.</translation>
         </message>
+        <message>
+            <source>it cannot be looked at (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it is a symbolic link of another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it belongs to another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can write to it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can replace it: %1 is theirs to write to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not used: %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindow</name>
@@ -2108,12 +2132,6 @@ A few important files will now be created which is necessary.</source>
             <translation>فایل‌ها ساخته شدند! اکنون می‌توانید از Tolvaro استفاده کنید.</translation>
         </message>
         <message>
-            <source>Tolvaro cannot start, because the folder for its files cannot be made:
-%1</source>
-            <translation>Tolvaro اجرا نمی‌شود، چون پوشهٔ فایل‌هایش ساخته نمی‌شود:
-%1</translation>
-        </message>
-        <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
             <translation>Tolvaro نمی‌تواند مطمئن شود که تنها یک بار روی فایل‌هایش اجرا می‌شود:
@@ -2152,6 +2170,11 @@ Please report the exact problem with the above information.
         <message>
             <source>Ta-da!</source>
             <translation>بفرمایید!</translation>
+        </message>
+        <message>
+            <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
+%1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -857,6 +857,30 @@ Tolvaro garde ses fichiers dans
 à la place, et y démarre un nouveau compteur.
 Les fichiers à côté du programme restent tels quels.</translation>
         </message>
+        <message>
+            <source>it cannot be looked at (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it is a symbolic link of another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it belongs to another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can write to it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can replace it: %1 is theirs to write to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not used: %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindow</name>
@@ -2110,12 +2134,6 @@ Quelques fichiers importants et nécessaires vont maintenant être créés.</tra
             <translation>Les fichiers ont été créés ! Vous pouvez maintenant utiliser Tolvaro.</translation>
         </message>
         <message>
-            <source>Tolvaro cannot start, because the folder for its files cannot be made:
-%1</source>
-            <translation>Tolvaro ne peut pas démarrer, car le dossier de ses fichiers ne peut pas être créé :
-%1</translation>
-        </message>
-        <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
             <translation>Tolvaro ne peut pas s'assurer qu'il ne tourne qu'une seule fois sur ses fichiers :
@@ -2154,6 +2172,11 @@ Veuillez signaler le problème exact avec les informations ci-dessus.
         <message>
             <source>Ta-da!</source>
             <translation>Et voilà !</translation>
+        </message>
+        <message>
+            <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
+%1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -857,6 +857,30 @@ The files beside the program stay as they are.</source>
 और वहाँ नया मीटर शुरू करता है।
 प्रोग्राम के पास की फ़ाइलें जैसी हैं वैसी ही रहती हैं।</translation>
         </message>
+        <message>
+            <source>it cannot be looked at (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it is a symbolic link of another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it belongs to another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can write to it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can replace it: %1 is theirs to write to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not used: %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindow</name>
@@ -2110,12 +2134,6 @@ A few important files will now be created which is necessary.</source>
             <translation>फ़ाइलें बना दी गई हैं! अब आप Tolvaro का उपयोग कर सकते हैं।</translation>
         </message>
         <message>
-            <source>Tolvaro cannot start, because the folder for its files cannot be made:
-%1</source>
-            <translation>Tolvaro शुरू नहीं हो सकता, क्योंकि उसकी फ़ाइलों का फ़ोल्डर नहीं बनाया जा सकता:
-%1</translation>
-        </message>
-        <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
             <translation>Tolvaro यह पक्का नहीं कर सकता कि वह अपनी फ़ाइलों पर केवल एक बार चले:
@@ -2154,6 +2172,11 @@ Please report the exact problem with the above information.
         <message>
             <source>Ta-da!</source>
             <translation>लीजिए!</translation>
+        </message>
+        <message>
+            <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
+%1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -857,6 +857,30 @@ Sebagai gantinya Tolvaro menyimpan berkasnya di
 dan memulai meteran baru di sana.
 Berkas di samping program tetap seperti adanya.</translation>
         </message>
+        <message>
+            <source>it cannot be looked at (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it is a symbolic link of another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it belongs to another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can write to it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can replace it: %1 is theirs to write to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not used: %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindow</name>
@@ -2108,12 +2132,6 @@ Beberapa berkas penting yang diperlukan sekarang akan dibuat.</translation>
             <translation>Berkas-berkas telah dibuat! Sekarang Anda dapat memakai Tolvaro.</translation>
         </message>
         <message>
-            <source>Tolvaro cannot start, because the folder for its files cannot be made:
-%1</source>
-            <translation>Tolvaro tidak dapat dijalankan, karena folder untuk berkasnya tidak dapat dibuat:
-%1</translation>
-        </message>
-        <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
             <translation>Tolvaro tidak dapat memastikan bahwa hanya satu Tolvaro yang berjalan dengan berkasnya:
@@ -2152,6 +2170,11 @@ Harap laporkan masalahnya secara persis beserta informasi di atas.
         <message>
             <source>Ta-da!</source>
             <translation>Ta-da!</translation>
+        </message>
+        <message>
+            <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
+%1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -857,6 +857,30 @@ Zamiast tego Tolvaro przechowuje swoje pliki w
 i zaczyna tam nowy licznik.
 Pliki obok programu pozostają bez zmian.</translation>
         </message>
+        <message>
+            <source>it cannot be looked at (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it is a symbolic link of another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it belongs to another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can write to it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can replace it: %1 is theirs to write to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not used: %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindow</name>
@@ -2112,12 +2136,6 @@ Teraz zostanie utworzonych kilka ważnych, potrzebnych plików.</translation>
             <translation>Pliki zostały utworzone! Możesz teraz używać Tolvaro.</translation>
         </message>
         <message>
-            <source>Tolvaro cannot start, because the folder for its files cannot be made:
-%1</source>
-            <translation>Nie można uruchomić Tolvaro, ponieważ nie można utworzyć katalogu na jego pliki:
-%1</translation>
-        </message>
-        <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
             <translation>Tolvaro nie może upewnić się, że działa na swoich plikach tylko raz:
@@ -2156,6 +2174,11 @@ Zgłoś dokładnie problem z powyższymi informacjami.
         <message>
             <source>Ta-da!</source>
             <translation>Ta-dam!</translation>
+        </message>
+        <message>
+            <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
+%1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

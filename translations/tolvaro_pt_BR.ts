@@ -857,6 +857,30 @@ Em vez disso, o Tolvaro guarda os arquivos dele em
 e começa um novo medidor lá.
 Os arquivos ao lado do programa ficam como estão.</translation>
         </message>
+        <message>
+            <source>it cannot be looked at (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it is a symbolic link of another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it belongs to another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can write to it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can replace it: %1 is theirs to write to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not used: %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindow</name>
@@ -2110,12 +2134,6 @@ Alguns arquivos importantes e necessários serão criados agora.</translation>
             <translation>Os arquivos foram criados! Agora você pode usar o Tolvaro.</translation>
         </message>
         <message>
-            <source>Tolvaro cannot start, because the folder for its files cannot be made:
-%1</source>
-            <translation>O Tolvaro não pode ser iniciado porque a pasta dos arquivos dele não pode ser criada:
-%1</translation>
-        </message>
-        <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
             <translation>O Tolvaro não consegue garantir que está sendo executado só uma vez com os arquivos dele:
@@ -2154,6 +2172,11 @@ Informe o problema exato com as informações acima.
         <message>
             <source>Ta-da!</source>
             <translation>Tcharam!</translation>
+        </message>
+        <message>
+            <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
+%1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

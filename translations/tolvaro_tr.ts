@@ -857,6 +857,30 @@ Tolvaro dosyalarını bunun yerine şurada tutuyor:
 ve orada yeni bir sayaç başlatıyor.
 Programın yanındaki dosyalar olduğu gibi kalıyor.</translation>
         </message>
+        <message>
+            <source>it cannot be looked at (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it is a symbolic link of another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it belongs to another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can write to it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can replace it: %1 is theirs to write to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not used: %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindow</name>
@@ -2108,12 +2132,6 @@ A few important files will now be created which is necessary.</source>
             <translation>Dosyalar oluşturuldu! Artık Tolvaro'yu kullanabilirsiniz.</translation>
         </message>
         <message>
-            <source>Tolvaro cannot start, because the folder for its files cannot be made:
-%1</source>
-            <translation>Tolvaro başlatılamıyor, çünkü dosyaları için klasör oluşturulamıyor:
-%1</translation>
-        </message>
-        <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
             <translation>Tolvaro, dosyaları üzerinde yalnızca bir kez çalıştığından emin olamıyor:
@@ -2152,6 +2170,11 @@ Lütfen sorunu yukarıdaki bilgilerle birlikte tam olarak bildirin.
         <message>
             <source>Ta-da!</source>
             <translation>Ta-da!</translation>
+        </message>
+        <message>
+            <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
+%1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -857,6 +857,30 @@ The files beside the program stay as they are.</source>
 і починає там новий лічильник.
 Файли поруч із програмою лишаються без змін.</translation>
         </message>
+        <message>
+            <source>it cannot be looked at (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it is a symbolic link of another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>it belongs to another user (uid %1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can write to it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>other users can replace it: %1 is theirs to write to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not used: %2</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindow</name>
@@ -2112,12 +2136,6 @@ A few important files will now be created which is necessary.</source>
             <translation>Файли створено! Тепер можна користуватися Tolvaro.</translation>
         </message>
         <message>
-            <source>Tolvaro cannot start, because the folder for its files cannot be made:
-%1</source>
-            <translation>Tolvaro не може запуститися, бо не вдається створити теку для його файлів:
-%1</translation>
-        </message>
-        <message>
             <source>Tolvaro cannot make sure that it runs only once on its files:
 %1</source>
             <translation>Tolvaro не може переконатися, що його запущено зі своїми файлами лише один раз:
@@ -2156,6 +2174,11 @@ Please report the exact problem with the above information.
         <message>
             <source>Ta-da!</source>
             <translation>Та-дам!</translation>
+        </message>
+        <message>
+            <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
+%1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

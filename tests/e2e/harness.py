@@ -281,7 +281,7 @@ def sanitizer_reports(workdir, programs):
 
 class ProgramDir:
     """A fresh program directory: copies of the built programs, the window's and the chart's
-    modules, the translations and the default settings file, nothing else. Copies, not links: the programs keep their files beside
+    modules and the default settings file, nothing else. Copies, not links: the programs keep their files beside
     themselves."""
 
     PROGRAMS = ("Tolvaro", "fix", "tolvaro-chart.so", "tolvaro-window.so")
@@ -290,9 +290,6 @@ class ProgramDir:
         self.path = tempfile.mkdtemp(prefix="program-", dir=parent)
         for name in self.PROGRAMS:
             shutil.copy2(os.path.join(built_dir, name), self.path)
-        # The translations, as a copy of the program directory has them (English needs none).
-        if os.path.isdir(os.path.join(built_dir, "translations")):
-            shutil.copytree(os.path.join(built_dir, "translations"), self.file("translations"))
         shutil.copyfile(settings_file, self.file("Tolvaro.ini"))
 
     def file(self, name):
