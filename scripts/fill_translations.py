@@ -127,6 +127,95 @@ EXTRA = {
         "tr": "(COST,SECONDS) veya (COST,SECONDS,AFTER)",
         "uk": "(COST,SECONDS) або (COST,SECONDS,AFTER)",
     },
+    # The checks of a folder the program would keep its files in.
+    "Tolvaro cannot start, because the folder for its files cannot be made or used:\n%1": {
+        "ar": "يتعذّر تشغيل Tolvaro، لأن مجلد ملفاته يتعذّر إنشاؤه أو استخدامه:\n%1",
+        "bn": "Tolvaro চালু হতে পারছে না, কারণ এর ফাইলগুলোর ফোল্ডার তৈরি বা ব্যবহার করা যাচ্ছে না:\n%1",
+        "de": "Tolvaro kann nicht starten, weil der Ordner für seine Dateien nicht angelegt oder "
+              "benutzt werden kann:\n%1",
+        "es": "Tolvaro no puede iniciarse porque la carpeta de sus archivos no se puede crear ni "
+              "usar:\n%1",
+        "fa": "Tolvaro نمی‌تواند آغاز شود، چون پوشهٔ پرونده‌هایش ساخته یا به کار برده نمی‌شود:\n%1",
+        "fr": "Tolvaro ne peut pas démarrer, car le dossier de ses fichiers ne peut être ni créé "
+              "ni utilisé :\n%1",
+        "hi": "Tolvaro शुरू नहीं हो सकता, क्योंकि उसकी फ़ाइलों का फ़ोल्डर न बनाया जा सकता है, "
+              "न उपयोग किया जा सकता है:\n%1",
+        "id": "Tolvaro tidak dapat dimulai karena folder untuk berkasnya tidak dapat dibuat atau "
+              "dipakai:\n%1",
+        "pl": "Nie można uruchomić programu Tolvaro, ponieważ nie można utworzyć ani użyć "
+              "folderu na jego pliki:\n%1",
+        "pt_BR": "O Tolvaro não pode iniciar porque a pasta dos seus arquivos não pode ser "
+                 "criada nem usada:\n%1",
+        "ru": "Tolvaro не может запуститься, так как не удаётся создать или использовать папку "
+              "для его файлов:\n%1",
+        "tr": "Tolvaro başlatılamıyor, çünkü dosyalarının klasörü oluşturulamıyor veya "
+              "kullanılamıyor:\n%1",
+        "uk": "Tolvaro не може запуститися, бо не вдається створити або використати теку для "
+              "його файлів:\n%1",
+    },
+    "%1 is not used: %2": {
+        "ar": "لا يُستخدم %1: %2", "bn": "%1 ব্যবহার করা হচ্ছে না: %2",
+        "de": "%1 wird nicht benutzt: %2", "es": "%1 no se usa: %2",
+        "fa": "%1 به کار برده نمی‌شود: %2", "fr": "%1 n’est pas utilisé : %2",
+        "hi": "%1 का उपयोग नहीं किया जाता: %2", "id": "%1 tidak dipakai: %2",
+        "pl": "%1 nie jest używany: %2", "pt_BR": "%1 não é usado: %2",
+        "ru": "%1 не используется: %2", "tr": "%1 kullanılmıyor: %2", "uk": "%1 не використовується: %2",
+    },
+    "it cannot be looked at (%1)": {
+        "ar": "يتعذّر فحصه (%1)", "bn": "এটি দেখা যাচ্ছে না (%1)", "de": "es kann nicht geprüft werden (%1)",
+        "es": "no se puede examinar (%1)", "fa": "نمی‌توان آن را بررسی کرد (%1)",
+        "fr": "il ne peut pas être examiné (%1)", "hi": "इसे जाँचा नहीं जा सकता (%1)",
+        "id": "tidak dapat diperiksa (%1)", "pl": "nie można go sprawdzić (%1)",
+        "pt_BR": "não é possível examiná-lo (%1)", "ru": "его не удаётся проверить (%1)",
+        "tr": "incelenemiyor (%1)", "uk": "його не вдається перевірити (%1)",
+    },
+    "it is a symbolic link of another user (uid %1)": {
+        "ar": "إنه رابط رمزي لمستخدم آخر (uid %1)", "bn": "এটি অন্য ব্যবহারকারীর সিম্বলিক লিংক (uid %1)",
+        "de": "es ist ein symbolischer Link eines anderen Benutzers (uid %1)",
+        "es": "es un enlace simbólico de otro usuario (uid %1)",
+        "fa": "پیوند نمادین کاربر دیگری است (uid %1)",
+        "fr": "c’est un lien symbolique d’un autre utilisateur (uid %1)",
+        "hi": "यह किसी दूसरे उपयोगकर्ता का सिम्बॉलिक लिंक है (uid %1)",
+        "id": "ini tautan simbolik milik pengguna lain (uid %1)",
+        "pl": "to dowiązanie symboliczne innego użytkownika (uid %1)",
+        "pt_BR": "é um link simbólico de outro usuário (uid %1)",
+        "ru": "это символическая ссылка другого пользователя (uid %1)",
+        "tr": "başka bir kullanıcının sembolik bağlantısı (uid %1)",
+        "uk": "це символічне посилання іншого користувача (uid %1)",
+    },
+    "it belongs to another user (uid %1)": {
+        "ar": "إنه يخص مستخدمًا آخر (uid %1)", "bn": "এটি অন্য ব্যবহারকারীর (uid %1)",
+        "de": "er gehört einem anderen Benutzer (uid %1)", "es": "pertenece a otro usuario (uid %1)",
+        "fa": "از آنِ کاربر دیگری است (uid %1)", "fr": "il appartient à un autre utilisateur (uid %1)",
+        "hi": "यह किसी दूसरे उपयोगकर्ता का है (uid %1)", "id": "ini milik pengguna lain (uid %1)",
+        "pl": "należy do innego użytkownika (uid %1)", "pt_BR": "pertence a outro usuário (uid %1)",
+        "ru": "она принадлежит другому пользователю (uid %1)",
+        "tr": "başka bir kullanıcıya ait (uid %1)", "uk": "вона належить іншому користувачеві (uid %1)",
+    },
+    "other users can write to it": {
+        "ar": "يمكن لمستخدمين آخرين الكتابة فيه", "bn": "অন্য ব্যবহারকারীরা এতে লিখতে পারেন",
+        "de": "andere Benutzer können hineinschreiben", "es": "otros usuarios pueden escribir en ella",
+        "fa": "کاربران دیگر می‌توانند در آن بنویسند", "fr": "d’autres utilisateurs peuvent y écrire",
+        "hi": "दूसरे उपयोगकर्ता इसमें लिख सकते हैं", "id": "pengguna lain dapat menulis ke dalamnya",
+        "pl": "inni użytkownicy mogą w nim zapisywać", "pt_BR": "outros usuários podem gravar nela",
+        "ru": "другие пользователи могут записывать в неё", "tr": "başka kullanıcılar içine yazabilir",
+        "uk": "інші користувачі можуть записувати в неї",
+    },
+    "other users can replace it: %1 is theirs to write to": {
+        "ar": "يمكن لمستخدمين آخرين استبداله: %1 قابل للكتابة من قِبلهم",
+        "bn": "অন্য ব্যবহারকারীরা এটি বদলে দিতে পারেন: %1-এ তাঁরা লিখতে পারেন",
+        "de": "andere Benutzer können ihn ersetzen: in %1 dürfen sie schreiben",
+        "es": "otros usuarios pueden reemplazarla: pueden escribir en %1",
+        "fa": "کاربران دیگر می‌توانند جایگزینش کنند: %1 برای آنان نوشتنی است",
+        "fr": "d’autres utilisateurs peuvent le remplacer : ils peuvent écrire dans %1",
+        "hi": "दूसरे उपयोगकर्ता इसे बदल सकते हैं: %1 में वे लिख सकते हैं",
+        "id": "pengguna lain dapat menggantinya: mereka dapat menulis ke %1",
+        "pl": "inni użytkownicy mogą go zastąpić: mogą zapisywać w %1",
+        "pt_BR": "outros usuários podem substituí-la: eles podem gravar em %1",
+        "ru": "другие пользователи могут её подменить: они могут записывать в %1",
+        "tr": "başka kullanıcılar onu değiştirebilir: %1 içine yazabilirler",
+        "uk": "інші користувачі можуть її підмінити: вони можуть записувати в %1",
+    },
     "it is left as it is": {
         "ar": "يُترك كما هو", "bn": "এটি যেমন আছে তেমনই রাখা হলো", "de": "sie bleibt, wie sie ist",
         "es": "se deja tal como está", "fa": "همان‌طور که هست می‌ماند", "fr": "il est laissé tel quel",

@@ -859,27 +859,27 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>it cannot be looked at (%1)</source>
-            <translation type="unfinished" />
+            <translation>يتعذّر فحصه (%1)</translation>
         </message>
         <message>
             <source>it is a symbolic link of another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>إنه رابط رمزي لمستخدم آخر (uid %1)</translation>
         </message>
         <message>
             <source>it belongs to another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>إنه يخص مستخدمًا آخر (uid %1)</translation>
         </message>
         <message>
             <source>other users can write to it</source>
-            <translation type="unfinished" />
+            <translation>يمكن لمستخدمين آخرين الكتابة فيه</translation>
         </message>
         <message>
             <source>other users can replace it: %1 is theirs to write to</source>
-            <translation type="unfinished" />
+            <translation>يمكن لمستخدمين آخرين استبداله: %1 قابل للكتابة من قِبلهم</translation>
         </message>
         <message>
             <source>%1 is not used: %2</source>
-            <translation type="unfinished" />
+            <translation>لا يُستخدم %1: %2</translation>
         </message>
     </context>
     <context>
@@ -2184,7 +2184,8 @@ Please report the exact problem with the above information.
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>يتعذّر تشغيل Tolvaro، لأن مجلد ملفاته يتعذّر إنشاؤه أو استخدامه:
+%1</translation>
         </message>
     </context>
     <context>

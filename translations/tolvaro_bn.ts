@@ -859,27 +859,27 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>it cannot be looked at (%1)</source>
-            <translation type="unfinished" />
+            <translation>এটি দেখা যাচ্ছে না (%1)</translation>
         </message>
         <message>
             <source>it is a symbolic link of another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>এটি অন্য ব্যবহারকারীর সিম্বলিক লিংক (uid %1)</translation>
         </message>
         <message>
             <source>it belongs to another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>এটি অন্য ব্যবহারকারীর (uid %1)</translation>
         </message>
         <message>
             <source>other users can write to it</source>
-            <translation type="unfinished" />
+            <translation>অন্য ব্যবহারকারীরা এতে লিখতে পারেন</translation>
         </message>
         <message>
             <source>other users can replace it: %1 is theirs to write to</source>
-            <translation type="unfinished" />
+            <translation>অন্য ব্যবহারকারীরা এটি বদলে দিতে পারেন: %1-এ তাঁরা লিখতে পারেন</translation>
         </message>
         <message>
             <source>%1 is not used: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 ব্যবহার করা হচ্ছে না: %2</translation>
         </message>
     </context>
     <context>
@@ -2176,7 +2176,8 @@ Please report the exact problem with the above information.
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro চালু হতে পারছে না, কারণ এর ফাইলগুলোর ফোল্ডার তৈরি বা ব্যবহার করা যাচ্ছে না:
+%1</translation>
         </message>
     </context>
     <context>

@@ -859,27 +859,27 @@ Die Dateien neben dem Programm bleiben unverändert.</translation>
         </message>
         <message>
             <source>it cannot be looked at (%1)</source>
-            <translation type="unfinished" />
+            <translation>es kann nicht geprüft werden (%1)</translation>
         </message>
         <message>
             <source>it is a symbolic link of another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>es ist ein symbolischer Link eines anderen Benutzers (uid %1)</translation>
         </message>
         <message>
             <source>it belongs to another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>er gehört einem anderen Benutzer (uid %1)</translation>
         </message>
         <message>
             <source>other users can write to it</source>
-            <translation type="unfinished" />
+            <translation>andere Benutzer können hineinschreiben</translation>
         </message>
         <message>
             <source>other users can replace it: %1 is theirs to write to</source>
-            <translation type="unfinished" />
+            <translation>andere Benutzer können ihn ersetzen: in %1 dürfen sie schreiben</translation>
         </message>
         <message>
             <source>%1 is not used: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 wird nicht benutzt: %2</translation>
         </message>
     </context>
     <context>
@@ -2176,7 +2176,8 @@ Bitte melden Sie das genaue Problem mit den Angaben oben.
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro kann nicht starten, weil der Ordner für seine Dateien nicht angelegt oder benutzt werden kann:
+%1</translation>
         </message>
     </context>
     <context>

@@ -859,27 +859,27 @@ Los archivos junto al programa quedan como están.</translation>
         </message>
         <message>
             <source>it cannot be looked at (%1)</source>
-            <translation type="unfinished" />
+            <translation>no se puede examinar (%1)</translation>
         </message>
         <message>
             <source>it is a symbolic link of another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>es un enlace simbólico de otro usuario (uid %1)</translation>
         </message>
         <message>
             <source>it belongs to another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>pertenece a otro usuario (uid %1)</translation>
         </message>
         <message>
             <source>other users can write to it</source>
-            <translation type="unfinished" />
+            <translation>otros usuarios pueden escribir en ella</translation>
         </message>
         <message>
             <source>other users can replace it: %1 is theirs to write to</source>
-            <translation type="unfinished" />
+            <translation>otros usuarios pueden reemplazarla: pueden escribir en %1</translation>
         </message>
         <message>
             <source>%1 is not used: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 no se usa: %2</translation>
         </message>
     </context>
     <context>
@@ -2176,7 +2176,8 @@ Informe el problema exacto con la información anterior.
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro no puede iniciarse porque la carpeta de sus archivos no se puede crear ni usar:
+%1</translation>
         </message>
     </context>
     <context>

@@ -859,27 +859,27 @@ Tolvaro فایل‌هایش را به جای آن در
         </message>
         <message>
             <source>it cannot be looked at (%1)</source>
-            <translation type="unfinished" />
+            <translation>نمی‌توان آن را بررسی کرد (%1)</translation>
         </message>
         <message>
             <source>it is a symbolic link of another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>پیوند نمادین کاربر دیگری است (uid %1)</translation>
         </message>
         <message>
             <source>it belongs to another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>از آنِ کاربر دیگری است (uid %1)</translation>
         </message>
         <message>
             <source>other users can write to it</source>
-            <translation type="unfinished" />
+            <translation>کاربران دیگر می‌توانند در آن بنویسند</translation>
         </message>
         <message>
             <source>other users can replace it: %1 is theirs to write to</source>
-            <translation type="unfinished" />
+            <translation>کاربران دیگر می‌توانند جایگزینش کنند: %1 برای آنان نوشتنی است</translation>
         </message>
         <message>
             <source>%1 is not used: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 به کار برده نمی‌شود: %2</translation>
         </message>
     </context>
     <context>
@@ -2174,7 +2174,8 @@ Please report the exact problem with the above information.
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro نمی‌تواند آغاز شود، چون پوشهٔ پرونده‌هایش ساخته یا به کار برده نمی‌شود:
+%1</translation>
         </message>
     </context>
     <context>

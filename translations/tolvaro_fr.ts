@@ -859,27 +859,27 @@ Les fichiers à côté du programme restent tels quels.</translation>
         </message>
         <message>
             <source>it cannot be looked at (%1)</source>
-            <translation type="unfinished" />
+            <translation>il ne peut pas être examiné (%1)</translation>
         </message>
         <message>
             <source>it is a symbolic link of another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>c’est un lien symbolique d’un autre utilisateur (uid %1)</translation>
         </message>
         <message>
             <source>it belongs to another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>il appartient à un autre utilisateur (uid %1)</translation>
         </message>
         <message>
             <source>other users can write to it</source>
-            <translation type="unfinished" />
+            <translation>d’autres utilisateurs peuvent y écrire</translation>
         </message>
         <message>
             <source>other users can replace it: %1 is theirs to write to</source>
-            <translation type="unfinished" />
+            <translation>d’autres utilisateurs peuvent le remplacer : ils peuvent écrire dans %1</translation>
         </message>
         <message>
             <source>%1 is not used: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 n’est pas utilisé : %2</translation>
         </message>
     </context>
     <context>
@@ -2176,7 +2176,8 @@ Veuillez signaler le problème exact avec les informations ci-dessus.
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro ne peut pas démarrer, car le dossier de ses fichiers ne peut être ni créé ni utilisé :
+%1</translation>
         </message>
     </context>
     <context>

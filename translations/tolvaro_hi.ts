@@ -859,27 +859,27 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>it cannot be looked at (%1)</source>
-            <translation type="unfinished" />
+            <translation>इसे जाँचा नहीं जा सकता (%1)</translation>
         </message>
         <message>
             <source>it is a symbolic link of another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>यह किसी दूसरे उपयोगकर्ता का सिम्बॉलिक लिंक है (uid %1)</translation>
         </message>
         <message>
             <source>it belongs to another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>यह किसी दूसरे उपयोगकर्ता का है (uid %1)</translation>
         </message>
         <message>
             <source>other users can write to it</source>
-            <translation type="unfinished" />
+            <translation>दूसरे उपयोगकर्ता इसमें लिख सकते हैं</translation>
         </message>
         <message>
             <source>other users can replace it: %1 is theirs to write to</source>
-            <translation type="unfinished" />
+            <translation>दूसरे उपयोगकर्ता इसे बदल सकते हैं: %1 में वे लिख सकते हैं</translation>
         </message>
         <message>
             <source>%1 is not used: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 का उपयोग नहीं किया जाता: %2</translation>
         </message>
     </context>
     <context>
@@ -2176,7 +2176,8 @@ Please report the exact problem with the above information.
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro शुरू नहीं हो सकता, क्योंकि उसकी फ़ाइलों का फ़ोल्डर न बनाया जा सकता है, न उपयोग किया जा सकता है:
+%1</translation>
         </message>
     </context>
     <context>

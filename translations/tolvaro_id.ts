@@ -859,27 +859,27 @@ Berkas di samping program tetap seperti adanya.</translation>
         </message>
         <message>
             <source>it cannot be looked at (%1)</source>
-            <translation type="unfinished" />
+            <translation>tidak dapat diperiksa (%1)</translation>
         </message>
         <message>
             <source>it is a symbolic link of another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>ini tautan simbolik milik pengguna lain (uid %1)</translation>
         </message>
         <message>
             <source>it belongs to another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>ini milik pengguna lain (uid %1)</translation>
         </message>
         <message>
             <source>other users can write to it</source>
-            <translation type="unfinished" />
+            <translation>pengguna lain dapat menulis ke dalamnya</translation>
         </message>
         <message>
             <source>other users can replace it: %1 is theirs to write to</source>
-            <translation type="unfinished" />
+            <translation>pengguna lain dapat menggantinya: mereka dapat menulis ke %1</translation>
         </message>
         <message>
             <source>%1 is not used: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 tidak dipakai: %2</translation>
         </message>
     </context>
     <context>
@@ -2174,7 +2174,8 @@ Harap laporkan masalahnya secara persis beserta informasi di atas.
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro tidak dapat dimulai karena folder untuk berkasnya tidak dapat dibuat atau dipakai:
+%1</translation>
         </message>
     </context>
     <context>

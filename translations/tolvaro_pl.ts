@@ -859,27 +859,27 @@ Pliki obok programu pozostają bez zmian.</translation>
         </message>
         <message>
             <source>it cannot be looked at (%1)</source>
-            <translation type="unfinished" />
+            <translation>nie można go sprawdzić (%1)</translation>
         </message>
         <message>
             <source>it is a symbolic link of another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>to dowiązanie symboliczne innego użytkownika (uid %1)</translation>
         </message>
         <message>
             <source>it belongs to another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>należy do innego użytkownika (uid %1)</translation>
         </message>
         <message>
             <source>other users can write to it</source>
-            <translation type="unfinished" />
+            <translation>inni użytkownicy mogą w nim zapisywać</translation>
         </message>
         <message>
             <source>other users can replace it: %1 is theirs to write to</source>
-            <translation type="unfinished" />
+            <translation>inni użytkownicy mogą go zastąpić: mogą zapisywać w %1</translation>
         </message>
         <message>
             <source>%1 is not used: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 nie jest używany: %2</translation>
         </message>
     </context>
     <context>
@@ -2178,7 +2178,8 @@ Zgłoś dokładnie problem z powyższymi informacjami.
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Nie można uruchomić programu Tolvaro, ponieważ nie można utworzyć ani użyć folderu na jego pliki:
+%1</translation>
         </message>
     </context>
     <context>

@@ -859,27 +859,27 @@ Os arquivos ao lado do programa ficam como estão.</translation>
         </message>
         <message>
             <source>it cannot be looked at (%1)</source>
-            <translation type="unfinished" />
+            <translation>não é possível examiná-lo (%1)</translation>
         </message>
         <message>
             <source>it is a symbolic link of another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>é um link simbólico de outro usuário (uid %1)</translation>
         </message>
         <message>
             <source>it belongs to another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>pertence a outro usuário (uid %1)</translation>
         </message>
         <message>
             <source>other users can write to it</source>
-            <translation type="unfinished" />
+            <translation>outros usuários podem gravar nela</translation>
         </message>
         <message>
             <source>other users can replace it: %1 is theirs to write to</source>
-            <translation type="unfinished" />
+            <translation>outros usuários podem substituí-la: eles podem gravar em %1</translation>
         </message>
         <message>
             <source>%1 is not used: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 não é usado: %2</translation>
         </message>
     </context>
     <context>
@@ -2176,7 +2176,8 @@ Informe o problema exato com as informações acima.
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>O Tolvaro não pode iniciar porque a pasta dos seus arquivos não pode ser criada nem usada:
+%1</translation>
         </message>
     </context>
     <context>

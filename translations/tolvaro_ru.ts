@@ -859,27 +859,27 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>it cannot be looked at (%1)</source>
-            <translation type="unfinished" />
+            <translation>его не удаётся проверить (%1)</translation>
         </message>
         <message>
             <source>it is a symbolic link of another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>это символическая ссылка другого пользователя (uid %1)</translation>
         </message>
         <message>
             <source>it belongs to another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>она принадлежит другому пользователю (uid %1)</translation>
         </message>
         <message>
             <source>other users can write to it</source>
-            <translation type="unfinished" />
+            <translation>другие пользователи могут записывать в неё</translation>
         </message>
         <message>
             <source>other users can replace it: %1 is theirs to write to</source>
-            <translation type="unfinished" />
+            <translation>другие пользователи могут её подменить: они могут записывать в %1</translation>
         </message>
         <message>
             <source>%1 is not used: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 не используется: %2</translation>
         </message>
     </context>
     <context>
@@ -2178,7 +2178,8 @@ Please report the exact problem with the above information.
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro не может запуститься, так как не удаётся создать или использовать папку для его файлов:
+%1</translation>
         </message>
     </context>
     <context>

@@ -859,27 +859,27 @@ Programın yanındaki dosyalar olduğu gibi kalıyor.</translation>
         </message>
         <message>
             <source>it cannot be looked at (%1)</source>
-            <translation type="unfinished" />
+            <translation>incelenemiyor (%1)</translation>
         </message>
         <message>
             <source>it is a symbolic link of another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>başka bir kullanıcının sembolik bağlantısı (uid %1)</translation>
         </message>
         <message>
             <source>it belongs to another user (uid %1)</source>
-            <translation type="unfinished" />
+            <translation>başka bir kullanıcıya ait (uid %1)</translation>
         </message>
         <message>
             <source>other users can write to it</source>
-            <translation type="unfinished" />
+            <translation>başka kullanıcılar içine yazabilir</translation>
         </message>
         <message>
             <source>other users can replace it: %1 is theirs to write to</source>
-            <translation type="unfinished" />
+            <translation>başka kullanıcılar onu değiştirebilir: %1 içine yazabilirler</translation>
         </message>
         <message>
             <source>%1 is not used: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 kullanılmıyor: %2</translation>
         </message>
     </context>
     <context>
@@ -2174,7 +2174,8 @@ Lütfen sorunu yukarıdaki bilgilerle birlikte tam olarak bildirin.
         <message>
             <source>Tolvaro cannot start, because the folder for its files cannot be made or used:
 %1</source>
-            <translation type="unfinished" />
+            <translation>Tolvaro başlatılamıyor, çünkü dosyalarının klasörü oluşturulamıyor veya kullanılamıyor:
+%1</translation>
         </message>
     </context>
     <context>
