@@ -373,10 +373,6 @@ Without options it opens its window.</source>
             <translation>معامل غير متوقع '%1'.</translation>
         </message>
         <message>
-            <source>--json goes with --status or --quote.</source>
-            <translation>يُستخدم --json مع --status أو --quote.</translation>
-        </message>
-        <message>
             <source>--quote goes alone.</source>
             <translation>يُستخدم --quote وحده.</translation>
         </message>
@@ -407,10 +403,6 @@ Without options it opens its window.</source>
         <message>
             <source>Prints whether Tolvaro runs, the session's bill and time online and the total, in one line; works beside a running copy.</source>
             <translation>يطبع ما إذا كان Tolvaro يعمل، وفاتورة الجلسة ومدة الاتصال والإجمالي، في سطر واحد؛ ويعمل إلى جانب نسخة قيد التشغيل.</translation>
-        </message>
-        <message>
-            <source>With --status: the same as one JSON object, for status bars. With --quote: the quote as JSON.</source>
-            <translation>مع --status: المعلومات نفسها ككائن JSON واحد لأشرطة الحالة. مع --quote: عرض السعر بصيغة JSON.</translation>
         </message>
         <message>
             <source>Writes the session history as CSV to FILE (whole or not at all), or to standard output for -; works beside a running copy.</source>
@@ -451,6 +443,164 @@ Without options it opens its window.</source>
         <message>
             <source>Starts with the window hidden in the tray (minimised where there is no tray), as when started at login.</source>
             <translation>يبدأ والنافذة مخفية في صينية النظام (أو مصغّرة إن لم توجد صينية)، كما عند البدء مع تسجيل الدخول.</translation>
+        </message>
+        <message>
+            <source>--json goes with --status, --quote or --compare.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--compare goes alone.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--since and --until go with --compare.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>With --status: the same as one JSON object, for status bars. With --quote: the quote as JSON. With --compare: the comparison as JSON.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Prices the history under each TARIFF given (as
+--quote takes it; none: all files of the Tariffs
+folder) and the Settings tariff; prints per billing
+period and year each total, the cheapest, its saving
+against what was paid, and the sessions not priced
+again to the cent.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>With --compare: the first day of the sessions compared, by their local start.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>With --compare: the last day of the sessions compared.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CompareCommand</name>
+        <message>
+            <source>Settings: %1 per %2 s</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>its bill was not recovered after a crash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>its bill was recovered after a crash as the crash file held it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the Settings dialog's tariff was changed while it ran</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the data volume of its billing period before it has changed since, or the clock's time zone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>metered by a ruleset whose kept text is missing or changed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>its ruleset is no longer read: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>read from the log, which does not say the tariff</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>metered by a ruleset whose text was not kept</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Priced again under the tariff each was metered with: %1 sessions, %2 of them differing from their bill to the cent.
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>  %1: metered %2, priced again %3: %4
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>  %1: metered %2, not priced again: %3
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sessions not priced again, %1: %2.
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plan %1: %2%3
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not compared: %1
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Billing periods begin on day %1 of the month. %2 sessions priced, %3 of them of unknown bytes, by time alone; %4 not priced (running, or of an unknown time online).
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>الفترة</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>الجلسات</translation>
+        </message>
+        <message>
+            <source>Bytes unknown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plan %1 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saving</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 إلى %2</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+* the cheapest plan; Saving: what it would have saved against what was paid.
+
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--since: "%1" is not a date of the form YYYY-MM-DD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--until: "%1" is not a date of the form YYYY-MM-DD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--until: %1 comes before --since %2</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -659,6 +809,10 @@ Lines of the log that could not be read and were left out: %1.</source>
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(تعرفة الإعدادات: %1)</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>يتعذّر إنشاء المجلد %1</translation>
         </message>
     </context>
     <context>
@@ -1278,6 +1432,11 @@ This session is priced by the tariff of the Settings dialog.</source>
             <source>--bytes: "%1" is not a number of bytes</source>
             <translation>--bytes: "%1" ليس عددًا من البايتات</translation>
         </message>
+        <message>
+            <source>--for: %1 seconds is longer than 10 years (%2 seconds)
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Ruleset</name>
@@ -1377,6 +1536,10 @@ This session is priced by the tariff of the Settings dialog.</source>
             <source>the file has neither a rule nor a default</source>
             <translation>لا يحتوي الملف على قاعدة ولا على قيمة افتراضية</translation>
         </message>
+        <message>
+            <source>%1 ends a day; a span cannot begin there</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RulesetTable</name>
@@ -1433,16 +1596,20 @@ This session is priced by the tariff of the Settings dialog.</source>
             <translation>وإلا: </translation>
         </message>
         <message>
-            <source>nothing more</source>
-            <translation>لا شيء بعدها</translation>
-        </message>
-        <message>
             <source>Per %1 begun: %2</source>
             <translation>لكل %1 تبدأ: %2</translation>
         </message>
         <message>
             <source>Free per billing period: </source>
             <translation>مجاني لكل فترة فوترة: </translation>
+        </message>
+        <message>
+            <source>free</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otherwise, from %1 connected: %2</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1895,6 +2062,10 @@ Those settings have been set to their starting values. The file will be rewritte
             <source>the folder %1 cannot be made</source>
             <translation>يتعذّر إنشاء المجلد %1</translation>
         </message>
+        <message>
+            <source>a file named %1 is in the folder already</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TariffWindow</name>
@@ -2071,6 +2242,11 @@ Those settings have been set to their starting values. The file will be rewritte
         <message>
             <source>Not imported: %1</source>
             <translation>لم يُستورد: %1</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already.
+Yes replaces it with the one imported; No keeps both, the one imported under another name.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

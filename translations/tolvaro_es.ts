@@ -373,10 +373,6 @@ Sin opciones, abre su ventana.</translation>
             <translation>Argumento inesperado «%1».</translation>
         </message>
         <message>
-            <source>--json goes with --status or --quote.</source>
-            <translation>--json va con --status o --quote.</translation>
-        </message>
-        <message>
             <source>--quote goes alone.</source>
             <translation>--quote va solo.</translation>
         </message>
@@ -407,10 +403,6 @@ Sin opciones, abre su ventana.</translation>
         <message>
             <source>Prints whether Tolvaro runs, the session's bill and time online and the total, in one line; works beside a running copy.</source>
             <translation>Muestra en una línea si Tolvaro se está ejecutando, el costo y el tiempo en línea de la sesión, y el total; funciona junto a una copia en ejecución.</translation>
-        </message>
-        <message>
-            <source>With --status: the same as one JSON object, for status bars. With --quote: the quote as JSON.</source>
-            <translation>Con --status: lo mismo como un objeto JSON, para barras de estado. Con --quote: el cálculo como JSON.</translation>
         </message>
         <message>
             <source>Writes the session history as CSV to FILE (whole or not at all), or to standard output for -; works beside a running copy.</source>
@@ -451,6 +443,164 @@ Sin opciones, abre su ventana.</translation>
         <message>
             <source>Starts with the window hidden in the tray (minimised where there is no tray), as when started at login.</source>
             <translation>Se inicia con la ventana oculta en el área de notificación (minimizada donde no la hay), como cuando se ejecuta al iniciar sesión.</translation>
+        </message>
+        <message>
+            <source>--json goes with --status, --quote or --compare.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--compare goes alone.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--since and --until go with --compare.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>With --status: the same as one JSON object, for status bars. With --quote: the quote as JSON. With --compare: the comparison as JSON.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Prices the history under each TARIFF given (as
+--quote takes it; none: all files of the Tariffs
+folder) and the Settings tariff; prints per billing
+period and year each total, the cheapest, its saving
+against what was paid, and the sessions not priced
+again to the cent.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>With --compare: the first day of the sessions compared, by their local start.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>With --compare: the last day of the sessions compared.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CompareCommand</name>
+        <message>
+            <source>Settings: %1 per %2 s</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>its bill was not recovered after a crash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>its bill was recovered after a crash as the crash file held it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the Settings dialog's tariff was changed while it ran</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the data volume of its billing period before it has changed since, or the clock's time zone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>metered by a ruleset whose kept text is missing or changed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>its ruleset is no longer read: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>read from the log, which does not say the tariff</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>metered by a ruleset whose text was not kept</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Priced again under the tariff each was metered with: %1 sessions, %2 of them differing from their bill to the cent.
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>  %1: metered %2, priced again %3: %4
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>  %1: metered %2, not priced again: %3
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sessions not priced again, %1: %2.
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plan %1: %2%3
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not compared: %1
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Billing periods begin on day %1 of the month. %2 sessions priced, %3 of them of unknown bytes, by time alone; %4 not priced (running, or of an unknown time online).
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Período</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>Sesiones</translation>
+        </message>
+        <message>
+            <source>Bytes unknown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plan %1 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saving</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 a %2</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+* the cheapest plan; Saving: what it would have saved against what was paid.
+
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--since: "%1" is not a date of the form YYYY-MM-DD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--until: "%1" is not a date of the form YYYY-MM-DD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--until: %1 comes before --since %2</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -659,6 +809,10 @@ Líneas del registro que no se pudieron leer y se omitieron: %1.</translation>
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(Tarifa de la Configuración: %1)</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>no se puede crear la carpeta %1</translation>
         </message>
     </context>
     <context>
@@ -1278,6 +1432,11 @@ Esta sesión se calcula con la tarifa de la Configuración.</translation>
             <source>--bytes: "%1" is not a number of bytes</source>
             <translation>--bytes: «%1» no es un número de bytes</translation>
         </message>
+        <message>
+            <source>--for: %1 seconds is longer than 10 years (%2 seconds)
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Ruleset</name>
@@ -1377,6 +1536,10 @@ Esta sesión se calcula con la tarifa de la Configuración.</translation>
             <source>the file has neither a rule nor a default</source>
             <translation>el archivo no tiene ni una regla ni un valor predeterminado</translation>
         </message>
+        <message>
+            <source>%1 ends a day; a span cannot begin there</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>RulesetTable</name>
@@ -1433,16 +1596,20 @@ Esta sesión se calcula con la tarifa de la Configuración.</translation>
             <translation>Si no: </translation>
         </message>
         <message>
-            <source>nothing more</source>
-            <translation>nada más</translation>
-        </message>
-        <message>
             <source>Per %1 begun: %2</source>
             <translation>Por cada bloque de %1 iniciado: %2</translation>
         </message>
         <message>
             <source>Free per billing period: </source>
             <translation>Gratis por período de facturación: </translation>
+        </message>
+        <message>
+            <source>free</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Otherwise, from %1 connected: %2</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1891,6 +2058,10 @@ Esa configuración volvió a sus valores iniciales. El archivo se volverá a esc
             <source>the folder %1 cannot be made</source>
             <translation>no se puede crear la carpeta %1</translation>
         </message>
+        <message>
+            <source>a file named %1 is in the folder already</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TariffWindow</name>
@@ -2063,6 +2234,11 @@ Esa configuración volvió a sus valores iniciales. El archivo se volverá a esc
         <message>
             <source>Not imported: %1</source>
             <translation>No importado: %1</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already.
+Yes replaces it with the one imported; No keeps both, the one imported under another name.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -2,6 +2,7 @@
 // so that only the window needs a display.
 #pragma once
 
+#include "cli/comparecommand.h"
 #include "cli/quotecommand.h"
 
 #include <QCommandLineOption>
@@ -10,11 +11,12 @@
 #include <QString>
 
 struct Request {
-    enum Action { Window, Help, Version, Status, Export, Quote } action = Window;
+    enum Action { Window, Help, Version, Status, Export, Quote, Compare } action = Window;
     bool json = false;
     bool minimized = false;
     QString exportTo; // a file, or "-" for standard output
     QuoteCommand quote;
+    CompareCommand compare;
 };
 
 class CommandLine {
@@ -46,7 +48,8 @@ private:
            "the total, in one line; works beside a running copy.")};
     QCommandLineOption json{QStringLiteral("json"),
                             tr("With --status: the same as one JSON object, for "
-                               "status bars. With --quote: the quote as JSON.")};
+                               "status bars. With --quote: the quote as JSON. With "
+                               "--compare: the comparison as JSON.")};
     QCommandLineOption exportTo{
         QStringLiteral("export"),
         tr("Writes the session history as CSV to FILE (whole or not at all), or to "
@@ -68,6 +71,21 @@ private:
     QCommandLineOption bytes{QStringLiteral("bytes"),
                              tr("With --quote: the bytes the session carried."),
                              QStringLiteral("N")};
+    QCommandLineOption compare{QStringLiteral("compare"),
+                               tr("Prices the history under each TARIFF given (as\n"
+                                  "--quote takes it; none: all files of the Tariffs\n"
+                                  "folder) and the Settings tariff; prints per billing\n"
+                                  "period and year each total, the cheapest, its saving\n"
+                                  "against what was paid, and the sessions not priced\n"
+                                  "again to the cent.")};
+    QCommandLineOption since{QStringLiteral("since"),
+                             tr("With --compare: the first day of the sessions "
+                                "compared, by their local start."),
+                             QStringLiteral("YYYY-MM-DD")};
+    QCommandLineOption until{QStringLiteral("until"),
+                             tr("With --compare: the last day of the sessions "
+                                "compared."),
+                             QStringLiteral("YYYY-MM-DD")};
     QCommandLineOption minimized{
         QStringLiteral("minimized"),
         tr("Starts with the window hidden in the tray (minimised where there is "

@@ -35,6 +35,8 @@ int run(const CommandLine& commandLine) {
         return exportHistory(request.exportTo);
     case Request::Quote:
         return printQuote(request.quote);
+    case Request::Compare:
+        return printComparison(request.compare);
     case Request::Window:
         break;
     }
@@ -48,6 +50,17 @@ Locations::Folders ownFolders() {
 int printQuote(const QuoteCommand& command) {
     const QuoteCommandOutput output = runQuoteCommand(
         ownFolders(), command, QTimeZone::systemTimeZone(), QDateTime::currentDateTime());
+    if (output.exitCode == 2)
+        return usageError(output.usage);
+    writeOut(stderr, output.err.toLocal8Bit());
+    if (!writeOut(stdout, output.out.toLocal8Bit()))
+        return 1;
+    return output.exitCode;
+}
+
+int printComparison(const CompareCommand& command) {
+    const CompareCommandOutput output =
+        runCompareCommand(ownFolders(), command, QTimeZone::systemTimeZone());
     if (output.exitCode == 2)
         return usageError(output.usage);
     writeOut(stderr, output.err.toLocal8Bit());

@@ -30,5 +30,7 @@ int showStatus(bool json);
 int exportHistory(const QString& to);
 // --quote FILE --from ... --for ...: the bill of such a session.
 int printQuote(const QuoteCommand& command);
+// --compare [TARIFF...] [--since ...] [--until ...] [--json]: the history under every plan.
+int printComparison(const CompareCommand& command);
 
 } // namespace Cli

@@ -243,6 +243,7 @@ void Meter::chooseTariff() {
     current.tariffProblem.clear();
     current.tariffSymbol.clear();
     current.tariffSymbolAfter = false;
+    current.tariffText.clear();
     counterAtStart = current.counter;
     const QString file = TariffChoice::load(store.folders())
                              .fileFor(current.how == StartKind::Automatic, line.current().name);
@@ -258,6 +259,7 @@ void Meter::chooseTariff() {
         read.ruleset.perVolume && periodBytesBefore ? periodBytesBefore(current.started) : 0;
     ruleset.emplace(read.ruleset, current.started, QTimeZone::systemTimeZone(), periodBytes);
     current.tariff = read.ruleset.name;
+    current.tariffText = read.bytes;
     current.tariffSymbol = read.ruleset.currencySymbol.value_or(record.CurrencySymbol);
     current.tariffSymbolAfter = read.ruleset.currencySuffix.value_or(record.CurrencySuffix);
 }

@@ -50,6 +50,7 @@ public:
         QString tariffProblem;
         QString tariffSymbol; // the currency while the ruleset meters
         bool tariffSymbolAfter = false;
+        QByteArray tariffText; // the ruleset file's bytes, as read at the start
     };
 
     // What the bill and time displays stand for.

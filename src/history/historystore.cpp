@@ -43,11 +43,13 @@ const char* const migrations[] = {
     "",
     // 6: the bytes each session's link carried, NULL where they are not known.
     "",
+    // 7: the name of the kept text of the ruleset that metered each session (tarifftexts.h).
+    "",
 };
 static_assert(std::size(migrations) == Store::SchemaVersion);
 
-QString select(const char* where) {
-    return SelectSessions(QString::fromLatin1(where));
+QString select(const char* where, int version) {
+    return SelectSessions(QString::fromLatin1(where), true, version);
 }
 
 // SQLite's result codes for a database another connection holds locked (SQLITE_BUSY and
@@ -102,7 +104,8 @@ Store::Store(ReadOnly, const QString& path) : file(path) {
         fail(QCoreApplication::translate("History", "cannot be opened"),
              QCoreApplication::translate("History", "there is no such file"));
     open(true);
-    if (schemaVersion() != SchemaVersion)
+    fileVersion = schemaVersion();
+    if (fileVersion < OldestReadableVersion || fileVersion > SchemaVersion)
         fail(QCoreApplication::translate("History", "is of another version"),
              QCoreApplication::translate("History", "this program reads schema %1")
                  .arg(SchemaVersion));
@@ -354,7 +357,8 @@ std::optional<SessionRecord> Store::openSession() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     // The open rows' own index (its condition written as the index's is) finds the newest.
     if (!q.exec(select("INDEXED BY sessions_open WHERE ended_how = ''"
-                       " ORDER BY start_utc DESC, id DESC LIMIT 1")))
+                       " ORDER BY start_utc DESC, id DESC LIMIT 1",
+                       fileVersion)))
         fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
     if (q.next())
         return ReadSession(q);
@@ -365,7 +369,7 @@ std::optional<SessionRecord> Store::sessionByKey(const QString& key) const {
     if (key.isEmpty())
         return std::nullopt;
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(select("WHERE session_key = ? ORDER BY id DESC LIMIT 1"));
+    q.prepare(select("WHERE session_key = ? ORDER BY id DESC LIMIT 1", fileVersion));
     q.addBindValue(key);
     if (!q.exec())
         fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
@@ -376,7 +380,8 @@ std::optional<SessionRecord> Store::sessionByKey(const QString& key) const {
 
 std::vector<SessionRecord> Store::sessionsStartedNear(qint64 startUtc, qint64 slack) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(select("WHERE start_utc BETWEEN ? AND ? ORDER BY abs(start_utc - ?), id"));
+    q.prepare(
+        select("WHERE start_utc BETWEEN ? AND ? ORDER BY abs(start_utc - ?), id", fileVersion));
     q.addBindValue(startUtc - slack);
     q.addBindValue(startUtc + slack);
     q.addBindValue(startUtc);
@@ -390,7 +395,7 @@ std::vector<SessionRecord> Store::sessionsStartedNear(qint64 startUtc, qint64 sl
 
 std::optional<SessionRecord> Store::session(qint64 id) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(select("WHERE id = ?"));
+    q.prepare(select("WHERE id = ?", fileVersion));
     q.addBindValue(id);
     if (!q.exec())
         fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
@@ -405,7 +410,8 @@ std::vector<SessionRecord> Store::overlapping(qint64 fromUtc, qint64 toUtc) cons
     // The start index finds the candidates: nothing that started more than the longest span
     // before the range can reach into it.
     q.prepare(select("WHERE start_utc >= ? AND start_utc < ? AND (end_utc > ? OR start_utc >= ?)"
-                     " ORDER BY start_utc, id"));
+                     " ORDER BY start_utc, id",
+                     fileVersion));
     q.addBindValue(fromUtc - longest);
     q.addBindValue(toUtc);
     q.addBindValue(fromUtc);
@@ -485,7 +491,7 @@ std::vector<Store::SymbolMoney> Store::moneyBySymbol(qint64 fromUtc, qint64 toUt
 void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys keys) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.setForwardOnly(true);
-    if (!q.exec(SelectSessions(u"ORDER BY start_utc, id", keys == Keys::Read)))
+    if (!q.exec(SelectSessions(u"ORDER BY start_utc, id", keys == Keys::Read, fileVersion)))
         fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
     SessionRecord s;
     while (q.next()) {

@@ -49,7 +49,10 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    static constexpr int SchemaVersion = 6;
+    static constexpr int SchemaVersion = 7;
+    // The oldest schema a reading opening takes: one whose missing columns read as their
+    // defaults, so that the commands read a history the window has not yet migrated.
+    static constexpr int OldestReadableVersion = 6;
 
     // True when this opening created the file.
     bool created() const { return wasCreated; }
@@ -126,6 +129,7 @@ private:
     bool wasCreated = false;
     int transactionDepth = 0;
     qint64 longest = 0; // the longest session's span in seconds, to bound the range queries
+    int fileVersion = SchemaVersion; // the file's schema; older only when opened for reading
     // The insert, prepared once: an import of a long log adds hundreds of thousands of rows.
     std::unique_ptr<QSqlQuery> inserting;
 };

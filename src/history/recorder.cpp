@@ -1,6 +1,7 @@
 #include "history/recorder.h"
 
 #include "files/settingsfile.h"
+#include "history/tarifftexts.h"
 
 #include <QCoreApplication>
 
@@ -27,6 +28,11 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
         session.symbol = tariff.symbol;
         session.symbolAfter = tariff.symbolAfter;
         session.tariff = tariff.name;
+        // Kept before the row that names it; a text that cannot be written leaves the row
+        // without it, and the session is metered all the same.
+        QString hash;
+        if (!tariff.text.isEmpty() && keepTariffText(store.path(), tariff.text, &hash).ok())
+            session.tariffHash = hash;
     } else {
         session.unitsPerPulse = SettingsFile::toNumber(settings.UnitsPerPulse);
         session.pulseSeconds = SettingsFile::pulseSeconds(settings);

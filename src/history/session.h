@@ -40,6 +40,9 @@ struct SessionRecord {
     // The ruleset that priced the session by its name; empty for the Settings dialog's tariff,
     // which stands in, with the reason in parentheses, for a ruleset that could not be read.
     QString tariff;
+    // The name of the ruleset's text the session was metered with (tarifftexts.h); empty for
+    // the Settings dialog's tariff, and for sessions from before the texts were kept.
+    QString tariffHash;
     HowEnded ended = HowEnded::Open;
     bool imported = false;
     QString key; // the meter's name for the session (its start instant), empty if imported
@@ -63,6 +66,7 @@ struct SessionTariff {
     QString symbol;
     bool symbolAfter = false;
     QString problem;
+    QByteArray text; // the ruleset file's bytes
 };
 
 } // namespace History

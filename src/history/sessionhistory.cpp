@@ -226,8 +226,8 @@ void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
     History::SessionTariff tariff;
     if (live) {
         const Meter::Session& s = meter.session();
-        tariff = {!s.tariff.isEmpty(), s.tariff, s.tariffSymbol, s.tariffSymbolAfter,
-                  s.tariffProblem};
+        tariff = {!s.tariff.isEmpty(), s.tariff,        s.tariffSymbol,
+                  s.tariffSymbolAfter, s.tariffProblem, s.tariffText};
     }
     rows->started(at, live ? howStarted(meter.session().how) : History::HowStarted::Unknown,
                   link.name, t.sessionKey, t.bill, tariff);

@@ -98,7 +98,7 @@ QString span(const RulesetSpan& span) {
     if (span.wholeDay())
         return QCoreApplication::translate("RulesetTable", "all day");
     const QString end =
-        span.toMinute == RulesetSpan::LastMinute ? QStringLiteral("24:00") : clock(span.toMinute);
+        span.toMinute >= RulesetSpan::LastMinute ? QStringLiteral("24:00") : clock(span.toMinute);
     return clock(span.fromMinute) + Dash + end;
 }
 
@@ -140,12 +140,23 @@ QStringList rulesetTable(const Ruleset& ruleset, const QString& symbol, bool suf
                         .arg(seconds(*rule->afterMs));
         lines << line + QStringLiteral(": ") + rate(money, rule->rate);
     }
-    const QString otherwise = ruleset.rules.isEmpty()
+    // The defaults that ever price a unit, the first from the first second (free before the
+    // earliest one when it waits).
+    const QList<int> live = ruleset.liveDefaults();
+    const bool fromStart = !live.isEmpty() && ruleset.defaults[live.front()].afterMs == 0;
+    const QString otherwise = ruleset.rules.isEmpty() && fromStart && live.size() == 1
                                   ? QCoreApplication::translate("RulesetTable", "Always: ")
                                   : QCoreApplication::translate("RulesetTable", "Otherwise: ");
-    lines << otherwise + (ruleset.defaultRate
-                              ? rate(money, *ruleset.defaultRate)
-                              : QCoreApplication::translate("RulesetTable", "nothing more"));
+    if (!fromStart)
+        lines << otherwise + QCoreApplication::translate("RulesetTable", "free");
+    for (const int index : live) {
+        const RulesetDefault& fallback = ruleset.defaults[index];
+        if (fallback.afterMs == 0)
+            lines << otherwise + rate(money, fallback.rate);
+        else
+            lines << QCoreApplication::translate("RulesetTable", "Otherwise, from %1 connected: %2")
+                         .arg(seconds(fallback.afterMs), rate(money, fallback.rate));
+    }
     if (ruleset.perVolume)
         lines << QCoreApplication::translate("RulesetTable", "Per %1 begun: %2")
                      .arg(bytes(ruleset.perVolume->blockBytes),

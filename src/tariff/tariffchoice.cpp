@@ -140,13 +140,28 @@ QList<Listed> list(const Locations::Folders& folders) {
     return out;
 }
 
-Result import(const Locations::Folders& folders, const QString& sourcePath, QString* name) {
+bool inFolder(const Locations::Folders& folders, const QString& fileName) {
+    return QFileInfo::exists(QDir(folder(folders)).filePath(fileName));
+}
+
+Result import(const Locations::Folders& folders, const QString& sourcePath, QString* name,
+              ImportOver over) {
     const RulesetRead read = readPath(sourcePath);
     if (!read.ok())
         return Failure{0, read.message()};
-    QByteArray bytes;
-    static_cast<void>(SafeFile::readHead(sourcePath, FileReadLimit, &bytes)); // read just now
-    const QString fileName = QFileInfo(sourcePath).fileName();
+    const QByteArray bytes = read.bytes; // the bytes read, whatever has become of the file since
+    QString fileName = QFileInfo(sourcePath).fileName();
+    if (inFolder(folders, fileName) && over == ImportOver::Refuse)
+        return Failure{0, QCoreApplication::translate("TariffChoice",
+                                                      "a file named %1 is in the folder already")
+                              .arg(fileName)};
+    if (inFolder(folders, fileName) && over == ImportOver::KeepBoth) {
+        const QFileInfo info(fileName);
+        const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+        const QString stem = suffix.isEmpty() ? fileName : info.completeBaseName();
+        for (int n = 2; inFolder(folders, fileName); ++n)
+            fileName = QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(suffix);
+    }
     if (!QDir().mkpath(folder(folders)))
         return Failure{0,
                        QCoreApplication::translate("TariffChoice", "the folder %1 cannot be made")

@@ -51,9 +51,18 @@ struct Listed {
 };
 QList<Listed> list(const Locations::Folders& folders);
 
+// What an import does with a file of the same name in the folder: refuses to touch it, replaces
+// it, or keeps both, the new one under the first free name NAME-2.rst, NAME-3.rst ...
+enum class ImportOver { Refuse, Replace, KeepBoth };
+
+// Whether the folder holds a file of that name.
+bool inFolder(const Locations::Folders& folders, const QString& fileName);
+
 // Reads the file and, when the reader takes it, copies it into the folder (made when missing)
-// under its own name, replacing a file of that name, and sets *name to the name it now has.
-// Fails, with the reason, when the reader refuses it or it cannot be copied.
-Result import(const Locations::Folders& folders, const QString& sourcePath, QString* name);
+// under its own name, or beside a file of that name as `over` says, and sets *name to the name
+// it now has. Fails, with the reason, when the reader refuses it, a file of its name is there
+// and is not to be touched, or it cannot be copied.
+Result import(const Locations::Folders& folders, const QString& sourcePath, QString* name,
+              ImportOver over = ImportOver::Refuse);
 
 } // namespace TariffChoice

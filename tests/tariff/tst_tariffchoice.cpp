@@ -173,6 +173,37 @@ private slots:
             names << l.fileName + u'=' + (l.read.ok() ? l.read.ruleset.name : QStringLiteral("?"));
         QCOMPARE(names, QStringList({"a.rst=?", "b.rst=Bee", "outside.rst=Outside"}));
     }
+
+    // A file of the same name in the folder is refused, replaced or kept beside, as asked.
+    void importOverAName() {
+        const QByteArray old = "name=Old\ndefault=(1,60)\n";
+        const QByteArray imported = "name=New\ndefault=(2,60)\n";
+        dir->write(QStringLiteral("Tariffs/plan.rst"), old);
+        dir->write(QStringLiteral("plan.rst"), imported);
+        const QString source = dir->file(QStringLiteral("plan.rst"));
+        QString name;
+        const Result refused = TariffChoice::import(testFolders(), source, &name);
+        QVERIFY(!refused.ok());
+        QCOMPARE(refused->reason, QStringLiteral("a file named plan.rst is in the folder already"));
+        QCOMPARE(dir->read(QStringLiteral("Tariffs/plan.rst")), old);
+
+        QVERIFY(
+            TariffChoice::import(testFolders(), source, &name, TariffChoice::ImportOver::KeepBoth)
+                .ok());
+        QCOMPARE(name, QStringLiteral("plan-2.rst"));
+        QVERIFY(
+            TariffChoice::import(testFolders(), source, &name, TariffChoice::ImportOver::KeepBoth)
+                .ok());
+        QCOMPARE(name, QStringLiteral("plan-3.rst"));
+        QCOMPARE(dir->read(QStringLiteral("Tariffs/plan.rst")), old);
+        QCOMPARE(dir->read(QStringLiteral("Tariffs/plan-3.rst")), imported);
+
+        QVERIFY(
+            TariffChoice::import(testFolders(), source, &name, TariffChoice::ImportOver::Replace)
+                .ok());
+        QCOMPARE(name, QStringLiteral("plan.rst"));
+        QCOMPARE(dir->read(QStringLiteral("Tariffs/plan.rst")), imported);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTariffChoice)
