@@ -67,6 +67,25 @@
         </message>
     </context>
     <context>
+        <name>BalanceCommand</name>
+        <message>
+            <source>the reading is not kept: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ModemManager did not answer in time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The reading is not kept: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 (%2): no USSD code to ask the balance with; set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>BillChart</name>
         <message>
             <source>120 min</source>
@@ -215,6 +234,120 @@
         <message>
             <source>Not now</source>
             <translation>Не сейчас</translation>
+        </message>
+    </context>
+    <context>
+        <name>CarrierOptions</name>
+        <message>
+            <source>%1: %2 is not an operator code (MCC and MNC)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CarrierPage</name>
+        <message>
+            <source>Carrier readings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Read</source>
+            <extracomment>The Carrier tab's column headings: when the balance was read, the SIM card, the carrier, the carrier's message.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SIM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Operator</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>What was read</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No balance read yet: Check balance asks the carrier.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>not a balance</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CarrierStatus</name>
+        <message>
+            <source>ModemManager is not running, so no modem can be asked.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No mobile modem is there to ask.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The modem is busy: another program or request holds it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The modem or its network offers no USSD, so the balance cannot be asked.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The carrier did not answer in time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The USSD code is not one: only digits, * and # may be in it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The modem refused the request: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 (not a balance)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 MB of data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>until %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Carrier: not a balance (read %1): %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Carrier: %1 (read %2).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>carrier %1, Tolvaro %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>carrier %1 MB, Tolvaro %2 MB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>carrier %1 MB, Tolvaro unknown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 Since %2: %3</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -445,10 +578,6 @@ Without options it opens its window.</source>
             <translation>Запускается с окном, скрытым в области уведомлений (свёрнутым, если её нет), как при запуске при входе в систему.</translation>
         </message>
         <message>
-            <source>--json goes with --status, --quote or --compare.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>--compare goes alone.</source>
             <translation type="unfinished" />
         </message>
@@ -475,6 +604,18 @@ again to the cent.</source>
         </message>
         <message>
             <source>With --compare: the last day of the sessions compared.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--json goes with --status, --quote, --compare or --balance.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--balance goes alone.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Asks each mobile modem's carrier for the balance, by the USSD code Tolvaro.conf names for its operator ([Carrier] Ussd\MCCMNC), and prints what was read; with --json, as one JSON object.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -952,6 +1093,18 @@ Those options have been set to their starting values. The file will be rewritten
             <source>History</source>
             <translation>История</translation>
         </message>
+        <message>
+            <source>Ca&amp;rrier</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Check ba&amp;lance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ask the carrier for the balance</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ImportWindow</name>
@@ -1179,6 +1332,18 @@ The files beside the program stay as they are.</source>
 %1</source>
             <translation>Tolvaro не может изменить, запускается ли он при входе в систему:
 %1</translation>
+        </message>
+        <message>
+            <source>Check &amp;balance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Carrier balance</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -2046,10 +2211,6 @@ Those settings have been set to their starting values. The file will be rewritte
         <message>
             <source>the file is larger than %1 bytes</source>
             <translation>файл больше %1 байт</translation>
-        </message>
-        <message>
-            <source>Connection</source>
-            <translation>Подключение</translation>
         </message>
         <message>
             <source>not the name of a file in the folder</source>

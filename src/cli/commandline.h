@@ -11,7 +11,7 @@
 #include <QString>
 
 struct Request {
-    enum Action { Window, Help, Version, Status, Export, Quote, Compare } action = Window;
+    enum Action { Window, Help, Version, Status, Export, Quote, Compare, Balance } action = Window;
     bool json = false;
     bool minimized = false;
     QString exportTo; // a file, or "-" for standard output
@@ -86,6 +86,11 @@ private:
                              tr("With --compare: the last day of the sessions "
                                 "compared."),
                              QStringLiteral("YYYY-MM-DD")};
+    QCommandLineOption balance{
+        QStringLiteral("balance"),
+        tr("Asks each mobile modem's carrier for the balance, by the USSD code "
+           "Tolvaro.conf names for its operator ([Carrier] Ussd\\MCCMNC), and "
+           "prints what was read; with --json, as one JSON object.")};
     QCommandLineOption minimized{
         QStringLiteral("minimized"),
         tr("Starts with the window hidden in the tray (minimised where there is "

@@ -37,6 +37,8 @@ int run(const CommandLine& commandLine) {
         return printQuote(request.quote);
     case Request::Compare:
         return printComparison(request.compare);
+    case Request::Balance:
+        return checkBalance(request.json);
     case Request::Window:
         break;
     }

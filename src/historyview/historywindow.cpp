@@ -5,6 +5,7 @@
 #include "history/logimport.h"
 #include "history/options.h"
 #include "historyview/budgetpage.h"
+#include "historyview/carrierpage.h"
 #include "historyview/chartpage.h"
 #include "historyview/sessionspage.h"
 #include "platform/platform.h"
@@ -149,6 +150,8 @@ void HistoryWindow::createTabs() {
     tabs->addTab(scrolling(totalsPage), tr("&Totals"));
     tabs->addTab(scrolling(chartPage), tr("&Chart"));
     tabs->addTab(scrolling(budgetPage), tr("&Budget"));
+    carrierPage = new CarrierPage(store, this);
+    tabs->addTab(carrierPage, tr("Ca&rrier"));
     connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == ChartTab)
             chartPage->showIfStale();
@@ -169,9 +172,14 @@ QHBoxLayout* HistoryWindow::createButtons() {
     tariffsButton =
         named(new QPushButton(tr("T&ariffs...")), "tariffsButton", tr("Show the tariffs"));
     connect(tariffsButton, &QPushButton::clicked, this, &HistoryWindow::tariffsRequested);
+    // Its own access key: b is the Budget tab's.
+    btnCheckBalance = named(new QPushButton(tr("Check ba&lance")), "btnCheckBalance",
+                            tr("Ask the carrier for the balance"));
+    connect(btnCheckBalance, &QPushButton::clicked, this, &HistoryWindow::balanceCheckRequested);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exportButton);
     buttons->addWidget(tariffsButton);
+    buttons->addWidget(btnCheckBalance);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
     connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
@@ -184,6 +192,11 @@ QHBoxLayout* HistoryWindow::createButtons() {
 void HistoryWindow::refresh() {
     shown.forget();
     showMonth(shown.first());
+    carrierPage->refresh();
+}
+
+void HistoryWindow::refreshReadings() {
+    carrierPage->refresh();
 }
 
 void HistoryWindow::showRunning(const History::SessionRecord& session) {

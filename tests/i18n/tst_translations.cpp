@@ -17,6 +17,7 @@
 #include "support/meterprobe.h"
 #include "support/testsupport.h"
 #include "support/windowfixture.h"
+#include "tariff/tariffchoice.h"
 #include "tariffview/tariffwindow.h"
 #include "ui/windowing.h"
 #include "window/mainwindow.h"
@@ -25,6 +26,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -294,6 +296,15 @@ private slots:
             }
             for (const char* name : {"Crash.qvx", "Total.txt", "Log.txt"})
                 bytes += files.read(QString::fromLatin1(name));
+            // Which tariff meters which connection, as the Tariffs window saves it.
+            TariffChoice::Choice choice;
+            choice.defaultFile = QStringLiteral("day.rst");
+            choice.connections.insert(QStringLiteral("ppp0"), QStringLiteral("night.rst"));
+            if (TariffChoice::save(files.folders(), choice).ok()) {
+                QFile saved(TariffChoice::choicePath(files.folders()));
+                if (saved.open(QIODevice::ReadOnly))
+                    bytes += saved.readAll();
+            }
             return bytes;
         };
         const QByteArray translated = session();
@@ -305,6 +316,7 @@ private slots:
             QCoreApplication::installTranslator(translator);
         QVERIFY(english.contains("Bill: "));
         QVERIFY(english.contains("\"bill_text\""));
+        QVERIFY(english.contains("ppp0"));
         QCOMPARE(translated, english);
     }
 };
