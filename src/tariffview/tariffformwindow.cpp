@@ -24,6 +24,13 @@ using Windowing::named;
 namespace {
 enum RuleColumn { Days, From, To, Cost, Seconds, After, RuleColumns };
 
+// A label whose shortcut moves to a field that stands in a row of several.
+QLabel* buddyLabel(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
 QString cell(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
     return item ? item->text() : QString();
@@ -56,7 +63,7 @@ TariffFormWindow::TariffFormWindow(const QString& tariffFolder, Platform::Servic
     auto* currency = new QHBoxLayout;
     currency->addWidget(symbol);
     currency->addWidget(position);
-    generalLayout->addRow(tr("&Currency symbol:"), currency);
+    generalLayout->addRow(buddyLabel(tr("&Currency symbol:"), symbol), currency);
     generalLayout->addRow(reasonLabel(QStringLiteral("currency")));
     perConnection = field("formPerConnection", tr("The fee for each connection"));
     generalLayout->addRow(tr("&Fee per connection:"), perConnection);
@@ -71,7 +78,7 @@ TariffFormWindow::TariffFormWindow(const QString& tariffFolder, Platform::Servic
     flat->addWidget(new QLabel(tr("for the first")));
     flat->addWidget(flatSeconds);
     flat->addWidget(new QLabel(tr("seconds")));
-    generalLayout->addRow(tr("F&lat first block:"), flat);
+    generalLayout->addRow(buddyLabel(tr("F&lat first block:"), flatCost), flat);
     generalLayout->addRow(reasonLabel(QStringLiteral("flat")));
 
     auto* defaultGroup =
@@ -102,7 +109,7 @@ TariffFormWindow::TariffFormWindow(const QString& tariffFolder, Platform::Servic
     rules = named(new QTableWidget(0, RuleColumns), "formRules", tr("The rules, in order"));
     rules->setHorizontalHeaderLabels({tr("Days"), tr("From"), tr("To"), tr("Cost"),
                                       tr("Per seconds"), tr("From seconds online")});
-    rules->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    rules->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     rules->horizontalHeader()->setSectionResizeMode(Days, QHeaderView::Stretch);
     connect(rules, &QTableWidget::itemChanged, this, &TariffFormWindow::recheck);
     auto* addRule = named(new QPushButton(tr("Add a rule")), "btnAddRule");
@@ -154,7 +161,7 @@ TariffFormWindow::TariffFormWindow(const QString& tariffFolder, Platform::Servic
     perVolume->addWidget(volumeCost);
     perVolume->addWidget(new QLabel(tr("per")));
     perVolume->addWidget(volumeBytes);
-    volumeLayout->addRow(tr("&Price per volume:"), perVolume);
+    volumeLayout->addRow(buddyLabel(tr("&Price per volume:"), volumeCost), perVolume);
     volumeLayout->addRow(reasonLabel(QStringLiteral("volume")));
     allowance = field("formAllowance", tr("The bytes of each billing period left free"));
     volumeLayout->addRow(tr("&Allowance per billing period:"), allowance);
@@ -181,6 +188,7 @@ TariffFormWindow::TariffFormWindow(const QString& tariffFolder, Platform::Servic
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(saveProblem, 1);
+    buttons->addStretch(1);
     buttons->addWidget(saveButton);
     buttons->addWidget(closeButton);
 
