@@ -380,9 +380,16 @@ void TariffWindow::showSelected() {
                                                ruleset.currencySuffix.value_or(settingsSuffix))
                                       .join(u'\n'));
     }
-    // The tariff form, while open, is the tariff the samples are of.
+    // The tariff form, while open, is the tariff shown and the one the samples are of.
     if (form) {
         const RulesetRead typed = TariffForm::check(form->form());
+        if (typed.ok()) {
+            tariffName->setText(tr("%1, as the tariff form holds it").arg(typed.ruleset.name));
+            tariffTable->setPlainText(
+                rulesetTable(typed.ruleset, typed.ruleset.currencySymbol.value_or(settingsSymbol),
+                             typed.ruleset.currencySuffix.value_or(settingsSuffix))
+                    .join(u'\n'));
+        }
         showSample(typed.ok() ? &typed : nullptr);
         return;
     }
@@ -502,7 +509,8 @@ void TariffWindow::editSelected() {
     if (read.ok()) {
         if (const std::optional<TariffForm::Form> held =
                 TariffForm::fromText(read.bytes, &whyNot)) {
-            auto* opened = new TariffFormWindow(TariffChoice::folder(options.folders()), services);
+            auto* opened =
+                new TariffFormWindow(TariffChoice::folder(options.folders()), services, this);
             opened->setForm(*held, file);
             openForm(opened);
             return;
@@ -519,7 +527,7 @@ void TariffWindow::editSelected() {
 
 void TariffWindow::newTariff() {
     editNote->hide();
-    openForm(new TariffFormWindow(TariffChoice::folder(options.folders()), services));
+    openForm(new TariffFormWindow(TariffChoice::folder(options.folders()), services, this));
 }
 
 // One form at a time; while it is open the samples and the chart follow it as it is typed.
@@ -528,13 +536,17 @@ void TariffWindow::openForm(TariffFormWindow* opened) {
         form->close();
     form = opened;
     form->setAttribute(Qt::WA_DeleteOnClose);
-    connect(form, &TariffFormWindow::checked, this,
-            [this](const RulesetRead& read) { showSample(read.ok() ? &read : nullptr); });
+    connect(form, &TariffFormWindow::checked, this, &TariffWindow::showSelected);
     connect(form, &TariffFormWindow::saved, this, [this](const QString& file) {
         reload();
         selectTariff(file);
     });
-    connect(form, &QObject::destroyed, this, &TariffWindow::showSelected);
+    // A widget tells it is destroyed while its guards still point at it: let go of it first.
+    connect(form, &QObject::destroyed, this, [this, closing = opened] {
+        if (form == closing)
+            form = nullptr;
+        showSelected();
+    });
     form->show();
     showSelected();
 }
@@ -553,7 +565,7 @@ TariffFormWindow* TariffWindow::tariffForm() const {
 
 void TariffWindow::compare() {
     if (!comparing) {
-        comparing = new CompareWindow(options);
+        comparing = new CompareWindow(options, this); // a window of its own, gone with this one
         comparing->setAttribute(Qt::WA_DeleteOnClose);
     }
     comparing->show();
@@ -562,4 +574,12 @@ void TariffWindow::compare() {
 
 CompareWindow* TariffWindow::compareWindow() const {
     return comparing;
+}
+
+// The tariff form goes first and unheard: its end would show the chosen tariff again, in
+// controls that are already gone.
+TariffWindow::~TariffWindow() {
+    if (form)
+        disconnect(form, nullptr, this, nullptr);
+    delete form;
 }

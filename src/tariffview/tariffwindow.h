@@ -41,6 +41,7 @@ public:
     // sessions start at the services' now.
     TariffWindow(HistoryOptions::Reader& options, Platform::Services& services,
                  QWidget* parent = nullptr);
+    ~TariffWindow() override;
 
     // The connections to offer a tariff for: those Tolvaro has seen (the history knows them);
     // those named in Tolvaro.conf are offered too.
@@ -103,7 +104,7 @@ private:
     QPushButton* btnEdit = nullptr;
     QPushButton* btnNew = nullptr;
     QLabel* editNote = nullptr;
-    QPointer<TariffFormWindow> form;
+    TariffFormWindow* form = nullptr; // let go of when it is destroyed
     QPushButton* btnCompare = nullptr;
     QPointer<CompareWindow> comparing;
     QLabel* importProblem = nullptr;

@@ -388,6 +388,13 @@ private slots:
         QCOMPARE(dir->read(QStringLiteral("Tariffs/office-hours.rst")), saved);
         QCOMPARE(window->selectedTariff(), QStringLiteral("office-hours.rst"));
         QVERIFY(listTexts().contains(QStringLiteral("Office Hours (office-hours.rst)")));
+        // While the form is open the window shows the tariff as typed; closed, the file chosen.
+        typeInto(formControl<QLineEdit>("formName"), QStringLiteral("Office Hours 2"));
+        QCOMPARE(control<QLabel>("tariffName")->text(),
+                 QStringLiteral("Office Hours 2, as the tariff form holds it"));
+        formControl<QPushButton>("btnCloseForm")->click();
+        SOON_VERIFY(!window->tariffForm());
+        QCOMPARE(control<QLabel>("tariffName")->text(), QStringLiteral("Office Hours"));
     }
 
     // The last matching rule wins, so the order of the rows is the user's to set.
