@@ -37,15 +37,15 @@ namespace {
 
 const int SkipCode = 77;
 
-// Counts the mouse-button releases that reach this program's windows while it lives.
-class Releases : public QObject {
+// Counts the mouse-button presses that reach this program's windows while it lives.
+class Presses : public QObject {
 public:
-    Releases() { qApp->installEventFilter(this); }
+    Presses() { qApp->installEventFilter(this); }
     int count = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType())
+        if (event->type() == QEvent::MouseButtonPress && watched->isWindowType())
             ++count;
         return false;
     }
@@ -57,36 +57,67 @@ bool xdotool(const QStringList& arguments) {
     return p.waitForFinished(5000) && p.exitCode() == 0;
 }
 
-// Clicks at a point with a mouse button, once or twice, until `arrived` says that the click
-// reached its window. A click given while the display is still settling (a popup's pointer
-// grab just let go, the tray laying its icons out anew) never arrives anywhere, so a click
-// that has not arrived after a moment is given again; one that has is never repeated. With
-// `releases` (the clicks at this program's own windows) a click is known lost, and given again
-// at once, when its releases have come without it having arrived: the first press after a
-// popup menu closed by a key reaches the icon's window but not the icon.
-bool clickUntilArrived(const std::function<QPoint()>& where, int button, int repeat,
-                       const std::function<bool()>& arrived, const Releases* releases = nullptr) {
+// A click on a target with a mouse button, once or twice, as the tests give it.
+struct Click {
+    std::function<QPoint()> where; // where the target is now
+    std::function<bool()> over;    // whether the display has the pointer over it
+    std::function<bool()> arrived; // whether the click has reached it
+    std::function<int()> presses;  // the presses that have reached the target's program
+    // With `held`, the button is pressed, held until the click has arrived and `held` says
+    // that what it opens is up, and only then let go.
+    std::function<bool()> held;
+};
+
+// Clicks until the click has arrived. The pointer goes to the target first, and the button is
+// pressed only once the display has the pointer over it: a press at a place the tray has not
+// mapped its icon at yet, or has just moved it away from, would go nowhere. Asking the display
+// where the pointer is also makes it finish what this program asked of it before, such as
+// letting go of a popup menu's pointer grab. Once the click's presses have reached the
+// target's program without the click having arrived, it is known lost and given again (the
+// first press after a popup menu closed by a key reaches the icon's window but not the icon).
+// A click that is merely slow to arrive is waited for, never repeated: a second right click
+// would close the menu the first one opened. A right click's menu opens on the press, and a
+// release that comes before the menu is up can close it again at once, which is why a click
+// that opens something holds the button until it is up, as a person's slower hand does.
+bool clickUntilArrived(const Click& click, int button, int repeat = 1) {
+    const QString b = QString::number(button);
     for (int attempt = 0; attempt < 20; ++attempt) {
-        const QPoint at = where();
-        const int released = releases ? releases->count : 0;
-        if (!xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
-                      "--repeat", QString::number(repeat), "--delay", "80",
-                      QString::number(button)}))
+        const QPoint at = click.where();
+        if (!xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())}) ||
+            !waitUntil(click.over))
             return false;
-        const auto lost = [&] { return releases && releases->count >= released + repeat; };
-        waitUntil([&] { return arrived() || lost(); }, 250);
-        if (arrived())
+        const int pressed = click.presses();
+        const auto lost = [&] { return click.presses() >= pressed + repeat && !click.arrived(); };
+        if (click.held) {
+            if (!xdotool({"mousedown", b}))
+                return false;
+            waitUntil([&] { return (click.arrived() && click.held()) || lost(); });
+            if (!xdotool({"mouseup", b}))
+                return false;
+        } else if (!xdotool({"click", "--repeat", QString::number(repeat), "--delay", "80", b})) {
+            return false;
+        } else {
+            waitUntil([&] { return click.arrived() || lost(); });
+        }
+        if (click.arrived())
             return true;
+        if (!lost())
+            return false; // it never came
     }
     return false;
 }
 
-// Clicks this program's tray icon with a mouse button, once or twice.
-bool clickIcon(QSystemTrayIcon* icon, int button, int repeat = 1) {
+// Clicks this program's tray icon with a mouse button, once or twice; see Click for `held`.
+bool clickIcon(QSystemTrayIcon* icon, int button, int repeat = 1,
+               const std::function<bool()>& held = {}) {
     QSignalSpy activated(icon, &QSystemTrayIcon::activated);
-    Releases releases;
-    return clickUntilArrived([icon] { return icon->geometry().center(); }, button, repeat,
-                             [&] { return !activated.isEmpty(); }, &releases);
+    Presses presses;
+    // Both asked of the display: where the tray has the icon now, and where the pointer is.
+    return clickUntilArrived({[icon] { return icon->geometry().center(); },
+                              [icon] { return icon->geometry().contains(QCursor::pos()); },
+                              [&] { return !activated.isEmpty(); }, [&] { return presses.count; },
+                              held},
+                             button, repeat);
 }
 
 // The window that has the keyboard focus on the display. Qt's own idea of the active window can
@@ -141,6 +172,12 @@ class TestTray : public QObject {
         SOON_VERIFY(form->isVisible() && !form->isMinimized());
         SOON_VERIFY(wmState(form->winId()) == "Normal");
         SOON_VERIFY(xFocus() == form->winId());
+    }
+    // A right click on the icon, the button held until the menu is on the screen and takes keys.
+    bool openMenu() {
+        const QMenu* menu = control<QMenu>(*form, "mPopupSys");
+        return clickIcon(form->trayIcon().icon(), 3, 1,
+                         [menu] { return menu->isVisible() && menu->windowHandle()->isExposed(); });
     }
     // btnSystray, and the window manager has let go of the window.
     void hideToTray() {
@@ -235,7 +272,7 @@ private slots:
     // the window back in its normal state.
     void rightClickMenu() {
         hideToTray();
-        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
+        QVERIFY(openMenu());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         QVERIFY(control<QMenu>(*form, "mPopupSys")
                     ->geometry()
@@ -256,7 +293,7 @@ private slots:
         }
         QVERIFY(!form->isVisible());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Stop"));
-        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
+        QVERIFY(openMenu());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
         QVERIFY(xdotool({"key", "o"})); // St&op: offline, it stops without a question
@@ -264,7 +301,7 @@ private slots:
         SOON_VERIFY(!form->meter().sessionRunning());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Start"));
 
-        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
+        QVERIFY(openMenu());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
         QVERIFY(xdotool({"key", "s"})); // &Show Window
@@ -279,7 +316,7 @@ private slots:
         other->show();
         other->activateWindow();
         SOON_VERIFY(other->isActiveWindow());
-        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
+        QVERIFY(openMenu());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         control<QMenu>(*form, "mPopupSys")->close();
         SOON_VERIFY(!other->isActiveWindow());
@@ -300,7 +337,7 @@ private slots:
 
         hideToTray();
         for (const bool ticked : {false, true}) {
-            QVERIFY(clickIcon(form->trayIcon().icon(), 3));
+            QVERIFY(openMenu());
             SOON_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
             QCOMPARE(login->isChecked(), ticked);
             QVERIFY(chooseLogin());
@@ -379,8 +416,15 @@ private slots:
                 output.mid(output.lastIndexOf("ICON ") + 5).split('\n').first().split(' ');
             return QPoint(at.value(0).toInt(), at.value(1).toInt());
         };
-        QVERIFY(clickUntilArrived(icon, 3, 1, [&] { return saw("CLICK"); }));
-        SOON_VERIFY(saw("MENU"));
+        const auto over = [&] {
+            return saw("OVER ") && output.mid(output.lastIndexOf("OVER ") + 5).startsWith('1');
+        };
+        const auto presses = [&] {
+            saw("PRESS");
+            return int(output.count("PRESS"));
+        };
+        QVERIFY(clickUntilArrived(
+            {icon, over, [&] { return saw("CLICK"); }, presses, [&] { return saw("MENU"); }}, 3));
         QVERIFY(xdotool({"key", "c"})); // &Close
         QVERIFY(child.waitForFinished(5000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -393,8 +437,9 @@ private slots:
 
 // The second program of closeFromMenu: start-up in the directory it is given, a running bill
 // as a tick leaves it, then on its output the position of its tray icon for the parent to click
-// (again whenever the icon moves), "CLICK" when the icon is clicked and "MENU" once its menu
-// is on the screen.
+// (again whenever the icon moves), "OVER 1" when the pointer comes over the icon and "OVER 0"
+// when it leaves, "PRESS" for each mouse-button press at its windows, "CLICK" when the
+// icon is clicked and "MENU" once its menu is on the screen.
 int trayChild(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -413,7 +458,10 @@ int trayChild(int argc, char** argv, const QString& dir) {
         fflush(stdout);
     };
     QObject::connect(icon, &QSystemTrayIcon::activated, [&] { say("CLICK"); });
+    Presses presses;
+    int pressesSaid = 0;
     QPoint at;
+    bool over = false;
     bool menuSaid = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -421,6 +469,12 @@ int trayChild(int argc, char** argv, const QString& dir) {
             at = icon->geometry().center();
             say("ICON " + QByteArray::number(at.x()) + ' ' + QByteArray::number(at.y()));
         }
+        if (icon->geometry().contains(QCursor::pos()) != over) {
+            over = !over;
+            say(over ? "OVER 1" : "OVER 0");
+        }
+        for (; pressesSaid < presses.count; ++pressesSaid)
+            say("PRESS");
         const QMenu* menu = control<QMenu>(form, "mPopupSys");
         if (!menuSaid && menu->isVisible() && menu->windowHandle()->isExposed()) {
             say("MENU");
