@@ -13,6 +13,7 @@
 #include "window/trayicon.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
@@ -233,10 +234,21 @@ private slots:
 
         form->on_btnSystray_clicked();
         SOON_VERIFY(!form->isVisible());
-        QTest::qWait(300); // the tray lays its icons out anew, and tells nobody when it has
-        const QPoint at = icon->geometry().center() * form->devicePixelRatio(); // xdotool's pixels
-        QVERIFY(run(QStringLiteral("xdotool"),
-                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
+        // The tray may still lay its icons out anew, and tells nobody when it has: the pointer
+        // follows the icon until the display has it over the icon (both asked of the display),
+        // and then clicks.
+        QPoint at;
+        const auto overIcon = [&] {
+            if (icon->geometry().center() != at) {
+                at = icon->geometry().center();
+                const QPoint pixels = at * form->devicePixelRatio(); // xdotool's pixels
+                run(QStringLiteral("xdotool"),
+                    {"mousemove", QString::number(pixels.x()), QString::number(pixels.y())});
+            }
+            return icon->geometry().contains(QCursor::pos());
+        };
+        SOON_VERIFY(overIcon());
+        QVERIFY(run(QStringLiteral("xdotool"), {"click", "1"}));
         SOON_VERIFY(form->isVisible() && !form->isMinimized());
     }
 

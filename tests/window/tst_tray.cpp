@@ -68,9 +68,10 @@ struct Click {
     std::function<bool()> held;
 };
 
-// Clicks until the click has arrived. The pointer goes to the target first, and the button is
-// pressed only once the display has the pointer over it: a press at a place the tray has not
-// mapped its icon at yet, or has just moved it away from, would go nowhere. Asking the display
+// Clicks until the click has arrived. The pointer goes to the target first, following it when
+// it moves, and the button is pressed only once the display has the pointer over it: a press
+// at a place the tray has not mapped its icon at yet, or has just moved it away from, would go
+// nowhere. Asking the display
 // where the pointer is also makes it finish what this program asked of it before, such as
 // letting go of a popup menu's pointer grab. Once the click's presses have reached the
 // target's program without the click having arrived, it is known lost and given again (the
@@ -82,9 +83,16 @@ struct Click {
 bool clickUntilArrived(const Click& click, int button, int repeat = 1) {
     const QString b = QString::number(button);
     for (int attempt = 0; attempt < 20; ++attempt) {
-        const QPoint at = click.where();
-        if (!xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())}) ||
-            !waitUntil(click.over))
+        // The pointer follows the target until the display has it there.
+        QPoint at(-1, -1);
+        const auto pointed = [&] {
+            if (click.where() != at) {
+                at = click.where();
+                xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+            }
+            return click.over();
+        };
+        if (!waitUntil(pointed))
             return false;
         const int pressed = click.presses();
         const auto lost = [&] { return click.presses() >= pressed + repeat && !click.arrived(); };
