@@ -132,9 +132,9 @@ int realClock(const Settings& settings, int seconds) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    Locations::SetProgramDirForTesting(dir.path());
-    MeterFiles::CreateMissing();
-    Settings settings = SettingsFile::DialogDefaults();
+    Locations::setProgramDirForTesting(dir.path());
+    MeterFiles::createMissing();
+    Settings settings = SettingsFile::dialogDefaults();
     settings.BeepOnIncrease = 0;
     if (argc == 3 && std::strcmp(argv[1], "--real") == 0)
         return realClock(settings, std::atoi(argv[2]));

@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
     const int sessions = argc > 1 ? std::atoi(argv[1]) : 100000;
     QTemporaryDir dir(QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::currentPath())
                           .filePath(QStringLiteral("bench-history-XXXXXX")));
-    Locations::SetProgramDirForTesting(dir.path());
-    Settings settings = SettingsFile::DialogDefaults();
+    Locations::setProgramDirForTesting(dir.path());
+    Settings settings = SettingsFile::dialogDefaults();
     const QDateTime now = QDateTime::currentDateTime();
     {
         History::Store fill(History::DatabasePath());
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     // The program as it runs: its main window shown. A session's start (the quick start)
     // runs its first tick at once, which sets the title; the first start of the run opens the
     // history.
-    MeterFiles::CreateMissing();
+    MeterFiles::createMissing();
     TolvaroApp program(settings, Platform::services());
     MainWindow& form = program.window();
     form.show();
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer t;
         t.start();
-        if (const Result failed = History::ExportCsv(store, target)) {
+        if (const Result failed = History::ExportCsv(store, target); !failed.ok()) {
             std::fprintf(stderr, "%s\n", qPrintable(failed->reason));
             return 1;
         }

@@ -352,9 +352,9 @@ int main(int argc, char** argv) {
         return exactness(std::atof(argv[2]));
 
     QTemporaryDir dir;
-    Locations::SetProgramDirForTesting(dir.path());
-    MeterFiles::CreateMissing();
-    Settings settings = SettingsFile::DialogDefaults();
+    Locations::setProgramDirForTesting(dir.path());
+    MeterFiles::createMissing();
+    Settings settings = SettingsFile::dialogDefaults();
     settings.BeepOnIncrease = 0;
     QuietServices services;
     Meter owned(settings, services);

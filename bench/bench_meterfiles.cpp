@@ -30,29 +30,29 @@ void freshFiles(const QString& dir) {
 void TickWrite(benchmark::State& state) {
     double bill = 0;
     for (auto _ : state)
-        MeterFiles::StoreRunningBill(bill += 1.26);
+        MeterFiles::storeRunningBill(bill += 1.26);
 }
 BENCHMARK(TickWrite)->Unit(benchmark::kMillisecond);
 
 void SessionStart(benchmark::State& state) {
     for (auto _ : state)
-        MeterFiles::StartSession(1.26);
+        MeterFiles::startSession(1.26);
 }
 BENCHMARK(SessionStart)->Unit(benchmark::kMillisecond);
 
 void SessionStop(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        MeterFiles::StoreRunningBill(1.26);
+        MeterFiles::storeRunningBill(1.26);
         state.ResumeTiming();
-        MeterFiles::StopSession(QStringLiteral("Rs. 1.26"), 1.26);
+        MeterFiles::stopSession(QStringLiteral("Rs. 1.26"), 1.26);
     }
 }
 BENCHMARK(SessionStop)->Unit(benchmark::kMillisecond);
 
 void LogReset(benchmark::State& state) {
     for (auto _ : state)
-        MeterFiles::Reset();
+        MeterFiles::reset();
 }
 BENCHMARK(LogReset)->Unit(benchmark::kMillisecond);
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench-meterfiles-XXXXXX"));
     if (!dir.isValid())
         qFatal("cannot make a folder under %s", qPrintable(QDir::currentPath()));
-    Locations::SetProgramDirForTesting(dir.path());
+    Locations::setProgramDirForTesting(dir.path());
     freshFiles(dir.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

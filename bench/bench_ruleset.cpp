@@ -138,9 +138,9 @@ void meterTick(benchmark::State& state, const QByteArray& ruleset) {
     QTemporaryDir dir(QFileInfo::exists(QStringLiteral("/dev/shm"))
                           ? QStringLiteral("/dev/shm/tolvaro-XXXXXX")
                           : QString());
-    Locations::SetProgramDirForTesting(dir.path());
-    MeterFiles::CreateMissing();
-    Settings settings = SettingsFile::DialogDefaults();
+    Locations::setProgramDirForTesting(dir.path());
+    MeterFiles::createMissing();
+    Settings settings = SettingsFile::dialogDefaults();
     settings.UnitsPerPulse = QStringLiteral("0.1");
     settings.PulseLength = QStringLiteral("60");
     settings.BeepOnIncrease = 0;
@@ -167,7 +167,7 @@ void meterTick(benchmark::State& state, const QByteArray& ruleset) {
         }
         meter.toggleQuickStart();
     }
-    Locations::SetProgramDirForTesting(QString());
+    Locations::setProgramDirForTesting(QString());
 }
 
 void MeterTickPulse(benchmark::State& state) {

@@ -130,9 +130,9 @@ void FixWindow::closeEvent(QCloseEvent* event) {
 bool FixWindow::writeIdleMarker() {
     const QString path = programDir + QStringLiteral("/Crash.qvx");
     // The meter's own atomic write: a failure leaves the old file as it was.
-    const Result failed = SafeFile::Replace(path, IdleMarkerRecord);
-    if (failed) {
-        const int number = SafeFile::ErrorNumber(failed->savedErrno);
+    const Result failed = SafeFile::replace(path, IdleMarkerRecord);
+    if (!failed.ok()) {
+        const int number = SafeFile::errorNumber(failed->savedErrno);
         showError(QStringLiteral("Run-time error '%1':\n\n%2: cannot write %3 (%4)")
                       .arg(number)
                       .arg(Platform::ErrorText(number), path, failed->reason),

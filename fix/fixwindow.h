@@ -14,7 +14,7 @@ class FixWindow : public QWidget {
     Q_OBJECT
 public:
     // programDir: where Crash.qvx is written; the folder of the meter files.
-    explicit FixWindow(QString programDir = Locations::Current().data, QWidget* parent = nullptr);
+    explicit FixWindow(QString programDir = Locations::current().data, QWidget* parent = nullptr);
 
     // The two ways the tool talks to the outside world besides the file. The real ones show
     // a critical message box and leave the event loop; a test replaces them by recorders.

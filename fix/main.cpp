@@ -63,14 +63,14 @@ int main(int argc, char** argv) {
         if (parser.isSet(version))
             return printed(name, name + ' ' + TOLVARO_VERSION + '\n');
         return printed(name, (parser.helpText() + QStringLiteral("\nThe file it resets:\n  ") +
-                              Locations::DataFile(Locations::CrashName) + QLatin1Char('\n'))
+                              Locations::dataFile(Locations::CrashName) + QLatin1Char('\n'))
                                  .toLocal8Bit());
     }
 
     QApplication app(argc, argv);
     QApplication::setWindowIcon(FixIcon()); // its error box too
     // A failure shows when the file is written.
-    static_cast<void>(Locations::MakeFolders());
+    static_cast<void>(Locations::makeFolders());
     FixWindow window;
     window.show();
     return app.exec();

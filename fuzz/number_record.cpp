@@ -20,14 +20,14 @@ const QString Path = QStringLiteral("Total.txt");
 // A record written for value: its text reads back as a number with the same text, and as the
 // first field of a file it is that number.
 void writtenReadsBack(double value) {
-    const QString text = NumberRecord::Text(value);
-    const std::optional<double> back = NumberRecord::Parse(text);
+    const QString text = NumberRecord::text(value);
+    const std::optional<double> back = NumberRecord::parse(text);
     FUZZ_REQUIRE(back.has_value());
-    FUZZ_REQUIRE(NumberRecord::Text(*back) == text);
+    FUZZ_REQUIRE(NumberRecord::text(*back) == text);
     const double tolerance =
         std::max(std::fabs(value) * 1e-14, std::numeric_limits<double>::denorm_min());
     FUZZ_REQUIRE(std::fabs(*back - value) <= tolerance);
-    const MeterFiles::Field field = MeterFiles::FirstField(text.toLatin1() + "\r\n", Path);
+    const MeterFiles::Field field = MeterFiles::firstField(text.toLatin1() + "\r\n", Path);
     FUZZ_REQUIRE(field.kind == MeterFiles::Field::Number && field.number == *back);
 }
 
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     MeterFiles::Field field;
     try {
-        field = MeterFiles::FirstField(bytes, Path);
+        field = MeterFiles::firstField(bytes, Path);
     } catch (const Platform::RuntimeError& error) {
         FUZZ_REQUIRE(bytes.isEmpty() && error.number == Platform::InputPastEndOfFile);
         return 0;
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(field.text.isEmpty() && field.value() == 0);
         break;
     case MeterFiles::Field::Text:
-        FUZZ_REQUIRE(!field.text.isEmpty() && !NumberRecord::Parse(field.text));
+        FUZZ_REQUIRE(!field.text.isEmpty() && !NumberRecord::parse(field.text));
         break;
     }
 

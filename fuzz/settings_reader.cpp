@@ -11,18 +11,18 @@ using namespace SettingsFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const ParseResult read = ParseSettingsFile(bytes);
-    FUZZ_REQUIRE(TariffProblem(read.record).isEmpty());
+    const ParseResult read = parseSettingsFile(bytes);
+    FUZZ_REQUIRE(tariffProblem(read.record).isEmpty());
 
-    const QByteArray saved = SettingsFileBytes(read.record);
+    const QByteArray saved = settingsFileBytes(read.record);
     FUZZ_REQUIRE(saved.count("\r\n") == 12);
-    const ParseResult again = ParseSettingsFile(saved);
+    const ParseResult again = parseSettingsFile(saved);
     FUZZ_REQUIRE(again.problems.isEmpty());
     FUZZ_REQUIRE(again.record == read.record);
-    FUZZ_REQUIRE(SettingsFileBytes(again.record) == saved);
+    FUZZ_REQUIRE(settingsFileBytes(again.record) == saved);
 
     // A file read without a problem is the record it was saved from, item for item.
     if (read.problems.isEmpty())
-        FUZZ_REQUIRE(ParseSettingsFile(SettingsFileBytes(read.record)).record == read.record);
+        FUZZ_REQUIRE(parseSettingsFile(settingsFileBytes(read.record)).record == read.record);
     return 0;
 }

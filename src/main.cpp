@@ -174,7 +174,7 @@ void printError(const QString& text) {
 }
 
 int showHelp(const CommandLine& commandLine) {
-    const Locations::Folders& folders = Locations::Current();
+    const Locations::Folders& folders = Locations::current();
     QString text = commandLine.helpText();
     text += QStringLiteral("\nFiles in use (%1):\n")
                 .arg(folders.portable ? QStringLiteral("beside the program")
@@ -205,7 +205,7 @@ int quoteSession(const QuoteCommand& command) {
 int showStatus(bool json) {
     MeterStatus::Status status;
     Platform::Services host; // no user interface: a box would go to the error stream
-    if (const Result failed = MeterStatus::Read(host, &status)) {
+    if (const Result failed = MeterStatus::Read(host, &status); !failed.ok()) {
         printError(failed->reason);
         // A status bar shows what is wrong instead of going blank.
         if (json)
@@ -216,7 +216,7 @@ int showStatus(bool json) {
     // that link give the bytes to this moment, without asking the running copy.
     if (status.session) {
         if (const std::optional<SessionBytes::State> state =
-                SessionBytesFile::Read(Locations::DataFile(Locations::SessionBytesName))) {
+                SessionBytesFile::Read(Locations::dataFile(Locations::SessionBytesName))) {
             LinkCounterReader reader;
             const LinkCounters now = SessionBytesFile::Now(*state, reader);
             status.bytesReceived = now.received;
@@ -240,7 +240,7 @@ int exportHistory(const QString& to) {
     }
     if (to == QLatin1String("-"))
         return writeOut(stdout, bytes) ? 0 : 1;
-    if (const Result failed = MeterFiles::TryWriteWholeFile(to, bytes)) {
+    if (const Result failed = MeterFiles::tryWriteWholeFile(to, bytes); !failed.ok()) {
         printError(failed->reason);
         return 1;
     }

@@ -19,7 +19,7 @@ namespace {
 // meter files (it holds their lock), so the name carries that folder: a second start asks the
 // copy that keeps its files, not another one of the same user (a portable copy, say).
 QString showService() {
-    const QByteArray folder = QFile::encodeName(Locations::Current().data);
+    const QByteArray folder = QFile::encodeName(Locations::current().data);
     return QStringLiteral("org.tolvaro.Tolvaro.f") +
            QString::fromLatin1(
                QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16));

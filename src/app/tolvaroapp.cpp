@@ -35,7 +35,7 @@ struct CrashValue {
 CrashValue readCrashValue() {
     MeterFiles::Field field;
     try {
-        field = MeterFiles::ReadCrashValue();
+        field = MeterFiles::readCrashValue();
     } catch (const Platform::RuntimeError& error) {
         if (error.number != Platform::InputPastEndOfFile)
             throw;
@@ -44,7 +44,7 @@ CrashValue readCrashValue() {
     if (field.kind != MeterFiles::Field::Number)
         return {};
     const bool idle = field.number == MeterFiles::IdleMarker;
-    return {!idle && field.number != 0 && MeterFiles::IsAmount(field.number), idle, field.number};
+    return {!idle && field.number != 0 && MeterFiles::isAmount(field.number), idle, field.number};
 }
 
 void crashCheck(Platform::Services& services, const QString& symbol) {
@@ -65,17 +65,17 @@ void crashCheck(Platform::Services& services, const QString& symbol) {
                    "the file so that future recoveries are possible."}),
             Platform::Buttons::Ok, Platform::Icon::Information,
             QStringLiteral("Crash Recovery failed"));
-        MeterFiles::RepairDamagedCrash();
+        MeterFiles::repairDamagedCrash();
         return;
     }
     if (answer == Platform::Answer::Yes) {
-        const QString bill = MoneyText::RecoveredBillText(crash.value, symbol);
-        MeterFiles::RecoverCrash(crash.value, bill);
+        const QString bill = MoneyText::recoveredBillText(crash.value, symbol);
+        MeterFiles::recoverCrash(crash.value, bill);
         box(services,
             QStringLiteral("Your previous bill (") + bill + QStringLiteral(") has been recovered."),
             Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Done"));
     } else {
-        MeterFiles::DeclineCrash();
+        MeterFiles::declineCrash();
     }
 }
 
@@ -93,23 +93,23 @@ void pendingSetAsideWarning(Platform::Services& services, const MeterFiles::Pend
                        "%3\n"
                        "The total and the log may miss that one change.\n"
                        "Please check them.")
-            .arg(pending.problem, MeterFiles::PendingPath(), pending.asidePath),
+            .arg(pending.problem, MeterFiles::pendingPath(), pending.asidePath),
         Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Attention!"));
 }
 
 // A change of the meter files that a kill cut short is finished before anything else looks at
 // them, and what killed writes left behind goes; then a first run makes the files missing.
 void prepareMeterFiles(Platform::Services& services) {
-    const MeterFiles::Pending pending = MeterFiles::FinishPending();
+    const MeterFiles::Pending pending = MeterFiles::finishPending();
     if (pending.outcome == MeterFiles::Pending::SetAside)
         pendingSetAsideWarning(services, pending);
-    MeterFiles::RemoveLeftovers();
-    if (MeterFiles::AnyMissing()) {
+    MeterFiles::removeLeftovers();
+    if (MeterFiles::anyMissing()) {
         box(services,
             lines({"It appears that this is the first time you are running Tolvaro.",
                    "A few important files will now be created which is necessary."}),
             Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Welcome!"));
-        MeterFiles::CreateMissing(); // the files that exist keep their content
+        MeterFiles::createMissing(); // the files that exist keep their content
         box(services, QStringLiteral("The files have been created! You may now use Tolvaro."),
             Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Done"));
     }
@@ -126,10 +126,10 @@ TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& host)
 TolvaroApp::~TolvaroApp() = default;
 
 bool TolvaroApp::makeFolders(Platform::Services& services) {
-    if (const QString notice = Locations::UnusedMeterFilesNotice(); !notice.isEmpty())
+    if (const QString notice = Locations::unusedMeterFilesNotice(); !notice.isEmpty())
         box(services, notice, Platform::Buttons::Ok, Platform::Icon::Exclamation,
             QStringLiteral("Attention!"));
-    const Result failed = Locations::MakeFolders();
+    const Result failed = Locations::makeFolders();
     if (failed.ok())
         return true;
     box(services,
@@ -149,15 +149,15 @@ void TolvaroApp::startUp() {
 }
 
 // 1. One copy only. A lock that cannot be taken could let two copies meter on the same files,
-// so the start is refused then, as for a second copy.
+// so the start is refused then, as for a second copy, but as the failure it is.
 void TolvaroApp::refuseSecondCopy() {
     bool anotherRuns = false;
-    if (const Result failed = InstanceLock::AnotherInstanceRunning(&anotherRuns)) {
+    if (const Result failed = InstanceLock::anotherInstanceRunning(&anotherRuns); !failed.ok()) {
         box(services,
             QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n") +
                 failed->reason,
             Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Can't do it!"));
-        services.endProgram(0);
+        services.endProgram(1); // a failure: nothing runs, unlike a second copy's plain end
     }
     if (anotherRuns) {
         box(services, QStringLiteral("Tolvaro is already running! You cannot run it twice."),
@@ -175,7 +175,7 @@ void TolvaroApp::openFilesAndSettings() {
     try {
         prepareMeterFiles(services);
         mainWindow.show();
-        SettingsFile::ShowLoadWarning(services, SettingsFile::LoadSettings(record));
+        SettingsFile::showLoadWarning(services, SettingsFile::loadSettings(record));
     } catch (const Platform::RuntimeError& error) {
         box(services,
             QStringLiteral("Tolvaro cannot start, because a file in its program directory "
@@ -190,12 +190,11 @@ void TolvaroApp::openFilesAndSettings() {
 // and the session-bus name. Any error from here on gets the error box, then the program ends.
 void TolvaroApp::recoverAndShow() {
     try {
-        MeterFiles::CheckUsable();
-        sessions.rememberLastAlive();
+        MeterFiles::checkUsable();
         if (record.CrashRecovery == 1)
             crashCheck(services, record.CurrencySymbol);
         if (record.AutoResetLogs == 1)
-            MeterFiles::Reset();
+            MeterFiles::reset();
         engine.showStoredTotal();
         mainWindow.show();
         mainWindow.repaint();

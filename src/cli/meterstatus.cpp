@@ -35,9 +35,9 @@ std::optional<QDateTime> runningSessionStart() {
     }
     // Only a regular file is opened: a FIFO in its place would block the open.
     qint64 size = 0;
-    if (SafeFile::Size(MeterFiles::LogPath(), &size))
+    if (!SafeFile::size(MeterFiles::logPath(), &size).ok())
         return std::nullopt;
-    QFile log(MeterFiles::LogPath());
+    QFile log(MeterFiles::logPath());
     if (!log.open(QIODevice::ReadOnly))
         return std::nullopt;
     constexpr qint64 tail = 4096; // a record is far shorter; the log may be long
@@ -55,27 +55,27 @@ std::optional<QDateTime> runningSessionStart() {
 
 Settings currentSettings() {
     try {
-        return SettingsFile::ReadSettingsFile().record;
+        return SettingsFile::readSettingsFile().record;
     } catch (const Platform::RuntimeError&) {
-        return SettingsFile::DialogDefaults();
+        return SettingsFile::dialogDefaults();
     }
 }
 
 QString billText(const Status& s, double amount) {
-    return MoneyText::BillText(amount, s.currencySymbol, s.currencySuffix);
+    return MoneyText::billText(amount, s.currencySymbol, s.currencySuffix);
 }
 QString totalText(const Status& s) {
-    return MoneyText::TotalText(s.total(), s.currencySymbol, s.currencySuffix).trimmed();
+    return MoneyText::totalText(s.total(), s.currencySymbol, s.currencySuffix).trimmed();
 }
 
 // The bills of the total file and the crash file. Throws the meter files' run-time errors.
 void readBills(Status& s) {
-    if (QFile::exists(MeterFiles::TotalPath()))
-        s.storedTotal = MeterFiles::ReadTotal().value();
-    if (QFile::exists(MeterFiles::CrashPath())) {
-        const MeterFiles::Field crash = MeterFiles::ReadCrashValue();
+    if (QFile::exists(MeterFiles::totalPath()))
+        s.storedTotal = MeterFiles::readTotal().value();
+    if (QFile::exists(MeterFiles::crashPath())) {
+        const MeterFiles::Field crash = MeterFiles::readCrashValue();
         const bool holdsBill = crash.kind == MeterFiles::Field::Number && crash.number != 0 &&
-                               MeterFiles::IsAmount(crash.number);
+                               MeterFiles::isAmount(crash.number);
         if (holdsBill && s.running) {
             s.session = true;
             s.bill = crash.number;
@@ -97,7 +97,7 @@ Result Read(Platform::Services& services, Status* status) {
     const Settings settings = currentSettings();
     s.currencySymbol = settings.CurrencySymbol;
     s.currencySuffix = settings.CurrencySuffix;
-    if (const Result failed = InstanceLock::Held(&s.running))
+    if (const Result failed = InstanceLock::held(&s.running); !failed.ok())
         return failed;
     try {
         readBills(s);

@@ -220,9 +220,11 @@ void SettingsDialog::connectHandlers() {
     connect(CancelButton, &QPushButton::clicked, this, &SettingsDialog::on_CancelButton_clicked);
     connect(Command1, &QPushButton::clicked, this, &SettingsDialog::on_Command1_clicked);
     connect(Command2, &QPushButton::clicked, this, &SettingsDialog::on_Command2_clicked);
-    // stateChanged, not clicked: the handler runs on every change of state, also one made by
-    // the program, and not when the box is set to the state it already has.
-    connect(Check3, &QCheckBox::stateChanged, this, &SettingsDialog::on_Check3_stateChanged);
+    // toggled, not clicked: the handler runs on every change of state, also one made by the
+    // program, and not when the box is set to the state it already has. Not stateChanged
+    // either: a box cleared from within its own stateChanged keeps "ticked" as the state it
+    // last told, so the next tick by hand would be silent and skip the warning.
+    connect(Check3, &QCheckBox::toggled, this, &SettingsDialog::on_Check3_toggled);
     // Enter in a text box confirms, as it does on OK itself.
     for (QLineEdit* box : {CurrencyBox, UnitBox, PulseBox})
         connect(box, &QLineEdit::returnPressed, OKButton, &QPushButton::click);
@@ -238,12 +240,12 @@ SettingsDialog::~SettingsDialog() {
 
 void SettingsDialog::loadControls() {
     loadSettingsReporting();
-    SettingsFile::SettingsToDialog(record, *this);
+    SettingsFile::settingsToDialog(record, *this);
 }
 
 void SettingsDialog::loadSettingsReporting() {
     try {
-        SettingsFile::ShowLoadWarning(services, SettingsFile::LoadSettings(record));
+        SettingsFile::showLoadWarning(services, SettingsFile::loadSettings(record));
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The settings file could not be read:\n%1\n\nThe dialog shows the "
                             "settings in use.")
@@ -254,14 +256,14 @@ void SettingsDialog::loadSettingsReporting() {
 
 void SettingsDialog::on_OKButton_clicked() {
     // The pending edits must make a record the meter can work with before anything is taken.
-    const QString problem = SettingsFile::TariffProblem(SettingsFile::DialogRecord(*this, record));
+    const QString problem = SettingsFile::tariffProblem(SettingsFile::dialogRecord(*this, record));
     if (!problem.isEmpty()) {
         tell(problem + QStringLiteral("\nPlease correct it and press OK again."));
         return;
     }
-    SettingsFile::DialogToSettings(*this, record);
+    SettingsFile::dialogToSettings(*this, record);
     try {
-        SettingsFile::SaveSettings(record);
+        SettingsFile::saveSettings(record);
     } catch (const Platform::RuntimeError& error) {
         // Settings that are not saved are not put in force: the record goes back to the file,
         // which the failed save has left as it was. The edits stay in the controls.
@@ -277,11 +279,11 @@ void SettingsDialog::on_OKButton_clicked() {
 
 void SettingsDialog::on_CancelButton_clicked() {
     loadSettingsReporting();
-    SettingsFile::SettingsToDialog(record, *this);
+    SettingsFile::settingsToDialog(record, *this);
     hide();
 }
 
-void SettingsDialog::on_Check3_stateChanged() {
+void SettingsDialog::on_Check3_toggled() {
     Platform::Answer answer = Platform::Answer::No;
     if (Check3->isChecked() && isVisible())
         answer = services.messageBox(
@@ -295,7 +297,7 @@ void SettingsDialog::on_Check3_stateChanged() {
 }
 
 void SettingsDialog::on_Command1_clicked() {
-    FileOpener::openTextFile(services, MeterFiles::LogPath(), QStringLiteral("log"), DialogTitle);
+    FileOpener::openTextFile(services, MeterFiles::logPath(), QStringLiteral("log"), DialogTitle);
 }
 
 void SettingsDialog::on_Command2_clicked() {
@@ -305,7 +307,7 @@ void SettingsDialog::on_Command2_clicked() {
                             Platform::Icon::Question) != Platform::Answer::Yes)
         return;
     try {
-        MeterFiles::Reset();
+        MeterFiles::reset();
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The log files could not be reset:\n%1").arg(error.description));
         return;
@@ -344,7 +346,7 @@ qint16 tickOf(const QCheckBox* box) {
 
 } // namespace
 
-void SettingsToDialog(const Settings& s, SettingsDialog& d) {
+void settingsToDialog(const Settings& s, SettingsDialog& d) {
     d.CurrencyBox->setText(s.CurrencySymbol);
     d.UnitBox->setText(s.UnitsPerPulse);
     d.PulseBox->setText(s.PulseLength);
@@ -368,7 +370,7 @@ void SettingsToDialog(const Settings& s, SettingsDialog& d) {
     setTick(d.Check7, s.BeepOnIncrease);
 }
 
-Settings DialogRecord(const SettingsDialog& d, Settings r) {
+Settings dialogRecord(const SettingsDialog& d, Settings r) {
     r.CurrencySymbol = d.CurrencyBox->text();
     r.UnitsPerPulse = d.UnitBox->text();
     r.PulseLength = d.PulseBox->text();
@@ -393,8 +395,8 @@ Settings DialogRecord(const SettingsDialog& d, Settings r) {
     return r;
 }
 
-void DialogToSettings(const SettingsDialog& d, Settings& record) {
-    record = DialogRecord(d, record);
+void dialogToSettings(const SettingsDialog& d, Settings& record) {
+    record = dialogRecord(d, record);
 }
 
 } // namespace SettingsFile

@@ -22,12 +22,12 @@ namespace SettingsFile {
 
 // The record into the dialog's controls. The order of the steps matters: ticking Check3 runs
 // its handler, which asks only while the dialog is visible.
-void SettingsToDialog(const Settings& record, SettingsDialog& dialog);
+void settingsToDialog(const Settings& record, SettingsDialog& dialog);
 // The dialog's controls into the record.
-void DialogToSettings(const SettingsDialog& dialog, Settings& record);
+void dialogToSettings(const SettingsDialog& dialog, Settings& record);
 // The record the controls would give, starting from `record` for an option pair of which
 // neither button is selected.
-Settings DialogRecord(const SettingsDialog& dialog, Settings record);
+Settings dialogRecord(const SettingsDialog& dialog, Settings record);
 
 } // namespace SettingsFile
 
@@ -44,7 +44,7 @@ public:
 public slots:
     void on_OKButton_clicked();
     void on_CancelButton_clicked();
-    void on_Check3_stateChanged();
+    void on_Check3_toggled();
     void on_Command1_clicked();
     void on_Command2_clicked();
 
@@ -59,9 +59,9 @@ protected:
 
 private:
     // The settings record and the controls are copied into each other there.
-    friend void SettingsFile::SettingsToDialog(const Settings&, SettingsDialog&);
-    friend void SettingsFile::DialogToSettings(const SettingsDialog&, Settings&);
-    friend Settings SettingsFile::DialogRecord(const SettingsDialog&, Settings);
+    friend void SettingsFile::settingsToDialog(const Settings&, SettingsDialog&);
+    friend void SettingsFile::dialogToSettings(const SettingsDialog&, Settings&);
+    friend Settings SettingsFile::dialogRecord(const SettingsDialog&, Settings);
 
     Settings& record;
     Platform::Services& services;

@@ -85,7 +85,7 @@ void Meter::pollSoon() {
 }
 
 void Meter::showStoredTotal() {
-    setDisplayText(total, MoneyText::TotalText(MeterFiles::ReadTotal().value(),
+    setDisplayText(total, MoneyText::totalText(MeterFiles::readTotal().value(),
                                                record.CurrencySymbol, record.CurrencySuffix));
 }
 
@@ -151,7 +151,7 @@ void Meter::aimBillTimer() {
 }
 
 bool Meter::refuseUnusableTariff() {
-    const QString problem = SettingsFile::TariffProblem(record);
+    const QString problem = SettingsFile::tariffProblem(record);
     if (problem.isEmpty())
         return false;
     ask({Request::UnusableTariff, problem, 0});
@@ -224,7 +224,7 @@ void Meter::startSession(StartKind how) {
     chooseTariff();
     // The baseline of the link's counters, and their record, before the start is written: a
     // status query never finds a session with an earlier session's record.
-    bytes.setRecordPath(Locations::DataFile(Locations::SessionBytesName));
+    bytes.setRecordPath(Locations::dataFile(Locations::SessionBytesName));
     bytes.start(sources->CurrentLink().index, current.how == StartKind::QuickStart);
     // A ruleset that prices by volume needs the bytes of every tick it prices.
     bytes.setReadingInterval(ruleset && ruleset->ruleset().perVolume ? 1 : byteReadingInterval);
@@ -232,7 +232,7 @@ void Meter::startSession(StartKind how) {
     // The start record and the first tick's bill go to the files together, so that a session
     // in the log always has a bill to stop or to recover.
     const double firstBill = sessionBill(current.counter + 1);
-    MeterFiles::StartSession(firstBill, sessionKey());
+    MeterFiles::startSession(firstBill, sessionKey());
     files.billStored(firstBill);
     current.startedMonotonicMs = platform.monotonicMs();
     ticksRun = 1; // the tick run right here
@@ -285,14 +285,14 @@ double Meter::sessionBill(double counter) {
 
 QString Meter::billTextOf(double amount) const {
     if (!ruleset)
-        return MoneyText::BillText(amount, record.CurrencySymbol, record.CurrencySuffix);
-    return MoneyText::BillText(amount, current.tariffSymbol, current.tariffSymbolAfter);
+        return MoneyText::billText(amount, record.CurrencySymbol, record.CurrencySuffix);
+    return MoneyText::billText(amount, current.tariffSymbol, current.tariffSymbolAfter);
 }
 
 QString Meter::totalTextOf(double amount) const {
     if (!ruleset)
-        return MoneyText::TotalText(amount, record.CurrencySymbol, record.CurrencySuffix);
-    return MoneyText::TotalText(amount, current.tariffSymbol, current.tariffSymbolAfter);
+        return MoneyText::totalText(amount, record.CurrencySymbol, record.CurrencySuffix);
+    return MoneyText::totalText(amount, current.tariffSymbol, current.tariffSymbolAfter);
 }
 
 void Meter::takeBytes() {
@@ -313,7 +313,7 @@ void Meter::stopSession() {
     bytes.stop(sources->CurrentLink().index);
     takeBytes();
     // The stop record, -7 and the total change together or, after a kill, at the next start.
-    MeterFiles::StopSession(billShown, current.bill, sessionKey());
+    MeterFiles::stopSession(billShown, current.bill, sessionKey());
     setCaption(WindowCaption);
     setTooltip(QStringLiteral("Tolvaro (Offline)"));
     emit sessionStopped(current);

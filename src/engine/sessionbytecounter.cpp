@@ -15,7 +15,7 @@ void SessionByteCounter::start(int linkIndex, bool quickStart) {
     // A record of an earlier session that the program did not live to stop goes first (the
     // record is only a help to the status query: a failure to remove it is not told).
     if (!recordPath.isEmpty())
-        static_cast<void>(SafeFile::Remove(recordPath));
+        static_cast<void>(SafeFile::remove(recordPath));
     read(linkIndex);
 }
 
@@ -48,7 +48,7 @@ std::optional<LinkCounters> SessionByteCounter::stop(int linkIndex) {
     sessionRunning = false;
     linkExpected = false;
     if (!recordPath.isEmpty())
-        static_cast<void>(SafeFile::Remove(recordPath));
+        static_cast<void>(SafeFile::remove(recordPath));
     recorded.reset();
     return bytes.total();
 }
@@ -87,8 +87,8 @@ void SessionByteCounter::keepRecord() {
     if (recordPath.isEmpty() || !state || state == recorded)
         return;
     // A record that cannot be written leaves the status query without the bytes, not wrong.
-    if (SessionBytesFile::Write(recordPath, *state))
-        static_cast<void>(SafeFile::Remove(recordPath));
+    if (!SessionBytesFile::Write(recordPath, *state).ok())
+        static_cast<void>(SafeFile::remove(recordPath));
     else
         recorded = state;
 }

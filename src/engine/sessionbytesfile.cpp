@@ -40,12 +40,12 @@ std::optional<SessionBytes::State> Parse(const QByteArray& bytes) {
 }
 
 Result Write(const QString& path, const SessionBytes::State& state) {
-    return SafeFile::Replace(path, Format(state));
+    return SafeFile::replace(path, Format(state));
 }
 
 std::optional<SessionBytes::State> Read(const QString& path) {
     QByteArray bytes;
-    if (SafeFile::ReadHead(path, 256, &bytes))
+    if (!SafeFile::readHead(path, 256, &bytes).ok())
         return {};
     return Parse(bytes);
 }

@@ -1,25 +1,25 @@
 #include "engine/tickfiles.h"
 
 void TickFiles::storeRunningBill(double bill) {
-    const QString path = MeterFiles::CrashPath();
-    if (crashWritten && billWritten == bill && FileStamp::Of(path) == crashWritten)
+    const QString path = MeterFiles::crashPath();
+    if (crashWritten && billWritten == bill && FileStamp::of(path) == crashWritten)
         return;
     crashWritten.reset(); // until the write has succeeded
-    MeterFiles::StoreRunningBill(bill);
+    MeterFiles::storeRunningBill(bill);
     billStored(bill);
 }
 
 void TickFiles::billStored(double bill) {
     billWritten = bill;
-    crashWritten = FileStamp::Of(MeterFiles::CrashPath());
+    crashWritten = FileStamp::of(MeterFiles::crashPath());
 }
 
 MeterFiles::Field TickFiles::total() {
     // Looked at before it is read: a change made in between shows at the next tick.
-    const std::optional<FileStamp> now = FileStamp::Of(MeterFiles::TotalPath());
+    const std::optional<FileStamp> now = FileStamp::of(MeterFiles::totalPath());
     if (!now || now != totalRead) {
         totalRead.reset(); // until the read has succeeded
-        totalField = MeterFiles::ReadTotal();
+        totalField = MeterFiles::readTotal();
         totalRead = now;
     }
     return totalField;

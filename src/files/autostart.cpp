@@ -35,15 +35,15 @@ QString entryString(QString path) {
 
 } // namespace
 
-QString EntryPath() {
-    return Locations::UserConfigHome() + QStringLiteral("/autostart/Tolvaro.desktop");
+QString entryPath() {
+    return Locations::userConfigHome() + QStringLiteral("/autostart/Tolvaro.desktop");
 }
 
-bool Enabled() {
-    return QFileInfo::exists(EntryPath());
+bool enabled() {
+    return QFileInfo::exists(entryPath());
 }
 
-QString ProgramPathProblem(const QString& programPath) {
+QString programPathProblem(const QString& programPath) {
     QString shown = programPath;
     bool control = false;
     for (QChar& c : shown) {
@@ -61,7 +61,7 @@ QString ProgramPathProblem(const QString& programPath) {
 
 // TryExec makes the desktop skip the entry once the program is gone (a removed copy, a purged
 // package) instead of failing to start it at every login.
-QByteArray EntryBytes(const QString& programPath) {
+QByteArray entryBytes(const QString& programPath) {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Tolvaro\n"
@@ -75,8 +75,8 @@ QByteArray EntryBytes(const QString& programPath) {
         .toUtf8();
 }
 
-Result SetEnabled(bool enabled) {
-    const QString path = EntryPath();
+Result setEnabled(bool enabled) {
+    const QString path = entryPath();
     if (!enabled) {
         QFile file(path);
         if (!file.exists() || file.remove())
@@ -87,9 +87,9 @@ Result SetEnabled(bool enabled) {
         return Failure{0,
                        QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path())};
     const QString program = QCoreApplication::applicationFilePath();
-    if (const QString problem = ProgramPathProblem(program); !problem.isEmpty())
+    if (const QString problem = programPathProblem(program); !problem.isEmpty())
         return Failure{0, problem};
-    return MeterFiles::TryWriteWholeFile(path, EntryBytes(program));
+    return MeterFiles::tryWriteWholeFile(path, entryBytes(program));
 }
 
 } // namespace Autostart

@@ -4,7 +4,7 @@
 
 namespace BytesText {
 
-QString Text(quint64 bytes) {
+QString text(quint64 bytes) {
     if (bytes < 1000)
         return QStringLiteral("%1 B").arg(bytes);
     static constexpr std::array units{"kB", "MB", "GB", "TB", "PB", "EB"};

@@ -7,6 +7,6 @@
 
 namespace BytesText {
 
-QString Text(quint64 bytes); // "0 B", "999 B", "1.00 kB", "12.3 MB", "456 GB"
+QString text(quint64 bytes); // "0 B", "999 B", "1.00 kB", "12.3 MB", "456 GB"
 
 } // namespace BytesText

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <sys/stat.h>
 
-std::optional<FileStamp> FileStamp::Of(const QString& path) {
+std::optional<FileStamp> FileStamp::of(const QString& path) {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return std::nullopt;

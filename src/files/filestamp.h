@@ -18,5 +18,5 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 
     // The file as it stands, following symbolic links; nullopt when it cannot be looked at.
-    static std::optional<FileStamp> Of(const QString& path);
+    static std::optional<FileStamp> of(const QString& path);
 };

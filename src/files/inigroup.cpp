@@ -4,7 +4,7 @@
 
 namespace IniGroup {
 
-QByteArray Replaced(const QByteArray& file, const QString& name, const QByteArray& groupText) {
+QByteArray replaced(const QByteArray& file, const QString& name, const QByteArray& groupText) {
     const QByteArray heading = '[' + name.toUtf8() + ']';
     QByteArray out;
     bool inGroup = false;

@@ -10,6 +10,6 @@ namespace IniGroup {
 // The file's bytes with the group "[name]" (its heading and every line up to the next heading)
 // replaced by groupText, which holds the heading itself; groupText is added at the end when the
 // file has no such group, and an empty groupText removes it.
-QByteArray Replaced(const QByteArray& file, const QString& name, const QByteArray& groupText);
+QByteArray replaced(const QByteArray& file, const QString& name, const QByteArray& groupText);
 
 } // namespace IniGroup

@@ -31,7 +31,7 @@ struct flock wholeFile(short type) {
 }
 
 QString lockPath() {
-    return Locations::DataFile(Locations::LockName);
+    return Locations::dataFile(Locations::LockName);
 }
 
 QString errnoText(int savedErrno) {
@@ -73,7 +73,7 @@ Failure cannotTell(const QString& why) {
 }
 } // namespace
 
-Result AnotherInstanceRunning(bool* running) {
+Result anotherInstanceRunning(bool* running) {
     // The lock is the process's: the open file description holding it stays open to the end,
     // and asking again gives the first answer.
     static State state = State::NotTried;
@@ -101,7 +101,7 @@ Result AnotherInstanceRunning(bool* running) {
     return {};
 }
 
-Result Held(bool* held) {
+Result held(bool* held) {
     QString problem;
     bool missing = false;
     const int fd = openLock(O_RDONLY, &problem, &missing);

@@ -11,10 +11,10 @@ namespace InstanceLock {
 // Sets *running to whether another copy holds the lock. Fails, naming the lock file and the
 // reason, when the lock cannot be taken for writing (the file is a directory, a symbolic link,
 // another user's read-only file, ...): the program must not run then.
-Result AnotherInstanceRunning(bool* running);
+Result anotherInstanceRunning(bool* running);
 // Sets *held to whether some process holds that lock, without taking it (for a status query
 // beside a running copy). Fails, naming the file, when a lock file is there but cannot be
 // asked.
-Result Held(bool* held);
+Result held(bool* held);
 
 } // namespace InstanceLock

@@ -78,12 +78,12 @@ Result makePrivateFolder(const QString& path) {
 
 } // namespace
 
-Inputs InputsFromEnvironment(const QString& programDir) {
+Inputs inputsFromEnvironment(const QString& programDir) {
     return {programDir, qEnvironmentVariable("HOME", QDir::homePath()),
             qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("XDG_DATA_HOME")};
 }
 
-Folders Decide(const Inputs& in) {
+Folders decide(const Inputs& in) {
     const QString programDir = QDir::cleanPath(in.programDir);
     const QString ownSettings = programDir + QLatin1Char('/') + SettingsName;
     const QString sharedSettings =
@@ -105,46 +105,46 @@ Folders Decide(const Inputs& in) {
     return f;
 }
 
-QString ProgramDir() {
+QString programDir() {
     return place.programDirOverride.isEmpty() ? QCoreApplication::applicationDirPath()
                                               : place.programDirOverride;
 }
-void SetProgramDirForTesting(const QString& dir) {
+void setProgramDirForTesting(const QString& dir) {
     place.programDirOverride = dir;
 }
 
-const Folders& Current() {
+const Folders& current() {
     // Decided once per program directory, so that a file that changes its permissions in the
     // middle of a run cannot move the meter to other files.
-    const QString programDir = ProgramDir();
-    if (place.decidedFor != programDir || place.folders.data.isEmpty()) {
-        place.folders = Decide(InputsFromEnvironment(programDir));
-        place.decidedFor = programDir;
+    const QString dir = programDir();
+    if (place.decidedFor != dir || place.folders.data.isEmpty()) {
+        place.folders = decide(inputsFromEnvironment(dir));
+        place.decidedFor = dir;
     }
     return place.folders;
 }
 
-QString SettingsFile() {
-    return SettingsFolderFile(SettingsName);
+QString settingsFile() {
+    return settingsFolderFile(SettingsName);
 }
-QString SettingsFolderFile(const QString& name) {
-    return Current().settings + QLatin1Char('/') + name;
+QString settingsFolderFile(const QString& name) {
+    return current().settings + QLatin1Char('/') + name;
 }
-QString DataFile(const QString& name) {
-    return Current().data + QLatin1Char('/') + name;
+QString dataFile(const QString& name) {
+    return current().data + QLatin1Char('/') + name;
 }
 
-QString UserConfigHome() {
-    const Inputs in = InputsFromEnvironment(QString());
+QString userConfigHome() {
+    const Inputs in = inputsFromEnvironment(QString());
     return baseDirectory(in.xdgConfigHome, in.home, ".config");
 }
 
-QString UnusedMeterFilesNotice() {
-    const Folders& f = Current();
-    const QString programDir = QDir::cleanPath(ProgramDir());
+QString unusedMeterFilesNotice() {
+    const Folders& f = current();
+    const QString dir = QDir::cleanPath(programDir());
     QString why;
-    if (f.portable || !holdsMeterFile(programDir, false) || holdsMeterFile(f.data, true) ||
-        canKeepFilesIn(programDir, &why))
+    if (f.portable || !holdsMeterFile(dir, false) || holdsMeterFile(f.data, true) ||
+        canKeepFilesIn(dir, &why))
         return {};
     return QStringLiteral("The meter files beside the program, in\n"
                           "%1\n"
@@ -154,14 +154,14 @@ QString UnusedMeterFilesNotice() {
                           "%3\n"
                           "instead, and starts a new meter there.\n"
                           "The files beside the program stay as they are.")
-        .arg(programDir, why, f.data);
+        .arg(dir, why, f.data);
 }
 
-Result MakeFolders() {
-    const Folders& f = Current();
+Result makeFolders() {
+    const Folders& f = current();
     if (f.portable)
         return {};
-    if (Result failed = makePrivateFolder(f.settings))
+    if (Result failed = makePrivateFolder(f.settings); !failed.ok())
         return failed;
     return makePrivateFolder(f.data);
 }

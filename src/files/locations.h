@@ -29,7 +29,7 @@ struct Inputs {
     QString xdgConfigHome; // $XDG_CONFIG_HOME as set (empty when unset)
     QString xdgDataHome;   // $XDG_DATA_HOME as set (empty when unset)
 };
-Inputs InputsFromEnvironment(const QString& programDir);
+Inputs inputsFromEnvironment(const QString& programDir);
 
 struct Folders {
     QString settings; // holds Tolvaro.ini
@@ -45,30 +45,30 @@ struct Folders {
 // file-system hierarchy (a bin/ folder beside share/tolvaro/ and no settings file of its own),
 // $XDG_CONFIG_HOME/Tolvaro for the settings and $XDG_DATA_HOME/Tolvaro for the rest; an unset
 // or relative XDG variable means ~/.config or ~/.local/share, as the XDG base directories say.
-Folders Decide(const Inputs& inputs);
+Folders decide(const Inputs& inputs);
 
 // The program directory: the running program's folder, or the one a test set.
-QString ProgramDir();
-void SetProgramDirForTesting(const QString& dir); // empty restores the real one
+QString programDir();
+void setProgramDirForTesting(const QString& dir); // empty restores the real one
 
 // The rule for the program directory and environment of this process, decided once for each
 // program directory.
-const Folders& Current();
-QString SettingsFile();
-QString SettingsFolderFile(const QString& name);
-QString DataFile(const QString& name);
+const Folders& current();
+QString settingsFile();
+QString settingsFolderFile(const QString& name);
+QString dataFile(const QString& name);
 
 // $XDG_CONFIG_HOME, or ~/.config when it is unset or relative.
-QString UserConfigHome();
+QString userConfigHome();
 
 // What to tell the user before a new meter is begun in the per-user folder although the
 // program directory holds meter files: they cannot be written (the folder, the reason, the
 // folder used instead). Empty when the program directory holds none, its files are used, or
 // the per-user folder holds a meter already (the user was told when it was begun).
-QString UnusedMeterFilesNotice();
+QString unusedMeterFilesNotice();
 
 // Creates the per-user folders when the rule chose them (private to the user, as the XDG
 // base directories ask). Fails, with the reason, when one cannot be made.
-Result MakeFolders();
+Result makeFolders();
 
 } // namespace Locations

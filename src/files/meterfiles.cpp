@@ -39,16 +39,16 @@ QByteArray numberRecord(double value) {
     if (!std::isfinite(value))
         Platform::Raise(Platform::Overflow,
                         QStringLiteral("%1 is not a number that can be stored").arg(value));
-    return NumberRecord::Text(value).toLatin1() + LineEnd;
+    return NumberRecord::text(value).toLatin1() + LineEnd;
 }
 
 // A bill or a total as its number record; throws an overflow for one that is not an amount.
 QByteArray amountRecord(double value) {
-    if (!IsAmount(value))
+    if (!isAmount(value))
         Platform::Raise(Platform::Overflow,
                         QStringLiteral("%1 is not an amount a meter can hold (from 0 to below %2)")
                             .arg(value)
-                            .arg(NumberRecord::Text(AmountLimit)));
+                            .arg(NumberRecord::text(AmountLimit)));
     return numberRecord(value);
 }
 
@@ -57,22 +57,18 @@ QString writeErrorText(const QString& path, const Failure& failure) {
 }
 
 [[noreturn]] void raiseWriteError(const QString& path, const Failure& failure) {
-    Platform::Raise(SafeFile::ErrorNumber(failure.savedErrno), writeErrorText(path, failure));
+    Platform::Raise(SafeFile::errorNumber(failure.savedErrno), writeErrorText(path, failure));
 }
 
 Result replaceWholeFile(const QString& path, const QByteArray& bytes) {
     if (hooks.failWrites)
         return Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))};
-    return SafeFile::Replace(path, bytes);
+    return SafeFile::replace(path, bytes);
 }
 
 void appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst = -1) {
-    if (Result failed = SafeFile::Append(path, bytes, keepFirst))
+    if (Result failed = SafeFile::append(path, bytes, keepFirst); !failed.ok())
         raiseWriteError(path, *failed);
-}
-
-QByteArray readNumberFile(const QString& path) {
-    return ReadFileHead(path, NumberFileReadLimit);
 }
 
 QByteArray headerRecord() {
@@ -99,9 +95,9 @@ bool addsToTotal(Transaction::Kind kind) {
 QByteArray intentBytes(const Intent& intent) {
     const Transaction& t = intent.transaction;
     QByteArray out = PendingHeading + '\n';
-    out += "kind " + KindName(t.kind).toLatin1() + '\n';
-    out += "bill " + NumberRecord::Text(t.bill).toLatin1() + '\n';
-    out += "total " + NumberRecord::Text(t.oldTotal).toLatin1() + '\n';
+    out += "kind " + kindName(t.kind).toLatin1() + '\n';
+    out += "bill " + NumberRecord::text(t.bill).toLatin1() + '\n';
+    out += "total " + NumberRecord::text(t.oldTotal).toLatin1() + '\n';
     out += "log-size " + QByteArray::number(intent.logSize) + '\n';
     out += "log " + t.logRecord.toUtf8().toBase64() + '\n';
     out += "key " + t.sessionKey.toUtf8().toBase64() + '\n';
@@ -133,15 +129,15 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     for (Transaction::Kind kind :
          {Transaction::SessionStart, Transaction::SessionStop, Transaction::CrashRecovered,
           Transaction::CrashDeclined, Transaction::CrashDamaged, Transaction::Reset}) {
-        if (values[0] == KindName(kind).toLatin1()) {
+        if (values[0] == kindName(kind).toLatin1()) {
             t.kind = kind;
             known = true;
         }
     }
     if (!known)
         return damaged(QStringLiteral("unknown kind"));
-    const std::optional<double> bill = NumberRecord::Parse(QString::fromLatin1(values[1]));
-    const std::optional<double> total = NumberRecord::Parse(QString::fromLatin1(values[2]));
+    const std::optional<double> bill = NumberRecord::parse(QString::fromLatin1(values[1]));
+    const std::optional<double> total = NumberRecord::parse(QString::fromLatin1(values[2]));
     bool sizeOk = false;
     intent.logSize = values[3].toLongLong(&sizeOk);
     if (!bill || !total || !sizeOk || intent.logSize < 0)
@@ -150,7 +146,7 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     t.oldTotal = *total;
     if (addsToTotal(t.kind) && !(t.oldTotal + t.bill < AmountLimit))
         return damaged(QStringLiteral("a total too large to store"));
-    if (!IsAmount(t.bill) || !IsAmount(t.oldTotal))
+    if (!isAmount(t.bill) || !isAmount(t.oldTotal))
         return damaged(QStringLiteral("an amount that cannot be right"));
     const auto text = [](const QByteArray& base64, QString* out) {
         const auto decoded =
@@ -170,14 +166,16 @@ std::optional<QString> logProblem(const Intent& intent) {
     if (intent.transaction.kind == Transaction::Reset)
         return {}; // a whole new log
     qint64 size = 0;
-    if (Result failed = SafeFile::Size(LogPath(), &size); failed && failed->savedErrno != ENOENT)
-        raiseWriteError(LogPath(), *failed);
+    if (Result failed = SafeFile::size(logPath(), &size);
+        !failed.ok() && failed->savedErrno != ENOENT)
+        raiseWriteError(logPath(), *failed);
     const QByteArray log = intent.transaction.logRecord.toUtf8();
     if (size < intent.logSize || size - intent.logSize > log.size())
         return QStringLiteral("a log size that does not match the log");
     QByteArray tail;
-    if (Result failed = SafeFile::ReadPart(LogPath(), intent.logSize, log.size(), &tail))
-        raiseWriteError(LogPath(), *failed);
+    if (Result failed = SafeFile::readPart(logPath(), intent.logSize, log.size(), &tail);
+        !failed.ok())
+        raiseWriteError(logPath(), *failed);
     if (!log.startsWith(tail))
         return QStringLiteral("the log ends with other text");
     return {};
@@ -189,19 +187,19 @@ void carryOut(const Intent& intent) {
     const Transaction& t = intent.transaction;
     const QByteArray log = t.logRecord.toUtf8();
     const auto appendLog = [&] {
-        RunStep(QStringLiteral("log"), [&] { appendToFile(LogPath(), log, intent.logSize); });
+        runStep(QStringLiteral("log"), [&] { appendToFile(logPath(), log, intent.logSize); });
     };
     const auto clearCrash = [] {
-        RunStep(QStringLiteral("crash"),
-                [] { WriteWholeFile(CrashPath(), numberRecord(IdleMarker)); });
+        runStep(QStringLiteral("crash"),
+                [] { writeWholeFile(crashPath(), numberRecord(IdleMarker)); });
     };
     const auto writeTotal = [](double total) {
-        RunStep(QStringLiteral("total"), [&] { WriteWholeFile(TotalPath(), amountRecord(total)); });
+        runStep(QStringLiteral("total"), [&] { writeWholeFile(totalPath(), amountRecord(total)); });
     };
     switch (t.kind) {
     case Transaction::SessionStart:
         appendLog();
-        RunStep(QStringLiteral("crash"), [&] { StoreRunningBill(t.bill); });
+        runStep(QStringLiteral("crash"), [&] { storeRunningBill(t.bill); });
         break;
     case Transaction::SessionStop:
         appendLog();
@@ -219,39 +217,39 @@ void carryOut(const Intent& intent) {
         clearCrash();
         break;
     case Transaction::Reset:
-        RunStep(QStringLiteral("log"), [&] { WriteWholeFile(LogPath(), log); });
+        runStep(QStringLiteral("log"), [&] { writeWholeFile(logPath(), log); });
         writeTotal(0);
         clearCrash();
         break;
     }
     for (const auto& step : hooks.extraSteps)
-        RunStep(step.first, [&] { step.second(t); });
-    RunStep(QStringLiteral("done"), [] {
-        if (Result failed = SafeFile::Remove(PendingPath()))
-            raiseWriteError(PendingPath(), *failed);
+        runStep(step.first, [&] { step.second(t); });
+    runStep(QStringLiteral("done"), [] {
+        if (Result failed = SafeFile::remove(pendingPath()); !failed.ok())
+            raiseWriteError(pendingPath(), *failed);
     });
 }
 
 void transact(Transaction transaction) {
-    FinishPending();
+    finishPending();
     Intent intent;
     if (addsToTotal(transaction.kind)) {
-        transaction.oldTotal = ReadTotal().value();
+        transaction.oldTotal = readTotal().value();
         amountRecord(transaction.oldTotal + transaction.bill); // refuses a sum past the limit
     }
     amountRecord(transaction.bill); // refuses a bill that cannot be right
     if (transaction.kind != Transaction::Reset) {
         qint64 size = 0;
-        if (Result failed = SafeFile::Size(LogPath(), &size);
-            failed && failed->savedErrno != ENOENT)
-            raiseWriteError(LogPath(), *failed);
+        if (Result failed = SafeFile::size(logPath(), &size);
+            !failed.ok() && failed->savedErrno != ENOENT)
+            raiseWriteError(logPath(), *failed);
         intent.logSize = size;
     }
     intent.transaction = std::move(transaction);
     for (const auto& before : hooks.beforeChanges)
         before();
     const QByteArray bytes = intentBytes(intent);
-    RunStep(QStringLiteral("intent"), [&] { WriteWholeFile(PendingPath(), bytes); });
+    runStep(QStringLiteral("intent"), [&] { writeWholeFile(pendingPath(), bytes); });
     // Carried out from the record as written, so that a replay after a kill sees the same
     // values (the bill and the total with the digits they are stored with).
     QString unused;
@@ -260,20 +258,20 @@ void transact(Transaction transaction) {
 
 } // namespace
 
-QString CrashPath() {
-    return Locations::DataFile(Locations::CrashName);
+QString crashPath() {
+    return Locations::dataFile(Locations::CrashName);
 }
-QString TotalPath() {
-    return Locations::DataFile(Locations::TotalName);
+QString totalPath() {
+    return Locations::dataFile(Locations::TotalName);
 }
-QString LogPath() {
-    return Locations::DataFile(Locations::LogName);
+QString logPath() {
+    return Locations::dataFile(Locations::LogName);
 }
-QString PendingPath() {
-    return Locations::DataFile(Locations::PendingName);
+QString pendingPath() {
+    return Locations::dataFile(Locations::PendingName);
 }
 
-bool IsAmount(double value) {
+bool isAmount(double value) {
     return value >= 0 && value < AmountLimit; // false for NaN too
 }
 
@@ -284,7 +282,7 @@ double Field::value() const {
     return number;
 }
 
-Field FirstField(const QByteArray& bytes, const QString& path) {
+Field firstField(const QByteArray& bytes, const QString& path) {
     if (bytes.isEmpty())
         Platform::Raise(Platform::InputPastEndOfFile, path);
     const QString s = QString::fromUtf8(bytes);
@@ -306,7 +304,7 @@ Field FirstField(const QByteArray& bytes, const QString& path) {
         field.kind = Field::Empty;
         return field;
     }
-    if (const std::optional<double> value = NumberRecord::Parse(field.text)) {
+    if (const std::optional<double> value = NumberRecord::parse(field.text)) {
         field.kind = Field::Number;
         field.number = *value;
     } else {
@@ -315,55 +313,71 @@ Field FirstField(const QByteArray& bytes, const QString& path) {
     return field;
 }
 
-bool AnyMissing() {
-    return !QFile::exists(TotalPath()) || !QFile::exists(LogPath()) || !QFile::exists(CrashPath());
+bool anyMissing() {
+    return !QFile::exists(totalPath()) || !QFile::exists(logPath()) || !QFile::exists(crashPath());
 }
 
-void CreateMissing() {
-    if (!QFile::exists(TotalPath()))
-        WriteWholeFile(TotalPath(), numberRecord(0));
-    if (!QFile::exists(LogPath()))
-        WriteWholeFile(LogPath(), headerRecord());
-    if (!QFile::exists(CrashPath()))
-        WriteWholeFile(CrashPath(), numberRecord(IdleMarker));
+void createMissing() {
+    if (!QFile::exists(totalPath()))
+        writeWholeFile(totalPath(), numberRecord(0));
+    if (!QFile::exists(logPath()))
+        writeWholeFile(logPath(), headerRecord());
+    if (!QFile::exists(crashPath()))
+        writeWholeFile(crashPath(), numberRecord(IdleMarker));
 }
 
-void CheckUsable() {
-    ReadFileHead(TotalPath(), 0);
-    if (!QFile::exists(LogPath()))
-        Platform::Raise(Platform::FileNotFound, LogPath());
-    appendToFile(LogPath(), {});
-    ReadFileHead(CrashPath(), 0);
+void checkUsable() {
+    readFileHead(totalPath(), 0);
+    if (!QFile::exists(logPath()))
+        Platform::Raise(Platform::FileNotFound, logPath());
+    appendToFile(logPath(), {});
+    readFileHead(crashPath(), 0);
 }
 
-void StoreRunningBill(double bill) {
-    WriteWholeFile(CrashPath(), amountRecord(bill));
+void storeRunningBill(double bill) {
+    writeWholeFile(crashPath(), amountRecord(bill));
 }
 
-Field ReadCrashValue() {
-    return FirstField(readNumberFile(CrashPath()), CrashPath());
-}
-Field ReadTotal() {
-    Field field = FirstField(readNumberFile(TotalPath()), TotalPath());
-    if (field.kind == Field::Number && !IsAmount(field.number))
-        Platform::Raise(Platform::TypeMismatch,
-                        QStringLiteral("%1 holds \"%2\", which is not a total a meter can hold "
-                                       "(from 0 to below %3)")
-                            .arg(field.path, field.text, NumberRecord::Text(AmountLimit)));
+// A number file's first field. A first record longer than the read limit is damaged as a whole:
+// cut there, it could read as another number (4096 zeros and then a 7 as 0).
+Field readNumberField(const QString& path) {
+    const QByteArray bytes = readFileHead(path, NumberFileReadLimit + 1);
+    const QByteArray head = bytes.left(NumberFileReadLimit);
+    Field field = firstField(head, path);
+    const bool recordEnds = head.contains('\r') || head.contains('\n') || head.contains(',');
+    if (bytes.size() > NumberFileReadLimit && !recordEnds) {
+        field.kind = Field::Text;
+        field.text = QStringLiteral("%1... (a record of more than %2 bytes)")
+                         .arg(field.text.left(20))
+                         .arg(NumberFileReadLimit);
+    }
     return field;
 }
 
-QString SessionStartRecord() {
+Field readCrashValue() {
+    return readNumberField(crashPath());
+}
+Field readTotal() {
+    Field field = readNumberField(totalPath());
+    if (field.kind == Field::Number && !isAmount(field.number))
+        Platform::Raise(Platform::TypeMismatch,
+                        QStringLiteral("%1 holds \"%2\", which is not a total a meter can hold "
+                                       "(from 0 to below %3)")
+                            .arg(field.path, field.text, NumberRecord::text(AmountLimit)));
+    return field;
+}
+
+QString sessionStartRecord() {
     const QString date = Platform::DateText(); // the date first, then the time
     const QString time = Platform::TimeText();
     return QString::fromLatin1(LineEnd) + date + time;
 }
 
-QString SessionStopRecord(const QString& billText) {
+QString sessionStopRecord(const QString& billText) {
     return QStringLiteral(" - ") + Platform::TimeText() + QStringLiteral(" Bill: ") + billText;
 }
 
-QString KindName(Transaction::Kind kind) {
+QString kindName(Transaction::Kind kind) {
     switch (kind) {
     case Transaction::SessionStart:
         return QStringLiteral("start");
@@ -381,41 +395,41 @@ QString KindName(Transaction::Kind kind) {
     return QStringLiteral("reset");
 }
 
-void StartSession(double firstBill, const QString& sessionKey) {
-    transact({Transaction::SessionStart, firstBill, 0, SessionStartRecord(), sessionKey});
+void startSession(double firstBill, const QString& sessionKey) {
+    transact({Transaction::SessionStart, firstBill, 0, sessionStartRecord(), sessionKey});
 }
 
-void StopSession(const QString& billText, double bill, const QString& sessionKey) {
-    transact({Transaction::SessionStop, bill, 0, SessionStopRecord(billText), sessionKey});
+void stopSession(const QString& billText, double bill, const QString& sessionKey) {
+    transact({Transaction::SessionStop, bill, 0, sessionStopRecord(billText), sessionKey});
 }
 
-void RecoverCrash(double bill, const QString& recoveredBillText, const QString& sessionKey) {
+void recoverCrash(double bill, const QString& recoveredBillText, const QString& sessionKey) {
     transact({Transaction::CrashRecovered, bill, 0,
               QStringLiteral("-- system crashed! Bill: ") + recoveredBillText +
                   QString::fromLatin1(LineEnd),
               sessionKey});
 }
 
-void DeclineCrash(const QString& sessionKey) {
+void declineCrash(const QString& sessionKey) {
     transact({Transaction::CrashDeclined, 0, 0,
               QStringLiteral("-- system crashed, user chose not to recover.\r\n"), sessionKey});
 }
 
-void RepairDamagedCrash(const QString& sessionKey) {
+void repairDamagedCrash(const QString& sessionKey) {
     transact({Transaction::CrashDamaged, 0, 0,
               QStringLiteral("-- system crashed, could not recover bill due to damaged "
                              "protection file.\r\n"),
               sessionKey});
 }
 
-void Reset() {
+void reset() {
     transact({Transaction::Reset, 0, 0, QString::fromUtf8(headerRecord()), {}});
 }
 
-Pending FinishPending() {
+Pending finishPending() {
     QByteArray bytes;
     Pending pending;
-    if (Result failed = SafeFile::ReadHead(PendingPath(), PendingReadLimit, &bytes)) {
+    if (Result failed = SafeFile::readHead(pendingPath(), PendingReadLimit, &bytes); !failed.ok()) {
         if (failed->savedErrno == ENOENT)
             return pending;
         pending.problem = failed->reason; // not a regular file, say
@@ -431,64 +445,66 @@ Pending FinishPending() {
     // A record that cannot be carried out would stop every start: it goes out of the way,
     // kept for the user to look at, and nothing of it is carried out.
     if (Result failed =
-            SafeFile::SetAside(PendingPath(), QStringLiteral(".damaged"), &pending.asidePath))
-        Platform::Raise(SafeFile::ErrorNumber(failed->savedErrno),
+            SafeFile::setAside(pendingPath(), QStringLiteral(".damaged"), &pending.asidePath);
+        !failed.ok())
+        Platform::Raise(SafeFile::errorNumber(failed->savedErrno),
                         QStringLiteral("%1 cannot be used (%2) nor set aside (%3)")
-                            .arg(PendingPath(), pending.problem, failed->reason));
+                            .arg(pendingPath(), pending.problem, failed->reason));
     pending.outcome = Pending::SetAside;
     return pending;
 }
 
-int RemoveLeftovers() {
+int removeLeftovers() {
     int removed = 0;
     for (const QString& path :
-         {CrashPath(), TotalPath(), LogPath(), PendingPath(), Locations::SettingsFile()})
-        removed += SafeFile::RemoveLeftovers(path);
+         {crashPath(), totalPath(), logPath(), pendingPath(), Locations::settingsFile()})
+        removed += SafeFile::removeLeftovers(path);
     return removed;
 }
 
-void AddTransactionStep(const QString& name, TransactionStep step,
+void addTransactionStep(const QString& name, TransactionStep step,
                         std::function<void()> beforeChange) {
     hooks.extraSteps.append({name, std::move(step)});
     if (beforeChange)
         hooks.beforeChanges.append(std::move(beforeChange));
 }
-void RemoveTransactionStepsForTesting() {
+void removeTransactionStepsForTesting() {
     hooks.extraSteps.clear();
     hooks.beforeChanges.clear();
 }
 
-Result TryWriteWholeFile(const QString& path, const QByteArray& bytes) {
-    Result failed = replaceWholeFile(path, bytes);
-    if (failed)
-        failed->reason = Platform::ErrorDescription(SafeFile::ErrorNumber(failed->savedErrno),
-                                                    writeErrorText(path, *failed));
-    return failed;
+Result tryWriteWholeFile(const QString& path, const QByteArray& bytes) {
+    const Result failed = replaceWholeFile(path, bytes);
+    if (failed.ok())
+        return failed;
+    return Failure{failed->savedErrno,
+                   Platform::ErrorDescription(SafeFile::errorNumber(failed->savedErrno),
+                                              writeErrorText(path, *failed))};
 }
 
-void WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    if (const Result failed = replaceWholeFile(path, bytes))
+void writeWholeFile(const QString& path, const QByteArray& bytes) {
+    if (const Result failed = replaceWholeFile(path, bytes); !failed.ok())
         raiseWriteError(path, *failed);
 }
 
-QByteArray ReadFileHead(const QString& path, qint64 maxBytes) {
+QByteArray readFileHead(const QString& path, qint64 maxBytes) {
     QByteArray bytes;
-    if (Result failed = SafeFile::ReadHead(path, maxBytes, &bytes)) {
+    if (Result failed = SafeFile::readHead(path, maxBytes, &bytes); !failed.ok()) {
         if (failed->savedErrno == ENOENT)
             Platform::Raise(Platform::FileNotFound, path);
-        Platform::Raise(SafeFile::ErrorNumber(failed->savedErrno),
+        Platform::Raise(SafeFile::errorNumber(failed->savedErrno),
                         QStringLiteral("cannot read %1 (%2)").arg(path, failed->reason));
     }
     return bytes;
 }
 
-void SetWriteFailureForTesting(bool fail) {
+void setWriteFailureForTesting(bool fail) {
     hooks.failWrites = fail;
 }
-void SetStepHookForTesting(StepHook hook) {
+void setStepHookForTesting(StepHook hook) {
     hooks.stepHook = std::move(hook);
 }
-void RunStep(const QString& step, const std::function<void()>& body) {
+void runStep(const QString& step, const std::function<void()>& body) {
     if (hooks.stepHook)
         hooks.stepHook(step, false);
     body();

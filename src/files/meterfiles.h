@@ -1,7 +1,7 @@
 // The three meter files in the program directory: Crash.qvx (the running bill or the idle
 // marker -7), Total.txt (the running total) and Log.txt (the session log).
 //
-// Every whole-file rewrite is atomic (SafeFile::Replace) and every log append is synced, so a
+// Every whole-file rewrite is atomic (SafeFile::replace) and every log append is synced, so a
 // kill or a full disk leaves each file old or new, never half written. A file that is not a
 // regular file (a FIFO, a device, a directory) is refused, and of a number file only the first
 // few KiB are read. A failing operation throws Platform::RuntimeError naming the path and the
@@ -14,7 +14,7 @@
 // log's size before it, the old total, the bill), atomically and synced; then makes its changes,
 // each of which can be made again with the same result; then removes the intent record. A kill at
 // any moment leaves either no intent record (nothing changed yet, or everything done) or one that
-// FinishPending(), the first thing a start does, carries out to its end without asking and without
+// finishPending(), the first thing a start does, carries out to its end without asking and without
 // logging anything twice (or, when it cannot be carried out as it stands, sets aside).
 #pragma once
 
@@ -32,15 +32,15 @@ inline constexpr double IdleMarker = -7;
 // amount that is negative, not finite or at least this large cannot be right: read, it is a
 // damaged record; about to be written, it is refused.
 inline constexpr double AmountLimit = 1e13;
-bool IsAmount(double value);
+bool isAmount(double value);
 // The most of a number file that is read: its first field stands in its first line.
 inline constexpr qint64 NumberFileReadLimit = 4096;
 
-QString CrashPath();
-QString TotalPath();
-QString LogPath();
+QString crashPath();
+QString totalPath();
+QString logPath();
 // The intent record of a transaction that has not finished.
-QString PendingPath();
+QString pendingPath();
 
 // The first field of a file, as read.
 struct Field {
@@ -55,26 +55,26 @@ struct Field {
 // Parses a file's first field; throws input past end of file (62) for zero bytes. A comma right
 // before a digit is a decimal comma ("2,52"): the field is then the text up to the line end, not
 // the number before the comma.
-Field FirstField(const QByteArray& bytes, const QString& path);
+Field firstField(const QByteArray& bytes, const QString& path);
 
 // Which of the three files are missing.
-bool AnyMissing();
+bool anyMissing();
 // First run: creates each missing file with its initial content (Total 0, Log header, Crash
 // -7), in that order, and leaves the files that exist alone.
-void CreateMissing();
+void createMissing();
 // Throws unless the total and the crash file can be read and the log appended to: each exists
 // and is a regular file open to the program.
-void CheckUsable();
+void checkUsable();
 
 // Crash.qvx <- the running bill. Throws an overflow (6) for a bill that is not an amount.
-void StoreRunningBill(double bill);
-Field ReadCrashValue();
+void storeRunningBill(double bill);
+Field readCrashValue();
 // Throws a type mismatch (13) naming the file for a number that is not an amount.
-Field ReadTotal();
+Field readTotal();
 // The start record of a session: CR LF, date, time.
-QString SessionStartRecord();
+QString sessionStartRecord();
 // The stop record of a session: " - ", time, " Bill: ", bill text.
-QString SessionStopRecord(const QString& billText);
+QString sessionStopRecord(const QString& billText);
 
 // A change that spans files, as its intent record holds it.
 struct Transaction {
@@ -94,21 +94,21 @@ struct Transaction {
     QString sessionKey;  // the caller's name for the session (e.g. its start instant), or empty
 };
 // "start", "stop", "recovered", "declined", "damaged", "reset".
-QString KindName(Transaction::Kind kind);
+QString kindName(Transaction::Kind kind);
 
 // A session's start: the start record and its first bill in Crash.qvx, so that a session in
 // the log always has a running bill to recover. Every transaction throws an overflow (6), before
 // it changes anything, for a bill or a new total that is not an amount.
-void StartSession(double firstBill, const QString& sessionKey = {});
+void startSession(double firstBill, const QString& sessionKey = {});
 // A session's stop: the stop record, Crash.qvx -7, the bill added to the total.
-void StopSession(const QString& billText, double bill, const QString& sessionKey = {});
+void stopSession(const QString& billText, double bill, const QString& sessionKey = {});
 // Start-up's crash handling: the recovered record and the bill added to the total, the declined
 // record, or the damaged record; then Crash.qvx -7.
-void RecoverCrash(double bill, const QString& recoveredBillText, const QString& sessionKey = {});
-void DeclineCrash(const QString& sessionKey = {});
-void RepairDamagedCrash(const QString& sessionKey = {});
+void recoverCrash(double bill, const QString& recoveredBillText, const QString& sessionKey = {});
+void declineCrash(const QString& sessionKey = {});
+void repairDamagedCrash(const QString& sessionKey = {});
 // Log to its header, Total to 0, Crash to -7.
-void Reset();
+void reset();
 
 // What became of the intent record a kill left.
 struct Pending {
@@ -125,10 +125,10 @@ struct Pending {
 // would cut off more than a partial copy of its own log text) is set aside instead, and throws only
 // when that fails. Every transaction calls it before it begins, and a start calls it before
 // anything else.
-Pending FinishPending();
+Pending finishPending();
 // Removes the temporary files that killed writes left beside the meter files and the settings
 // file; returns how many.
-int RemoveLeftovers();
+int removeLeftovers();
 
 // Another subsystem's part in every transaction: a step that runs after the file steps and
 // before the intent record is removed, both when the transaction is made and when a later
@@ -141,29 +141,29 @@ int RemoveLeftovers();
 // when a start finishes one after a kill): a subsystem that reads the meter files itself reads
 // them there as they stood before the transaction. It must not throw.
 using TransactionStep = std::function<void(const Transaction& transaction)>;
-void AddTransactionStep(const QString& name, TransactionStep step,
+void addTransactionStep(const QString& name, TransactionStep step,
                         std::function<void()> beforeChange = {});
-void RemoveTransactionStepsForTesting();
+void removeTransactionStepsForTesting();
 
-// Replaces a whole file atomically (SafeFile::Replace). On failure the old file stays intact
+// Replaces a whole file atomically (SafeFile::replace). On failure the old file stays intact
 // and the failure names the file.
-Result TryWriteWholeFile(const QString& path, const QByteArray& bytes);
+Result tryWriteWholeFile(const QString& path, const QByteArray& bytes);
 // The same for the meter files and the settings file, whose failure is a run-time error: throws
 // it, with the number of the failure's errno.
-void WriteWholeFile(const QString& path, const QByteArray& bytes);
+void writeWholeFile(const QString& path, const QByteArray& bytes);
 // Reads at most maxBytes from the start of a regular file; throws file not found (53) when it
 // is missing and a path/file access error (75) or permission denied (70) otherwise.
-QByteArray ReadFileHead(const QString& path, qint64 maxBytes);
+QByteArray readFileHead(const QString& path, qint64 maxBytes);
 
 // Test seams. With write failure set, the next whole-file writes fail as a full disk would.
 // The step hook is called right before (done = false) and right after (done = true) each write
 // step of a transaction ("intent", "log", "crash", "total", then each added step by its name,
 // then "done" for the removal of the intent record), and around SaveSettings' write
 // ("settings").
-void SetWriteFailureForTesting(bool fail);
+void setWriteFailureForTesting(bool fail);
 using StepHook = std::function<void(const QString& step, bool done)>;
-void SetStepHookForTesting(StepHook hook);
+void setStepHookForTesting(StepHook hook);
 // Calls the step hook around body.
-void RunStep(const QString& step, const std::function<void()>& body);
+void runStep(const QString& step, const std::function<void()>& body);
 
 } // namespace MeterFiles

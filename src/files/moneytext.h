@@ -7,14 +7,14 @@ namespace MoneyText {
 
 // An amount as it reads when joined to a text: no leading blank, the locale's decimal
 // separator, at most 15 significant digits, trailing zeros dropped.
-QString JoinedNumber(double amount);
+QString joinedNumber(double amount);
 
 // The bill text: "Rs. 2.52", or "2.52 Rs." when the symbol follows the amount.
-QString BillText(double amount, const QString& symbol, bool suffix);
+QString billText(double amount, const QString& symbol, bool suffix);
 // The total display text: a leading blank for zero and positive amounts, "." always:
 // "Rs. 12.52", or " 12.52 Rs." when the symbol follows.
-QString TotalText(double amount, const QString& symbol, bool suffix);
+QString totalText(double amount, const QString& symbol, bool suffix);
 // The recovered-bill text of start-up: always symbol, one space, the joined number.
-QString RecoveredBillText(double amount, const QString& symbol);
+QString recoveredBillText(double amount, const QString& symbol);
 
 } // namespace MoneyText

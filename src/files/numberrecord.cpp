@@ -15,17 +15,17 @@ qsizetype skipDigits(QStringView s, qsizetype pos) {
 }
 } // namespace
 
-QString Text(double value) {
+QString text(double value) {
     if (value == 0)
         return QStringLiteral("0");
     const QString text = QString::number(value, 'g', 15);
     // Near the largest double, 15 digits can round up past it; all 17 always read back.
-    if (!Parse(text))
+    if (!parse(text))
         return QString::number(value, 'g', 17);
     return text;
 }
 
-std::optional<double> Parse(QStringView s) {
+std::optional<double> parse(QStringView s) {
     qsizetype pos = 0;
     if (pos < s.size() && (s[pos] == u'+' || s[pos] == u'-'))
         ++pos;

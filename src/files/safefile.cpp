@@ -121,7 +121,7 @@ int makeTemporary(const QByteArray& name, QByteArray* temporary) {
 
 } // namespace
 
-int ErrorNumber(int savedErrno) {
+int errorNumber(int savedErrno) {
     switch (savedErrno) {
     case ENOSPC:
     case EDQUOT:
@@ -150,49 +150,71 @@ bool sharedFolderRefuses(const QString& link, const struct stat& linkStat) {
     return shared && linkStat.st_uid != folder.st_uid;
 }
 
+// Walks the path a name at a time, as the kernel does, and follows each symbolic link on the
+// way, a folder's as well as the file's: a link of another user in a shared folder is refused
+// wherever it stands in the path (with checkShared), not only as its last name.
 Result resolve(const QString& path, bool checkShared, QString* target) {
-    QString current = path;
-    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
-        const QByteArray name = encoded(current);
+    QStringList pending = QFileInfo(path).absoluteFilePath().split(u'/', Qt::SkipEmptyParts);
+    QString done; // the names walked so far, none of them a link; empty for the root
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QString name = pending.takeFirst();
+        if (name == QLatin1String("."))
+            continue;
+        if (name == QLatin1String("..")) {
+            done.truncate(qMax<qsizetype>(0, done.lastIndexOf(u'/')));
+            continue;
+        }
+        const QString next = done + u'/' + name;
+        const QByteArray encodedNext = encoded(next);
         struct stat st {};
-        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            break;
-        if (checkShared && sharedFolderRefuses(current, st))
-            return Failure{EACCES, (current == path ? QStringLiteral("it") : current) +
-                                       QStringLiteral(" is a symbolic link of another user in a "
-                                                      "shared folder, which is not followed")};
+        if (links >= MaxLinkDepth || ::lstat(encodedNext.constData(), &st) != 0 ||
+            !S_ISLNK(st.st_mode)) {
+            done = next; // a name that is not there yet, or a loop: the kernel tells of it
+            continue;
+        }
+        if (checkShared && sharedFolderRefuses(next, st))
+            return Failure{
+                EACCES, (next == QFileInfo(path).absoluteFilePath() ? QStringLiteral("it") : next) +
+                            QStringLiteral(" is a symbolic link of another user in a "
+                                           "shared folder, which is not followed")};
         char buffer[PATH_MAX];
-        const ssize_t n = ::readlink(name.constData(), buffer, sizeof buffer - 1);
-        if (n < 0)
-            break;
-        const QString next = QFile::decodeName(QByteArray(buffer, n));
-        current = QDir::cleanPath(QFileInfo(current).dir().absoluteFilePath(next));
+        const ssize_t n = ::readlink(encodedNext.constData(), buffer, sizeof buffer - 1);
+        if (n < 0) {
+            done = next;
+            continue;
+        }
+        ++links;
+        const QString linked = QFile::decodeName(QByteArray(buffer, n));
+        if (linked.startsWith(u'/'))
+            done.clear();
+        pending = linked.split(u'/', Qt::SkipEmptyParts) + pending;
     }
-    *target = current; // after a loop: the write fails on it with the kernel's own error
+    *target = done.isEmpty() ? QStringLiteral("/") : done;
     return {};
 }
 
 } // namespace
 
-QString WriteTarget(const QString& path) {
+QString writeTarget(const QString& path) {
     QString target;
     static_cast<void>(resolve(path, false, &target)); // never fails without the shared check
     return target;
 }
 
-Result ResolveForWrite(const QString& path, QString* target) {
+Result resolveForWrite(const QString& path, QString* target) {
     return resolve(path, true, target);
 }
 
-Result Replace(const QString& path, const QByteArray& bytes) {
+Result replace(const QString& path, const QByteArray& bytes) {
     QString target;
-    if (Result refused = ResolveForWrite(path, &target))
+    if (Result refused = resolveForWrite(path, &target); !refused.ok())
         return refused;
     const QByteArray name = encoded(target);
     struct stat old {};
     const bool exists = ::stat(name.constData(), &old) == 0;
     if (exists) {
-        if (Result bad = checkRegular(old))
+        if (Result bad = checkRegular(old); !bad.ok())
             return bad;
     }
     QByteArray temporary;
@@ -223,7 +245,7 @@ Result Replace(const QString& path, const QByteArray& bytes) {
     }
     if (::fchmod(fd.get(), mode) != 0)
         return abandon(failure(errno));
-    if (Result bad = writeAll(fd.get(), bytes))
+    if (Result bad = writeAll(fd.get(), bytes); !bad.ok())
         return abandon(*bad);
     if (::fsync(fd.get()) != 0)
         return abandon(failure(errno));
@@ -231,18 +253,18 @@ Result Replace(const QString& path, const QByteArray& bytes) {
         return abandon(failure(errno));
     if (::rename(temporary.constData(), name.constData()) != 0)
         return abandon(failure(errno));
-    return SyncDirectory(QFileInfo(target).absolutePath());
+    return syncDirectory(QFileInfo(target).absolutePath());
 }
 
-Result Append(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
+Result append(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
     QString target;
-    if (Result refused = ResolveForWrite(path, &target))
+    if (Result refused = resolveForWrite(path, &target); !refused.ok())
         return refused;
     const QByteArray name = encoded(target);
     struct stat st {};
     const bool existed = ::stat(name.constData(), &st) == 0;
     if (existed) {
-        if (Result bad = checkRegular(st))
+        if (Result bad = checkRegular(st); !bad.ok())
             return bad;
     }
     // Non-blocking, so that a FIFO put in the file's place between the check and the open
@@ -255,25 +277,25 @@ Result Append(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
         return failure(errno);
     if (::fstat(fd.get(), &st) != 0)
         return failure(errno);
-    if (Result bad = checkRegular(st))
+    if (Result bad = checkRegular(st); !bad.ok())
         return bad;
     if (keepFirst >= 0 && st.st_size > keepFirst && ::ftruncate(fd.get(), keepFirst) != 0)
         return failure(errno);
-    if (Result bad = writeAll(fd.get(), bytes))
+    if (Result bad = writeAll(fd.get(), bytes); !bad.ok())
         return bad;
     if (::fsync(fd.get()) != 0)
         return failure(errno);
     if (fd.release() != 0)
         return failure(errno);
     // A file made here lasts through a power loss only with its directory entry.
-    return existed ? Result{} : SyncDirectory(QFileInfo(target).absolutePath());
+    return existed ? Result{} : syncDirectory(QFileInfo(target).absolutePath());
 }
 
-Result ReadHead(const QString& path, qint64 maxBytes, QByteArray* bytes) {
-    return ReadPart(path, 0, maxBytes, bytes);
+Result readHead(const QString& path, qint64 maxBytes, QByteArray* bytes) {
+    return readPart(path, 0, maxBytes, bytes);
 }
 
-Result ReadPart(const QString& path, qint64 offset, qint64 maxBytes, QByteArray* bytes) {
+Result readPart(const QString& path, qint64 offset, qint64 maxBytes, QByteArray* bytes) {
     bytes->clear();
     Descriptor fd(::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
@@ -281,7 +303,7 @@ Result ReadPart(const QString& path, qint64 offset, qint64 maxBytes, QByteArray*
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
         return failure(errno);
-    if (Result bad = checkRegular(st))
+    if (Result bad = checkRegular(st); !bad.ok())
         return bad;
     bytes->resize(qsizetype(qBound<qint64>(0, st.st_size - offset, maxBytes)));
     qsizetype done = 0;
@@ -300,23 +322,23 @@ Result ReadPart(const QString& path, qint64 offset, qint64 maxBytes, QByteArray*
     return {};
 }
 
-Result Size(const QString& path, qint64* size) {
+Result size(const QString& path, qint64* size) {
     struct stat st {};
     if (::stat(encoded(path).constData(), &st) != 0)
         return failure(errno);
-    if (Result bad = checkRegular(st))
+    if (Result bad = checkRegular(st); !bad.ok())
         return bad;
     *size = st.st_size;
     return {};
 }
 
-Result Remove(const QString& path) {
+Result remove(const QString& path) {
     if (::unlink(encoded(path).constData()) != 0 && errno != ENOENT)
         return failure(errno);
-    return SyncDirectory(QFileInfo(path).absolutePath());
+    return syncDirectory(QFileInfo(path).absolutePath());
 }
 
-Result SyncDirectory(const QString& dir) {
+Result syncDirectory(const QString& dir) {
     Descriptor fd(::open(encoded(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0)
         return failure(errno);
@@ -325,7 +347,7 @@ Result SyncDirectory(const QString& dir) {
     return {};
 }
 
-Result SetAside(const QString& path, const QString& suffix, QString* aside) {
+Result setAside(const QString& path, const QString& suffix, QString* aside) {
     const QByteArray from = encoded(path);
     // A free name: the first of "<path><suffix>", "<path><suffix>-2", ... that does not exist.
     // The rename never replaces a file, so an earlier one set aside stays.
@@ -341,15 +363,15 @@ Result SetAside(const QString& path, const QString& suffix, QString* aside) {
             rc = ::rename(from.constData(), to.constData());
         }
         if (rc == 0)
-            return SyncDirectory(QFileInfo(path).absolutePath());
+            return syncDirectory(QFileInfo(path).absolutePath());
         if (errno != EEXIST)
             return failure(errno);
     }
     return failure(EEXIST);
 }
 
-int RemoveLeftovers(const QString& path) {
-    const QFileInfo target(WriteTarget(path));
+int removeLeftovers(const QString& path) {
+    const QFileInfo target(writeTarget(path));
     const QString base = target.fileName();
     const QDir dir = target.dir();
     int removed = 0;
@@ -366,7 +388,7 @@ int RemoveLeftovers(const QString& path) {
             ++removed;
     }
     if (removed > 0)
-        static_cast<void>(SyncDirectory(dir.absolutePath())); // they are gone either way
+        static_cast<void>(syncDirectory(dir.absolutePath())); // they are gone either way
     return removed;
 }
 

@@ -22,49 +22,49 @@ namespace SafeFile {
 
 // The run-time error number a failure reports: disk full (61), permission denied (70), or a
 // path/file access error (75) for everything else.
-int ErrorNumber(int savedErrno);
+int errorNumber(int savedErrno);
 
 // The file that a write of `path` changes: `path` itself, or the file at the end of its chain of
 // symbolic links.
-QString WriteTarget(const QString& path);
+QString writeTarget(const QString& path);
 // The same, refusing a link of another user in a shared folder (see above).
-Result ResolveForWrite(const QString& path, QString* target);
+Result resolveForWrite(const QString& path, QString* target);
 
 // Replaces the file's bytes: a temporary file beside it (named after it plus "." and six
 // characters), written, synced, renamed over the old file, the directory synced. On failure the
 // old file stays as it was and no temporary file is left. A new file gets 0666 less the umask,
 // an old one keeps its permissions.
-Result Replace(const QString& path, const QByteArray& bytes);
+Result replace(const QString& path, const QByteArray& bytes);
 
 // Appends bytes and syncs the file, creating it when missing (and then syncing its directory). With
 // keepFirst >= 0, a file that has grown beyond keepFirst bytes is cut back to them first (a
 // replayed append writes its bytes once, whatever part of them an interrupted try left).
-Result Append(const QString& path, const QByteArray& bytes, qint64 keepFirst = -1);
+Result append(const QString& path, const QByteArray& bytes, qint64 keepFirst = -1);
 
 // Reads at most maxBytes from the start of the file. ENOENT when the file is missing.
-Result ReadHead(const QString& path, qint64 maxBytes, QByteArray* bytes);
+Result readHead(const QString& path, qint64 maxBytes, QByteArray* bytes);
 
 // Reads at most maxBytes from byte `offset` on; nothing when the file is no longer than that.
-Result ReadPart(const QString& path, qint64 offset, qint64 maxBytes, QByteArray* bytes);
+Result readPart(const QString& path, qint64 offset, qint64 maxBytes, QByteArray* bytes);
 
 // The size of an existing regular file; ENOENT when missing.
-Result Size(const QString& path, qint64* size);
+Result size(const QString& path, qint64* size);
 
 // Removes the file (a missing one counts as removed) and syncs its directory.
-Result Remove(const QString& path);
+Result remove(const QString& path);
 
 // Syncs a directory, so that renames and removals in it last through a power loss. A file
 // system that cannot sync directories (EINVAL) has nothing to sync.
-Result SyncDirectory(const QString& dir);
+Result syncDirectory(const QString& dir);
 
 // Renames a file of any type (a FIFO, a directory too) out of the way, to the first free name of
 // path + suffix, path + suffix + "-2", and so on, never replacing a file, and syncs the
 // directory. `aside` gets the name it now has.
-Result SetAside(const QString& path, const QString& suffix, QString* aside);
+Result setAside(const QString& path, const QString& suffix, QString* aside);
 
 // Removes what killed writes of the file left behind: regular files named like Replace's
 // temporaries for it (six random letters and digits, at least one of them a digit or a capital).
 // Returns how many were removed.
-int RemoveLeftovers(const QString& path);
+int removeLeftovers(const QString& path);
 
 } // namespace SafeFile

@@ -165,7 +165,7 @@ bool billsFit(double units, double pulse) {
 
 } // namespace
 
-Settings DialogDefaults() {
+Settings dialogDefaults() {
     Settings s;
     s.CurrencySymbol = QStringLiteral("Rs.");
     s.CurrencySuffix = false;
@@ -182,11 +182,11 @@ Settings DialogDefaults() {
     return s;
 }
 
-QString SettingsPath() {
-    return Locations::SettingsFile();
+QString settingsPath() {
+    return Locations::settingsFile();
 }
 
-std::optional<double> ToNumber(const QString& text) {
+std::optional<double> toNumber(const QString& text) {
     QString t = text.trimmed();
     const QString separator = QLocale().decimalPoint();
     if (separator != QLatin1String("."))
@@ -196,17 +196,17 @@ std::optional<double> ToNumber(const QString& text) {
     // mark. A text with both marks ("1,000.5") holds a thousands separator and is no number.
     if (!t.contains(u'.') && t.count(u',') == 1)
         t.replace(u',', u'.');
-    return NumberRecord::Parse(t);
+    return NumberRecord::parse(t);
 }
 
-std::optional<double> PulseSeconds(const Settings& record) {
-    const std::optional<double> length = ToNumber(record.PulseLength);
+std::optional<double> pulseSeconds(const Settings& record) {
+    const std::optional<double> length = toNumber(record.PulseLength);
     if (!length)
         return std::nullopt;
     return record.PulseInMinutes ? *length * 60 : *length;
 }
 
-QString TariffProblem(const Settings& record) {
+QString tariffProblem(const Settings& record) {
     const auto storable = [](const QString& text) {
         return !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n');
     };
@@ -214,13 +214,13 @@ QString TariffProblem(const Settings& record) {
         return QStringLiteral("The currency symbol %1 cannot hold a double quote or a line "
                               "break.")
             .arg(quoted(record.CurrencySymbol));
-    if (!storable(record.UnitsPerPulse) || !ToNumber(record.UnitsPerPulse))
+    if (!storable(record.UnitsPerPulse) || !toNumber(record.UnitsPerPulse))
         return QStringLiteral("The currency units per pulse %1 is not a number.")
             .arg(quoted(record.UnitsPerPulse));
     if (!storable(record.PulseLength))
         return QStringLiteral("The pulse length %1 is not a number.")
             .arg(quoted(record.PulseLength));
-    const std::optional<double> pulse = PulseSeconds(record);
+    const std::optional<double> pulse = pulseSeconds(record);
     if (!pulse)
         return QStringLiteral("The pulse length %1 is not a number.")
             .arg(quoted(record.PulseLength));
@@ -230,17 +230,17 @@ QString TariffProblem(const Settings& record) {
     if (!std::isfinite(*pulse))
         return QStringLiteral("The pulse length %1 is too long to calculate with.")
             .arg(quoted(record.PulseLength));
-    if (!billsFit(*ToNumber(record.UnitsPerPulse), *pulse))
+    if (!billsFit(*toNumber(record.UnitsPerPulse), *pulse))
         return QStringLiteral("The currency units per pulse %1 is too large: the bill of a long "
                               "session cannot be calculated.")
             .arg(quoted(record.UnitsPerPulse));
-    if (*ToNumber(record.UnitsPerPulse) < 0)
+    if (*toNumber(record.UnitsPerPulse) < 0)
         return QStringLiteral("The currency units per pulse %1 cannot be negative.")
             .arg(quoted(record.UnitsPerPulse));
     return {};
 }
 
-QByteArray SettingsFileBytes(const Settings& r) {
+QByteArray settingsFileBytes(const Settings& r) {
     const auto yesNo = [](bool b) {
         return b ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#");
     };
@@ -305,14 +305,14 @@ private:
 // value that cannot be is told and goes back to its default.
 void readTariff(ItemFields& fields, Settings& r, const Settings& defaults) {
     fields.text(2, r.UnitsPerPulse, QStringLiteral("the currency units per pulse, a number"));
-    if (fields.isText(2) && !ToNumber(r.UnitsPerPulse)) {
+    if (fields.isText(2) && !toNumber(r.UnitsPerPulse)) {
         fields.damaged(2, QStringLiteral("the currency units per pulse, a number"));
         r.UnitsPerPulse = defaults.UnitsPerPulse;
     }
     fields.text(3, r.PulseLength, QStringLiteral("the pulse length, a number"));
     fields.yesNo(4, r.PulseInMinutes);
     if (fields.isText(3)) {
-        const std::optional<double> pulse = PulseSeconds(r);
+        const std::optional<double> pulse = pulseSeconds(r);
         if (!pulse || !(*pulse > 0.5) || !std::isfinite(*pulse)) {
             fields.damaged(3,
                            QStringLiteral("the pulse length, a number of more than half a second"));
@@ -320,8 +320,8 @@ void readTariff(ItemFields& fields, Settings& r, const Settings& defaults) {
         }
     }
     if (fields.isText(2) && r.UnitsPerPulse != defaults.UnitsPerPulse &&
-        (!billsFit(*ToNumber(r.UnitsPerPulse), *PulseSeconds(r)) ||
-         *ToNumber(r.UnitsPerPulse) < 0)) {
+        (!billsFit(*toNumber(r.UnitsPerPulse), *pulseSeconds(r)) ||
+         *toNumber(r.UnitsPerPulse) < 0)) {
         fields.damaged(2, QStringLiteral("the currency units per pulse, a number of 0 or more "
                                          "small enough to calculate a bill with"));
         r.UnitsPerPulse = defaults.UnitsPerPulse;
@@ -330,14 +330,14 @@ void readTariff(ItemFields& fields, Settings& r, const Settings& defaults) {
 
 } // namespace
 
-ParseResult ParseSettingsFile(const QByteArray& bytes) {
+ParseResult parseSettingsFile(const QByteArray& bytes) {
     ParseResult result;
-    result.record = DialogDefaults();
+    result.record = dialogDefaults();
     Settings& r = result.record;
     ItemFields fields(bytes, result.problems);
     fields.text(0, r.CurrencySymbol, QStringLiteral("the currency symbol in double quotes"));
     fields.yesNo(1, r.CurrencySuffix);
-    readTariff(fields, r, DialogDefaults());
+    readTariff(fields, r, dialogDefaults());
     fields.tick(5, r.AutoDetect);
     fields.tick(6, r.CrashRecovery);
     fields.tick(7, r.AutoResetLogs);
@@ -348,27 +348,27 @@ ParseResult ParseSettingsFile(const QByteArray& bytes) {
     return result;
 }
 
-ParseResult ReadSettingsFile() {
-    return ParseSettingsFile(MeterFiles::ReadFileHead(SettingsPath(), SettingsReadLimit));
+ParseResult readSettingsFile() {
+    return parseSettingsFile(MeterFiles::readFileHead(settingsPath(), SettingsReadLimit));
 }
 
-QString LoadSettings(Settings& record) {
-    const QString path = SettingsPath();
+QString loadSettings(Settings& record) {
+    const QString path = settingsPath();
     QFile file(path);
     // A per-user settings file starts as a copy of the one the program was shipped with.
-    const QString shipped = Locations::Current().defaultSettings;
+    const QString shipped = Locations::current().defaultSettings;
     if (!file.exists() && !shipped.isEmpty()) {
         QFile source(shipped);
         if (source.open(QIODevice::ReadOnly))
-            MeterFiles::WriteWholeFile(path, source.readAll());
+            MeterFiles::writeWholeFile(path, source.readAll());
     }
     if (!file.exists()) {
         // A missing file is created with the dialog's starting values, and the user goes on.
-        record = DialogDefaults();
-        SaveSettings(record);
+        record = dialogDefaults();
+        saveSettings(record);
         return {};
     }
-    const ParseResult parsed = ReadSettingsFile();
+    const ParseResult parsed = readSettingsFile();
     record = parsed.record;
     if (parsed.problems.isEmpty())
         return {};
@@ -383,16 +383,16 @@ QString LoadSettings(Settings& record) {
         .arg(path, listed.join(QLatin1Char('\n')));
 }
 
-void ShowLoadWarning(Platform::Services& services, const QString& warning) {
+void showLoadWarning(Platform::Services& services, const QString& warning) {
     if (!warning.isEmpty())
         services.messageBox(warning, QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
                             Platform::Icon::Exclamation);
 }
 
-void SaveSettings(const Settings& record) {
-    const QByteArray bytes = SettingsFileBytes(record);
-    MeterFiles::RunStep(QStringLiteral("settings"),
-                        [&] { MeterFiles::WriteWholeFile(SettingsPath(), bytes); });
+void saveSettings(const Settings& record) {
+    const QByteArray bytes = settingsFileBytes(record);
+    MeterFiles::runStep(QStringLiteral("settings"),
+                        [&] { MeterFiles::writeWholeFile(settingsPath(), bytes); });
 }
 
 } // namespace SettingsFile

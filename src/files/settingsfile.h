@@ -33,46 +33,46 @@ namespace SettingsFile {
 
 // The control states of the settings dialog as it is built: the values of a new file and of
 // any item of a damaged file.
-Settings DialogDefaults();
+Settings dialogDefaults();
 
-QString SettingsPath();
+QString settingsPath();
 
 // Reads the file into the record (its first 64 KiB; a file that is not valid UTF-8 is read as
 // Windows-1252). A file that is not a regular file throws. A missing file is created with
-// DialogDefaults(). A damaged file's damaged items take DialogDefaults(), the good ones keep
+// dialogDefaults(). A damaged file's damaged items take dialogDefaults(), the good ones keep
 // their values, and the file is left as it is; the returned warning names the file, each damaged
 // line and what was expected (empty when nothing was damaged), for the caller to show.
-QString LoadSettings(Settings& record);
+QString loadSettings(Settings& record);
 // Shows a warning of LoadSettings in the services' message box; nothing when it is empty.
-void ShowLoadWarning(Platform::Services& services, const QString& warning);
+void showLoadWarning(Platform::Services& services, const QString& warning);
 // Writes the record, twelve lines, atomically. Throws Platform::RuntimeError when the file
 // cannot be written; the old file then stays as it was.
-void SaveSettings(const Settings& record);
+void saveSettings(const Settings& record);
 
 // The file's bytes for a record, and the reading of a file's bytes into a record. Parsing
 // reports what was damaged (empty when nothing was).
-QByteArray SettingsFileBytes(const Settings& record);
+QByteArray settingsFileBytes(const Settings& record);
 struct ParseResult {
     Settings record;
     QStringList problems; // "line N: expected ..." for each damaged item; empty when none
 };
-ParseResult ParseSettingsFile(const QByteArray& bytes);
+ParseResult parseSettingsFile(const QByteArray& bytes);
 // The settings file as it stands, read (its first 64 KiB) and parsed; nothing is created or
 // shown. Throws Platform::RuntimeError for a file that is missing or not a regular file.
-ParseResult ReadSettingsFile();
+ParseResult readSettingsFile();
 
 // A tariff text as a number: blanks around it allowed, "." or "," (or the locale's decimal
 // separator) as the decimal point under every locale, no thousands separators. nullopt for
 // anything else.
-std::optional<double> ToNumber(const QString& text);
+std::optional<double> toNumber(const QString& text);
 
 // PulseLength in seconds (times 60 when it counts minutes); nullopt when it is not a number.
-std::optional<double> PulseSeconds(const Settings& record);
+std::optional<double> pulseSeconds(const Settings& record);
 
 // Why a record cannot be metered with, or empty: a unit count or pulse length that is not a
 // number, a pulse of 0.5 second or less, a pulse too large to calculate, a bill of a 1000-day
 // session past what the meter files hold (MeterFiles::AmountLimit), a negative unit count, a
 // text the file cannot hold as one item.
-QString TariffProblem(const Settings& record);
+QString tariffProblem(const Settings& record);
 
 } // namespace SettingsFile

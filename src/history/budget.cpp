@@ -27,7 +27,7 @@ std::optional<double> UsedShare(const History::Totals& used, const HistoryOption
 }
 
 QString AmountText(double amount, const QString& symbol, bool suffix) {
-    return MoneyText::BillText(std::round(amount * 100) / 100, symbol, suffix);
+    return MoneyText::billText(std::round(amount * 100) / 100, symbol, suffix);
 }
 
 QString DurationText(double seconds) {
@@ -129,8 +129,8 @@ void BudgetWatch::warn(int percent, const History::Totals& used, const HistoryOp
                           Budget::DurationText(*o.hoursBudget * 3600));
     if (o.volumeBudget)
         parts << QStringLiteral("%1 of %2 of data")
-                     .arg(BytesText::Text(quint64(used.received + used.sent)),
-                          BytesText::Text(*o.volumeBudget));
+                     .arg(BytesText::text(quint64(used.received + used.sent)),
+                          BytesText::text(*o.volumeBudget));
     QString body = QStringLiteral("Billing period from %1: %2.")
                        .arg(QLocale().toString(period.start.date(), QLocale::ShortFormat),
                             parts.join(QStringLiteral(", ")));

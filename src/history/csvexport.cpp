@@ -72,7 +72,7 @@ public:
             out += bytes;
         }
     }
-    // A number record's text (NumberRecord::Text), made without a QString where it is plain.
+    // A number record's text (NumberRecord::text), made without a QString where it is plain.
     void number(double value) {
         comma();
         const double magnitude = std::abs(value);
@@ -82,7 +82,7 @@ public:
                                             std::chars_format::general, 15);
             out.append(digits, made.ptr - digits);
         } else {
-            out += NumberRecord::Text(value).toLatin1();
+            out += NumberRecord::text(value).toLatin1();
         }
     }
     void number(const std::optional<double>& value) {
@@ -226,7 +226,7 @@ Result ExportCsv(const Store& store, const QString& path) {
     } catch (const Platform::RuntimeError& error) {
         return Failure{0, error.description}; // the history cannot be read
     }
-    return MeterFiles::TryWriteWholeFile(path, bytes);
+    return MeterFiles::tryWriteWholeFile(path, bytes);
 }
 
 } // namespace History

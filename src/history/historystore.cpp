@@ -123,7 +123,7 @@ const QString BusyWords = QStringLiteral("is busy");
 } // namespace
 
 QString DatabasePath() {
-    return Locations::DataFile(Locations::HistoryName);
+    return Locations::dataFile(Locations::HistoryName);
 }
 
 bool IsBusy(const Platform::RuntimeError& error) {

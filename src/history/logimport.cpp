@@ -14,14 +14,21 @@ namespace History {
 
 namespace {
 
-// A date text, as each supported locale writes it (the year always with four digits).
+// A date text, read in the form it was written in: the locale's short date first (as the log
+// writes it now), then the forms other locales write. A text that several forms read
+// differently (04/01/2027: 1 April or 4 January) is so taken in the current locale's form.
 std::optional<QDate> readDate(const QString& text) {
-    static const std::pair<QLocale, QString> formats[] = {
+    const QDate own = QLocale().toDate(text, Platform::DateFormat());
+    if (own.isValid())
+        return own;
+    static const std::pair<QLocale, QString> others[] = {
         {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("M/d/yyyy")},
+        {QLocale(QLocale::French, QLocale::France), QStringLiteral("d/M/yyyy")},
         {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("d.M.yyyy")},
+        {QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("d-M-yyyy")},
         {QLocale::c(), QStringLiteral("d MMM yyyy")},
     };
-    for (const auto& [locale, format] : formats) {
+    for (const auto& [locale, format] : others) {
         const QDate date = locale.toDate(text, format);
         if (date.isValid())
             return date;
@@ -30,6 +37,9 @@ std::optional<QDate> readDate(const QString& text) {
 }
 
 std::optional<QTime> readTime(const QString& text) {
+    const QTime own = QLocale().toTime(text, Platform::TimeFormat());
+    if (own.isValid())
+        return own;
     for (const char* format : {"h:mm:ss AP", "h:mm:ss ap", "H:mm:ss"}) {
         const QTime time = QLocale::c().toTime(text, QLatin1String(format));
         if (time.isValid())
@@ -188,7 +198,7 @@ void skipTooLargeLog(Store& store, const QString& logPath, qint64 size, const QB
         store.setValue(QStringLiteral("skipped-log"), QString::number(size) + u' ' + logPath);
         QByteArray tail;
         const qint64 tailFrom = std::max<qint64>(0, size - LastLineLimit);
-        if (!SafeFile::ReadPart(logPath, tailFrom, LastLineLimit, &tail))
+        if (SafeFile::readPart(logPath, tailFrom, LastLineLimit, &tail).ok())
             store.setValue(CheckedKey, checkedText(lastLineStart(tailFrom, tail), head));
     });
 }
@@ -235,8 +245,8 @@ Reconciliation Reconcile(Store& store, const QString& logPath) {
     try {
         if (!QFileInfo::exists(logPath))
             return result;
-        head = firstLine(MeterFiles::ReadFileHead(logPath, HeadLength));
-        if (SafeFile::Size(logPath, &size))
+        head = firstLine(MeterFiles::readFileHead(logPath, HeadLength));
+        if (!SafeFile::size(logPath, &size).ok())
             return result;
     } catch (const Platform::RuntimeError&) {
         return result; // start-up reports a log it cannot use
@@ -254,7 +264,7 @@ Reconciliation Reconcile(Store& store, const QString& logPath) {
         result.fromStart = false;
         return result;
     }
-    if (SafeFile::ReadPart(logPath, from, ImportLimit, &bytes))
+    if (!SafeFile::readPart(logPath, from, ImportLimit, &bytes).ok())
         return result;
     const LogImport parsed = ParseLog(bytes);
     result.sessions = parsed.sessions.size();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 
 namespace HistoryOptions {
 
@@ -21,13 +22,13 @@ const QString group = QStringLiteral("History");
 const QString connectionsGroup = QStringLiteral("Connections");
 
 QString text(const std::optional<double>& value) {
-    return value ? NumberRecord::Text(*value) : QString();
+    return value ? NumberRecord::text(*value) : QString();
 }
 
 } // namespace
 
 QString OptionsPath() {
-    return Locations::SettingsFolderFile(Locations::OptionsName);
+    return Locations::settingsFolderFile(Locations::OptionsName);
 }
 
 namespace {
@@ -61,7 +62,7 @@ QByteArray connectionsGroupText(const Options& o) {
 
 // The file's other groups (the tariffs') kept as they stand.
 QByteArray withOptions(const QByteArray& file, const Options& o) {
-    return IniGroup::Replaced(IniGroup::Replaced(file, group, historyGroup(o)), connectionsGroup,
+    return IniGroup::replaced(IniGroup::replaced(file, group, historyGroup(o)), connectionsGroup,
                               connectionsGroupText(o));
 }
 
@@ -145,10 +146,46 @@ private:
 
 } // namespace
 
+namespace {
+
+// Years of tariffs and options fill a few kilobytes; a larger file is not this one.
+constexpr qint64 LargestOptionsFile = 1024 * 1024;
+
+// What makes the file something else than an INI text of options, or nothing: a file that is
+// too large, not text, or has a line that is neither a [group], a key=value, a comment nor
+// blank. Such a file is told as damaged rather than read as empty.
+QString notAnOptionsFile(const QString& path) {
+    QByteArray bytes;
+    const Result read = SafeFile::readHead(path, LargestOptionsFile + 1, &bytes);
+    if (!read.ok())
+        return QStringLiteral("the file cannot be read (%1)").arg(read->reason);
+    if (bytes.size() > LargestOptionsFile)
+        return QStringLiteral("the file is larger than %1 MB").arg(LargestOptionsFile >> 20);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError() || bytes.contains('\0'))
+        return QStringLiteral("the file is not text");
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        const bool known = line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#') ||
+                           (line.startsWith(u'[') && line.endsWith(u']')) || line.contains(u'=');
+        if (!known)
+            return QStringLiteral("line %1 is neither a [group] nor a key=value line").arg(i + 1);
+    }
+    return {};
+}
+
+} // namespace
+
 ParseResult ParseFile(const QString& path) {
     ParseResult result;
     if (!QFileInfo::exists(path))
         return result;
+    if (const QString wrong = notAnOptionsFile(path); !wrong.isEmpty()) {
+        result.problems << wrong;
+        return result;
+    }
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError) {
         result.problems << QStringLiteral("the file is not in the INI format");
@@ -173,7 +210,7 @@ ParseResult ParseFile(const QString& path) {
 
 Options Reader::load() {
     const QString path = OptionsPath();
-    const std::optional<FileStamp> stamp = FileStamp::Of(path);
+    const std::optional<FileStamp> stamp = FileStamp::of(path);
     if (loaded && stamp && stamp == lastStamp && path == lastPath)
         return last.options;
     ParseResult parsed = ParseFile(path);
@@ -196,8 +233,8 @@ Result Save(const Options& options) {
     // The file holds other parts' groups too (the tariffs'): only this one is rewritten. A file
     // that cannot be read is written anew.
     QByteArray old;
-    static_cast<void>(SafeFile::ReadHead(OptionsPath(), 1024 * 1024, &old));
-    return MeterFiles::TryWriteWholeFile(OptionsPath(), withOptions(old, options));
+    static_cast<void>(SafeFile::readHead(OptionsPath(), 1024 * 1024, &old));
+    return MeterFiles::tryWriteWholeFile(OptionsPath(), withOptions(old, options));
 }
 
 } // namespace HistoryOptions

@@ -26,8 +26,8 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
         session.symbolAfter = tariff.symbolAfter;
         session.tariff = tariff.name;
     } else {
-        session.unitsPerPulse = SettingsFile::ToNumber(settings.UnitsPerPulse);
-        session.pulseSeconds = SettingsFile::PulseSeconds(settings);
+        session.unitsPerPulse = SettingsFile::toNumber(settings.UnitsPerPulse);
+        session.pulseSeconds = SettingsFile::pulseSeconds(settings);
         session.symbol = settings.CurrencySymbol;
         session.symbolAfter = settings.CurrencySuffix;
         if (!tariff.problem.isEmpty())
@@ -81,17 +81,15 @@ qint64 Recorder::completeStopped(const QString& key, double bill) {
 }
 
 void Recorder::completeKilled(const SessionRecord& open, HowEnded how, double bill) {
+    // A kill leaves no record of when the session ended: its row holds its start, and the
+    // crash file's time tells only when the bill last grew, up to a pulse before the end. Both
+    // the end and the time online are so unknown, never a made-up figure.
     SessionRecord ended = open;
     ended.ended = how;
     ended.bill = bill;
-    if (lastAlive.isValid() && lastAlive > open.end()) {
-        ended.setEnd(lastAlive);
-        ended.seconds = double(open.start().secsTo(lastAlive));
-    } else if (open.endUtc <= open.startUtc) {
-        // Nothing tells when it ended: not at its start, and not after no time online.
-        ended.endKnown = false;
-        ended.seconds = 0;
-    }
+    ended.setEnd(open.start());
+    ended.endKnown = false;
+    ended.seconds = 0;
     store.completeAs(ended);
 }
 

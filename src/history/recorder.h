@@ -29,7 +29,6 @@ public:
     // The last moment a session that the program did not live to stop is known to have run:
     // the crash file's last write, which every pulse makes. Rows completed at start-up end
     // there; without it they end where their last write left them.
-    void setLastAlive(const QDateTime& at) { lastAlive = at; }
 
     // Start-up, after the crash question: the row that a killed program left open is
     // completed with the question's outcome; the bill is what went into the total (0 when
@@ -47,7 +46,6 @@ private:
     Store& store;
     const Settings& record;
     SessionRecord session;
-    QDateTime lastAlive;
     // Ends a row a kill left open: at the last moment the program is known to have run, or
     // with its end unknown when nothing tells it.
     void completeKilled(const SessionRecord& open, HowEnded how, double bill);

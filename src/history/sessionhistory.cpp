@@ -33,7 +33,7 @@ History::HowStarted howStarted(Meter::StartKind kind) {
 QString sessionEndText(const Meter::Session& session, const Settings& settings) {
     return QStringLiteral("Session ended: %1, %2")
         .arg(formatDuration(session.seconds),
-             MoneyText::BillText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix));
+             MoneyText::billText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix));
 }
 
 } // namespace
@@ -43,7 +43,7 @@ SessionHistory::SessionHistory(Meter& m, Platform::Services& services, QObject* 
     // Steps are registered for the program's life; one of a history that is gone does nothing.
     // The history is opened before a transaction changes the log, so that a history created
     // then takes in the log as it stood.
-    MeterFiles::AddTransactionStep(
+    MeterFiles::addTransactionStep(
         QStringLiteral("history"),
         [self = QPointer<SessionHistory>(this)](const MeterFiles::Transaction& transaction) {
             if (self)
@@ -93,15 +93,13 @@ History::Store* SessionHistory::store() {
             std::optional<History::Reconciliation> import;
             auto opened = std::make_unique<History::Store>(
                 History::DatabasePath(), [&import](History::Store& fresh) {
-                    import = History::Reconcile(fresh, MeterFiles::LogPath());
+                    import = History::Reconcile(fresh, MeterFiles::logPath());
                 });
             if (!import)
-                import = History::Reconcile(*opened, MeterFiles::LogPath());
+                import = History::Reconcile(*opened, MeterFiles::logPath());
             tellLater(History::ImportText(*import));
             db = std::move(opened);
             rows = std::make_unique<History::Recorder>(*db, meter.settings());
-            rememberLastAlive();
-            rows->setLastAlive(lastAlive);
             watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile,
                                                   platform);
             problem.clear();
@@ -114,7 +112,7 @@ History::Store* SessionHistory::store() {
 
 void SessionHistory::reconcile() {
     guarded([this] {
-        History::Reconcile(*db, MeterFiles::LogPath());
+        History::Reconcile(*db, MeterFiles::logPath());
         behind = false;
         recheckAfter = true;
     });
@@ -131,11 +129,6 @@ void SessionHistory::tellLater(const QString& imported) {
         QMetaObject::invokeMethod(
             this, [this, imported] { notices.notify(QStringLiteral("History"), imported); },
             Qt::QueuedConnection);
-}
-
-void SessionHistory::rememberLastAlive() {
-    if (!lastAlive.isValid())
-        lastAlive = QFileInfo(MeterFiles::CrashPath()).lastModified();
 }
 
 void SessionHistory::close() {
@@ -230,6 +223,14 @@ void SessionHistory::recordStop(const MeterFiles::Transaction& t) {
         rows->completeStopped(t.sessionKey, t.bill);
 }
 
+void SessionHistory::completeKilled(History::HowEnded how, double bill) {
+    // A history made just now, for this very answer, took in the log before the crash record
+    // was written: it has no row of the killed session to complete, and the log's record
+    // brings it in once written.
+    if (rows->completeOpen(how, bill) == 0)
+        recheckAfter = true;
+}
+
 void SessionHistory::takePart(const MeterFiles::Transaction& t) {
     using Kind = MeterFiles::Transaction::Kind;
     if (!store() || behind)
@@ -243,13 +244,13 @@ void SessionHistory::takePart(const MeterFiles::Transaction& t) {
             recordStop(t);
             break;
         case Kind::CrashRecovered:
-            rows->completeOpen(History::HowEnded::Recovered, t.bill);
+            completeKilled(History::HowEnded::Recovered, t.bill);
             break;
         case Kind::CrashDeclined:
-            rows->completeOpen(History::HowEnded::Declined, 0);
+            completeKilled(History::HowEnded::Declined, 0);
             break;
         case Kind::CrashDamaged:
-            rows->completeOpen(History::HowEnded::Damaged, 0);
+            completeKilled(History::HowEnded::Damaged, 0);
             break;
         case Kind::Reset: // Reset Log leaves the history alone
             break;

@@ -45,10 +45,6 @@ public:
     const History::SessionRecord* runningSession() const;
     // Why the history cannot be used, shown at once (for a user who asked for the history).
     void tellProblem();
-    // Start-up, before the crash question writes the crash file: its last write is the last
-    // moment a program that did not live to stop its session is known to have run, where the
-    // rows such a program left open end.
-    void rememberLastAlive();
     // The program's clean end: the database is closed, which writes its journal back into the
     // file and removes the journal's files. Nothing is recorded after this.
     void close();
@@ -62,6 +58,7 @@ private:
     // A session's start and stop as rows: live from the meter, or replayed from the key alone.
     void recordStart(const MeterFiles::Transaction& transaction);
     void recordStop(const MeterFiles::Transaction& transaction);
+    void completeKilled(History::HowEnded how, double bill);
     void ticked(const Meter::Session& session);
     void stopped(const Meter::Session& session);
     // Runs a history write; when it fails, the history is brought up to date at the next change.
@@ -79,7 +76,6 @@ private:
     std::unique_ptr<History::Store> db;
     std::unique_ptr<History::Recorder> rows;
     std::unique_ptr<BudgetWatch> watch;
-    QDateTime lastAlive;
     QString problem;     // why the history could not be opened or written, until it works again
     bool behind = false; // a write failed: the history lacks what the log holds
     bool recheckAfter = false; // ... and the change now made may complete it, once in the log

@@ -128,7 +128,7 @@ void BudgetPage::saveOptionsClicked() {
     o.warnPercent = warnPercent->value();
     o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
     o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();
-    if (const Result failed = HistoryOptions::Save(o)) {
+    if (const Result failed = HistoryOptions::Save(o); !failed.ok()) {
         services.messageBox(QStringLiteral("The options could not be saved:\n") + failed->reason,
                             QStringLiteral("History"), Platform::Buttons::Ok,
                             Platform::Icon::Critical);

@@ -182,7 +182,7 @@ void HistoryWindow::exportCsv() {
     const QString path = chooser ? chooser(this) : chooseExportFile(this);
     if (path.isEmpty())
         return;
-    if (const Result failed = History::ExportCsv(store, path))
+    if (const Result failed = History::ExportCsv(store, path); !failed.ok())
         services.messageBox(QStringLiteral("The history could not be exported:\n") + failed->reason,
                             QStringLiteral("History"), Platform::Buttons::Ok,
                             Platform::Icon::Critical);

@@ -34,6 +34,6 @@ QString MoneyPerSymbol::text(const Settings& today) const {
         return Budget::AmountText(0, today.CurrencySymbol, today.CurrencySuffix);
     QStringList parts;
     for (const Sum& sum : sums)
-        parts << MoneyText::BillText(std::round(sum.amount * 100) / 100, sum.symbol, sum.after);
+        parts << MoneyText::billText(std::round(sum.amount * 100) / 100, sum.symbol, sum.after);
     return parts.join(QStringLiteral(" + "));
 }

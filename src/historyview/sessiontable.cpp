@@ -36,7 +36,7 @@ QString timeText(const QDateTime& at) {
 
 // Unknown bytes (no known link) are said so, never shown as none.
 QString bytesText(const std::optional<quint64>& bytes) {
-    return bytes ? BytesText::Text(*bytes) : QStringLiteral("unknown");
+    return bytes ? BytesText::text(*bytes) : QStringLiteral("unknown");
 }
 
 QString howText(const History::SessionRecord& s) {
@@ -83,15 +83,15 @@ QVariant cellText(const History::SessionRecord& s, int column) {
         return QLocale().toString(s.start().date(), QLocale::ShortFormat);
     case SessionTable::Start:
         return timeText(s.start());
-    case SessionTable::End: // unknown for a session the log has only the crash record of
+    case SessionTable::End: // unknown for a session a kill ended
         // A running session has no end yet; its row holds the last tick's time.
         if (s.ended == History::HowEnded::Open)
             return QStringLiteral("running");
-        return s.endKnown ? timeText(s.end()) : QString();
+        return s.endKnown ? timeText(s.end()) : QStringLiteral("unknown");
     case SessionTable::TimeOnline:
-        return s.endKnown ? formatDuration(std::round(s.seconds)) : QString();
+        return s.endKnown ? formatDuration(std::round(s.seconds)) : QStringLiteral("unknown");
     case SessionTable::Bill:
-        return MoneyText::BillText(s.bill, s.symbol, s.symbolAfter);
+        return MoneyText::billText(s.bill, s.symbol, s.symbolAfter);
     case SessionTable::Connection:
         return s.connection;
     case SessionTable::HowStarted:

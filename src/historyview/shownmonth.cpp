@@ -16,7 +16,7 @@ qint64 utc(const QDateTime& at) {
 QString dataText(const History::Totals& t, double bytes) {
     if (t.bytesKnown == 0 && t.bytesUnknown > 0)
         return QStringLiteral("unknown");
-    return BytesText::Text(quint64(std::llround(bytes)));
+    return BytesText::text(quint64(std::llround(bytes)));
 }
 
 ShownMonth::Sums& ShownMonth::Sums::operator+=(const Sums& other) {

@@ -70,29 +70,27 @@ Services* InstallServices(Services* replacement) {
     return previous;
 }
 
-namespace {
-QString dateFormat() {
+QString DateFormat() {
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
     // Qt's short formats often carry a two-digit year; the log keeps all four.
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return format;
 }
-QString timeFormat() {
+QString TimeFormat() {
     return withoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
 }
-} // namespace
 
 QString DateText() {
-    return QLocale().toString(services().now().date(), dateFormat());
+    return QLocale().toString(services().now().date(), DateFormat());
 }
 
 QString TimeText() {
-    return QLocale().toString(services().now().time(), timeFormat());
+    return QLocale().toString(services().now().time(), TimeFormat());
 }
 
 QDateTime DateTimeFromText(const QString& dateThenTime) {
-    return QLocale().toDateTime(dateThenTime, dateFormat() + timeFormat());
+    return QLocale().toDateTime(dateThenTime, DateFormat() + TimeFormat());
 }
 
 bool StartDetached(const QString& program, const QStringList& arguments) {

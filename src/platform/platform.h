@@ -68,6 +68,9 @@ Services* InstallServices(Services* replacement);
 // unless a default was set), without time zone, at the installed services' now.
 QString DateText();
 QString TimeText();
+// The formats of those texts, for reading them back.
+QString DateFormat();
+QString TimeFormat();
 // The moment a date text directly followed by a time text stands for (as a session's start
 // record in the log holds them); invalid when the text is not of that form.
 QDateTime DateTimeFromText(const QString& dateThenTime);

@@ -404,7 +404,7 @@ bool Reader::values(QStringView inner, QList<QStringView>& items, int least, int
 }
 
 bool Reader::cost(QStringView text, double& cost) {
-    const std::optional<double> value = NumberRecord::Parse(text);
+    const std::optional<double> value = NumberRecord::parse(text);
     if (!value || *value < 0 || *value > MaxCost)
         return fail(QStringLiteral("%1 is not a cost").arg(quoted(text)));
     cost = *value;
@@ -412,7 +412,7 @@ bool Reader::cost(QStringView text, double& cost) {
 }
 
 bool Reader::seconds(QStringView text, qint64& ms, bool unit) {
-    const std::optional<double> value = NumberRecord::Parse(text);
+    const std::optional<double> value = NumberRecord::parse(text);
     if (!value || *value < 0 || *value > MaxSeconds)
         return fail(QStringLiteral("%1 is not a number of seconds").arg(quoted(text)));
     if (unit && *value > 0 && *value < 1)
@@ -441,7 +441,7 @@ bool Reader::bytes(QStringView text, qint64& bytes) {
             break;
         }
     }
-    const std::optional<double> value = NumberRecord::Parse(number);
+    const std::optional<double> value = NumberRecord::parse(number);
     const double count = value ? *value * factor : -1;
     if (!value || count < 0 || count > MaxBytes || std::abs(count - std::round(count)) > 1e-6)
         return fail(QStringLiteral("%1 is not a number of bytes").arg(quoted(text)));

@@ -9,7 +9,7 @@
 namespace {
 // An amount as JSON carries it: rounded as the number text is, so that 3 x 1.26 reads 3.78.
 double money(double amount) {
-    return NumberRecord::Text(amount).toDouble();
+    return NumberRecord::text(amount).toDouble();
 }
 
 QJsonObject chargeObject(const Ruleset& ruleset, const RulesetPricer::Charge& charge) {
@@ -57,7 +57,7 @@ RulesetQuote quoteSession(const Ruleset& ruleset, const QDateTime& start, const 
 }
 
 QString quoteBillText(const RulesetQuote& quote) {
-    return NumberRecord::Text(quote.bill);
+    return NumberRecord::text(quote.bill);
 }
 
 QByteArray quoteJson(const Ruleset& ruleset, const RulesetQuote& quote) {

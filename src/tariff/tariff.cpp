@@ -21,7 +21,7 @@ double roundedDivisor(double divisor) {
 } // namespace
 
 double Number(const QString& text) {
-    const std::optional<double> value = SettingsFile::ToNumber(text);
+    const std::optional<double> value = SettingsFile::toNumber(text);
     if (!value)
         Platform::Raise(Platform::TypeMismatch, QStringLiteral("\"%1\" is not a number").arg(text));
     return *value;
@@ -29,7 +29,7 @@ double Number(const QString& text) {
 
 double PulseSeconds(const Settings& record) {
     Number(record.PulseLength); // raises for a length that is not a number
-    return *SettingsFile::PulseSeconds(record);
+    return *SettingsFile::pulseSeconds(record);
 }
 
 double UnitsPerPulse(const Settings& record) {

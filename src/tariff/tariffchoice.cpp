@@ -46,7 +46,7 @@ bool plainFileName(const QString& name) {
 
 RulesetRead readAs(const QString& path, const QString& shownName) {
     QByteArray bytes;
-    if (const Result failed = SafeFile::ReadHead(path, FileReadLimit + 1, &bytes))
+    if (const Result failed = SafeFile::readHead(path, FileReadLimit + 1, &bytes); !failed.ok())
         return refused(shownName, QStringLiteral("the file cannot be read: ") + failed->reason);
     if (bytes.size() > FileReadLimit)
         return refused(shownName,
@@ -57,11 +57,11 @@ RulesetRead readAs(const QString& path, const QString& shownName) {
 } // namespace
 
 QString folder() {
-    return Locations::SettingsFolderFile(FolderName);
+    return Locations::settingsFolderFile(FolderName);
 }
 
 QString choicePath() {
-    return Locations::SettingsFolderFile(Locations::OptionsName);
+    return Locations::settingsFolderFile(Locations::OptionsName);
 }
 
 QString Choice::fileFor(bool automatic, const QString& connection) const {
@@ -100,16 +100,16 @@ QByteArray groupBytes(const Choice& choice) {
         file.endGroup();
     }
     QByteArray bytes;
-    static_cast<void>(SafeFile::ReadHead(path, FileReadLimit, &bytes)); // written just now
+    static_cast<void>(SafeFile::readHead(path, FileReadLimit, &bytes)); // written just now
     return bytes;
 }
 
 Result save(const Choice& choice) {
     QByteArray old;
-    if (const Result failed = SafeFile::ReadHead(choicePath(), FileReadLimit, &old);
-        failed && failed->savedErrno != ENOENT)
+    if (const Result failed = SafeFile::readHead(choicePath(), FileReadLimit, &old);
+        !failed.ok() && failed->savedErrno != ENOENT)
         return failed;
-    return SafeFile::Replace(choicePath(), IniGroup::Replaced(old, Group, groupBytes(choice)));
+    return SafeFile::replace(choicePath(), IniGroup::replaced(old, Group, groupBytes(choice)));
 }
 
 RulesetRead readFile(const QString& fileName) {
@@ -139,11 +139,11 @@ Result import(const QString& sourcePath, QString* name) {
     if (!read.ok())
         return Failure{0, read.message()};
     QByteArray bytes;
-    static_cast<void>(SafeFile::ReadHead(sourcePath, FileReadLimit, &bytes)); // read just now
+    static_cast<void>(SafeFile::readHead(sourcePath, FileReadLimit, &bytes)); // read just now
     const QString fileName = QFileInfo(sourcePath).fileName();
     if (!QDir().mkpath(folder()))
         return Failure{0, QStringLiteral("the folder %1 cannot be made").arg(folder())};
-    if (Result failed = SafeFile::Replace(QDir(folder()).filePath(fileName), bytes))
+    if (Result failed = SafeFile::replace(QDir(folder()).filePath(fileName), bytes); !failed.ok())
         return failed;
     *name = fileName;
     return {};

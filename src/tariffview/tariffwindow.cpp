@@ -276,7 +276,7 @@ void TariffWindow::saveMetered() {
         return;
     o.meterMeteredConnections = meterMeteredConnections->isChecked();
     o.meteredNames = names;
-    if (const Result failed = HistoryOptions::Save(o)) {
+    if (const Result failed = HistoryOptions::Save(o); !failed.ok()) {
         meteredProblem->setText(QStringLiteral("The choice cannot be saved: ") + failed->reason);
         meteredProblem->show();
         return;
@@ -381,7 +381,7 @@ void TariffWindow::showSample(const RulesetRead* read) {
         if (steps.isEmpty() || bill != steps.last().y())
             steps.append({second / 60.0, bill});
         if (row < sampleBills->rowCount() && second == SampleMinutes[row] * 60) {
-            auto* item = new QTableWidgetItem(MoneyText::BillText(bill, symbol, suffix));
+            auto* item = new QTableWidgetItem(MoneyText::billText(bill, symbol, suffix));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             sampleBills->setItem(row++, 0, item);
         }
@@ -422,11 +422,11 @@ void TariffWindow::saveChoice() {
             choice.connections.insert(name, file);
     }
     const Result failed = TariffChoice::save(choice);
-    choiceProblem->setText(failed ? QStringLiteral("The choice cannot be saved in %1: %2")
-                                        .arg(TariffChoice::choicePath(), failed->reason)
-                                  : QString());
-    choiceProblem->setVisible(failed.has_value());
-    if (!failed)
+    choiceProblem->setText(!failed.ok() ? QStringLiteral("The choice cannot be saved in %1: %2")
+                                              .arg(TariffChoice::choicePath(), failed->reason)
+                                        : QString());
+    choiceProblem->setVisible(!failed.ok());
+    if (failed.ok())
         emit choiceChanged();
 }
 
@@ -436,10 +436,10 @@ void TariffWindow::importFile() {
         return;
     QString name;
     const Result failed = TariffChoice::import(source, &name);
-    importProblem->setText(failed ? QStringLiteral("Not imported: %1").arg(failed->reason)
-                                  : QString());
-    importProblem->setVisible(failed.has_value());
-    if (failed)
+    importProblem->setText(!failed.ok() ? QStringLiteral("Not imported: %1").arg(failed->reason)
+                                        : QString());
+    importProblem->setVisible(!failed.ok());
+    if (!failed.ok())
         return;
     reload();
     selectTariff(name);

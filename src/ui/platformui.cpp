@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace PlatformUi {
 
@@ -13,18 +14,44 @@ using Platform::Answer;
 using Platform::Buttons;
 using Platform::Icon;
 
+namespace {
+
+// How wide a message box's text may be: the screen's width less the icon and the margins.
+int roomForText(const QWidget& box) {
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 800;
+    constexpr int iconAndMargins = 120;
+    return qMax(200, screenWidth - iconAndMargins);
+}
+
+// A zero-width space after each slash: a long path may then wrap between its folders.
+QString withBreaksInPaths(QString text) {
+    return text.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
+}
+
+} // namespace
+
 Answer Services::messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {
     QMessageBox box;
     box.setWindowTitle(title);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
-    // Every line stands whole: the text is given as wide as its longest line, so that the box
-    // never breaks a line in the middle.
+    // Every line stands whole where the screen has room for it: the text is given as wide as
+    // its longest line, so that the box never breaks a line that would fit. A line wider than
+    // the screen leaves beside the icon wraps instead, at its spaces or after a path's slashes,
+    // so that no text is cut at the screen's edge.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         int widest = 0;
         for (const QString& line : text.split(QLatin1Char('\n')))
             widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
-        label->setMinimumWidth(widest + 2);
+        const int room = roomForText(box);
+        if (widest + 2 <= room) {
+            label->setMinimumWidth(widest + 2);
+        } else {
+            label->setText(withBreaksInPaths(text));
+            label->setWordWrap(true);
+            label->setMinimumWidth(room);
+        }
     }
     switch (icon) {
     case Icon::Critical:

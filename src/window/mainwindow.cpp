@@ -219,7 +219,8 @@ void MainWindow::createTrayMenu() {
     mPopupSys->addSeparator();
     mPopHistory = mPopupSys->addAction(QStringLiteral("&History..."));
     connect(mPopHistory, &QAction::triggered, this, &MainWindow::on_mPopHistory_triggered);
-    mPopTariffs = mPopupSys->addAction(QStringLiteral("&Tariffs..."));
+    // Its own access key: t is Settings'.
+    mPopTariffs = mPopupSys->addAction(QStringLiteral("Ta&riffs..."));
     mPopTariffs->setObjectName(QStringLiteral("mPopTariffs"));
     connect(mPopTariffs, &QAction::triggered, this, &MainWindow::on_mPopTariffs_triggered);
     mPopLogin = mPopupSys->addAction(QStringLiteral("Start at &login"));
@@ -410,6 +411,10 @@ void MainWindow::showSessionState() {
 }
 
 void MainWindow::showMinimizedWhenOnline() {
+    // A window that the minimise hid to the tray still counts as minimised, so setting the
+    // state tells the window system nothing, and it maps the window as it was last told: normal.
+    // Such a window is minimised again as soon as it is shown normal.
+    minimiseWhenMapped = isMinimized() && !isVisible();
     setWindowState(Qt::WindowMinimized);
     show();
 }
@@ -440,6 +445,7 @@ void MainWindow::showAboutBox() {
 // the program's end.
 
 void MainWindow::restoreWindow() {
+    minimiseWhenMapped = false;
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     show();
     // Bring it to the front; the desktop may refuse, which changes nothing else.
@@ -482,8 +488,15 @@ void MainWindow::on_btnSystray_clicked() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (minimiseWhenMapped && !isMinimized() && isVisible()) {
+        minimiseWhenMapped = false;
+        setWindowState(windowState() | Qt::WindowMinimized);
+    } else if (isMinimized()) {
+        minimiseWhenMapped = false;
         applyMinimizeRules();
+    }
 }
 
 void MainWindow::applyMinimizeRules() {
@@ -529,7 +542,7 @@ void MainWindow::on_mPopExit_triggered() {
 }
 
 void MainWindow::on_mPopLogin_triggered(bool startAtLogin) {
-    if (const Result failed = Autostart::SetEnabled(startAtLogin))
+    if (const Result failed = Autostart::setEnabled(startAtLogin); !failed.ok())
         services.messageBox(
             QStringLiteral("Tolvaro cannot change whether it starts at login:\n") + failed->reason,
             QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Critical);
@@ -537,7 +550,7 @@ void MainWindow::on_mPopLogin_triggered(bool startAtLogin) {
 }
 
 void MainWindow::showStartAtLogin() {
-    mPopLogin->setChecked(Autostart::Enabled());
+    mPopLogin->setChecked(Autostart::enabled());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -127,4 +127,6 @@ private:
     QPointer<TariffWindow> tariffs;       // while it is open
     TrayPresence* trayPresence = nullptr; // says when the tray may have come or gone
     bool fontsSet = false;                // the controls' fonts are set when the window first shows
+    // Shown to lie minimised, but the window system may map it normal first (below).
+    bool minimiseWhenMapped = false;
 };

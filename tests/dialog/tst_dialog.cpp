@@ -100,10 +100,10 @@ private slots:
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
         opened = std::make_unique<OpenWindows>(*boxes);
-        ShowLoadWarning(Platform::services(), LoadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(settings));
     }
     void cleanup() {
-        MeterFiles::SetWriteFailureForTesting(false);
+        MeterFiles::setWriteFailureForTesting(false);
         delete opened->settings();
         opened.reset();
         boxes.reset();
@@ -313,7 +313,7 @@ private slots:
         QVERIFY(
             control<QRadioButton>(*d, "opMinute")->isChecked()); // the other pair is another group
         // Loading "no" into a pair clears the "yes" button and selects the other.
-        SettingsToDialog(settings, *d);
+        settingsToDialog(settings, *d);
         QVERIFY(!control<QRadioButton>(*d, "opMinute")->isChecked() &&
                 control<QRadioButton>(*d, "opSecond")->isChecked());
         QVERIFY(!control<QRadioButton>(*d, "opSuffix")->isChecked() &&
@@ -337,7 +337,7 @@ private slots:
         }
         settings.PulseInMinutes = yes;
         settings.CurrencySuffix = yes;
-        DialogToSettings(*d, settings);
+        dialogToSettings(*d, settings);
         QCOMPARE(settings.PulseInMinutes, yes);
         QCOMPARE(settings.CurrencySuffix, yes);
     }
@@ -345,37 +345,41 @@ private slots:
     // Check3's warning, the file's tick after the case, then showing again and pressing OK.
     void check3_data() {
         QTest::addColumn<int>("saved");
-        QTest::addColumn<bool>("clickCheck3");
+        QTest::addColumn<int>("clicks"); // on Check3
         QTest::addColumn<bool>("pressCancel");
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<int>("warnings");
         QTest::addColumn<bool>("ticked");
         const int yes = int(Platform::Answer::Yes), no = int(Platform::Answer::No);
         QTest::newRow("saved 1 opens ticked, silently")
-            << 1 << false << false << QList<int>{} << 0 << true;
-        QTest::newRow("tick by hand, Yes") << 0 << true << false << QList<int>{yes} << 1 << true;
-        QTest::newRow("tick by hand, No") << 0 << true << false << QList<int>{no} << 1 << false;
-        QTest::newRow("clear by hand never asks")
-            << 1 << true << false << QList<int>{} << 0 << false;
+            << 1 << 0 << false << QList<int>{} << 0 << true;
+        QTest::newRow("tick by hand, Yes") << 0 << 1 << false << QList<int>{yes} << 1 << true;
+        QTest::newRow("tick by hand, No") << 0 << 1 << false << QList<int>{no} << 1 << false;
+        // Every tick asks, also the one right after a No.
+        QTest::newRow("No, then tick again, Yes")
+            << 0 << 2 << false << QList<int>{no, yes} << 2 << true;
+        QTest::newRow("No, No, then tick again, No")
+            << 0 << 3 << false << QList<int>{no, no, no} << 3 << false;
+        QTest::newRow("clear by hand never asks") << 1 << 1 << false << QList<int>{} << 0 << false;
         // The reload ticks Check3 while the dialog is still visible, so the warning comes up.
         QTest::newRow("Cancel after clearing a saved 1, No")
-            << 1 << true << true << QList<int>{no} << 1 << false;
+            << 1 << 1 << true << QList<int>{no} << 1 << false;
         QTest::newRow("Cancel after clearing a saved 1, Yes")
-            << 1 << true << true << QList<int>{yes} << 1 << true;
+            << 1 << 1 << true << QList<int>{yes} << 1 << true;
     }
     void check3() {
         QFETCH(int, saved);
-        QFETCH(bool, clickCheck3);
+        QFETCH(int, clicks);
         QFETCH(bool, pressCancel);
         QFETCH(QList<int>, answers);
         QFETCH(int, warnings);
         QFETCH(bool, ticked);
         dir->write(Ini, iniWithResetLogs(saved));
-        ShowLoadWarning(Platform::services(), LoadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(settings));
         for (int answer : answers)
             boxes->answer(Platform::Answer(answer));
         SettingsDialog* d = openDialog();
-        if (clickCheck3)
+        for (int click = 0; click < clicks; ++click)
             QTest::mouseClick(control<QCheckBox>(*d, "Check3"), Qt::LeftButton);
         if (pressCancel) {
             QTest::mouseClick(control<QPushButton>(*d, "CancelButton"), Qt::LeftButton);
@@ -412,7 +416,7 @@ private slots:
         QFETCH(bool, enterKey);
         QFETCH(QString, focus);
         dir->write(Ini, DefaultIni + "13th line that is not read\r\n");
-        ShowLoadWarning(Platform::services(), LoadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(settings));
         setOld(dir->file(Ini));
         SettingsDialog* d = openDialog();
         if (enterKey)
@@ -524,10 +528,10 @@ private slots:
 
         QLocale::setDefault(QLocale(readUnder));
         settings = Settings{};
-        QCOMPARE(LoadSettings(settings), QString());
+        QCOMPARE(loadSettings(settings), QString());
         QCOMPARE(settings.UnitsPerPulse, typed);
-        QCOMPARE(ToNumber(settings.UnitsPerPulse).value_or(0), units);
-        QVERIFY(TariffProblem(settings).isEmpty());
+        QCOMPARE(toNumber(settings.UnitsPerPulse).value_or(0), units);
+        QVERIFY(tariffProblem(settings).isEmpty());
         QTest::mouseClick(control<QPushButton>(*d, "CancelButton"), Qt::LeftButton);
         QCOMPARE(ini(), saved);
         QVERIFY(untouched(dir->file(Ini)));
@@ -675,7 +679,7 @@ private slots:
     void failingSave() {
         SettingsDialog* d = openDialog();
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
-        MeterFiles::SetWriteFailureForTesting(true);
+        MeterFiles::setWriteFailureForTesting(true);
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
 
         QCOMPARE(boxes->shown.size(), 1);
@@ -689,7 +693,7 @@ private slots:
         QCOMPARE(ini(), DefaultIni);
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("Rs."));
 
-        MeterFiles::SetWriteFailureForTesting(false);
+        MeterFiles::setWriteFailureForTesting(false);
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         QVERIFY(!d->isVisible());
         QCOMPARE(line(ini(), 1), QByteArray("\"EUR\""));
@@ -744,7 +748,7 @@ private slots:
 
     void resetLogFailure() {
         boxes->answer(Platform::Answer::Yes);
-        MeterFiles::SetWriteFailureForTesting(true);
+        MeterFiles::setWriteFailureForTesting(true);
         SettingsDialog* d = openDialog();
         QTest::mouseClick(control<QPushButton>(*d, "Command2"), Qt::LeftButton);
         QCOMPARE(boxes->titles(), QStringList({"Warning!", "Settings"}));
@@ -781,14 +785,14 @@ private slots:
 
         form.meter().tick();
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
-                 MoneyText::TotalText(0 + form.meter().session().bill, settings.CurrencySymbol,
+                 MoneyText::totalText(0 + form.meter().session().bill, settings.CurrencySymbol,
                                       settings.CurrencySuffix));
 
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         form.meter().tick();
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(),
-                 MoneyText::TotalText(form.meter().session().bill, "EUR", false));
+                 MoneyText::totalText(form.meter().session().bill, "EUR", false));
     }
 };
 

@@ -107,7 +107,7 @@ private slots:
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
         windows = std::make_unique<OpenWindows>(*boxes);
-        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
     }
     void cleanup() {
         delete windows->settings();
@@ -206,7 +206,7 @@ private slots:
         qputenv("PATH", path);
         QCOMPARE(boxes->shown.size(), 1);
         QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("No program could be started")) &&
-                     boxes->shown[0].text.contains(MeterFiles::LogPath()),
+                     boxes->shown[0].text.contains(MeterFiles::logPath()),
                  qPrintable(boxes->shown[0].text));
         QVERIFY(d->isVisible());
     }
@@ -239,7 +239,7 @@ private slots:
         qputenv("PATH", path);
         SOON_COMPARE(boxes->shown.size(), 1);
         const QString text = boxes->shown[0].text;
-        QVERIFY2(text.contains(says) && text.contains(MeterFiles::LogPath()), qPrintable(text));
+        QVERIFY2(text.contains(says) && text.contains(MeterFiles::logPath()), qPrintable(text));
         QTest::qWait(200);                // the time in which a second box would have come
         QCOMPARE(boxes->shown.size(), 1); // told once
         QVERIFY(d->isVisible());
@@ -260,9 +260,9 @@ private slots:
         QFile::remove(bin.filePath(QStringLiteral("release")));
         const QString program = dir->file(programDir);
         QVERIFY(QDir().mkpath(program));
-        Locations::SetProgramDirForTesting(program);
+        Locations::setProgramDirForTesting(program);
         if (logExists)
-            MeterFiles::CreateMissing();
+            MeterFiles::createMissing();
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
 

@@ -9,7 +9,7 @@ EngineFixture::EngineFixture(const QByteArray& total) {
     dir.writeMeterFiles(total);
     // The shipped tariff (Rs., 1.26 every 180 seconds, bill in the title, beep), with the
     // window left where it is when a link comes and goes.
-    settings = SettingsFile::DialogDefaults();
+    settings = SettingsFile::dialogDefaults();
     settings.ShowWhenOnline = 0;
     services.monotonic = [this] { return clockMs; };
     services.wallClock = [this] { return now; };

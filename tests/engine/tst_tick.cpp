@@ -244,7 +244,7 @@ private slots:
         f.runTo(2);
         const QString crashPath = f.dir.file(QStringLiteral("Crash.qvx"));
         if (change == "reset")
-            MeterFiles::Reset();
+            MeterFiles::reset();
         else if (change == "crash -7 in place")
             f.dir.write(QStringLiteral("Crash.qvx"), "-7\r\n");
         else if (change == "crash removed")
@@ -252,13 +252,13 @@ private slots:
         else if (change == "total 120 in place")
             f.dir.write(QStringLiteral("Total.txt"), "120\r\n");
         else if (change == "total 5 replaced")
-            MeterFiles::WriteWholeFile(MeterFiles::TotalPath(), "5\r\n");
-        const std::optional<FileStamp> before = FileStamp::Of(crashPath);
+            MeterFiles::writeWholeFile(MeterFiles::totalPath(), "5\r\n");
+        const std::optional<FileStamp> before = FileStamp::of(crashPath);
 
         for (qint64 k = 3; k <= tick; ++k)
             f.runTo(k);
 
-        const std::optional<FileStamp> after = FileStamp::Of(crashPath);
+        const std::optional<FileStamp> after = FileStamp::of(crashPath);
         QVERIFY(after);
         QCOMPARE(!before || before->inode != after->inode, rewritten);
         QCOMPARE(f.file("Crash.qvx"), crash);
@@ -272,14 +272,14 @@ private slots:
         EngineFixture f;
         const QString crashPath = f.dir.file(QStringLiteral("Crash.qvx"));
         std::optional<FileStamp> written;
-        MeterFiles::SetStepHookForTesting([&](const QString& step, bool done) {
+        MeterFiles::setStepHookForTesting([&](const QString& step, bool done) {
             if (step == QLatin1String("crash") && done)
-                written = FileStamp::Of(crashPath);
+                written = FileStamp::of(crashPath);
         });
         f.startOnline();
-        MeterFiles::SetStepHookForTesting({});
+        MeterFiles::setStepHookForTesting({});
         QVERIFY(written);
-        QCOMPARE(FileStamp::Of(crashPath), written);
+        QCOMPARE(FileStamp::of(crashPath), written);
         QCOMPARE(f.file("Crash.qvx"), QByteArray("1.26\r\n"));
     }
 

@@ -32,7 +32,7 @@ private slots:
             qunsetenv("XDG_CONFIG_HOME");
         else
             qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
-        const QString path = Autostart::EntryPath();
+        const QString path = Autostart::entryPath();
         qputenv("XDG_CONFIG_HOME", saved);
         QCOMPARE(path, expected);
     }
@@ -67,7 +67,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, exec);
         QFETCH(QString, tryExec);
-        const QByteArray entry = Autostart::EntryBytes(program);
+        const QByteArray entry = Autostart::entryBytes(program);
         QVERIFY2(entry.split('\n').contains(exec.toUtf8()), entry.constData());
         QVERIFY2(entry.split('\n').contains(tryExec.toUtf8()), entry.constData());
 
@@ -110,7 +110,7 @@ private slots:
     void programPathProblem() {
         QFETCH(QString, program);
         QFETCH(QString, shown);
-        const QString problem = Autostart::ProgramPathProblem(program);
+        const QString problem = Autostart::programPathProblem(program);
         if (shown.isEmpty())
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         else
@@ -145,20 +145,20 @@ private slots:
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
         const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", saved); });
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-        const QString entry = Autostart::EntryPath();
+        const QString entry = Autostart::entryPath();
         QFile file(config.filePath("autostart"));
         if (inTheWay == "folder")
             QVERIFY(file.open(QIODevice::WriteOnly));
         else if (inTheWay == "entry")
             QVERIFY(QDir().mkpath(entry));
         else if (!enabled)
-            QVERIFY(Autostart::SetEnabled(true).ok());
-        const Result failed = Autostart::SetEnabled(enabled);
+            QVERIFY(Autostart::setEnabled(true).ok());
+        const Result failed = Autostart::setEnabled(enabled);
         if (reason.isEmpty()) {
-            QVERIFY2(!failed, qPrintable(failed ? failed->reason : QString()));
+            QVERIFY2(failed.ok(), qPrintable(failed.ok() ? QString() : failed->reason));
             QCOMPARE(QFileInfo(entry).isFile(), enabled);
         } else {
-            QVERIFY(failed);
+            QVERIFY(!failed.ok());
             reason.replace("CFG", config.path());
             QVERIFY2(failed->reason.startsWith(reason), qPrintable(failed->reason));
         }

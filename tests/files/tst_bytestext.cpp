@@ -32,7 +32,7 @@ void TestBytesText::text_data() {
 void TestBytesText::text() {
     QFETCH(quint64, bytes);
     QFETCH(QString, expected);
-    QCOMPARE(BytesText::Text(bytes), expected);
+    QCOMPARE(BytesText::text(bytes), expected);
 }
 
 QTEST_APPLESS_MAIN(TestBytesText)

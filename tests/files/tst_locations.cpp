@@ -21,8 +21,8 @@ namespace {
 
 // The child: the notice for the program directory it is given, on standard output.
 int childMain() {
-    Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
-    std::fputs(Locations::UnusedMeterFilesNotice().toUtf8().constData(), stdout);
+    Locations::setProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    std::fputs(Locations::unusedMeterFilesNotice().toUtf8().constData(), stdout);
     return 0;
 }
 

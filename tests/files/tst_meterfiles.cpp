@@ -80,9 +80,9 @@ private slots:
 
     void firstRunCreatesAllThree() {
         TempProgramDir dir;
-        QVERIFY(AnyMissing());
-        CreateMissing();
-        QVERIFY(!AnyMissing());
+        QVERIFY(anyMissing());
+        createMissing();
+        QVERIFY(!anyMissing());
         QCOMPARE(dir.read("Total.txt"), QByteArray("0\r\n"));
         QCOMPARE(dir.read("Log.txt"), Header);
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
@@ -92,7 +92,7 @@ private slots:
         TempProgramDir dir;
         dir.write("Total.txt", "25.2\r\n");
         dir.write("Crash.qvx", "2.52\r\n");
-        CreateMissing();
+        createMissing();
         QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
         QCOMPARE(dir.read("Log.txt"), Header);
@@ -101,35 +101,35 @@ private slots:
     void operationsWriteExactBytes() {
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "-7\r\n", "old log\r\n");
-        Reset();
+        reset();
         QCOMPARE(dir.read("Log.txt"), Header);
         QCOMPARE(dir.read("Total.txt"), QByteArray("0\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
 
-        StoreRunningBill(3 * 1.26);
+        storeRunningBill(3 * 1.26);
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("3.78\r\n"));
         // A stop marks the crash file idle and adds the bill to the total.
         dir.write("Total.txt", "25.2\r\n");
-        StopSession("2.52", 2.52);
+        stopSession("2.52", 2.52);
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
         // A negative bill, or one that would take the total below 0, cannot be right.
-        QVERIFY(!expectError(Platform::Overflow, [] { StopSession("-30", -30); }).isEmpty());
-        QVERIFY(!expectError(Platform::Overflow, [] { StopSession("-1", -1); }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [] { stopSession("-30", -30); }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [] { stopSession("-1", -1); }).isEmpty());
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
     }
 
     void logRecords() {
         TempProgramDir dir;
-        CreateMissing();
-        StartSession(1.26);
-        StopSession("Rs. 6.3", 6.3);
-        StartSession(1.26);
-        RecoverCrash(2.52, "Rs. 2.52");
-        StartSession(1.26);
-        DeclineCrash();
-        StartSession(1.26);
-        RepairDamagedCrash();
+        createMissing();
+        startSession(1.26);
+        stopSession("Rs. 6.3", 6.3);
+        startSession(1.26);
+        recoverCrash(2.52, "Rs. 2.52");
+        startSession(1.26);
+        declineCrash();
+        startSession(1.26);
+        repairDamagedCrash();
         const QByteArray start = "12/6/20262:23:34 PM";
         QCOMPARE(dir.read("Log.txt"),
                  Header + "\r\n" + start + " - 2:23:34 PM Bill: Rs. 6.3" + "\r\n" + start +
@@ -144,7 +144,7 @@ private slots:
 
     void appendCreatesAMissingLog() {
         TempProgramDir dir;
-        StartSession(1.26);
+        startSession(1.26);
         QCOMPARE(dir.read("Log.txt"), QByteArray("\r\n12/6/20262:23:34 PM"));
     }
 
@@ -166,8 +166,9 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(NumberRecord::Text(value), text);
-        QCOMPARE(FirstField(text.toLatin1() + "\r\n", "f").value(), value == 0 ? 0.0 : value);
+        QCOMPARE(NumberRecord::text(value), text);
+        QCOMPARE(MeterFiles::firstField(text.toLatin1() + "\r\n", "f").value(),
+                 value == 0 ? 0.0 : value);
     }
 
     void firstField_data() {
@@ -195,7 +196,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, kind);
         QFETCH(double, value);
-        const Field field = FirstField(bytes, "f");
+        const Field field = MeterFiles::firstField(bytes, "f");
         QCOMPARE(int(field.kind), kind);
         if (kind == Field::Text)
             QVERIFY(!expectError(Platform::TypeMismatch, [&] { field.value(); }).isEmpty());
@@ -205,12 +206,12 @@ private slots:
 
     void readErrors() {
         TempProgramDir dir;
-        QVERIFY(expectError(Platform::FileNotFound, [] { ReadTotal(); }).contains("Total.txt"));
+        QVERIFY(expectError(Platform::FileNotFound, [] { readTotal(); }).contains("Total.txt"));
         dir.write("Total.txt", "");
         QVERIFY(
-            expectError(Platform::InputPastEndOfFile, [] { ReadTotal(); }).contains("Total.txt"));
+            expectError(Platform::InputPastEndOfFile, [] { readTotal(); }).contains("Total.txt"));
         dir.write("Total.txt", "oops\r\n");
-        QVERIFY(!expectError(Platform::TypeMismatch, [] { StopSession("1", 1); }).isEmpty());
+        QVERIFY(!expectError(Platform::TypeMismatch, [] { stopSession("1", 1); }).isEmpty());
         QCOMPARE(dir.read("Total.txt"), QByteArray("oops\r\n"));
     }
 
@@ -239,7 +240,7 @@ private slots:
     void parseNumber() {
         QFETCH(QString, text);
         QFETCH(double, value);
-        const std::optional<double> parsed = NumberRecord::Parse(text);
+        const std::optional<double> parsed = NumberRecord::parse(text);
         if (qIsNaN(value))
             QVERIFY(!parsed);
         else
@@ -271,19 +272,19 @@ private slots:
         const QByteArray log = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
         dir.writeMeterFiles(total + "\r\n", "2.52\r\n", log);
         if (refused.isEmpty()) {
-            StopSession("Rs. x", bill);
-            QCOMPARE(ReadTotal().value(), bill);
+            stopSession("Rs. x", bill);
+            QCOMPARE(readTotal().value(), bill);
             QCOMPARE(dir.read("Total.txt"), QByteArray("9999999999999.99\r\n"));
-            StoreRunningBill(bill);
-            QCOMPARE(ReadCrashValue().value(), bill);
+            storeRunningBill(bill);
+            QCOMPARE(readCrashValue().value(), bill);
             return;
         }
         if (refused == "all") {
-            QVERIFY(!expectError(Platform::Overflow, [&] { StoreRunningBill(bill); }).isEmpty());
-            QVERIFY(!expectError(Platform::Overflow, [&] { StartSession(bill); }).isEmpty());
+            QVERIFY(!expectError(Platform::Overflow, [&] { storeRunningBill(bill); }).isEmpty());
+            QVERIFY(!expectError(Platform::Overflow, [&] { startSession(bill); }).isEmpty());
         }
-        QVERIFY(!expectError(Platform::Overflow, [&] { StopSession("Rs. x", bill); }).isEmpty());
-        QVERIFY(!expectError(Platform::Overflow, [&] { RecoverCrash(bill, "Rs. x"); }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [&] { stopSession("Rs. x", bill); }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [&] { recoverCrash(bill, "Rs. x"); }).isEmpty());
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
         QCOMPARE(dir.read("Total.txt"), total + "\r\n");
         QCOMPARE(dir.read("Log.txt"), log);
@@ -291,32 +292,40 @@ private slots:
     }
 
     // A total that cannot be right is a damaged record: reading it throws naming the file and
-    // the text, and nothing is added to it; a decimal comma is not cut to the number before it.
+    // the text, and nothing is added to it; a decimal comma is not cut to the number before it,
+    // nor a record longer than any number to the part that is read.
     void damagedTotal_data() {
         QTest::addColumn<QByteArray>("total");
         QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("shown"); // the text the message quotes, when not the total
         const QString range = "which is not a total a meter can hold (from 0 to below "
                               "10000000000000)";
         const QString notANumber = "which is not a number";
-        QTest::newRow("negative") << QByteArray("-5.04") << range;
-        QTest::newRow("1e308") << QByteArray("1e308") << range;
-        QTest::newRow("at the limit") << QByteArray("1e13") << range;
-        QTest::newRow("inf") << QByteArray("inf") << notANumber;
-        QTest::newRow("nan") << QByteArray("nan") << notANumber;
-        QTest::newRow("too large for a double") << QByteArray("1e309") << notANumber;
-        QTest::newRow("decimal comma") << QByteArray("2,52") << notANumber;
+        QTest::newRow("negative") << QByteArray("-5.04") << range << QString();
+        QTest::newRow("1e308") << QByteArray("1e308") << range << QString();
+        QTest::newRow("at the limit") << QByteArray("1e13") << range << QString();
+        QTest::newRow("inf") << QByteArray("inf") << notANumber << QString();
+        QTest::newRow("nan") << QByteArray("nan") << notANumber << QString();
+        QTest::newRow("too large for a double") << QByteArray("1e309") << notANumber << QString();
+        QTest::newRow("decimal comma") << QByteArray("2,52") << notANumber << QString();
+        QTest::newRow("4096 zeros and a 7")
+            << QByteArray(4096, '0') + "7" << notANumber
+            << QString(20, u'0') + "... (a record of more than 4096 bytes)";
     }
     void damagedTotal() {
         QFETCH(QByteArray, total);
         QFETCH(QString, why);
+        QFETCH(QString, shown);
         TempProgramDir dir;
         dir.writeMeterFiles(total + "\r\n", "-7\r\n");
-        const QString expected = QStringLiteral("Type mismatch: %1 holds \"%2\", %3")
-                                     .arg(dir.file("Total.txt"), QString::fromLatin1(total), why);
-        QCOMPARE(expectError(Platform::TypeMismatch, [] { ReadTotal().value(); }), expected);
-        QCOMPARE(expectError(Platform::TypeMismatch, [] { StopSession("Rs. 2.52", 2.52); }),
+        const QString expected =
+            QStringLiteral("Type mismatch: %1 holds \"%2\", %3")
+                .arg(dir.file("Total.txt"), shown.isEmpty() ? QString::fromLatin1(total) : shown,
+                     why);
+        QCOMPARE(expectError(Platform::TypeMismatch, [] { readTotal().value(); }), expected);
+        QCOMPARE(expectError(Platform::TypeMismatch, [] { stopSession("Rs. 2.52", 2.52); }),
                  expected);
-        QCOMPARE(expectError(Platform::TypeMismatch, [] { RecoverCrash(2.52, "Rs. 2.52"); }),
+        QCOMPARE(expectError(Platform::TypeMismatch, [] { recoverCrash(2.52, "Rs. 2.52"); }),
                  expected);
         QCOMPARE(dir.read("Total.txt"), total + "\r\n");
         QVERIFY(!dir.exists("Pending.txt"));
@@ -333,7 +342,7 @@ private slots:
             QVERIFY(QFile::link(QDir(dir.path()).relativeFilePath(elsewhere.filePath(name)),
                                 dir.file(name)));
         }
-        StopSession("Rs. 2.52", 2.52);
+        stopSession("Rs. 2.52", 2.52);
         for (const char* name : {"Total.txt", "Crash.qvx", "Log.txt"})
             QVERIFY2(QFileInfo(dir.file(name)).isSymLink(), name);
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
@@ -386,15 +395,15 @@ private slots:
                                                         : Other;
             QVERIFY(::lchown(QFile::encodeName(link).constData(), owner, owner) == 0);
             const Result result =
-                append ? SafeFile::Append(link, "new") : SafeFile::Replace(link, "new");
+                append ? SafeFile::append(link, "new") : SafeFile::replace(link, "new");
             QVERIFY(QFileInfo(link).isSymLink());
             QFile check(victim);
             QVERIFY(check.open(QIODevice::ReadOnly));
             if (followed) {
-                QVERIFY2(!result, qPrintable(result ? result->reason : QString()));
+                QVERIFY2(result.ok(), qPrintable(result.ok() ? QString() : result->reason));
                 QCOMPARE(check.readAll(), QByteArray(append ? "minenew" : "new"));
             } else {
-                QVERIFY(result);
+                QVERIFY(!result.ok());
                 QCOMPARE(result->savedErrno, EACCES);
                 QVERIFY2(
                     result->reason.contains("symbolic link of another user in a shared folder"),
@@ -405,7 +414,7 @@ private slots:
         if (!followed) {
             // And through the meter files' writer, as --export and every meter file write it.
             const QString message = expectError(Platform::PermissionDenied,
-                                                [&] { WriteWholeFile(shared + "/out.csv", "x"); });
+                                                [&] { writeWholeFile(shared + "/out.csv", "x"); });
             QVERIFY2(message.contains(shared + "/out.csv"), qPrintable(message));
         }
     }
@@ -425,7 +434,7 @@ private slots:
             dir.write(name, "x");
         QVERIFY(QDir(dir.path()).mkdir("Log.txt.dirdir"));
         QVERIFY(QFile::link(dir.file("Notes.txt.abcdef"), dir.file("Total.txt.link00")));
-        QCOMPARE(RemoveLeftovers(), removed.size());
+        QCOMPARE(removeLeftovers(), removed.size());
         for (const QString& name : removed)
             QVERIFY2(!dir.exists(name), qPrintable(name));
         for (const QString& name : kept + QStringList{"Log.txt.dirdir", "Total.txt.link00"})
@@ -440,23 +449,23 @@ private slots:
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log");
         QStringList seen;
         bool fail = true;
-        AddTransactionStep("other", [&](const Transaction& t) {
-            seen << KindName(t.kind) + u' ' + NumberRecord::Text(t.bill) + u' ' +
-                        NumberRecord::Text(t.oldTotal) + u' ' + t.sessionKey + u'|' + t.logRecord;
+        addTransactionStep("other", [&](const Transaction& t) {
+            seen << kindName(t.kind) + u' ' + NumberRecord::text(t.bill) + u' ' +
+                        NumberRecord::text(t.oldTotal) + u' ' + t.sessionKey + u'|' + t.logRecord;
             if (fail)
                 Platform::Raise(Platform::DiskFull, "other");
         });
         struct Remove {
-            ~Remove() { RemoveTransactionStepsForTesting(); }
+            ~Remove() { removeTransactionStepsForTesting(); }
         } remove;
         QVERIFY(!expectError(Platform::DiskFull, [] {
-                     StopSession("Rs. 2.52", 2.52, "2026-12-06T14:00:00");
+                     stopSession("Rs. 2.52", 2.52, "2026-12-06T14:00:00");
                  }).isEmpty());
         QVERIFY(dir.exists("Pending.txt"));
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
         fail = false;
-        StoreRunningBill(1.26);
-        StopSession("Rs. 1.26", 1.26, "second");
+        storeRunningBill(1.26);
+        stopSession("Rs. 1.26", 1.26, "second");
         QVERIFY(!dir.exists("Pending.txt"));
         QCOMPARE(dir.read("Total.txt"), QByteArray("28.98\r\n"));
         QCOMPARE(dir.read("Log.txt"),
@@ -464,7 +473,7 @@ private slots:
         const QString first = "stop 2.52 25.2 2026-12-06T14:00:00| - 2:23:34 PM Bill: Rs. 2.52";
         QCOMPARE(seen, (QStringList{first, first,
                                     "stop 1.26 27.72 second| - 2:23:34 PM Bill: Rs. 1.26"}));
-        QCOMPARE(FinishPending().outcome, Pending::None);
+        QCOMPARE(finishPending().outcome, Pending::None);
     }
 
     // A leftover intent record that cannot be carried out as it stands (damaged by hand, not a
@@ -543,7 +552,7 @@ private slots:
             dir.write("Pending.txt", record);
         if (asideName.endsWith("-2"))
             dir.write("Pending.txt.damaged", "earlier");
-        const Pending pending = FinishPending();
+        const Pending pending = finishPending();
         QVERIFY(!QFileInfo(dir.file("Pending.txt")).exists());
         if (finished) {
             QCOMPARE(pending.outcome, Pending::Finished);
@@ -565,7 +574,7 @@ private slots:
         QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
         QCOMPARE(dir.read("Log.txt"), log);
-        QCOMPARE(RemoveLeftovers(), 0); // the name set aside is not a temporary's
+        QCOMPARE(removeLeftovers(), 0); // the name set aside is not a temporary's
         QVERIFY(aside.exists());
     }
 
@@ -578,7 +587,7 @@ private slots:
         dir.write("Pending.txt.damaged", "earlier");
         for (int n = 2; n <= 100; ++n)
             dir.write(QStringLiteral("Pending.txt.damaged-%1").arg(n), "earlier");
-        const QString text = expectError(Platform::PathFileAccessError, [] { FinishPending(); });
+        const QString text = expectError(Platform::PathFileAccessError, [] { finishPending(); });
         QVERIFY2(text.contains(dir.file("Pending.txt")) && text.contains("no heading") &&
                      text.contains(QString::fromLocal8Bit(std::strerror(EEXIST))),
                  qPrintable(text));
@@ -590,7 +599,7 @@ private slots:
     void replayedAppendWritesOnce() {
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log");
-        StopSession("Rs. 2.52", 2.52);
+        stopSession("Rs. 2.52", 2.52);
         const QByteArray done = dir.read("Log.txt");
         // The same transaction again, as a kill during its log append leaves it: half a record.
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log - 2:2");
@@ -598,7 +607,7 @@ private slots:
                                  "log-size 3\nlog " +
                                      QByteArray(" - 2:23:34 PM Bill: Rs. 2.52").toBase64() +
                                      "\nkey \n");
-        QCOMPARE(FinishPending().outcome, Pending::Finished);
+        QCOMPARE(finishPending().outcome, Pending::Finished);
         QCOMPARE(dir.read("Log.txt"), done);
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
@@ -697,7 +706,7 @@ private slots:
         MeterStatus::Status status;
         const Result failed = MeterStatus::Read(Platform::services(), &status);
         QVERIFY(clock.elapsed() < 1000);
-        QVERIFY(failed);
+        QVERIFY(!failed.ok());
         QVERIFY2(failed->reason.contains(lock) && failed->reason.contains(reason),
                  qPrintable(failed->reason));
         QVERIFY(!QFileInfo::exists(dir.file("nowhere")));
@@ -742,10 +751,10 @@ private slots:
     void failedWriteKeepsOldBytes() {
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n");
-        SetWriteFailureForTesting(true);
-        const QString text = expectError(Platform::DiskFull, [] { StopSession("1", 1); });
-        QVERIFY(expectError(Platform::DiskFull, [] { StoreRunningBill(5); }).contains("Crash.qvx"));
-        SetWriteFailureForTesting(false);
+        setWriteFailureForTesting(true);
+        const QString text = expectError(Platform::DiskFull, [] { stopSession("1", 1); });
+        QVERIFY(expectError(Platform::DiskFull, [] { storeRunningBill(5); }).contains("Crash.qvx"));
+        setWriteFailureForTesting(false);
         QVERIFY2(text.contains(dir.file("Pending.txt")), qPrintable(text));
         QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
@@ -769,16 +778,16 @@ private slots:
             dir.write("Tolvaro.conf", "old");
         else
             QVERIFY(QDir().mkdir(path));
-        SetWriteFailureForTesting(fullDisk);
-        const Result told = TryWriteWholeFile(path, "new");
+        setWriteFailureForTesting(fullDisk);
+        const Result told = tryWriteWholeFile(path, "new");
         QString raised;
         try {
-            WriteWholeFile(path, "new");
+            writeWholeFile(path, "new");
         } catch (const Platform::RuntimeError& e) {
             raised = e.description;
         }
-        SetWriteFailureForTesting(false);
-        QVERIFY(told);
+        setWriteFailureForTesting(false);
+        QVERIFY(!told.ok());
         QCOMPARE(told->reason, raised);
         QVERIFY2(raised.startsWith(because + path), qPrintable(raised));
         if (fullDisk)
@@ -800,11 +809,11 @@ private slots:
         struct Unmount {
             QByteArray where;
             ~Unmount() {
-                Locations::SetProgramDirForTesting(QString());
+                Locations::setProgramDirForTesting(QString());
                 umount(where.constData());
             }
         } unmount{where};
-        Locations::SetProgramDirForTesting(mountPoint.path());
+        Locations::setProgramDirForTesting(mountPoint.path());
         QFile total(mountPoint.filePath("Total.txt"));
         QVERIFY(total.open(QIODevice::WriteOnly));
         total.write("25.2\r\n");
@@ -819,7 +828,7 @@ private slots:
         }
         filler.close();
         const QString text =
-            expectError(Platform::DiskFull, [] { StopSession("123456.79", 123456.789); });
+            expectError(Platform::DiskFull, [] { stopSession("123456.79", 123456.789); });
         QVERIFY2(text.contains("Pending.txt"), qPrintable(text));
         QFile check(mountPoint.filePath("Total.txt"));
         QVERIFY(check.open(QIODevice::ReadOnly));

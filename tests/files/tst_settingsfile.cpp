@@ -33,7 +33,7 @@ private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
     void defaultsMatchShippedFile() {
-        QCOMPARE(SettingsFileBytes(DialogDefaults()), DefaultFile);
+        QCOMPARE(settingsFileBytes(dialogDefaults()), DefaultFile);
         TempProgramDir dir;
         dir.writeDefaultSettings();
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
@@ -71,19 +71,19 @@ private slots:
         QFETCH(QByteArray, firstLines);
         TempProgramDir dir;
         TestServices boxes;
-        Settings record = DialogDefaults();
+        Settings record = dialogDefaults();
         record.CurrencySymbol = symbol;
         record.UnitsPerPulse = units;
         record.PulseLength = pulse;
         record.CurrencySuffix = suffix;
         record.MinimizeToTray = 1;
         settings = record;
-        SaveSettings(settings);
+        saveSettings(settings);
         const QByteArray bytes = dir.read("Tolvaro.ini");
         QVERIFY(bytes.startsWith(firstLines));
         QCOMPARE(bytes.count("\r\n"), 12);
         settings = Settings{};
-        ShowLoadWarning(Platform::services(), LoadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(settings));
         QCOMPARE(settings, record);
         QVERIFY(boxes.shown.isEmpty());
     }
@@ -92,19 +92,19 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", withLine(1, "\"$\"") + "\"extra\"\r\n#TRUE#\r\n");
-        ShowLoadWarning(Platform::services(), LoadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(settings));
         QCOMPARE(settings.CurrencySymbol, QString("$"));
         QCOMPARE(settings.BeepOnIncrease, qint16(1));
         QVERIFY(boxes.shown.isEmpty());
-        SaveSettings(settings);
+        saveSettings(settings);
         QCOMPARE(dir.read("Tolvaro.ini"), withLine(1, "\"$\""));
     }
 
     void missingFileIsCreatedWithStartingValues() {
         TempProgramDir dir;
         TestServices boxes;
-        ShowLoadWarning(Platform::services(), LoadSettings(settings));
-        QCOMPARE(settings, DialogDefaults());
+        showLoadWarning(Platform::services(), loadSettings(settings));
+        QCOMPARE(settings, dialogDefaults());
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
         QVERIFY(boxes.shown.isEmpty());
     }
@@ -138,13 +138,13 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", bytes);
-        ShowLoadWarning(Platform::services(), LoadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(settings));
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY2(boxes.shown[0].text.contains(dir.file("Tolvaro.ini")),
                  qPrintable(boxes.shown[0].text));
         QVERIFY2(boxes.shown[0].text.contains(line), qPrintable(boxes.shown[0].text));
         QCOMPARE(dir.read("Tolvaro.ini"), bytes);
-        QVERIFY(TariffProblem(settings).isEmpty());
+        QVERIFY(SettingsFile::tariffProblem(settings).isEmpty());
     }
 
     // A warning lists at most three damaged lines and says how many more there are, and shows
@@ -170,7 +170,7 @@ private slots:
         QFETCH(QString, more);
         TempProgramDir dir;
         dir.write("Tolvaro.ini", bytes);
-        const QStringList lines = LoadSettings(settings).split(u'\n');
+        const QStringList lines = loadSettings(settings).split(u'\n');
         QStringList shown;
         for (const QString& line : lines) {
             if (line.startsWith("line ")) {
@@ -189,7 +189,7 @@ private slots:
         QByteArray bytes = withLine(1, "\"USD\"");
         bytes = bytes.replace("\"180\"", "\"abc\"").replace("#FALSE#\r\n1\r\n", "#FALSE#\r\n7\r\n");
         dir.write("Tolvaro.ini", bytes);
-        ShowLoadWarning(Platform::services(), LoadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(settings));
         QCOMPARE(settings.CurrencySymbol, QString("USD"));
         QCOMPARE(settings.PulseLength, QString("180"));
         QCOMPARE(settings.AutoDetect, qint16(1));
@@ -201,16 +201,16 @@ private slots:
     void textWithQuoteOrLineBreakDoesNotCrashTheReader() {
         TempProgramDir dir;
         TestServices boxes;
-        Settings record = DialogDefaults();
+        Settings record = dialogDefaults();
         record.CurrencySymbol = "a\"b";
-        QVERIFY(!TariffProblem(record).isEmpty());
-        dir.write("Tolvaro.ini", SettingsFileBytes(record));
-        ShowLoadWarning(Platform::services(),
-                        LoadSettings(settings)); // damaged, reported, never a crash
+        QVERIFY(!SettingsFile::tariffProblem(record).isEmpty());
+        dir.write("Tolvaro.ini", settingsFileBytes(record));
+        showLoadWarning(Platform::services(),
+                        loadSettings(settings)); // damaged, reported, never a crash
         QCOMPARE(boxes.shown.size(), 1);
         record.CurrencySymbol = "a\r\nb";
-        dir.write("Tolvaro.ini", SettingsFileBytes(record));
-        ShowLoadWarning(Platform::services(), LoadSettings(settings));
+        dir.write("Tolvaro.ini", settingsFileBytes(record));
+        showLoadWarning(Platform::services(), loadSettings(settings));
         QCOMPARE(boxes.shown.size(), 2);
     }
 
@@ -251,11 +251,11 @@ private slots:
         QFETCH(QString, pulse);
         QFETCH(bool, minutes);
         QFETCH(QString, problem);
-        Settings record = DialogDefaults();
+        Settings record = dialogDefaults();
         record.UnitsPerPulse = units;
         record.PulseLength = pulse;
         record.PulseInMinutes = minutes;
-        const QString found = TariffProblem(record);
+        const QString found = SettingsFile::tariffProblem(record);
         if (problem.isEmpty())
             QVERIFY2(found.isEmpty(), qPrintable(found));
         else
@@ -277,12 +277,12 @@ private slots:
         QFETCH(QString, read);
         TempProgramDir dir;
         dir.write("Tolvaro.ini", withLine(1, '"' + symbol + '"'));
-        QCOMPARE(LoadSettings(settings), QString()); // nothing damaged
+        QCOMPARE(loadSettings(settings), QString()); // nothing damaged
         QCOMPARE(settings.CurrencySymbol, read);
-        Settings expected = DialogDefaults();
+        Settings expected = dialogDefaults();
         expected.CurrencySymbol = read;
         QCOMPARE(settings, expected);
-        SaveSettings(settings);
+        saveSettings(settings);
         QCOMPARE(dir.read("Tolvaro.ini"), withLine(1, '"' + read.toUtf8() + '"'));
     }
 
@@ -296,9 +296,9 @@ private slots:
         file.write(DefaultFile);
         file.close();
         QVERIFY(QFile::link(target, dir.file("Tolvaro.ini")));
-        settings = DialogDefaults();
+        settings = dialogDefaults();
         settings.CurrencySymbol = "$";
-        SaveSettings(settings);
+        saveSettings(settings);
         QVERIFY(QFileInfo(dir.file("Tolvaro.ini")).isSymLink());
         QCOMPARE(dir.read("Tolvaro.ini"), withLine(1, "\"$\""));
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"Tolvaro.ini"});
@@ -345,7 +345,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, expected);
         QLocale::setDefault(QLocale(locale));
-        const std::optional<double> value = ToNumber(text);
+        const std::optional<double> value = SettingsFile::toNumber(text);
         if (qIsNaN(expected))
             QVERIFY(!value);
         else
@@ -357,28 +357,28 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", DefaultFile);
-        ShowLoadWarning(Platform::services(), LoadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(settings));
         QCOMPARE(settings.UnitsPerPulse, QString("1.26"));
-        QCOMPARE(ToNumber(settings.UnitsPerPulse).value_or(0), 1.26);
-        SaveSettings(settings);
+        QCOMPARE(SettingsFile::toNumber(settings.UnitsPerPulse).value_or(0), 1.26);
+        saveSettings(settings);
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
     }
 
     void failedSaveKeepsOldFile() {
         TempProgramDir dir;
         dir.write("Tolvaro.ini", DefaultFile);
-        settings = DialogDefaults();
+        settings = dialogDefaults();
         settings.CurrencySymbol = "$";
-        MeterFiles::SetWriteFailureForTesting(true);
+        MeterFiles::setWriteFailureForTesting(true);
         bool raised = false;
         try {
-            SaveSettings(settings);
+            saveSettings(settings);
         } catch (const Platform::RuntimeError& e) {
             raised = true;
             QCOMPARE(e.number, int(Platform::DiskFull));
             QVERIFY(e.description.contains(dir.file("Tolvaro.ini")));
         }
-        MeterFiles::SetWriteFailureForTesting(false);
+        MeterFiles::setWriteFailureForTesting(false);
         QVERIFY(raised);
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
     }

@@ -108,7 +108,7 @@ private slots:
         else if (pending != Missing)
             QCOMPARE(dir.read("Pending.txt"), pending);
         // The meter at its next start reads the idle marker: no crash to report.
-        const MeterFiles::Field field = MeterFiles::ReadCrashValue();
+        const MeterFiles::Field field = MeterFiles::readCrashValue();
         QCOMPARE(field.kind, MeterFiles::Field::Number);
         QCOMPARE(field.value(), MeterFiles::IdleMarker);
     }

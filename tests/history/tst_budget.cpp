@@ -96,7 +96,7 @@ private slots:
         program = std::make_unique<TempProgramDir>();
         program->writeDefaultSettings();
         program->writeMeterFiles();
-        SettingsFile::LoadSettings(settings);
+        SettingsFile::loadSettings(settings);
         now = at(3, 20, 12);
         services.emplace();
         options.emplace(*services);
@@ -178,6 +178,31 @@ private slots:
         QCOMPARE(options->load().periodStartDay, 1);
         QCOMPARE(services->shown.size(), 2);
         QVERIFY(installed.shown.isEmpty());
+    }
+
+    // A file that is not options at all (junk, or far too large) is told as damaged like a
+    // damaged key, and its options take their starting values; the file is left as it is.
+    void unreadableOptionsFileTold_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        QByteArray junk;
+        for (int i = 0; i < 4096; ++i)
+            junk += char((i * 131 + 7) % 256);
+        QTest::newRow("binary junk") << junk << "the file is not text";
+        QTest::newRow("5 MB") << "[History]\nWarnPercent=50\n" + QByteArray(5 << 20, ' ')
+                              << "the file is larger than 1 MB";
+        QTest::newRow("a line of prose")
+            << QByteArray("[History]\nWarnPercent=50\nthis is not an option\n")
+            << "line 3 is neither a [group] nor a key=value line";
+    }
+    void unreadableOptionsFileTold() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        program->write("Tolvaro.conf", bytes);
+        QCOMPARE(options->load().warnPercent, 80);
+        QCOMPARE(services->shown.size(), 1);
+        QVERIFY2(services->shown[0].text.contains(problem), qPrintable(services->shown[0].text));
+        QCOMPARE(program->read("Tolvaro.conf"), bytes);
     }
 
     // 80 % and 100 % once each however many ticks follow; the next period warns again.

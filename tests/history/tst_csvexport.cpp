@@ -153,9 +153,16 @@ private slots:
     }
 
     // The attack on a shared folder, with two users: another user's link in a sticky
-    // world-writable folder aims at a file of the user who runs --export; the export refuses
-    // with a message and the file stays as it was.
+    // world-writable folder aims at a file of the user who runs --export, or at a folder of
+    // that user's (the path then goes on through the link); the export refuses with a message
+    // naming the link and the file stays as it was.
+    void exportRefusesAnotherUsersLink_data() {
+        QTest::addColumn<bool>("linkToFolder");
+        QTest::newRow("a link to the file") << false;
+        QTest::newRow("a link to its folder") << true;
+    }
     void exportRefusesAnotherUsersLink() {
+        QFETCH(bool, linkToFolder);
         const QString setpriv = QStandardPaths::findExecutable("setpriv");
         const QString program = qEnvironmentVariable("TOLVARO_PROGRAM_DIR") + "/Tolvaro";
         if (::geteuid() != 0 || setpriv.isEmpty())
@@ -172,9 +179,10 @@ private slots:
         file.close();
         for (const QString& path : {home, victim})
             QVERIFY(::chown(QFile::encodeName(path).constData(), User, User) == 0);
-        const QString link = shared + "/out.csv";
-        QVERIFY(QFile::link(victim, link));
+        const QString link = shared + (linkToFolder ? "/d" : "/out.csv");
+        QVERIFY(QFile::link(linkToFolder ? home : victim, link));
         QVERIFY(::lchown(QFile::encodeName(link).constData(), Attacker, Attacker) == 0);
+        const QString target = linkToFolder ? link + "/notes.txt" : link;
 
         const auto asUser = [&](const QStringList& arguments) {
             QProcess p;
@@ -191,7 +199,7 @@ private slots:
         };
         if (asUser({"--version"}).first != 0)
             QSKIP("the built program cannot be run as another user here");
-        const auto [code, message] = asUser({"--export", link});
+        const auto [code, message] = asUser({"--export", target});
         QCOMPARE(code, 1);
         QVERIFY2(message.contains(link) &&
                      message.contains("symbolic link of another user in a shared folder"),
@@ -212,9 +220,9 @@ private slots:
         TempProgramDir program;
         Store store;
         program.write("out.csv", "old content");
-        MeterFiles::SetWriteFailureForTesting(true);
+        MeterFiles::setWriteFailureForTesting(true);
         QVERIFY(!ExportCsv(store, program.file("out.csv")).ok());
-        MeterFiles::SetWriteFailureForTesting(false);
+        MeterFiles::setWriteFailureForTesting(false);
         QCOMPARE(program.read("out.csv"), QByteArray("old content"));
     }
 };

@@ -203,9 +203,9 @@ const QDateTime First(QDate(2026, 3, 2), QTime(9, 0, 0), Qt::LocalTime);
 void session(TestServices& services, int n, double bill) {
     const QDateTime start = First.addSecs(3600 * n);
     services.wallClock = [start] { return start; };
-    MeterFiles::StartSession(1.26, start.toString(Qt::ISODateWithMs));
+    MeterFiles::startSession(1.26, start.toString(Qt::ISODateWithMs));
     services.wallClock = [start] { return start.addSecs(200); };
-    MeterFiles::StopSession(QStringLiteral("Rs. %1").arg(bill), bill,
+    MeterFiles::stopSession(QStringLiteral("Rs. %1").arg(bill), bill,
                             start.toString(Qt::ISODateWithMs));
     QCoreApplication::processEvents(); // what the history tells after a change
 }
@@ -235,9 +235,9 @@ void agreesWithTheLog(History::Store& store, const TempProgramDir& dir, double g
 
 // The settings file of the tests, and the record read from it.
 Settings writeSettings(const TempProgramDir& dir) {
-    Settings s = SettingsFile::DialogDefaults();
+    Settings s = SettingsFile::dialogDefaults();
     s.CurrencySymbol = QStringLiteral("Rs.");
-    dir.write("Tolvaro.ini", SettingsFile::SettingsFileBytes(s));
+    dir.write("Tolvaro.ini", SettingsFile::settingsFileBytes(s));
     return s;
 }
 
@@ -245,7 +245,7 @@ Settings writeSettings(const TempProgramDir& dir) {
 int childMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     installFaultVfs();
-    Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    Locations::setProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     Settings settings;
     Meter meter(settings, Platform::services());
     SessionHistory history(meter, Platform::services());

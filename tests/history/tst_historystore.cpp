@@ -2,6 +2,7 @@
 // quick start; stopped, or cut short and completed at the next start-up with the crash
 // question's outcome. And the database itself: reopening, WAL, the schema's version.
 #include "engine/meter.h"
+#include "files/meterfiles.h"
 #include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
@@ -10,6 +11,7 @@
 #include "support/historysample.h"
 #include "support/testsupport.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -29,7 +31,7 @@ class TestHistoryStore : public QObject {
 private slots:
     void init() {
         program = std::make_unique<TempProgramDir>();
-        settings = SettingsFile::DialogDefaults();
+        settings = SettingsFile::dialogDefaults();
         settings.CurrencySymbol = QStringLiteral("Rs.");
         settings.UnitsPerPulse = QStringLiteral("1.26");
         settings.PulseLength = QStringLiteral("3");
@@ -43,22 +45,19 @@ private slots:
         QTest::addColumn<HowEnded>("outcome"); // what the row says in the end
         QTest::addColumn<double>("bill");      // the bill the row keeps
         QTest::addColumn<QString>("word");     // how it started, in the database's words
-        QTest::addColumn<bool>("lastAlive");   // the crash file tells when it last ran
 
         QTest::newRow("automatic, stopped")
-            << HowStarted::Automatic << false << HowEnded::Stopped << 2.52 << "automatic" << true;
+            << HowStarted::Automatic << false << HowEnded::Stopped << 2.52 << "automatic";
         QTest::newRow("by hand, stopped")
-            << HowStarted::ByHand << false << HowEnded::Stopped << 2.52 << "by hand" << true;
-        QTest::newRow("quick start, stopped") << HowStarted::QuickStart << false
-                                              << HowEnded::Stopped << 2.52 << "quick start" << true;
+            << HowStarted::ByHand << false << HowEnded::Stopped << 2.52 << "by hand";
+        QTest::newRow("quick start, stopped")
+            << HowStarted::QuickStart << false << HowEnded::Stopped << 2.52 << "quick start";
         QTest::newRow("crash recovered with Yes")
-            << HowStarted::Automatic << true << HowEnded::Recovered << 2.52 << "automatic" << true;
-        QTest::newRow("crash recovered, its end unknown")
-            << HowStarted::Automatic << true << HowEnded::Recovered << 2.52 << "automatic" << false;
+            << HowStarted::Automatic << true << HowEnded::Recovered << 2.52 << "automatic";
         QTest::newRow("crash declined with No")
-            << HowStarted::Automatic << true << HowEnded::Declined << 0.0 << "automatic" << true;
+            << HowStarted::Automatic << true << HowEnded::Declined << 0.0 << "automatic";
         QTest::newRow("crash file damaged")
-            << HowStarted::ByHand << true << HowEnded::Damaged << 0.0 << "by hand" << true;
+            << HowStarted::ByHand << true << HowEnded::Damaged << 0.0 << "by hand";
     }
     void sessionRow() {
         QFETCH(HowStarted, how);
@@ -66,7 +65,6 @@ private slots:
         QFETCH(HowEnded, outcome);
         QFETCH(double, bill);
         QFETCH(QString, word);
-        QFETCH(bool, lastAlive);
 
         const QDateTime start(QDate(2026, 12, 6), QTime(14, 25, 10), Qt::LocalTime);
         auto store = std::make_unique<Store>();
@@ -86,8 +84,6 @@ private slots:
             store = std::make_unique<Store>();
             QVERIFY(!store->created());
             Recorder recorder(*store, settings);
-            if (lastAlive)
-                recorder.setLastAlive(start.addSecs(200)); // the crash file's last write
             QVERIFY(recorder.completeOpen(outcome, bill) != 0);
             QCOMPARE(recorder.completeOpen(outcome, bill), 0); // nothing left open
         }
@@ -96,11 +92,11 @@ private slots:
         const SessionRecord row = *store->session(1);
         QCOMPARE(row.start(), start);
         QCOMPARE(row.startOffset, start.offsetFromUtc());
-        // A crash ends at the last pulse written; without it when it ended is not known (not
-        // at its start, and not after no time online).
-        QCOMPARE(row.endKnown, lastAlive);
-        QCOMPARE(row.end(), lastAlive ? start.addSecs(killed ? 200 : 201) : start);
-        QCOMPARE(row.seconds, lastAlive ? (killed ? 200.0 : 201.0) : 0.0);
+        // When a killed session ended is not known: not at its start, and not at the crash
+        // file's last write either, which is only when its bill last grew.
+        QCOMPARE(row.endKnown, !killed);
+        QCOMPARE(row.end(), killed ? start : start.addSecs(201));
+        QCOMPARE(row.seconds, killed ? 0.0 : 201.0);
         QCOMPARE(row.bill, bill);
         QCOMPARE(row.unitsPerPulse, std::optional(1.26));
         QCOMPARE(row.pulseSeconds, std::optional(180.0));
@@ -123,12 +119,11 @@ private slots:
             killed.ticked(start.addSecs(190), 190, 2.52);
         }
         Recorder next(store, settings);
-        next.setLastAlive(start.addSecs(190));
         next.started(start.addSecs(3600), HowStarted::ByHand, {}, QStringLiteral("b"), 1.26);
         const SessionRecord orphan = *store.sessionByKey(QStringLiteral("a"));
         QCOMPARE(orphan.ended, HowEnded::Declined);
         QCOMPARE(orphan.bill, 0.0);
-        QCOMPARE(orphan.seconds, 190.0);
+        QVERIFY(!orphan.endKnown);
         QCOMPARE(store.openSession()->key, QStringLiteral("b"));
     }
 
@@ -157,6 +152,47 @@ private slots:
         QCOMPARE(rows[0].end(), start.addSecs(60));
         QCOMPARE(rows[0].symbol, QStringLiteral("EUR"));
         QVERIFY(installed.shown.isEmpty() && handed.shown.isEmpty());
+    }
+
+    // A session killed a few seconds in, inside its first pulse, and recovered at the next
+    // start: its row has its start and its bill, and no end or time online, which nothing
+    // measured (not its start again with 0 s). A history that was not there at the recovery
+    // is made then and holds the session at once, from the log.
+    void killedSessionRecovered_data() {
+        QTest::addColumn<bool>("historyKept");
+        QTest::newRow("the history kept") << true;
+        QTest::newRow("the history deleted before the restart") << false;
+    }
+    void killedSessionRecovered() {
+        QFETCH(bool, historyKept);
+        program->writeMeterFiles();
+        const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
+        QDateTime now = start;
+        TestServices clock;
+        clock.wallClock = [&] { return now; };
+        {
+            Meter meter(settings, clock);
+            SessionHistory history(meter, clock);
+            QVERIFY(history.store());
+            meter.toggleQuickStart();
+            now = start.addSecs(9);
+            meter.tick();
+        } // killed: nothing stops the session
+        QCOMPARE(program->read("Crash.qvx"), QByteArray("1.26\r\n"));
+        if (!historyKept)
+            QVERIFY(QFile::remove(DatabasePath()));
+        now = start.addSecs(60);
+        Meter meter(settings, clock);
+        SessionHistory history(meter, clock);
+        MeterFiles::recoverCrash(1.26, QStringLiteral("Rs. 1.26"));
+        QVERIFY(history.store());
+        std::vector<SessionRecord> rows;
+        history.store()->forEach([&](const SessionRecord& row) { rows.push_back(row); });
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].ended, HowEnded::Recovered);
+        QCOMPARE(rows[0].start(), start);
+        QCOMPARE(rows[0].bill, 1.26);
+        QVERIFY(!rows[0].endKnown);
     }
 
     // A completion that runs again (a replay after a kill) leaves the first one standing.

@@ -6,6 +6,7 @@
 #include "support/testsupport.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -86,6 +87,47 @@ private slots:
         QVERIFY(s.imported);
         QCOMPARE(s.how, HowStarted::Unknown);
         QVERIFY(!s.unitsPerPulse);
+    }
+
+    // A line read in the form its locale wrote it: the current locale's short date first, so a
+    // date that reads both ways (04/01/2027) is taken as the locale means it, and a day-first
+    // date that no month-first form can read (13/01/2026) is still read.
+    void lineInItsLocalesForm_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QDateTime>("start");
+        const QByteArray rest = " - 12:10:00 Bill: 1,26 Rs.";
+        QTest::newRow("fr_FR, day first")
+            << "fr_FR"
+            << "04/01/202712:00:00" + rest << at(2027, 1, 4, 12, 0, 0);
+        QTest::newRow("fr_FR, a day past 12")
+            << "fr_FR"
+            << "13/01/202612:00:00" + rest << at(2026, 1, 13, 12, 0, 0);
+        QTest::newRow("en_GB, day first")
+            << "en_GB"
+            << "04/01/202712:00:00" + rest << at(2027, 1, 4, 12, 0, 0);
+        QTest::newRow("en_US, month first")
+            << "en_US" << QByteArray("4/1/202712:00:00 PM - 12:10:00 PM Bill: Rs. 1.26")
+            << at(2027, 4, 1, 12, 0, 0);
+        QTest::newRow("de_DE") << "de_DE"
+                               << "04.01.202712:00:00" + rest << at(2027, 1, 4, 12, 0, 0);
+        QTest::newRow("C locale, a day-first log")
+            << "C"
+            << "13/01/202612:00:00" + rest << at(2026, 1, 13, 12, 0, 0);
+    }
+    void lineInItsLocalesForm() {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, line);
+        QFETCH(QDateTime, start);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        const LogImport parsed = ParseLog(header + line + "\r\n");
+        QCOMPARE(parsed.unreadable, 0);
+        QCOMPARE(parsed.sessions.size(), size_t(1));
+        QCOMPARE(parsed.sessions.front().start(), start);
+        QCOMPARE(parsed.sessions.front().seconds, 600.0);
+        QCOMPARE(parsed.sessions.front().bill, 1.26);
     }
 
     // Lines the import cannot read are counted, never guessed at.

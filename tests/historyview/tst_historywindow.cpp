@@ -62,7 +62,7 @@ struct Fixture {
     HistoryOptions::Reader options{services};
     Fixture() {
         program.writeDefaultSettings();
-        SettingsFile::LoadSettings(settings);
+        SettingsFile::loadSettings(settings);
         services.wallClock = [] { return at(2026, 3, 20, 12); };
         store.add(row(at(2026, 2, 10, 20), 1800, 12.6, "ppp0"));
         store.add(row(at(2026, 3, 2, 9), 600, 5.04, "ppp0"));
@@ -249,6 +249,21 @@ private slots:
                                               "05:35:50 online, Rs. 143.22")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Budget used: 28 %")), qPrintable(text));
+    }
+
+    // A session a kill ended, whose end nothing measured, says so in its end and time online.
+    void killedSessionEndUnknown() {
+        Fixture f;
+        SessionRecord killed = row(at(2026, 3, 20, 11), 0, 1.26, "ppp0");
+        killed.ended = HowEnded::Recovered;
+        killed.endKnown = false;
+        f.store.add(killed);
+        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        auto* view = control<QTableView>(w, "sessionView");
+        QCOMPARE(view->model()->rowCount(), 4);
+        QCOMPARE(cell(view, 3, 2), QStringLiteral("unknown"));
+        QCOMPARE(cell(view, 3, 3), QStringLiteral("unknown"));
+        QCOMPARE(cell(view, 3, 4), QStringLiteral("Rs. 1.26"));
     }
 
     // A running session's row holds its start until it ends: the window shows it as running,

@@ -286,7 +286,7 @@ void TestLinkCounters::countTakenUpElsewhere() {
     const int index = LinkCounterReader::indexOf("ppp0");
     SessionBytes session;
     session.start(index, *meter.read(index));
-    QVERIFY(!SessionBytesFile::Write(record, *session.state()));
+    QVERIFY(SessionBytesFile::Write(record, *session.state()).ok());
 
     QVERIFY(traffic(link, 10, 1000, 5, 172));
     const std::optional<SessionBytes::State> state = SessionBytesFile::Read(record);

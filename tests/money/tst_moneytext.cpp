@@ -39,13 +39,13 @@ private slots:
         QFETCH(QString, bill);
         QFETCH(QString, total);
         QLocale::setDefault(QLocale(locale));
-        QCOMPARE(BillText(amount, "Rs.", suffix), bill);
-        QCOMPARE(TotalText(amount, "Rs.", suffix), total);
+        QCOMPARE(billText(amount, "Rs.", suffix), bill);
+        QCOMPARE(totalText(amount, "Rs.", suffix), total);
     }
 
     void recoveredBillIgnoresTheSymbolSide() {
         QLocale::setDefault(QLocale("de_DE"));
-        QCOMPARE(RecoveredBillText(2.52, "Rs."), QString("Rs. 2,52"));
+        QCOMPARE(recoveredBillText(2.52, "Rs."), QString("Rs. 2,52"));
     }
 };
 

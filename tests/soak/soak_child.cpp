@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: soak_child PROGRAM_DIR SEED\n");
         return 2;
     }
-    Locations::SetProgramDirForTesting(QString::fromLocal8Bit(argv[1]));
+    Locations::setProgramDirForTesting(QString::fromLocal8Bit(argv[1]));
     AnswerEveryBox boxes;
     Platform::InstallServices(&boxes);
     QRandomGenerator random(quint32(std::stoul(argv[2])));

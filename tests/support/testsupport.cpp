@@ -25,10 +25,10 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
 }
 
 TempProgramDir::TempProgramDir() {
-    Locations::SetProgramDirForTesting(dir.path());
+    Locations::setProgramDirForTesting(dir.path());
 }
 TempProgramDir::~TempProgramDir() {
-    Locations::SetProgramDirForTesting(QString());
+    Locations::setProgramDirForTesting(QString());
 }
 
 TempConfigHome::TempConfigHome()

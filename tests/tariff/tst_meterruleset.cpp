@@ -44,15 +44,15 @@ private slots:
         for (const qint64 k : {1, 179, 180, 181, 240, 600}) {
             f.runTo(k);
             const RulesetQuote q = quote(f, Evening, k);
-            QCOMPARE(f.shown.bill, MoneyText::BillText(q.bill, QStringLiteral("EUR"), true));
+            QCOMPARE(f.shown.bill, MoneyText::billText(q.bill, QStringLiteral("EUR"), true));
             QCOMPARE(f.file("Crash.qvx"), quoteBillText(q).toLatin1() + "\r\n");
-            QCOMPARE(f.shown.total, MoneyText::TotalText(10 + q.bill, QStringLiteral("EUR"), true));
+            QCOMPARE(f.shown.total, MoneyText::totalText(10 + q.bill, QStringLiteral("EUR"), true));
             QCOMPARE(f.meter->caption(), f.shown.bill);
         }
         QCOMPARE(f.shown.time, QStringLiteral("00:10:00"));
         f.meter->toggleQuickStart();
         QCOMPARE(f.file("Total.txt"),
-                 NumberRecord::Text(10 + quote(f, Evening, 600).bill).toLatin1() + "\r\n");
+                 NumberRecord::text(10 + quote(f, Evening, 600).bill).toLatin1() + "\r\n");
         QVERIFY(f.services.shown.isEmpty());
     }
 

@@ -63,7 +63,7 @@ private slots:
         choice.connections.insert(QStringLiteral("Caf\u00e9 = [5G]/x\\y %2F"),
                                   QStringLiteral("a.rst"));
         const Result failed = TariffChoice::save(choice);
-        QVERIFY2(!failed, qPrintable(failed ? failed->reason : QString()));
+        QVERIFY2(failed.ok(), qPrintable(failed.ok() ? QString() : failed->reason));
         QCOMPARE(TariffChoice::load(), choice);
     }
 
@@ -74,7 +74,7 @@ private slots:
         TariffChoice::Choice choice;
         choice.defaultFile = QStringLiteral("new.rst");
         const Result failed = TariffChoice::save(choice);
-        QVERIFY2(!failed, qPrintable(failed ? failed->reason : QString()));
+        QVERIFY2(failed.ok(), qPrintable(failed.ok() ? QString() : failed->reason));
         QVERIFY(dir->read(QStringLiteral("Tolvaro.conf")).startsWith(history));
         const HistoryOptions::ParseResult options =
             HistoryOptions::ParseFile(dir->file(QStringLiteral("Tolvaro.conf")));
@@ -113,7 +113,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, group);
         QFETCH(QByteArray, result);
-        QCOMPARE(IniGroup::Replaced(file, QStringLiteral("T"), group), result);
+        QCOMPARE(IniGroup::replaced(file, QStringLiteral("T"), group), result);
     }
 
     void readFile_data() {
@@ -155,7 +155,7 @@ private slots:
         QString name;
         const Result refused = TariffChoice::import(dir->file(QStringLiteral("broken.rst")), &name);
         QCOMPARE(name, QString());
-        QVERIFY(refused);
+        QVERIFY(!refused.ok());
         QCOMPARE(refused->reason, dir->file(QStringLiteral("broken.rst")) +
                                       QStringLiteral(", line 1: a closing parenthesis is missing"));
         QVERIFY(TariffChoice::import(dir->file(QStringLiteral("outside.rst")), &name).ok());

@@ -163,7 +163,7 @@ private slots:
             const RulesetQuote quote = quoteSession(ruleset, start, QTimeZone::systemTimeZone(),
                                                     TariffWindow::SampleMinutes[row] * 60);
             QCOMPARE(bills->item(row, 0)->text(),
-                     MoneyText::BillText(quote.bill, QStringLiteral("Rs."), false));
+                     MoneyText::billText(quote.bill, QStringLiteral("Rs."), false));
         }
         const QList<QPointF>& steps = control<BillChart>("billChart")->steps();
         QCOMPARE(steps.first(), QPointF(0, 1.36));

@@ -38,18 +38,18 @@ const QByteArray Bill = "Bill: Rs. 2.52";
 // Witness.txt, once, however often it is told.
 const QString WitnessFile = QStringLiteral("Witness.txt");
 void addWitnessStep() {
-    MeterFiles::AddTransactionStep(QStringLiteral("witness"), [](const MeterFiles::Transaction& t) {
-        const QString path = Locations::DataFile(WitnessFile);
+    MeterFiles::addTransactionStep(QStringLiteral("witness"), [](const MeterFiles::Transaction& t) {
+        const QString path = Locations::dataFile(WitnessFile);
         QByteArray notes;
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             notes = file.readAll();
         const QByteArray note =
-            (MeterFiles::KindName(t.kind) + u' ' + NumberRecord::Text(t.bill) + u' ' + t.sessionKey)
+            (MeterFiles::kindName(t.kind) + u' ' + NumberRecord::text(t.bill) + u' ' + t.sessionKey)
                 .toUtf8() +
             '\n';
         if (!notes.contains(note))
-            MeterFiles::WriteWholeFile(path, notes + note);
+            MeterFiles::writeWholeFile(path, notes + note);
     });
 }
 
@@ -89,33 +89,33 @@ const Operation& operation(const QString& name) {
 }
 
 Settings newSettings() {
-    Settings s = SettingsFile::DialogDefaults();
+    Settings s = SettingsFile::dialogDefaults();
     s.CurrencySymbol = QStringLiteral("EUR");
     return s;
 }
 
 void runOperation(const QString& name) {
     if (name == "start")
-        MeterFiles::StartSession(2.52, QStringLiteral("session-1"));
+        MeterFiles::startSession(2.52, QStringLiteral("session-1"));
     else if (name == "stop")
-        MeterFiles::StopSession(QStringLiteral("Rs. 2.52"), 2.52, QStringLiteral("session-1"));
+        MeterFiles::stopSession(QStringLiteral("Rs. 2.52"), 2.52, QStringLiteral("session-1"));
     else if (name == "recovery")
-        MeterFiles::RecoverCrash(2.52, QStringLiteral("Rs. 2.52"));
+        MeterFiles::recoverCrash(2.52, QStringLiteral("Rs. 2.52"));
     else if (name == "declined")
-        MeterFiles::DeclineCrash();
+        MeterFiles::declineCrash();
     else if (name == "damaged")
-        MeterFiles::RepairDamagedCrash();
+        MeterFiles::repairDamagedCrash();
     else if (name == "reset")
-        MeterFiles::Reset();
+        MeterFiles::reset();
     else
-        SettingsFile::SaveSettings(newSettings());
+        SettingsFile::saveSettings(newSettings());
 }
 
 // The child: the operation, with an end at the chosen moment.
 constexpr int Killed = 9;
 int childMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    Locations::setProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     const QStringList point = qEnvironmentVariable("TOLVARO_CRASH_POINT").split(u' ');
     const QString target = point.value(1);
     const bool afterIt = point.value(2) == "after";
@@ -123,7 +123,7 @@ int childMain(int argc, char** argv) {
     Settings settings;
     Meter meter(settings, Platform::services());
     SessionHistory history(meter, Platform::services());
-    MeterFiles::SetStepHookForTesting([&](const QString& step, bool done) {
+    MeterFiles::setStepHookForTesting([&](const QString& step, bool done) {
         if (step == target && done == afterIt)
             ::_exit(Killed); // as a kill: no destructor, no flush
     });
@@ -222,7 +222,7 @@ class TestCrashPoints : public QObject {
 
 private slots:
     void init() { addWitnessStep(); }
-    void cleanup() { MeterFiles::RemoveTransactionStepsForTesting(); }
+    void cleanup() { MeterFiles::removeTransactionStepsForTesting(); }
 
     void killAtEveryStep_data() {
         QTest::addColumn<QString>("op");
@@ -253,7 +253,7 @@ private slots:
             QSKIP("strace is not installed");
         const Operation& operation = ::operation(op);
         TempProgramDir dir;
-        dir.write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
+        dir.write("Tolvaro.ini", SettingsFile::settingsFileBytes(SettingsFile::dialogDefaults()));
         dir.writeMeterFiles("25.2\r\n", operation.crash, operation.log);
         const QString traceFile = dir.file("trace.txt");
         QProcess child;
@@ -287,7 +287,7 @@ private slots:
         const Operation& operation = ::operation(op);
         TempProgramDir dir;
         const QByteArray oldSettings =
-            SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults());
+            SettingsFile::settingsFileBytes(SettingsFile::dialogDefaults());
         dir.write("Tolvaro.ini", oldSettings);
         dir.writeMeterFiles("25.2\r\n", operation.crash, operation.log);
         {
@@ -350,7 +350,7 @@ private slots:
         if (op == "settings") {
             const QByteArray settings = dir.read("Tolvaro.ini");
             QVERIFY(settings == oldSettings ||
-                    settings == SettingsFile::SettingsFileBytes(newSettings()));
+                    settings == SettingsFile::settingsFileBytes(newSettings()));
             QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.titles().join(u',')));
             QVERIFY(rows.empty());
             return;

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -185,6 +186,62 @@ private slots:
                 if (const QString problem = captionProblem(button); !problem.isEmpty())
                     problems << problem;
         QApplication::setFont(desktop);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
+    // A message wider than the screen (the offscreen screen is 800 pixels wide, 400 at scale
+    // 2) wraps rather than running off its right edge: the box lies on the screen and no line
+    // of its text is wider than the text's place. A short one keeps its line whole.
+    void messageBoxFitsTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wraps"); // false: too short to need it
+        const QString path = QStringLiteral("/home/someone-with-a-long-name/.local/share/Tolvaro/"
+                                            "a-folder-made-long-on-purpose/History.sqlite");
+        QTest::newRow("a short message") << QStringLiteral("Tolvaro is already running!") << false;
+        QTest::newRow("a long sentence")
+            << QStringLiteral("Tolvaro cannot start at login: the folder for the autostart "
+                              "entry cannot be made, because something of the same name stands "
+                              "there already and it is not a folder.")
+            << true;
+        QTest::newRow("a long path")
+            << QStringLiteral("The history %1 cannot be used:\ndisk I/O error").arg(path) << true;
+    }
+    void messageBoxFitsTheScreen() {
+        QFETCH(QString, text);
+        QFETCH(bool, wraps);
+        PlatformUi::Services desktop;
+        QStringList problems;
+        bool seen = false;
+        QTimer poll; // until the box is shown, then a look at it and its answer
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            seen = true;
+            const QRect screen = box->screen()->availableGeometry();
+            if (!screen.contains(box->frameGeometry()))
+                problems << QStringLiteral("the box %1 is not on the screen %2")
+                                .arg(QDebug::toString(box->frameGeometry()),
+                                     QDebug::toString(screen));
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            const QRect laidOut = label->fontMetrics().boundingRect(
+                QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text());
+            if (laidOut.width() > label->width())
+                problems << QStringLiteral("a line is %1 pixels wide in a place of %2")
+                                .arg(laidOut.width())
+                                .arg(label->width());
+            const int line = label->fontMetrics().horizontalAdvance(text);
+            if (!wraps && label->width() < line)
+                problems << QStringLiteral("the line of %1 pixels is broken in a place of %2")
+                                .arg(line)
+                                .arg(label->width());
+            box->done(QMessageBox::Ok);
+        });
+        poll.start(10);
+        desktop.messageBox(text, QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
+                           Platform::Icon::Critical);
+        QVERIFY(seen);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
 };

@@ -39,7 +39,7 @@ struct LoadedProgram {
     explicit LoadedProgram(Settings& settings) {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
     }
 };
 
@@ -174,8 +174,36 @@ private slots:
         for (QAction* action : control<QMenu>(form, "mPopupSys")->actions())
             captions << action->text();
         QCOMPARE(captions, (QStringList{"&Show Window", "St&art", "Se&ttings", "&Close", "",
-                                        "&History...", "&Tariffs...", "Start at &login"}));
+                                        "&History...", "Ta&riffs...", "Start at &login"}));
         QVERIFY(control<QMenu>(form, "mPopupSys")->actions()[4]->isSeparator());
+    }
+
+    // Each entry of the menu has an access key of its own, while idle and while metering (the
+    // Start entry reads Stop then), so that a key always reaches the entry it underlines.
+    void popupMenuAccessKeysDistinct() {
+        LoadedProgram program(settings);
+        WindowFixture f(settings);
+        QMenu* menu = control<QMenu>(f.form, "mPopupSys");
+        for (bool metering : {false, true}) {
+            if (metering) {
+                program.boxes.answer(Platform::Answer::Yes); // offline: the start asks first
+                menu->actions().at(1)->trigger();
+                QVERIFY(f.meter.sessionRunning());
+            }
+            QMap<QChar, QString> taken;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                const QString text = action->text();
+                const qsizetype amp = text.indexOf(QLatin1Char('&'));
+                QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+                const QChar key = text.at(amp + 1).toLower();
+                QVERIFY2(!taken.contains(key),
+                         qPrintable(QStringLiteral("%1 and %2 share %3")
+                                        .arg(taken.value(key), text, QString(key))));
+                taken.insert(key, text);
+            }
+        }
     }
 
     // "Start at login" writes and removes the autostart entry; its tick follows the file,
@@ -424,9 +452,9 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QString total =
-            MoneyText::TotalText(field == u"TotalBill" ? amount : 0, symbol, suffix);
+            MoneyText::totalText(field == u"TotalBill" ? amount : 0, symbol, suffix);
         const QString bill =
-            MoneyText::BillText(field == u"CurrentBill" ? amount : 0, symbol, suffix);
+            MoneyText::billText(field == u"CurrentBill" ? amount : 0, symbol, suffix);
         emit form.meter().displayChanged(total, bill, QStringLiteral("00:00:01"));
         auto* edit = control<QLineEdit>(form, qPrintable(field));
         const QString whole = field == u"TotalBill" ? total : bill;
@@ -443,12 +471,12 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "TimeSpent")->text(), QStringLiteral("00:00:01"));
         settings.CurrencySymbol = QStringLiteral("Rs.");
         const QString rupees = settings.CurrencySymbol;
-        emit form.meter().displayChanged(MoneyText::TotalText(amount, rupees, suffix),
-                                         MoneyText::BillText(amount, rupees, suffix),
+        emit form.meter().displayChanged(MoneyText::totalText(amount, rupees, suffix),
+                                         MoneyText::billText(amount, rupees, suffix),
                                          QStringLiteral("00:00:02"));
-        QCOMPARE(edit->text(), field == u"TotalBill" ? MoneyText::TotalText(amount, rupees, suffix)
-                                                     : MoneyText::BillText(amount, rupees, suffix));
-        settings = SettingsFile::DialogDefaults();
+        QCOMPARE(edit->text(), field == u"TotalBill" ? MoneyText::totalText(amount, rupees, suffix)
+                                                     : MoneyText::billText(amount, rupees, suffix));
+        settings = SettingsFile::dialogDefaults();
     }
 
     // What a screen reader says for each control, at rest and while a quick start runs.
@@ -592,7 +620,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
@@ -615,7 +643,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -662,7 +690,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles("10\r\n");
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -716,7 +744,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::ShowLoadWarning(Platform::services(), SettingsFile::LoadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         showActive(form);

@@ -52,12 +52,12 @@ QByteArray headerNow() {
 }
 
 void writeSettings(const TempProgramDir& dir, const Settings& s) {
-    dir.write(QStringLiteral("Tolvaro.ini"), SettingsFile::SettingsFileBytes(s));
+    dir.write(QStringLiteral("Tolvaro.ini"), SettingsFile::settingsFileBytes(s));
 }
 
 // The default settings and the meter files between sessions: total 25.2, no running bill.
 void writeIdle(const TempProgramDir& dir) {
-    writeSettings(dir, SettingsFile::DialogDefaults());
+    writeSettings(dir, SettingsFile::dialogDefaults());
     dir.writeMeterFiles("25.2\r\n", "-7\r\n", Header);
 }
 
@@ -82,7 +82,7 @@ public:
 // or closes the window as the title bar's close button does.
 int childMain(int argc, char** argv, const QByteArray& mode) {
     QApplication app(argc, argv);
-    Locations::SetProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    Locations::setProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     ReportedBoxes boxes;
     Platform::InstallServices(&boxes);
     const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
@@ -106,7 +106,7 @@ int childMain(int argc, char** argv, const QByteArray& mode) {
         shown.start(20);
     }
     if (mode == "close") {
-        MeterFiles::StoreRunningBill(3.78); // as the bill tick of a running session leaves it
+        MeterFiles::storeRunningBill(3.78); // as the bill tick of a running session leaves it
         form.close();
         fprintf(stdout, "STILL RUNNING\n");
         return 3;
@@ -281,7 +281,7 @@ private slots:
         QFETCH(QString, shown);
 
         TempProgramDir dir;
-        Settings s = SettingsFile::DialogDefaults();
+        Settings s = SettingsFile::dialogDefaults();
         s.CrashRecovery = qint16(crashRecovery);
         s.AutoResetLogs = qint16(autoReset);
         s.CurrencySuffix = suffix;
@@ -316,9 +316,9 @@ private slots:
     // answer before the tray icon, the reset after the recovery, the poll only at the end.
     void stepsInOrder() {
         TempProgramDir dir;
-        Settings s = SettingsFile::DialogDefaults();
+        Settings s = SettingsFile::dialogDefaults();
         s.AutoResetLogs = 1;
-        QList<QByteArray> lines = SettingsFile::SettingsFileBytes(s).split('\n');
+        QList<QByteArray> lines = SettingsFile::settingsFileBytes(s).split('\n');
         lines[3] = "\"abc\"\r"; // a pulse length that is no number: the load warns
         dir.write("Tolvaro.ini", lines.join('\n'));
         dir.write("Crash.qvx", "2.52\r\n"); // the total and the log missing: a first run
@@ -350,7 +350,7 @@ private slots:
     // The exact texts, styles and order of the boxes of a first run and a recovery.
     void messageTexts() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFile::DialogDefaults());
+        writeSettings(dir, SettingsFile::dialogDefaults());
         dir.write("Crash.qvx", "2.52\r\n");
         TestServices boxes;
         boxes.answer(Platform::Answer::Ok);
@@ -380,7 +380,7 @@ private slots:
 
     void damagedText() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFile::DialogDefaults());
+        writeSettings(dir, SettingsFile::dialogDefaults());
         dir.writeMeterFiles("0\r\n", "0\r\n");
         TestServices boxes;
         WindowFixture f(settings);
@@ -435,7 +435,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, detail);
         TempProgramDir dir;
-        writeSettings(dir, SettingsFile::DialogDefaults());
+        writeSettings(dir, SettingsFile::dialogDefaults());
         dir.writeMeterFiles(total, crash, Header);
         if (crash.isEmpty()) {
             QVERIFY(QFile::remove(dir.file("Crash.qvx")));
@@ -673,7 +673,7 @@ private slots:
         QFETCH(int, imported);
         QFETCH(int, own);
         TempProgramDir dir;
-        Settings s = SettingsFile::DialogDefaults();
+        Settings s = SettingsFile::dialogDefaults();
         s.AutoResetLogs = use == "autoreset" ? 1 : 0;
         writeSettings(dir, s);
         dir.writeMeterFiles("25.2\r\n", "-7\r\n",
@@ -697,7 +697,7 @@ private slots:
             QCoreApplication::processEvents();
             form.on_btnHelp_clicked();
         } else if (use == "reset") {
-            MeterFiles::Reset();
+            MeterFiles::reset();
         }
         QCoreApplication::processEvents();
         QVERIFY(boxes.shown.isEmpty());
@@ -727,7 +727,7 @@ private slots:
         const QMap<QString, QString> env{{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address}};
         TempProgramDir dir, elsewhere;
         for (const TempProgramDir* d : {&dir, &elsewhere}) {
-            writeSettings(*d, SettingsFile::DialogDefaults());
+            writeSettings(*d, SettingsFile::dialogDefaults());
             d->writeMeterFiles("12.6\r\n", "-7\r\n", Header);
         }
         Child first(QStringLiteral("hidden"), dir.path(), {}, env);
@@ -753,7 +753,7 @@ private slots:
     // ends, and the first copy runs on with its files unchanged.
     void secondInstance() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFile::DialogDefaults());
+        writeSettings(dir, SettingsFile::dialogDefaults());
         dir.writeMeterFiles("12.6\r\n", "-7\r\n", Header);
         Child first(QStringLiteral("hold"), dir.path());
         QVERIFY2(first.waitFor("READY"), first.output.constData());
@@ -782,8 +782,8 @@ private slots:
     }
 
     // A lock file that cannot be write-locked could let two copies meter on the same files: the
-    // start is refused with one box naming the file and the reason, and ends as for a second
-    // copy, changing nothing. A symbolic link is never followed (a dangling one would create a
+    // start is refused with one box naming the file and the reason, and ends with 1, changing
+    // nothing. A symbolic link is never followed (a dangling one would create a
     // file wherever it points).
     void unusableLock_data() {
         QTest::addColumn<QString>("kind");
@@ -840,7 +840,7 @@ private slots:
         QVERIFY(child.finish());
         QVERIFY2(!child.output.contains("READY"), child.output.constData());
         QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.process.exitCode(), 0);
+        QCOMPARE(child.process.exitCode(), 1); // a failure, unlike a second copy's end
         const QStringList boxes = child.boxes();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].startsWith("Can't do it!|16|") && boxes[0].contains(lock) &&
@@ -856,7 +856,7 @@ private slots:
     // ends.
     void simultaneousStarts() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFile::DialogDefaults());
+        writeSettings(dir, SettingsFile::dialogDefaults());
         dir.writeMeterFiles();
         Child a(QStringLiteral("hold"), dir.path());
         Child b(QStringLiteral("hold"), dir.path());
@@ -873,7 +873,7 @@ private slots:
     // file, nothing is logged or added to the total.
     void closeEndsAtOnce() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFile::DialogDefaults());
+        writeSettings(dir, SettingsFile::dialogDefaults());
         dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
         Child child(QStringLiteral("close"), dir.path());
         QVERIFY(child.finish());
@@ -891,7 +891,7 @@ private slots:
     // the first file made), the end, and no file left behind.
     void readOnlyDirectory() {
         TempProgramDir dir;
-        writeSettings(dir, SettingsFile::DialogDefaults());
+        writeSettings(dir, SettingsFile::dialogDefaults());
         QTemporaryDir userFolders; // the child cannot write here
         const QString data = userFolders.filePath(QStringLiteral("data"));
         const QString config = userFolders.filePath(QStringLiteral("config"));
@@ -912,7 +912,7 @@ private slots:
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(userFolders.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(child.process.exitCode(), 0);
+        QCOMPARE(child.process.exitCode(), 1); // the start failed
         const QStringList boxes = child.boxes();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].startsWith("Can't do it!|16|"), qPrintable(boxes[0]));

@@ -208,7 +208,7 @@ private slots:
             services.shown.clear();
         });
         dir = std::make_unique<TempProgramDir>();
-        dir->write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
+        dir->write("Tolvaro.ini", SettingsFile::settingsFileBytes(SettingsFile::dialogDefaults()));
         dir->writeMeterFiles("12.6\r\n", "2.52\r\n");
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, this, [&] {
@@ -399,11 +399,50 @@ private slots:
         form->meter().setConnected(false);
     }
 
+    // A link that comes up while the window is hidden and to show when online brings it back
+    // minimised, on the taskbar, whichever way it was hidden: by btnSystray, or by the window
+    // manager's minimise with the tray option (the window then still counts as minimised).
+    void shownMinimisedWhenOnline_data() {
+        QTest::addColumn<int>("minimizeToTray");
+        QTest::addColumn<bool>("byMinimise");
+        QTest::newRow("hidden by btnSystray") << 0 << false;
+        QTest::newRow("tray option, hidden by btnSystray") << 1 << false;
+        QTest::newRow("tray option, hidden by the minimise") << 1 << true;
+    }
+    void shownMinimisedWhenOnline() {
+        QFETCH(int, minimizeToTray);
+        QFETCH(bool, byMinimise);
+        const Settings before = settings;
+        settings.MinimizeToTray = qint16(minimizeToTray);
+        settings.ShowWhenOnline = 1;
+        restore();
+        if (byMinimise) {
+            bool hidden = false;
+            for (int attempt = 0; attempt < 20 && !hidden; ++attempt) {
+                QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
+                hidden = waitUntil([&] { return !form->isVisible(); }, 250);
+            }
+            QVERIFY(hidden);
+            SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
+        } else {
+            hideToTray();
+        }
+        form->meter().setConnected(true);
+        emit form->meter().showMinimizedRequested();
+        // Right is iconic; wrong is a window that the window manager maps and leaves normal.
+        SOON_VERIFY(wmState(form->winId()) == "Iconic");
+        SOON_VERIFY(form->isMinimized());
+        form->meter().setConnected(false);
+        restore();
+        hideToTray();
+        settings = before;
+    }
+
     // "&Close" in the menu of a second program's icon ends that program at once: exit code 0,
     // the bill of its running session left in the crash file, nothing logged or added.
     void closeFromMenu() {
         TempProgramDir other;
-        other.write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
+        other.write("Tolvaro.ini", SettingsFile::settingsFileBytes(SettingsFile::dialogDefaults()));
         const QByteArray log = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
         other.writeMeterFiles("10\r\n", "-7\r\n", log);
         QProcess child;
@@ -451,13 +490,13 @@ private slots:
 int trayChild(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Locations::SetProgramDirForTesting(dir);
+    Locations::setProgramDirForTesting(dir);
     TestServices boxes;
     Settings settings; // start-up reads the file into it
     WindowFixture f(settings);
     MainWindow& form = f.form;
     f.startUp();
-    MeterFiles::StoreRunningBill(3.78);
+    MeterFiles::storeRunningBill(3.78);
     QSystemTrayIcon* icon = form.trayIcon().icon();
     if (!icon)
         return 2;

@@ -44,7 +44,7 @@ const int SkipCode = 77;
 // answered, and start-up ends the program.
 int secondStart(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
-    Locations::SetProgramDirForTesting(dir);
+    Locations::setProgramDirForTesting(dir);
     TestServices boxes;
     boxes.respond = [](const TestServices::Shown& box) {
         std::printf("BOX %s\n", qPrintable(box.title));
@@ -73,7 +73,7 @@ private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
         dir = std::make_unique<TempProgramDir>();
-        dir->write("Tolvaro.ini", SettingsFile::SettingsFileBytes(SettingsFile::DialogDefaults()));
+        dir->write("Tolvaro.ini", SettingsFile::settingsFileBytes(SettingsFile::dialogDefaults()));
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
         program = std::make_unique<WindowFixture>(settings);
