@@ -935,10 +935,9 @@ def tariff_sessions(run):
     wait_for("the window to hide with the link", lambda: not run.x.viewable(main))
     run.x.click(run.desktop.tray_icons()[0], 8, 8)
     wait_for("the window back", lambda: run.x.viewable(main))
-    # The window manager's last step of bringing it back is the focus: after it, the window
-    # stays where the click at a point of it goes.
     wait_for("the restored window to be in front", lambda: run.x.run(
         "xdotool", "getactivewindow", check_rc=False).strip() == str(main))
+    time.sleep(0.3)  # the window manager's last moves before the click at a point of it
 
     run.x.click(main, *QUICK_START)
     run.wait_title(main, "0.8 EUR")

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QPalette>
+#include <QProcess>
 #include <QWidget>
 
 #include <algorithm>
@@ -51,4 +52,15 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QByteArray WmState(WId window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", QString::number(window), "WM_STATE"});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    const QByteArray output = xprop.readAllStandardOutput();
+    const QByteArray label = "window state: ";
+    const qsizetype at = output.indexOf(label);
+    return at < 0 ? QByteArray() : output.mid(at + label.size()).split('\n').first().trimmed();
 }

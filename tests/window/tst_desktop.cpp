@@ -13,7 +13,6 @@
 #include "window/trayicon.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
@@ -234,21 +233,14 @@ private slots:
 
         form->on_btnSystray_clicked();
         SOON_VERIFY(!form->isVisible());
-        // The tray may still lay its icons out anew, and tells nobody when it has: the pointer
-        // follows the icon until the display has it over the icon (both asked of the display),
-        // and then clicks.
-        QPoint at;
-        const auto overIcon = [&] {
-            if (icon->geometry().center() != at) {
-                at = icon->geometry().center();
-                const QPoint pixels = at * form->devicePixelRatio(); // xdotool's pixels
-                run(QStringLiteral("xdotool"),
-                    {"mousemove", QString::number(pixels.x()), QString::number(pixels.y())});
-            }
-            return icon->geometry().contains(QCursor::pos());
-        };
-        SOON_VERIFY(overIcon());
-        QVERIFY(run(QStringLiteral("xdotool"), {"click", "1"}));
+        // and the window manager has let go of it: a click that restores it before then is
+        // undone by the window manager's late withdrawal.
+        SOON_VERIFY(WmState(form->winId()) != "Normal" && WmState(form->winId()) != "Iconic");
+        // Where the tray has the icon now, asked of the display; the pointer moves and clicks
+        // at once, as resting on the icon first would bring up its tooltip over it.
+        const QPoint at = icon->geometry().center() * form->devicePixelRatio(); // xdotool's pixels
+        QVERIFY(run(QStringLiteral("xdotool"),
+                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
         SOON_VERIFY(form->isVisible() && !form->isMinimized());
     }
 

@@ -8,6 +8,7 @@
 #include "link/connectionsources.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
+#include "support/uisupport.h"
 #include "support/windowfixture.h"
 #include "ui/platformui.h"
 #include "window/mainwindow.h"
@@ -32,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -59,58 +61,51 @@ bool xdotool(const QStringList& arguments) {
 
 // A click on a target with a mouse button, once or twice, as the tests give it.
 struct Click {
-    std::function<QPoint()> where; // where the target is now
-    std::function<bool()> over;    // whether the display has the pointer over it
-    std::function<bool()> arrived; // whether the click has reached it
-    std::function<int()> presses;  // the presses that have reached the target's program
+    std::function<std::optional<QPoint>()> where; // where the target is now, once it is there
+    std::function<bool()> arrived;                // whether the click has reached it
+    std::function<int()> presses; // the presses that have reached the target's program
     // With `held`, the button is pressed, held until the click has arrived and `held` says
     // that what it opens is up, and only then let go.
     std::function<bool()> held;
 };
 
-// Clicks until the click has arrived. The pointer goes to the target first, following it when
-// it moves, and the button is pressed only once the display has the pointer over it: a press
-// at a place the tray has not mapped its icon at yet, or has just moved it away from, would go
-// nowhere. Asking the display
-// where the pointer is also makes it finish what this program asked of it before, such as
-// letting go of a popup menu's pointer grab. Once the click's presses have reached the
+// Clicks until the click has arrived. The click waits until the target is there (the tray
+// has embedded the icon) and goes where it is then; asking the display where it is also makes
+// the display finish what this program asked of it before, such as letting go of a popup
+// menu's pointer grab. The pointer moves and presses at once: resting on the icon first would
+// bring up its tooltip, which can take the press. Once the click's presses have reached the
 // target's program without the click having arrived, it is known lost and given again (the
-// first press after a popup menu closed by a key reaches the icon's window but not the icon).
-// A click that is merely slow to arrive is waited for, never repeated: a second right click
-// would close the menu the first one opened. A right click's menu opens on the press, and a
-// release that comes before the menu is up can close it again at once, which is why a click
-// that opens something holds the button until it is up, as a person's slower hand does.
+// first press after a popup menu closed by a key reaches the icon's window but not the icon);
+// so is one that went nowhere because the tray moved the icon away as it laid its icons out
+// anew. A click that is merely slow to arrive is waited for, never repeated: a second right
+// click would close the menu the first one opened. A right click's menu opens on the press,
+// and a release that comes before the menu is up can close it again at once, which is why a
+// click that opens something holds the button until it is up, as a person's slower hand does.
 bool clickUntilArrived(const Click& click, int button, int repeat = 1) {
     const QString b = QString::number(button);
     for (int attempt = 0; attempt < 20; ++attempt) {
-        // The pointer follows the target until the display has it there.
-        QPoint at(-1, -1);
-        const auto pointed = [&] {
-            if (click.where() != at) {
-                at = click.where();
-                xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
-            }
-            return click.over();
-        };
-        if (!waitUntil(pointed))
+        std::optional<QPoint> at;
+        if (!waitUntil([&] { return bool(at = click.where()); }))
             return false;
+        const QStringList move{"mousemove", QString::number(at->x()), QString::number(at->y())};
         const int pressed = click.presses();
         const auto lost = [&] { return click.presses() >= pressed + repeat && !click.arrived(); };
         if (click.held) {
-            if (!xdotool({"mousedown", b}))
+            if (!xdotool(move + QStringList{"mousedown", b}))
                 return false;
             waitUntil([&] { return (click.arrived() && click.held()) || lost(); });
             if (!xdotool({"mouseup", b}))
                 return false;
-        } else if (!xdotool({"click", "--repeat", QString::number(repeat), "--delay", "80", b})) {
-            return false;
         } else {
+            if (!xdotool(move + QStringList{"click", "--repeat", QString::number(repeat), "--delay",
+                                            "80", b}))
+                return false;
             waitUntil([&] { return click.arrived() || lost(); });
         }
         if (click.arrived())
             return true;
-        if (!lost())
-            return false; // it never came
+        if (!lost() && click.where() == at)
+            return false; // it never came, and the target is where it was clicked
     }
     return false;
 }
@@ -120,12 +115,14 @@ bool clickIcon(QSystemTrayIcon* icon, int button, int repeat = 1,
                const std::function<bool()>& held = {}) {
     QSignalSpy activated(icon, &QSystemTrayIcon::activated);
     Presses presses;
-    // Both asked of the display: where the tray has the icon now, and where the pointer is.
-    return clickUntilArrived({[icon] { return icon->geometry().center(); },
-                              [icon] { return icon->geometry().contains(QCursor::pos()); },
-                              [&] { return !activated.isEmpty(); }, [&] { return presses.count; },
-                              held},
-                             button, repeat);
+    // Asked of the display: where the tray has the icon now.
+    const auto where = [icon]() -> std::optional<QPoint> {
+        const QRect at = icon->geometry();
+        return at.isValid() ? std::optional(at.center()) : std::nullopt;
+    };
+    return clickUntilArrived(
+        {where, [&] { return !activated.isEmpty(); }, [&] { return presses.count; }, held}, button,
+        repeat);
 }
 
 // The window that has the keyboard focus on the display. Qt's own idea of the active window can
@@ -136,19 +133,6 @@ WId xFocus() {
     xdotool.start(QStringLiteral("xdotool"), {"getwindowfocus"});
     xdotool.waitForFinished(5000);
     return WId(xdotool.readAllStandardOutput().trimmed().toULongLong());
-}
-
-// The window manager's state of a top-level window: "Normal", "Iconic", or "Withdrawn" or
-// empty once it has let go of a hidden window.
-QByteArray wmState(WId window) {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {"-id", QString::number(window), "WM_STATE"});
-    if (!xprop.waitForFinished(5000))
-        return {};
-    const QByteArray output = xprop.readAllStandardOutput();
-    const QByteArray label = "window state: ";
-    const qsizetype at = output.indexOf(label);
-    return at < 0 ? QByteArray() : output.mid(at + label.size()).split('\n').first().trimmed();
 }
 
 // Moves the pointer away, so that no tooltip or hover stays behind.
@@ -178,7 +162,7 @@ class TestTray : public QObject {
     void restore() {
         form->restoreWindow();
         SOON_VERIFY(form->isVisible() && !form->isMinimized());
-        SOON_VERIFY(wmState(form->winId()) == "Normal");
+        SOON_VERIFY(WmState(form->winId()) == "Normal");
         SOON_VERIFY(xFocus() == form->winId());
     }
     // A right click on the icon, the button held until the menu is on the screen and takes keys.
@@ -191,7 +175,7 @@ class TestTray : public QObject {
     void hideToTray() {
         form->on_btnSystray_clicked();
         SOON_VERIFY(!form->isVisible());
-        SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
+        SOON_VERIFY(WmState(form->winId()) != "Normal" && WmState(form->winId()) != "Iconic");
         QGuiApplication::sync(); // and this program has seen it too
     }
 
@@ -234,7 +218,7 @@ private slots:
         QVERIFY(pollTimer(form->meter())->isActive());
         QVERIFY(form->trayIcon().icon());
         // On the screen and managed by the window manager before any test hides it.
-        SOON_VERIFY(wmState(form->winId()) == "Normal");
+        SOON_VERIFY(WmState(form->winId()) == "Normal");
     }
     void cleanupTestCase() {
         form = nullptr;
@@ -324,10 +308,13 @@ private slots:
         other->show();
         other->activateWindow();
         SOON_VERIFY(other->isActiveWindow());
+        SOON_VERIFY(xFocus() == other->winId());
         QVERIFY(openMenu());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         control<QMenu>(*form, "mPopupSys")->close();
-        SOON_VERIFY(!other->isActiveWindow());
+        // The display's focus, not Qt's idea of it: the focus moved while the menu held the
+        // keyboard, and Qt may learn of it late or not at all (see xFocus).
+        SOON_VERIFY(xFocus() == form->winId());
     }
 
     // "Start at login" chosen in the real menu with the mouse: ticked, the autostart entry is
@@ -423,14 +410,14 @@ private slots:
                 hidden = waitUntil([&] { return !form->isVisible(); }, 250);
             }
             QVERIFY(hidden);
-            SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
+            SOON_VERIFY(WmState(form->winId()) != "Normal" && WmState(form->winId()) != "Iconic");
         } else {
             hideToTray();
         }
         form->meter().setConnected(true);
         emit form->meter().showMinimizedRequested();
         // Right is iconic; wrong is a window that the window manager maps and leaves normal.
-        SOON_VERIFY(wmState(form->winId()) == "Iconic");
+        SOON_VERIFY(WmState(form->winId()) == "Iconic");
         SOON_VERIFY(form->isMinimized());
         form->meter().setConnected(false);
         restore();
@@ -457,21 +444,18 @@ private slots:
         };
         SOON_VERIFY(saw("ICON "));
         // Where the icon is now: the tray may move it as it lays its icons out anew.
-        const auto icon = [&] {
+        const auto icon = [&]() -> std::optional<QPoint> {
             saw("ICON ");
             const QList<QByteArray> at =
                 output.mid(output.lastIndexOf("ICON ") + 5).split('\n').first().split(' ');
             return QPoint(at.value(0).toInt(), at.value(1).toInt());
-        };
-        const auto over = [&] {
-            return saw("OVER ") && output.mid(output.lastIndexOf("OVER ") + 5).startsWith('1');
         };
         const auto presses = [&] {
             saw("PRESS");
             return int(output.count("PRESS"));
         };
         QVERIFY(clickUntilArrived(
-            {icon, over, [&] { return saw("CLICK"); }, presses, [&] { return saw("MENU"); }}, 3));
+            {icon, [&] { return saw("CLICK"); }, presses, [&] { return saw("MENU"); }}, 3));
         QVERIFY(xdotool({"key", "c"})); // &Close
         QVERIFY(child.waitForFinished(5000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -484,9 +468,8 @@ private slots:
 
 // The second program of closeFromMenu: start-up in the directory it is given, a running bill
 // as a tick leaves it, then on its output the position of its tray icon for the parent to click
-// (again whenever the icon moves), "OVER 1" when the pointer comes over the icon and "OVER 0"
-// when it leaves, "PRESS" for each mouse-button press at its windows, "CLICK" when the
-// icon is clicked and "MENU" once its menu is on the screen.
+// (again whenever the icon moves), "PRESS" for each mouse-button press at its windows, "CLICK" when
+// the icon is clicked and "MENU" once its menu is on the screen.
 int trayChild(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -508,17 +491,12 @@ int trayChild(int argc, char** argv, const QString& dir) {
     Presses presses;
     int pressesSaid = 0;
     QPoint at;
-    bool over = false;
     bool menuSaid = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (icon->geometry().isValid() && icon->geometry().center() != at) {
             at = icon->geometry().center();
             say("ICON " + QByteArray::number(at.x()) + ' ' + QByteArray::number(at.y()));
-        }
-        if (icon->geometry().contains(QCursor::pos()) != over) {
-            over = !over;
-            say(over ? "OVER 1" : "OVER 0");
         }
         for (; pressesSaid < presses.count; ++pressesSaid)
             say("PRESS");
