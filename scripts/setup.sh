@@ -10,6 +10,8 @@ cd "$(dirname "$0")/.."
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
                 libqt6svg6 qt6-charts-dev libqt6charts6 libqt6opengl6-dev libqt6sql6-sqlite
                 qt6-qpa-plugins libgl-dev fonts-liberation xdg-utils
+                # the translations: lrelease and lupdate, and Qt's own translations
+                qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
                 # cpack -G DEB: file tells it which files are programs, and dpkg-dev's
                 # dpkg-shlibdeps finds their libraries (without it the package depends on none)
                 file dpkg-dev)
@@ -17,6 +19,8 @@ test_packages=(xvfb xauth x11-utils xdotool openbox trayer imagemagick dbus dbus
                python3 python3-dbus python3-gi python3-dbusmock libbenchmark-dev
                googletest libgtest-dev iproute2 util-linux desktop-file-utils appstream procps
                strace lintian man-db fonts-dejavu-core
+               # the scripts of the translations (Arabic, Persian, Bengali, Devanagari)
+               fonts-noto-core
                # the package installed into a fresh Debian (ctest -L package)
                debootstrap
                # the window under a headless Wayland compositor without a tray
