@@ -236,11 +236,7 @@ private slots:
         // and the window manager has let go of it: a click that restores it before then is
         // undone by the window manager's late withdrawal.
         SOON_VERIFY(WmState(form->winId()) != "Normal" && WmState(form->winId()) != "Iconic");
-        // Where the tray has the icon now, asked of the display; the pointer moves and clicks
-        // at once, as resting on the icon first would bring up its tooltip over it.
-        const QPoint at = icon->geometry().center() * form->devicePixelRatio(); // xdotool's pixels
-        QVERIFY(run(QStringLiteral("xdotool"),
-                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
+        QVERIFY(ClickIcon(icon, 1)); // where the tray has it now, which it may still change
         SOON_VERIFY(form->isVisible() && !form->isMinimized());
     }
 

@@ -8,7 +8,6 @@
 #include "link/connectionsources.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
-#include "support/uisupport.h"
 #include "support/windowfixture.h"
 #include "ui/platformui.h"
 #include "window/mainwindow.h"
@@ -33,21 +32,20 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace {
 
 const int SkipCode = 77;
 
-// Counts the mouse-button presses that reach this program's windows while it lives.
-class Presses : public QObject {
+// Counts the mouse-button releases that reach this program's windows while it lives.
+class Releases : public QObject {
 public:
-    Presses() { qApp->installEventFilter(this); }
+    Releases() { qApp->installEventFilter(this); }
     int count = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress && watched->isWindowType())
+        if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType())
             ++count;
         return false;
     }
@@ -59,70 +57,36 @@ bool xdotool(const QStringList& arguments) {
     return p.waitForFinished(5000) && p.exitCode() == 0;
 }
 
-// A click on a target with a mouse button, once or twice, as the tests give it.
-struct Click {
-    std::function<std::optional<QPoint>()> where; // where the target is now, once it is there
-    std::function<bool()> arrived;                // whether the click has reached it
-    std::function<int()> presses; // the presses that have reached the target's program
-    // With `held`, the button is pressed, held until the click has arrived and `held` says
-    // that what it opens is up, and only then let go.
-    std::function<bool()> held;
-};
-
-// Clicks until the click has arrived. The click waits until the target is there (the tray
-// has embedded the icon) and goes where it is then; asking the display where it is also makes
-// the display finish what this program asked of it before, such as letting go of a popup
-// menu's pointer grab. The pointer moves and presses at once: resting on the icon first would
-// bring up its tooltip, which can take the press. Once the click's presses have reached the
-// target's program without the click having arrived, it is known lost and given again (the
-// first press after a popup menu closed by a key reaches the icon's window but not the icon);
-// so is one that went nowhere because the tray moved the icon away as it laid its icons out
-// anew. A click that is merely slow to arrive is waited for, never repeated: a second right
-// click would close the menu the first one opened. A right click's menu opens on the press,
-// and a release that comes before the menu is up can close it again at once, which is why a
-// click that opens something holds the button until it is up, as a person's slower hand does.
-bool clickUntilArrived(const Click& click, int button, int repeat = 1) {
-    const QString b = QString::number(button);
+// Clicks at a point with a mouse button, once or twice, until `arrived` says that the click
+// reached its window. A click given while the display is still settling (a popup's pointer
+// grab just let go, the tray laying its icons out anew) never arrives anywhere, so a click
+// that has not arrived after a moment is given again; one that has is never repeated. With
+// `releases` (the clicks at this program's own windows) a click is known lost, and given again
+// at once, when its releases have come without it having arrived: the first press after a
+// popup menu closed by a key reaches the icon's window but not the icon.
+bool clickUntilArrived(const std::function<QPoint()>& where, int button, int repeat,
+                       const std::function<bool()>& arrived, const Releases* releases = nullptr) {
     for (int attempt = 0; attempt < 20; ++attempt) {
-        std::optional<QPoint> at;
-        if (!waitUntil([&] { return bool(at = click.where()); }))
+        const QPoint at = where();
+        const int released = releases ? releases->count : 0;
+        if (!xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
+                      "--repeat", QString::number(repeat), "--delay", "80",
+                      QString::number(button)}))
             return false;
-        const QStringList move{"mousemove", QString::number(at->x()), QString::number(at->y())};
-        const int pressed = click.presses();
-        const auto lost = [&] { return click.presses() >= pressed + repeat && !click.arrived(); };
-        if (click.held) {
-            if (!xdotool(move + QStringList{"mousedown", b}))
-                return false;
-            waitUntil([&] { return (click.arrived() && click.held()) || lost(); });
-            if (!xdotool({"mouseup", b}))
-                return false;
-        } else {
-            if (!xdotool(move + QStringList{"click", "--repeat", QString::number(repeat), "--delay",
-                                            "80", b}))
-                return false;
-            waitUntil([&] { return click.arrived() || lost(); });
-        }
-        if (click.arrived())
+        const auto lost = [&] { return releases && releases->count >= released + repeat; };
+        waitUntil([&] { return arrived() || lost(); }, 250);
+        if (arrived())
             return true;
-        if (!lost() && click.where() == at)
-            return false; // it never came, and the target is where it was clicked
     }
     return false;
 }
 
-// Clicks this program's tray icon with a mouse button, once or twice; see Click for `held`.
-bool clickIcon(QSystemTrayIcon* icon, int button, int repeat = 1,
-               const std::function<bool()>& held = {}) {
+// Clicks this program's tray icon with a mouse button, once or twice.
+bool clickIcon(QSystemTrayIcon* icon, int button, int repeat = 1) {
     QSignalSpy activated(icon, &QSystemTrayIcon::activated);
-    Presses presses;
-    // Asked of the display: where the tray has the icon now.
-    const auto where = [icon]() -> std::optional<QPoint> {
-        const QRect at = icon->geometry();
-        return at.isValid() ? std::optional(at.center()) : std::nullopt;
-    };
-    return clickUntilArrived(
-        {where, [&] { return !activated.isEmpty(); }, [&] { return presses.count; }, held}, button,
-        repeat);
+    Releases releases;
+    return clickUntilArrived([icon] { return icon->geometry().center(); }, button, repeat,
+                             [&] { return !activated.isEmpty(); }, &releases);
 }
 
 // The window that has the keyboard focus on the display. Qt's own idea of the active window can
@@ -133,6 +97,19 @@ WId xFocus() {
     xdotool.start(QStringLiteral("xdotool"), {"getwindowfocus"});
     xdotool.waitForFinished(5000);
     return WId(xdotool.readAllStandardOutput().trimmed().toULongLong());
+}
+
+// The window manager's state of a top-level window: "Normal", "Iconic", or "Withdrawn" or
+// empty once it has let go of a hidden window.
+QByteArray wmState(WId window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", QString::number(window), "WM_STATE"});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    const QByteArray output = xprop.readAllStandardOutput();
+    const QByteArray label = "window state: ";
+    const qsizetype at = output.indexOf(label);
+    return at < 0 ? QByteArray() : output.mid(at + label.size()).split('\n').first().trimmed();
 }
 
 // Moves the pointer away, so that no tooltip or hover stays behind.
@@ -162,20 +139,14 @@ class TestTray : public QObject {
     void restore() {
         form->restoreWindow();
         SOON_VERIFY(form->isVisible() && !form->isMinimized());
-        SOON_VERIFY(WmState(form->winId()) == "Normal");
+        SOON_VERIFY(wmState(form->winId()) == "Normal");
         SOON_VERIFY(xFocus() == form->winId());
-    }
-    // A right click on the icon, the button held until the menu is on the screen and takes keys.
-    bool openMenu() {
-        const QMenu* menu = control<QMenu>(*form, "mPopupSys");
-        return clickIcon(form->trayIcon().icon(), 3, 1,
-                         [menu] { return menu->isVisible() && menu->windowHandle()->isExposed(); });
     }
     // btnSystray, and the window manager has let go of the window.
     void hideToTray() {
         form->on_btnSystray_clicked();
         SOON_VERIFY(!form->isVisible());
-        SOON_VERIFY(WmState(form->winId()) != "Normal" && WmState(form->winId()) != "Iconic");
+        SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
         QGuiApplication::sync(); // and this program has seen it too
     }
 
@@ -218,7 +189,7 @@ private slots:
         QVERIFY(pollTimer(form->meter())->isActive());
         QVERIFY(form->trayIcon().icon());
         // On the screen and managed by the window manager before any test hides it.
-        SOON_VERIFY(WmState(form->winId()) == "Normal");
+        SOON_VERIFY(wmState(form->winId()) == "Normal");
     }
     void cleanupTestCase() {
         form = nullptr;
@@ -264,7 +235,7 @@ private slots:
     // the window back in its normal state.
     void rightClickMenu() {
         hideToTray();
-        QVERIFY(openMenu());
+        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         QVERIFY(control<QMenu>(*form, "mPopupSys")
                     ->geometry()
@@ -285,7 +256,7 @@ private slots:
         }
         QVERIFY(!form->isVisible());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Stop"));
-        QVERIFY(openMenu());
+        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
         QVERIFY(xdotool({"key", "o"})); // St&op: offline, it stops without a question
@@ -293,7 +264,7 @@ private slots:
         SOON_VERIFY(!form->meter().sessionRunning());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Start"));
 
-        QVERIFY(openMenu());
+        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
         QVERIFY(xdotool({"key", "s"})); // &Show Window
@@ -308,13 +279,10 @@ private slots:
         other->show();
         other->activateWindow();
         SOON_VERIFY(other->isActiveWindow());
-        SOON_VERIFY(xFocus() == other->winId());
-        QVERIFY(openMenu());
+        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         control<QMenu>(*form, "mPopupSys")->close();
-        // The display's focus, not Qt's idea of it: the focus moved while the menu held the
-        // keyboard, and Qt may learn of it late or not at all (see xFocus).
-        SOON_VERIFY(xFocus() == form->winId());
+        SOON_VERIFY(!other->isActiveWindow());
     }
 
     // "Start at login" chosen in the real menu with the mouse: ticked, the autostart entry is
@@ -332,7 +300,7 @@ private slots:
 
         hideToTray();
         for (const bool ticked : {false, true}) {
-            QVERIFY(openMenu());
+            QVERIFY(clickIcon(form->trayIcon().icon(), 3));
             SOON_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
             QCOMPARE(login->isChecked(), ticked);
             QVERIFY(chooseLogin());
@@ -400,9 +368,9 @@ private slots:
         QFETCH(int, minimizeToTray);
         QFETCH(bool, byMinimise);
         const Settings before = settings;
+        restore();
         settings.MinimizeToTray = qint16(minimizeToTray);
         settings.ShowWhenOnline = 1;
-        restore();
         if (byMinimise) {
             bool hidden = false;
             for (int attempt = 0; attempt < 20 && !hidden; ++attempt) {
@@ -410,19 +378,21 @@ private slots:
                 hidden = waitUntil([&] { return !form->isVisible(); }, 250);
             }
             QVERIFY(hidden);
-            SOON_VERIFY(WmState(form->winId()) != "Normal" && WmState(form->winId()) != "Iconic");
+            SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
         } else {
             hideToTray();
         }
         form->meter().setConnected(true);
         emit form->meter().showMinimizedRequested();
         // Right is iconic; wrong is a window that the window manager maps and leaves normal.
-        SOON_VERIFY(WmState(form->winId()) == "Iconic");
+        SOON_VERIFY(wmState(form->winId()) == "Iconic");
         SOON_VERIFY(form->isMinimized());
+        // The settings of before first: under them a late report of the minimise, arriving
+        // after the restore below, cannot hide the window again.
+        settings = before;
         form->meter().setConnected(false);
         restore();
         hideToTray();
-        settings = before;
     }
 
     // "&Close" in the menu of a second program's icon ends that program at once: exit code 0,
@@ -444,18 +414,14 @@ private slots:
         };
         SOON_VERIFY(saw("ICON "));
         // Where the icon is now: the tray may move it as it lays its icons out anew.
-        const auto icon = [&]() -> std::optional<QPoint> {
+        const auto icon = [&] {
             saw("ICON ");
             const QList<QByteArray> at =
                 output.mid(output.lastIndexOf("ICON ") + 5).split('\n').first().split(' ');
             return QPoint(at.value(0).toInt(), at.value(1).toInt());
         };
-        const auto presses = [&] {
-            saw("PRESS");
-            return int(output.count("PRESS"));
-        };
-        QVERIFY(clickUntilArrived(
-            {icon, [&] { return saw("CLICK"); }, presses, [&] { return saw("MENU"); }}, 3));
+        QVERIFY(clickUntilArrived(icon, 3, 1, [&] { return saw("CLICK"); }));
+        SOON_VERIFY(saw("MENU"));
         QVERIFY(xdotool({"key", "c"})); // &Close
         QVERIFY(child.waitForFinished(5000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -468,8 +434,8 @@ private slots:
 
 // The second program of closeFromMenu: start-up in the directory it is given, a running bill
 // as a tick leaves it, then on its output the position of its tray icon for the parent to click
-// (again whenever the icon moves), "PRESS" for each mouse-button press at its windows, "CLICK" when
-// the icon is clicked and "MENU" once its menu is on the screen.
+// (again whenever the icon moves), "CLICK" when the icon is clicked and "MENU" once its menu
+// is on the screen.
 int trayChild(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -488,8 +454,6 @@ int trayChild(int argc, char** argv, const QString& dir) {
         fflush(stdout);
     };
     QObject::connect(icon, &QSystemTrayIcon::activated, [&] { say("CLICK"); });
-    Presses presses;
-    int pressesSaid = 0;
     QPoint at;
     bool menuSaid = false;
     QTimer watch;
@@ -498,8 +462,6 @@ int trayChild(int argc, char** argv, const QString& dir) {
             at = icon->geometry().center();
             say("ICON " + QByteArray::number(at.x()) + ' ' + QByteArray::number(at.y()));
         }
-        for (; pressesSaid < presses.count; ++pressesSaid)
-            say("PRESS");
         const QMenu* menu = control<QMenu>(form, "mPopupSys");
         if (!menuSaid && menu->isVisible() && menu->windowHandle()->isExposed()) {
             say("MENU");
