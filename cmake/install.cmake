@@ -4,6 +4,7 @@
 # gives a ready program directory and the desktop's menu entry:
 #   PREFIX/Tolvaro, fix, Tolvaro.ini, tolvaro.svg, tolvaro-48.png   the program directory
 #   PREFIX/tolvaro-chart.so                                        the History window's charts
+#   PREFIX/tolvaro-window.so                                       the windows, which Tolvaro loads
 #   PREFIX/share/applications/Tolvaro.desktop                      Exec by the program's path
 #   PREFIX/share/icons/hicolor/{48x48,scalable}/apps/tolvaro.{png,svg}
 #   PREFIX/share/metainfo/Tolvaro.metainfo.xml
@@ -15,10 +16,12 @@
 # user's XDG folders:
 #   PREFIX/bin/tolvaro, PREFIX/bin/tolvaro-fix
 #   PREFIX/lib/tolvaro/plugins/tolvaro-chart.so                     the History window's charts
+#   PREFIX/lib/tolvaro/plugins/tolvaro-window.so                    the windows, which tolvaro loads
 #   PREFIX/share/tolvaro/Tolvaro.ini                                the default settings
 #   PREFIX/share/applications/Tolvaro.desktop                      Exec and TryExec by name
 #   PREFIX/share/icons/hicolor/..., PREFIX/share/metainfo/Tolvaro.metainfo.xml
 #   PREFIX/share/man/man1/tolvaro.1.gz, tolvaro-fix.1.gz, PREFIX/share/doc/tolvaro/
+#   PREFIX/share/bash-completion/completions/tolvaro                the command line's completion
 # The option picks what a plain `cmake --install` does; the other layout stays at hand with
 # `cmake --install build --component portable|system`.
 option(TOLVARO_SYSTEM_LAYOUT
@@ -87,8 +90,9 @@ install(CODE [[
 ]] COMPONENT portable ${portable_only_on_request})
 install(TARGETS Tolvaro fix RUNTIME DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
         COMPONENT portable ${portable_only_on_request})
-# The chart module beside the program, where the program looks for it first.
-install(TARGETS tolvaro_chart LIBRARY DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
+# The chart and window modules beside the program, where the program looks for them first.
+install(TARGETS tolvaro_chart tolvaro_window_module
+        LIBRARY DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
         COMPONENT portable ${portable_only_on_request})
 install(FILES share/Tolvaro.ini DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
         COMPONENT portable ${portable_only_on_request})
@@ -106,16 +110,20 @@ install(PROGRAMS $<TARGET_FILE:fix> DESTINATION bin RENAME tolvaro-fix
 # the program looks for it next; not executable, as Debian has shared libraries. A folder
 # below lib/tolvaro: CPack gives a package with a shared object in lib/ or a folder right
 # under it scripts that run ldconfig, which a module that nothing links against does not need.
-install(FILES $<TARGET_FILE:tolvaro_chart> DESTINATION lib/tolvaro/plugins
-        COMPONENT system ${system_only_on_request})
+install(FILES $<TARGET_FILE:tolvaro_chart> $<TARGET_FILE:tolvaro_window_module>
+        DESTINATION lib/tolvaro/plugins COMPONENT system ${system_only_on_request})
 install(FILES share/Tolvaro.ini DESTINATION share/tolvaro
         COMPONENT system ${system_only_on_request})
 install(FILES share/Tolvaro.desktop DESTINATION share/applications
         COMPONENT system ${system_only_on_request})
+# Completed by bash-completion, which loads it when `tolvaro` is first completed.
+install(FILES share/bash-completion/tolvaro DESTINATION share/bash-completion/completions
+        COMPONENT system ${system_only_on_request})
 # Stripped where the install asks for it (`cmake --install --strip`, and cpack).
 set(strip_code [[
     if(CMAKE_INSTALL_DO_STRIP)
-        foreach(file bin/tolvaro bin/tolvaro-fix lib/tolvaro/plugins/tolvaro-chart.so)
+        foreach(file bin/tolvaro bin/tolvaro-fix lib/tolvaro/plugins/tolvaro-chart.so
+                     lib/tolvaro/plugins/tolvaro-window.so)
             execute_process(COMMAND "@CMAKE_STRIP@" --strip-unneeded --remove-section=.comment
                                     --remove-section=.note
                             "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${file}")

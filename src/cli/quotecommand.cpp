@@ -5,13 +5,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
 QuoteCommandOutput usage(const QString& problem) {
-    return {
-        2, QString(),
-        QStringLiteral("Tolvaro: %1\nTry 'Tolvaro --help' for more information.\n").arg(problem)};
+    QuoteCommandOutput output;
+    output.exitCode = 2;
+    output.usage = problem;
+    return output;
 }
 
 // A whole number of at most 18 digits, nothing else.
@@ -24,17 +27,97 @@ std::optional<qint64> count(const QString& text) {
     return text.toLongLong();
 }
 
+// The local date and time the text gives, to the minute or the second; invalid when it is
+// neither.
+QDateTime localDateTime(const QString& text) {
+    for (const QString& format :
+         {QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy-MM-ddTHH:mm")}) {
+        const QDateTime local = QDateTime::fromString(text, format);
+        if (local.isValid())
+            return local;
+    }
+    return QDateTime();
+}
+
+struct Start {
+    QDateTime at;
+    QString problem; // why there is none
+};
+
+Start startOf(const QString& text, const QTimeZone& zone, const QDateTime& now) {
+    if (text == u"now") {
+        const QDateTime here = now.toTimeZone(zone);
+        return {here.addMSecs(-here.time().msec()), QString()};
+    }
+    const QDateTime local = localDateTime(text);
+    if (!local.isValid())
+        return {QDateTime(), QStringLiteral("--from: \"%1\" is not a local date and time of the "
+                                            "form YYYY-MM-DDTHH:MM[:SS], nor now")
+                                 .arg(text)};
+    const QDateTime start(local.date(), local.time(), zone);
+    // A time the clocks skip (the hour the clocks go forward) is moved past the gap: it is
+    // no time here.
+    if (!start.isValid() || start.toTimeZone(zone).time() != local.time())
+        return {QDateTime(), QStringLiteral("--from: %1 does not exist in the local time zone: "
+                                            "the clocks skip it")
+                                 .arg(text)};
+    return {start, QString()};
+}
+
+struct Tariff {
+    RulesetRead read;
+    QString path;    // the file read, absolute; empty when none was found
+    QString problem; // why no file was read, when it is not the reader's refusal
+};
+
+// The tariff the command names: a file by its path; else a file of the Tariffs folder by its
+// name, with or without ".rst"; else the tariff of that name in the folder (as the Tariffs
+// window shows it, in any case when no name matches exactly).
+Tariff findTariff(const QString& given) {
+    if (given.contains(u'/') || QFileInfo::exists(given))
+        return {TariffChoice::readPath(given), QFileInfo(given).absoluteFilePath(), QString()};
+    const QDir folder(TariffChoice::folder());
+    for (const QString& name : {given, given + QStringLiteral(".rst")})
+        if (!name.startsWith(u'.') && QFileInfo::exists(folder.filePath(name)))
+            return {TariffChoice::readFile(name), folder.absoluteFilePath(name), QString()};
+    const QList<TariffChoice::Listed> listed = TariffChoice::list();
+    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        QStringList files;
+        const TariffChoice::Listed* found = nullptr;
+        for (const TariffChoice::Listed& l : listed) {
+            if (l.read.ok() && l.read.ruleset.name.compare(given, cs) == 0) {
+                found = &l;
+                files << l.fileName;
+            }
+        }
+        if (files.size() == 1)
+            return {found->read, folder.absoluteFilePath(found->fileName), QString()};
+        if (files.size() > 1)
+            return {{},
+                    QString(),
+                    QStringLiteral("\"%1\" is the name of %2 tariffs in Tariffs/ (%3): give "
+                                   "the file instead")
+                        .arg(given)
+                        .arg(files.size())
+                        .arg(files.join(QStringLiteral(", ")))};
+    }
+    // A file name that is nowhere: the reader says so, naming it as the folder's.
+    if (given.endsWith(QStringLiteral(".rst")))
+        return {TariffChoice::readFile(given), QString(), QString()};
+    return {{},
+            QString(),
+            QStringLiteral("\"%1\" is no file, neither here nor in Tariffs/ (with or without "
+                           ".rst), nor the name of a tariff there")
+                .arg(given)};
+}
+
 } // namespace
 
-QuoteCommandOutput runQuoteCommand(const QuoteCommand& command, const QTimeZone& zone) {
-    const QDateTime local =
-        QDateTime::fromString(command.from, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    const QDateTime start =
-        local.isValid() ? QDateTime(local.date(), local.time(), zone) : QDateTime();
-    if (!start.isValid() || start.toTimeZone(zone).time() != local.time())
-        return usage(QStringLiteral("--from: \"%1\" is not a local date and time of the form "
-                                    "YYYY-MM-DDTHH:MM:SS")
-                         .arg(command.from));
+QuoteCommandOutput runQuoteCommand(const QuoteCommand& command, const QTimeZone& zone,
+                                   const QDateTime& now) {
+    const Start start = startOf(command.from, zone, now);
+    if (!start.at.isValid())
+        return usage(start.problem);
     const std::optional<qint64> seconds = count(command.seconds);
     if (!seconds)
         return usage(
@@ -47,14 +130,17 @@ QuoteCommandOutput runQuoteCommand(const QuoteCommand& command, const QTimeZone&
                 QStringLiteral("--bytes: \"%1\" is not a number of bytes").arg(command.bytes));
     }
 
-    // A name alone that is not a file here is looked for in the Tariffs folder.
-    const bool inFolder = !command.file.contains(u'/') && !QFileInfo::exists(command.file);
-    const RulesetRead read =
-        inFolder ? TariffChoice::readFile(command.file) : TariffChoice::readPath(command.file);
-    if (!read.ok())
-        return {1, QString(), read.message() + u'\n'};
-    const RulesetQuote quote = quoteSession(read.ruleset, start, zone, *seconds, bytes);
-    const QString out =
-        command.json ? QString::fromUtf8(quoteJson(read.ruleset, quote)) : quoteBillText(quote);
-    return {0, out + u'\n', QString()};
+    const Tariff tariff = findTariff(command.file);
+    if (!tariff.problem.isEmpty())
+        return {1, QString(), tariff.problem + u'\n', QString()};
+    if (!tariff.read.ok())
+        return {1, QString(), tariff.read.message() + u'\n', QString()};
+    const RulesetQuote quote = quoteSession(tariff.read.ruleset, start.at, zone, *seconds, bytes);
+    if (!command.json)
+        return {0, quoteBillText(quote) + u'\n', QString(), QString()};
+    // Which file priced it, beside the quote: a name may stand for any file of the folder.
+    QJsonObject object = QJsonDocument::fromJson(quoteJson(tariff.read.ruleset, quote)).object();
+    object[u"file"] = tariff.path;
+    return {0, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n',
+            QString(), QString()};
 }

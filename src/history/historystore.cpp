@@ -1,5 +1,7 @@
 #include "history/historystore.h"
 
+#include "history/sessioncolumns.h"
+
 #include "files/locations.h"
 #include "files/meterfiles.h"
 #include "platform/platform.h"
@@ -17,98 +19,33 @@ namespace History {
 
 namespace {
 
-// Each step takes the schema from one version to the next; a database is brought forward
+// Each step takes the schema from one version to the next: the columns the version adds (the
+// table of columns says which), then what the step adds besides. A database is brought forward
 // through every step it has not had yet, all of them in one transaction (one sync to the disk,
 // which a new history, made at the start of the first session, waits for).
 const char* const migrations[] = {
     // 1: the sessions and the history's own values.
-    ("CREATE TABLE sessions ("
-     " id INTEGER PRIMARY KEY,"
-     " start_utc INTEGER NOT NULL, start_offset INTEGER NOT NULL,"
-     " end_utc INTEGER NOT NULL, end_offset INTEGER NOT NULL,"
-     " seconds REAL NOT NULL, bill REAL NOT NULL,"
-     " units_per_pulse REAL, pulse_seconds REAL,"
-     " symbol TEXT NOT NULL, symbol_after INTEGER NOT NULL,"
-     " started_how TEXT NOT NULL, connection TEXT NOT NULL,"
-     " ended_how TEXT NOT NULL, imported INTEGER NOT NULL);"
-     "CREATE INDEX sessions_by_start ON sessions (start_utc);"
+    ("CREATE INDEX sessions_by_start ON sessions (start_utc);"
      "CREATE TABLE history_values (key TEXT PRIMARY KEY, value TEXT NOT NULL);"),
     // 2: the meter's name for each session, by which a replayed start or stop finds its row.
-    ("ALTER TABLE sessions ADD COLUMN session_key TEXT NOT NULL DEFAULT '';"
-     "CREATE INDEX sessions_by_key ON sessions (session_key);"),
+    "CREATE INDEX sessions_by_key ON sessions (session_key);",
     // 3: the sessions by length, so that opening finds the longest one without reading every
     // row (the history is opened at a session's start, before its first tick).
     "CREATE INDEX sessions_by_span ON sessions (end_utc - start_utc);",
     // 4: the open rows on their own, so that a session's start finds them without reading the
     // history through; and whether a row's end is known (a crash line of the log has none).
     ("CREATE INDEX sessions_open ON sessions (start_utc) WHERE ended_how = '';"
-     "ALTER TABLE sessions ADD COLUMN end_known INTEGER NOT NULL DEFAULT 1;"
      "UPDATE sessions SET end_known = 0 WHERE imported = 1 AND end_utc = start_utc"
      " AND seconds = 0 AND ended_how IN ('recovered', 'declined', 'damaged crash file');"),
     // 5: the name of the ruleset that priced each session.
-    "ALTER TABLE sessions ADD COLUMN tariff TEXT NOT NULL DEFAULT '';",
+    "",
     // 6: the bytes each session's link carried, NULL where they are not known.
-    ("ALTER TABLE sessions ADD COLUMN bytes_received INTEGER;"
-     "ALTER TABLE sessions ADD COLUMN bytes_sent INTEGER;"),
+    "",
 };
 static_assert(std::size(migrations) == Store::SchemaVersion);
 
-const char* const columns = "id, start_utc, start_offset, end_utc, end_offset, seconds, bill,"
-                            " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how,"
-                            " connection, ended_how, imported, session_key, end_known, tariff,"
-                            " bytes_received, bytes_sent";
-
-QVariant optional(const std::optional<double>& value) {
-    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
-}
-std::optional<double> optional(const QVariant& value) {
-    if (value.isNull())
-        return std::nullopt;
-    return value.toDouble();
-}
-
-QVariant bytes(const std::optional<quint64>& value) {
-    return value ? QVariant(qint64(*value)) : QVariant(QMetaType(QMetaType::LongLong));
-}
-std::optional<quint64> bytes(const QVariant& value) {
-    if (value.isNull() || value.toLongLong() < 0)
-        return std::nullopt;
-    return quint64(value.toLongLong());
-}
-
-// SQLite takes a null QString for NULL; the text columns hold empty text instead.
-QVariant text(const QString& value) {
-    return value.isNull() ? QVariant(QLatin1String("")) : QVariant(value);
-}
-
-SessionRecord fromRow(const QSqlQuery& q) {
-    SessionRecord s;
-    s.id = q.value(0).toLongLong();
-    s.startUtc = q.value(1).toLongLong();
-    s.startOffset = q.value(2).toInt();
-    s.endUtc = q.value(3).toLongLong();
-    s.endOffset = q.value(4).toInt();
-    s.seconds = q.value(5).toDouble();
-    s.bill = q.value(6).toDouble();
-    s.unitsPerPulse = optional(q.value(7));
-    s.pulseSeconds = optional(q.value(8));
-    s.symbol = q.value(9).toString();
-    s.symbolAfter = q.value(10).toBool();
-    s.how = HowStartedFromWord(q.value(11).toString());
-    s.connection = q.value(12).toString();
-    s.ended = HowEndedFromWord(q.value(13).toString());
-    s.imported = q.value(14).toBool();
-    s.key = q.value(15).toString();
-    s.endKnown = q.value(16).toBool();
-    s.tariff = q.value(17).toString();
-    s.bytesReceived = bytes(q.value(18));
-    s.bytesSent = bytes(q.value(19));
-    return s;
-}
-
 QString select(const char* where) {
-    return QStringLiteral("SELECT %1 FROM sessions %2")
-        .arg(QLatin1String(columns), QLatin1String(where));
+    return SelectSessions(QString::fromLatin1(where));
 }
 
 // SQLite's result codes for a database another connection holds locked (SQLITE_BUSY and
@@ -215,8 +152,9 @@ void Store::migrate(int version, const std::function<void(Store&)>& fillNew) {
     transaction([&] {
         QSqlQuery q(QSqlDatabase::database(connectionName));
         for (; version < SchemaVersion; ++version) {
-            for (const QString& statement : QString::fromLatin1(migrations[version])
-                                                .split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString step =
+                AddedColumnsSql(version + 1) + QString::fromLatin1(migrations[version]);
+            for (const QString& statement : step.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
                 if (!q.exec(statement))
                     fail(QStringLiteral("cannot be migrated"), q.lastError());
             }
@@ -253,19 +191,8 @@ void Store::transaction(const std::function<void()>& body) {
 
 void Store::insert(const SessionRecord& s, qint64* id) {
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(QStringLiteral(
-        "INSERT INTO sessions (start_utc, start_offset, end_utc, end_offset, seconds, bill,"
-        " units_per_pulse, pulse_seconds, symbol, symbol_after, started_how, connection,"
-        " ended_how, imported, session_key, end_known, tariff, bytes_received, bytes_sent)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& v :
-         {QVariant(s.startUtc), QVariant(s.startOffset), QVariant(s.endUtc), QVariant(s.endOffset),
-          QVariant(s.seconds), QVariant(s.bill), optional(s.unitsPerPulse),
-          optional(s.pulseSeconds), text(s.symbol), QVariant(s.symbolAfter ? 1 : 0),
-          text(Word(s.how)), text(s.connection), text(Word(s.ended)), QVariant(s.imported ? 1 : 0),
-          text(s.key), QVariant(s.endKnown ? 1 : 0), text(s.tariff), bytes(s.bytesReceived),
-          bytes(s.bytesSent)})
-        q.addBindValue(v);
+    q.prepare(InsertSession());
+    BindSession(q, s);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
     longest = std::max(longest, s.endUtc - s.startUtc);
@@ -314,9 +241,9 @@ void Store::complete(qint64 id, const QDateTime& end, double seconds, double bil
         QStringLiteral("UPDATE sessions SET end_utc = ?, end_offset = ?, seconds = ?,"
                        " bill = ?, ended_how = ?, bytes_received = COALESCE(?, bytes_received),"
                        " bytes_sent = COALESCE(?, bytes_sent) WHERE id = ? AND ended_how = ''"));
-    for (const QVariant& v :
-         {QVariant(end.toSecsSinceEpoch()), QVariant(end.offsetFromUtc()), QVariant(seconds),
-          QVariant(bill), text(Word(how)), bytes(bytesReceived), bytes(bytesSent), QVariant(id)})
+    for (const QVariant& v : {QVariant(end.toSecsSinceEpoch()), QVariant(end.offsetFromUtc()),
+                              QVariant(seconds), QVariant(bill), SqlText(Word(how)),
+                              SqlBytes(bytesReceived), SqlBytes(bytesSent), QVariant(id)})
         q.addBindValue(v);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
@@ -329,7 +256,7 @@ void Store::completeAs(const SessionRecord& s) {
                              " AND ended_how = ''"));
     for (const QVariant& v :
          {QVariant(s.endUtc), QVariant(s.endOffset), QVariant(s.seconds), QVariant(s.bill),
-          text(Word(s.ended)), QVariant(s.endKnown ? 1 : 0), QVariant(s.id)})
+          SqlText(Word(s.ended)), QVariant(s.endKnown ? 1 : 0), QVariant(s.id)})
         q.addBindValue(v);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
@@ -350,7 +277,7 @@ QStringList Store::connections() const {
 void Store::setConnection(qint64 id, const QString& connection) {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.prepare(QStringLiteral("UPDATE sessions SET connection = ? WHERE id = ?"));
-    q.addBindValue(text(connection));
+    q.addBindValue(SqlText(connection));
     q.addBindValue(id);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
@@ -363,7 +290,7 @@ std::optional<SessionRecord> Store::openSession() const {
                        " ORDER BY start_utc DESC, id DESC LIMIT 1")))
         fail(QStringLiteral("cannot be read"), q.lastError());
     if (q.next())
-        return fromRow(q);
+        return ReadSession(q);
     return std::nullopt;
 }
 
@@ -376,7 +303,7 @@ std::optional<SessionRecord> Store::sessionByKey(const QString& key) const {
     if (!q.exec())
         fail(QStringLiteral("cannot be read"), q.lastError());
     if (q.next())
-        return fromRow(q);
+        return ReadSession(q);
     return std::nullopt;
 }
 
@@ -390,7 +317,7 @@ std::vector<SessionRecord> Store::sessionsStartedNear(qint64 startUtc, qint64 sl
         fail(QStringLiteral("cannot be read"), q.lastError());
     std::vector<SessionRecord> rows;
     while (q.next())
-        rows.push_back(fromRow(q));
+        rows.push_back(ReadSession(q));
     return rows;
 }
 
@@ -401,7 +328,7 @@ std::optional<SessionRecord> Store::session(qint64 id) const {
     if (!q.exec())
         fail(QStringLiteral("cannot be read"), q.lastError());
     if (q.next())
-        return fromRow(q);
+        return ReadSession(q);
     return std::nullopt;
 }
 
@@ -420,7 +347,7 @@ std::vector<SessionRecord> Store::overlapping(qint64 fromUtc, qint64 toUtc) cons
         fail(QStringLiteral("cannot be read"), q.lastError());
     std::vector<SessionRecord> sessions;
     while (q.next())
-        sessions.push_back(fromRow(q));
+        sessions.push_back(ReadSession(q));
     return sessions;
 }
 
@@ -488,59 +415,14 @@ std::vector<Store::SymbolMoney> Store::moneyBySymbol(qint64 fromUtc, qint64 toUt
     return sums;
 }
 
-namespace {
-
-// The enum's number for each word of a column, as SQL (the words' own tables, read through
-// WordText); a word not in it is the last one, as the FromWord functions have it.
-template <class Enum> QString wordNumberSql(const char* column, std::initializer_list<Enum> all) {
-    QString sql = QStringLiteral("CASE %1").arg(QLatin1String(column));
-    for (const Enum e : all)
-        sql += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(WordText(e))).arg(int(e));
-    return sql + QStringLiteral(" ELSE %1 END").arg(int(*(all.end() - 1)));
-}
-
-} // namespace
-
 void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys keys) const {
-    // Qt's driver makes a value of every column of every row, a text costing most, which is
-    // more than SQLite's reading of it: so the flags come as one number and the program's own
-    // words as their numbers, and an export of a large history reads fast.
-    static const QString sql =
-        QStringLiteral("SELECT id, start_utc, start_offset, end_utc, end_offset, seconds, bill,"
-                       " units_per_pulse, pulse_seconds, symbol, connection, %3,"
-                       " symbol_after + 2 * imported + 4 * end_known, %1, %2, tariff,"
-                       " bytes_received, bytes_sent FROM sessions ORDER BY start_utc, id")
-            .arg(wordNumberSql("started_how", {HowStarted::Automatic, HowStarted::ByHand,
-                                               HowStarted::QuickStart, HowStarted::Unknown}),
-                 wordNumberSql("ended_how", {HowEnded::Open, HowEnded::Stopped, HowEnded::Recovered,
-                                             HowEnded::Declined, HowEnded::Damaged}));
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.setForwardOnly(true);
-    if (!q.exec(sql.arg(keys == Keys::Read ? QLatin1String("session_key") : QLatin1String("NULL"))))
+    if (!q.exec(SelectSessions(u"ORDER BY start_utc, id", keys == Keys::Read)))
         fail(QStringLiteral("cannot be read"), q.lastError());
     SessionRecord s;
     while (q.next()) {
-        s.id = q.value(0).toLongLong();
-        s.startUtc = q.value(1).toLongLong();
-        s.startOffset = q.value(2).toInt();
-        s.endUtc = q.value(3).toLongLong();
-        s.endOffset = q.value(4).toInt();
-        s.seconds = q.value(5).toDouble();
-        s.bill = q.value(6).toDouble();
-        s.unitsPerPulse = optional(q.value(7));
-        s.pulseSeconds = optional(q.value(8));
-        s.symbol = q.value(9).toString();
-        s.connection = q.value(10).toString();
-        s.key = q.value(11).toString();
-        const int flags = q.value(12).toInt();
-        s.symbolAfter = flags & 1;
-        s.imported = flags & 2;
-        s.endKnown = flags & 4;
-        s.how = HowStarted(q.value(13).toInt());
-        s.ended = HowEnded(q.value(14).toInt());
-        s.tariff = q.value(15).toString();
-        s.bytesReceived = bytes(q.value(16));
-        s.bytesSent = bytes(q.value(17));
+        ReadSession(q, &s);
         visit(s);
     }
 }

@@ -24,6 +24,32 @@ Q_DECLARE_METATYPE(History::HowStarted)
 Q_DECLARE_METATYPE(History::HowEnded)
 Q_DECLARE_METATYPE(History::SessionTariff)
 
+namespace {
+
+// The sessions table's columns as the file declares them (name, type, NOT NULL, default), by
+// name: a history brought forward and a new one differ only in the columns' order.
+QStringList columnsOf(const QString& path) {
+    QStringList columns;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "columns");
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("PRAGMA table_info(sessions)"));
+            while (q.next())
+                columns << QStringLiteral("%1 %2 %3 %4")
+                               .arg(q.value(1).toString(), q.value(2).toString(),
+                                    q.value(3).toString(), q.value(4).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase("columns");
+    columns.sort();
+    return columns;
+}
+
+} // namespace
+
 class TestHistoryStore : public QObject {
     Q_OBJECT
 
@@ -276,6 +302,10 @@ private slots:
         QCOMPARE(store.count(), 3);
         QCOMPARE(replay.current().id, recorder.current().id);
         QVERIFY(!store.sessionByKey(QString())); // imported and old rows have no key
+
+        // The steps gave it every column a new history is made with, declared alike.
+        const Store fresh(program->file("Fresh.sqlite"));
+        QCOMPARE(columnsOf(store.path()), columnsOf(fresh.path()));
     }
 
     // The bytes of a session reach its row at the stop; a session cut short, or one without

@@ -26,7 +26,9 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 expected="./usr/bin/tolvaro
 ./usr/bin/tolvaro-fix
 ./usr/lib/tolvaro/plugins/tolvaro-chart.so
+./usr/lib/tolvaro/plugins/tolvaro-window.so
 ./usr/share/applications/Tolvaro.desktop
+./usr/share/bash-completion/completions/tolvaro
 ./usr/share/doc/tolvaro/changelog.gz
 ./usr/share/doc/tolvaro/copyright
 ./usr/share/icons/hicolor/48x48/apps/tolvaro.png

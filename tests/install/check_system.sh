@@ -16,7 +16,9 @@ usr="$work/stage/usr"
 expected="bin/tolvaro
 bin/tolvaro-fix
 lib/tolvaro/plugins/tolvaro-chart.so
+lib/tolvaro/plugins/tolvaro-window.so
 share/applications/Tolvaro.desktop
+share/bash-completion/completions/tolvaro
 share/doc/tolvaro/changelog.gz
 share/doc/tolvaro/copyright
 share/icons/hicolor/48x48/apps/tolvaro.png

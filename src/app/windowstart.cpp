@@ -1,0 +1,94 @@
+#include "app/windowstart.h"
+
+#include "app/tolvaroapp.h"
+#include "platform/platform.h"
+#include "ui/platformui.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace WindowStart {
+
+namespace {
+
+// The last line of defence: a run-time error that escapes a handler reaches the default
+// error report instead of unwinding through the event loop.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const Platform::RuntimeError& error) {
+            Platform::ReportRuntimeError(error);
+        }
+    }
+};
+
+// Qt ends a program whose display cannot be opened with several lines and an abort. While
+// the application object is made, its messages are held back; a fatal one becomes one line
+// and an exit code, the others are passed on once the display is open. Qt's message handler is
+// a plain function, so what it holds back cannot be handed to it: this list is the one place.
+QList<QPair<QtMsgType, QString>> heldBack;
+
+void holdBackMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        heldBack.append({type, message});
+        return;
+    }
+    const QString display = qEnvironmentVariable("DISPLAY");
+    // The name the program was started by, as the command line's messages have it.
+    const QString name = QString::fromLocal8Bit(program_invocation_short_name);
+    const QString line =
+        QStringLiteral("%1: no display to show the window on (%2); --status, --export, "
+                       "--quote, --help and --version work without one.")
+            .arg(name.isEmpty() ? QStringLiteral("Tolvaro") : name,
+                 display.isEmpty() ? QStringLiteral("DISPLAY is not set")
+                                   : QStringLiteral("DISPLAY=") + display);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    ::_exit(1);
+}
+
+std::unique_ptr<Application> openDisplay(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(holdBackMessages);
+    auto app = std::make_unique<Application>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const auto& [type, message] : std::as_const(heldBack))
+        qt_message_output(type, QMessageLogContext(), message);
+    heldBack.clear();
+    return app;
+}
+
+} // namespace
+
+int run(int& argc, char** argv, bool minimized) {
+    const std::unique_ptr<Application> app = openDisplay(argc, argv);
+    // Hiding the window to the tray must not end the program; only endAtOnce does.
+    Application::setQuitOnLastWindowClosed(false);
+    PlatformUi::Services desktop;
+    // Everything made below is handed `desktop`; it is also installed for the default error
+    // report, which QApplication::notify reaches with no owner at hand, and for the log's date
+    // and time texts.
+    Platform::InstallServices(&desktop);
+    const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
+    PlatformUi::UseProportionalFont();
+    try {
+        if (!TolvaroApp::makeFolders(desktop))
+            return 1;
+        TolvaroApp tolvaro(desktop);
+        tolvaro.startUp();
+        if (minimized)
+            tolvaro.window().hideToTray();
+        return app->exec();
+    } catch (const Platform::RuntimeError& error) {
+        Platform::ReportRuntimeError(error);
+    }
+}
+
+} // namespace WindowStart

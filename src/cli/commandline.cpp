@@ -1,0 +1,60 @@
+#include "cli/commandline.h"
+
+#include <QStringList>
+
+CommandLine::CommandLine() {
+    // Lines under 80 columns, as a terminal shows them.
+    parser.setApplicationDescription(
+        QStringLiteral("Meters what a time-billed dial-up connection costs while you are online.\n"
+                       "Without options it opens its window."));
+    parser.addOptions(
+        {help, version, status, json, minimized, exportTo, quote, quoteFrom, quoteFor, bytes});
+}
+
+bool CommandLine::parse(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return false;
+    }
+    error = refusal();
+    if (!error.isEmpty())
+        return false;
+    request.action = parser.isSet(help)       ? Request::Help
+                     : parser.isSet(version)  ? Request::Version
+                     : parser.isSet(status)   ? Request::Status
+                     : parser.isSet(exportTo) ? Request::Export
+                     : parser.isSet(quote)    ? Request::Quote
+                                              : Request::Window;
+    request.quote = {parser.value(quote), parser.value(quoteFrom), parser.value(quoteFor),
+                     parser.value(bytes), parser.isSet(json)};
+    request.exportTo = parser.value(exportTo);
+    request.json = parser.isSet(json);
+    request.minimized = parser.isSet(minimized);
+    return true;
+}
+
+// Why the options read do not go together, or nothing when they do.
+QString CommandLine::refusal() const {
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("Unexpected argument '%1'.")
+            .arg(parser.positionalArguments().constFirst());
+    if (parser.isSet(json) && !parser.isSet(status) && !parser.isSet(quote))
+        return QStringLiteral("--json goes with --status or --quote.");
+    if (parser.isSet(quote) &&
+        (parser.isSet(status) || parser.isSet(exportTo) || parser.isSet(minimized)))
+        return QStringLiteral("--quote goes alone.");
+    if (parser.isSet(quote) && (!parser.isSet(quoteFrom) || !parser.isSet(quoteFor)))
+        return QStringLiteral("--quote needs --from and --for.");
+    if (!parser.isSet(quote) &&
+        (parser.isSet(quoteFrom) || parser.isSet(quoteFor) || parser.isSet(bytes)))
+        return QStringLiteral("--from, --for and --bytes go with --quote.");
+    if (parser.isSet(minimized) &&
+        (parser.isSet(status) || parser.isSet(help) || parser.isSet(version)))
+        return QStringLiteral("--minimized goes with the window only.");
+    if (parser.isSet(exportTo) && (parser.isSet(status) || parser.isSet(minimized)))
+        return QStringLiteral("--export goes alone.");
+    return QString();
+}

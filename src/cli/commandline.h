@@ -1,0 +1,74 @@
+// The program's command line: what it asks for, read before any application object exists,
+// so that only the window needs a display.
+#pragma once
+
+#include "cli/quotecommand.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+
+struct Request {
+    enum Action { Window, Help, Version, Status, Export, Quote } action = Window;
+    bool json = false;
+    bool minimized = false;
+    QString exportTo; // a file, or "-" for standard output
+    QuoteCommand quote;
+};
+
+class CommandLine {
+public:
+    CommandLine();
+
+    // False, with errorText(), for an unknown option or one that makes no sense here.
+    bool parse(int argc, char** argv);
+
+    QString errorText() const { return error; }
+    // The options, each with what it does.
+    QString helpText() const { return parser.helpText(); }
+    Request request;
+
+private:
+    QString refusal() const;
+
+    QCommandLineParser parser;
+    QString error;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Shows this help and the folders in use.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Shows the version.")};
+    QCommandLineOption status{
+        QStringLiteral("status"),
+        QStringLiteral("Prints whether Tolvaro runs, the session's bill and time online and "
+                       "the total, in one line; works beside a running copy.")};
+    QCommandLineOption json{QStringLiteral("json"),
+                            QStringLiteral("With --status: the same as one JSON object, for "
+                                           "status bars. With --quote: the quote as JSON.")};
+    QCommandLineOption exportTo{
+        QStringLiteral("export"),
+        QStringLiteral("Writes the session history as CSV to FILE (whole or not at all), or to "
+                       "standard output for -; works beside a running copy."),
+        QStringLiteral("FILE")};
+    QCommandLineOption quote{
+        QStringLiteral("quote"),
+        QStringLiteral("Prints the bill of a session under TARIFF (a ruleset file, the name of "
+                       "one in the Tariffs folder with or without .rst, or a tariff's name as "
+                       "the Tariffs window shows it) that starts --from and lasts --for, as the "
+                       "crash-protection file holds a bill; with --json, the bill, the fee, the "
+                       "minimum, the units by the rule that priced them and the file read."),
+        QStringLiteral("TARIFF")};
+    QCommandLineOption quoteFrom{
+        QStringLiteral("from"),
+        QStringLiteral("With --quote: the local start, YYYY-MM-DDTHH:MM[:SS], or now."),
+        QStringLiteral("TIME")};
+    QCommandLineOption quoteFor{QStringLiteral("for"),
+                                QStringLiteral("With --quote: the seconds online."),
+                                QStringLiteral("SECONDS")};
+    QCommandLineOption bytes{QStringLiteral("bytes"),
+                             QStringLiteral("With --quote: the bytes the session carried."),
+                             QStringLiteral("N")};
+    QCommandLineOption minimized{
+        QStringLiteral("minimized"),
+        QStringLiteral("Starts with the window hidden in the tray (minimised where there is "
+                       "no tray), as when started at login.")};
+};

@@ -1,0 +1,56 @@
+#include "cli/commands.h"
+
+#include "cli/output.h"
+
+#include <QCoreApplication>
+#include <QTimeZone>
+
+namespace Cli {
+
+namespace {
+
+// A command line that does not read: what is wrong, and where to read how it goes.
+int usageError(const QString& problem) {
+    printError(
+        QStringLiteral("%1\nTry '%2 --help' for more information.").arg(problem, commandName()));
+    return 2;
+}
+
+} // namespace
+
+int refuse(const CommandLine& commandLine) {
+    return usageError(commandLine.errorText());
+}
+
+int run(int& argc, char** argv, const CommandLine& commandLine) {
+    QCoreApplication core(argc, argv); // the program's own folder, no display
+    const Request& request = commandLine.request;
+    switch (request.action) {
+    case Request::Help:
+        return showHelp(commandLine);
+    case Request::Version:
+        return showVersion();
+    case Request::Status:
+        return showStatus(request.json);
+    case Request::Export:
+        return exportHistory(request.exportTo);
+    case Request::Quote:
+        return printQuote(request.quote);
+    case Request::Window:
+        break;
+    }
+    return 0;
+}
+
+int printQuote(const QuoteCommand& command) {
+    const QuoteCommandOutput output =
+        runQuoteCommand(command, QTimeZone::systemTimeZone(), QDateTime::currentDateTime());
+    if (output.exitCode == 2)
+        return usageError(output.usage);
+    writeOut(stderr, output.err.toLocal8Bit());
+    if (!writeOut(stdout, output.out.toLocal8Bit()))
+        return 1;
+    return output.exitCode;
+}
+
+} // namespace Cli

@@ -1,0 +1,29 @@
+// The commands of the command line, each run without a display: each writes what it has to
+// say and returns the program's exit code (0 done, 1 failed, 2 a command line that does not
+// read).
+#pragma once
+
+#include "cli/commandline.h"
+
+#include <QString>
+
+namespace Cli {
+
+// Says why the command line was refused and where to read how it goes; exit code 2.
+int refuse(const CommandLine& commandLine);
+// Runs the command the command line asks for, in an application object without a display;
+// the window is not one of them.
+int run(int& argc, char** argv, const CommandLine& commandLine);
+
+// --help: the options and the folders in use.
+int showHelp(const CommandLine& commandLine);
+// --version
+int showVersion();
+// --status [--json]: the meter's state read from its files and the kernel's counters.
+int showStatus(bool json);
+// --export FILE|-: the history as CSV.
+int exportHistory(const QString& to);
+// --quote FILE --from ... --for ...: the bill of such a session.
+int printQuote(const QuoteCommand& command);
+
+} // namespace Cli

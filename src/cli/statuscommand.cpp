@@ -1,0 +1,38 @@
+#include "cli/commands.h"
+
+#include "cli/meterstatus.h"
+#include "cli/output.h"
+#include "engine/sessionbytesfile.h"
+#include "files/locations.h"
+#include "link/linkcounters.h"
+#include "platform/platform.h"
+
+namespace Cli {
+
+int showStatus(bool json) {
+    MeterStatus::Status status;
+    Platform::Services host; // no user interface: a box would go to the error stream
+    if (const Result failed = MeterStatus::Read(host, &status); !failed.ok()) {
+        printError(failed->reason);
+        // A status bar shows what is wrong instead of going blank.
+        if (json)
+            writeOut(stdout, MeterStatus::ErrorJson(failed->reason) + '\n');
+        return 1;
+    }
+    // The running copy keeps where its session's count stands; the kernel's counters of
+    // that link give the bytes to this moment, without asking the running copy.
+    if (status.session) {
+        if (const std::optional<SessionBytes::State> state =
+                SessionBytesFile::Read(Locations::dataFile(Locations::SessionBytesName))) {
+            LinkCounterReader reader;
+            const LinkCounters now = SessionBytesFile::Now(*state, reader);
+            status.bytesReceived = now.received;
+            status.bytesSent = now.sent;
+        }
+    }
+    const bool written = json ? writeOut(stdout, MeterStatus::Json(status) + '\n')
+                              : printLine(stdout, MeterStatus::Sentence(status));
+    return written ? 0 : 1;
+}
+
+} // namespace Cli
