@@ -10,6 +10,7 @@
 #include "files/locations.h"
 #include "files/meterfiles.h"
 #include "files/settingsfile.h"
+#include "link/connectionsources.h"
 #include "platform/platform.h"
 #include "tariff/tariff.h"
 
@@ -52,7 +53,8 @@ int scriptedHour(const Settings& settings) {
     ScriptedClock clock;
     Platform::InstallServices(&clock);
     std::mt19937 rng(20260314);
-    Meter meter(settings, clock);
+    ConnectionSources link; // the machine's, as the program watches it
+    Meter meter(settings, clock, link);
     auto* billTimer = meter.findChild<QTimer*>(QStringLiteral("billTimer"));
     meter.setConnected(true);
     const qint64 start = scriptedClock;
@@ -103,7 +105,8 @@ int scriptedHour(const Settings& settings) {
 }
 
 int realClock(const Settings& settings, int seconds) {
-    Meter meter(settings, Platform::services());
+    ConnectionSources link; // the machine's, as the program watches it
+    Meter meter(settings, Platform::services(), link);
     meter.setConnected(true);
     qint64 plainTicks = 1; // the start's own tick
     QTimer plain;

@@ -20,6 +20,7 @@
 #include "history/recorder.h"
 #include "history/sessionhistory.h"
 #include "historyview/historywindow.h"
+#include "link/connectionsources.h"
 #include "platform/platform.h"
 #include "support/historysample.h"
 #include "support/testsupport.h"
@@ -100,7 +101,8 @@ int main(int argc, char** argv) {
     // runs its first tick at once, which sets the title; the first start of the run opens the
     // history.
     MeterFiles::createMissing();
-    TolvaroApp program(settings, Platform::services());
+    ConnectionSources link; // the machine's, as the program watches it
+    TolvaroApp program(settings, Platform::services(), link);
     MainWindow& form = program.window();
     form.show();
     settle();

@@ -1,4 +1,4 @@
-// What one IsConnected call costs: with nothing changed since the last call, and with a link
+// What one isConnected call costs: with nothing changed since the last call, and with a link
 // change waiting to be read. The second needs a network namespace of its own (run as root) so
 // that it can toggle a PPP-type tun link without touching the machine's links.
 #include "link/connectionsources.h"
@@ -50,9 +50,9 @@ bool setLinkUp(bool up) {
 ConnectionSources* sources = nullptr;
 
 void NothingChanged(benchmark::State& state) {
-    sources->IsConnected(); // opens the link socket and learns the links
+    sources->isConnected(); // opens the link socket and learns the links
     for (auto _ : state)
-        benchmark::DoNotOptimize(sources->IsConnected().connected);
+        benchmark::DoNotOptimize(sources->isConnected().connected);
 }
 BENCHMARK(NothingChanged);
 
@@ -63,7 +63,7 @@ void ChangePending(benchmark::State& state) {
         state.SkipWithError("no PPP link: needs root for a network namespace and /dev/net/tun");
         return;
     }
-    sources->IsConnected();
+    sources->isConnected();
     bool up = false;
     for (auto _ : state) {
         up = !up;
@@ -72,7 +72,7 @@ void ChangePending(benchmark::State& state) {
             break;
         }
         const auto start = std::chrono::steady_clock::now();
-        const bool answer = sources->IsConnected().connected;
+        const bool answer = sources->isConnected().connected;
         const auto end = std::chrono::steady_clock::now();
         if (answer != up) {
             state.SkipWithError("the answer does not follow the link");
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ConnectionSources owned;
     sources = &owned;
-    sources->IsConnected();
+    sources->isConnected();
     QCoreApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -197,7 +197,7 @@ void beginSession(int readingInterval) {
         return;
     }
     meter->setByteReadingInterval(readingInterval);
-    meter->connection().IsConnected(); // the link watch learns the PPP link
+    meter->connection().isConnected(); // the link watch learns the PPP link
     meter->setConnected(true);
     meter->toggleSession();
 }
@@ -357,7 +357,8 @@ int main(int argc, char** argv) {
     Settings settings = SettingsFile::dialogDefaults();
     settings.BeepOnIncrease = 0;
     QuietServices services;
-    Meter owned(settings, services);
+    ConnectionSources link; // the machine's, as the program watches it
+    Meter owned(settings, services, link);
     meter = &owned;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -18,6 +18,7 @@
 #include "files/locations.h"
 #include "files/meterfiles.h"
 #include "files/settingsfile.h"
+#include "link/connectionsources.h"
 #include "tariff/rulesetpricer.h"
 #include "tariff/rulesetquote.h"
 #include "tariff/tariff.h"
@@ -154,7 +155,8 @@ void meterTick(benchmark::State& state, const QByteArray& ruleset) {
         choice.write("[Tariffs]\nDefault=bench.rst\n");
     }
     {
-        Meter meter(settings, Platform::services());
+        ConnectionSources link; // the machine's, as the program watches it
+        Meter meter(settings, Platform::services(), link);
         meter.toggleQuickStart();
         qint64 ticks = 0;
         for (auto _ : state) {

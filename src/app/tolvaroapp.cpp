@@ -6,6 +6,7 @@
 #include "files/meterfiles.h"
 #include "files/moneytext.h"
 #include "files/settingsfile.h"
+#include "link/connectionsources.h"
 
 #include <QStringList>
 
@@ -117,10 +118,18 @@ void prepareMeterFiles(Platform::Services& services) {
 
 } // namespace
 
-TolvaroApp::TolvaroApp(Platform::Services& host) : TolvaroApp(ownRecord, host) {}
+TolvaroApp::TolvaroApp(Platform::Services& host) : TolvaroApp(nullptr, host, nullptr) {}
 
-TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& host)
-    : record(settings), services(host), engine(record, host), sessions(engine, host),
+TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& host, Link& link)
+    : TolvaroApp(&settings, host, &link) {}
+
+// The program's parts, each made on those before it: the settings record, the link (unless
+// given, the machine's: its kernel PPP links and NetworkManager on the system bus), the meter
+// on both, the history of the meter, and the main window of them all.
+TolvaroApp::TolvaroApp(Settings* settings, Platform::Services& host, Link* link)
+    : record(settings ? *settings : ownRecord), services(host),
+      ownLink(link ? nullptr : std::make_unique<ConnectionSources>()),
+      line(link ? *link : *ownLink), engine(record, host, line), sessions(engine, host),
       mainWindow(record, engine, sessions, host) {}
 
 TolvaroApp::~TolvaroApp() = default;

@@ -1,13 +1,17 @@
-// The composition root: makes the meter, its history and the main window that shows them, and
-// runs the start-up sequence in its fixed order (one copy only, the meter files, the settings,
-// the crash question, the reset, the total, the tray, the session-bus name, the poll).
+// The composition root: makes the link, the meter that watches it, its history and the main
+// window that shows them, and runs the start-up sequence in its fixed order (one copy only, the
+// meter files, the settings, the crash question, the reset, the total, the tray, the
+// session-bus name, the poll).
 #pragma once
 
 #include "engine/meter.h"
 #include "files/settingsfile.h"
 #include "history/sessionhistory.h"
+#include "link/link.h"
 #include "platform/platform.h"
 #include "window/mainwindow.h"
+
+#include <memory>
 
 class TolvaroApp {
 public:
@@ -15,8 +19,9 @@ public:
     // the meter, the history and the windows then read. Its boxes and the program's end, the
     // meter's clocks and beep and the windows' boxes go through the given services.
     explicit TolvaroApp(Platform::Services& services);
-    // The same on a record of the caller's, which a test loads and changes around the program.
-    TolvaroApp(Settings& settings, Platform::Services& services);
+    // The same on a record and a link of the caller's, which a test loads, changes and
+    // scripts around the program. The link outlives the program.
+    TolvaroApp(Settings& settings, Platform::Services& services, Link& link);
     TolvaroApp(const TolvaroApp&) = delete;
     TolvaroApp& operator=(const TolvaroApp&) = delete;
     ~TolvaroApp();
@@ -29,19 +34,27 @@ public:
     // once it has returned do the poll and the bill tick run.
     void startUp();
 
+    Link& link() { return line; }
     Meter& meter() { return engine; }
     SessionHistory& history() { return sessions; }
     MainWindow& window() { return mainWindow; }
 
 private:
+    // What both public constructors make, on the given record and link or the program's own.
+    TolvaroApp(Settings* settings, Platform::Services& services, Link* link);
+
     // The steps of start-up, in their order.
     void refuseSecondCopy();
     void openFilesAndSettings();
     void recoverAndShow();
 
+    // Made in this order (the folders come before, in makeFolders(); the files are read at
+    // start-up).
     Settings ownRecord; // the program's record, unless one is given
     Settings& record;
     Platform::Services& services;
+    std::unique_ptr<Link> ownLink; // the machine's connections, unless a link is given
+    Link& line;
     Meter engine;
     SessionHistory sessions;
     MainWindow mainWindow;

@@ -19,16 +19,28 @@ namespace MeterStatus {
 
 namespace {
 
-// The running session's start: the history's open row holds it as an instant, whatever locale
-// the running copy writes its log's dates and times in. Without a history that can be read,
-// the log's last record is a session's start ("date time", no stop part yet) while a session
-// runs, in this locale's texts; the moment it names, or nothing.
-std::optional<QDateTime> runningSessionStart() {
+// The running session as the history's open row holds it: its start to the millisecond (the
+// row's key is that instant), whatever locale the running copy writes its log's dates and times
+// in, and its currency.
+struct RunningSession {
+    QDateTime start;
+    std::optional<QString> symbol;
+    bool symbolAfter = false;
+};
+
+// Without a history that can be read, the log's last record is a session's start ("date time",
+// no stop part yet) while a session runs, in this locale's texts; the moment it names, or
+// nothing.
+std::optional<RunningSession> runningSession() {
     if (QFileInfo::exists(History::DatabasePath())) {
         try {
             const History::Store history(History::Store::ReadOnly::Yes);
-            if (const std::optional<History::SessionRecord> open = history.openSession())
-                return open->start();
+            if (const std::optional<History::SessionRecord> open = history.openSession()) {
+                QDateTime start = QDateTime::fromString(open->key, Qt::ISODateWithMs);
+                if (!start.isValid())
+                    start = open->start();
+                return RunningSession{start, open->symbol, open->symbolAfter};
+            }
         } catch (const Platform::RuntimeError&) {
             // read on in the log
         }
@@ -50,7 +62,7 @@ std::optional<QDateTime> runningSessionStart() {
     const QDateTime start = Platform::DateTimeFromText(last);
     if (!start.isValid())
         return std::nullopt;
-    return start;
+    return RunningSession{start, std::nullopt, false};
 }
 
 Settings currentSettings() {
@@ -62,7 +74,7 @@ Settings currentSettings() {
 }
 
 QString billText(const Status& s, double amount) {
-    return MoneyText::billText(amount, s.currencySymbol, s.currencySuffix);
+    return MoneyText::billText(amount, s.billSymbol, s.billSuffix);
 }
 QString totalText(const Status& s) {
     return MoneyText::totalText(s.total(), s.currencySymbol, s.currencySuffix).trimmed();
@@ -105,11 +117,18 @@ Result Read(Platform::Services& services, Status* status) {
         // A status query shows no error box: the meter files' error is told by its text.
         return Failure{0, error.description};
     }
+    s.billSymbol = s.currencySymbol;
+    s.billSuffix = s.currencySuffix;
     if (s.session) {
-        if (const std::optional<QDateTime> start = runningSessionStart()) {
-            const qint64 seconds = start->secsTo(services.now());
-            if (seconds >= 0)
-                s.secondsOnline = seconds;
+        if (const std::optional<RunningSession> running = runningSession()) {
+            // The window counts the second begun: 00:00:01 from the session's first moment.
+            const qint64 ms = running->start.msecsTo(services.now());
+            if (ms >= 0)
+                s.secondsOnline = ms / 1000 + 1;
+            if (running->symbol) {
+                s.billSymbol = *running->symbol;
+                s.billSuffix = running->symbolAfter;
+            }
         }
     }
     *status = s;

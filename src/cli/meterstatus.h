@@ -18,8 +18,9 @@ struct Status {
     bool running = false; // a copy of the program holds the lock on these files
     bool session = false; // that copy meters a session
     double bill = 0;      // the session's bill while one runs, else 0
-    // Seconds since the session's start (its open row in the history, else its start record in
-    // the log); unknown when neither can be read.
+    // The seconds the window shows: those begun since the session's start (its open row in the
+    // history, else its start record in the log), the one begun now included; unknown when
+    // neither can be read.
     std::optional<qint64> secondsOnline;
     double storedTotal = 0; // Total.txt: the finished sessions, the running bill not in it
     // A bill Crash.qvx holds while no copy runs: the next start offers to recover it.
@@ -29,8 +30,12 @@ struct Status {
     // whoever reads the kernel's counters (the data layer does not).
     std::optional<quint64> bytesReceived;
     std::optional<quint64> bytesSent;
-    QString currencySymbol;
+    QString currencySymbol; // the Settings dialog's, which the total is counted in
     bool currencySuffix = false;
+    // The running session's own currency, as the window shows its bill (a ruleset's may be
+    // another); the Settings dialog's where the session's row does not tell it.
+    QString billSymbol;
+    bool billSuffix = false;
 
     // The total the window shows: the stored total and the running session's bill.
     double total() const;

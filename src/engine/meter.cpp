@@ -5,7 +5,7 @@
 #include "files/meterfiles.h"
 #include "files/moneytext.h"
 #include "files/settingsfile.h"
-#include "link/connectionsources.h"
+#include "link/link.h"
 #include "platform/platform.h"
 #include "tariff/tariff.h"
 #include "tariff/tariffchoice.h"
@@ -33,9 +33,9 @@ bool replaced(QString& kept, const QString& text) {
 }
 } // namespace
 
-Meter::Meter(const Settings& settings, Platform::Services& services, QObject* parent)
+Meter::Meter(const Settings& settings, Platform::Services& services, Link& link, QObject* parent)
     : QObject(parent), record(settings), platform(services), captionShown(WindowCaption),
-      tooltipShown(QStringLiteral("Tolvaro (Offline)")), sources(new ConnectionSources(this)) {
+      tooltipShown(QStringLiteral("Tolvaro (Offline)")), line(link) {
     // Named, so that a test can watch the timers the event loop drives.
     pollDue = new QTimer(this);
     pollDue->setObjectName(QStringLiteral("pollTimer"));
@@ -51,18 +51,19 @@ Meter::Meter(const Settings& settings, Platform::Services& services, QObject* pa
     // The poll's inputs besides the settings and the meter's questions: the connection, the
     // session (running, quick start, what may be pressed), and the tick, which overwrites the
     // status words the poll keeps in the displays while a link is up in manual mode.
-    connect(sources, &ConnectionSources::changed, this, &Meter::pollSoon);
+    connect(&line, &Link::changed, this, &Meter::pollSoon);
     // Told before the change it makes: a session that stops because its link has gone ends
     // with the link's last figures.
-    connect(sources, &ConnectionSources::linkRemoved, this, [this](int index, LinkCounters last) {
+    connect(&line, &Link::linkRemoved, this, [this](int index, LinkCounters last) {
         bytes.linkRemoved(index, last);
         takeBytes();
     });
-    connect(sources, &ConnectionSources::linkChanged, this, [this](int index, LinkCounters now) {
+    connect(&line, &Link::linkChanged, this, [this](int index, LinkCounters now) {
         bytes.linkChanged(index, now);
         takeBytes();
     });
     bytes.setReadingInterval(DefaultByteReadingInterval);
+    bytes.setCounterSource([this](int index) { return line.counters(index); });
     connect(this, &Meter::sessionStateChanged, this, &Meter::pollSoon);
     connect(this, &Meter::ticked, this, &Meter::pollSoon);
 }
@@ -94,7 +95,7 @@ void Meter::tick() {
         const Settings& settings = record; // read afresh at every step
         current.counter += 1;
         // The bytes first: a price by volume charges a block once its first byte is counted.
-        bytes.tick(bytes.nextTickReads() ? sources->CurrentLink().index : 0);
+        bytes.tick(bytes.nextTickReads() ? line.current().index : 0);
         takeBytes();
         const double billBefore = current.bill;
         // A ruleset's units are its own: the beep sounds when the bill grows, after the first
@@ -225,7 +226,7 @@ void Meter::startSession(StartKind how) {
     // The baseline of the link's counters, and their record, before the start is written: a
     // status query never finds a session with an earlier session's record.
     bytes.setRecordPath(Locations::dataFile(Locations::SessionBytesName));
-    bytes.start(sources->CurrentLink().index, current.how == StartKind::QuickStart);
+    bytes.start(line.current().index, current.how == StartKind::QuickStart);
     // A ruleset that prices by volume needs the bytes of every tick it prices.
     bytes.setReadingInterval(ruleset && ruleset->ruleset().perVolume ? 1 : byteReadingInterval);
     takeBytes();
@@ -254,8 +255,8 @@ void Meter::chooseTariff() {
     current.tariffSymbol.clear();
     current.tariffSymbolAfter = false;
     counterAtStart = current.counter;
-    const QString file = TariffChoice::load().fileFor(current.how == StartKind::Automatic,
-                                                      sources->CurrentLink().name);
+    const QString file =
+        TariffChoice::load().fileFor(current.how == StartKind::Automatic, line.current().name);
     if (file.isEmpty())
         return;
     const RulesetRead read = TariffChoice::readFile(file);
@@ -310,7 +311,7 @@ void Meter::stopSession() {
     billTick->stop();
     emit sessionStateChanged();
     // The last reading, before the stop is written: the history's row takes the bytes with it.
-    bytes.stop(sources->CurrentLink().index);
+    bytes.stop(line.current().index);
     takeBytes();
     // The stop record, -7 and the total change together or, after a kill, at the next start.
     MeterFiles::stopSession(billShown, current.bill, sessionKey());
@@ -339,7 +340,7 @@ void Meter::toggleQuickStart() {
 }
 
 bool Meter::isConnected() {
-    const ConnectionSources::Answer answer = sources->IsConnected();
+    const Link::Answer answer = line.isConnected();
     if (answer.error != 0)
         ask({Request::ConnectionFailed, {}, answer.error});
     return answer.connected;
@@ -395,7 +396,7 @@ void Meter::pollConnection() {
 
 void Meter::stopAfterHangUp() {
     Platform::Guard([&] {
-        const ConnectionSources::Answer answer = sources->IsConnected();
+        const Link::Answer answer = line.isConnected();
         if (answer.error != 0 || answer.connected)
             return; // an error is told by the full poll once the question is answered
         online = false;

@@ -19,7 +19,7 @@
 #include <functional>
 #include <optional>
 
-class ConnectionSources;
+class Link;
 class QTimer;
 struct Settings;
 
@@ -69,8 +69,10 @@ public:
     };
 
     // The meter reads the tariff and its switches from the settings record at the moment of
-    // use, and takes its clocks and beep from the given services.
-    Meter(const Settings& settings, Platform::Services& services, QObject* parent = nullptr);
+    // use, takes its clocks and beep from the given services, and learns of the connection
+    // from the given link, which outlives it.
+    Meter(const Settings& settings, Platform::Services& services, Link& link,
+          QObject* parent = nullptr);
     ~Meter() override;
 
     bool sessionRunning() const { return running; }
@@ -91,7 +93,8 @@ public:
     // The window caption; the displays' texts and the tooltip come with their signals.
     QString caption() const { return captionShown; }
 
-    ConnectionSources& connection() { return *sources; }
+    // The link the meter watches.
+    Link& connection() { return line; }
 
     // The end of start-up: from now on the poll and the tick do their work.
     void startPolling();
@@ -162,7 +165,7 @@ private:
     // Asks the view and waits for its answer; a request while another waits is dropped, as
     // only one box of the meter's is open at a time.
     void ask(const Request& request, StartKind start = StartKind::ByHand);
-    // IsConnected, with its failure told.
+    // The link's isConnected, with its failure told.
     bool isConnected();
     // The ruleset chosen for the session starting (its connection's when it starts by itself,
     // else the default), read now and kept to the session's end.
@@ -198,7 +201,7 @@ private:
 
     QString total, billShown, timeShown, captionShown, tooltipShown;
 
-    ConnectionSources* sources = nullptr;
+    Link& line;
     QTimer* pollDue = nullptr;  // single shot, 0 ms: the next poll, while one is due
     QTimer* billTick = nullptr; // the bill tick, aimed at each whole second
     bool polling = false;

@@ -59,7 +59,7 @@ void SessionByteCounter::read(int linkIndex) {
         if (!linkExpected || linkIndex <= 0)
             return;
         // The baseline: what the link carried before the session is not the session's.
-        if (const std::optional<LinkCounters> now = reader.read(linkIndex)) {
+        if (const std::optional<LinkCounters> now = countersOf(linkIndex)) {
             bytes.start(linkIndex, *now);
             linkExpected = false;
             keepRecord();
@@ -69,17 +69,21 @@ void SessionByteCounter::read(int linkIndex) {
     // The counted link as long as it is there; only once it has gone, the link the sources
     // name now (made anew), whose counters began at zero.
     if (bytes.linkIndex() > 0) {
-        if (const std::optional<LinkCounters> now = reader.read(bytes.linkIndex())) {
+        if (const std::optional<LinkCounters> now = countersOf(bytes.linkIndex())) {
             bytes.take(bytes.linkIndex(), *now);
             keepRecord();
             return;
         }
     }
     if (linkIndex > 0 && linkIndex != bytes.linkIndex()) {
-        if (const std::optional<LinkCounters> now = reader.read(linkIndex))
+        if (const std::optional<LinkCounters> now = countersOf(linkIndex))
             bytes.take(linkIndex, *now);
     }
     keepRecord();
+}
+
+std::optional<LinkCounters> SessionByteCounter::countersOf(int linkIndex) {
+    return counterSource ? counterSource(linkIndex) : reader.read(linkIndex);
 }
 
 void SessionByteCounter::keepRecord() {

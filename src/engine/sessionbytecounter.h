@@ -8,7 +8,9 @@
 #include "link/linkcounters.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
+#include <utility>
 
 class SessionByteCounter {
 public:
@@ -16,6 +18,11 @@ public:
     explicit SessionByteCounter(QString recordPath = QString());
     // Where the record goes from the next start on.
     void setRecordPath(const QString& path) { recordPath = path; }
+    // What reads a link's counters (the meter's link); without one, a reader of its own asks
+    // the kernel.
+    void setCounterSource(std::function<std::optional<LinkCounters>(int index)> source) {
+        counterSource = std::move(source);
+    }
 
     // A session starts. `linkIndex` is the index of the link it runs on, 0 while that is not
     // known yet (the link's name may come a moment later); a quick start has no link at all.
@@ -48,10 +55,12 @@ public:
 
 private:
     void read(int linkIndex);
+    std::optional<LinkCounters> countersOf(int linkIndex);
     void keepRecord();
 
     QString recordPath;
     LinkCounterReader reader;
+    std::function<std::optional<LinkCounters>(int)> counterSource;
     SessionBytes bytes;
     bool sessionRunning = false;
     bool linkExpected = false; // the session's link is still to be learnt

@@ -7,9 +7,6 @@
 #include "history/notifier.h"
 #include "platform/platform.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QLocale>
 #include <utility>
 
@@ -34,16 +31,6 @@ QString DurationText(double seconds) {
     return formatDuration(std::round(seconds));
 }
 
-bool HangUp(const QString& activeConnection) {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.NetworkManager"),
-        QStringLiteral("/org/freedesktop/NetworkManager"),
-        QStringLiteral("org.freedesktop.NetworkManager"), QStringLiteral("DeactivateConnection"));
-    call << QVariant::fromValue(QDBusObjectPath(activeConnection));
-    return QDBusConnection::systemBus().call(call, QDBus::Block, 5000).type() ==
-           QDBusMessage::ReplyMessage;
-}
-
 } // namespace Budget
 
 namespace {
@@ -54,13 +41,14 @@ const QString notNow = QStringLiteral("not-now");
 
 BudgetWatch::BudgetWatch(History::Store& s, Notifier& n, const Settings& settings,
                          HistoryOptions::Reader& optionsFile, Platform::Services& services,
-                         QObject* parent)
+                         Link& link, QObject* parent)
     : QObject(parent), store(s), notifier(n), record(settings), options(optionsFile),
-      platform(services) {
+      platform(services), line(link) {
     hangUpTimer.setSingleShot(true);
     hangUpTimer.setInterval(HangUpNoticeMs);
     connect(&hangUpTimer, &QTimer::timeout, this, &BudgetWatch::hangUpNow);
     connect(&notifier, &Notifier::actionInvoked, this, &BudgetWatch::onAction);
+    connect(&line, &Link::hangUpFinished, this, &BudgetWatch::hangUpFinished);
 }
 
 void BudgetWatch::sessionStarted(const QString& connection) {
@@ -161,6 +149,15 @@ void BudgetWatch::onAction(uint id, const QString& action) {
 void BudgetWatch::hangUpNow() {
     hangUpNotice = 0;
     hangUpPutOff = true; // once per session
-    if (Budget::HangUp(activeConnection))
+    // The link answers later; meanwhile the meter and the windows go on.
+    hangUpAsked = activeConnection;
+    line.hangUp(activeConnection);
+}
+
+void BudgetWatch::hangUpFinished(const QString& hangUpId, bool ended) {
+    if (hangUpAsked.isEmpty() || hangUpId != hangUpAsked)
+        return; // someone else's hang-up
+    hangUpAsked.clear();
+    if (ended)
         emit hungUp();
 }

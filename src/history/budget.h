@@ -1,12 +1,13 @@
 // The budget of a billing period, in money, time online, data or any of them: a warning at the
 // chosen percentage and at 100 %, each once per period, and, when the user asks for it, a hang-up
-// through NetworkManager once the budget is spent, announced 60 seconds before so that it
+// through the meter's link once the budget is spent, announced 60 seconds before so that it
 // can be answered "Not now".
 #pragma once
 
 #include "history/historystore.h"
 #include "history/options.h"
 #include "history/statistics.h"
+#include "link/link.h"
 
 #include <QObject>
 #include <QTimer>
@@ -25,25 +26,22 @@ QString AmountText(double amount, const QString& symbol, bool suffix);
 // A time online in whole seconds as the meter shows it ("01:02:03").
 QString DurationText(double seconds);
 
-// Deactivates a NetworkManager active connection (its object path) over the system bus.
-bool HangUp(const QString& activeConnection);
-
 } // namespace Budget
 
 class BudgetWatch : public QObject {
     Q_OBJECT
 public:
     // The warnings name money in the currency of the settings record; the budget is read from
-    // the options; the services give the date.
+    // the options; the services give the date; the link hangs up.
     BudgetWatch(History::Store& store, Notifier& notifier, const Settings& settings,
-                HistoryOptions::Reader& options, Platform::Services& services,
+                HistoryOptions::Reader& options, Platform::Services& services, Link& link,
                 QObject* parent = nullptr);
 
     static constexpr int HangUpNoticeMs = 60000;
 
-    // A session begins: the NetworkManager active connection it runs on (empty when the
-    // link is not NetworkManager's, which cannot be hung up from here).
-    void sessionStarted(const QString& activeConnection);
+    // A session begins: the link's hangUpId of the connection it runs on (empty when that
+    // cannot be hung up from here).
+    void sessionStarted(const QString& hangUpId);
     // After each tick of the running session: gives the warnings that have become due.
     void check(const History::SessionRecord& running);
     // The session is over: no hang-up is pending any more.
@@ -55,11 +53,13 @@ public:
 
 signals:
     void warned(int percent);
+    // The link has ended the session's connection.
     void hungUp();
 
 private slots:
     void onAction(uint id, const QString& action);
     void hangUpNow();
+    void hangUpFinished(const QString& hangUpId, bool ended);
 
 private:
     History::Totals finishedIn(const History::Period& period, qint64 runningId);
@@ -72,7 +72,9 @@ private:
     const Settings& record;
     HistoryOptions::Reader& options;
     Platform::Services& platform;
-    QString activeConnection;
+    Link& line;
+    QString activeConnection; // the session's hangUpId
+    QString hangUpAsked;      // the connection whose hang-up the link has not answered yet
     QTimer hangUpTimer;
     uint hangUpNotice = 0;
     bool hangUpPutOff = false; // "Not now": no hang-up for the rest of this session

@@ -7,7 +7,7 @@
 #include "history/logimport.h"
 #include "history/options.h"
 #include "history/statistics.h"
-#include "link/connectionsources.h"
+#include "link/link.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>
@@ -101,7 +101,7 @@ History::Store* SessionHistory::store() {
             db = std::move(opened);
             rows = std::make_unique<History::Recorder>(*db, meter.settings());
             watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile,
-                                                  platform);
+                                                  platform, meter.connection());
             problem.clear();
         });
     } else if (behind) {
@@ -201,8 +201,7 @@ void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
         live ? meter.session().started : QDateTime::fromString(t.sessionKey, Qt::ISODateWithMs);
     if (!at.isValid())
         at = platform.now();
-    const ConnectionSources::Link link =
-        live ? meter.connection().CurrentLink() : ConnectionSources::Link{};
+    const Link::Connection link = live ? meter.connection().current() : Link::Connection{};
     History::SessionTariff tariff;
     if (live) {
         const Meter::Session& s = meter.session();
@@ -212,7 +211,7 @@ void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
     rows->started(at, live ? howStarted(meter.session().how) : History::HowStarted::Unknown,
                   link.name, t.sessionKey, t.bill, tariff);
     if (live)
-        watch->sessionStarted(link.activeConnection);
+        watch->sessionStarted(link.hangUpId);
 }
 
 void SessionHistory::recordStop(const MeterFiles::Transaction& t) {

@@ -5,29 +5,30 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QTimer>
 
 ConnectionSources::ConnectionSources(QObject* parent, const QString& networkManagerBus)
-    : QObject(parent), links(std::make_unique<LinkWatch>()) {
+    : Link(parent), links(std::make_unique<LinkWatch>()) {
     connect(links.get(), &LinkWatch::changed, this, &ConnectionSources::changed);
     connect(links.get(), &LinkWatch::linkRemoved, this, &ConnectionSources::linkRemoved);
     connect(links.get(), &LinkWatch::linkChanged, this, &ConnectionSources::linkChanged);
     if (QCoreApplication::instance()) {
         manager = new NetworkManagerWatch(networkManagerBus, this);
         connect(manager, &NetworkManagerWatch::changed, this, &ConnectionSources::changed);
+        connect(manager, &NetworkManagerWatch::deactivated, this,
+                &ConnectionSources::hangUpFinished);
     }
 }
 
 ConnectionSources::~ConnectionSources() = default;
 
-ConnectionSources::Answer ConnectionSources::IsConnected() {
-    if (scripted)
-        return scripted();
+Link::Answer ConnectionSources::isConnected() {
     if (const int error = links->refresh())
         return {false, error};
     return {links->pppLinkRunning() || (manager && manager->dialUpActivated())};
 }
 
-ConnectionSources::Link ConnectionSources::CurrentLink() const {
+Link::Connection ConnectionSources::current() const {
     if (manager) {
         const NetworkManagerWatch::DialUp dialUp = manager->activeDialUp();
         if (!dialUp.path.isEmpty()) {
@@ -38,6 +39,10 @@ ConnectionSources::Link ConnectionSources::CurrentLink() const {
         }
     }
     return {QString::fromStdString(links->runningLinkName()), {}, links->runningLinkIndex()};
+}
+
+std::optional<LinkCounters> ConnectionSources::counters(int index) {
+    return reader.read(index);
 }
 
 void ConnectionSources::setMeteredConnections(bool meterMetered, const QStringList& names) {
@@ -53,4 +58,13 @@ void ConnectionSources::setMeteredConnections(bool meterMetered, const QStringLi
         manager->setMeterMetered(meterMetered);
         manager->setMeteredNames(names);
     }
+}
+
+void ConnectionSources::hangUp(const QString& hangUpId) {
+    if (manager && !hangUpId.isEmpty()) {
+        manager->deactivate(hangUpId);
+        return;
+    }
+    // Nothing to ask: refused, from the event loop as an answer would come.
+    QTimer::singleShot(0, this, [this, hangUpId] { emit hangUpFinished(hangUpId, false); });
 }

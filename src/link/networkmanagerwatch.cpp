@@ -269,3 +269,22 @@ NetworkManagerWatch::DialUp NetworkManagerWatch::activeDialUp() const {
                 return {it.key(), it->id, ipInterfaceOf(*it)};
     return {};
 }
+
+void NetworkManagerWatch::deactivate(const QString& activeConnection) {
+    if (!bus.isConnected()) {
+        QTimer::singleShot(0, this,
+                           [this, activeConnection] { emit deactivated(activeConnection, false); });
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(service, managerPath, managerInterface,
+                                                       QStringLiteral("DeactivateConnection"));
+    call << QVariant::fromValue(QDBusObjectPath(activeConnection));
+    // NetworkManager may take its time or never answer: the reply is waited for by the event
+    // loop, never by the caller, and given up after five seconds.
+    auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this,
+            [this, activeConnection](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                emit deactivated(activeConnection, !w->isError());
+            });
+}

@@ -43,9 +43,15 @@ public:
     // Also meter the connections with these ids or device interface names.
     void setMeteredNames(const QStringList& names);
 
+    // Asks NetworkManager to deactivate the active connection with this object path, and
+    // returns at once: deactivated() tells the answer, or that none came.
+    void deactivate(const QString& activeConnection);
+
 signals:
     // dialUpActivated() has changed.
     void changed();
+    // NetworkManager's answer to deactivate(): done, or refused (an error, no answer, no bus).
+    void deactivated(const QString& activeConnection, bool done);
 
 private slots:
     void joinBus();

@@ -7,7 +7,7 @@
 #include "files/settingsfile.h"
 #include "history/sessionhistory.h"
 #include "historyview/historywindow.h"
-#include "link/connectionsources.h"
+#include "link/link.h"
 #include "platform/fileopener.h"
 #include "platform/platform.h"
 #include "tariffview/tariffwindow.h"
@@ -356,7 +356,7 @@ void MainWindow::on_mPopTariffs_triggered() {
             QStringList seen;
             if (History::Store* store = sessions.store())
                 seen = store->connections();
-            const QString link = engine.connection().CurrentLink().name;
+            const QString link = engine.connection().current().name;
             if (!link.isEmpty() && !seen.contains(link))
                 seen << link;
             tariffs->setSeenConnections(seen);

@@ -5,7 +5,6 @@
 #include "files/meterfiles.h"
 #include "files/moneytext.h"
 #include "files/settingsfile.h"
-#include "link/connectionsources.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
 #include "support/windowfixture.h"
@@ -765,7 +764,7 @@ private slots:
         // A link is up all along: the poll leaves the session running.
         WindowFixture f(settings);
         MainWindow& form = f.form;
-        form.meter().connection().setScriptedAnswer([] { return ConnectionSources::Answer(true); });
+        f.link.up = true;
         form.meter().startPolling();
         form.meter().setConnected(true);
         form.on_btnStart_clicked();

@@ -13,7 +13,7 @@ EngineFixture::EngineFixture(const QByteArray& total) {
     settings.ShowWhenOnline = 0;
     services.monotonic = [this] { return clockMs; };
     services.wallClock = [this] { return now; };
-    meter = std::make_unique<Meter>(settings, services);
+    meter = std::make_unique<Meter>(settings, services, link);
     questions = std::make_unique<MeterQuestions>(*meter, services);
     QObject::connect(
         meter.get(), &Meter::displayChanged,

@@ -1,9 +1,10 @@
 // A meter running a session in a temporary program directory, with a scripted clock, date and
-// time, beep and message boxes, and no window.
+// time, beep and message boxes, a scripted link, and no window.
 #pragma once
 
 #include "engine/meter.h"
 #include "files/settingsfile.h"
+#include "support/fakelink.h"
 #include "support/testsupport.h"
 #include "window/meterquestions.h"
 
@@ -21,6 +22,7 @@ public:
     TestServices services;      // its clocks read the two below
     qint64 clockMs = 5'000'000; // the scripted monotonic clock
     QDateTime now{QDate(2026, 3, 14), QTime(9, 30, 0)};
+    FakeLink link; // the line the meter watches: down unless a test says otherwise
     std::unique_ptr<Meter> meter;
     std::unique_ptr<MeterQuestions> questions; // the meter's boxes, as the window shows them
     // What the meter's signals last said: the three displays' texts and the tray tooltip.

@@ -3,11 +3,9 @@
 #include "enginefixture.h"
 
 #include "files/settingsfile.h"
-#include "link/connectionsources.h"
 #include "platform/platform.h"
 
 #include <QAbstractEventDispatcher>
-#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <QTest>
@@ -20,23 +18,23 @@ const QString StartQuestion = QStringLiteral(
 const QString StopQuestion =
     QStringLiteral("You are currently online. Do you still want to stop the bill calculations?");
 
-// IsConnected answers from a list, one per call, counting the calls.
+// isConnected answers from a list, one per call, counting the calls.
 struct ScriptedLink {
     QList<bool> answers;
     int calls = 0;
     bool overrun = false;
-    explicit ScriptedLink(EngineFixture& f) : sources(f.meter->connection()) {
-        sources.setScriptedAnswer([this] {
+    explicit ScriptedLink(EngineFixture& f) : link(f.link) {
+        link.script = [this] {
             ++calls;
             if (answers.isEmpty()) {
                 overrun = true;
                 return false;
             }
             return answers.takeFirst();
-        });
+        };
     }
-    ~ScriptedLink() { sources.setScriptedAnswer({}); }
-    ConnectionSources& sources;
+    ~ScriptedLink() { link.script = {}; }
+    FakeLink& link;
 };
 
 // Lets the event loop run until no poll is due, then checks that the meter runs no timer but
@@ -72,7 +70,7 @@ class TestPoll : public QObject {
     Q_OBJECT
 private slots:
     void poll_data() {
-        QTest::addColumn<QList<bool>>("answers"); // IsConnected, call by call
+        QTest::addColumn<QList<bool>>("answers"); // isConnected, call by call
         QTest::addColumn<int>("polls");
         QTest::addColumn<int>("autoDetect");
         QTest::addColumn<int>("showWhenOnline");
@@ -272,8 +270,7 @@ private slots:
 
         EngineFixture f;
         bool up = upBefore;
-        f.meter->connection().setScriptedAnswer([&] { return up; });
-        const auto scriptedLink = qScopeGuard([&] { f.meter->connection().setScriptedAnswer({}); });
+        f.link.script = [&] { return up; };
         f.settings.AutoDetect = qint16(autoDetect);
         f.meter->setConnected(upBefore);
         setUp(f, session);
@@ -424,11 +421,8 @@ private slots:
     void linkSocketFailureIsShown() {
         EngineFixture f;
         f.meter->startPolling();
-        f.meter->connection().setScriptedAnswer([] {
-            return ConnectionSources::Answer{false, EMFILE};
-        });
+        f.link.error = EMFILE;
         f.meter->pollConnection();
-        f.meter->connection().setScriptedAnswer({});
         QCOMPARE(f.services.shown.size(), 4); // each of the four conditions asks afresh
         QCOMPARE(f.services.shown[0].text, QStringLiteral("Error %1 Has Occured!").arg(EMFILE));
         QCOMPARE(f.services.shown[0].title, QStringLiteral("Error!"));
@@ -459,7 +453,7 @@ private slots:
     void pollTimerFollowsTheLink() {
         EngineFixture f;
         bool up = false;
-        f.meter->connection().setScriptedAnswer([&] { return up; });
+        f.link.script = [&] { return up; };
         f.meter->startPolling();
         SOON_COMPARE_WITHIN(f.shown.bill, QStringLiteral("Not"), 200);
         up = true;
@@ -472,7 +466,6 @@ private slots:
         QVERIFY(f.services.shown.isEmpty());
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(f.file("Total.txt"), QByteArray("11.26\r\n"));
-        f.meter->connection().setScriptedAnswer({});
     }
 };
 

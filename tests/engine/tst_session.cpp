@@ -3,7 +3,6 @@
 #include "enginefixture.h"
 
 #include "files/settingsfile.h"
-#include "link/connectionsources.h"
 #include "platform/platform.h"
 
 #include <QSignalSpy>
@@ -104,10 +103,10 @@ private slots:
         QCOMPARE(f.shown.bill, QStringLiteral("Rs. 2.52"));
         if (!shownAtStop.isEmpty()) { // the poll finds the link up with AutoDetect off
             f.settings.AutoDetect = 0;
-            f.meter->connection().setScriptedAnswer([] { return true; });
+            f.link.up = true;
             f.meter->startPolling();
             f.meter->pollConnection();
-            f.meter->connection().setScriptedAnswer({});
+            f.link.up = false;
             QCOMPARE(f.shown.bill, shownAtStop);
         }
         f.now = f.now.addSecs(179);
@@ -255,11 +254,10 @@ private slots:
         QCOMPARE(f.meter->sessionRunning(), sessionRunning);
         QCOMPARE(f.file("Log.txt"), log);
         const QString bill = f.shown.bill;
-        f.meter->connection().setScriptedAnswer(
-            [sessionRunning] { return ConnectionSources::Answer(sessionRunning); });
+        f.link.up = sessionRunning;
         f.meter->startPolling();
         f.meter->pollConnection(); // the link as it was: no status words, no start or stop
-        f.meter->connection().setScriptedAnswer({});
+        f.link.up = false;
         QCOMPARE(f.meter->sessionRunning(), sessionRunning);
         QCOMPARE(f.shown.bill, bill);
 
@@ -270,6 +268,38 @@ private slots:
         f.meter->answerConfirmation(true); // no request waits: nothing to answer
         QCOMPARE(f.meter->sessionRunning(), runningAfter);
         QVERIFY(f.services.shown.isEmpty());
+    }
+
+    // The session's bytes are what the meter's link counts on the session's kernel link: the
+    // baseline at the start, the reading at the stop or the last figures of a link that has
+    // gone; without a known link they are unknown, not 0.
+    void bytesComeFromTheLink_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<qint64>("received");
+        QTest::addColumn<qint64>("sent"); // -1: unknown
+        QTest::newRow("read at the stop") << 7 << false << qint64(500) << qint64(100);
+        QTest::newRow("the removed link's last figures") << 7 << true << qint64(800) << qint64(200);
+        QTest::newRow("no link known") << 0 << false << qint64(-1) << qint64(-1);
+    }
+    void bytesComeFromTheLink() {
+        QFETCH(int, index);
+        QFETCH(bool, removed);
+        EngineFixture f;
+        f.link.connection = {QStringLiteral("ppp0"), {}, index};
+        f.link.kernel[7] = {1000, 200};
+        f.startOnline();
+        f.link.kernel[7] = {1500, 300};
+        if (removed) {
+            f.link.kernel.remove(7);
+            emit f.link.linkRemoved(7, {1800, 400});
+        }
+        f.meter->setConnected(false);
+        f.clickStart();
+        QVERIFY(!f.meter->sessionRunning());
+        const Meter::Session& s = f.meter->session();
+        QTEST(s.bytesReceived ? qint64(*s.bytesReceived) : qint64(-1), "received");
+        QTEST(s.bytesSent ? qint64(*s.bytesSent) : qint64(-1), "sent");
     }
 
     // A log that cannot be written ends the program through the error report; the steps

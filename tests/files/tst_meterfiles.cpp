@@ -3,6 +3,7 @@
 #include "files/meterfiles.h"
 #include "files/numberrecord.h"
 #include "files/safefile.h"
+#include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
@@ -714,30 +715,52 @@ private slots:
 
     // The time online of the running session comes from its open row in the history, so
     // that a status asked for in another locale than the running copy's (whose log then
-    // holds texts this one cannot read) still tells it.
+    // holds texts this one cannot read) still tells it. It is the time the window shows, which
+    // counts the second begun (00:00:01 from the first moment), from the start to the
+    // millisecond where the row's key holds it. The bill is in the session's own currency.
     void statusTimeOnline_data() {
         QTest::addColumn<QByteArray>("start"); // the log's start record
-        QTest::addColumn<bool>("history");     // an open row, 192 s before now
+        QTest::addColumn<int>("historyMs");    // an open row this long before now; -1: none
+        QTest::addColumn<bool>("keyed");       // the row's key holds its start to the ms
+        QTest::addColumn<QString>("symbol");   // a ruleset's currency, "" for the Settings'
         QTest::addColumn<int>("seconds");      // -1: unknown
+        QTest::addColumn<QString>("billText");
         QTest::newRow("a log of another locale, the history's row")
-            << QByteArray("6.12.202614:20:22") << true << 192;
+            << QByteArray("6.12.202614:20:22") << 192000 << false << "" << 193 << "Rs. 2.52";
         QTest::newRow("a log of this locale, no history")
-            << QByteArray("12/6/20262:20:22 PM") << false << 192;
+            << QByteArray("12/6/20262:20:22 PM") << -1 << false << "" << 193 << "Rs. 2.52";
         QTest::newRow("a log of another locale, no history")
-            << QByteArray("6.12.202614:20:22") << false << -1;
+            << QByteArray("6.12.202614:20:22") << -1 << false << "" << -1 << "Rs. 2.52";
+        QTest::newRow("the first second") << QByteArray() << 300 << true << "" << 1 << "Rs. 2.52";
+        QTest::newRow("the start to the millisecond")
+            << QByteArray() << 2999 << true << "" << 3 << "Rs. 2.52";
+        QTest::newRow("a ruleset's currency")
+            << QByteArray() << 60000 << true << "EUR" << 61 << "2.52 EUR";
     }
     void statusTimeOnline() {
         QFETCH(QByteArray, start);
-        QFETCH(bool, history);
+        QFETCH(int, historyMs);
+        QFETCH(bool, keyed);
+        QFETCH(QString, symbol);
         QFETCH(int, seconds);
+        QFETCH(QString, billText);
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n",
                             "--- Log started on 1/1/2026 at 0:00:00 ---\r\n\r\n" + start);
-        if (history) {
+        Settings rupees = SettingsFile::dialogDefaults();
+        rupees.CurrencySymbol = QStringLiteral("Rs.");
+        dir.write("Tolvaro.ini", SettingsFile::settingsFileBytes(rupees));
+        if (historyMs >= 0) {
             History::Store store;
             History::SessionRecord open;
-            open.setStart(Noon.addSecs(-192));
+            const QDateTime started = Noon.addMSecs(-historyMs);
+            open.setStart(started);
             open.setEnd(open.start());
+            if (keyed)
+                open.key = started.toString(Qt::ISODateWithMs);
+            // The currency the session is metered in, as the meter records it.
+            open.symbol = symbol.isEmpty() ? QStringLiteral("Rs.") : symbol;
+            open.symbolAfter = !symbol.isEmpty();
             store.add(open);
         }
         const HeldLock lock(dir);
@@ -745,6 +768,9 @@ private slots:
         QVERIFY(MeterStatus::Read(Platform::services(), &status).ok());
         QVERIFY(status.session);
         QCOMPARE(status.secondsOnline.value_or(-1), seconds);
+        const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
+        QCOMPARE(json.value("bill_text").toString(), billText);
+        QCOMPARE(json.value("total_text").toString(), QStringLiteral("Rs. 27.72"));
     }
 
     // A failing write reports its error and leaves the old bytes.

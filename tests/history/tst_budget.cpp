@@ -9,18 +9,23 @@
 #include "history/notifier.h"
 #include "history/options.h"
 #include "history/sessionhistory.h"
+#include "link/connectionsources.h"
 #include "platform/platform.h"
+#include "support/fakelink.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace History;
 
@@ -74,6 +79,47 @@ bool daemonCaughtUp() {
 }
 
 } // namespace
+
+// NetworkManager's hang-up call, on a connection of its own to the bus, taken and left
+// unanswered until the test answers it. It lives on the test's GUI thread, so it sees the call
+// only while that thread's event loop runs.
+class SilentManager : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.NetworkManager")
+public:
+    explicit SilentManager(const QString& address)
+        : bus(QDBusConnection::connectToBus(address, QStringLiteral("silent-manager"))) {
+        registered = bus.registerObject(QStringLiteral("/org/freedesktop/NetworkManager"), this,
+                                        QDBusConnection::ExportScriptableSlots) &&
+                     bus.registerService(QStringLiteral("org.freedesktop.NetworkManager"));
+    }
+    ~SilentManager() override {
+        bus.unregisterService(QStringLiteral("org.freedesktop.NetworkManager"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("silent-manager"));
+    }
+    // Answers the calls taken so far: done, or NetworkManager's refusal.
+    void answer(bool done) {
+        for (const QDBusMessage& call : std::exchange(unanswered, {}))
+            bus.send(done ? call.createReply()
+                          : call.createErrorReply(
+                                QStringLiteral("org.freedesktop.NetworkManager.UnknownConnection"),
+                                QStringLiteral("Not active")));
+    }
+
+    bool registered = false;
+    QStringList asked; // the active connections it was asked to deactivate
+    QList<QDBusMessage> unanswered;
+
+public slots:
+    Q_SCRIPTABLE void DeactivateConnection(const QDBusObjectPath& connection) {
+        asked << connection.path();
+        setDelayedReply(true);
+        unanswered << message();
+    }
+
+private:
+    QDBusConnection bus;
+};
 
 class TestBudget : public QObject {
     Q_OBJECT
@@ -163,6 +209,27 @@ private slots:
         QCOMPARE(HistoryOptions::ParseFile(HistoryOptions::OptionsPath()).options, o);
     }
 
+    // The options' metered connections reach the meter's link once the event loop runs after
+    // the history is made, and again whenever the options are applied.
+    void meteredConnectionsReachTheLink() {
+        HistoryOptions::Options o;
+        o.meterMeteredConnections = true;
+        o.meteredNames = QStringList{"usb0", "Phone hotspot"};
+        QVERIFY(HistoryOptions::Save(o).ok());
+        TestServices boxes;
+        FakeLink link;
+        Meter meter(settings, boxes, link);
+        SessionHistory history(meter, boxes);
+        SOON_COMPARE(link.meteredNames, o.meteredNames);
+        QVERIFY(link.meterMetered);
+        o.meterMeteredConnections = false;
+        o.meteredNames = QStringList{"wwan0"};
+        QVERIFY(HistoryOptions::Save(o).ok());
+        history.applyOptions();
+        QCOMPARE(link.meteredNames, QStringList{"wwan0"});
+        QVERIFY(!link.meterMetered);
+    }
+
     // A damaged options file is told once, in the box of the reader's own services, however
     // often the options are read; a change of the damage is told again.
     void damagedOptionsToldOnce() {
@@ -217,7 +284,8 @@ private slots:
         store.add(session(at(2, 27, 9), 3000, 9)); // the period before
         Notifier notifier;
         notifier.setFallback(trayBalloon());
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services());
+        FakeLink link;
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
 
         SessionRecord running = openRow(store, now, 0);
@@ -230,7 +298,7 @@ private slots:
         QCOMPARE(warned[0][0].toInt(), 80);
         QCOMPARE(warned[1][0].toInt(), 100);
         // A restart in the same period remembers what was said.
-        BudgetWatch again(store, notifier, settings, *options, Platform::services());
+        BudgetWatch again(store, notifier, settings, *options, Platform::services(), link);
         again.check(running);
         SOON_COMPARE(summaries(daemon),
                      (QStringList{"80 % of the budget used", "The budget is spent"}));
@@ -257,7 +325,8 @@ private slots:
         store.add(session(at(3, 10, 9), 3000, 7)); // before the 15th: the period before
         Notifier notifier;
         notifier.setFallback(trayBalloon());
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services());
+        FakeLink link;
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
         SessionRecord running = openRow(store, now, 7.9);
         watch.check(running);
@@ -302,7 +371,8 @@ private slots:
         Store store;
         Notifier notifier;
         notifier.setFallback(trayBalloon());
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services());
+        ConnectionSources link(nullptr, bus->address);
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
         watch.setHangUpNoticeMs(500);
         QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
         SessionRecord running = openRow(store, now, 10);
@@ -328,7 +398,7 @@ private slots:
         watch.check(running); // later ticks: no second notice
         QVERIFY(!watch.hangUpPending());
         QVERIFY(daemonCaughtUp());
-        QCOMPARE(hungUp.size(), deactivated ? 1 : 0);
+        SOON_COMPARE(hungUp.size(), deactivated ? 1 : 0); // NetworkManager's answer
         QCOMPARE(
             manager.log().contains(QStringLiteral("DeactivateConnection \"%1\"").arg(activePath)),
             deactivated);
@@ -338,6 +408,46 @@ private slots:
         if (connection.isEmpty())
             QVERIFY2(daemon.log().contains(QStringLiteral("cannot hang up")),
                      qPrintable(daemon.log()));
+    }
+
+    // NetworkManager takes its time over the hang-up: the call goes out, the GUI thread goes on
+    // (here it serves the call itself), and the hang-up is told once NetworkManager answers
+    // that it is done; a refusal tells nothing, and is not asked again.
+    void hangUpWaitsForNobody_data() {
+        QTest::addColumn<bool>("done");
+        QTest::newRow("deactivated") << true;
+        QTest::newRow("refused") << false;
+    }
+    void hangUpWaitsForNobody() {
+        QFETCH(bool, done);
+        SilentManager manager(bus->address);
+        QVERIFY(manager.registered);
+        HistoryOptions::Options o;
+        o.moneyBudget = 10;
+        o.hangUpWhenSpent = true;
+        QVERIFY(HistoryOptions::Save(o).ok());
+        Store store;
+        Notifier notifier;
+        notifier.setFallback(trayBalloon());
+        ConnectionSources link(nullptr, bus->address);
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        watch.setHangUpNoticeMs(0);
+        QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
+        SessionRecord running = openRow(store, now, 10);
+        watch.sessionStarted(activePath);
+        watch.check(running);
+        // A call that waited for its answer would hold the GUI thread, and the service with
+        // it, until the call had given up.
+        SOON_COMPARE(manager.asked, QStringList{activePath});
+        QVERIFY(hungUp.isEmpty());
+        QSignalSpy finished(&link, &Link::hangUpFinished);
+        manager.answer(done);
+        SOON_COMPARE(finished.size(), 1);
+        QCOMPARE(finished[0], (QVariantList{activePath, done}));
+        QCOMPARE(hungUp.size(), done ? 1 : 0);
+        watch.check(running); // once per session
+        QVERIFY(!watch.hangUpPending());
+        QCOMPARE(manager.asked.size(), 1);
     }
 
     // A running session of the meter: the budget watched at its ticks, and the notification at
@@ -366,7 +476,8 @@ private slots:
             o.moneyBudget = budget;
         QVERIFY(HistoryOptions::Save(o).ok());
         TestServices boxes;
-        Meter meter(settings, boxes);
+        FakeLink link;
+        Meter meter(settings, boxes, link);
         SessionHistory history(meter, boxes);
         QVERIFY(history.store());
         meter.startPolling();

@@ -15,6 +15,7 @@
 #include "history/logimport.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
+#include "support/fakelink.h"
 #include "support/testsupport.h"
 
 #include <QCoreApplication>
@@ -247,7 +248,8 @@ int childMain(int argc, char** argv) {
     installFaultVfs();
     Locations::setProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     Settings settings;
-    Meter meter(settings, Platform::services());
+    FakeLink link;
+    Meter meter(settings, Platform::services(), link);
     SessionHistory history(meter, Platform::services());
     arm(Fault::Kill, qEnvironmentVariableIntValue("TOLVARO_KILL_AT"));
     return history.store() ? 3 : 2; // 3: the write never came
@@ -290,7 +292,8 @@ private slots:
             QVERIFY2(child.exitCode() == Killed || child.exitCode() == 3,
                      child.readAllStandardError().constData());
 
-            Meter meter(settings, Platform::services());
+            FakeLink link;
+            Meter meter(settings, Platform::services(), link);
             SessionHistory history(meter, Platform::services());
             History::Store* store = history.store();
             QVERIFY2(store, qPrintable(QStringLiteral("killed at write %1").arg(at)));
@@ -322,7 +325,8 @@ private slots:
             dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
             TestServices boxes;
             {
-                Meter meter(settings, boxes);
+                FakeLink link;
+                Meter meter(settings, boxes, link);
                 SessionHistory history(meter, boxes);
                 QVERIFY(history.store()); // made before the faults: they hit its use
                 arm(Fault(fault), at);
@@ -344,7 +348,8 @@ private slots:
                 QCOMPARE(boxes.shown.size(), 1);
                 QVERIFY2(!boxes.shown[0].text.contains("Repair"), qPrintable(boxes.shown[0].text));
             }
-            Meter meter(settings, Platform::services());
+            FakeLink link;
+            Meter meter(settings, Platform::services(), link);
             SessionHistory history(meter, Platform::services());
             agreesWithTheLog(*history.store(), dir, 5.04);
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(where + QStringLiteral(", reopened")));
@@ -359,7 +364,8 @@ private slots:
         settings = writeSettings(dir);
         dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
         TestServices boxes;
-        Meter meter(settings, boxes);
+        FakeLink link;
+        Meter meter(settings, boxes, link);
         SessionHistory history(meter, boxes);
         QVERIFY(history.store());
         {

@@ -8,6 +8,7 @@
 #include "history/recorder.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
+#include "support/fakelink.h"
 #include "support/historysample.h"
 #include "support/testsupport.h"
 
@@ -165,7 +166,8 @@ private slots:
         handed.wallClock = [&] { return now; };
         TestServices installed; // made last, so the one the shorthands would read
         installed.wallClock = [] { return QDateTime(QDate(2030, 6, 1), QTime(12, 0)); };
-        Meter meter(settings, handed);
+        FakeLink link;
+        Meter meter(settings, handed, link);
         SessionHistory history(meter, handed);
         QVERIFY(history.store());
         meter.toggleQuickStart();
@@ -196,8 +198,9 @@ private slots:
         QDateTime now = start;
         TestServices clock;
         clock.wallClock = [&] { return now; };
+        FakeLink link;
         {
-            Meter meter(settings, clock);
+            Meter meter(settings, clock, link);
             SessionHistory history(meter, clock);
             QVERIFY(history.store());
             meter.toggleQuickStart();
@@ -208,7 +211,7 @@ private slots:
         if (!historyKept)
             QVERIFY(QFile::remove(DatabasePath()));
         now = start.addSecs(60);
-        Meter meter(settings, clock);
+        Meter meter(settings, clock, link);
         SessionHistory history(meter, clock);
         MeterFiles::recoverCrash(1.26, QStringLiteral("Rs. 1.26"));
         QVERIFY(history.store());

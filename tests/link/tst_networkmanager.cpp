@@ -362,16 +362,16 @@ void TestNetworkManager::meteredConnectionStartsASessionOnlyWithTheOption() {
     manager->activate(QStringLiteral("802-11-wireless"), 2, {device});
     // (Unticked, the watch does not count it: meteredConnections(metered, option off).)
     sources.setMeteredConnections(true, {});
-    SOON_COMPARE(sources.IsConnected().connected, true);
-    QCOMPARE(sources.CurrentLink().name, QStringLiteral("c1"));
-    QVERIFY(!sources.CurrentLink().activeConnection.isEmpty());
+    SOON_COMPARE(sources.isConnected().connected, true);
+    QCOMPARE(sources.current().name, QStringLiteral("c1"));
+    QVERIFY(!sources.current().hangUpId.isEmpty());
     // Unticked again, at once, and the poll is woken for it.
     QSignalSpy changes(&sources, &ConnectionSources::changed);
     sources.setMeteredConnections(false, {});
-    QCOMPARE(sources.IsConnected().connected, false);
+    QCOMPARE(sources.isConnected().connected, false);
     QCOMPARE(changes.size(), 1);
     sources.setMeteredConnections(false, {QStringLiteral("c1")}); // or named
-    QCOMPARE(sources.IsConnected().connected, true);
+    QCOMPARE(sources.isConnected().connected, true);
 }
 
 void TestNetworkManager::serviceVanishesAndReturns() {

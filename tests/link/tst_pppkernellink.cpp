@@ -1,4 +1,4 @@
-// IsConnected against real kernel links: PPP-type tun devices made by the ppplink helper, and
+// isConnected against real kernel links: PPP-type tun devices made by the ppplink helper, and
 // a veth pair, inside a network namespace that this test program makes for itself at start.
 #include "link/connectionsources.h"
 #include "support/testsupport.h"
@@ -105,7 +105,7 @@ private slots:
     void changesAreSignalled();
 
 private:
-    bool connected() { return sources->IsConnected().connected; }
+    bool connected() { return sources->isConnected().connected; }
     // Fresh for each test: the link socket opens at its first call.
     std::unique_ptr<ConnectionSources> sources;
 };
@@ -119,7 +119,7 @@ void TestPppKernelLink::initTestCase() {
 void TestPppKernelLink::socketFailureIsReportedAndRecovers() {
     // A sanitized build checks an object's dynamic type once per type, through a pipe that it
     // could not open under the limit below: another instance's call has it checked before.
-    ConnectionSources().IsConnected();
+    ConnectionSources().isConnected();
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
     // No descriptor left for the socket.
@@ -128,7 +128,7 @@ void TestPppKernelLink::socketFailureIsReportedAndRecovers() {
     rlimit none = saved;
     none.rlim_cur = static_cast<rlim_t>(lowestFree);
     QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
-    const ConnectionSources::Answer answer = sources->IsConnected();
+    const Link::Answer answer = sources->isConnected();
     setrlimit(RLIMIT_NOFILE, &saved);
 
     QCOMPARE(answer.connected, false);
@@ -137,7 +137,7 @@ void TestPppKernelLink::socketFailureIsReportedAndRecovers() {
     // The socket opens at the next call once descriptors are there again.
     PppLink link(QStringLiteral("ppp0"));
     QVERIFY(link.ready);
-    QCOMPARE(sources->IsConnected().error, 0);
+    QCOMPARE(sources->isConnected().error, 0);
     QCOMPARE(connected(), true);
 }
 
@@ -195,14 +195,14 @@ void TestPppKernelLink::anyRunningLinkCounts() {
         QVERIFY(dialled.ready);
         QCOMPARE(connected(), true);
         // The running one names the session's link, not the idle one.
-        QCOMPARE(sources->CurrentLink().name, QStringLiteral("ppp0"));
+        QCOMPARE(sources->current().name, QStringLiteral("ppp0"));
         QVERIFY(dialled.hangUp());
         QCOMPARE(connected(), false);
     }
     QVERIFY(idle.command("carrier on"));
     SOON_COMPARE_WITHIN(connected(), true, carrierSettleMs);
-    QCOMPARE(sources->CurrentLink().name, QStringLiteral("ppp1"));
-    QCOMPARE(sources->CurrentLink().activeConnection, QString());
+    QCOMPARE(sources->current().name, QStringLiteral("ppp1"));
+    QCOMPARE(sources->current().hangUpId, QString());
 }
 
 void TestPppKernelLink::ethernetLinkIsNotDialUp() {
@@ -255,7 +255,7 @@ void TestPppKernelLink::changesAreSignalled() {
     QFETCH(QStringList, steps);
     QFETCH(int, notices);
     QFETCH(bool, running);
-    QCOMPARE(sources->IsConnected().error, 0); // opens the link socket
+    QCOMPARE(sources->isConnected().error, 0); // opens the link socket
     QVERIFY(!connected());
     QSignalSpy changes(sources.get(), &ConnectionSources::changed);
 

@@ -12,6 +12,7 @@
 #include "files/settingsfile.h"
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
+#include "support/fakelink.h"
 #include "support/testsupport.h"
 #include "support/windowfixture.h"
 #include "window/mainwindow.h"
@@ -121,7 +122,8 @@ int childMain(int argc, char** argv) {
     const bool afterIt = point.value(2) == "after";
     addWitnessStep();
     Settings settings;
-    Meter meter(settings, Platform::services());
+    FakeLink link;
+    Meter meter(settings, Platform::services(), link);
     SessionHistory history(meter, Platform::services());
     MeterFiles::setStepHookForTesting([&](const QString& step, bool done) {
         if (step == target && done == afterIt)

@@ -7,7 +7,6 @@
 #include "files/settingsfile.h"
 #include "history/notifier.h"
 #include "history/sessionhistory.h"
-#include "link/connectionsources.h"
 #include "platform/platform.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"

@@ -5,7 +5,6 @@
 #include "files/locations.h"
 #include "files/meterfiles.h"
 #include "files/settingsfile.h"
-#include "link/connectionsources.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
@@ -124,8 +123,7 @@ private slots:
         // neither starts nor stops sessions behind the tests' backs.
         program = std::make_unique<WindowFixture>(settings);
         form = &program->form;
-        form->meter().connection().setScriptedAnswer(
-            [this] { return ConnectionSources::Answer(form->meter().connected()); });
+        program->link.script = [this] { return Link::Answer(form->meter().connected()); };
         program->startUp();
         watcher.stop();
         QCOMPARE(boxTitles, QStringList{"Attention!"});
