@@ -12,6 +12,7 @@
 #include "files/settingsfile.h"
 #include "link/connectionsources.h"
 #include "platform/platform.h"
+#include "support/meterprobe.h"
 #include "tariff/tariff.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ int scriptedHour(const Settings& settings) {
     ConnectionSources link; // the machine's, as the program watches it
     Meter meter(settings, clock, link);
     auto* billTimer = meter.findChild<QTimer*>(QStringLiteral("billTimer"));
-    meter.setConnected(true);
+    MeterProbe::setConnected(meter, true);
     const qint64 start = scriptedClock;
     meter.toggleSession();
 
@@ -107,7 +108,7 @@ int scriptedHour(const Settings& settings) {
 int realClock(const Settings& settings, int seconds) {
     ConnectionSources link; // the machine's, as the program watches it
     Meter meter(settings, Platform::services(), link);
-    meter.setConnected(true);
+    MeterProbe::setConnected(meter, true);
     qint64 plainTicks = 1; // the start's own tick
     QTimer plain;
     plain.setInterval(1000);

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     Figures firstTitle, title;
     QElapsedTimer sinceStart;
     double titleMs = -1;
-    QObject::connect(&form.meter(), &Meter::captionChanged, [&] {
+    QObject::connect(&form, &QWidget::windowTitleChanged, [&] {
         if (titleMs < 0 && form.meter().sessionRunning())
             titleMs = ms(sinceStart);
     });

@@ -19,6 +19,7 @@
 #include "link/linkcounters.h"
 #include "link/linkwatch.h"
 #include "platform/platform.h"
+#include "support/meterprobe.h"
 #include "support/privatenetwork.h"
 
 #include <QCoreApplication>
@@ -189,7 +190,7 @@ void beginSession(int readingInterval) {
     if (meter->quickStartRunning()) {
         meter->toggleQuickStart();
     } else if (meter->sessionRunning()) {
-        meter->setConnected(false);
+        MeterProbe::setConnected(*meter, false);
         meter->toggleSession();
     }
     if (readingInterval == 0) {
@@ -198,7 +199,7 @@ void beginSession(int readingInterval) {
     }
     meter->setByteReadingInterval(readingInterval);
     meter->connection().isConnected(); // the link watch learns the PPP link
-    meter->setConnected(true);
+    MeterProbe::setConnected(*meter, true);
     meter->toggleSession();
 }
 

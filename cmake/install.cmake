@@ -28,8 +28,16 @@ option(TOLVARO_SYSTEM_LAYOUT
        "Install by the file-system hierarchy (bin/, share/), for all users of a system" OFF)
 set(TOLVARO_INSTALL_PROGRAM_DIR "." CACHE STRING
     "Portable layout: program directory (programs, settings file), relative to the prefix")
-set(TOLVARO_HOMEPAGE "https://tolvaro.example.org" CACHE STRING
-    "The project's web address, for the metainfo's homepage and screenshots")
+# Empty until the project has a web site: the metainfo and the package then name no homepage
+# and no screenshots rather than addresses that do not exist.
+set(TOLVARO_HOMEPAGE "" CACHE STRING
+    "The project's web address, for the metainfo's homepage and screenshots (none when empty)")
+# A build configured before kept the old placeholder address in its cache.
+if(TOLVARO_HOMEPAGE STREQUAL "https://tolvaro.example.org")
+    set_property(CACHE TOLVARO_HOMEPAGE PROPERTY VALUE "")
+endif()
+# The day this version is released: the metainfo's release and the Debian changelog's entry.
+set(TOLVARO_RELEASE_DATE 2026-12-24)
 
 if(TOLVARO_SYSTEM_LAYOUT)
     set(portable_only_on_request EXCLUDE_FROM_ALL)
@@ -62,6 +70,50 @@ set(portable_desktop_entry_code [[
     file(WRITE "${entry_file}" "${entry}")
 ]])
 string(CONFIGURE "${portable_desktop_entry_code}" portable_desktop_entry_code @ONLY)
+
+# The metainfo's homepage and screenshots, when there is a homepage to put them on.
+set(TOLVARO_METAINFO_URLS)
+if(TOLVARO_HOMEPAGE)
+    string(CONCAT TOLVARO_METAINFO_URLS
+           "<url type=\"homepage\">${TOLVARO_HOMEPAGE}</url>\n"
+           "  <screenshots>\n"
+           "    <screenshot type=\"default\">\n"
+           "      <caption>The main window during a session: the total, the bill and the time "
+           "online</caption>\n"
+           "      <image>${TOLVARO_HOMEPAGE}/docs/main-window.png</image>\n"
+           "    </screenshot>\n"
+           "    <screenshot>\n"
+           "      <caption>The settings dialog: currency, tariff and options</caption>\n"
+           "      <image>${TOLVARO_HOMEPAGE}/docs/settings-dialog.png</image>\n"
+           "    </screenshot>\n"
+           "  </screenshots>")
+endif()
+
+# The Debian changelog's date for the release day, as RFC 5322 writes it (noon UTC), with
+# the weekday by Sakamoto's method.
+string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" release_date_parts "${TOLVARO_RELEASE_DATE}")
+set(release_year ${CMAKE_MATCH_1})
+math(EXPR release_month "${CMAKE_MATCH_2} + 0")
+math(EXPR release_day "${CMAKE_MATCH_3} + 0")
+set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+set(weekday_names Sun Mon Tue Wed Thu Fri Sat)
+math(EXPR month_index "${release_month} - 1")
+list(GET month_offsets ${month_index} month_offset)
+list(GET month_names ${month_index} month_name)
+set(weekday_year ${release_year})
+if(release_month LESS 3)
+    math(EXPR weekday_year "${release_year} - 1")
+endif()
+math(EXPR weekday "(${weekday_year} + ${weekday_year} / 4 - ${weekday_year} / 100 + \
+                    ${weekday_year} / 400 + ${month_offset} + ${release_day}) % 7")
+list(GET weekday_names ${weekday} weekday_name)
+if(release_day LESS 10)
+    set(release_day 0${release_day})
+endif()
+set(TOLVARO_CHANGELOG_DATE
+    "${weekday_name}, ${release_day} ${month_name} ${release_year} 12:00:00 +0000")
+configure_file(share/debian/changelog.in doc/changelog @ONLY)
 
 # The metainfo names the programs each layout installs.
 foreach(layout portable system)
@@ -146,9 +198,9 @@ foreach(page tolvaro.1 tolvaro-fix.1)
 endforeach()
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz
                    COMMAND ${CMAKE_COMMAND} -E make_directory doc
-                   COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/share/debian/changelog
+                   COMMAND gzip -9n -c ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog
                            > doc/changelog.gz
-                   DEPENDS share/debian/changelog VERBATIM)
+                   DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog VERBATIM)
 list(APPEND compressed_docs ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz)
 add_custom_target(compressed_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz share/debian/copyright

@@ -5,18 +5,21 @@ set(CPACK_PACKAGE_NAME tolvaro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tolvaro developers")
 set(CPACK_PACKAGE_CONTACT "Tolvaro developers <tolvaro@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "meter for the cost of a time-billed dial-up connection")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "meter for the cost of a time- or volume-billed connection")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tolvaro meters what a dial-up connection paid by time costs while you are\n\
-online. You state the tariff as so many currency units every so many seconds or\n\
-minutes; while a session runs, Tolvaro counts the time, prices the session and\n\
-shows the time online, the bill and the running total in its window, its title\n\
-and its tray tooltip.\n\
+    "Tolvaro meters what an internet connection billed by time or by volume costs\n\
+while you are online. The tariff is so many currency units every so many\n\
+seconds or minutes, or a ruleset: prices by weekday, time of day and holiday, a\n\
+fee per connection, a minimum and a price per block of data beyond an\n\
+allowance. While a session runs, Tolvaro counts the time and the data, prices\n\
+the session and shows the time online, the bill and the running total in its\n\
+window, its title and its tray tooltip.\n\
 .\n\
 Sessions start and stop by themselves with a PPP link or a dial-up connection\n\
-of NetworkManager. Every session is logged, and the bill of a session cut short\n\
-by a crash is offered for recovery at the next start. A status query on the\n\
-command line serves scripts and status bars.")
+of NetworkManager. Every session goes into a history with totals, charts, an\n\
+export to CSV and budgets in money, time or data. The bill of a session cut\n\
+short by a crash is offered for recovery at the next start. The command line\n\
+serves scripts and status bars, and quotes what a call will cost.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Tolvaro;system;/")
 set(CPACK_STRIP_FILES ON)
@@ -26,15 +29,19 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # tolvaro_2.5.0_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TOLVARO_HOMEPAGE})
+if(TOLVARO_HOMEPAGE)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TOLVARO_HOMEPAGE})
+endif()
 # The libraries come from dpkg-shlibdeps; what the programs load at run time and cannot do
-# without is named here: the Qt platform plugins and the SQLite driver of the history.
-# Recommended: the faces the windows' fonts stand in for, a sans face for the rest of the
-# interface, and xdg-open for the log; without them the program falls back to the faces
-# there are and says when it finds no program to open the log with.
+# without is named here: the Qt platform plugins, the SQLite driver of the history, and the
+# faces with the widths of the fonts the windows' fixed layout is made for (Liberation, the
+# metric twins of Arial and Times; another face is set smaller to fit, which reads worse).
+# Recommended: a sans face for the rest of the interface, Qt's Wayland platform for a Wayland
+# session (without it the program says that the plugin is missing) and xdg-open for the log
+# (without it the program says that it finds nothing to open the log with).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-wayland, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -110,18 +110,15 @@ void AboutBox::createTexts() {
 
     lblTitle = new QLabel(AppTitle, this);
     lblTitle->setGeometry(twipsRect(1050, 240, 3525, 480));
-    QFont title = Windowing::namedFont(QStringLiteral("Arial"), 18);
-    title.setBold(true);
-    title.setItalic(true);
-    lblTitle->setFont(title);
+    lblTitle->setFont(Windowing::namedFont(QStringLiteral("Arial"), 18, true, true));
     setTextColour(lblTitle, QColor(0, 0, 192));
 
     lblVersion = new QLabel(QStringLiteral("Version 2.5 (Freeware)"), this);
     lblVersion->setGeometry(twipsRect(1050, 780, 3435, 225));
 
     lblDisclaimer = new QLabel(
-        QStringLiteral("Tolvaro is owned by the Tolvaro developers. It is freeware: use it free "
-                       "of charge and pass on unchanged copies for free. No warranty."),
+        QStringLiteral("Tolvaro is owned by the Tolvaro developers. It is free software under "
+                       "the GNU General Public License, version 3 or later. No warranty."),
         this);
     lblDisclaimer->setGeometry(twipsRect(255, 2430, 2880, 735));
     lblDisclaimer->setWordWrap(true);
@@ -148,7 +145,7 @@ void AboutBox::createSeparator() {
 }
 
 void AboutBox::showVersion() {
-    setWindowTitle(QStringLiteral("About ") + AppTitle);
+    setWindowTitle(QStringLiteral("About %1").arg(AppTitle));
     lblVersion->setText(QStringLiteral("Version %1.%2.%3")
                             .arg(TOLVARO_VERSION_MAJOR)
                             .arg(TOLVARO_VERSION_MINOR)

@@ -6,9 +6,8 @@
 #include "files/meterfiles.h"
 #include "files/moneytext.h"
 #include "files/settingsfile.h"
+#include "historyview/importprogress.h"
 #include "link/connectionsources.h"
-
-#include <QStringList>
 
 namespace {
 
@@ -16,13 +15,6 @@ namespace {
 Platform::Answer box(Platform::Services& services, const QString& text, Platform::Buttons buttons,
                      Platform::Icon icon, const QString& title) {
     return services.messageBox(text, title, buttons, icon);
-}
-
-QString lines(std::initializer_list<const char*> parts) {
-    QStringList out;
-    for (const char* part : parts)
-        out << QString::fromUtf8(part);
-    return out.join(QLatin1Char('\n'));
 }
 
 // The crash value and whether it can be recovered: an amount other than 0. A file of zero
@@ -54,16 +46,17 @@ void crashCheck(Platform::Services& services, const QString& symbol) {
         return;
     const Platform::Answer answer =
         box(services,
-            lines({"A crash has been detected! It seems like your system crashed or Tolvaro",
-                   "was not properly closed the last time you used it. Tolvaro will now "
-                   "attempt to recover",
-                   "your last metered bill. Do you want to do so?"}),
+            QStringLiteral("A crash has been detected! It seems like your system crashed or "
+                           "Tolvaro\n"
+                           "was not properly closed the last time you used it. Tolvaro will now "
+                           "attempt to recover\n"
+                           "your last metered bill. Do you want to do so?"),
             Platform::Buttons::YesNo, Platform::Icon::Question, QStringLiteral("Attention!"));
     if (!crash.usable) {
         box(services,
-            lines({"Sorry, Tolvaro was unable to recover the previous bill, because",
-                   "the crash-protection file is damaged. Tolvaro will now repair",
-                   "the file so that future recoveries are possible."}),
+            QStringLiteral("Sorry, Tolvaro was unable to recover the previous bill, because\n"
+                           "the crash-protection file is damaged. Tolvaro will now repair\n"
+                           "the file so that future recoveries are possible."),
             Platform::Buttons::Ok, Platform::Icon::Information,
             QStringLiteral("Crash Recovery failed"));
         MeterFiles::repairDamagedCrash();
@@ -72,8 +65,7 @@ void crashCheck(Platform::Services& services, const QString& symbol) {
     if (answer == Platform::Answer::Yes) {
         const QString bill = MoneyText::recoveredBillText(crash.value, symbol);
         MeterFiles::recoverCrash(crash.value, bill);
-        box(services,
-            QStringLiteral("Your previous bill (") + bill + QStringLiteral(") has been recovered."),
+        box(services, QStringLiteral("Your previous bill (%1) has been recovered.").arg(bill),
             Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Done"));
     } else {
         MeterFiles::declineCrash();
@@ -107,8 +99,8 @@ void prepareMeterFiles(Platform::Services& services) {
     MeterFiles::removeLeftovers();
     if (MeterFiles::anyMissing()) {
         box(services,
-            lines({"It appears that this is the first time you are running Tolvaro.",
-                   "A few important files will now be created which is necessary."}),
+            QStringLiteral("It appears that this is the first time you are running Tolvaro.\n"
+                           "A few important files will now be created which is necessary."),
             Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Welcome!"));
         MeterFiles::createMissing(); // the files that exist keep their content
         box(services, QStringLiteral("The files have been created! You may now use Tolvaro."),
@@ -129,10 +121,16 @@ TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& host, Link& link)
 TolvaroApp::TolvaroApp(Settings* settings, Platform::Services& host, Link* link)
     : record(settings ? *settings : ownRecord), services(host),
       ownLink(link ? nullptr : std::make_unique<ConnectionSources>()),
-      line(link ? *link : *ownLink), engine(record, host, line), sessions(engine, host),
-      mainWindow(record, engine, sessions, host) {}
+      line(link ? *link : *ownLink), theMeter(record, host, line), sessions(theMeter, host),
+      mainWindow(record, theMeter, sessions, host) {
+    sessions.setImportProgress(ImportProgressWindow());
+}
 
 TolvaroApp::~TolvaroApp() = default;
+
+void TolvaroApp::endOnTerminationSignal() {
+    termination = std::make_unique<TerminationSignal>([this] { mainWindow.endAtOnce(); });
+}
 
 bool TolvaroApp::makeFolders(Platform::Services& services) {
     if (const QString notice = Locations::unusedMeterFilesNotice(); !notice.isEmpty())
@@ -143,8 +141,8 @@ bool TolvaroApp::makeFolders(Platform::Services& services) {
         return true;
     box(services,
         QStringLiteral("Tolvaro cannot start, because the folder for its files cannot be "
-                       "made:\n") +
-            failed->reason,
+                       "made:\n%1")
+            .arg(failed->reason),
         Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
     return false;
 }
@@ -154,7 +152,7 @@ void TolvaroApp::startUp() {
     openFilesAndSettings();
     recoverAndShow();
     // Only now may the connection poll and the bill tick run.
-    engine.startPolling();
+    theMeter.startPolling();
 }
 
 // 1. One copy only. A lock that cannot be taken could let two copies meter on the same files,
@@ -163,8 +161,8 @@ void TolvaroApp::refuseSecondCopy() {
     bool anotherRuns = false;
     if (const Result failed = InstanceLock::anotherInstanceRunning(&anotherRuns); !failed.ok()) {
         box(services,
-            QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n") +
-                failed->reason,
+            QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n%1")
+                .arg(failed->reason),
             Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Can't do it!"));
         services.endProgram(1); // a failure: nothing runs, unlike a second copy's plain end
     }
@@ -188,8 +186,8 @@ void TolvaroApp::openFilesAndSettings() {
     } catch (const Platform::RuntimeError& error) {
         box(services,
             QStringLiteral("Tolvaro cannot start, because a file in its program directory "
-                           "cannot be used:\n") +
-                error.description,
+                           "cannot be used:\n%1")
+                .arg(error.description),
             Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
         services.endProgram(1);
     }
@@ -204,7 +202,7 @@ void TolvaroApp::recoverAndShow() {
             crashCheck(services, record.CurrencySymbol);
         if (record.AutoResetLogs == 1)
             MeterFiles::reset();
-        engine.showStoredTotal();
+        theMeter.showStoredTotal();
         mainWindow.show();
         mainWindow.repaint();
         mainWindow.addTrayIcon();
@@ -218,8 +216,7 @@ void TolvaroApp::recoverAndShow() {
                            "Error source: %2\n"
                            "Please report the exact problem with the above information.\n"
                            "%3")
-                .arg(error.number)
-                .arg(error.source, error.description),
+                .arg(QString::number(error.number), error.source, error.description),
             Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Ta-da!"));
         services.endProgram(1);
     }

@@ -4,6 +4,7 @@
 // session-bus name, the poll).
 #pragma once
 
+#include "app/terminationsignal.h"
 #include "engine/meter.h"
 #include "files/settingsfile.h"
 #include "history/sessionhistory.h"
@@ -33,9 +34,13 @@ public:
     // The start-up sequence. Ends the program (the services' end) where start-up says so; only
     // once it has returned do the poll and the bill tick run.
     void startUp();
+    // From now on SIGTERM (logout, shutdown) ends the program as the window's close does: the
+    // history is closed, a running session is not stopped and its bill stays in the crash
+    // file for the next start.
+    void endOnTerminationSignal();
 
     Link& link() { return line; }
-    Meter& meter() { return engine; }
+    Meter& meter() { return theMeter; }
     SessionHistory& history() { return sessions; }
     MainWindow& window() { return mainWindow; }
 
@@ -55,7 +60,8 @@ private:
     Platform::Services& services;
     std::unique_ptr<Link> ownLink; // the machine's connections, unless a link is given
     Link& line;
-    Meter engine;
+    Meter theMeter;
     SessionHistory sessions;
     MainWindow mainWindow;
+    std::unique_ptr<TerminationSignal> termination;
 };

@@ -5,6 +5,7 @@
 #include "ui/platformui.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -44,12 +45,27 @@ void holdBackMessages(QtMsgType type, const QMessageLogContext&, const QString& 
     const QString display = qEnvironmentVariable("DISPLAY");
     // The name the program was started by, as the command line's messages have it.
     const QString name = QString::fromLocal8Bit(program_invocation_short_name);
-    const QString line =
-        QStringLiteral("%1: no display to show the window on (%2); --status, --export, "
-                       "--quote, --help and --version work without one.")
-            .arg(name.isEmpty() ? QStringLiteral("Tolvaro") : name,
-                 display.isEmpty() ? QStringLiteral("DISPLAY is not set")
-                                   : QStringLiteral("DISPLAY=") + display);
+    QString line = QStringLiteral("%1: no display to show the window on (%2); --status, --export, "
+                                  "--quote, --help and --version work without one.")
+                       .arg(name.isEmpty() ? QStringLiteral("Tolvaro") : name,
+                            display.isEmpty() ? QStringLiteral("DISPLAY is not set")
+                                              : QStringLiteral("DISPLAY=") + display);
+    // A platform asked for (QT_QPA_PLATFORM=wayland) whose plugin is not installed is named
+    // as the cause: the display itself may well be there.
+    static const QRegularExpression notFound(
+        QStringLiteral("Could not find the Qt platform plugin \"([^\"]+)\""));
+    for (const auto& held : std::as_const(heldBack))
+        if (const QRegularExpressionMatch found = notFound.match(held.second); found.hasMatch()) {
+            const QString plugin = found.captured(1);
+            line = QStringLiteral("%1: the Qt platform plugin \"%2\" is not installed%3, so there "
+                                  "is no display to show the window on; --status, --export, "
+                                  "--quote, --help and --version work without one.")
+                       .arg(name.isEmpty() ? QStringLiteral("Tolvaro") : name, plugin,
+                            plugin.startsWith(u"wayland")
+                                ? QStringLiteral(" (Debian's package qt6-wayland)")
+                                : QString());
+            break;
+        }
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     ::_exit(1);
@@ -82,6 +98,7 @@ int run(int& argc, char** argv, bool minimized) {
         if (!TolvaroApp::makeFolders(desktop))
             return 1;
         TolvaroApp tolvaro(desktop);
+        tolvaro.endOnTerminationSignal();
         tolvaro.startUp();
         if (minimized)
             tolvaro.window().hideToTray();

@@ -136,58 +136,57 @@ Result Read(Platform::Services& services, Status* status) {
 }
 
 QString Sentence(const Status& s) {
-    QString line;
-    if (s.session) {
-        line = QStringLiteral("Tolvaro runs, online");
-        if (s.secondsOnline)
-            line += QStringLiteral(" for ") + formatDuration(double(*s.secondsOnline));
-        line += QStringLiteral(", bill ") + billText(s, s.bill);
-    } else if (s.running) {
-        line = QStringLiteral("Tolvaro runs, offline");
-    } else {
-        line = QStringLiteral("Tolvaro is not running");
-    }
-    line += QStringLiteral("; total ") + totalText(s);
-    if (s.unrecoveredBill != 0)
-        line += QStringLiteral("; a bill of %1 waits for recovery at the next start")
-                    .arg(billText(s, s.unrecoveredBill));
-    return line;
+    QString state;
+    if (s.session && s.secondsOnline)
+        state = QStringLiteral("Tolvaro runs, online for %1, bill %2")
+                    .arg(formatDuration(double(*s.secondsOnline)), billText(s, s.bill));
+    else if (s.session)
+        state = QStringLiteral("Tolvaro runs, online, bill %1").arg(billText(s, s.bill));
+    else if (s.running)
+        state = QStringLiteral("Tolvaro runs, offline");
+    else
+        state = QStringLiteral("Tolvaro is not running");
+    const QString line = QStringLiteral("%1; total %2").arg(state, totalText(s));
+    if (s.unrecoveredBill == 0)
+        return line;
+    return QStringLiteral("%1; a bill of %2 waits for recovery at the next start")
+        .arg(line, billText(s, s.unrecoveredBill));
 }
 
 QByteArray Json(const Status& s) {
     QJsonObject o;
-    o[QStringLiteral("version")] = JsonVersion;
-    o[QStringLiteral("running")] = s.running;
-    o[QStringLiteral("session")] = s.session;
-    o[QStringLiteral("bill")] = s.bill;
-    o[QStringLiteral("bill_text")] = billText(s, s.bill);
-    o[QStringLiteral("seconds_online")] =
+    o[JsonKey::Version] = JsonVersion;
+    o[JsonKey::Running] = s.running;
+    o[JsonKey::Session] = s.session;
+    o[JsonKey::Bill] = s.bill;
+    o[JsonKey::BillText] = billText(s, s.bill);
+    o[JsonKey::SecondsOnline] =
         s.secondsOnline ? QJsonValue(double(*s.secondsOnline)) : QJsonValue();
-    o[QStringLiteral("time_online")] =
+    o[JsonKey::TimeOnline] =
         s.secondsOnline ? QJsonValue(formatDuration(double(*s.secondsOnline))) : QJsonValue();
-    o[QStringLiteral("total")] = s.total();
-    o[QStringLiteral("stored_total")] = s.storedTotal;
-    o[QStringLiteral("total_text")] = totalText(s);
-    o[QStringLiteral("unrecovered_bill")] = s.unrecoveredBill;
-    o[QStringLiteral("currency_symbol")] = s.currencySymbol;
+    o[JsonKey::Total] = s.total();
+    o[JsonKey::StoredTotal] = s.storedTotal;
+    o[JsonKey::TotalText] = totalText(s);
+    o[JsonKey::UnrecoveredBill] = s.unrecoveredBill;
+    o[JsonKey::CurrencySymbol] = s.currencySymbol;
     // Whole numbers up to 2^53 are exact in JSON's numbers: 9 PB.
-    o[QStringLiteral("bytes_received")] =
+    o[JsonKey::BytesReceived] =
         s.bytesReceived ? QJsonValue(double(*s.bytesReceived)) : QJsonValue();
-    o[QStringLiteral("bytes_sent")] = s.bytesSent ? QJsonValue(double(*s.bytesSent)) : QJsonValue();
-    o[QStringLiteral("text")] = s.session ? billText(s, s.bill) : totalText(s);
-    o[QStringLiteral("tooltip")] = Sentence(s);
-    o[QStringLiteral("class")] = s.session   ? QStringLiteral("online")
-                                 : s.running ? QStringLiteral("offline")
-                                             : QStringLiteral("stopped");
+    o[JsonKey::BytesSent] = s.bytesSent ? QJsonValue(double(*s.bytesSent)) : QJsonValue();
+    o[JsonKey::Text] = s.session ? billText(s, s.bill) : totalText(s);
+    o[JsonKey::Tooltip] = Sentence(s);
+    o[JsonKey::Class] = s.session   ? JsonClass::Online
+                        : s.running ? JsonClass::Offline
+                                    : JsonClass::Stopped;
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
 QByteArray ErrorJson(const QString& reason) {
     QJsonObject o;
-    o[QStringLiteral("version")] = JsonVersion;
-    o[QStringLiteral("class")] = QStringLiteral("error");
-    o[QStringLiteral("text")] = reason;
-    o[QStringLiteral("tooltip")] = reason;
+    o[JsonKey::Version] = JsonVersion;
+    o[JsonKey::Class] = JsonClass::Error;
+    o[JsonKey::Text] = reason;
+    o[JsonKey::Tooltip] = reason;
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 

@@ -5,6 +5,7 @@
 #include "files/result.h"
 
 #include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
 #include <optional>
 
@@ -48,6 +49,33 @@ Result Read(Platform::Services& services, Status* status);
 // The format of the JSON objects below; it grows by one at every change that could break a
 // reader of them.
 inline constexpr int JsonVersion = 1;
+// Their members' names and the values of "class": the format that status bars and scripts read,
+// which no language changes.
+namespace JsonKey {
+inline constexpr QLatin1StringView Version{"version"};
+inline constexpr QLatin1StringView Running{"running"};
+inline constexpr QLatin1StringView Session{"session"};
+inline constexpr QLatin1StringView Bill{"bill"};
+inline constexpr QLatin1StringView BillText{"bill_text"};
+inline constexpr QLatin1StringView SecondsOnline{"seconds_online"};
+inline constexpr QLatin1StringView TimeOnline{"time_online"};
+inline constexpr QLatin1StringView Total{"total"};
+inline constexpr QLatin1StringView StoredTotal{"stored_total"};
+inline constexpr QLatin1StringView TotalText{"total_text"};
+inline constexpr QLatin1StringView UnrecoveredBill{"unrecovered_bill"};
+inline constexpr QLatin1StringView CurrencySymbol{"currency_symbol"};
+inline constexpr QLatin1StringView BytesReceived{"bytes_received"};
+inline constexpr QLatin1StringView BytesSent{"bytes_sent"};
+inline constexpr QLatin1StringView Text{"text"};
+inline constexpr QLatin1StringView Tooltip{"tooltip"};
+inline constexpr QLatin1StringView Class{"class"};
+} // namespace JsonKey
+namespace JsonClass {
+inline constexpr QLatin1StringView Online{"online"};
+inline constexpr QLatin1StringView Offline{"offline"};
+inline constexpr QLatin1StringView Stopped{"stopped"};
+inline constexpr QLatin1StringView Error{"error"};
+} // namespace JsonClass
 
 // One line a person reads, in the user's money texts.
 QString Sentence(const Status& status);

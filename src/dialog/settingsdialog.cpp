@@ -23,10 +23,7 @@ namespace {
 const QString DialogTitle = QStringLiteral("Settings");
 
 QFont arial(qreal points, bool bold) {
-    QFont font = Windowing::namedFont(QStringLiteral("Arial"), points);
-    font.setBold(bold);
-    font.setItalic(!bold);
-    return font;
+    return Windowing::namedFont(QStringLiteral("Arial"), points, bold, !bold);
 }
 QFont textBoxFont() {
     return arial(12, true);
@@ -258,7 +255,7 @@ void SettingsDialog::on_OKButton_clicked() {
     // The pending edits must make a record the meter can work with before anything is taken.
     const QString problem = SettingsFile::tariffProblem(SettingsFile::dialogRecord(*this, record));
     if (!problem.isEmpty()) {
-        tell(problem + QStringLiteral("\nPlease correct it and press OK again."));
+        tell(QStringLiteral("%1\nPlease correct it and press OK again.").arg(problem));
         return;
     }
     SettingsFile::dialogToSettings(*this, record);

@@ -1,7 +1,7 @@
 #include "engine/meter.h"
 
-#include "files/durationtext.h"
 #include "files/locations.h"
+#include "files/logformat.h"
 #include "files/meterfiles.h"
 #include "files/moneytext.h"
 #include "files/settingsfile.h"
@@ -17,25 +17,15 @@
 #include <utility>
 
 namespace {
-const QString WindowCaption = QStringLiteral("Tolvaro");
-
 // The bill when the counter stands at `counter` seconds: each pulse begun is paid.
 double billFor(const Settings& settings, double counter) {
     return Tariff::UnitsPerPulse(settings) *
            Tariff::IntegerDivide(counter, Tariff::PulseSeconds(settings));
 }
-// Keeps the new text and says whether it differs from the old one.
-bool replaced(QString& kept, const QString& text) {
-    if (kept == text)
-        return false;
-    kept = text;
-    return true;
-}
 } // namespace
 
-Meter::Meter(const Settings& settings, Platform::Services& services, Link& link, QObject* parent)
-    : QObject(parent), record(settings), platform(services), captionShown(WindowCaption),
-      tooltipShown(QStringLiteral("Tolvaro (Offline)")), line(link) {
+Meter::Meter(const Settings& settings, Platform::Services& host, Link& link, QObject* parent)
+    : QObject(parent), record(settings), services(host), line(link) {
     // Named, so that a test can watch the timers the event loop drives.
     pollDue = new QTimer(this);
     pollDue->setObjectName(QStringLiteral("pollTimer"));
@@ -86,8 +76,11 @@ void Meter::pollSoon() {
 }
 
 void Meter::showStoredTotal() {
-    setDisplayText(total, MoneyText::totalText(MeterFiles::readTotal().value(),
-                                               record.CurrencySymbol, record.CurrencySuffix));
+    Display next = shown;
+    next.total = MeterFiles::readTotal().value();
+    next.symbol = record.CurrencySymbol;
+    next.symbolAfter = record.CurrencySuffix;
+    show(next);
 }
 
 void Meter::tick() {
@@ -109,24 +102,18 @@ void Meter::tick() {
             increase = current.counter / pulse == Tariff::IntegerDivide(current.counter, pulse);
         }
         if (settings.BeepOnIncrease == 1 && increase && !beepedInDelivery) {
-            platform.beep();
+            services.beep();
             beepedInDelivery = true;
         }
         if (!ruleset)
             current.bill = billFor(settings, current.counter);
-        setDisplayText(billShown, billTextOf(current.bill));
         files.storeRunningBill(current.bill);
         current.seconds = ruleset ? current.counter - counterAtStart
                                   : current.counter - Tariff::PulseSeconds(settings);
-        setDisplayText(timeShown, formatDuration(current.seconds));
-        setDisplayText(total, totalTextOf(files.total().value() + current.bill));
-        if (settings.BillInTitle == 1) {
-            setCaption(billShown);
-            setTooltip(QStringLiteral("Current Bill: ") + billShown);
-        } else {
-            setCaption(WindowCaption);
-            setTooltip(QStringLiteral("Tolvaro (Online)"));
-        }
+        // The ruleset's currency while it meters, else the settings'.
+        show({Status::Metering, files.total().value() + current.bill, current.bill, current.seconds,
+              ruleset ? current.tariffSymbol : record.CurrencySymbol,
+              ruleset ? current.tariffSymbolAfter : record.CurrencySuffix});
         emit ticked(current);
     });
 }
@@ -134,7 +121,7 @@ void Meter::tick() {
 void Meter::billTimerDue() {
     Platform::Guard([&] {
         // Tick k (the first is k = 1, run by the start) is due at start + (k - 1) seconds.
-        const qint64 elapsed = platform.monotonicMs() - current.startedMonotonicMs;
+        const qint64 elapsed = services.monotonicMs() - current.startedMonotonicMs;
         const qint64 due = 1 + elapsed / 1000;
         beepedInDelivery = false;
         while (ticksRun < due && billTick->isActive()) {
@@ -148,7 +135,7 @@ void Meter::billTimerDue() {
 
 void Meter::aimBillTimer() {
     const qint64 next = current.startedMonotonicMs + ticksRun * 1000;
-    billTick->start(int(qMax<qint64>(0, next - platform.monotonicMs())));
+    billTick->start(int(qMax<qint64>(0, next - services.monotonicMs())));
 }
 
 bool Meter::refuseUnusableTariff() {
@@ -221,7 +208,7 @@ void Meter::startSession(StartKind how) {
     running = true;
     emit sessionStateChanged();
     current.counter = Tariff::PulseSeconds(record);
-    current.started = platform.now();
+    current.started = services.now();
     chooseTariff();
     // The baseline of the link's counters, and their record, before the start is written: a
     // status query never finds a session with an earlier session's record.
@@ -235,7 +222,7 @@ void Meter::startSession(StartKind how) {
     const double firstBill = sessionBill(current.counter + 1);
     MeterFiles::startSession(firstBill, sessionKey());
     files.billStored(firstBill);
-    current.startedMonotonicMs = platform.monotonicMs();
+    current.startedMonotonicMs = services.monotonicMs();
     ticksRun = 1; // the tick run right here
     billTick->start(1000);
     beepedInDelivery = false;
@@ -284,16 +271,12 @@ double Meter::sessionBill(double counter) {
     return ruleset->billAt(qint64(counter - counterAtStart), carried);
 }
 
-QString Meter::billTextOf(double amount) const {
-    if (!ruleset)
-        return MoneyText::billText(amount, record.CurrencySymbol, record.CurrencySuffix);
-    return MoneyText::billText(amount, current.tariffSymbol, current.tariffSymbolAfter);
-}
-
-QString Meter::totalTextOf(double amount) const {
-    if (!ruleset)
-        return MoneyText::totalText(amount, record.CurrencySymbol, record.CurrencySuffix);
-    return MoneyText::totalText(amount, current.tariffSymbol, current.tariffSymbolAfter);
+QString Meter::billInLog() const {
+    // A stop follows a tick, so the display shows the bill or, put there by the poll since,
+    // that a link is up.
+    if (shown.status == Status::OnlineByHand)
+        return LogFormat::OnlineInsteadOfBill;
+    return MoneyText::billText(shown.bill, shown.symbol, shown.symbolAfter);
 }
 
 void Meter::takeBytes() {
@@ -314,9 +297,7 @@ void Meter::stopSession() {
     bytes.stop(line.current().index);
     takeBytes();
     // The stop record, -7 and the total change together or, after a kill, at the next start.
-    MeterFiles::stopSession(billShown, current.bill, sessionKey());
-    setCaption(WindowCaption);
-    setTooltip(QStringLiteral("Tolvaro (Offline)"));
+    MeterFiles::stopSession(billInLog(), current.bill, sessionKey());
     emit sessionStopped(current);
 }
 
@@ -372,8 +353,7 @@ void Meter::pollConnection() {
         }
         up = isConnected();
         if (up && settings.AutoDetect == 0) {
-            setDisplayText(billShown, QStringLiteral("You are"));
-            setDisplayText(timeShown, QStringLiteral("Online!"));
+            showStatus(Status::OnlineByHand);
             online = true;
             return;
         }
@@ -387,8 +367,7 @@ void Meter::pollConnection() {
         }
         up = isConnected();
         if (!up && !online && !running) {
-            setDisplayText(billShown, QStringLiteral("Not"));
-            setDisplayText(timeShown, QStringLiteral("Online"));
+            showStatus(Status::Offline);
             online = false;
         }
     });
@@ -406,17 +385,15 @@ void Meter::stopAfterHangUp() {
     });
 }
 
-void Meter::setDisplayText(QString& field, const QString& text) {
-    if (replaced(field, text))
-        emit displayChanged(total, billShown, timeShown);
+void Meter::show(const Display& next) {
+    if (next == shown)
+        return;
+    shown = next;
+    emit displayChanged(shown);
 }
 
-void Meter::setCaption(const QString& text) {
-    if (replaced(captionShown, text))
-        emit captionChanged(captionShown);
-}
-
-void Meter::setTooltip(const QString& text) {
-    if (replaced(tooltipShown, text))
-        emit tooltipChanged(tooltipShown);
+void Meter::showStatus(Status status) {
+    Display next = shown;
+    next.status = status;
+    show(next);
 }

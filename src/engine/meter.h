@@ -52,6 +52,25 @@ public:
         bool tariffSymbolAfter = false;
     };
 
+    // What the bill and time displays stand for.
+    enum class Status {
+        Blank,        // nothing yet: no poll has run and no session has ticked
+        Offline,      // no link is up and no session runs
+        OnlineByHand, // a link is up while sessions start by hand: no figures, it is online
+        Metering,     // the running or the last session's bill and time online
+    };
+    Q_ENUM(Status)
+    // The three displays as values; the view turns them into its texts.
+    struct Display {
+        Status status = Status::Blank;
+        std::optional<double> total; // the running total; none before start-up has read it
+        double bill = 0;             // while Metering: the session's bill and time online
+        double seconds = 0;
+        QString symbol; // the currency of the figures, with where it stands
+        bool symbolAfter = false;
+        bool operator==(const Display&) const = default;
+    };
+
     // What the meter waits on the user for: a question whose answer decides what it does, or
     // a notice that holds it until the user has seen it. One waits at a time; meanwhile
     // nothing starts or stops a session but a hang-up, which the poll still sees.
@@ -83,15 +102,14 @@ public:
     // quick start has been used before in this run.
     bool quickStartAllowed() const { return !running || quickStartWasUsed; }
     bool connected() const { return online; }
-    bool quickStartUsed() const { return quickStartWasUsed; }
     const Session& session() const { return current; }
     // The settings record the meter reads.
     const Settings& settings() const { return record; }
     // The session's name in the meter files' transactions: its start instant.
     QString sessionKey() const;
 
-    // The window caption; the displays' texts and the tooltip come with their signals.
-    QString caption() const { return captionShown; }
+    // What the displays show, as their signal last said it.
+    const Display& display() const { return shown; }
 
     // The link the meter watches.
     Link& connection() { return line; }
@@ -100,10 +118,6 @@ public:
     void startPolling();
     // Start-up: the total display shows the stored total.
     void showStoredTotal();
-    // What the poll and the quick start set before they start or stop a session: a session
-    // started or stopped while connected asks no question.
-    void setConnected(bool connected);
-
     // Tells why the tariff of the settings record cannot be metered and returns true, or
     // returns false when it can.
     bool refuseUnusableTariff();
@@ -144,15 +158,18 @@ signals:
     void sessionStopped(const Meter::Session& session); // after the stop's file writes
     void ticked(const Meter::Session& session);         // after every tick's display steps
     void sessionStateChanged(); // running, quick start or what may be pressed changed
-    void displayChanged(const QString& total, const QString& bill, const QString& time);
-    void captionChanged(const QString& caption);
-    void tooltipChanged(const QString& tooltip);
+    void displayChanged(const Meter::Display& display);
     // The meter waits for the view's answerConfirmation to this request.
     void confirmationNeeded(const Meter::Request& request);
     void showMinimizedRequested(); // a link came up while the window is to show when online
     void hideRequested();          // a link went down while the window is to show when online
 
 private:
+    // The tests' way in: whether a connection is believed up, without a link of their own, and
+    // whether a quick start has been used.
+    friend struct MeterProbe;
+    void setConnected(bool connected);
+
     // An input of the poll has changed: the poll runs once the present handler has returned,
     // however many inputs change meanwhile.
     void pollSoon();
@@ -173,15 +190,16 @@ private:
     // The bill when the counter stands at `counter`: by the session's ruleset, or each pulse
     // of the Settings dialog's tariff begun.
     double sessionBill(double counter);
-    // The money texts with the ruleset's currency while it meters.
-    QString billTextOf(double amount) const;
-    QString totalTextOf(double amount) const;
-    void setDisplayText(QString& field, const QString& text);
-    void setCaption(const QString& text);
-    void setTooltip(const QString& text);
+    // The displays as `next`, told when they change.
+    void show(const Display& next);
+    // The status of the displays, their figures kept.
+    void showStatus(Status status);
+    // The bill of the stop record: the figure the bill display shows, or the word that stands
+    // in its place.
+    QString billInLog() const;
 
     const Settings& record;
-    Platform::Services& platform;
+    Platform::Services& services;
     // Besides the session itself: whether the program believes a connection is up, and
     // whether a quick start has been used in this run.
     bool online = false;
@@ -199,7 +217,7 @@ private:
     std::optional<RulesetPricer> ruleset;    // the session's ruleset, if one prices it
     double counterAtStart = 0;               // the counter at the start, for the ruleset
 
-    QString total, billShown, timeShown, captionShown, tooltipShown;
+    Display shown;
 
     Link& line;
     QTimer* pollDue = nullptr;  // single shot, 0 ms: the next poll, while one is due

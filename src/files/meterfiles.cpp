@@ -1,6 +1,8 @@
 #include "files/meterfiles.h"
 
 #include "files/locations.h"
+#include "files/logformat.h"
+#include "files/meterfileformat.h"
 #include "files/numberrecord.h"
 #include "files/safefile.h"
 #include "platform/platform.h"
@@ -30,8 +32,8 @@ struct Hooks {
 };
 Hooks hooks;
 
-const QByteArray LineEnd = "\r\n";
-const QByteArray PendingHeading = "Tolvaro pending change";
+using MeterFileFormat::LineEnd;
+using MeterFileFormat::PendingHeading;
 // An intent record holds a log record or two and a few numbers.
 constexpr qint64 PendingReadLimit = 64 * 1024;
 
@@ -72,8 +74,8 @@ void appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst
 }
 
 QByteArray headerRecord() {
-    return (QStringLiteral("--- Log started on ") + Platform::DateText() + QStringLiteral(" at ") +
-            Platform::TimeText() + QStringLiteral(" ---"))
+    return (LogFormat::HeaderStart + Platform::DateText() + LogFormat::HeaderAt +
+            Platform::TimeText() + LogFormat::HeaderEnd)
                .toUtf8() +
            LineEnd;
 }
@@ -95,12 +97,15 @@ bool addsToTotal(Transaction::Kind kind) {
 QByteArray intentBytes(const Intent& intent) {
     const Transaction& t = intent.transaction;
     QByteArray out = PendingHeading + '\n';
-    out += "kind " + kindName(t.kind).toLatin1() + '\n';
-    out += "bill " + NumberRecord::text(t.bill).toLatin1() + '\n';
-    out += "total " + NumberRecord::text(t.oldTotal).toLatin1() + '\n';
-    out += "log-size " + QByteArray::number(intent.logSize) + '\n';
-    out += "log " + t.logRecord.toUtf8().toBase64() + '\n';
-    out += "key " + t.sessionKey.toUtf8().toBase64() + '\n';
+    using namespace MeterFileFormat;
+    const QByteArray values[IntentFieldCount] = {kindName(t.kind).toLatin1(),
+                                                 NumberRecord::text(t.bill).toLatin1(),
+                                                 NumberRecord::text(t.oldTotal).toLatin1(),
+                                                 QByteArray::number(intent.logSize),
+                                                 t.logRecord.toUtf8().toBase64(),
+                                                 t.sessionKey.toUtf8().toBase64()};
+    for (int i = 0; i < IntentFieldCount; ++i)
+        out += QByteArray(IntentFieldNames[i]) + ' ' + values[i] + '\n';
     return out;
 }
 
@@ -114,9 +119,9 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     const QList<QByteArray> lines = bytes.replace("\r\n", "\n").split('\n');
     if (lines.value(0) != PendingHeading)
         return damaged(QStringLiteral("no heading"));
-    QByteArray values[6];
-    const char* const names[6] = {"kind", "bill", "total", "log-size", "log", "key"};
-    for (int i = 0; i < 6; ++i) {
+    const auto& names = MeterFileFormat::IntentFieldNames;
+    QByteArray values[MeterFileFormat::IntentFieldCount];
+    for (int i = 0; i < MeterFileFormat::IntentFieldCount; ++i) {
         const QByteArray line = lines.value(i + 1);
         const QByteArray name = QByteArray(names[i]) + ' ';
         if (!line.startsWith(name))
@@ -129,17 +134,19 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     for (Transaction::Kind kind :
          {Transaction::SessionStart, Transaction::SessionStop, Transaction::CrashRecovered,
           Transaction::CrashDeclined, Transaction::CrashDamaged, Transaction::Reset}) {
-        if (values[0] == kindName(kind).toLatin1()) {
+        if (values[MeterFileFormat::Kind] == kindName(kind).toLatin1()) {
             t.kind = kind;
             known = true;
         }
     }
     if (!known)
         return damaged(QStringLiteral("unknown kind"));
-    const std::optional<double> bill = NumberRecord::parse(QString::fromLatin1(values[1]));
-    const std::optional<double> total = NumberRecord::parse(QString::fromLatin1(values[2]));
+    const std::optional<double> bill =
+        NumberRecord::parse(QString::fromLatin1(values[MeterFileFormat::Bill]));
+    const std::optional<double> total =
+        NumberRecord::parse(QString::fromLatin1(values[MeterFileFormat::Total]));
     bool sizeOk = false;
-    intent.logSize = values[3].toLongLong(&sizeOk);
+    intent.logSize = values[MeterFileFormat::LogSize].toLongLong(&sizeOk);
     if (!bill || !total || !sizeOk || intent.logSize < 0)
         return damaged(QStringLiteral("a number that is not one"));
     t.bill = *bill;
@@ -154,7 +161,8 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
         *out = QString::fromUtf8(*decoded);
         return bool(decoded);
     };
-    if (!text(values[4], &t.logRecord) || !text(values[5], &t.sessionKey))
+    if (!text(values[MeterFileFormat::Log], &t.logRecord) ||
+        !text(values[MeterFileFormat::Key], &t.sessionKey))
         return damaged(QStringLiteral("a text that is not Base64"));
     return intent;
 }
@@ -374,7 +382,7 @@ QString sessionStartRecord() {
 }
 
 QString sessionStopRecord(const QString& billText) {
-    return QStringLiteral(" - ") + Platform::TimeText() + QStringLiteral(" Bill: ") + billText;
+    return LogFormat::StopMark + Platform::TimeText() + LogFormat::BillMark + billText;
 }
 
 QString kindName(Transaction::Kind kind) {
@@ -405,21 +413,18 @@ void stopSession(const QString& billText, double bill, const QString& sessionKey
 
 void recoverCrash(double bill, const QString& recoveredBillText, const QString& sessionKey) {
     transact({Transaction::CrashRecovered, bill, 0,
-              QStringLiteral("-- system crashed! Bill: ") + recoveredBillText +
-                  QString::fromLatin1(LineEnd),
+              LogFormat::CrashRecovered + recoveredBillText + QString::fromLatin1(LineEnd),
               sessionKey});
 }
 
 void declineCrash(const QString& sessionKey) {
     transact({Transaction::CrashDeclined, 0, 0,
-              QStringLiteral("-- system crashed, user chose not to recover.\r\n"), sessionKey});
+              LogFormat::CrashDeclined + QString::fromLatin1(LineEnd), sessionKey});
 }
 
 void repairDamagedCrash(const QString& sessionKey) {
     transact({Transaction::CrashDamaged, 0, 0,
-              QStringLiteral("-- system crashed, could not recover bill due to damaged "
-                             "protection file.\r\n"),
-              sessionKey});
+              LogFormat::CrashDamaged + QString::fromLatin1(LineEnd), sessionKey});
 }
 
 void reset() {

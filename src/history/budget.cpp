@@ -8,6 +8,8 @@
 #include "platform/platform.h"
 
 #include <QLocale>
+
+#include <cmath>
 #include <utility>
 
 namespace Budget {
@@ -40,10 +42,10 @@ const QString notNow = QStringLiteral("not-now");
 } // namespace
 
 BudgetWatch::BudgetWatch(History::Store& s, Notifier& n, const Settings& settings,
-                         HistoryOptions::Reader& optionsFile, Platform::Services& services,
-                         Link& link, QObject* parent)
+                         HistoryOptions::Reader& optionsFile, Platform::Services& host, Link& link,
+                         QObject* parent)
     : QObject(parent), store(s), notifier(n), record(settings), options(optionsFile),
-      platform(services), line(link) {
+      services(host), line(link) {
     hangUpTimer.setSingleShot(true);
     hangUpTimer.setInterval(HangUpNoticeMs);
     connect(&hangUpTimer, &QTimer::timeout, this, &BudgetWatch::hangUpNow);
@@ -76,10 +78,10 @@ History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 ru
 
 void BudgetWatch::check(const History::SessionRecord& running) {
     const HistoryOptions::Options o = options.load();
-    if (!o.moneyBudget && !o.hoursBudget)
+    if (!o.moneyBudget && !o.hoursBudget && !o.volumeBudget)
         return; // no budget: nothing to add up
     const History::Period period =
-        History::BillingPeriodOf(platform.now().date(), o.periodStartDay);
+        History::BillingPeriodOf(services.now().date(), o.periodStartDay);
     History::Totals used = finishedIn(period, running.id);
     used += History::ShareIn(running, period);
     const std::optional<double> share = Budget::UsedShare(used, o);
@@ -95,15 +97,15 @@ void BudgetWatch::check(const History::SessionRecord& running) {
             continue;
         store.setValue(key, periodKey);
         if (!std::exchange(warnedHigher, true))
-            warn(percent, used, o, period);
+            warn(percent, int(std::floor(*share * 100)), used, o, period);
     }
     if (*share >= 1 && o.hangUpWhenSpent && !hangUpPutOff && !hangUpTimer.isActive() &&
         !activeConnection.isEmpty())
         announceHangUp();
 }
 
-void BudgetWatch::warn(int percent, const History::Totals& used, const HistoryOptions::Options& o,
-                       const History::Period& period) {
+void BudgetWatch::warn(int percent, int spentPercent, const History::Totals& used,
+                       const HistoryOptions::Options& o, const History::Period& period) {
     QStringList parts;
     if (o.moneyBudget) {
         const QString& symbol = record.CurrencySymbol;
@@ -126,7 +128,7 @@ void BudgetWatch::warn(int percent, const History::Totals& used, const HistoryOp
         body += QStringLiteral(" Tolvaro cannot hang up this connection: it is not one of "
                                "NetworkManager's.");
     notifier.notify(percent >= 100 ? QStringLiteral("The budget is spent")
-                                   : QStringLiteral("%1 % of the budget used").arg(percent),
+                                   : QStringLiteral("%1 % of the budget used").arg(spentPercent),
                     body);
     emit warned(percent);
 }

@@ -47,7 +47,6 @@ public:
     // The session is over: no hang-up is pending any more.
     void sessionStopped();
 
-    bool hangUpPending() const { return hangUpTimer.isActive(); }
     // Test seam: the time between the notice and the hang-up.
     void setHangUpNoticeMs(int ms) { hangUpTimer.setInterval(ms); }
 
@@ -62,16 +61,18 @@ private slots:
     void hangUpFinished(const QString& hangUpId, bool ended);
 
 private:
+    friend struct BudgetWatchProbe; // the tests ask whether a hang-up is pending
     History::Totals finishedIn(const History::Period& period, qint64 runningId);
-    void warn(int percent, const History::Totals& used, const HistoryOptions::Options& o,
-              const History::Period& period);
+    // The warning of a level reached (the early share or 100), saying how much is spent.
+    void warn(int percent, int spentPercent, const History::Totals& used,
+              const HistoryOptions::Options& o, const History::Period& period);
     void announceHangUp();
 
     History::Store& store;
     Notifier& notifier;
     const Settings& record;
     HistoryOptions::Reader& options;
-    Platform::Services& platform;
+    Platform::Services& services;
     Link& line;
     QString activeConnection; // the session's hangUpId
     QString hangUpAsked;      // the connection whose hang-up the link has not answered yet

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 namespace History {
@@ -69,6 +70,8 @@ bool IsBusy(const Platform::RuntimeError& error) {
 
 Store::Store(const QString& path, const std::function<void(Store&)>& fillNew) : file(path) {
     wasCreated = !QFileInfo::exists(path);
+    if (!wasCreated)
+        refuseAnotherProgramsFile();
     open(false);
     // The version is read before anything is set, so that a file this program cannot use
     // is left exactly as it was.
@@ -78,7 +81,14 @@ Store::Store(const QString& path, const std::function<void(Store&)>& fillNew) : 
     // Short: the meter waits for the history at a session's start and stop, and another
     // program's write lock is told as busy and tried again at the next change.
     exec(QStringLiteral("PRAGMA busy_timeout=500"));
-    migrate(version, fillNew);
+    try {
+        migrate(version, fillNew);
+    } catch (...) { // a failed or cancelled import: no destructor runs to let go of the file
+        inserting.reset();
+        QSqlDatabase::database(connectionName, false).close();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw;
+    }
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (q.exec(QStringLiteral("SELECT MAX(end_utc - start_utc) FROM sessions")) && q.next())
         longest = q.value(0).toLongLong();
@@ -97,6 +107,54 @@ Store::Store(ReadOnly, const QString& path) : file(path) {
         longest = q.value(0).toLongLong();
 }
 
+// A file that is there must be this program's history before anything is written to it: an
+// empty file, or a database that is empty (version 0, no tables) or has the sessions of a
+// version this program knows. It is looked at through a connection that can change nothing,
+// read-only and, unless another program's -wal holds content, without opening -wal and -shm.
+void Store::refuseAnotherProgramsFile() const {
+    if (QFileInfo(file).size() == 0)
+        return;
+    const QString name = QStringLiteral("history-probe-%1").arg(quintptr(this));
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        // Immutable, it opens no -wal and -shm file; but then what another program has not
+        // yet moved from its -wal into the file is not seen, and a -wal with content is read.
+        QUrl uri = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+        if (QFileInfo(file + QStringLiteral("-wal")).size() == 0)
+            uri.setQuery(QStringLiteral("immutable=1"));
+        db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        QSqlQuery q(db);
+        int version = 0;
+        QStringList tables;
+        if (!db.open() || !q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+            problem = QStringLiteral("is not a database");
+        } else {
+            version = q.value(0).toInt();
+            if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                       "ORDER BY name")))
+                problem = QStringLiteral("is not a database");
+            while (problem.isEmpty() && q.next())
+                tables << q.value(0).toString();
+        }
+        const bool ours =
+            version == 0 ? tables.isEmpty()
+                         : version > SchemaVersion || tables.contains(QStringLiteral("sessions"));
+        if (problem.isEmpty() && !ours)
+            problem = QStringLiteral("is not Tolvaro's history: it holds %1")
+                          .arg(tables.isEmpty() ? QStringLiteral("no sessions")
+                                                : QStringLiteral("the tables %1 of another "
+                                                                 "program")
+                                                      .arg(tables.join(QStringLiteral(", "))));
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!problem.isEmpty())
+        fail(problem, QStringLiteral("it is left as it is"));
+}
+
 void Store::open(bool readOnly) {
     // Qt's register of database connections is the process's, so their names are counted
     // process-wide too; atomic, so that stores opened on any thread get names of their own.
@@ -111,6 +169,7 @@ void Store::open(bool readOnly) {
 }
 
 Store::~Store() {
+    inserting.reset();
     QSqlDatabase::database(connectionName, false).close();
     QSqlDatabase::removeDatabase(connectionName);
 }
@@ -190,9 +249,14 @@ void Store::transaction(const std::function<void()>& body) {
 }
 
 void Store::insert(const SessionRecord& s, qint64* id) {
-    QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(InsertSession());
-    BindSession(q, s);
+    if (!inserting) {
+        auto prepared = std::make_unique<QSqlQuery>(QSqlDatabase::database(connectionName));
+        if (!prepared->prepare(InsertSession()))
+            fail(QStringLiteral("cannot be written"), prepared->lastError());
+        inserting = std::move(prepared);
+    }
+    QSqlQuery& q = *inserting;
+    BindSession(q, s); // an exec starts the binding afresh
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
     longest = std::max(longest, s.endUtc - s.startUtc);
@@ -272,15 +336,6 @@ QStringList Store::connections() const {
     while (q.next())
         names << q.value(0).toString();
     return names;
-}
-
-void Store::setConnection(qint64 id, const QString& connection) {
-    QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(QStringLiteral("UPDATE sessions SET connection = ? WHERE id = ?"));
-    q.addBindValue(SqlText(connection));
-    q.addBindValue(id);
-    if (!q.exec())
-        fail(QStringLiteral("cannot be written"), q.lastError());
 }
 
 std::optional<SessionRecord> Store::openSession() const {

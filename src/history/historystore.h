@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QSqlError;
 #include <vector>
@@ -22,6 +23,8 @@ class QSqlError;
 namespace Platform {
 class RuntimeError;
 }
+
+class QSqlQuery;
 
 namespace History {
 
@@ -70,8 +73,6 @@ public:
     // Ends an open session as the log tells it (its end, time online and bill, or their being
     // unknown); an ended one is left as it is.
     void completeAs(const SessionRecord& ended);
-    // Sets the connection of a row (it may become known after the start).
-    void setConnection(qint64 id, const QString& connection);
 
     // The newest session that has not ended, if any.
     std::optional<SessionRecord> openSession() const;
@@ -111,6 +112,7 @@ public:
     void setValue(const QString& key, const QString& value);
 
 private:
+    void refuseAnotherProgramsFile() const;
     void open(bool readOnly);
     int schemaVersion() const;
     void migrate(int version, const std::function<void(Store&)>& fillNew);
@@ -124,6 +126,8 @@ private:
     bool wasCreated = false;
     int transactionDepth = 0;
     qint64 longest = 0; // the longest session's span in seconds, to bound the range queries
+    // The insert, prepared once: an import of a long log adds hundreds of thousands of rows.
+    std::unique_ptr<QSqlQuery> inserting;
 };
 
 } // namespace History

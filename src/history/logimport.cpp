@@ -1,11 +1,13 @@
 #include "history/logimport.h"
 
+#include "files/logformat.h"
 #include "files/meterfiles.h"
 #include "files/safefile.h"
 
 #include "platform/platform.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -13,6 +15,9 @@
 namespace History {
 
 namespace {
+
+// How many lines or rows an import takes between two reports of its progress.
+constexpr qsizetype ProgressLines = 2048;
 
 // A date text, read in the form it was written in: the locale's short date first (as the log
 // writes it now), then the forms other locales write. A text that several forms read
@@ -85,36 +90,69 @@ bool readBill(const QString& text, SessionRecord& s) {
     return false;
 }
 
-QDateTime local(const QDate& date, const QTime& time) {
-    return QDateTime(date, time, Qt::LocalTime);
-}
+// The texts of one log read once each: a log of years holds each day's date on every line of
+// that day and the same times of day again and again, and reading a text in a locale's form
+// costs far more than looking it up. So is each day's offset from UTC: the system's local time
+// is asked once a day, not at every time of it (which costs it a look at the time zone file).
+struct Memo {
+    QHash<QString, std::optional<QDate>> dates;
+    QHash<QString, std::optional<QTime>> times;
+    QHash<QDate, std::optional<int>> offsets; // none on a day the clocks change
+    QDateTime local(const QDate& date, const QTime& time) {
+        auto known = offsets.constFind(date);
+        if (known == offsets.cend()) {
+            const int first = QDateTime(date, QTime(0, 0), Qt::LocalTime).offsetFromUtc();
+            const int last = QDateTime(date, QTime(23, 59, 59), Qt::LocalTime).offsetFromUtc();
+            known = offsets.insert(date, first == last ? std::optional<int>(first) : std::nullopt);
+        }
+        if (*known)
+            return QDateTime(date, time, Qt::OffsetFromUTC, **known);
+        return QDateTime(date, time, Qt::LocalTime);
+    }
+    std::optional<QDate> date(const QString& text) {
+        auto known = dates.constFind(text);
+        if (known == dates.cend())
+            known = dates.insert(text, readDate(text));
+        return *known;
+    }
+    std::optional<QTime> time(const QString& text) {
+        auto known = times.constFind(text);
+        if (known == times.cend())
+            known = times.insert(text, readTime(text));
+        return *known;
+    }
+};
 
-std::optional<SessionRecord> readLine(const QString& line) {
+std::optional<SessionRecord> readLine(const QString& line, Memo& memo) {
     static const QRegularExpression start(QStringLiteral("^(.+?\\d{4})(%1)(.*)$").arg(timePattern));
-    static const QRegularExpression stop(QStringLiteral("^ - (%1) Bill: (.*)$").arg(timePattern));
-    static const QRegularExpression recovered(QStringLiteral("^-- system crashed! Bill: (.*)$"));
+    static const QRegularExpression stop(QStringLiteral("^%1(%2)%3(.*)$")
+                                             .arg(QRegularExpression::escape(LogFormat::StopMark),
+                                                  timePattern,
+                                                  QRegularExpression::escape(LogFormat::BillMark)));
+    static const QRegularExpression recovered(
+        QStringLiteral("^%1(.*)$").arg(QRegularExpression::escape(LogFormat::CrashRecovered)));
     const QRegularExpressionMatch m = start.match(line);
     if (!m.hasMatch())
         return std::nullopt;
-    const auto date = readDate(m.captured(1));
-    const auto time = readTime(m.captured(2));
+    const auto date = memo.date(m.captured(1));
+    const auto time = memo.time(m.captured(2));
     if (!date || !time)
         return std::nullopt;
     SessionRecord s;
     s.imported = true;
     s.how = HowStarted::Unknown;
-    const QDateTime begin = local(*date, *time);
+    const QDateTime begin = memo.local(*date, *time);
     s.setStart(begin);
     s.setEnd(begin);
     const QString rest = m.captured(3);
     if (const QRegularExpressionMatch t = stop.match(rest); t.hasMatch()) {
-        const auto end = readTime(t.captured(1));
+        const auto end = memo.time(t.captured(1));
         if (!end || !readBill(t.captured(2), s))
             return std::nullopt;
         // The stop has only a time: a stop earlier in the day than the start is the next day.
-        QDateTime finish = local(*date, *end);
+        QDateTime finish = memo.local(*date, *end);
         if (finish < begin)
-            finish = local(date->addDays(1), *end);
+            finish = memo.local(date->addDays(1), *end);
         s.setEnd(finish);
         s.seconds = double(begin.secsTo(finish));
         s.ended = HowEnded::Stopped;
@@ -123,10 +161,9 @@ std::optional<SessionRecord> readLine(const QString& line) {
             return std::nullopt;
         s.symbolAfter = false; // the recovered text always puts the symbol first
         s.ended = HowEnded::Recovered;
-    } else if (rest == QLatin1String("-- system crashed, user chose not to recover.")) {
+    } else if (rest == LogFormat::CrashDeclined) {
         s.ended = HowEnded::Declined;
-    } else if (rest == QLatin1String("-- system crashed, could not recover bill due to damaged "
-                                     "protection file.")) {
+    } else if (rest == LogFormat::CrashDamaged) {
         s.ended = HowEnded::Damaged;
     } else {
         return std::nullopt;
@@ -138,15 +175,19 @@ std::optional<SessionRecord> readLine(const QString& line) {
 
 } // namespace
 
-LogImport ParseLog(const QByteArray& bytes) {
+LogImport ParseLog(const QByteArray& bytes, const ImportProgress& progress) {
     LogImport result;
+    Memo memo;
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    for (QString line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (progress && i % ProgressLines == 0 && !progress(int(i * 50 / lines.size())))
+            throw ImportCancelled();
+        QString line = lines[i];
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1String("--- Log started on ")))
+        if (line.trimmed().isEmpty() || line.startsWith(LogFormat::HeaderStart))
             continue;
-        if (auto s = readLine(line))
+        if (auto s = readLine(line, memo))
             result.sessions.push_back(*s);
         else
             ++result.unreadable;
@@ -207,9 +248,13 @@ void skipTooLargeLog(Store& store, const QString& logPath, qint64 size, const QB
 // and stop within it) take one row each. A session the history lacks is added; one it holds as
 // still open is completed from the log.
 void addOrComplete(Store& store, const std::vector<SessionRecord>& sessions, bool empty,
-                   Reconciliation& result) {
+                   Reconciliation& result, const ImportProgress& progress) {
     QSet<qint64> matched;
-    for (const SessionRecord& session : sessions) {
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        if (progress && i % ProgressLines == 0 &&
+            !progress(50 + int(qint64(i) * 50 / qint64(sessions.size()))))
+            throw ImportCancelled();
+        const SessionRecord& session = sessions[i];
         // Nothing to look for in an empty history: the import of a large log takes no query
         // per session.
         std::optional<SessionRecord> row;
@@ -238,7 +283,7 @@ void addOrComplete(Store& store, const std::vector<SessionRecord>& sessions, boo
 
 } // namespace
 
-Reconciliation Reconcile(Store& store, const QString& logPath) {
+Reconciliation Reconcile(Store& store, const QString& logPath, const ImportProgress& progress) {
     Reconciliation result;
     qint64 size = 0;
     QByteArray head;
@@ -266,13 +311,15 @@ Reconciliation Reconcile(Store& store, const QString& logPath) {
     }
     if (!SafeFile::readPart(logPath, from, ImportLimit, &bytes).ok())
         return result;
-    const LogImport parsed = ParseLog(bytes);
+    const LogImport parsed = ParseLog(bytes, progress);
     result.sessions = parsed.sessions.size();
     result.unreadable = parsed.unreadable;
     store.transaction([&] {
-        addOrComplete(store, parsed.sessions, empty, result);
+        addOrComplete(store, parsed.sessions, empty, result, progress);
         store.setValue(CheckedKey, checkedText(lastLineStart(from, bytes), head));
     });
+    if (progress)
+        progress(100);
     return result;
 }
 

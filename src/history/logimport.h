@@ -7,15 +7,23 @@
 #include "history/historystore.h"
 
 #include <QByteArray>
+#include <functional>
 #include <vector>
 
 namespace History {
+
+// Told how far a reading of the log has come, from 0 to 100 percent, every few thousand lines
+// (the reading first, up to 50, then the writing of the rows), and 100 once it is done; false
+// asks to stop, and the reading then ends with ImportCancelled, inside the transaction it is
+// part of, which so leaves the history as it was.
+using ImportProgress = std::function<bool(int percent)>;
+struct ImportCancelled {};
 
 struct LogImport {
     std::vector<SessionRecord> sessions;
     int unreadable = 0; // lines that are neither a header, empty, nor a session
 };
-LogImport ParseLog(const QByteArray& bytes);
+LogImport ParseLog(const QByteArray& bytes, const ImportProgress& progress = {});
 
 // Brings the history up to date with the log, in one transaction: a session of the log that
 // the history lacks is added (marked as imported), an open row of a session that the log shows
@@ -39,7 +47,7 @@ struct Reconciliation {
     int completed = 0;      // open rows completed from the log
     int unreadable = 0;
 };
-Reconciliation Reconcile(Store& store, const QString& logPath);
+Reconciliation Reconcile(Store& store, const QString& logPath, const ImportProgress& progress = {});
 // What to tell the user of an import into an empty history (how many sessions, how many lines
 // could not be read), empty when there is nothing to tell or it was no import.
 QString ImportText(const Reconciliation& import);

@@ -215,7 +215,7 @@ Options Reader::load() {
         return last.options;
     ParseResult parsed = ParseFile(path);
     if (!parsed.problems.isEmpty() && parsed.problems != last.problems) {
-        platform.messageBox(
+        services.messageBox(
             QStringLiteral("The options file %1 is damaged:\n%2\n\nThose options have been set "
                            "to their starting values. The file will be rewritten when you "
                            "change an option in the History window.")

@@ -49,7 +49,7 @@ ParseResult ParseFile(const QString& path);
 // is handed, so that a damaged file is told once for the same damage.
 class Reader {
 public:
-    explicit Reader(Platform::Services& services) : platform(services) {}
+    explicit Reader(Platform::Services& host) : services(host) {}
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
@@ -59,7 +59,7 @@ public:
     Options load();
 
 private:
-    Platform::Services& platform;
+    Platform::Services& services;
     QString lastPath;
     std::optional<FileStamp> lastStamp;
     ParseResult last;

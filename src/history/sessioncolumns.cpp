@@ -1,5 +1,7 @@
 #include "history/sessioncolumns.h"
 
+#include "history/csvformat.h"
+
 #include <QSqlQuery>
 
 namespace History {
@@ -107,7 +109,10 @@ const SessionColumn columns[] = {
      [](CsvLine& row, const S& s) { row.text(s.symbol); }, false},
     {"symbol_after", "INTEGER NOT NULL", 1, nullptr, [](S& s, V v) { s.symbolAfter = v.toBool(); },
      [](const S& s) { return flag(s.symbolAfter); }, "symbol_position",
-     [](CsvLine& row, const S& s) { row.word(s.symbolAfter ? "after" : "before"); }, false},
+     [](CsvLine& row, const S& s) {
+         row.word(s.symbolAfter ? CsvFormat::SymbolAfter : CsvFormat::SymbolBefore);
+     },
+     false},
     {"units_per_pulse", "REAL", 1, nullptr, [](S& s, V v) { s.unitsPerPulse = optional(v); },
      [](const S& s) { return optional(s.unitsPerPulse); }, "units_per_pulse",
      [](CsvLine& row, const S& s) { row.number(s.unitsPerPulse); }, false},
@@ -132,10 +137,12 @@ const SessionColumn columns[] = {
      },
      [](S& s, V v) { s.ended = HowEnded(v.toInt()); },
      [](const S& s) { return SqlText(Word(s.ended)); }, "ended",
-     [](CsvLine& row, const S& s) { row.word(open(s) ? "running" : WordText(s.ended)); }, false},
+     [](CsvLine& row, const S& s) { row.word(open(s) ? CsvFormat::Running : WordText(s.ended)); },
+     false},
     {"imported", "INTEGER NOT NULL", 1, nullptr, [](S& s, V v) { s.imported = v.toBool(); },
      [](const S& s) { return flag(s.imported); }, "imported",
-     [](CsvLine& row, const S& s) { row.word(s.imported ? "yes" : "no"); }, false},
+     [](CsvLine& row, const S& s) { row.word(s.imported ? CsvFormat::Yes : CsvFormat::No); },
+     false},
     {"session_key", "TEXT NOT NULL DEFAULT ''", 2, nullptr, [](S& s, V v) { s.key = v.toString(); },
      [](const S& s) { return SqlText(s.key); }, nullptr, nullptr, true},
     {"end_known", "INTEGER NOT NULL DEFAULT 1", 4, nullptr,

@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <cmath>
 
@@ -38,8 +39,8 @@ QString sessionEndText(const Meter::Session& session, const Settings& settings) 
 
 } // namespace
 
-SessionHistory::SessionHistory(Meter& m, Platform::Services& services, QObject* parent)
-    : QObject(parent), meter(m), platform(services) {
+SessionHistory::SessionHistory(Meter& m, Platform::Services& host, QObject* parent)
+    : QObject(parent), meter(m), services(host) {
     // Steps are registered for the program's life; one of a history that is gone does nothing.
     // The history is opened before a transaction changes the log, so that a history created
     // then takes in the log as it stood.
@@ -83,31 +84,56 @@ void SessionHistory::applyOptions() {
 
 SessionHistory::~SessionHistory() = default;
 
+History::Store* SessionHistory::storeForUser() {
+    cancelled = false;
+    return store();
+}
+
 History::Store* SessionHistory::store() {
-    if (!db) {
-        guarded([this] {
-            // First used before a transaction changes the log (or by the History window, when
-            // no session runs: a session's start opens it), a history opened now reads the
-            // log with no session of this run half-written in it. A new one takes in the log
-            // in the transaction that makes it; any other is brought up to date with it.
-            std::optional<History::Reconciliation> import;
-            auto opened = std::make_unique<History::Store>(
-                History::DatabasePath(), [&import](History::Store& fresh) {
-                    import = History::Reconcile(fresh, MeterFiles::logPath());
-                });
-            if (!import)
-                import = History::Reconcile(*opened, MeterFiles::logPath());
-            tellLater(History::ImportText(*import));
-            db = std::move(opened);
-            rows = std::make_unique<History::Recorder>(*db, meter.settings());
-            watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile,
-                                                  platform, meter.connection());
-            problem.clear();
+    if (opening) {
+        // Asked for again while the import's progress draws (a tick, a session's start): the
+        // change is in the log, from which the history is brought up to date once open.
+        refused = true;
+        return nullptr;
+    }
+    if (!db && !cancelled) {
+        opening = true;
+        const auto opened = qScopeGuard([this] {
+            opening = false;
+            if (db && std::exchange(refused, false))
+                behind = true;
         });
-    } else if (behind) {
+        try {
+            open();
+        } catch (const History::ImportCancelled&) {
+            cancelled = true; // the history is as it was: without the log's sessions, or none
+        }
+    } else if (db && behind) {
         reconcile();
     }
     return db.get();
+}
+
+void SessionHistory::open() {
+    guarded([this] {
+        // First used before a transaction changes the log (or by the History window, when
+        // no session runs: a session's start opens it), a history opened now reads the
+        // log with no session of this run half-written in it. A new one takes in the log
+        // in the transaction that makes it; any other is brought up to date with it.
+        std::optional<History::Reconciliation> import;
+        auto opened = std::make_unique<History::Store>(
+            History::DatabasePath(), [this, &import](History::Store& fresh) {
+                import = History::Reconcile(fresh, MeterFiles::logPath(), importProgress);
+            });
+        if (!import)
+            import = History::Reconcile(*opened, MeterFiles::logPath(), importProgress);
+        tellLater(History::ImportText(*import));
+        db = std::move(opened);
+        rows = std::make_unique<History::Recorder>(*db, meter.settings());
+        watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile, services,
+                                              meter.connection());
+        problem.clear();
+    });
 }
 
 void SessionHistory::reconcile() {
@@ -165,7 +191,7 @@ void SessionHistory::failed(const Platform::RuntimeError& error) {
 void SessionHistory::tellProblem() {
     told = true;
     if (busy) {
-        platform.messageBox(QStringLiteral("The session history is busy: another program is "
+        services.messageBox(QStringLiteral("The session history is busy: another program is "
                                            "writing to it. Tolvaro tries again at the next change "
                                            "and then adds what it missed from the log. The meter, "
                                            "the total and the log work as always.\n%1")
@@ -175,7 +201,7 @@ void SessionHistory::tellProblem() {
         return;
     }
     if (db) {
-        platform.messageBox(
+        services.messageBox(
             QStringLiteral("The session history could not be written. Tolvaro tries "
                            "again at the next change and then adds what it missed "
                            "from the log. The meter, the total and the log work as "
@@ -184,7 +210,7 @@ void SessionHistory::tellProblem() {
             QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Exclamation);
         return;
     }
-    platform.messageBox(
+    services.messageBox(
         QStringLiteral("The session history cannot be used, so sessions are not recorded in it "
                        "until Tolvaro starts again. The meter, the total and the log work as "
                        "always.\n%1\nRepair the file or move it away; the next start then "
@@ -200,7 +226,7 @@ void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
     QDateTime at =
         live ? meter.session().started : QDateTime::fromString(t.sessionKey, Qt::ISODateWithMs);
     if (!at.isValid())
-        at = platform.now();
+        at = services.now();
     const Link::Connection link = live ? meter.connection().current() : Link::Connection{};
     History::SessionTariff tariff;
     if (live) {
@@ -216,7 +242,7 @@ void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
 
 void SessionHistory::recordStop(const MeterFiles::Transaction& t) {
     if (rows->running() && rows->current().key == t.sessionKey)
-        rows->stopped(platform.now(), meter.session().seconds, t.bill,
+        rows->stopped(services.now(), meter.session().seconds, t.bill,
                       meter.session().bytesReceived, meter.session().bytesSent);
     else
         rows->completeStopped(t.sessionKey, t.bill);
@@ -268,7 +294,7 @@ void SessionHistory::ticked(const Meter::Session& session) {
     if (!rows || !rows->running())
         return;
     guarded([&] {
-        rows->ticked(platform.now(), session.seconds, session.bill, session.bytesReceived,
+        rows->ticked(services.now(), session.seconds, session.bill, session.bytesReceived,
                      session.bytesSent);
         watch->check(rows->current());
     });

@@ -17,6 +17,7 @@
 #include "files/meterfiles.h"
 #include "history/budget.h"
 #include "history/historystore.h"
+#include "history/logimport.h"
 #include "history/notifier.h"
 #include "history/recorder.h"
 #include "platform/platform.h"
@@ -41,6 +42,17 @@ public:
     // a history that cannot be opened or written is told once, and tried again (and brought up
     // to date from the log) at the next change.
     History::Store* store();
+    // The same, asked for by the user (the History window): a history whose import of the log
+    // was cancelled in this run is tried again, with the import.
+    History::Store* storeForUser();
+    // Told how the import of a long log into a new history goes, and asked whether to go on
+    // (a window with a Cancel button). A cancelled import leaves no history for this run but
+    // for the user's asking again; the sessions are in the log, and the next import reads them.
+    void setImportProgress(History::ImportProgress progress) {
+        importProgress = std::move(progress);
+    }
+    // Whether the import was cancelled and the history is so not open.
+    bool importCancelled() const { return cancelled; }
     // The running session's row as it is followed at every tick; null when none runs.
     const History::SessionRecord* runningSession() const;
     // Why the history cannot be used, shown at once (for a user who asked for the history).
@@ -63,6 +75,8 @@ private:
     void stopped(const Meter::Session& session);
     // Runs a history write; when it fails, the history is brought up to date at the next change.
     template <class Write> void guarded(Write&& write);
+    // Opens the history, creating it (and reading the log into it) where there is none yet.
+    void open();
     // Brings the history up to date with the log, after a failure.
     void reconcile();
     // Shows what the log's import has to say once the running code is done.
@@ -70,8 +84,8 @@ private:
     void failed(const Platform::RuntimeError& error);
 
     Meter& meter;
-    Platform::Services& platform;
-    HistoryOptions::Reader optionsFile{platform};
+    Platform::Services& services;
+    HistoryOptions::Reader optionsFile{services};
     Notifier notices;
     std::unique_ptr<History::Store> db;
     std::unique_ptr<History::Recorder> rows;
@@ -81,4 +95,8 @@ private:
     bool recheckAfter = false; // ... and the change now made may complete it, once in the log
     bool busy = false;         // ... because another program holds its write lock
     bool told = false;
+    History::ImportProgress importProgress;
+    bool opening = false;   // the import runs: the history is not there yet for anyone else
+    bool refused = false;   // ... and was asked for meanwhile: what was left out is in the log
+    bool cancelled = false; // the import was cancelled: not opened again unless asked for
 };

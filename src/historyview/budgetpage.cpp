@@ -3,6 +3,7 @@
 #include "history/options.h"
 #include "platform/platform.h"
 #include "ui/windowbasics.h"
+#include "ui/windowing.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -81,6 +82,9 @@ QFormLayout* BudgetPage::createBudgetForm() {
         named(new QSpinBox, "warnPercent", QStringLiteral("Warn at this share of the budget"));
     warnPercent->setRange(1, 99);
     warnPercent->setSuffix(QStringLiteral(" %"));
+    for (QWidget* field : std::initializer_list<QWidget*>{periodStartDay, moneyBudget, hoursBudget,
+                                                          volumeBudget, warnPercent})
+        Windowing::wheelOnlyWithFocus(field);
     // A budget's amount is taken only where its check box is ticked.
     connect(moneyBudgetSet, &QCheckBox::toggled, moneyBudget, &QWidget::setEnabled);
     connect(timeBudgetSet, &QCheckBox::toggled, hoursBudget, &QWidget::setEnabled);
@@ -129,9 +133,9 @@ void BudgetPage::saveOptionsClicked() {
     o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
     o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();
     if (const Result failed = HistoryOptions::Save(o); !failed.ok()) {
-        services.messageBox(QStringLiteral("The options could not be saved:\n") + failed->reason,
-                            QStringLiteral("History"), Platform::Buttons::Ok,
-                            Platform::Icon::Critical);
+        services.messageBox(
+            QStringLiteral("The options could not be saved:\n%1").arg(failed->reason),
+            QStringLiteral("History"), Platform::Buttons::Ok, Platform::Icon::Critical);
         return;
     }
     emit optionsSaved();

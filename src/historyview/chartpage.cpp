@@ -37,7 +37,7 @@ ChartPage::ChartPage(ShownMonth& s, QWidget* parent) : QWidget(parent), shown(s)
             chart = maker->create(Windowing::desktopFont());
             placed = chart->widget();
         } else {
-            auto* label = new QLabel(QStringLiteral("The chart cannot be shown: ") + why);
+            auto* label = new QLabel(QStringLiteral("The chart cannot be shown: %1").arg(why));
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignCenter);
             placed = label;

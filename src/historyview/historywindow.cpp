@@ -11,6 +11,7 @@
 #include "ui/windowbasics.h"
 #include "ui/windowing.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +42,37 @@ QScrollArea* scrolling(QWidget* page) {
 }
 
 } // namespace
+
+namespace {
+
+// At the window's first show, once its pages are laid out and before it is put on its screen,
+// widens it where the sessions' columns need more room than the default width gives them in
+// this desktop's font. Installed after the placement's filter, so that it runs before it.
+class WidenAtFirstShow : public QObject {
+public:
+    WidenAtFirstShow(QWidget* window, SessionsPage* sessions) : QObject(window), page(sessions) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (const int missing = page->missingWidth(); missing > 0)
+            window->resize(window->width() + missing, window->height());
+        window->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+
+private:
+    SessionsPage* page;
+};
+
+} // namespace
+
+void HistoryWindow::widenAtFirstShow() {
+    new WidenAtFirstShow(this, sessionsPage);
+}
 
 void HistoryWindow::setFileChooser(FileChooser c) {
     chooser = std::move(c);
@@ -73,6 +105,7 @@ HistoryWindow::HistoryWindow(History::Store& s, const Settings& settings,
 
     budgetPage->loadOptions();
     showMonth(services.now().date());
+    widenAtFirstShow();
 }
 
 HistoryWindow::~HistoryWindow() {
@@ -183,7 +216,7 @@ void HistoryWindow::exportCsv() {
     if (path.isEmpty())
         return;
     if (const Result failed = History::ExportCsv(store, path); !failed.ok())
-        services.messageBox(QStringLiteral("The history could not be exported:\n") + failed->reason,
-                            QStringLiteral("History"), Platform::Buttons::Ok,
-                            Platform::Icon::Critical);
+        services.messageBox(
+            QStringLiteral("The history could not be exported:\n%1").arg(failed->reason),
+            QStringLiteral("History"), Platform::Buttons::Ok, Platform::Icon::Critical);
 }

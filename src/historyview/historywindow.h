@@ -83,6 +83,8 @@ private:
     QHBoxLayout* createMonthRow();
     void createTabs();
     QHBoxLayout* createButtons();
+    // Wider at the first show where the sessions' columns need it.
+    void widenAtFirstShow();
 
     History::Store& store;
     Platform::Services& services;

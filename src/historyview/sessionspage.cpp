@@ -6,9 +6,13 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using Windowing::named;
 
@@ -27,16 +31,44 @@ SessionsPage::SessionsPage(ShownMonth& s, QWidget* parent) : QWidget(parent), sh
     sessionView->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     sessionView->horizontalHeader()->setStretchLastSection(true);
     sessionView->setAlternatingRowColors(true);
-    // Widths from the texts' shapes, not from measuring every row at every month's switch.
+    // Widths from the texts' shapes, not from measuring every row at every month's switch:
+    // each column as wide as its widest usual text with the margins a cell keeps, and as its
+    // header's text. The header's room for the sort arrow is not kept on every column (the
+    // sorted one's header may be shortened for it), and a connection's name longer than
+    // "Phone hotspot" is shortened, so that all columns fit side by side in a window that fits
+    // an 800 pixel wide screen.
     const QFontMetrics metrics = fontMetrics();
-    const char* const widest[] = {"Www 00/00/0000", "00:00:00",    "00:00:00",
-                                  "Time online",    "Rs. 0000.00", "Mobile broadband"};
-    for (int c = 0; c < int(std::size(widest)); ++c)
-        sessionView->setColumnWidth(c, metrics.horizontalAdvance(QLatin1String(widest[c])) + 16);
+    const QStringList widest[] = {{QStringLiteral("00 Www 0000")},
+                                  {QStringLiteral("00:00:00")},
+                                  {QStringLiteral("00:00:00"), QStringLiteral("running")},
+                                  {QStringLiteral("00:00:00")},
+                                  {QStringLiteral("Rs. 0000.00")},
+                                  {QStringLiteral("Phone hotspot")},
+                                  {QStringLiteral("quick start (running)")},
+                                  {QStringLiteral("00.0 MB"), QStringLiteral("unknown")},
+                                  {QStringLiteral("00.0 MB"), QStringLiteral("unknown")}};
+    QHeaderView* header = sessionView->horizontalHeader();
+    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+    const int headerMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 2;
+    for (int c = 0; c < int(std::size(widest)) && c < header->count(); ++c) {
+        const QString title = sorted->headerData(c, Qt::Horizontal).toString();
+        int width = header->fontMetrics().horizontalAdvance(title) + headerMargins;
+        for (const QString& text : widest[c])
+            width = std::max(width, metrics.horizontalAdvance(text) + cellMargins);
+        sessionView->setColumnWidth(c, width);
+        columnsWidth += width;
+    }
     monthSummary = named(new QLabel, "monthSummary");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sessionView, 1);
     layout->addWidget(monthSummary);
+}
+
+int SessionsPage::missingWidth() const {
+    const QScrollBar* bar = sessionView->verticalScrollBar();
+    const int room = sessionView->viewport()->width() -
+                     (bar->isVisible() ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    return std::max(0, columnsWidth - room);
 }
 
 void SessionsPage::showSummary() {

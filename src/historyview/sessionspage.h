@@ -17,6 +17,9 @@ public:
 
     // The month's sessions, time online, money and bytes in one line.
     void showSummary();
+    // How much wider the table would have to be to show every column whole side by side, with
+    // room kept for its vertical scroll bar; 0 when it is wide enough. Once it is laid out.
+    int missingWidth() const;
 
 private:
     // The controls, for the keyboard's and the tests' sake each named as its member.
@@ -25,4 +28,5 @@ private:
 
     ShownMonth& shown;
     QSortFilterProxyModel* sorted = nullptr;
+    int columnsWidth = 0; // the columns' widths as set, the last one's before it stretches
 };

@@ -42,11 +42,12 @@ QString bytesText(const std::optional<quint64>& bytes) {
 QString howText(const History::SessionRecord& s) {
     QString text = History::Word(s.how);
     if (s.imported)
-        text = text.isEmpty() ? QStringLiteral("imported") : text + QStringLiteral(", imported");
+        text =
+            text.isEmpty() ? QStringLiteral("imported") : QStringLiteral("%1, imported").arg(text);
     if (s.ended == History::HowEnded::Open)
-        return text + QStringLiteral(" (running)");
+        return QStringLiteral("%1 (running)").arg(text);
     if (s.ended != History::HowEnded::Stopped)
-        return text + QStringLiteral(" (") + History::Word(s.ended) + QLatin1Char(')');
+        return QStringLiteral("%1 (%2)").arg(text, History::Word(s.ended));
     return text;
 }
 

@@ -47,15 +47,13 @@ public:
     const Ruleset& ruleset() const { return rules; }
     double fee() const { return rules.perConnection; }
     bool minimumApplied() const { return minimumUsed; }
-    qint64 unitsBegun() const { return begun; }
     double unitsCost() const { return unitsAmount; }
     qint64 volumeBlocks() const { return blocks; }
     double volumeCost() const;
     // The units by what priced them, in the order each first priced one.
     const QList<Charge>& charges() const { return priced; }
-    // When the next unit begins, in connected milliseconds; NoMoreUnits when none will.
+    // Where the next unit would begin when none will.
     static constexpr qint64 NoMoreUnits = std::numeric_limits<qint64>::max();
-    qint64 nextUnitMs() const { return nextBeginMs; }
 
 private:
     // The wall-clock time of instants in a zone, the zone's offset looked up again only when an

@@ -5,18 +5,26 @@ namespace {
 const QString Dash = QStringLiteral("\u2013");
 const QString Minus = QStringLiteral("\u2212");
 
-QString amount(const Ruleset& ruleset, double value) {
-    return QString::number(value, 'f', ruleset.currencyDigits);
+// The money of a table: the ruleset's digits, and the symbol with one space on its side.
+struct Money {
+    const Ruleset& ruleset;
+    const QString& symbol;
+    bool suffix;
+};
+
+QString amount(const Money& money, double value) {
+    const QString number = QString::number(value, 'f', money.ruleset.currencyDigits);
+    return money.suffix ? number + u' ' + money.symbol : money.symbol + u' ' + number;
 }
 
 QString seconds(qint64 ms) {
     return QString::number(double(ms) / 1000, 'g', 12) + QStringLiteral(" s");
 }
 
-QString rate(const Ruleset& ruleset, const RulesetRate& rate) {
+QString rate(const Money& money, const RulesetRate& rate) {
     if (rate.lengthMs == 0)
-        return amount(ruleset, rate.cost) + QStringLiteral(" once, then nothing more");
-    return amount(ruleset, rate.cost) + QStringLiteral(" per ") + seconds(rate.lengthMs);
+        return amount(money, rate.cost) + QStringLiteral(" once, then nothing more");
+    return amount(money, rate.cost) + QStringLiteral(" per ") + seconds(rate.lengthMs);
 }
 
 // Runs of weekdays in the week's order, a run wrapping over the weekend kept whole: Mon–Fri,
@@ -108,30 +116,31 @@ QString bytes(qint64 count) {
 
 } // namespace
 
-QStringList rulesetTable(const Ruleset& ruleset) {
+QStringList rulesetTable(const Ruleset& ruleset, const QString& symbol, bool suffix) {
+    const Money money{ruleset, symbol, suffix};
     QStringList lines;
     if (ruleset.perConnection > 0)
-        lines << QStringLiteral("Fee per connection: ") + amount(ruleset, ruleset.perConnection);
+        lines << QStringLiteral("Fee per connection: ") + amount(money, ruleset.perConnection);
     if (ruleset.minimumCosts > 0)
-        lines << QStringLiteral("Minimum per session: ") + amount(ruleset, ruleset.minimumCosts);
+        lines << QStringLiteral("Minimum per session: ") + amount(money, ruleset.minimumCosts);
     if (ruleset.flatInit)
         lines << QStringLiteral("First %1: %2")
                      .arg(seconds(ruleset.flatInit->lengthMs),
-                          amount(ruleset, ruleset.flatInit->cost));
+                          amount(money, ruleset.flatInit->cost));
     for (auto rule = ruleset.rules.crbegin(); rule != ruleset.rules.crend(); ++rule) {
         QString line = days(rule->days) + u' ' + span(rule->span);
         if (rule->afterMs)
             line += QStringLiteral(", from %1 connected").arg(seconds(*rule->afterMs));
-        lines << line + QStringLiteral(": ") + rate(ruleset, rule->rate);
+        lines << line + QStringLiteral(": ") + rate(money, rule->rate);
     }
     const QString otherwise =
         ruleset.rules.isEmpty() ? QStringLiteral("Always: ") : QStringLiteral("Otherwise: ");
-    lines << otherwise + (ruleset.defaultRate ? rate(ruleset, *ruleset.defaultRate)
+    lines << otherwise + (ruleset.defaultRate ? rate(money, *ruleset.defaultRate)
                                               : QStringLiteral("nothing more"));
     if (ruleset.perVolume)
         lines << QStringLiteral("Per %1 begun: %2")
                      .arg(bytes(ruleset.perVolume->blockBytes),
-                          amount(ruleset, ruleset.perVolume->cost));
+                          amount(money, ruleset.perVolume->cost));
     if (ruleset.volumeAllowance > 0)
         lines << QStringLiteral("Free per billing period: ") + bytes(ruleset.volumeAllowance);
     return lines;

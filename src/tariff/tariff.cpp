@@ -41,9 +41,4 @@ double IntegerDivide(double dividend, double divisor) {
     return std::trunc(roundHalfEven(dividend) / d);
 }
 
-double Mod(double dividend, double divisor) {
-    const double d = roundedDivisor(divisor);
-    return std::fmod(roundHalfEven(dividend), d);
-}
-
 } // namespace Tariff

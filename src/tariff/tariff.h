@@ -17,7 +17,5 @@ double UnitsPerPulse(const Settings& record);
 // Integer division: both operands rounded to whole numbers (halves to the even neighbour),
 // then the quotient truncated. A divisor that rounds to 0 raises division by zero (11).
 double IntegerDivide(double dividend, double divisor);
-// Remainder of the same rounded operands, with the sign of the dividend.
-double Mod(double dividend, double divisor);
 
 } // namespace Tariff

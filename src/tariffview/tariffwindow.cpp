@@ -171,6 +171,7 @@ QWidget* TariffWindow::createDetailColumn() {
 QGroupBox* TariffWindow::createChoiceGroup() {
     auto* used = new QGroupBox(QStringLiteral("Which tariff meters"));
     defaultTariff = named(new QComboBox, "defaultTariff");
+    Windowing::wheelOnlyWithFocus(defaultTariff);
     connect(defaultTariff, &QComboBox::currentIndexChanged, this, &TariffWindow::saveChoice);
     connectionTariffs = named(new QTableWidget(0, 2), "connectionTariffs",
                               QStringLiteral("Each connection's tariff"));
@@ -199,6 +200,7 @@ QGroupBox* TariffWindow::createSampleGroup() {
     sampleStart = named(new QDateTimeEdit, "sampleStart", QStringLiteral("Sample start"));
     sampleStart->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
     sampleStart->setCalendarPopup(true);
+    Windowing::wheelOnlyWithFocus(sampleStart);
     sampleStart->setDateTime(services.now());
     sampleNow->setChecked(true);
     connect(sampleNow, &QRadioButton::toggled, this, &TariffWindow::showSelected);
@@ -277,7 +279,8 @@ void TariffWindow::saveMetered() {
     o.meterMeteredConnections = meterMeteredConnections->isChecked();
     o.meteredNames = names;
     if (const Result failed = HistoryOptions::Save(o); !failed.ok()) {
-        meteredProblem->setText(QStringLiteral("The choice cannot be saved: ") + failed->reason);
+        meteredProblem->setText(
+            QStringLiteral("The choice cannot be saved: %1").arg(failed->reason));
         meteredProblem->show();
         return;
     }
@@ -354,10 +357,15 @@ void TariffWindow::showSelected() {
         tariffTable->clear();
     } else if (!read->ok()) {
         tariffName->setText(file);
-        tariffTable->setPlainText(QStringLiteral("This file cannot be read:\n") + read->message());
+        tariffTable->setPlainText(
+            QStringLiteral("This file cannot be read:\n%1").arg(read->message()));
     } else {
         tariffName->setText(read->ruleset.name);
-        tariffTable->setPlainText(rulesetTable(read->ruleset).join(u'\n'));
+        const Ruleset& ruleset = read->ruleset;
+        tariffTable->setPlainText(rulesetTable(ruleset,
+                                               ruleset.currencySymbol.value_or(settingsSymbol),
+                                               ruleset.currencySuffix.value_or(settingsSuffix))
+                                      .join(u'\n'));
     }
     showSample(read && read->ok() ? read : nullptr);
 }
@@ -401,6 +409,7 @@ void TariffWindow::fillChoices() {
     for (int row = 0; row < names.size(); ++row) {
         connectionTariffs->setItem(row, 0, new QTableWidgetItem(names[row]));
         auto* box = named(new QComboBox, "connectionTariff", names[row]);
+        Windowing::wheelOnlyWithFocus(box);
         fillTariffBox(box, DefaultTariff, listed, choice.connections.value(names[row]));
         connect(box, &QComboBox::currentIndexChanged, this, &TariffWindow::saveChoice);
         connectionTariffs->setCellWidget(row, 1, box);

@@ -1,6 +1,8 @@
 #include "ui/windowing.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -9,8 +11,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Windowing {
 
@@ -28,6 +33,24 @@ QString twinOf(const QString& family) {
     if (family == u"MS Serif" || family == u"Times New Roman")
         return QStringLiteral("Liberation Serif");
     return {};
+}
+
+// Two texts of the windows' letters and figures, and their advances at 100 px in the metric
+// twins, which have the named faces' widths (italic sets them within 1 % of upright).
+struct WidthSample {
+    QString text;
+    qreal sans, sansBold, serif, serifBold;
+};
+const WidthSample WidthSamples[] = {
+    {QStringLiteral("Show when online, hide when offline currency units, minutes seconds"), 3071.8,
+     3333.5, 2800.2, 2939.8},
+    {QStringLiteral("0123456789.,"), 611.7, 611.7, 550.0, 550.0}};
+qreal twinAdvance(const WidthSample& sample, const QString& twin, bool bold) {
+    if (twin == u"Liberation Sans")
+        return bold ? sample.sansBold : sample.sans;
+    if (twin == u"Liberation Serif")
+        return bold ? sample.serifBold : sample.serif;
+    return 0;
 }
 
 // The client rectangle moved, frame included, just enough to lie wholly on the available area
@@ -140,7 +163,7 @@ QString desktopSansFamily() {
     return desktop;
 }
 
-QFont namedFont(const QString& family, qreal points) {
+QFont namedFont(const QString& family, qreal points, bool bold, bool italic) {
     QStringList families{family};
     const QString twin = twinOf(family);
     if (proportional(twin))
@@ -149,7 +172,23 @@ QFont namedFont(const QString& family, qreal points) {
     QFont font;
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
+    font.setBold(bold);
+    font.setItalic(italic);
     font.setPointSizeF(points);
+    const QString shown = QFontInfo(font).family();
+    if (shown == family || shown == twin || twin.isEmpty())
+        return font;
+    QFont probe = font;
+    probe.setPixelSize(100);
+    const QFontMetricsF metrics(probe);
+    qreal scale = 1;
+    for (const WidthSample& sample : WidthSamples)
+        scale = std::min(scale,
+                         twinAdvance(sample, twin, bold) / metrics.horizontalAdvance(sample.text));
+    // 2 % less again: at the windows' small sizes the face's advances round to whole pixels
+    // where the twin's fall just below them.
+    if (scale < 1)
+        font.setPointSizeF(points * scale * 0.98);
     return font;
 }
 
@@ -180,6 +219,45 @@ void fitCaption(QPushButton* button, const QFont& font) {
         fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
         button->setFont(fitted);
     }
+}
+
+namespace {
+
+// Hands a wheel event over its field, while the field has no focus, to the page the field is
+// on: the viewport of the nearest scroll area around it, which scrolls. Without one the wheel
+// does nothing.
+class WheelWithFocusOnly : public QObject {
+public:
+    explicit WheelWithFocusOnly(QWidget* field) : QObject(field) {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* field = static_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Wheel || field->hasFocus())
+            return false;
+        const auto* wheel = static_cast<const QWheelEvent*>(event);
+        QWidget* page = field->parentWidget();
+        while (page && !qobject_cast<QAbstractScrollArea*>(page))
+            page = page->parentWidget();
+        if (page) {
+            QWidget* viewport = static_cast<QAbstractScrollArea*>(page)->viewport();
+            QWheelEvent passed(viewport->mapFromGlobal(wheel->globalPosition()),
+                               wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
+                               wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                               wheel->inverted(), wheel->source(), wheel->pointingDevice());
+            QCoreApplication::sendEvent(viewport, &passed);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void wheelOnlyWithFocus(QWidget* field) {
+    field->setFocusPolicy(Qt::StrongFocus);
+    new WheelWithFocusOnly(field);
 }
 
 void placeOnScreen(QWidget* window, const QRect& client) {

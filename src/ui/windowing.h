@@ -19,8 +19,11 @@ namespace Windowing {
 // monospaced face (a machine with few fonts), the first proportional face installed.
 QString desktopSansFamily();
 // The named font at a size, falling back to its metric-compatible twin (Liberation Sans for
-// Arial), then to the desktop's sans-serif; never to a monospaced face.
-QFont namedFont(const QString& family, qreal points);
+// Arial), then to the desktop's sans-serif; never to a monospaced face. The windows' fixed
+// geometry is made for the named face's widths: where neither it nor its twin is installed,
+// the face shown instead is made as much smaller as it is wider, so that every text still
+// fits the room it was given.
+QFont namedFont(const QString& family, qreal points, bool bold = false, bool italic = false);
 // The desktop's font for controls, with a proportional face in place of a monospaced one.
 QFont desktopFont();
 // Gives the button the font, made smaller where its caption would not fit inside the button
@@ -28,6 +31,11 @@ QFont desktopFont();
 void fitCaption(QPushButton* button, const QFont& font);
 // Whether the caption, in the button's font and style, lies wholly inside the button.
 bool captionFits(const QPushButton* button);
+
+// A spin box, date field or drop-down that takes the mouse wheel only once it has the focus
+// (which a click or Tab gives it): a wheel turned to scroll the page over it scrolls the page
+// (the scroll area the field is in) and changes nothing.
+void wheelOnlyWithFocus(QWidget* field);
 
 // Gives a top-level window its client geometry and keeps it reachable: each time it is shown
 // it stands at that place when it fits, otherwise it moves just enough, frame included, to lie

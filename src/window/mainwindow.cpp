@@ -79,10 +79,7 @@ QLineEdit* makeDisplayField(QWidget* parent, const char* name, QRect geometry, c
 }
 
 QFont fieldFont(const QString& family, qreal points, bool bold, bool italic) {
-    QFont font = Windowing::namedFont(family, points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
+    return Windowing::namedFont(family, points, bold, italic);
 }
 
 // The width a line edit draws its text in: its contents less the text margins and the two pixels
@@ -145,10 +142,10 @@ QFont totalFont() {
 
 MainWindow::MainWindow(Settings& record, Meter& meter, SessionHistory& history,
                        Platform::Services& host, QWidget* parent)
-    : QWidget(parent), settings(record), engine(meter), sessions(history), services(host),
+    : QWidget(parent), settings(record), theMeter(meter), sessions(history), services(host),
       questions(meter, host), windows(host) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(engine.caption());
+    setWindowTitle(MeterTexts::offline().caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -249,20 +246,22 @@ void MainWindow::setShortcuts() {
 }
 
 void MainWindow::connectMeter() {
-    connect(&engine, &Meter::displayChanged, this, &MainWindow::showDisplay);
-    connect(&engine, &Meter::sessionStateChanged, this, &MainWindow::showSessionState);
-    connect(&engine, &Meter::captionChanged, this, &QWidget::setWindowTitle);
-    connect(&engine, &Meter::tooltipChanged, this,
-            [this](const QString& tip) { tray.setTip(tip); });
-    connect(&engine, &Meter::showMinimizedRequested, this, &MainWindow::showMinimizedWhenOnline);
-    connect(&engine, &Meter::hideRequested, this, &MainWindow::on_btnSystray_clicked);
+    connect(&theMeter, &Meter::displayChanged, this, &MainWindow::showDisplay);
+    connect(&theMeter, &Meter::sessionStateChanged, this, &MainWindow::showSessionState);
+    // The caption and the tooltip follow the tick, with the settings as it finds them.
+    connect(&theMeter, &Meter::ticked, this, [this] {
+        showTitle(MeterTexts::metering(theMeter.display(), settings.BillInTitle == 1));
+    });
+    connect(&theMeter, &Meter::sessionStopped, this, [this] { showTitle(MeterTexts::offline()); });
+    connect(&theMeter, &Meter::showMinimizedRequested, this, &MainWindow::showMinimizedWhenOnline);
+    connect(&theMeter, &Meter::hideRequested, this, &MainWindow::on_btnSystray_clicked);
     // An open History window shows a session as soon as it has ended.
-    connect(&engine, &Meter::sessionStopped, this, [this] {
+    connect(&theMeter, &Meter::sessionStopped, this, [this] {
         if (HistoryWindow* history = windows.history())
             history->refresh();
     });
     // ... and follows one while it runs.
-    connect(&engine, &Meter::ticked, this, &MainWindow::showRunningInHistory);
+    connect(&theMeter, &Meter::ticked, this, &MainWindow::showRunningInHistory);
     // Where no notification service answers, the tray icon's balloon tells instead.
     sessions.notifier().setFallback([this](const QString& summary, const QString& body) {
         if (QSystemTrayIcon* icon = tray.icon())
@@ -328,14 +327,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::on_mPopHistory_triggered() {
     Platform::Guard([this] {
-        if (History::Store* store = sessions.store()) {
+        if (History::Store* store = sessions.storeForUser()) {
             HistoryWindow* window = windows.showHistory(*store, settings, sessions.options());
             connect(window, &HistoryWindow::tariffsRequested, this,
                     &MainWindow::on_mPopTariffs_triggered, Qt::UniqueConnection);
             connect(window, &HistoryWindow::optionsSaved, &sessions, &SessionHistory::applyOptions,
                     Qt::UniqueConnection);
             showRunningInHistory();
-        } else {
+        } else if (!sessions.importCancelled()) {
             sessions.tellProblem();
         }
     });
@@ -356,7 +355,7 @@ void MainWindow::on_mPopTariffs_triggered() {
             QStringList seen;
             if (History::Store* store = sessions.store())
                 seen = store->connections();
-            const QString link = engine.connection().current().name;
+            const QString link = theMeter.connection().current().name;
             if (!link.isEmpty() && !seen.contains(link))
                 seen << link;
             tariffs->setSeenConnections(seen);
@@ -377,36 +376,44 @@ void MainWindow::showRunningInHistory() {
 }
 
 void MainWindow::on_btnStart_clicked() {
-    engine.toggleSession();
+    theMeter.toggleSession();
 }
 
 void MainWindow::on_btnHelp_clicked() {
-    engine.toggleQuickStart();
+    theMeter.toggleQuickStart();
 }
 
 // A text too long for its field shows its beginning: its tail alone ("6001.75 EUR" of
 // "126001.75 EUR") would read as another, valid amount.
-void MainWindow::showDisplay(const QString& total, const QString& bill, const QString& time) {
+void MainWindow::showDisplay(const Meter::Display& display) {
     createDisplayFields();
+    const MeterTexts::Displays texts = MeterTexts::displays(display);
     for (auto [field, text] :
-         {std::pair{TotalBill, &total}, std::pair{CurrentBill, &bill}, std::pair{TimeSpent, &time}})
+         {std::pair{TotalBill, &texts.total}, std::pair{CurrentBill, &texts.bill},
+          std::pair{TimeSpent, &texts.time}})
         if (field->property(WholeText).toString() != *text)
             showInField(field, *text, settings.CurrencySymbol);
 }
 
+void MainWindow::showTitle(const MeterTexts::Title& title) {
+    if (windowTitle() != title.caption)
+        setWindowTitle(title.caption);
+    tray.setTip(title.tooltip);
+}
+
 void MainWindow::showSessionState() {
     createDisplayFields();
-    const StartCaptions& start = engine.sessionRunning() ? Stop : Start;
+    const StartCaptions& start = theMeter.sessionRunning() ? Stop : Start;
     btnStart->setText(start.button);
     btnStart->setAccessibleName(start.accessible);
-    btnStart->setEnabled(engine.startAllowed());
+    btnStart->setEnabled(theMeter.startAllowed());
     mPopStart->setText(start.menu);
-    mPopStart->setEnabled(engine.startAllowed());
-    const bool quick = engine.quickStartRunning();
+    mPopStart->setEnabled(theMeter.startAllowed());
+    const bool quick = theMeter.quickStartRunning();
     btnHelp->setText(quick ? QStringLiteral("X") : QStringLiteral(">>"));
     btnHelp->setAccessibleName(quick ? QStringLiteral("End quick start")
                                      : QStringLiteral("Quick start"));
-    btnHelp->setEnabled(engine.quickStartAllowed());
+    btnHelp->setEnabled(theMeter.quickStartAllowed());
     fitCaptions();
 }
 
@@ -424,9 +431,9 @@ void MainWindow::on_btnSettings_clicked() {
         SettingsDialog* dialog = windows.showSettings(settings);
         // The dialog puts settings in force when it opens (reading the file), on OK and on
         // Cancel; the meter's poll depends on some of them.
-        connect(dialog, &SettingsDialog::settingsChanged, &engine, &Meter::settingsChanged,
+        connect(dialog, &SettingsDialog::settingsChanged, &theMeter, &Meter::settingsChanged,
                 Qt::UniqueConnection);
-        engine.settingsChanged();
+        theMeter.settingsChanged();
     });
 }
 
@@ -502,13 +509,14 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::applyMinimizeRules() {
     if (!isMinimized())
         return;
-    const Settings& s = settings;
-    if (s.MinimizeToTray != 1)
-        return; // an ordinary minimise to the taskbar
-    // Hidden unless it is to show while online and is online; ShowWhenOnline values other
-    // than 0 and 1 leave it on the taskbar.
-    if (s.ShowWhenOnline == 0 || (s.ShowWhenOnline == 1 && !engine.connected()))
+    if (hidesWhenMinimized(settings, theMeter.connected()))
         hideToTray();
+}
+
+bool MainWindow::hidesWhenMinimized(const Settings& s, bool connected) {
+    if (s.MinimizeToTray != 1)
+        return false; // an ordinary minimise to the taskbar
+    return s.ShowWhenOnline == 0 || (s.ShowWhenOnline == 1 && !connected);
 }
 
 void MainWindow::trayActivated(QSystemTrayIcon::ActivationReason reason) {
@@ -543,9 +551,10 @@ void MainWindow::on_mPopExit_triggered() {
 
 void MainWindow::on_mPopLogin_triggered(bool startAtLogin) {
     if (const Result failed = Autostart::setEnabled(startAtLogin); !failed.ok())
-        services.messageBox(
-            QStringLiteral("Tolvaro cannot change whether it starts at login:\n") + failed->reason,
-            QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Critical);
+        services.messageBox(QStringLiteral("Tolvaro cannot change whether it starts at login:\n%1")
+                                .arg(failed->reason),
+                            QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
+                            Platform::Icon::Critical);
     showStartAtLogin();
 }
 

@@ -3,7 +3,9 @@
 // on to the meter.
 #pragma once
 
+#include "engine/meter.h"
 #include "window/meterquestions.h"
+#include "window/metertexts.h"
 #include "window/openwindows.h"
 #include "window/trayicon.h"
 
@@ -11,7 +13,6 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
-class Meter;
 class SessionHistory;
 class QLineEdit;
 class QMenu;
@@ -33,9 +34,8 @@ public:
                Platform::Services& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Meter& meter() const { return engine; }
+    Meter& meter() const { return theMeter; }
     TrayIcon& trayIcon() { return tray; }
-    OpenWindows& openWindows() { return windows; }
     SessionHistory& history() const { return sessions; }
 
     // The window's client size and position at creation, in pixels.
@@ -51,6 +51,10 @@ public:
     void addTrayIcon();
     // The minimise-to-tray rules; runs whenever the window becomes minimised.
     void applyMinimizeRules();
+    // Whether a minimised window goes to the tray: with the tray option, unless it is to show
+    // while online and is online; ShowWhenOnline values other than 0 and 1 leave it on the
+    // taskbar.
+    static bool hidesWhenMinimized(const Settings& settings, bool connected);
     // Deletes the tray icon and ends the program at once: nothing is saved, a running
     // session is not stopped.
     void endAtOnce();
@@ -80,6 +84,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend struct MainWindowProbe; // the tests reach the windows it has opened
     void createButtons();
     void createDisplayFields();
     void createTrayMenu();
@@ -90,7 +95,8 @@ private:
     void connectMeter();
 
     // What the meter says, shown.
-    void showDisplay(const QString& total, const QString& bill, const QString& time);
+    void showDisplay(const Meter::Display& display);
+    void showTitle(const MeterTexts::Title& title);
     void showSessionState();
     void showMinimizedWhenOnline();
     void showStartAtLogin();
@@ -101,7 +107,7 @@ private:
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
     Settings& settings;
-    Meter& engine;
+    Meter& theMeter;
     SessionHistory& sessions;
     Platform::Services& services;
     MeterQuestions questions; // the meter's questions, asked of the user

@@ -90,6 +90,37 @@ private slots:
         }
     }
 
+    // The fixed texts, each whole within its label: the licence line names the licence the
+    // program is under.
+    void fixedTexts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("contact") << "Label1"
+                                 << "Contact: tolvaro@example.org";
+        QTest::newRow("maker") << "lblDescription"
+                               << "By the Tolvaro developers.";
+        QTest::newRow("licence")
+            << "lblDisclaimer"
+            << "Tolvaro is owned by the Tolvaro developers. It is free software under the GNU "
+               "General Public License, version 3 or later. No warranty.";
+    }
+
+    void fixedTexts() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        AboutBox* box = windows.showAbout();
+        QLabel* label = control<QLabel>(*box, qPrintable(name));
+        QCOMPARE(label->text(), text);
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(QPoint(), label->size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        QVERIFY2(needed.height() <= label->height() && needed.width() <= label->width(),
+                 qPrintable(QStringLiteral("needs %1x%2 in %3x%4")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(label->width())
+                                .arg(label->height())));
+    }
+
     void onlyOneBoxAtATime() {
         AboutBox* first = windows.showAbout();
         first->lower();

@@ -6,6 +6,7 @@
 #include "files/moneytext.h"
 #include "files/settingsfile.h"
 #include "platform/platform.h"
+#include "support/meterprobe.h"
 #include "support/uisupport.h"
 #include "support/windowfixture.h"
 #include "window/mainwindow.h"
@@ -766,7 +767,7 @@ private slots:
         MainWindow& form = f.form;
         f.link.up = true;
         form.meter().startPolling();
-        form.meter().setConnected(true);
+        MeterProbe::setConnected(form.meter(), true);
         form.on_btnStart_clicked();
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
         QVERIFY(billTimer(form.meter())->isActive());

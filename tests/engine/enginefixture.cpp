@@ -14,16 +14,25 @@ EngineFixture::EngineFixture(const QByteArray& total) {
     services.monotonic = [this] { return clockMs; };
     services.wallClock = [this] { return now; };
     meter = std::make_unique<Meter>(settings, services, link);
+    // Noted before the box answers it.
+    QObject::connect(meter.get(), &Meter::confirmationNeeded,
+                     [this](const Meter::Request& request) { asked << request.kind; });
     questions = std::make_unique<MeterQuestions>(*meter, services);
-    QObject::connect(
-        meter.get(), &Meter::displayChanged,
-        [this](const QString& totalText, const QString& billText, const QString& timeText) {
-            shown.total = totalText;
-            shown.bill = billText;
-            shown.time = timeText;
-        });
-    QObject::connect(meter.get(), &Meter::tooltipChanged,
-                     [this](const QString& tooltip) { shown.tooltip = tooltip; });
+    QObject::connect(meter.get(), &Meter::displayChanged, [this](const Meter::Display& display) {
+        const MeterTexts::Displays texts = MeterTexts::displays(display);
+        shown.total = texts.total;
+        shown.bill = texts.bill;
+        shown.time = texts.time;
+    });
+    const auto showTitle = [this](const MeterTexts::Title& title) {
+        shown.caption = title.caption;
+        shown.tooltip = title.tooltip;
+    };
+    QObject::connect(meter.get(), &Meter::ticked, [this, showTitle] {
+        showTitle(MeterTexts::metering(meter->display(), settings.BillInTitle == 1));
+    });
+    QObject::connect(meter.get(), &Meter::sessionStopped,
+                     [showTitle] { showTitle(MeterTexts::offline()); });
 }
 
 EngineFixture::~EngineFixture() {
@@ -37,7 +46,7 @@ void EngineFixture::clickStart() {
 }
 
 void EngineFixture::startOnline() {
-    meter->setConnected(true);
+    MeterProbe::setConnected(*meter, true);
     clickStart();
 }
 

@@ -5,10 +5,13 @@
 #include "engine/meter.h"
 #include "files/settingsfile.h"
 #include "support/fakelink.h"
+#include "support/meterprobe.h"
 #include "support/testsupport.h"
 #include "window/meterquestions.h"
+#include "window/metertexts.h"
 
 #include <QDateTime>
+#include <QList>
 #include <memory>
 
 class EngineFixture {
@@ -25,10 +28,13 @@ public:
     FakeLink link; // the line the meter watches: down unless a test says otherwise
     std::unique_ptr<Meter> meter;
     std::unique_ptr<MeterQuestions> questions; // the meter's boxes, as the window shows them
-    // What the meter's signals last said: the three displays' texts and the tray tooltip.
+    QList<Meter::Request::Kind> asked;         // the kinds of the meter's requests, in order
+    // What the meter's signals last said, in the window's words: the three displays' texts, the
+    // caption and the tray tooltip.
     struct Display {
         QString total, bill, time;
-        QString tooltip = QStringLiteral("Tolvaro (Offline)");
+        QString caption = MeterTexts::offline().caption;
+        QString tooltip = MeterTexts::offline().tooltip;
     } shown;
 
     // Presses Start as the user does.

@@ -174,7 +174,7 @@ private slots:
         setUp(f, session);
         QSignalSpy minimised(f.meter.get(), &Meter::showMinimizedRequested);
         QSignalSpy hidden(f.meter.get(), &Meter::hideRequested);
-        f.meter->setConnected(connectedBefore);
+        MeterProbe::setConnected(*f.meter, connectedBefore);
         f.meter->startPolling();
         ScriptedLink link(f);
         link.answers = answers;
@@ -272,7 +272,7 @@ private slots:
         bool up = upBefore;
         f.link.script = [&] { return up; };
         f.settings.AutoDetect = qint16(autoDetect);
-        f.meter->setConnected(upBefore);
+        MeterProbe::setConnected(*f.meter, upBefore);
         setUp(f, session);
         f.meter->startPolling();
         settle(f);
@@ -285,6 +285,7 @@ private slots:
             f.meter->settingsChanged();
         };
         bool startedWhileAsked = false;
+        bool polledWhileAsked = change != "link up while asked";
 
         f.services.answer(Platform::Answer(answer));
         if (change == "link up" || change == "link up, tick") {
@@ -300,7 +301,8 @@ private slots:
         } else if (change == "link up while asked") {
             f.services.respond = [&](const TestServices::Shown&) {
                 linkChanges(true);
-                QTest::qWait(50); // the box's own event loop delivers the change
+                // The box's own event loop delivers the change: the poll it asks for runs.
+                polledWhileAsked = waitUntil([&] { return !pollTimer(*f.meter)->isActive(); });
                 startedWhileAsked = f.meter->sessionRunning();
                 return Platform::Answer(answer);
             };
@@ -312,6 +314,7 @@ private slots:
             settle(f);
         }
 
+        QVERIFY(polledWhileAsked);
         QVERIFY(!startedWhileAsked);
         QCOMPARE(f.meter->sessionRunning(), running);
         QCOMPARE(f.meter->connected(), connected);
@@ -337,7 +340,7 @@ private slots:
     void noPollWhileMessageBoxOpen() {
         EngineFixture f;
         f.settings.AutoDetect = 0;
-        f.meter->setConnected(true);
+        MeterProbe::setConnected(*f.meter, true);
         f.meter->startPolling();
         ScriptedLink link(f);
         link.answers = {false, false, false};
@@ -423,6 +426,7 @@ private slots:
         f.meter->startPolling();
         f.link.error = EMFILE;
         f.meter->pollConnection();
+        QCOMPARE(f.asked, QList<Meter::Request::Kind>(4, Meter::Request::ConnectionFailed));
         QCOMPARE(f.services.shown.size(), 4); // each of the four conditions asks afresh
         QCOMPARE(f.services.shown[0].text, QStringLiteral("Error %1 Has Occured!").arg(EMFILE));
         QCOMPARE(f.services.shown[0].title, QStringLiteral("Error!"));

@@ -41,6 +41,7 @@ private slots:
         EngineFixture f;
         f.services.answer(Platform::Answer::Yes);
         f.clickStart();
+        QCOMPARE(f.asked, QList{Meter::Request::StartWhileOffline});
         QCOMPARE(f.services.shown.size(), 1);
         QCOMPARE(f.services.shown[0].text, StartQuestion);
         QCOMPARE(f.services.shown[0].title, QStringLiteral("Confirmation"));
@@ -64,19 +65,21 @@ private slots:
             f.startOnline();
             f.runTo(180);
         }
-        const QString caption = f.meter->caption();
+        const QString caption = f.shown.caption;
         const bool running = f.meter->sessionRunning();
         const bool helpEnabled = f.meter->quickStartAllowed();
         const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx"),
                          total = f.file("Total.txt");
-        f.meter->setConnected(sessionRunning); // asks the question
+        MeterProbe::setConnected(*f.meter, sessionRunning); // asks the question
         f.services.answer(Platform::Answer::No);
         f.clickStart();
+        QCOMPARE(f.asked, QList{sessionRunning ? Meter::Request::StopWhileOnline
+                                               : Meter::Request::StartWhileOffline});
         QCOMPARE(f.services.shown.size(), 1);
         QCOMPARE(f.services.shown[0].text, sessionRunning ? StopQuestion : StartQuestion);
         QCOMPARE(f.services.shown[0].buttons, Platform::Buttons::YesNo);
         QCOMPARE(f.services.shown[0].icon, Platform::Icon::Question);
-        QCOMPARE(f.meter->caption(), caption);
+        QCOMPARE(f.shown.caption, caption);
         QCOMPARE(f.meter->sessionRunning(), running);
         QCOMPARE(billTimer(*f.meter)->isActive(), sessionRunning);
         QCOMPARE(f.meter->quickStartAllowed(), helpEnabled);
@@ -110,7 +113,7 @@ private slots:
             QCOMPARE(f.shown.bill, shownAtStop);
         }
         f.now = f.now.addSecs(179);
-        f.meter->setConnected(false); // the link is gone: no question
+        MeterProbe::setConnected(*f.meter, false); // the link is gone: no question
         f.clickStart();
 
         QVERIFY(f.services.shown.isEmpty());
@@ -121,7 +124,7 @@ private slots:
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(!billTimer(*f.meter)->isActive());
         QVERIFY(f.meter->quickStartAllowed());
-        QCOMPARE(f.meter->caption(), QStringLiteral("Tolvaro"));
+        QCOMPARE(f.shown.caption, QStringLiteral("Tolvaro"));
         QCOMPARE(f.shown.tooltip, QStringLiteral("Tolvaro (Offline)"));
         // The fields keep the last tick's values; the session state is kept too.
         QCOMPARE(f.shown.time,
@@ -141,7 +144,7 @@ private slots:
         EngineFixture f;
         f.startOnline();
         f.runTo(200);
-        f.meter->setConnected(false);
+        MeterProbe::setConnected(*f.meter, false);
         f.clickStart();
         f.clockMs += 60000;
         f.startOnline();
@@ -157,11 +160,11 @@ private slots:
         EngineFixture f;
         f.meter->toggleQuickStart();
         f.meter->toggleQuickStart();
-        QVERIFY(f.meter->quickStartUsed());
+        QVERIFY(MeterProbe::quickStartUsed(*f.meter));
         f.startOnline();
         QVERIFY(f.meter->sessionRunning());
         QVERIFY(f.meter->quickStartAllowed());
-        f.meter->setConnected(false);
+        MeterProbe::setConnected(*f.meter, false);
         f.clickStart();
         QVERIFY(f.meter->quickStartAllowed());
     }
@@ -198,6 +201,7 @@ private slots:
         s.PulseInMinutes = minutes;
         const QByteArray log = f.file("Log.txt"), crash = f.file("Crash.qvx");
         f.clickStart(); // offline: would ask the start question
+        QCOMPARE(f.asked, QList{Meter::Request::UnusableTariff});
         QCOMPARE(f.services.shown.size(), 1);
         QCOMPARE(f.services.shown[0].buttons, Platform::Buttons::Ok);
         QCOMPARE(f.services.shown[0].icon, Platform::Icon::Critical);
@@ -207,7 +211,7 @@ private slots:
         QVERIFY(!billTimer(*f.meter)->isActive());
         QVERIFY(f.meter->quickStartAllowed());
         QCOMPARE(f.meter->session().counter, 0.0);
-        QCOMPARE(f.meter->caption(), QStringLiteral("Tolvaro"));
+        QCOMPARE(f.shown.caption, QStringLiteral("Tolvaro"));
         QCOMPARE(f.file("Log.txt"), log);
         QCOMPARE(f.file("Crash.qvx"), crash);
 
@@ -242,7 +246,7 @@ private slots:
         f.questions.reset(); // nobody answers at once
         if (sessionRunning)
             f.startOnline();
-        f.meter->setConnected(sessionRunning);
+        MeterProbe::setConnected(*f.meter, sessionRunning);
         QSignalSpy requests(f.meter.get(), &Meter::confirmationNeeded);
         const QByteArray log = f.file("Log.txt");
         f.clickStart();
@@ -294,7 +298,7 @@ private slots:
             f.link.kernel.remove(7);
             emit f.link.linkRemoved(7, {1800, 400});
         }
-        f.meter->setConnected(false);
+        MeterProbe::setConnected(*f.meter, false);
         f.clickStart();
         QVERIFY(!f.meter->sessionRunning());
         const Meter::Session& s = f.meter->session();

@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(f.shown.bill, bill);
         QCOMPARE(f.shown.time, time);
         QCOMPARE(f.shown.total, total);
-        QCOMPARE(f.meter->caption(), caption);
+        QCOMPARE(f.shown.caption, caption);
         QCOMPARE(f.shown.tooltip, tip);
         QCOMPARE(f.file("Crash.qvx"), crash);
         QCOMPARE(f.file("Total.txt"), QByteArray("10\r\n")); // grows only at the stop
@@ -379,22 +379,36 @@ private slots:
         QCOMPARE(billTimer(*f.meter)->interval(), nextInMs);
     }
 
-    // On the real clock with the event loop blocked for 2.5 s, the time shown at the end of a
-    // short session is the time that really passed.
+    // On the real clock with the event loop blocked for 2.5 s, the first delivery of the bill
+    // timer after the block makes up for every tick it held up: the time shown is the time the
+    // meter's clock says has passed, the second begun included. A tick lost shows one less.
     void blockedEventLoopLosesNoTime() {
         EngineFixture f;
-        f.services.monotonic = {}; // the real clock
-        QTimer::singleShot(300, [] { QThread::msleep(2500); });
-        QElapsedTimer elapsed;
-        elapsed.start();
+        QElapsedTimer clock;
+        clock.start();
+        bool blockOver = false;
+        qint64 firstReadAfterBlock = -1; // the bill timer's delivery reads the clock first
+        f.services.monotonic = [&] {
+            const qint64 ms = clock.elapsed();
+            if (blockOver && firstReadAfterBlock < 0)
+                firstReadAfterBlock = ms;
+            return ms;
+        };
+        double shownAfterBlock = -1;
+        QTimer::singleShot(300, [&] {
+            QThread::msleep(2500);
+            blockOver = true;
+            // Due after the bill timer, which has been due since the block's first second.
+            QTimer::singleShot(1, Qt::PreciseTimer,
+                               [&] { shownAfterBlock = f.meter->session().counter - 180; });
+        });
         f.startOnline();
-        // Three seconds shown as soon as the block ends (2.8 s), when the ticks it held up are
-        // made up for; a tick lost shows them a second late.
-        SOON_VERIFY_WITHIN(f.meter->session().counter - 180 >= 3, 10000);
-        const double seconds = double(elapsed.elapsed()) / 1000;
+        SOON_VERIFY_WITHIN(shownAfterBlock >= 0, 10000);
+        QVERIFY(firstReadAfterBlock >= 0);
+        const qint64 passedMs = firstReadAfterBlock - f.meter->session().startedMonotonicMs;
+        QVERIFY2(passedMs >= 2500, qPrintable(QString::number(passedMs)));
+        QCOMPARE(shownAfterBlock, double(1 + passedMs / 1000));
         const double shown = f.meter->session().counter - 180;
-        QVERIFY2(qAbs(shown - seconds) <= 1.0 && seconds <= 3.3,
-                 qPrintable(QStringLiteral("%1 s shown after %2 s").arg(shown).arg(seconds)));
         QCOMPARE(f.shown.time, formatDuration(shown));
     }
 };

@@ -29,6 +29,11 @@
 
 using namespace History;
 
+// Whether the watch has a hang-up pending, which the program only ever waits for.
+struct BudgetWatchProbe {
+    static bool hangUpPending(const BudgetWatch& watch) { return watch.hangUpTimer.isActive(); }
+};
+
 namespace {
 
 const QString notifications = QStringLiteral("org.freedesktop.Notifications");
@@ -313,6 +318,32 @@ private slots:
         QVERIFY(trayMessages.isEmpty());
     }
 
+    // A budget in data alone warns as one in money does, with the data spent.
+    void dataBudgetAloneWarns() {
+        MockService daemon(python, bus->address, "notification_daemon", notifications);
+        QVERIFY(daemon.waitUntilOnBus());
+        HistoryOptions::Options o;
+        o.volumeBudget = 1'000'000'000;
+        QVERIFY(HistoryOptions::Save(o).ok());
+        Store store;
+        SessionRecord before = session(at(3, 10, 9), 3000, 7);
+        before.bytesReceived = 700'000'000;
+        before.bytesSent = 100'000'000;
+        store.add(before);
+        Notifier notifier;
+        notifier.setFallback(trayBalloon());
+        FakeLink link;
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        QSignalSpy warned(&watch, &BudgetWatch::warned);
+        SessionRecord running = openRow(store, now, 0.5);
+        running.bytesReceived = 50'000'000;
+        running.bytesSent = 0;
+        watch.sessionStarted({});
+        watch.check(running);
+        QCOMPARE(warned.size(), 1);
+        SOON_COMPARE(summaries(daemon), QStringList{"85 % of the budget used"});
+    }
+
     // The billing period's start day decides what belongs to the period.
     void periodStartDay() {
         MockService daemon(python, bus->address, "notification_daemon", notifications);
@@ -378,7 +409,7 @@ private slots:
         SessionRecord running = openRow(store, now, 10);
         watch.sessionStarted(connection);
         watch.check(running);
-        QCOMPARE(watch.hangUpPending(), !connection.isEmpty());
+        QCOMPARE(BudgetWatchProbe::hangUpPending(watch), !connection.isEmpty());
         if (notNow) {
             // The daemon tells that the user pressed the notice's button.
             SOON_VERIFY(summaries(daemon).contains(QStringLiteral("Hanging up in 60 seconds")));
@@ -391,12 +422,12 @@ private slots:
             press << notifications << QStringLiteral("ActionInvoked") << QStringLiteral("us")
                   << QVariantList{notice, QStringLiteral("not-now")};
             QCOMPARE(QDBusConnection::sessionBus().call(press).type(), QDBusMessage::ReplyMessage);
-            SOON_VERIFY(!watch.hangUpPending());
+            SOON_VERIFY(!BudgetWatchProbe::hangUpPending(watch));
         }
         // The notice's timer has fired or was stopped; it is the only way to a hang-up.
-        SOON_VERIFY(!watch.hangUpPending());
+        SOON_VERIFY(!BudgetWatchProbe::hangUpPending(watch));
         watch.check(running); // later ticks: no second notice
-        QVERIFY(!watch.hangUpPending());
+        QVERIFY(!BudgetWatchProbe::hangUpPending(watch));
         QVERIFY(daemonCaughtUp());
         SOON_COMPARE(hungUp.size(), deactivated ? 1 : 0); // NetworkManager's answer
         QCOMPARE(
@@ -446,7 +477,7 @@ private slots:
         QCOMPARE(finished[0], (QVariantList{activePath, done}));
         QCOMPARE(hungUp.size(), done ? 1 : 0);
         watch.check(running); // once per session
-        QVERIFY(!watch.hangUpPending());
+        QVERIFY(!BudgetWatchProbe::hangUpPending(watch));
         QCOMPARE(manager.asked.size(), 1);
     }
 
@@ -461,8 +492,9 @@ private slots:
         QTest::newRow("not asked for") << false << 0.0 << QStringList();
         QTest::newRow("spent at the first tick: the higher warning alone")
             << true << 1.0 << QStringList{QStringLiteral("The budget is spent"), ended};
+        // Warned at 80 %, it says what is spent: 1.26 of 1.5.
         QTest::newRow("the early warning at the first tick")
-            << false << 1.5 << QStringList{QStringLiteral("80 % of the budget used")};
+            << false << 1.5 << QStringList{QStringLiteral("84 % of the budget used")};
     }
     void sessionEnd() {
         QFETCH(bool, asked);

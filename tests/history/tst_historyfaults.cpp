@@ -270,6 +270,41 @@ private slots:
     }
     void cleanup() { disarm(); }
 
+    // The import of the log cancelled from its progress: no history for this run, and none
+    // asked for again by the meter's own uses (which would ask at every tick); the user's
+    // asking (the History window) imports the log whole. A use from within the import's
+    // progress (a tick while it draws) finds no history yet rather than a second import.
+    void cancelledImportWaitsForTheUser() {
+        TempProgramDir dir;
+        settings = writeSettings(dir);
+        dir.writeMeterFiles("7.56\r\n", "-7\r\n",
+                            Header + "\r\n3/1/20269:00:00 AM - 9:15:00 AM Bill: Rs. 6.3\r\n"
+                                     "3/1/20263:00:00 PM - 3:03:00 PM Bill: Rs. 1.26");
+        FakeLink link;
+        Meter meter(settings, Platform::services(), link);
+        SessionHistory history(meter, Platform::services());
+        int reports = 0;
+        bool goOn = false;
+        bool nested = true;
+        history.setImportProgress([&](int) {
+            ++reports;
+            nested = nested && history.store() == nullptr;
+            return goOn;
+        });
+        QCOMPARE(history.store(), nullptr);
+        QVERIFY(history.importCancelled());
+        QCOMPARE(reports, 1);
+        QCOMPARE(history.store(), nullptr);
+        QCOMPARE(reports, 1); // not tried again on its own
+        goOn = true;
+        History::Store* store = history.storeForUser();
+        QVERIFY(store);
+        QVERIFY(!history.importCancelled());
+        QVERIFY(nested);
+        QCOMPARE(store->count(), 2);
+        agreesWithTheLog(*store, dir, 7.56);
+    }
+
     // A kill at every write of the history's first creation beside a log: the next opening
     // finds every session of the log in it, once.
     void killWhileCreatedBesideTheLog() {

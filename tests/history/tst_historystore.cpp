@@ -13,11 +13,13 @@
 #include "support/testsupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace History;
 
@@ -369,37 +371,79 @@ private slots:
         QCOMPARE(row.unitsPerPulse.has_value(), pulse);
     }
 
-    // A file this program cannot use is refused with a run-time error naming it, and left
-    // as it is.
+    // A file this program cannot use is refused with a run-time error naming it and why,
+    // and left byte for byte as it is: its journal mode, and the -wal and -shm files of
+    // another program that has it open, included.
     void unusableFileIsRefused_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("version"); // set on an otherwise empty database
-        QTest::newRow("not a database") << QByteArray("this is text, not SQLite\n") << "";
-        QTest::newRow("a newer schema") << QByteArray() << "99";
+        QTest::addColumn<QByteArray>("bytes"); // the file as it stands, or
+        QTest::addColumn<QStringList>("sql");  // a database made by these statements
+        QTest::addColumn<bool>("heldOpen");    // by another program, in WAL mode
+        QTest::addColumn<QString>("why");
+        QTest::newRow("not a database") << QByteArray("this is text, not SQLite\n") << QStringList{}
+                                        << false << "is not a database";
+        QTest::newRow("a newer schema")
+            << QByteArray() << QStringList{"PRAGMA user_version=99"} << false << "newer version";
+        QTest::newRow("another program's, of version 0")
+            << QByteArray()
+            << QStringList{"CREATE TABLE contacts (name TEXT, phone TEXT)",
+                           "INSERT INTO contacts VALUES ('Asha', '555-0100')"}
+            << false << "is not Tolvaro's history";
+        QTest::newRow("another program's, open in WAL mode")
+            << QByteArray()
+            << QStringList{"PRAGMA journal_mode=WAL", "CREATE TABLE contacts (name TEXT)",
+                           "INSERT INTO contacts VALUES ('Asha')"}
+            << true << "is not Tolvaro's history";
+        QTest::newRow("a version of ours without its table")
+            << QByteArray()
+            << QStringList{"CREATE TABLE notes (text TEXT)", "PRAGMA user_version=3"} << false
+            << "is not Tolvaro's history";
     }
     void unusableFileIsRefused() {
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, version);
+        QFETCH(QStringList, sql);
+        QFETCH(bool, heldOpen);
+        QFETCH(QString, why);
         const QString path = program->file("History.sqlite");
-        if (!version.isEmpty()) {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "maker");
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            QSqlQuery(db).exec("PRAGMA user_version=" + version);
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase("maker");
+        std::optional<QSqlDatabase> other;
+        if (!sql.isEmpty()) {
+            other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+            other->setDatabaseName(path);
+            QVERIFY(other->open());
+            for (const QString& statement : sql)
+                QVERIFY(QSqlQuery(*other).exec(statement));
+            if (!heldOpen) {
+                other->close();
+                other.reset();
+                QSqlDatabase::removeDatabase("other");
+            }
         } else {
             program->write("History.sqlite", bytes);
         }
-        const QByteArray before = program->read("History.sqlite");
+        const auto files = [&] {
+            QStringList found;
+            // The -shm file is the open program's shared memory: only that it is there.
+            for (const char* end : {"", "-wal", "-shm", "-journal"})
+                if (QFileInfo::exists(path + end))
+                    found << QString::fromLatin1(end) + ":" +
+                                 (QString(end) == "-shm"
+                                      ? QString()
+                                      : program->read("History.sqlite" + QString(end)).toHex());
+            return found;
+        };
+        const QStringList before = files();
         try {
             Store store;
             QFAIL("the file was taken");
         } catch (const Platform::RuntimeError& error) {
-            QVERIFY2(error.description.contains(path), qPrintable(error.description));
+            QVERIFY2(error.description.contains(path) && error.description.contains(why),
+                     qPrintable(error.description));
         }
-        QCOMPARE(program->read("History.sqlite"), before);
+        QCOMPARE(files(), before);
+        if (other) {
+            other->close();
+            other.reset();
+            QSqlDatabase::removeDatabase("other");
+        }
     }
 
     // The range query finds sessions that reach into the range from before it (bounded by

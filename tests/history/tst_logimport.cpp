@@ -6,10 +6,13 @@
 #include "support/testsupport.h"
 
 #include <QFile>
+#include <QMap>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <ctime>
 
 using namespace History;
 
@@ -154,37 +157,125 @@ private slots:
     // many there are and how many lines were left out; a log with nothing in it says nothing.
     void importsIntoNewHistory_data() {
         QTest::addColumn<QByteArray>("log");
-        QTest::addColumn<int>("sessions");
-        QTest::addColumn<QString>("box"); // empty for none
+        QTest::addColumn<QList<double>>("bills"); // the rows', in the order of their starts
+        QTest::addColumn<QString>("box");         // empty for none
         QTest::newRow("three sessions and a line left out")
             << header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
                         "12/6/20263:01:02 PM-- system crashed! Bill: Rs. 2.52\r\n"
                         "\r\ngarbage\r\n"
                         "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26"
-            << 3
+            << QList<double>{6.3, 2.52, 1.26}
             << "The history now holds the 3 sessions of the log.\n"
                "Lines of the log that could not be read and were left out: 1.";
         QTest::newRow("one session")
             << header + "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n"
-            << 1 << "The history now holds the one session of the log.";
+            << QList<double>{1.26} << "The history now holds the one session of the log.";
         QTest::newRow("no session that can be read")
             << header + "garbage\r\n12/7/2026 half a line\r\n"
-            << 0
+            << QList<double>{}
             << "No session could be read from the log.\n"
                "Lines of the log that could not be read and were left out: 2.";
-        QTest::newRow("the header alone") << header << 0 << "";
+        QTest::newRow("the header alone") << header << QList<double>{} << "";
     }
     void importsIntoNewHistory() {
         QFETCH(QByteArray, log);
-        QFETCH(int, sessions);
+        QFETCH(QList<double>, bills);
         QFETCH(QString, box);
         TempProgramDir program;
         program.write("Log.txt", log);
         Store store;
         QCOMPARE(ImportLogInto(store, program.file("Log.txt")), box);
-        QCOMPARE(store.count(), sessions);
-        store.forEach([](const SessionRecord& s) { QVERIFY(s.imported); });
+        QCOMPARE(store.count(), bills.size());
+        QMap<qint64, double> stored; // by start
+        store.forEach([&](const SessionRecord& s) {
+            QVERIFY(s.imported);
+            stored.insert(s.startUtc, s.bill);
+        });
+        QCOMPARE(stored.values(), bills);
         QCOMPARE(SkippedLogNote(store), QString());
+    }
+
+    // Each session's offset from UTC is its own day's and hour's, on the days the clocks
+    // change too (Europe/Berlin: forward on 29 March, back on 25 October 2026).
+    void offsetsAroundTheClockChanges() {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const auto restore = qScopeGuard([&] {
+            if (zone.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zone);
+            tzset();
+        });
+        const LogImport parsed =
+            ParseLog(header + "3/28/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n"
+                              "3/29/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n"
+                              "3/29/20263:30:00 AM - 3:40:00 AM Bill: $ 1\r\n"
+                              "3/30/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n"
+                              "10/25/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n"
+                              "10/25/20264:00:00 AM - 4:10:00 AM Bill: $ 1\r\n"
+                              "10/26/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n");
+        QCOMPARE(parsed.unreadable, 0);
+        QList<int> offsets;
+        for (const SessionRecord& s : parsed.sessions)
+            offsets << s.startOffset;
+        QCOMPARE(offsets, (QList<int>{3600, 3600, 7200, 7200, 7200, 3600, 3600}));
+        QCOMPARE(parsed.sessions[2].startUtc,
+                 QDateTime(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC).toSecsSinceEpoch());
+    }
+
+    // An import told to stop, while it reads or while it writes, leaves a new history as
+    // it was made, with none of the log's sessions, and an existing one as it was; the next
+    // opening reads the whole log in.
+    void cancelledImportLeavesHistoryAsItWas_data() {
+        QTest::addColumn<int>("stopAt"); // the first report at or after this percent says stop
+        QTest::newRow("while reading") << 0;
+        QTest::newRow("while writing") << 50;
+    }
+    void cancelledImportLeavesHistoryAsItWas() {
+        QFETCH(int, stopAt);
+        TempProgramDir program;
+        QByteArray log = header;
+        for (int day = 1; day <= 28; ++day)
+            for (int hour = 1; hour <= 11; ++hour)
+                log += QStringLiteral("2/%1/2026%2:00:00 AM - %2:30:00 AM Bill: Rs. 1.26\r\n")
+                           .arg(day)
+                           .arg(hour)
+                           .toLatin1();
+        for (int i = 0; i < 4; ++i)
+            log += log.mid(header.size()); // 4928 sessions: two reports of each step at least
+        program.write("Log.txt", log);
+        const int sessions = 28 * 11 * 16;
+        QList<int> reported;
+        const ImportProgress stop = [&](int percent) {
+            reported << percent;
+            return percent < stopAt;
+        };
+        const QString path = program.file("History.sqlite");
+        QVERIFY_THROWS_EXCEPTION(ImportCancelled, Store(path, [&](Store& fresh) {
+                                     Reconcile(fresh, program.file("Log.txt"), stop);
+                                 }));
+        QVERIFY(!reported.isEmpty());
+        QCOMPARE(reported.first(), 0);
+        {
+            Store reopened(path);
+            QCOMPARE(reopened.count(), 0);
+        }
+        QFile::remove(path);
+        reported.clear();
+        int last = -1;
+        bool ordered = true;
+        Store store(path, [&](Store& fresh) {
+            Reconcile(fresh, program.file("Log.txt"), [&](int percent) {
+                ordered = ordered && percent >= last && percent <= 100;
+                last = percent;
+                return true;
+            });
+        });
+        QVERIFY(ordered);
+        QVERIFY(last >= 50);
+        QCOMPARE(store.count(), sessions);
     }
 
     // The history brought up to date with the log: a session the history lacks is added as
@@ -247,6 +338,9 @@ private slots:
         QCOMPARE(grown.added, 1);
         QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 0);
         QCOMPARE(store.count(), 3);
+        QMap<qint64, double> stored;
+        store.forEach([&](const SessionRecord& s) { stored.insert(s.startUtc, s.bill); });
+        QCOMPARE(stored.values(), (QList<double>{1.26, bill, 1.26}));
     }
 
     // Two sessions begun in the same second (a quick start and its stop within it) are two

@@ -7,10 +7,12 @@
 #include "history/logimport.h"
 #include "history/options.h"
 #include "historyview/historywindow.h"
+#include "historyview/importprogress.h"
 #include "platform/platform.h"
 #include "support/uisupport.h"
 #include "window/openwindows.h"
 
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
@@ -23,9 +25,11 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -143,6 +147,86 @@ private slots:
         QCOMPARE(cell(view, 0, 0), QStringLiteral("18 Mar 2026"));
         view->sortByColumn(7, Qt::DescendingOrder);
         QCOMPARE(cell(view, 0, 7), QStringLiteral("4.50 GB"));
+    }
+
+    // At the window's default size the sessions' table shows every column whole, without
+    // scrolling sideways, and the window fits an 800 pixel wide screen: the date, the times, a
+    // running quick start ("quick start (running)") and byte counts as long as "998 MB", each
+    // as wide as its header's text too.
+    void sessionColumnsFit() {
+        Fixture f;
+        SessionRecord quick = row(at(2026, 3, 19, 21), 0, 1234.56, "Phone hotspot");
+        quick.how = History::HowStarted::QuickStart;
+        quick.ended = HowEnded::Open;
+        f.store.add(quick);
+        SessionRecord heavy = row(at(2026, 3, 19, 8), 3000, 123.45, "ppp0");
+        heavy.how = History::HowStarted::ByHand;
+        heavy.bytesReceived = 998'000'000;
+        heavy.bytesSent = 888'800'000;
+        f.store.add(heavy);
+        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* view = control<QTableView>(w, "sessionView");
+        QHeaderView* header = view->horizontalHeader();
+        int sum = 0;
+        QStringList cut;
+        for (int c = 0; c < header->count(); ++c) {
+            const QString title = view->model()->headerData(c, Qt::Horizontal).toString();
+            const int needed =
+                std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c),
+                         header->fontMetrics().horizontalAdvance(title) +
+                             2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin));
+            sum += needed;
+            if (c + 1 < header->count() && view->columnWidth(c) < needed)
+                cut << QStringLiteral("%1: %2 px of %3")
+                           .arg(view->model()->headerData(c, Qt::Horizontal).toString())
+                           .arg(view->columnWidth(c))
+                           .arg(needed);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        QVERIFY2(w.width() <= 790, qPrintable(QStringLiteral("%1 px wide").arg(w.width())));
+        QVERIFY2(header->length() <= view->viewport()->width() && sum <= view->viewport()->width(),
+                 qPrintable(QStringLiteral("columns of %1 px (%2 needed) in %3 px")
+                                .arg(header->length())
+                                .arg(sum)
+                                .arg(view->viewport()->width())));
+        if (const QString dir = qEnvironmentVariable("SCREENSHOT_DIR"); !dir.isEmpty())
+            w.grab().save(dir + QStringLiteral("/history-sessions-fit.png"));
+    }
+
+    // The import's window: up once the import has taken its moment, following the percent,
+    // gone at the end; Cancel asks the import to stop.
+    void importProgressWindow() {
+        const auto shown = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible())
+                    return d;
+            return static_cast<QProgressDialog*>(nullptr);
+        };
+        const History::ImportProgress progress = ImportProgressWindow(0);
+        QVERIFY(progress(0));
+        QProgressDialog* dialog = shown();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Tolvaro History"));
+        QCOMPARE(dialog->labelText(),
+                 QStringLiteral("Reading the sessions of the log into the history..."));
+        QVERIFY(progress(37));
+        QCOMPARE(dialog->value(), 37);
+        QVERIFY(progress(100));
+        SOON_VERIFY(!shown());
+
+        QVERIFY(progress(0)); // the next import
+        dialog = shown();
+        QVERIFY(dialog);
+        dialog->cancel();
+        QVERIFY(!progress(12));
+        SOON_VERIFY(!shown());
+
+        // An import quicker than the moment shows nothing.
+        const History::ImportProgress later = ImportProgressWindow(60'000);
+        QVERIFY(later(0) && later(50) && later(100));
+        QVERIFY(!shown());
     }
 
     // Each kind of period, with the session over midnight split by the second.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack from the install rules and inspects it: its files,
 # its Depends (found by dpkg-shlibdeps, the chart module's Qt Charts among them, plus what the
-# programs load at run time) and Recommends (fonts, xdg-utils), and lintian's verdict: no error,
+# programs load at run time and the fonts of the layout) and Recommends (a sans face, Wayland,
+# xdg-utils), and lintian's verdict: no error,
 # no warning, and for a hardened build none of the hardening tags (fortify, relro, bindnow).
 #   check_package.sh BUILD_DIR [--hardened]   (without --hardened the hardening tags are not
 #                                              checked: the sanitized build has none)
@@ -51,11 +52,12 @@ has() {
             fail "$field lacks $d: $value"
     done
 }
+# fonts-liberation is a dependency: the windows' fixed layout is made for its widths.
 has Depends qt6-qpa-plugins libqt6sql6-sqlite libc6 libqt6core6 libqt6widgets6 libqt6dbus6 \
-    libqt6charts6
-has Recommends fonts-liberation fonts-dejavu-core xdg-utils
+    libqt6charts6 fonts-liberation
+has Recommends fonts-dejavu-core qt6-wayland xdg-utils
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in fonts-liberation fonts-dejavu-core xdg-utils; do
+for d in fonts-dejavu-core qt6-wayland xdg-utils; do
     if printf '%s\n' "$depends" | tr ',' '\n' | grep -qE "^ *$d( |$)"; then
         fail "$d is a hard dependency: $depends"
     fi

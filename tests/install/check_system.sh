@@ -49,6 +49,24 @@ out=$(appstreamcli validate --no-net "$usr/share/metainfo/Tolvaro.metainfo.xml" 
 findings=$(printf '%s\n' "$out" | grep -E '^[EWI]: ' || true)
 [ "$findings" = "W: Tolvaro:3: cid-desktopapp-is-not-rdns Tolvaro" ] ||
     fail "appstreamcli: $out"
+metainfo="$usr/share/metainfo/Tolvaro.metainfo.xml"
+# Without a homepage of its own the metainfo names no address: none that does not exist.
+if ! grep -q '^TOLVARO_HOMEPAGE:STRING=.' "$build/CMakeCache.txt"; then
+    ! grep -qE '<url|<image' "$metainfo" || fail "the metainfo names addresses without a homepage"
+fi
+
+# The changelog's entry is this version's, of the metainfo's release day.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+entry_line=$(zcat "$usr/share/doc/tolvaro/changelog.gz" | head -1)
+[ "$entry_line" = "tolvaro ($version) unstable; urgency=medium" ] ||
+    fail "the changelog's first entry is not $version: $entry_line"
+changed=$(zcat "$usr/share/doc/tolvaro/changelog.gz" | sed -n 's/^ -- .*>  //p' | head -1)
+released=$(sed -n "s/.*<release version=\"$version\" date=\"\([0-9-]*\)\".*/\1/p" "$metainfo")
+[ -n "$released" ] || fail "the metainfo has no release $version"
+[ "$(date -u -d "$changed" +%F)" = "$released" ] ||
+    fail "the changelog's date $changed is not the metainfo's release day $released"
+[ "$(date -u -d "$changed" -R)" = "$changed" ] || fail "the changelog's date $changed is malformed"
+
 grep -q '<binary>tolvaro</binary>' "$usr/share/metainfo/Tolvaro.metainfo.xml" ||
     fail "the metainfo does not name bin/tolvaro"
 for line in '<project_license>GPL-3.0-or-later</project_license>' \

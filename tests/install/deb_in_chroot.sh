@@ -90,6 +90,14 @@ as_user tolvaro --help | sed -n '/Files in use/,$p'
 rc=0; as_user tolvaro 2>"$work/nodisplay" || rc=$?
 [ $rc -eq 1 ] && [ "$(wc -l <"$work/nodisplay")" -eq 1 ] || fail "without a display: exit $rc"
 cat "$work/nodisplay"
+# Installed without its recommendations there is no Qt Wayland platform: asked for Wayland,
+# the program names the missing plugin, not the display.
+rc=0; as_user env QT_QPA_PLATFORM=wayland tolvaro 2>"$work/nowayland" || rc=$?
+[ $rc -eq 1 ] && grep -q 'the Qt platform plugin "wayland" is not installed' "$work/nowayland" ||
+    fail "asked for Wayland without qt6-wayland: exit $rc, $(cat "$work/nowayland")"
+cat "$work/nowayland"
+# The faces the windows' layout is made for come with the package.
+in_root dpkg -s fonts-liberation >/dev/null 2>&1 || fail "fonts-liberation was not installed"
 man_out=$(in_root env MANWIDTH=80 man tolvaro 2>/dev/null | head -3 || true)
 [ -n "$man_out" ] || echo "   (man is not in a minbase system: the pages are there as files)"
 

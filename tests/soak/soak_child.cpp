@@ -8,6 +8,7 @@
 #include "files/locations.h"
 #include "files/settingsfile.h"
 #include "platform/platform.h"
+#include "support/mainwindowprobe.h"
 #include "support/testsupport.h"
 #include "support/windowfixture.h"
 #include "window/mainwindow.h"
@@ -73,10 +74,12 @@ int main(int argc, char** argv) {
         form.on_btnHelp_clicked(); // its stop
         const int choice = random.bounded(100);
         if (choice < 12) {
-            form.openWindows().showSettings(settings);
-            form.openWindows().settings()->on_Command2_clicked(); // Reset Log, confirmed
+            MainWindowProbe::openWindows(form).showSettings(settings);
+            MainWindowProbe::openWindows(form)
+                .settings()
+                ->on_Command2_clicked(); // Reset Log, confirmed
         } else if (choice < 20) {
-            SettingsDialog* dialog = form.openWindows().showSettings(settings);
+            SettingsDialog* dialog = MainWindowProbe::openWindows(form).showSettings(settings);
             const bool rupees = settings.CurrencySymbol == QLatin1String("Rs.");
             control<QLineEdit>(*dialog, "CurrencyBox")
                 ->setText(rupees ? QStringLiteral("EUR") : QStringLiteral("Rs."));

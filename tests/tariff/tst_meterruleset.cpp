@@ -47,7 +47,7 @@ private slots:
             QCOMPARE(f.shown.bill, MoneyText::billText(q.bill, QStringLiteral("EUR"), true));
             QCOMPARE(f.file("Crash.qvx"), quoteBillText(q).toLatin1() + "\r\n");
             QCOMPARE(f.shown.total, MoneyText::totalText(10 + q.bill, QStringLiteral("EUR"), true));
-            QCOMPARE(f.meter->caption(), f.shown.bill);
+            QCOMPARE(f.shown.caption, f.shown.bill);
         }
         QCOMPARE(f.shown.time, QStringLiteral("00:10:00"));
         f.meter->toggleQuickStart();
@@ -88,6 +88,7 @@ private slots:
         EngineFixture f;
         choose(f, "default=(1,60)\non (13/01) between () use (1,60)\n");
         quickStart(f);
+        QCOMPARE(f.asked, QList{Meter::Request::UnreadableTariff});
         QCOMPARE(f.services.shown.size(), 1);
         QCOMPARE(f.services.shown[0].text,
                  QStringLiteral("The tariff file chosen for this session cannot be read:\n"

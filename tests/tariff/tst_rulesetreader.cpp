@@ -262,26 +262,28 @@ private slots:
                                    "use (0.3,0)\n"
                                    "per_volume=(0.01,100kB)\nvolume_allowance=1GiB\n");
         QVERIFY2(r.ok(), qPrintable(r.message()));
-        QCOMPARE(rulesetTable(r.ruleset),
+        QCOMPARE(rulesetTable(r.ruleset, QStringLiteral("EUR"), true),
                  QStringList({
-                     "Fee per connection: 0.50",
-                     "Minimum per session: 1.00",
-                     "First 180 s: 0.20",
+                     "Fee per connection: 0.50 EUR",
+                     "Minimum per session: 1.00 EUR",
+                     "First 180 s: 0.20 EUR",
                      QStringLiteral("Sat, Sun, Easter Sunday \u2212 2, Easter Sunday + 1, Easter "
-                                    "Sunday all day: 0.30 once, then nothing more"),
+                                    "Sunday all day: 0.30 EUR once, then nothing more"),
                      QStringLiteral("Fri\u2013Mon, Dec 24\u201326, Dec 31\u2013Jan 1 "
-                                    "21:00\u201324:00: 0.05 per 90 s"),
+                                    "21:00\u201324:00: 0.05 EUR per 90 s"),
                      QStringLiteral("Mon\u2013Fri 08:00\u201318:00, from 3600 s connected: 0.08 "
-                                    "per 60 s"),
-                     QStringLiteral("Mon\u2013Fri 08:00\u201318:00: 0.10 per 60 s"),
-                     "Otherwise: 0.10 per 60 s",
-                     "Per 100 kB begun: 0.01",
+                                    "EUR per 60 s"),
+                     QStringLiteral("Mon\u2013Fri 08:00\u201318:00: 0.10 EUR per 60 s"),
+                     "Otherwise: 0.10 EUR per 60 s",
+                     "Per 100 kB begun: 0.01 EUR",
                      "Free per billing period: 1 GiB",
                  }));
-        QCOMPARE(rulesetTable(read("on (tuesday) between () use (1,60)").ruleset),
-                 QStringList({"Tue all day: 1.00 per 60 s", "Otherwise: nothing more"}));
-        QCOMPARE(rulesetTable(read("default=(1,1.5)").ruleset),
-                 QStringList({"Always: 1.00 per 1.5 s"}));
+        // The symbol before the amount, as the settings' "Prefix" puts it.
+        QCOMPARE(rulesetTable(read("on (tuesday) between () use (1,60)").ruleset,
+                              QStringLiteral("Rs."), false),
+                 QStringList({"Tue all day: Rs. 1.00 per 60 s", "Otherwise: nothing more"}));
+        QCOMPARE(rulesetTable(read("default=(1,1.5)").ruleset, QStringLiteral("$"), false),
+                 QStringList({"Always: $ 1.00 per 1.5 s"}));
     }
 };
 

@@ -9,16 +9,21 @@
 #include "tariffview/billchart.h"
 #include "tariffview/tariffwindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 const QByteArray Alpha = "name=Alpha\nper_connection=0.1\ndefault=(1.26,180)\n"
@@ -90,12 +95,49 @@ private slots:
         QCOMPARE(control<QLineEdit>("meteredNames")->text(), QStringLiteral("usb0, Phone hotspot"));
     }
 
+    // The wheel over the sample's date field scrolls the page and leaves the date alone while
+    // the field has no focus; once it has, the wheel changes the date.
+    void wheelOverDateFieldScrollsThePage() {
+        window->resize(600, 300); // small enough for the details to scroll
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* field = control<QDateTimeEdit>("sampleStart");
+        auto* page = field->parentWidget();
+        while (page && !qobject_cast<QScrollArea*>(page))
+            page = page->parentWidget();
+        QVERIFY(page);
+        QScrollBar* bar = static_cast<QScrollArea*>(page)->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        const QDateTime before = field->dateTime();
+        const auto turn = [field] {
+            const QPointF at(field->width() / 2.0, field->height() / 2.0);
+            QWheelEvent wheel(at, field->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(field, &wheel);
+        };
+        window->setFocus();
+        QVERIFY(!field->hasFocus());
+        const int scrolled = bar->value();
+        turn();
+        QCOMPARE(field->dateTime(), before);
+        QVERIFY(bar->value() > scrolled);
+
+        field->setFocus();
+        if (!field->hasFocus())
+            QSKIP("this platform gives no focus to the window");
+        turn();
+        QVERIFY(field->dateTime() != before);
+    }
+
     void listsAndShows() {
         QCOMPARE(listTexts(), QStringList({"Alpha (alpha.rst)", "broken.rst (cannot be read)"}));
         window->selectTariff(QStringLiteral("alpha.rst"));
         QCOMPARE(control<QLabel>("tariffName")->text(), QStringLiteral("Alpha"));
+        // Without a symbol of its own the ruleset's money carries the settings' symbol.
         QCOMPARE(control<QPlainTextEdit>("tariffTable")->toPlainText(),
-                 rulesetTable(readRuleset(Alpha, QStringLiteral("alpha.rst")).ruleset).join(u'\n'));
+                 QStringLiteral("Fee per connection: Rs. 0.10\n"
+                                "Mon\u2013Fri 18:00\u201324:00: Rs. 0.50 per 60 s\n"
+                                "Otherwise: Rs. 1.26 per 180 s"));
         window->selectTariff(QStringLiteral("broken.rst"));
         QCOMPARE(control<QPlainTextEdit>("tariffTable")->toPlainText(),
                  QStringLiteral("This file cannot be read:\nTariffs/broken.rst, line 3: "

@@ -15,13 +15,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 
@@ -78,6 +81,21 @@ QString textOf(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w))
         return e->text();
     return {};
+}
+
+// The width a control's text takes: a caption's with the indicator before it; a field's own.
+int neededWidth(const QWidget* w) {
+    const QStyle* style = w->style();
+    const int text = w->fontMetrics().horizontalAdvance(textOf(w));
+    if (qobject_cast<const QRadioButton*>(w))
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w) + text;
+    if (qobject_cast<const QCheckBox*>(w))
+        return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) + text;
+    if (qobject_cast<const QLabel*>(w))
+        return text;
+    return w->width();
 }
 
 } // namespace
@@ -160,6 +178,68 @@ private slots:
         QVERIFY2(!shown.fixedPitch(), qPrintable(shown.family()));
         if (desktopProportional)
             QCOMPARE(chosen, before);
+    }
+
+    // The settings dialog's fixed layout holds in whichever face stands in for Arial: each
+    // field shows its whole text, and each caption lies within its frame without running
+    // into the control beside it ("minutes" touching "seconds", "1.26" shown as ".26").
+    void settingsLayoutHolds() {
+        SettingsDialog dialog(settings, Platform::services());
+        dialog.loadControls();
+        dialog.show();
+        QStringList problems;
+        for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+            QStyleOptionFrame option;
+            option.initFrom(field);
+            option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            const QMargins margins = field->textMargins();
+            const int room = field->style()
+                                 ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                                 .width() -
+                             margins.left() - margins.right() - 4;
+            const int needed = field->fontMetrics().horizontalAdvance(field->text());
+            if (needed > room)
+                problems << QStringLiteral("%1 \"%2\" needs %3 px in %4 px (%5)")
+                                .arg(field->objectName(), field->text())
+                                .arg(needed)
+                                .arg(room)
+                                .arg(QFontInfo(field->font()).family());
+        }
+        QList<QWidget*> parents = dialog.findChildren<QWidget*>();
+        parents << &dialog;
+        for (QWidget* parent : parents) {
+            const QList<QWidget*> controls =
+                parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (qsizetype i = 0; i < controls.size(); ++i) {
+                QWidget* a = controls[i];
+                if (textOf(a).isEmpty())
+                    continue;
+                if (!parent->rect().contains(a->geometry()))
+                    problems << QStringLiteral("%1 reaches out of %2")
+                                    .arg(a->objectName(), parent->objectName());
+                for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                    QWidget* b = controls[j];
+                    if (textOf(b).isEmpty())
+                        continue;
+                    // Two controls of one row, each as wide as its text needs.
+                    const int sharedHeight =
+                        std::min(a->geometry().bottom(), b->geometry().bottom()) -
+                        std::max(a->y(), b->y());
+                    const QRect needA(a->pos(), QSize(neededWidth(a), a->height()));
+                    const QRect needB(b->pos(), QSize(neededWidth(b), b->height()));
+                    if (sharedHeight > std::min(a->height(), b->height()) / 2 &&
+                        std::max(needA.left(), needB.left()) <=
+                            std::min(needA.right(), needB.right()))
+                        problems << QStringLiteral("%1 (%2 px from %3) runs into %4 (at %5)")
+                                        .arg(a->objectName())
+                                        .arg(needA.width())
+                                        .arg(a->x())
+                                        .arg(b->objectName())
+                                        .arg(b->x());
+                }
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
 
     // Every button's caption lies inside the button, in every style Qt ships, with the usual

@@ -7,11 +7,14 @@
 #include "history/historystore.h"
 #include "historyview/historywindow.h"
 #include "platform/platform.h"
+#include "support/mainwindowprobe.h"
+#include "support/meterprobe.h"
 #include "support/uisupport.h"
 #include "support/windowfixture.h"
 #include "tariffview/tariffwindow.h"
 #include "ui/appicon.h"
 #include "window/mainwindow.h"
+#include "window/metertexts.h"
 #include "window/trayicon.h"
 
 #include <QAction>
@@ -68,7 +71,7 @@ struct FontsAtFirstPaint : QObject {
     }
 };
 
-class TestForm1 : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
     Settings settings; // the record the program under test reads
@@ -400,25 +403,34 @@ private slots:
     // another valid amount.
     void longTextsShowTheirHead_data() {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("total with the symbol first") << "TotalBill"
-                                                     << "Rs. 98765432109876.54";
-        QTest::newRow("bill with the symbol last") << "CurrentBill"
-                                                   << "98765432109876.54 EUR";
-        QTest::newRow("long time") << "TimeSpent"
-                                   << "98765432109:59:59";
+        QTest::addColumn<double>("amount"); // the total's or the bill's, or the seconds
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("suffix");
+        QTest::newRow("total with the symbol first")
+            << "TotalBill" << 98765432109876.5 << "Rs." << false;
+        QTest::newRow("bill with the symbol last")
+            << "CurrentBill" << 98765432109876.5 << "EUR" << true;
+        QTest::newRow("long time") << "TimeSpent" << 98765432109.0 * 3600 + 3599 << "Rs." << false;
     }
     void longTextsShowTheirHead() {
         QFETCH(QString, field);
-        QFETCH(QString, text);
+        QFETCH(double, amount);
+        QFETCH(QString, symbol);
+        QFETCH(bool, suffix);
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* edit = control<QLineEdit>(form, qPrintable(field));
-        QString total = QStringLiteral("Rs. 0.00"), bill = total, time = QStringLiteral("00:00:00");
-        (field == u"TotalBill" ? total : field == u"CurrentBill" ? bill : time) = text;
-        emit form.meter().displayChanged(total, bill, time);
+        Meter::Display display{Meter::Status::Metering, 0.0, 0, 0, symbol, suffix};
+        (field == u"TotalBill"     ? *display.total
+         : field == u"CurrentBill" ? display.bill
+                                   : display.seconds) = amount;
+        const MeterTexts::Displays texts = MeterTexts::displays(display);
+        const QString text = field == u"TotalBill"     ? texts.total
+                             : field == u"CurrentBill" ? texts.bill
+                                                       : texts.time;
+        emit form.meter().displayChanged(display);
         QCOMPARE(edit->text(), text);
         // Too long indeed, or the case shows nothing.
         QVERIFY(edit->fontMetrics().horizontalAdvance(text) > edit->contentsRect().width());
@@ -455,7 +467,9 @@ private slots:
             MoneyText::totalText(field == u"TotalBill" ? amount : 0, symbol, suffix);
         const QString bill =
             MoneyText::billText(field == u"CurrentBill" ? amount : 0, symbol, suffix);
-        emit form.meter().displayChanged(total, bill, QStringLiteral("00:00:01"));
+        emit form.meter().displayChanged({Meter::Status::Metering,
+                                          field == u"TotalBill" ? amount : 0,
+                                          field == u"CurrentBill" ? amount : 0, 1, symbol, suffix});
         auto* edit = control<QLineEdit>(form, qPrintable(field));
         const QString whole = field == u"TotalBill" ? total : bill;
         QVERIFY2(edit->fontMetrics().horizontalAdvance(whole) > edit->contentsRect().width(),
@@ -471,9 +485,8 @@ private slots:
         QCOMPARE(control<QLineEdit>(form, "TimeSpent")->text(), QStringLiteral("00:00:01"));
         settings.CurrencySymbol = QStringLiteral("Rs.");
         const QString rupees = settings.CurrencySymbol;
-        emit form.meter().displayChanged(MoneyText::totalText(amount, rupees, suffix),
-                                         MoneyText::billText(amount, rupees, suffix),
-                                         QStringLiteral("00:00:02"));
+        emit form.meter().displayChanged(
+            {Meter::Status::Metering, amount, amount, 2, rupees, suffix});
         QCOMPARE(edit->text(), field == u"TotalBill" ? MoneyText::totalText(amount, rupees, suffix)
                                                      : MoneyText::billText(amount, rupees, suffix));
         settings = SettingsFile::dialogDefaults();
@@ -525,7 +538,7 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         QTemporaryDir noPrograms;
         qputenv("PATH", QFile::encodeName(noPrograms.path()));
-        AboutBox* about = form.openWindows().showAbout(&form);
+        AboutBox* about = MainWindowProbe::openWindows(form).showAbout(&form);
         control<QPushButton>(*about, "cmdSysInfo")->click();
         qputenv("PATH", path);
         QCOMPARE(handed.titles(), QStringList{QStringLiteral("Tolvaro")});
@@ -627,12 +640,12 @@ private slots:
         QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
         QVERIFY(!control<QPushButton>(form, "btnStart")->isEnabled());
         QVERIFY(form.meter().connected());
-        QVERIFY(form.meter().quickStartUsed());
+        QVERIFY(MeterProbe::quickStartUsed(form.meter()));
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral(">>"));
         QVERIFY(control<QPushButton>(form, "btnStart")->isEnabled());
         QVERIFY(!form.meter().connected());
-        QVERIFY(form.meter().quickStartUsed());
+        QVERIFY(MeterProbe::quickStartUsed(form.meter()));
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Start"));
         QVERIFY(boxes.shown.isEmpty());
     }
@@ -649,7 +662,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
-        HistoryWindow* history = form.openWindows().history();
+        HistoryWindow* history = MainWindowProbe::openWindows(form).history();
         QVERIFY(history);
         auto* sessions = control<QTableView>(*history, "sessionView");
         QCOMPARE(sessions->model()->rowCount(), 0);
@@ -669,7 +682,7 @@ private slots:
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         form.on_mPopHistory_triggered();
-        HistoryWindow* history = form.openWindows().history();
+        HistoryWindow* history = MainWindowProbe::openWindows(form).history();
         QVERIFY(history);
         const QAbstractItemModel* rows = control<QTableView>(*history, "sessionView")->model();
         QCOMPARE(rows->rowCount(), 1);
@@ -696,7 +709,7 @@ private slots:
         form.show();
         form.trayIcon().add(form.windowIcon());
         Meter& meter = form.meter();
-        meter.setConnected(true);
+        MeterProbe::setConnected(meter, true);
         QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
         QVERIFY(meter.sessionRunning());
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(), QStringLiteral("Rs. 11.26"));
@@ -707,7 +720,7 @@ private slots:
         QCOMPARE(control<QPushButton>(form, "btnStart")->text(), QStringLiteral("&Stop"));
         QVERIFY(!control<QPushButton>(form, "btnHelp")->isEnabled());
 
-        meter.setConnected(false);
+        MeterProbe::setConnected(meter, false);
         QTest::mouseClick(control<QPushButton>(form, "btnStart"), Qt::LeftButton);
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
         QCOMPARE(form.trayIcon().tip(), QStringLiteral("Tolvaro (Offline)"));
@@ -772,7 +785,7 @@ private slots:
         settings.ShowWhenOnline = qint16(showWhenOnline);
         WindowFixture f(settings);
         MainWindow& form = f.form;
-        form.meter().setConnected(connected);
+        MeterProbe::setConnected(form.meter(), connected);
         form.show();
         form.showMinimized();
         QVERIFY(form.isVisible());
@@ -784,6 +797,33 @@ private slots:
         form.restoreWindow();
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
+    }
+
+    // Where a tray takes the minimised window: hidden to it with the tray option, unless the
+    // window is to show while online and a connection is up. The offscreen platform has no
+    // tray, so the rule is asked directly; tst_tray sees it act on a real one.
+    void hidesWhenMinimized_data() {
+        QTest::addColumn<int>("minimizeToTray");
+        QTest::addColumn<int>("showWhenOnline");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("tray option, offline") << 1 << 0 << false << true;
+        QTest::newRow("tray option, online") << 1 << 0 << true << true;
+        QTest::newRow("tray option, shown when online, offline") << 1 << 1 << false << true;
+        QTest::newRow("tray option, shown when online, online") << 1 << 1 << true << false;
+        QTest::newRow("no tray option, offline") << 0 << 1 << false << false;
+        QTest::newRow("no tray option, online") << 0 << 0 << true << false;
+        QTest::newRow("shown when online neither 0 nor 1") << 1 << 2 << false << false;
+    }
+    void hidesWhenMinimized() {
+        QFETCH(int, minimizeToTray);
+        QFETCH(int, showWhenOnline);
+        QFETCH(bool, connected);
+        QFETCH(bool, hides);
+        Settings s = settings;
+        s.MinimizeToTray = qint16(minimizeToTray);
+        s.ShowWhenOnline = qint16(showWhenOnline);
+        QCOMPARE(MainWindow::hidesWhenMinimized(s, connected), hides);
     }
 
     void trayIconAdded() {
@@ -863,5 +903,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1)
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -6,6 +6,7 @@
 #include "files/meterfiles.h"
 #include "files/settingsfile.h"
 #include "platform/platform.h"
+#include "support/meterprobe.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 #include "support/windowfixture.h"
@@ -277,7 +278,7 @@ private slots:
         Settings& s = settings;
         s.MinimizeToTray = qint16(minimizeToTray);
         s.ShowWhenOnline = qint16(showWhenOnline);
-        form->meter().setConnected(connected);
+        MeterProbe::setConnected(form->meter(), connected);
         // The window hides on the window-state change itself, so the answer stands as soon as
         // the window is minimised or hidden. A request the window manager has not acted on
         // within a quarter of a second (one that came while it still dealt with the restore)
@@ -295,7 +296,7 @@ private slots:
             QVERIFY(form->isMinimized());
         restore();
         hideToTray();
-        form->meter().setConnected(false);
+        MeterProbe::setConnected(form->meter(), false);
     }
 
     // A link that comes up while the window is hidden and to show when online brings it back
@@ -326,7 +327,7 @@ private slots:
         } else {
             hideToTray();
         }
-        form->meter().setConnected(true);
+        MeterProbe::setConnected(form->meter(), true);
         emit form->meter().showMinimizedRequested();
         // Right is iconic; wrong is a window that the window manager maps and leaves normal.
         SOON_VERIFY(WmState(form->winId()) == "Iconic");
@@ -334,7 +335,7 @@ private slots:
         // The settings of before first: under them a late report of the minimise, arriving
         // after the restore below, cannot hide the window again.
         settings = before;
-        form->meter().setConnected(false);
+        MeterProbe::setConnected(form->meter(), false);
         restore();
         hideToTray();
     }
