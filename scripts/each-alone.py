@@ -34,9 +34,12 @@ def ctest_entries(build):
         command = test.get("command") or []
         if command and os.path.basename(command[0]).startswith(("python", "bash", "sh")):
             continue  # a script that drives the programs, not a Qt Test program
-        # Qt Test programs are built into the tree; scripts and interpreters are not.
-        if not any(c.startswith(os.path.abspath(build)) and os.path.isfile(c)
-                   and os.access(c, os.X_OK) for c in command):
+        # Qt Test programs are built into the tree; scripts and interpreters are not. The
+        # function names go at the end of the command, so it must end with the program (a
+        # script on a desktop of its own that is handed a built program is no Qt Test).
+        last = command[-1] if command else ""
+        if not (last.startswith(os.path.abspath(build)) and os.path.isfile(last)
+                and os.access(last, os.X_OK)):
             continue
         env = dict(os.environ)
         for assignment in props.get("ENVIRONMENT", []):
