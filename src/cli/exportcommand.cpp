@@ -1,7 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/output.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "history/csvexport.h"
 #include "history/logimport.h"
 #include "platform/platform.h"
@@ -15,20 +15,20 @@ namespace {
 // Without a history yet, the sessions of the log, as the window's first history takes them in:
 // read into a history in memory, so that nothing is created beside a running copy. What the
 // log's import leaves out is told on standard error.
-QByteArray logCsv() {
+QByteArray logCsv(const QString& logPath) {
     std::optional<History::Reconciliation> import;
-    const History::Store store(QStringLiteral(":memory:"), [&import](History::Store& fresh) {
-        import = History::Reconcile(fresh, MeterFiles::logPath());
+    const History::Store store(QStringLiteral(":memory:"), [&](History::Store& fresh) {
+        import = History::Reconcile(fresh, logPath);
     });
     if (import && import->unreadable > 0)
         printError(QStringLiteral("%1: lines that could not be read and were left out of the "
                                   "export: %2.")
-                       .arg(MeterFiles::logPath())
+                       .arg(logPath)
                        .arg(import->unreadable));
-    if (const qint64 size = QFileInfo(MeterFiles::logPath()).size(); size > History::ImportLimit)
+    if (const qint64 size = QFileInfo(logPath).size(); size > History::ImportLimit)
         printError(QStringLiteral("%1 is too large to read (%2 bytes, at most %3): its sessions "
                                   "are left out of the export.")
-                       .arg(MeterFiles::logPath())
+                       .arg(logPath)
                        .arg(size)
                        .arg(History::ImportLimit));
     return History::CsvBytes(store);
@@ -40,11 +40,13 @@ QByteArray logCsv() {
 // alone.
 int exportHistory(const QString& to) {
     QByteArray bytes;
+    const MeterStore files(ownFolders());
+    const QString database = History::DatabasePath(files.folders());
     try {
-        if (QFileInfo::exists(History::DatabasePath()))
-            bytes = History::CsvBytes(History::Store());
-        else if (QFileInfo(MeterFiles::logPath()).isFile())
-            bytes = logCsv();
+        if (QFileInfo::exists(database))
+            bytes = History::CsvBytes(History::Store(database));
+        else if (QFileInfo(files.logPath()).isFile())
+            bytes = logCsv(files.logPath());
         else
             bytes = History::CsvHeader();
     } catch (const Platform::RuntimeError& error) { // the history cannot be read

@@ -1,6 +1,6 @@
 #include "history/csvexport.h"
 
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "history/sessioncolumns.h"
 #include "platform/platform.h"
 
@@ -25,14 +25,14 @@ QByteArray CsvBytes(const Store& store) {
     return bytes;
 }
 
-Result ExportCsv(const Store& store, const QString& path) {
+Result ExportCsv(const Store& store, const QString& path, MeterStore& files) {
     QByteArray bytes;
     try {
         bytes = CsvBytes(store);
     } catch (const Platform::RuntimeError& error) {
         return Failure{0, error.description}; // the history cannot be read
     }
-    return MeterFiles::tryWriteWholeFile(path, bytes);
+    return files.tryWriteWholeFile(path, bytes);
 }
 
 } // namespace History

@@ -6,6 +6,7 @@
 // text instead of running it as a formula.
 #pragma once
 
+#include "files/meterstore.h"
 #include "files/result.h"
 #include "history/historystore.h"
 
@@ -19,6 +20,6 @@ QByteArray CsvBytes(const Store& store);
 // Writes the CSV file atomically: the old file stays whole until the new one is complete.
 // (The command line's export writes CsvBytes the same way.) Fails, with the reason, when the
 // history cannot be read or the file cannot be written.
-Result ExportCsv(const Store& store, const QString& path);
+Result ExportCsv(const Store& store, const QString& path, MeterStore& files);
 
 } // namespace History

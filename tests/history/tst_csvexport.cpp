@@ -1,7 +1,8 @@
 // The CSV file of a fixed history, byte for byte, and its atomic writing.
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "history/csvexport.h"
 #include "platform/platform.h"
+#include "support/historysample.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -17,15 +18,9 @@ using namespace History;
 
 namespace {
 SessionRecord row(const QDateTime& start, qint64 seconds, double bill) {
-    SessionRecord s;
-    s.setStart(start);
-    s.setEnd(start.addSecs(seconds));
-    s.seconds = double(seconds);
-    s.bill = bill;
+    SessionRecord s = HistorySample::row(start, double(seconds), bill);
     s.unitsPerPulse = 1.26;
     s.pulseSeconds = 180;
-    s.symbol = QStringLiteral("Rs.");
-    s.ended = HowEnded::Stopped;
     return s;
 }
 } // namespace
@@ -35,7 +30,7 @@ class TestCsvExport : public QObject {
 private slots:
     void fixedHistory() {
         TempProgramDir program;
-        Store store;
+        Store store(historyPath());
         // Winter and summer time, an automatic and a quick start, a symbol that needs
         // quoting and one after the amount, an imported crash line, a running session, a
         // ruleset's name that needs quoting; bytes known and unknown.
@@ -82,7 +77,7 @@ private slots:
         QCOMPARE(CsvBytes(store), expected);
 
         program.write("out.csv", "old content");
-        QVERIFY(ExportCsv(store, program.file("out.csv")).ok());
+        QVERIFY(ExportCsv(store, program.file("out.csv"), meterFiles()).ok());
         QCOMPARE(program.read("out.csv"), expected);
     }
 
@@ -211,18 +206,18 @@ private slots:
 
     void emptyHistoryIsTheHeader() {
         TempProgramDir program;
-        Store store;
+        Store store(historyPath());
         QCOMPARE(CsvBytes(store), CsvHeader());
     }
 
     // A failing write leaves the old file whole.
     void failedExportKeepsTheOldFile() {
         TempProgramDir program;
-        Store store;
+        Store store(historyPath());
         program.write("out.csv", "old content");
-        MeterFiles::setWriteFailureForTesting(true);
-        QVERIFY(!ExportCsv(store, program.file("out.csv")).ok());
-        MeterFiles::setWriteFailureForTesting(false);
+        meterFiles().setWriteFailureForTesting(true);
+        QVERIFY(!ExportCsv(store, program.file("out.csv"), meterFiles()).ok());
+        meterFiles().setWriteFailureForTesting(false);
         QCOMPARE(program.read("out.csv"), QByteArray("old content"));
     }
 };
