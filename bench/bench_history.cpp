@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
         History::Store fill(History::DatabasePath());
         HistorySample::Fill(fill, sessions, now, 3650);
     }
+    std::printf("TZ=%s\n", qEnvironmentVariableIsSet("TZ") ? qgetenv("TZ").constData() : "(unset)");
     std::printf("%d sessions over ten years in %s (%lld bytes)\n", sessions,
                 qPrintable(History::DatabasePath()),
                 qlonglong(QFileInfo(History::DatabasePath()).size()));
