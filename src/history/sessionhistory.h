@@ -20,6 +20,7 @@
 #include "history/logimport.h"
 #include "history/notifier.h"
 #include "history/recorder.h"
+#include "platform/localzone.h"
 #include "platform/platform.h"
 
 #include <QDateTime>
@@ -86,6 +87,7 @@ private:
     Meter& meter;
     Platform::Services& services;
     HistoryOptions::Reader optionsFile{services};
+    LocalZone localZone; // the billing period's midnights, checked again at each session
     Notifier notices;
     std::unique_ptr<History::Store> db;
     std::unique_ptr<History::Recorder> rows;
