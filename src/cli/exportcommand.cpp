@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace Cli {
 
@@ -15,11 +16,12 @@ namespace {
 // Without a history yet, the sessions of the log, as the window's first history takes them in:
 // read into a history in memory, so that nothing is created beside a running copy. What the
 // log's import leaves out is told on standard error.
-QByteArray logCsv() {
+std::unique_ptr<History::Store> logHistory() {
     std::optional<History::Reconciliation> import;
-    const History::Store store(QStringLiteral(":memory:"), [&import](History::Store& fresh) {
-        import = History::Reconcile(fresh, MeterFiles::logPath());
-    });
+    auto store = std::make_unique<History::Store>(
+        QStringLiteral(":memory:"), [&import](History::Store& fresh) {
+            import = History::Reconcile(fresh, MeterFiles::logPath());
+        });
     if (import && import->unreadable > 0)
         printError(QStringLiteral("%1: lines that could not be read and were left out of the "
                                   "export: %2.")
@@ -31,30 +33,38 @@ QByteArray logCsv() {
                        .arg(MeterFiles::logPath())
                        .arg(size)
                        .arg(History::ImportLimit));
-    return History::CsvBytes(store);
+    return store;
 }
 
 } // namespace
 
 // The history as CSV: the history's own file, else the sessions of the log, else the header
-// alone.
+// alone. The rows are written as they are read: into a temporary file beside the file named,
+// renamed over it once complete, or straight to standard output.
 int exportHistory(const QString& to) {
-    QByteArray bytes;
     try {
+        std::unique_ptr<History::Store> store;
         if (QFileInfo::exists(History::DatabasePath()))
-            bytes = History::CsvBytes(History::Store());
+            store = std::make_unique<History::Store>();
         else if (QFileInfo(MeterFiles::logPath()).isFile())
-            bytes = logCsv();
-        else
-            bytes = History::CsvHeader();
+            store = logHistory();
+        const auto produce = [&store](const SafeFile::Sink& sink) {
+            return store ? History::WriteCsv(*store, sink) : sink(History::CsvHeader());
+        };
+        if (to == QLatin1String("-")) {
+            const Result written = produce([](QByteArrayView part) {
+                if (writeOut(stdout, part.toByteArray()))
+                    return Result();
+                return Result(Failure{errno, QString()}); // told by writeOut
+            });
+            return written.ok() ? 0 : 1;
+        }
+        if (const Result failed = MeterFiles::tryWriteWholeFile(to, produce); !failed.ok()) {
+            printError(failed->reason);
+            return 1;
+        }
     } catch (const Platform::RuntimeError& error) { // the history cannot be read
         printError(error.description);
-        return 1;
-    }
-    if (to == QLatin1String("-"))
-        return writeOut(stdout, bytes) ? 0 : 1;
-    if (const Result failed = MeterFiles::tryWriteWholeFile(to, bytes); !failed.ok()) {
-        printError(failed->reason);
         return 1;
     }
     return 0;

@@ -68,6 +68,12 @@ Result replaceWholeFile(const QString& path, const QByteArray& bytes) {
     return SafeFile::replace(path, bytes);
 }
 
+Result writeFailure(const QString& path, const Failure& failed) {
+    return Failure{failed.savedErrno,
+                   Platform::ErrorDescription(SafeFile::errorNumber(failed.savedErrno),
+                                              writeErrorText(path, failed))};
+}
+
 void appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst = -1) {
     if (Result failed = SafeFile::append(path, bytes, keepFirst); !failed.ok())
         raiseWriteError(path, *failed);
@@ -480,11 +486,15 @@ void removeTransactionStepsForTesting() {
 
 Result tryWriteWholeFile(const QString& path, const QByteArray& bytes) {
     const Result failed = replaceWholeFile(path, bytes);
-    if (failed.ok())
-        return failed;
-    return Failure{failed->savedErrno,
-                   Platform::ErrorDescription(SafeFile::errorNumber(failed->savedErrno),
-                                              writeErrorText(path, *failed))};
+    return failed.ok() ? failed : writeFailure(path, *failed);
+}
+
+Result tryWriteWholeFile(const QString& path,
+                         const std::function<Result(const SafeFile::Sink&)>& produce) {
+    const Result failed =
+        hooks.failWrites ? Result(Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))})
+                         : SafeFile::replace(path, produce);
+    return failed.ok() ? failed : writeFailure(path, *failed);
 }
 
 void writeWholeFile(const QString& path, const QByteArray& bytes) {

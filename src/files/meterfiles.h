@@ -19,6 +19,7 @@
 #pragma once
 
 #include "files/result.h"
+#include "files/safefile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -148,6 +149,9 @@ void removeTransactionStepsForTesting();
 // Replaces a whole file atomically (SafeFile::replace). On failure the old file stays intact
 // and the failure names the file.
 Result tryWriteWholeFile(const QString& path, const QByteArray& bytes);
+// The same for bytes made as they are written (SafeFile's streamed replacement).
+Result tryWriteWholeFile(const QString& path,
+                         const std::function<Result(const SafeFile::Sink&)>& produce);
 // The same for the meter files and the settings file, whose failure is a run-time error: throws
 // it, with the number of the failure's errno.
 void writeWholeFile(const QString& path, const QByteArray& bytes);

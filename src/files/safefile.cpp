@@ -64,7 +64,7 @@ private:
     int fd;
 };
 
-Result writeAll(int fd, const QByteArray& bytes) {
+Result writeAll(int fd, QByteArrayView bytes) {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
@@ -207,6 +207,10 @@ Result resolveForWrite(const QString& path, QString* target) {
 }
 
 Result replace(const QString& path, const QByteArray& bytes) {
+    return replace(path, [&bytes](const Sink& sink) { return sink(bytes); });
+}
+
+Result replace(const QString& path, const std::function<Result(const Sink&)>& produce) {
     QString target;
     if (Result refused = resolveForWrite(path, &target); !refused.ok())
         return refused;
@@ -231,10 +235,15 @@ Result replace(const QString& path, const QByteArray& bytes) {
                              .arg(folder);
         return why;
     }
-    const auto abandon = [&](Failure why) {
-        ::unlink(temporary.constData());
-        return why;
-    };
+    // Removed on every way out but the rename, an exception out of `produce` included.
+    struct Temporary {
+        const QByteArray& name;
+        bool kept = false;
+        ~Temporary() {
+            if (!kept)
+                ::unlink(name.constData());
+        }
+    } left{temporary};
     mode_t mode = 0666;
     if (exists) {
         mode = old.st_mode & 07777;
@@ -244,15 +253,17 @@ Result replace(const QString& path, const QByteArray& bytes) {
         mode &= ~mask;
     }
     if (::fchmod(fd.get(), mode) != 0)
-        return abandon(failure(errno));
-    if (Result bad = writeAll(fd.get(), bytes); !bad.ok())
-        return abandon(*bad);
+        return failure(errno);
+    const Sink sink = [&fd](QByteArrayView bytes) { return writeAll(fd.get(), bytes); };
+    if (Result bad = produce(sink); !bad.ok())
+        return *bad;
     if (::fsync(fd.get()) != 0)
-        return abandon(failure(errno));
+        return failure(errno);
     if (fd.release() != 0)
-        return abandon(failure(errno));
+        return failure(errno);
     if (::rename(temporary.constData(), name.constData()) != 0)
-        return abandon(failure(errno));
+        return failure(errno);
+    left.kept = true;
     return syncDirectory(QFileInfo(target).absolutePath());
 }
 

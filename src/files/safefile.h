@@ -14,7 +14,9 @@
 #include "files/result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 // Each operation returns a Result (files/result.h): its Failure holds the errno of the call that
 // failed and its text.
@@ -35,6 +37,13 @@ Result resolveForWrite(const QString& path, QString* target);
 // old file stays as it was and no temporary file is left. A new file gets 0666 less the umask,
 // an old one keeps its permissions.
 Result replace(const QString& path, const QByteArray& bytes);
+
+// Takes bytes of a replacement as they are made, written to the temporary file at once.
+using Sink = std::function<Result(QByteArrayView bytes)>;
+// The same replacement for bytes too many to hold at once: `produce` hands them to the sink
+// piece by piece and returns the first failure, the sink's or its own. On a failure, or an
+// exception out of `produce`, the old file stays as it was and no temporary file is left.
+Result replace(const QString& path, const std::function<Result(const Sink&)>& produce);
 
 // Appends bytes and syncs the file, creating it when missing (and then syncing its directory). With
 // keepFirst >= 0, a file that has grown beyond keepFirst bytes is cut back to them first (a
