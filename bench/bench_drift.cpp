@@ -8,7 +8,7 @@
 // Drift = whole seconds elapsed since the start + 1 (the start's own tick) - (numsecs - pulse).
 #include "engine/meter.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "link/connectionsources.h"
 #include "platform/platform.h"
@@ -50,12 +50,12 @@ qint64 lateness(std::mt19937& rng) {
     return std::uniform_int_distribution<qint64>(1000, 5000)(rng);
 }
 
-int scriptedHour(const Settings& settings) {
+int scriptedHour(MeterStore& files, const Settings& settings) {
     ScriptedClock clock;
     Platform::InstallServices(&clock);
     std::mt19937 rng(20260314);
     ConnectionSources link; // the machine's, as the program watches it
-    Meter meter(settings, clock, link);
+    Meter meter(settings, files, clock, link);
     auto* billTimer = meter.findChild<QTimer*>(QStringLiteral("billTimer"));
     MeterProbe::setConnected(meter, true);
     const qint64 start = scriptedClock;
@@ -105,9 +105,9 @@ int scriptedHour(const Settings& settings) {
     return 0;
 }
 
-int realClock(const Settings& settings, int seconds) {
+int realClock(MeterStore& files, const Settings& settings, int seconds) {
     ConnectionSources link; // the machine's, as the program watches it
-    Meter meter(settings, Platform::services(), link);
+    Meter meter(settings, files, Platform::services(), link);
     MeterProbe::setConnected(meter, true);
     qint64 plainTicks = 1; // the start's own tick
     QTimer plain;
@@ -136,11 +136,11 @@ int realClock(const Settings& settings, int seconds) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    Locations::setProgramDirForTesting(dir.path());
-    MeterFiles::createMissing();
+    MeterStore files(Locations::forProgramDir(dir.path()));
+    files.createMissing(Platform::services());
     Settings settings = SettingsFile::dialogDefaults();
     settings.BeepOnIncrease = 0;
     if (argc == 3 && std::strcmp(argv[1], "--real") == 0)
-        return realClock(settings, std::atoi(argv[2]));
-    return scriptedHour(settings);
+        return realClock(files, settings, std::atoi(argv[2]));
+    return scriptedHour(files, settings);
 }

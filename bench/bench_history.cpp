@@ -13,7 +13,7 @@
 #include "app/tolvaroapp.h"
 #include "engine/meter.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "history/csvexport.h"
 #include "history/historystore.h"
@@ -86,24 +86,24 @@ int main(int argc, char** argv) {
     const int sessions = argc > 1 ? std::atoi(argv[1]) : 100000;
     QTemporaryDir dir(QDir(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::currentPath())
                           .filePath(QStringLiteral("bench-history-XXXXXX")));
-    Locations::setProgramDirForTesting(dir.path());
+    MeterStore files(Locations::forProgramDir(dir.path()));
     Settings settings = SettingsFile::dialogDefaults();
     const QDateTime now = QDateTime::currentDateTime();
     {
-        History::Store fill(History::DatabasePath());
+        History::Store fill(History::DatabasePath(testFolders()));
         HistorySample::Fill(fill, sessions, now, 3650);
     }
     std::printf("TZ=%s\n", qEnvironmentVariableIsSet("TZ") ? qgetenv("TZ").constData() : "(unset)");
     std::printf("%d sessions over ten years in %s (%lld bytes)\n", sessions,
-                qPrintable(History::DatabasePath()),
-                qlonglong(QFileInfo(History::DatabasePath()).size()));
+                qPrintable(History::DatabasePath(testFolders())),
+                qlonglong(QFileInfo(History::DatabasePath(testFolders())).size()));
 
     // The program as it runs: its main window shown. A session's start (the quick start)
     // runs its first tick at once, which sets the title; the first start of the run opens the
     // history.
-    MeterFiles::createMissing();
+    files.createMissing(Platform::services());
     ConnectionSources link; // the machine's, as the program watches it
-    TolvaroApp program(settings, Platform::services(), link);
+    TolvaroApp program(files, settings, Platform::services(), link);
     MainWindow& form = program.window();
     form.show();
     settle();
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     Figures open, monthSwitch, chartSwitch;
     long rssAfterFirst = 0;
     long rssOpen = 0;
-    OpenWindows windows(Platform::services());
+    OpenWindows windows(files, Platform::services());
     for (int run = 0; run < 10; ++run) {
         QElapsedTimer t;
         t.start();
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer t;
         t.start();
-        if (const Result failed = History::ExportCsv(store, target); !failed.ok()) {
+        if (const Result failed = History::ExportCsv(store, target, files); !failed.ok()) {
             std::fprintf(stderr, "%s\n", qPrintable(failed->reason));
             return 1;
         }

@@ -13,7 +13,7 @@
 #include "engine/meter.h"
 #include "engine/sessionbytes.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "link/connectionsources.h"
 #include "link/linkcounters.h"
@@ -353,13 +353,13 @@ int main(int argc, char** argv) {
         return exactness(std::atof(argv[2]));
 
     QTemporaryDir dir;
-    Locations::setProgramDirForTesting(dir.path());
-    MeterFiles::createMissing();
+    MeterStore files(Locations::forProgramDir(dir.path()));
+    files.createMissing(Platform::services());
     Settings settings = SettingsFile::dialogDefaults();
     settings.BeepOnIncrease = 0;
     QuietServices services;
     ConnectionSources link; // the machine's, as the program watches it
-    Meter owned(settings, services, link);
+    Meter owned(settings, files, services, link);
     meter = &owned;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,7 +6,7 @@
 // LOG is copied into a temporary program directory in FOLDER (default: the current folder, so
 // that syncs reach a real device).
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "history/historystore.h"
 #include "history/logimport.h"
 

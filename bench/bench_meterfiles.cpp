@@ -3,7 +3,7 @@
 // log reset. Every write is synced, so the figures are the disk's sync time for the most part;
 // the files live in a temporary folder under the current directory, not in a RAM-backed /tmp.
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -11,8 +11,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
+
+// The meter files the benchmarks write, made by main.
+std::unique_ptr<MeterStore> benchFiles;
+MeterStore& files() {
+    return *benchFiles;
+}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -30,29 +37,29 @@ void freshFiles(const QString& dir) {
 void TickWrite(benchmark::State& state) {
     double bill = 0;
     for (auto _ : state)
-        MeterFiles::storeRunningBill(bill += 1.26);
+        files().storeRunningBill(bill += 1.26);
 }
 BENCHMARK(TickWrite)->Unit(benchmark::kMillisecond);
 
 void SessionStart(benchmark::State& state) {
     for (auto _ : state)
-        MeterFiles::startSession(1.26);
+        files().startSession(Platform::services(), 1.26);
 }
 BENCHMARK(SessionStart)->Unit(benchmark::kMillisecond);
 
 void SessionStop(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        MeterFiles::storeRunningBill(1.26);
+        files().storeRunningBill(1.26);
         state.ResumeTiming();
-        MeterFiles::stopSession(QStringLiteral("Rs. 1.26"), 1.26);
+        files().stopSession(Platform::services(), QStringLiteral("Rs. 1.26"), 1.26);
     }
 }
 BENCHMARK(SessionStop)->Unit(benchmark::kMillisecond);
 
 void LogReset(benchmark::State& state) {
     for (auto _ : state)
-        MeterFiles::reset();
+        files().reset(Platform::services());
 }
 BENCHMARK(LogReset)->Unit(benchmark::kMillisecond);
 
@@ -63,7 +70,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench-meterfiles-XXXXXX"));
     if (!dir.isValid())
         qFatal("cannot make a folder under %s", qPrintable(QDir::currentPath()));
-    Locations::setProgramDirForTesting(dir.path());
+    benchFiles = std::make_unique<MeterStore>(Locations::forProgramDir(dir.path()));
     freshFiles(dir.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

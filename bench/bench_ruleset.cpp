@@ -16,7 +16,7 @@
 //                   timing the whole program on it.
 #include "engine/meter.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "link/connectionsources.h"
 #include "tariff/rulesetpricer.h"
@@ -139,8 +139,8 @@ void meterTick(benchmark::State& state, const QByteArray& ruleset) {
     QTemporaryDir dir(QFileInfo::exists(QStringLiteral("/dev/shm"))
                           ? QStringLiteral("/dev/shm/tolvaro-XXXXXX")
                           : QString());
-    Locations::setProgramDirForTesting(dir.path());
-    MeterFiles::createMissing();
+    MeterStore files(Locations::forProgramDir(dir.path()));
+    files.createMissing(Platform::services());
     Settings settings = SettingsFile::dialogDefaults();
     settings.UnitsPerPulse = QStringLiteral("0.1");
     settings.PulseLength = QStringLiteral("60");
@@ -156,7 +156,7 @@ void meterTick(benchmark::State& state, const QByteArray& ruleset) {
     }
     {
         ConnectionSources link; // the machine's, as the program watches it
-        Meter meter(settings, Platform::services(), link);
+        Meter meter(settings, files, Platform::services(), link);
         meter.toggleQuickStart();
         qint64 ticks = 0;
         for (auto _ : state) {
@@ -169,7 +169,6 @@ void meterTick(benchmark::State& state, const QByteArray& ruleset) {
         }
         meter.toggleQuickStart();
     }
-    Locations::setProgramDirForTesting(QString());
 }
 
 void MeterTickPulse(benchmark::State& state) {

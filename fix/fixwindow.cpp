@@ -49,11 +49,11 @@ void realErrorBox(const QString& text, const QString& title) {
 
 } // namespace
 
-FixWindow::FixWindow(QString directory, QWidget* parent)
+FixWindow::FixWindow(MeterStore& files, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       showError(realErrorBox), endProgram([](int code) { QCoreApplication::exit(code); }),
-      programDir(std::move(directory)) {
+      meterFiles(files) {
     setWindowTitle(QStringLiteral("Tolvaro2.5 - [Crash-Detection Error Fix]"));
     setWindowIcon(FixIcon());
     // The labels' blue is chosen for the light dialog face: the window keeps that face under
@@ -114,7 +114,7 @@ void FixWindow::on_Command1_clicked() {
     }
     Command1->setText(OkCaption);
     // Of any type: a FIFO or a directory in its place is the start's to set aside as well.
-    const QFileInfo pending(programDir + QLatin1Char('/') + Locations::PendingName);
+    const QFileInfo pending(meterFiles.pendingPath());
     Label2->setText(pending.exists() || pending.isSymLink() ? PendingText : SuccessText);
 }
 
@@ -128,7 +128,7 @@ void FixWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FixWindow::writeIdleMarker() {
-    const QString path = programDir + QStringLiteral("/Crash.qvx");
+    const QString path = meterFiles.crashPath();
     // The meter's own atomic write: a failure leaves the old file as it was.
     const Result failed = SafeFile::replace(path, IdleMarkerRecord);
     if (!failed.ok()) {

@@ -2,7 +2,7 @@
 // meter uses (beside the programs, or in the user's data folder), to the idle marker -7.
 #pragma once
 
-#include "files/locations.h"
+#include "files/meterstore.h"
 
 #include <QWidget>
 #include <functional>
@@ -13,8 +13,8 @@ class QPushButton;
 class FixWindow : public QWidget {
     Q_OBJECT
 public:
-    // programDir: where Crash.qvx is written; the folder of the meter files.
-    explicit FixWindow(QString programDir = Locations::current().data, QWidget* parent = nullptr);
+    // Resets the Crash.qvx of the given meter files.
+    explicit FixWindow(MeterStore& files, QWidget* parent = nullptr);
 
     // The two ways the tool talks to the outside world besides the file. The real ones show
     // a critical message box and leave the event loop; a test replaces them by recorders.
@@ -38,7 +38,7 @@ private:
     // Replaces Crash.qvx with the idle marker atomically; on failure shows the error and
     // returns false.
     bool writeIdleMarker();
-    QString programDir;
+    MeterStore& meterFiles;
     // Controls, in creation order, each named as its member.
     QPushButton* Command2 = nullptr;
     QPushButton* Command1 = nullptr;

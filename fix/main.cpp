@@ -2,6 +2,7 @@
 #include "fixwindow.h"
 
 #include "files/locations.h"
+#include "files/meterstore.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -62,16 +63,18 @@ int main(int argc, char** argv) {
         QCoreApplication core(argc, argv); // for the program's own folder
         if (parser.isSet(version))
             return printed(name, name + ' ' + TOLVARO_VERSION + '\n');
+        const MeterStore files(Locations::forProgramDir(Locations::programDir()));
         return printed(name, (parser.helpText() + QStringLiteral("\nThe file it resets:\n  ") +
-                              Locations::dataFile(Locations::CrashName) + QLatin1Char('\n'))
+                              files.crashPath() + QLatin1Char('\n'))
                                  .toLocal8Bit());
     }
 
     QApplication app(argc, argv);
     QApplication::setWindowIcon(FixIcon()); // its error box too
     // A failure shows when the file is written.
-    static_cast<void>(Locations::makeFolders());
-    FixWindow window;
+    MeterStore files(Locations::forProgramDir(Locations::programDir()));
+    static_cast<void>(Locations::makeFolders(files.folders()));
+    FixWindow window(files);
     window.show();
     return app.exec();
 }

@@ -2,7 +2,7 @@
 // any double the bytes spell. A number read is finite and, written and read again, keeps its
 // text; a number written reads back as the same number (to the 15 digits a record keeps) and
 // writes the same text again.
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/numberrecord.h"
 #include "platform/platform.h"
 #include "require.h"

@@ -2,7 +2,7 @@
 // a reason, nothing of it kept; a file read prices a session whose bill never falls, stays
 // finite and is the same ticked second by second as priced at its end, and the same as the
 // plain pricing that tests every rule at every unit.
-#include "../tests/tariffs/referencepricing.h"
+#include "../tests/tariff/referencepricing.h"
 #include "require.h"
 #include "tariff/ruleset.h"
 #include "tariff/rulesetpricer.h"

@@ -32,7 +32,10 @@ def ctest_entries(build):
         if "e2e" in props.get("LABELS", []) or props.get("DISABLED"):
             continue
         command = test.get("command") or []
-        if command and os.path.basename(command[0]).startswith(("python", "bash", "sh")):
+        # What runs: the command itself, or the one after "--" of a desktop it is run on.
+        program = command[command.index("--") + 1:] if "--" in command else command
+        if program and (os.path.basename(program[0]).startswith(("python", "bash", "sh"))
+                        or program[0].endswith((".py", ".sh"))):
             continue  # a script that drives the programs, not a Qt Test program
         # Qt Test programs are built into the tree; scripts and interpreters are not.
         if not any(c.startswith(os.path.abspath(build)) and os.path.isfile(c)

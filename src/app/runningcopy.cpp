@@ -18,8 +18,8 @@ namespace {
 // The running copy's name on the session bus, and its one method. One copy runs per folder of
 // meter files (it holds their lock), so the name carries that folder: a second start asks the
 // copy that keeps its files, not another one of the same user (a portable copy, say).
-QString showService() {
-    const QByteArray folder = QFile::encodeName(Locations::current().data);
+QString showService(const Locations::Folders& folders) {
+    const QByteArray folder = QFile::encodeName(folders.data);
     return QStringLiteral("org.tolvaro.Tolvaro.f") +
            QString::fromLatin1(
                QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16));
@@ -61,20 +61,20 @@ private:
 
 namespace RunningCopy {
 
-void offerToShow(MainWindow& window) {
+void offerToShow(const Locations::Folders& folders, MainWindow& window) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
     if (bus.registerVirtualObject(ShowPath, new ShowWindowObject(&window)))
-        bus.registerService(showService());
+        bus.registerService(showService(folders));
 }
 
-bool askToShow() {
+bool askToShow(const Locations::Folders& folders) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
     const QDBusMessage call =
-        QDBusMessage::createMethodCall(showService(), ShowPath, ShowInterface, ShowMethod);
+        QDBusMessage::createMethodCall(showService(folders), ShowPath, ShowInterface, ShowMethod);
     return bus.call(call, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage;
 }
 

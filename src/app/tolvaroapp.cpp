@@ -1,10 +1,10 @@
 #include "app/tolvaroapp.h"
 
 #include "app/runningcopy.h"
+#include "files/displaytext.h"
 #include "files/instancelock.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
-#include "files/moneytext.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "historyview/importprogress.h"
 #include "link/connectionsources.h"
@@ -25,10 +25,10 @@ struct CrashValue {
     bool idle = false;
     double value = 0;
 };
-CrashValue readCrashValue() {
+CrashValue readCrashValue(const MeterStore& files) {
     MeterFiles::Field field;
     try {
-        field = MeterFiles::readCrashValue();
+        field = files.readCrashValue();
     } catch (const Platform::RuntimeError& error) {
         if (error.number != Platform::InputPastEndOfFile)
             throw;
@@ -40,8 +40,8 @@ CrashValue readCrashValue() {
     return {!idle && field.number != 0 && MeterFiles::isAmount(field.number), idle, field.number};
 }
 
-void crashCheck(Platform::Services& services, const QString& symbol) {
-    const CrashValue crash = readCrashValue();
+void crashCheck(MeterStore& files, Platform::Services& services, const QString& symbol) {
+    const CrashValue crash = readCrashValue(files);
     if (crash.idle)
         return;
     const Platform::Answer answer =
@@ -59,23 +59,24 @@ void crashCheck(Platform::Services& services, const QString& symbol) {
                            "the file so that future recoveries are possible."),
             Platform::Buttons::Ok, Platform::Icon::Information,
             QStringLiteral("Crash Recovery failed"));
-        MeterFiles::repairDamagedCrash();
+        files.repairDamagedCrash();
         return;
     }
     if (answer == Platform::Answer::Yes) {
         const QString bill = MoneyText::recoveredBillText(crash.value, symbol);
-        MeterFiles::recoverCrash(crash.value, bill);
+        files.recoverCrash(crash.value, bill);
         box(services, QStringLiteral("Your previous bill (%1) has been recovered.").arg(bill),
             Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Done"));
     } else {
-        MeterFiles::declineCrash();
+        files.declineCrash();
     }
 }
 
 // A change cut short whose record could not be carried out has been set aside: the user is told
 // where it went and what it may have cost. Short lines, each path on one of its own, so that the
 // box shows the text whole.
-void pendingSetAsideWarning(Platform::Services& services, const MeterFiles::Pending& pending) {
+void pendingSetAsideWarning(const MeterStore& files, Platform::Services& services,
+                            const MeterFiles::Pending& pending) {
     box(services,
         QStringLiteral("A change of the meter files was cut short,\n"
                        "and its record could not be carried out:\n"
@@ -86,23 +87,23 @@ void pendingSetAsideWarning(Platform::Services& services, const MeterFiles::Pend
                        "%3\n"
                        "The total and the log may miss that one change.\n"
                        "Please check them.")
-            .arg(pending.problem, MeterFiles::pendingPath(), pending.asidePath),
+            .arg(pending.problem, files.pendingPath(), pending.asidePath),
         Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Attention!"));
 }
 
 // A change of the meter files that a kill cut short is finished before anything else looks at
 // them, and what killed writes left behind goes; then a first run makes the files missing.
-void prepareMeterFiles(Platform::Services& services) {
-    const MeterFiles::Pending pending = MeterFiles::finishPending();
+void prepareMeterFiles(MeterStore& files, Platform::Services& services) {
+    const MeterFiles::Pending pending = files.finishPending();
     if (pending.outcome == MeterFiles::Pending::SetAside)
-        pendingSetAsideWarning(services, pending);
-    MeterFiles::removeLeftovers();
-    if (MeterFiles::anyMissing()) {
+        pendingSetAsideWarning(files, services, pending);
+    files.removeLeftovers();
+    if (files.anyMissing()) {
         box(services,
             QStringLiteral("It appears that this is the first time you are running Tolvaro.\n"
                            "A few important files will now be created which is necessary."),
             Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Welcome!"));
-        MeterFiles::createMissing(); // the files that exist keep their content
+        files.createMissing(services); // the files that exist keep their content
         box(services, QStringLiteral("The files have been created! You may now use Tolvaro."),
             Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Done"));
     }
@@ -110,18 +111,19 @@ void prepareMeterFiles(Platform::Services& services) {
 
 } // namespace
 
-TolvaroApp::TolvaroApp(Platform::Services& host) : TolvaroApp(nullptr, host, nullptr) {}
+TolvaroApp::TolvaroApp(MeterStore& files, Platform::Services& host)
+    : TolvaroApp(files, nullptr, host, nullptr) {}
 
-TolvaroApp::TolvaroApp(Settings& settings, Platform::Services& host, Link& link)
-    : TolvaroApp(&settings, host, &link) {}
+TolvaroApp::TolvaroApp(MeterStore& files, Settings& settings, Platform::Services& host, Link& link)
+    : TolvaroApp(files, &settings, host, &link) {}
 
-// The program's parts, each made on those before it: the settings record, the link (unless
-// given, the machine's: its kernel PPP links and NetworkManager on the system bus), the meter
-// on both, the history of the meter, and the main window of them all.
-TolvaroApp::TolvaroApp(Settings* settings, Platform::Services& host, Link* link)
-    : record(settings ? *settings : ownRecord), services(host),
-      ownLink(link ? nullptr : std::make_unique<ConnectionSources>()),
-      line(link ? *link : *ownLink), theMeter(record, host, line), sessions(theMeter, host),
+// The program's parts, each made on those before it: the settings record, the lock on the meter
+// files, the link (unless given, the machine's: its kernel PPP links and NetworkManager on the
+// system bus), the meter on both, the history of the meter, and the main window of them all.
+TolvaroApp::TolvaroApp(MeterStore& files, Settings* settings, Platform::Services& host, Link* link)
+    : record(settings ? *settings : ownRecord), meterFiles(files), services(host),
+      lock(files.folders()), ownLink(link ? nullptr : std::make_unique<ConnectionSources>()),
+      line(link ? *link : *ownLink), theMeter(record, files, host, line), sessions(theMeter, host),
       mainWindow(record, theMeter, sessions, host) {
     sessions.setImportProgress(ImportProgressWindow());
 }
@@ -132,11 +134,11 @@ void TolvaroApp::endOnTerminationSignal() {
     termination = std::make_unique<TerminationSignal>([this] { mainWindow.endAtOnce(); });
 }
 
-bool TolvaroApp::makeFolders(Platform::Services& services) {
-    if (const QString notice = Locations::unusedMeterFilesNotice(); !notice.isEmpty())
+bool TolvaroApp::makeFolders(const Locations::Folders& folders, Platform::Services& services) {
+    if (const QString notice = Locations::unusedMeterFilesNotice(folders); !notice.isEmpty())
         box(services, notice, Platform::Buttons::Ok, Platform::Icon::Exclamation,
             QStringLiteral("Attention!"));
-    const Result failed = Locations::makeFolders();
+    const Result failed = Locations::makeFolders(folders);
     if (failed.ok())
         return true;
     box(services,
@@ -159,7 +161,7 @@ void TolvaroApp::startUp() {
 // so the start is refused then, as for a second copy, but as the failure it is.
 void TolvaroApp::refuseSecondCopy() {
     bool anotherRuns = false;
-    if (const Result failed = InstanceLock::anotherInstanceRunning(&anotherRuns); !failed.ok()) {
+    if (const Result failed = lock.anotherInstanceRunning(&anotherRuns); !failed.ok()) {
         box(services,
             QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n%1")
                 .arg(failed->reason),
@@ -170,7 +172,7 @@ void TolvaroApp::refuseSecondCopy() {
         box(services, QStringLiteral("Tolvaro is already running! You cannot run it twice."),
             Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Can't do it!"));
         // The running copy's window may be hidden where nothing brings it back.
-        RunningCopy::askToShow();
+        RunningCopy::askToShow(meterFiles.folders());
         services.endProgram(0);
     }
 }
@@ -180,9 +182,9 @@ void TolvaroApp::refuseSecondCopy() {
 // not at all, so nothing is left half-written.
 void TolvaroApp::openFilesAndSettings() {
     try {
-        prepareMeterFiles(services);
+        prepareMeterFiles(meterFiles, services);
         mainWindow.show();
-        SettingsFile::showLoadWarning(services, SettingsFile::loadSettings(record));
+        SettingsFile::showLoadWarning(services, SettingsFile::loadSettings(meterFiles, record));
     } catch (const Platform::RuntimeError& error) {
         box(services,
             QStringLiteral("Tolvaro cannot start, because a file in its program directory "
@@ -197,16 +199,16 @@ void TolvaroApp::openFilesAndSettings() {
 // and the session-bus name. Any error from here on gets the error box, then the program ends.
 void TolvaroApp::recoverAndShow() {
     try {
-        MeterFiles::checkUsable();
+        meterFiles.checkUsable();
         if (record.CrashRecovery == 1)
-            crashCheck(services, record.CurrencySymbol);
+            crashCheck(meterFiles, services, record.CurrencySymbol);
         if (record.AutoResetLogs == 1)
-            MeterFiles::reset();
+            meterFiles.reset(services);
         theMeter.showStoredTotal();
         mainWindow.show();
         mainWindow.repaint();
         mainWindow.addTrayIcon();
-        RunningCopy::offerToShow(mainWindow);
+        RunningCopy::offerToShow(meterFiles.folders(), mainWindow);
     } catch (const Platform::RuntimeError& error) {
         box(services,
             QStringLiteral("An error has been encountered! No, it's not your fault.\n"

@@ -6,6 +6,7 @@
 
 #include "app/terminationsignal.h"
 #include "engine/meter.h"
+#include "files/instancelock.h"
 #include "files/settingsfile.h"
 #include "history/sessionhistory.h"
 #include "link/link.h"
@@ -19,17 +20,18 @@ public:
     // The program: start-up reads the settings file into the application's own record, which
     // the meter, the history and the windows then read. Its boxes and the program's end, the
     // meter's clocks and beep and the windows' boxes go through the given services.
-    explicit TolvaroApp(Platform::Services& services);
+    // The meter files (and the settings file beside them) are the given ones.
+    TolvaroApp(MeterStore& files, Platform::Services& services);
     // The same on a record and a link of the caller's, which a test loads, changes and
     // scripts around the program. The link outlives the program.
-    TolvaroApp(Settings& settings, Platform::Services& services, Link& link);
+    TolvaroApp(MeterStore& files, Settings& settings, Platform::Services& services, Link& link);
     TolvaroApp(const TolvaroApp&) = delete;
     TolvaroApp& operator=(const TolvaroApp&) = delete;
     ~TolvaroApp();
 
     // Before anything is made in the per-user folders: the notice of meter files left unused,
     // then the folders. False, after a box that says why, when they cannot be made.
-    static bool makeFolders(Platform::Services& services);
+    static bool makeFolders(const Locations::Folders& folders, Platform::Services& services);
 
     // The start-up sequence. Ends the program (the services' end) where start-up says so; only
     // once it has returned do the poll and the bill tick run.
@@ -46,7 +48,7 @@ public:
 
 private:
     // What both public constructors make, on the given record and link or the program's own.
-    TolvaroApp(Settings* settings, Platform::Services& services, Link* link);
+    TolvaroApp(MeterStore& files, Settings* settings, Platform::Services& services, Link* link);
 
     // The steps of start-up, in their order.
     void refuseSecondCopy();
@@ -57,7 +59,9 @@ private:
     // start-up).
     Settings ownRecord; // the program's record, unless one is given
     Settings& record;
+    MeterStore& meterFiles;
     Platform::Services& services;
+    InstanceLock lock;             // held from the start-up's first step to the program's end
     std::unique_ptr<Link> ownLink; // the machine's connections, unless a link is given
     Link& line;
     Meter theMeter;

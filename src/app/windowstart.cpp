@@ -1,6 +1,8 @@
 #include "app/windowstart.h"
 
 #include "app/tolvaroapp.h"
+#include "files/locations.h"
+#include "files/meterstore.h"
 #include "platform/platform.h"
 #include "ui/platformui.h"
 
@@ -89,15 +91,16 @@ int run(int& argc, char** argv, bool minimized) {
     Application::setQuitOnLastWindowClosed(false);
     PlatformUi::Services desktop;
     // Everything made below is handed `desktop`; it is also installed for the default error
-    // report, which QApplication::notify reaches with no owner at hand, and for the log's date
-    // and time texts.
+    // report, which QApplication::notify reaches with no owner at hand.
     Platform::InstallServices(&desktop);
     const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
     PlatformUi::UseProportionalFont();
     try {
-        if (!TolvaroApp::makeFolders(desktop))
+        // Where the files live, decided once for the whole run.
+        MeterStore files(Locations::forProgramDir(Locations::programDir()));
+        if (!TolvaroApp::makeFolders(files.folders(), desktop))
             return 1;
-        TolvaroApp tolvaro(desktop);
+        TolvaroApp tolvaro(files, desktop);
         tolvaro.endOnTerminationSignal();
         tolvaro.startUp();
         if (minimized)

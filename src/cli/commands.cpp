@@ -42,9 +42,13 @@ int run(int& argc, char** argv, const CommandLine& commandLine) {
     return 0;
 }
 
+Locations::Folders ownFolders() {
+    return Locations::forProgramDir(Locations::programDir());
+}
+
 int printQuote(const QuoteCommand& command) {
-    const QuoteCommandOutput output =
-        runQuoteCommand(command, QTimeZone::systemTimeZone(), QDateTime::currentDateTime());
+    const QuoteCommandOutput output = runQuoteCommand(
+        ownFolders(), command, QTimeZone::systemTimeZone(), QDateTime::currentDateTime());
     if (output.exitCode == 2)
         return usageError(output.usage);
     writeOut(stderr, output.err.toLocal8Bit());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/commandline.h"
+#include "files/locations.h"
 
 #include <QString>
 
@@ -14,6 +15,9 @@ int refuse(const CommandLine& commandLine);
 // Runs the command the command line asks for, in an application object without a display;
 // the window is not one of them.
 int run(int& argc, char** argv, const CommandLine& commandLine);
+
+// Where this copy keeps its files: decided when a command asks, once in a run.
+Locations::Folders ownFolders();
 
 // --help: the options and the folders in use.
 int showHelp(const CommandLine& commandLine);

@@ -1,7 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/output.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "history/csvexport.h"
 #include "history/logimport.h"
 #include "platform/platform.h"
@@ -16,21 +16,21 @@ namespace {
 // Without a history yet, the sessions of the log, as the window's first history takes them in:
 // read into a history in memory, so that nothing is created beside a running copy. What the
 // log's import leaves out is told on standard error.
-std::unique_ptr<History::Store> logHistory() {
+std::unique_ptr<History::Store> logHistory(const QString& logPath) {
     std::optional<History::Reconciliation> import;
-    auto store = std::make_unique<History::Store>(
-        QStringLiteral(":memory:"), [&import](History::Store& fresh) {
-            import = History::Reconcile(fresh, MeterFiles::logPath());
+    auto store =
+        std::make_unique<History::Store>(QStringLiteral(":memory:"), [&](History::Store& fresh) {
+            import = History::Reconcile(fresh, logPath);
         });
     if (import && import->unreadable > 0)
         printError(QStringLiteral("%1: lines that could not be read and were left out of the "
                                   "export: %2.")
-                       .arg(MeterFiles::logPath())
+                       .arg(logPath)
                        .arg(import->unreadable));
-    if (const qint64 size = QFileInfo(MeterFiles::logPath()).size(); size > History::ImportLimit)
+    if (const qint64 size = QFileInfo(logPath).size(); size > History::ImportLimit)
         printError(QStringLiteral("%1 is too large to read (%2 bytes, at most %3): its sessions "
                                   "are left out of the export.")
-                       .arg(MeterFiles::logPath())
+                       .arg(logPath)
                        .arg(size)
                        .arg(History::ImportLimit));
     return store;
@@ -42,12 +42,14 @@ std::unique_ptr<History::Store> logHistory() {
 // alone. The rows are written as they are read: into a temporary file beside the file named,
 // renamed over it once complete, or straight to standard output.
 int exportHistory(const QString& to) {
+    const MeterStore files(ownFolders());
+    const QString database = History::DatabasePath(files.folders());
     try {
         std::unique_ptr<History::Store> store;
-        if (QFileInfo::exists(History::DatabasePath()))
-            store = std::make_unique<History::Store>();
-        else if (QFileInfo(MeterFiles::logPath()).isFile())
-            store = logHistory();
+        if (QFileInfo::exists(database))
+            store = std::make_unique<History::Store>(database);
+        else if (QFileInfo(files.logPath()).isFile())
+            store = logHistory(files.logPath());
         const auto produce = [&store](const SafeFile::Sink& sink) {
             return store ? History::WriteCsv(*store, sink) : sink(History::CsvHeader());
         };

@@ -6,7 +6,7 @@
 namespace Cli {
 
 int showHelp(const CommandLine& commandLine) {
-    const Locations::Folders& folders = Locations::current();
+    const Locations::Folders folders = ownFolders();
     QString text = commandLine.helpText();
     text += QStringLiteral("\nFiles in use (%1):\n")
                 .arg(folders.portable ? QStringLiteral("beside the program")

@@ -1,10 +1,9 @@
 #include "cli/meterstatus.h"
 
-#include "files/durationtext.h"
+#include "files/displaytext.h"
 #include "files/instancelock.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
-#include "files/moneytext.h"
+#include "files/meterstore.h"
 #include "files/safefile.h"
 #include "files/settingsfile.h"
 #include "history/historystore.h"
@@ -31,10 +30,11 @@ struct RunningSession {
 // Without a history that can be read, the log's last record is a session's start ("date time",
 // no stop part yet) while a session runs, in this locale's texts; the moment it names, or
 // nothing.
-std::optional<RunningSession> runningSession() {
-    if (QFileInfo::exists(History::DatabasePath())) {
+std::optional<RunningSession> runningSession(const MeterStore& files) {
+    const QString database = History::DatabasePath(files.folders());
+    if (QFileInfo::exists(database)) {
         try {
-            const History::Store history(History::Store::ReadOnly::Yes);
+            const History::Store history(History::Store::ReadOnly::Yes, database);
             if (const std::optional<History::SessionRecord> open = history.openSession()) {
                 QDateTime start = QDateTime::fromString(open->key, Qt::ISODateWithMs);
                 if (!start.isValid())
@@ -47,9 +47,9 @@ std::optional<RunningSession> runningSession() {
     }
     // Only a regular file is opened: a FIFO in its place would block the open.
     qint64 size = 0;
-    if (!SafeFile::size(MeterFiles::logPath(), &size).ok())
+    if (!SafeFile::size(files.logPath(), &size).ok())
         return std::nullopt;
-    QFile log(MeterFiles::logPath());
+    QFile log(files.logPath());
     if (!log.open(QIODevice::ReadOnly))
         return std::nullopt;
     constexpr qint64 tail = 4096; // a record is far shorter; the log may be long
@@ -65,9 +65,9 @@ std::optional<RunningSession> runningSession() {
     return RunningSession{start, std::nullopt, false};
 }
 
-Settings currentSettings() {
+Settings currentSettings(const MeterStore& files) {
     try {
-        return SettingsFile::readSettingsFile().record;
+        return SettingsFile::readSettingsFile(files.folders()).record;
     } catch (const Platform::RuntimeError&) {
         return SettingsFile::dialogDefaults();
     }
@@ -81,11 +81,11 @@ QString totalText(const Status& s) {
 }
 
 // The bills of the total file and the crash file. Throws the meter files' run-time errors.
-void readBills(Status& s) {
-    if (QFile::exists(MeterFiles::totalPath()))
-        s.storedTotal = MeterFiles::readTotal().value();
-    if (QFile::exists(MeterFiles::crashPath())) {
-        const MeterFiles::Field crash = MeterFiles::readCrashValue();
+void readBills(const MeterStore& files, Status& s) {
+    if (QFile::exists(files.totalPath()))
+        s.storedTotal = files.readTotal().value();
+    if (QFile::exists(files.crashPath())) {
+        const MeterFiles::Field crash = files.readCrashValue();
         const bool holdsBill = crash.kind == MeterFiles::Field::Number && crash.number != 0 &&
                                MeterFiles::isAmount(crash.number);
         if (holdsBill && s.running) {
@@ -104,15 +104,15 @@ double Status::total() const {
     return QString::number(storedTotal + bill, 'g', 15).toDouble();
 }
 
-Result Read(Platform::Services& services, Status* status) {
+Result Read(const MeterStore& files, Platform::Services& services, Status* status) {
     Status s;
-    const Settings settings = currentSettings();
+    const Settings settings = currentSettings(files);
     s.currencySymbol = settings.CurrencySymbol;
     s.currencySuffix = settings.CurrencySuffix;
-    if (const Result failed = InstanceLock::held(&s.running); !failed.ok())
+    if (const Result failed = InstanceLock::held(files.folders(), &s.running); !failed.ok())
         return failed;
     try {
-        readBills(s);
+        readBills(files, s);
     } catch (const Platform::RuntimeError& error) {
         // A status query shows no error box: the meter files' error is told by its text.
         return Failure{0, error.description};
@@ -120,7 +120,7 @@ Result Read(Platform::Services& services, Status* status) {
     s.billSymbol = s.currencySymbol;
     s.billSuffix = s.currencySuffix;
     if (s.session) {
-        if (const std::optional<RunningSession> running = runningSession()) {
+        if (const std::optional<RunningSession> running = runningSession(files)) {
             // The window counts the second begun: 00:00:01 from the session's first moment.
             const qint64 ms = running->start.msecsTo(services.now());
             if (ms >= 0)

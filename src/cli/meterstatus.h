@@ -2,6 +2,7 @@
 // that runs beside a running copy without disturbing it: nothing is written, no lock taken.
 #pragma once
 
+#include "files/meterstore.h"
 #include "files/result.h"
 
 #include <QByteArray>
@@ -44,7 +45,7 @@ struct Status {
 
 // Reads the status into *status, the time online by the services' clock. Fails, with the
 // reason, when a file that is there cannot be read.
-Result Read(Platform::Services& services, Status* status);
+Result Read(const MeterStore& files, Platform::Services& services, Status* status);
 
 // The format of the JSON objects below; it grows by one at every change that could break a
 // reader of them.

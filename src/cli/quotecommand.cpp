@@ -73,14 +73,15 @@ struct Tariff {
 // The tariff the command names: a file by its path; else a file of the Tariffs folder by its
 // name, with or without ".rst"; else the tariff of that name in the folder (as the Tariffs
 // window shows it, in any case when no name matches exactly).
-Tariff findTariff(const QString& given) {
+Tariff findTariff(const Locations::Folders& folders, const QString& given) {
     if (given.contains(u'/') || QFileInfo::exists(given))
         return {TariffChoice::readPath(given), QFileInfo(given).absoluteFilePath(), QString()};
-    const QDir folder(TariffChoice::folder());
+    const QDir folder(TariffChoice::folder(folders));
     for (const QString& name : {given, given + QStringLiteral(".rst")})
         if (!name.startsWith(u'.') && QFileInfo::exists(folder.filePath(name)))
-            return {TariffChoice::readFile(name), folder.absoluteFilePath(name), QString()};
-    const QList<TariffChoice::Listed> listed = TariffChoice::list();
+            return {TariffChoice::readFile(folders, name), folder.absoluteFilePath(name),
+                    QString()};
+    const QList<TariffChoice::Listed> listed = TariffChoice::list(folders);
     for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
         QStringList files;
         const TariffChoice::Listed* found = nullptr;
@@ -103,7 +104,7 @@ Tariff findTariff(const QString& given) {
     }
     // A file name that is nowhere: the reader says so, naming it as the folder's.
     if (given.endsWith(QStringLiteral(".rst")))
-        return {TariffChoice::readFile(given), QString(), QString()};
+        return {TariffChoice::readFile(folders, given), QString(), QString()};
     return {{},
             QString(),
             QStringLiteral("\"%1\" is no file, neither here nor in Tariffs/ (with or without "
@@ -113,8 +114,8 @@ Tariff findTariff(const QString& given) {
 
 } // namespace
 
-QuoteCommandOutput runQuoteCommand(const QuoteCommand& command, const QTimeZone& zone,
-                                   const QDateTime& now) {
+QuoteCommandOutput runQuoteCommand(const Locations::Folders& folders, const QuoteCommand& command,
+                                   const QTimeZone& zone, const QDateTime& now) {
     const Start start = startOf(command.from, zone, now);
     if (!start.at.isValid())
         return usage(start.problem);
@@ -130,7 +131,7 @@ QuoteCommandOutput runQuoteCommand(const QuoteCommand& command, const QTimeZone&
                 QStringLiteral("--bytes: \"%1\" is not a number of bytes").arg(command.bytes));
     }
 
-    const Tariff tariff = findTariff(command.file);
+    const Tariff tariff = findTariff(folders, command.file);
     if (!tariff.problem.isEmpty())
         return {1, QString(), tariff.problem + u'\n', QString()};
     if (!tariff.read.ok())

@@ -4,6 +4,8 @@
 // is one line on standard error naming the file, the line and the reason.
 #pragma once
 
+#include "files/locations.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
@@ -27,6 +29,7 @@ struct QuoteCommandOutput {
     QString usage;
 };
 
-// The start "now" stands for is `now`; local times are of the zone.
-QuoteCommandOutput runQuoteCommand(const QuoteCommand& command, const QTimeZone& zone,
-                                   const QDateTime& now);
+// The start "now" stands for is `now`; local times are of the zone. A tariff named without a
+// folder is looked for in the Tariffs folder of the given folders.
+QuoteCommandOutput runQuoteCommand(const Locations::Folders& folders, const QuoteCommand& command,
+                                   const QTimeZone& zone, const QDateTime& now);

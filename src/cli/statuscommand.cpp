@@ -4,6 +4,7 @@
 #include "cli/output.h"
 #include "engine/sessionbytesfile.h"
 #include "files/locations.h"
+#include "files/meterstore.h"
 #include "link/linkcounters.h"
 #include "platform/platform.h"
 
@@ -12,7 +13,8 @@ namespace Cli {
 int showStatus(bool json) {
     MeterStatus::Status status;
     Platform::Services host; // no user interface: a box would go to the error stream
-    if (const Result failed = MeterStatus::Read(host, &status); !failed.ok()) {
+    const MeterStore files(ownFolders());
+    if (const Result failed = MeterStatus::Read(files, host, &status); !failed.ok()) {
         printError(failed->reason);
         // A status bar shows what is wrong instead of going blank.
         if (json)
@@ -23,7 +25,7 @@ int showStatus(bool json) {
     // that link give the bytes to this moment, without asking the running copy.
     if (status.session) {
         if (const std::optional<SessionBytes::State> state =
-                SessionBytesFile::Read(Locations::dataFile(Locations::SessionBytesName))) {
+                SessionBytesFile::Read(files.folders().dataFile(Locations::SessionBytesName))) {
             LinkCounterReader reader;
             const LinkCounters now = SessionBytesFile::Now(*state, reader);
             status.bytesReceived = now.received;

@@ -1,6 +1,6 @@
 #include "dialog/settingsdialog.h"
 
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "platform/fileopener.h"
 #include "platform/platform.h"
@@ -124,10 +124,10 @@ void SettingsDialog::tell(const QString& text) {
     services.messageBox(text, DialogTitle, Platform::Buttons::Ok, Platform::Icon::Exclamation);
 }
 
-SettingsDialog::SettingsDialog(Settings& settings, Platform::Services& host)
+SettingsDialog::SettingsDialog(Settings& settings, MeterStore& files, Platform::Services& host)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      record(settings), services(host) {
+      record(settings), meterFiles(files), services(host) {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(DialogTitle);
     setAttribute(Qt::WA_DeleteOnClose);      // the close box destroys the window
@@ -242,7 +242,7 @@ void SettingsDialog::loadControls() {
 
 void SettingsDialog::loadSettingsReporting() {
     try {
-        SettingsFile::showLoadWarning(services, SettingsFile::loadSettings(record));
+        SettingsFile::showLoadWarning(services, SettingsFile::loadSettings(meterFiles, record));
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The settings file could not be read:\n%1\n\nThe dialog shows the "
                             "settings in use.")
@@ -260,7 +260,7 @@ void SettingsDialog::on_OKButton_clicked() {
     }
     SettingsFile::dialogToSettings(*this, record);
     try {
-        SettingsFile::saveSettings(record);
+        SettingsFile::saveSettings(meterFiles, record);
     } catch (const Platform::RuntimeError& error) {
         // Settings that are not saved are not put in force: the record goes back to the file,
         // which the failed save has left as it was. The edits stay in the controls.
@@ -294,7 +294,7 @@ void SettingsDialog::on_Check3_toggled() {
 }
 
 void SettingsDialog::on_Command1_clicked() {
-    FileOpener::openTextFile(services, MeterFiles::logPath(), QStringLiteral("log"), DialogTitle);
+    FileOpener::openTextFile(services, meterFiles.logPath(), QStringLiteral("log"), DialogTitle);
 }
 
 void SettingsDialog::on_Command2_clicked() {
@@ -304,7 +304,7 @@ void SettingsDialog::on_Command2_clicked() {
                             Platform::Icon::Question) != Platform::Answer::Yes)
         return;
     try {
-        MeterFiles::reset();
+        meterFiles.reset(services);
     } catch (const Platform::RuntimeError& error) {
         tell(QStringLiteral("The log files could not be reset:\n%1").arg(error.description));
         return;

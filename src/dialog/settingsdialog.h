@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+class MeterStore;
 class SettingsDialog;
 
 // Copying the settings record into the dialog's controls and back.
@@ -34,9 +35,10 @@ Settings dialogRecord(const SettingsDialog& dialog, Settings record);
 class SettingsDialog : public QWidget {
     Q_OBJECT
 public:
-    // A dialog without owner that edits the given record, its boxes shown through the given
-    // services; OpenWindows makes the program's one.
-    SettingsDialog(Settings& settings, Platform::Services& services);
+    // A dialog without owner that edits the given record, kept in the settings file of the given
+    // meter files, its boxes shown through the given services; OpenWindows makes the program's
+    // one.
+    SettingsDialog(Settings& settings, MeterStore& files, Platform::Services& services);
     ~SettingsDialog() override;
     // Settings file into the record, record into the controls: each time it is made.
     void loadControls();
@@ -64,6 +66,7 @@ private:
     friend Settings SettingsFile::dialogRecord(const SettingsDialog&, Settings);
 
     Settings& record;
+    MeterStore& meterFiles;
     Platform::Services& services;
     // A notice in a box titled as the dialog.
     void tell(const QString& text);

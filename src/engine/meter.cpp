@@ -1,9 +1,9 @@
 #include "engine/meter.h"
 
+#include "files/displaytext.h"
 #include "files/locations.h"
 #include "files/logformat.h"
-#include "files/meterfiles.h"
-#include "files/moneytext.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "link/link.h"
 #include "platform/platform.h"
@@ -22,8 +22,10 @@ double Meter::billFor(const Settings& settings, double counter) {
            Tariff::IntegerDivide(counter, pulse.pulseSeconds(settings));
 }
 
-Meter::Meter(const Settings& settings, Platform::Services& host, Link& link, QObject* parent)
-    : QObject(parent), record(settings), services(host), line(link) {
+Meter::Meter(const Settings& settings, MeterStore& meterFiles, Platform::Services& host, Link& link,
+             QObject* parent)
+    : QObject(parent), record(settings), store(meterFiles), services(host), files(meterFiles),
+      line(link) {
     // Named, so that a test can watch the timers the event loop drives.
     pollDue = new QTimer(this);
     pollDue->setObjectName(QStringLiteral("pollTimer"));
@@ -75,7 +77,7 @@ void Meter::pollSoon() {
 
 void Meter::showStoredTotal() {
     Display next = shown;
-    next.total = MeterFiles::readTotal().value();
+    next.total = store.readTotal().value();
     next.symbol = record.CurrencySymbol;
     next.symbolAfter = record.CurrencySuffix;
     show(next);
@@ -210,7 +212,7 @@ void Meter::startSession(StartKind how) {
     chooseTariff();
     // The baseline of the link's counters, and their record, before the start is written: a
     // status query never finds a session with an earlier session's record.
-    bytes.setRecordPath(Locations::dataFile(Locations::SessionBytesName));
+    bytes.setRecordPath(store.folders().dataFile(Locations::SessionBytesName));
     bytes.start(line.current().index, current.how == StartKind::QuickStart);
     // A ruleset that prices by volume needs the bytes of every tick it prices.
     bytes.setReadingInterval(ruleset && ruleset->ruleset().perVolume ? 1 : byteReadingInterval);
@@ -218,7 +220,7 @@ void Meter::startSession(StartKind how) {
     // The start record and the first tick's bill go to the files together, so that a session
     // in the log always has a bill to stop or to recover.
     const double firstBill = sessionBill(current.counter + 1);
-    MeterFiles::startSession(firstBill, sessionKey());
+    store.startSession(services, firstBill, sessionKey());
     files.billStored(firstBill);
     current.startedMonotonicMs = services.monotonicMs();
     ticksRun = 1; // the tick run right here
@@ -240,11 +242,11 @@ void Meter::chooseTariff() {
     current.tariffSymbol.clear();
     current.tariffSymbolAfter = false;
     counterAtStart = current.counter;
-    const QString file =
-        TariffChoice::load().fileFor(current.how == StartKind::Automatic, line.current().name);
+    const QString file = TariffChoice::load(store.folders())
+                             .fileFor(current.how == StartKind::Automatic, line.current().name);
     if (file.isEmpty())
         return;
-    const RulesetRead read = TariffChoice::readFile(file);
+    const RulesetRead read = TariffChoice::readFile(store.folders(), file);
     if (!read.ok()) {
         current.tariffProblem = read.message();
         return;
@@ -295,7 +297,7 @@ void Meter::stopSession() {
     bytes.stop(line.current().index);
     takeBytes();
     // The stop record, -7 and the total change together or, after a kill, at the next start.
-    MeterFiles::stopSession(billInLog(), current.bill, sessionKey());
+    store.stopSession(services, billInLog(), current.bill, sessionKey());
     emit sessionStopped(current);
 }
 

@@ -89,11 +89,14 @@ public:
     };
 
     // The meter reads the tariff and its switches from the settings record at the moment of
-    // use, takes its clocks and beep from the given services, and learns of the connection
-    // from the given link, which outlives it.
-    Meter(const Settings& settings, Platform::Services& services, Link& link,
-          QObject* parent = nullptr);
+    // use, keeps its session in the given meter files, takes its clocks and beep from the given
+    // services, and learns of the connection from the given link, which outlives it.
+    Meter(const Settings& settings, MeterStore& meterFiles, Platform::Services& services,
+          Link& link, QObject* parent = nullptr);
     ~Meter() override;
+
+    // The meter files the sessions are kept in.
+    MeterStore& meterFiles() const { return store; }
 
     bool sessionRunning() const { return running; }
     bool quickStartRunning() const { return quickStart; }
@@ -204,6 +207,7 @@ private:
     const Settings& record;
     // The record's tariff texts as numbers, read again when the texts change.
     Tariff::PulseNumbers pulse;
+    MeterStore& store;
     Platform::Services& services;
     // Besides the session itself: whether the program believes a connection is up, and
     // whether a quick start has been used in this run.

@@ -1,25 +1,25 @@
 #include "engine/tickfiles.h"
 
 void TickFiles::storeRunningBill(double bill) {
-    const QString path = MeterFiles::crashPath();
+    const QString path = store.crashPath();
     if (crashWritten && billWritten == bill && FileStamp::of(path) == crashWritten)
         return;
     crashWritten.reset(); // until the write has succeeded
-    MeterFiles::storeRunningBill(bill);
+    store.storeRunningBill(bill);
     billStored(bill);
 }
 
 void TickFiles::billStored(double bill) {
     billWritten = bill;
-    crashWritten = FileStamp::of(MeterFiles::crashPath());
+    crashWritten = FileStamp::of(store.crashPath());
 }
 
 MeterFiles::Field TickFiles::total() {
     // Looked at before it is read: a change made in between shows at the next tick.
-    const std::optional<FileStamp> now = FileStamp::of(MeterFiles::totalPath());
+    const std::optional<FileStamp> now = FileStamp::of(store.totalPath());
     if (!now || now != totalRead) {
         totalRead.reset(); // until the read has succeeded
-        totalField = MeterFiles::readTotal();
+        totalField = store.readTotal();
         totalRead = now;
     }
     return totalField;

@@ -8,12 +8,14 @@
 #pragma once
 
 #include "files/filestamp.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 
 #include <optional>
 
 class TickFiles {
 public:
+    explicit TickFiles(MeterStore& meterFiles) : store(meterFiles) {}
+
     // Crash.qvx <- the bill, written and synced only when the file does not already hold it.
     void storeRunningBill(double bill);
     // Crash.qvx has just been written with the bill elsewhere (the session start's
@@ -23,6 +25,7 @@ public:
     MeterFiles::Field total();
 
 private:
+    MeterStore& store;
     std::optional<FileStamp> crashWritten; // Crash.qvx right after it was written
     double billWritten = 0;
     std::optional<FileStamp> totalRead; // Total.txt as it stood when it was read

@@ -1,7 +1,7 @@
 #include "files/autostart.h"
 
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -11,15 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace InstanceLock {
-
 namespace {
-enum class State {
-    NotTried,      // no call yet
-    Held,          // this process holds the lock
-    HeldByAnother, // another process held it when this one asked
-    Unusable,      // the lock file cannot be made, opened for writing or write-locked
-};
 
 // A lock on the whole file, owned by the open file description: the kernel drops it with the
 // last descriptor, that is when the process ends however it ends.
@@ -30,8 +22,8 @@ struct flock wholeFile(short type) {
     return lock;
 }
 
-QString lockPath() {
-    return Locations::dataFile(Locations::LockName);
+QString lockPath(const Locations::Folders& folders) {
+    return folders.dataFile(Locations::LockName);
 }
 
 QString errnoText(int savedErrno) {
@@ -44,8 +36,8 @@ QString errnoText(int savedErrno) {
 // Opens the lock file: never through a symbolic link (a dangling one would create a file
 // wherever it points), never waiting on a FIFO, and only a regular file. -1 with the reason,
 // and missing set when there is no such file.
-int openLock(int flags, QString* why, bool* missing = nullptr) {
-    const int fd = ::open(QFile::encodeName(lockPath()).constData(),
+int openLock(const QString& path, int flags, QString* why, bool* missing = nullptr) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
                           flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
         if (missing)
@@ -67,58 +59,61 @@ Failure unusable(const QString& detail) {
     return {0, Platform::ErrorDescription(Platform::PathFileAccessError, detail)};
 }
 
-Failure cannotTell(const QString& why) {
-    return unusable(QStringLiteral("cannot tell whether Tolvaro runs: %1 cannot be used (%2)")
-                        .arg(lockPath(), why));
+Failure cannotTell(const QString& path, const QString& why) {
+    return unusable(
+        QStringLiteral("cannot tell whether Tolvaro runs: %1 cannot be used (%2)").arg(path, why));
 }
 } // namespace
 
-Result anotherInstanceRunning(bool* running) {
-    // The lock is the process's: the open file description holding it stays open to the end,
-    // and asking again gives the first answer.
-    static State state = State::NotTried;
-    static QString problem;
+InstanceLock::InstanceLock(const Locations::Folders& folders) : path(lockPath(folders)) {}
+
+InstanceLock::~InstanceLock() {
+    if (fd >= 0)
+        ::close(fd);
+}
+
+Result InstanceLock::anotherInstanceRunning(bool* running) {
     if (state == State::NotTried) {
         // Only a write lock excludes every other copy, whoever runs it: a lock file this user
         // cannot write (another user's, in a shared folder) refuses the start instead.
         state = State::Unusable;
-        if (const int fd = openLock(O_RDWR | O_CREAT, &problem); fd >= 0) {
+        if (const int opened = openLock(path, O_RDWR | O_CREAT, &problem); opened >= 0) {
             struct flock lock = wholeFile(F_WRLCK);
-            if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) {
-                state = State::Held; // fd stays open for the life of the process
+            if (::fcntl(opened, F_OFD_SETLK, &lock) == 0) {
+                state = State::Held;
+                fd = opened; // open as long as this object lives
             } else {
                 if (errno == EAGAIN || errno == EACCES)
                     state = State::HeldByAnother;
                 else
                     problem = errnoText(errno);
-                ::close(fd);
+                ::close(opened);
             }
         }
     }
     if (state == State::Unusable)
-        return unusable(QStringLiteral("cannot lock %1 (%2)").arg(lockPath(), problem));
+        return unusable(QStringLiteral("cannot lock %1 (%2)").arg(path, problem));
     *running = state == State::HeldByAnother;
     return {};
 }
 
-Result held(bool* held) {
+Result InstanceLock::held(const Locations::Folders& folders, bool* held) {
+    const QString path = lockPath(folders);
     QString problem;
     bool missing = false;
-    const int fd = openLock(O_RDONLY, &problem, &missing);
+    const int fd = openLock(path, O_RDONLY, &problem, &missing);
     if (missing) {
         *held = false; // no copy has run on these files
         return {};
     }
     if (fd < 0)
-        return cannotTell(problem);
+        return cannotTell(path, problem);
     struct flock lock = wholeFile(F_WRLCK);
     const bool asked = ::fcntl(fd, F_OFD_GETLK, &lock) == 0;
     const int savedErrno = errno;
     ::close(fd);
     if (!asked)
-        return cannotTell(errnoText(savedErrno));
+        return cannotTell(path, errnoText(savedErrno));
     *held = lock.l_type != F_UNLCK;
     return {};
 }
-
-} // namespace InstanceLock

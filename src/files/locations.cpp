@@ -14,16 +14,6 @@ namespace Locations {
 
 namespace {
 
-// Where this process keeps its files: the program directory (or the one a test set) and the
-// folders the rule chose for it. Every path of both programs is asked of it, so that all agree
-// on one place for the whole run; it is the process's own, not handed to each caller.
-struct Place {
-    QString programDirOverride;
-    QString decidedFor; // the program directory the folders were decided for
-    Folders folders;
-};
-Place place;
-
 bool writable(const QString& path) {
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
@@ -92,9 +82,10 @@ Folders decide(const Inputs& in) {
     const bool systemLayout = !hasOwnSettings && QFileInfo::exists(sharedSettings);
 
     if (!systemLayout && canKeepFilesIn(programDir))
-        return {programDir, programDir, true, {}};
+        return {programDir, programDir, programDir, true, {}};
 
     Folders f;
+    f.programDir = programDir;
     f.settings = baseDirectory(in.xdgConfigHome, in.home, ".config") + QStringLiteral("/Tolvaro");
     f.data = baseDirectory(in.xdgDataHome, in.home, ".local/share") + QStringLiteral("/Tolvaro");
     f.portable = false;
@@ -106,32 +97,11 @@ Folders decide(const Inputs& in) {
 }
 
 QString programDir() {
-    return place.programDirOverride.isEmpty() ? QCoreApplication::applicationDirPath()
-                                              : place.programDirOverride;
-}
-void setProgramDirForTesting(const QString& dir) {
-    place.programDirOverride = dir;
+    return QCoreApplication::applicationDirPath();
 }
 
-const Folders& current() {
-    // Decided once per program directory, so that a file that changes its permissions in the
-    // middle of a run cannot move the meter to other files.
-    const QString dir = programDir();
-    if (place.decidedFor != dir || place.folders.data.isEmpty()) {
-        place.folders = decide(inputsFromEnvironment(dir));
-        place.decidedFor = dir;
-    }
-    return place.folders;
-}
-
-QString settingsFile() {
-    return settingsFolderFile(SettingsName);
-}
-QString settingsFolderFile(const QString& name) {
-    return current().settings + QLatin1Char('/') + name;
-}
-QString dataFile(const QString& name) {
-    return current().data + QLatin1Char('/') + name;
+Folders forProgramDir(const QString& dir) {
+    return decide(inputsFromEnvironment(dir));
 }
 
 QString userConfigHome() {
@@ -139,9 +109,8 @@ QString userConfigHome() {
     return baseDirectory(in.xdgConfigHome, in.home, ".config");
 }
 
-QString unusedMeterFilesNotice() {
-    const Folders& f = current();
-    const QString dir = QDir::cleanPath(programDir());
+QString unusedMeterFilesNotice(const Folders& f) {
+    const QString dir = f.programDir;
     QString why;
     if (f.portable || !holdsMeterFile(dir, false) || holdsMeterFile(f.data, true) ||
         canKeepFilesIn(dir, &why))
@@ -157,8 +126,7 @@ QString unusedMeterFilesNotice() {
         .arg(dir, why, f.data);
 }
 
-Result makeFolders() {
-    const Folders& f = current();
+Result makeFolders(const Folders& f) {
     if (f.portable)
         return {};
     if (Result failed = makePrivateFolder(f.settings); !failed.ok())

@@ -31,13 +31,23 @@ struct Inputs {
 };
 Inputs inputsFromEnvironment(const QString& programDir);
 
+// Where one copy of the program keeps its files, as the rule decided them. The program makes
+// it once at its start and hands it down; nothing asks the environment for it again, so that a
+// file that changes its permissions in the middle of a run cannot move the meter to other files.
 struct Folders {
-    QString settings; // holds Tolvaro.ini
-    QString data;     // holds the meter files, the lock and any file added later
+    QString programDir; // the program directory the rule looked at
+    QString settings;   // holds Tolvaro.ini
+    QString data;       // holds the meter files, the lock and any file added later
     bool portable = false;
     // The shipped settings file a per-user Tolvaro.ini is first made from; empty when none.
     QString defaultSettings;
     bool operator==(const Folders&) const = default;
+
+    QString settingsFile() const { return settingsFolderFile(SettingsName); }
+    QString settingsFolderFile(const QString& name) const {
+        return settings + QLatin1Char('/') + name;
+    }
+    QString dataFile(const QString& name) const { return data + QLatin1Char('/') + name; }
 };
 
 // The rule. The program directory when the program can write there: the folder is writable
@@ -47,16 +57,11 @@ struct Folders {
 // or relative XDG variable means ~/.config or ~/.local/share, as the XDG base directories say.
 Folders decide(const Inputs& inputs);
 
-// The program directory: the running program's folder, or the one a test set.
+// The running program's folder.
 QString programDir();
-void setProgramDirForTesting(const QString& dir); // empty restores the real one
-
-// The rule for the program directory and environment of this process, decided once for each
-// program directory.
-const Folders& current();
-QString settingsFile();
-QString settingsFolderFile(const QString& name);
-QString dataFile(const QString& name);
+// The rule for a program directory and the environment of this process: what the programs use,
+// for their own folder, and what a test uses for a temporary one.
+Folders forProgramDir(const QString& programDir);
 
 // $XDG_CONFIG_HOME, or ~/.config when it is unset or relative.
 QString userConfigHome();
@@ -65,10 +70,10 @@ QString userConfigHome();
 // program directory holds meter files: they cannot be written (the folder, the reason, the
 // folder used instead). Empty when the program directory holds none, its files are used, or
 // the per-user folder holds a meter already (the user was told when it was begun).
-QString unusedMeterFilesNotice();
+QString unusedMeterFilesNotice(const Folders& folders);
 
 // Creates the per-user folders when the rule chose them (private to the user, as the XDG
 // base directories ask). Fails, with the reason, when one cannot be made.
-Result makeFolders();
+Result makeFolders(const Folders& folders);
 
 } // namespace Locations

@@ -1,7 +1,7 @@
 #include "files/settingsfile.h"
 
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/numberrecord.h"
 #include "platform/platform.h"
 
@@ -182,10 +182,6 @@ Settings dialogDefaults() {
     return s;
 }
 
-QString settingsPath() {
-    return Locations::settingsFile();
-}
-
 std::optional<double> toNumber(const QString& text) {
     QString t = text.trimmed();
     const QString separator = QLocale().decimalPoint();
@@ -348,27 +344,27 @@ ParseResult parseSettingsFile(const QByteArray& bytes) {
     return result;
 }
 
-ParseResult readSettingsFile() {
-    return parseSettingsFile(MeterFiles::readFileHead(settingsPath(), SettingsReadLimit));
+ParseResult readSettingsFile(const Locations::Folders& folders) {
+    return parseSettingsFile(MeterFiles::readFileHead(folders.settingsFile(), SettingsReadLimit));
 }
 
-QString loadSettings(Settings& record) {
-    const QString path = settingsPath();
+QString loadSettings(MeterStore& files, Settings& record) {
+    const QString path = files.settingsPath();
     QFile file(path);
     // A per-user settings file starts as a copy of the one the program was shipped with.
-    const QString shipped = Locations::current().defaultSettings;
+    const QString shipped = files.folders().defaultSettings;
     if (!file.exists() && !shipped.isEmpty()) {
         QFile source(shipped);
         if (source.open(QIODevice::ReadOnly))
-            MeterFiles::writeWholeFile(path, source.readAll());
+            files.writeWholeFile(path, source.readAll());
     }
     if (!file.exists()) {
         // A missing file is created with the dialog's starting values, and the user goes on.
         record = dialogDefaults();
-        saveSettings(record);
+        saveSettings(files, record);
         return {};
     }
-    const ParseResult parsed = readSettingsFile();
+    const ParseResult parsed = readSettingsFile(files.folders());
     record = parsed.record;
     if (parsed.problems.isEmpty())
         return {};
@@ -389,10 +385,10 @@ void showLoadWarning(Platform::Services& services, const QString& warning) {
                             Platform::Icon::Exclamation);
 }
 
-void saveSettings(const Settings& record) {
+void saveSettings(MeterStore& files, const Settings& record) {
     const QByteArray bytes = settingsFileBytes(record);
-    MeterFiles::runStep(QStringLiteral("settings"),
-                        [&] { MeterFiles::writeWholeFile(settingsPath(), bytes); });
+    files.runStep(QStringLiteral("settings"),
+                  [&] { files.writeWholeFile(files.settingsPath(), bytes); });
 }
 
 } // namespace SettingsFile

@@ -6,6 +6,10 @@
 #include <QtGlobal>
 #include <optional>
 
+class MeterStore;
+namespace Locations {
+struct Folders;
+}
 namespace Platform {
 class Services;
 }
@@ -35,19 +39,17 @@ namespace SettingsFile {
 // any item of a damaged file.
 Settings dialogDefaults();
 
-QString settingsPath();
-
-// Reads the file into the record (its first 64 KiB; a file that is not valid UTF-8 is read as
-// Windows-1252). A file that is not a regular file throws. A missing file is created with
-// dialogDefaults(). A damaged file's damaged items take dialogDefaults(), the good ones keep
-// their values, and the file is left as it is; the returned warning names the file, each damaged
-// line and what was expected (empty when nothing was damaged), for the caller to show.
-QString loadSettings(Settings& record);
+// Reads the file of the store's folders into the record (its first 64 KiB; a file that is not valid
+// UTF-8 is read as Windows-1252). A file that is not a regular file throws. A missing file is
+// created with dialogDefaults(). A damaged file's damaged items take dialogDefaults(), the good
+// ones keep their values, and the file is left as it is; the returned warning names the file, each
+// damaged line and what was expected (empty when nothing was damaged), for the caller to show.
+QString loadSettings(MeterStore& files, Settings& record);
 // Shows a warning of LoadSettings in the services' message box; nothing when it is empty.
 void showLoadWarning(Platform::Services& services, const QString& warning);
 // Writes the record, twelve lines, atomically. Throws Platform::RuntimeError when the file
 // cannot be written; the old file then stays as it was.
-void saveSettings(const Settings& record);
+void saveSettings(MeterStore& files, const Settings& record);
 
 // The file's bytes for a record, and the reading of a file's bytes into a record. Parsing
 // reports what was damaged (empty when nothing was).
@@ -59,7 +61,7 @@ struct ParseResult {
 ParseResult parseSettingsFile(const QByteArray& bytes);
 // The settings file as it stands, read (its first 64 KiB) and parsed; nothing is created or
 // shown. Throws Platform::RuntimeError for a file that is missing or not a regular file.
-ParseResult readSettingsFile();
+ParseResult readSettingsFile(const Locations::Folders& folders);
 
 // A tariff text as a number: blanks around it allowed, "." or "," (or the locale's decimal
 // separator) as the decimal point under every locale, no thousands separators. nullopt for

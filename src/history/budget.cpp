@@ -1,8 +1,6 @@
 #include "history/budget.h"
 
-#include "files/bytestext.h"
-#include "files/durationtext.h"
-#include "files/moneytext.h"
+#include "files/displaytext.h"
 #include "files/settingsfile.h"
 #include "history/notifier.h"
 #include "platform/platform.h"

@@ -1,6 +1,6 @@
 #include "history/csvexport.h"
 
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "history/sessioncolumns.h"
 #include "platform/platform.h"
 
@@ -53,9 +53,9 @@ Result WriteCsv(const Store& store, const SafeFile::Sink& sink) {
     return sink(part);
 }
 
-Result ExportCsv(const Store& store, const QString& path) {
+Result ExportCsv(const Store& store, const QString& path, MeterStore& files) {
     try {
-        return MeterFiles::tryWriteWholeFile(
+        return files.tryWriteWholeFile(
             path, [&store](const SafeFile::Sink& sink) { return WriteCsv(store, sink); });
     } catch (const Platform::RuntimeError& error) {
         return Failure{0, error.description}; // the history cannot be read

@@ -6,6 +6,7 @@
 // text instead of running it as a formula.
 #pragma once
 
+#include "files/meterstore.h"
 #include "files/result.h"
 #include "files/safefile.h"
 #include "history/historystore.h"
@@ -24,6 +25,6 @@ Result WriteCsv(const Store& store, const SafeFile::Sink& sink);
 // Writes the CSV file atomically, streamed into a temporary file beside it: the old file stays
 // whole until the new one is complete. (The command line's export writes a file the same way.)
 // Fails, with the reason, when the history cannot be read or the file cannot be written.
-Result ExportCsv(const Store& store, const QString& path);
+Result ExportCsv(const Store& store, const QString& path, MeterStore& files);
 
 } // namespace History

@@ -3,7 +3,7 @@
 #include "history/sessioncolumns.h"
 
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "platform/platform.h"
 
 #include <QAtomicInt>
@@ -60,8 +60,8 @@ const QString BusyWords = QStringLiteral("is busy");
 
 } // namespace
 
-QString DatabasePath() {
-    return Locations::dataFile(Locations::HistoryName);
+QString DatabasePath(const Locations::Folders& folders) {
+    return folders.dataFile(Locations::HistoryName);
 }
 
 bool IsBusy(const Platform::RuntimeError& error) {

@@ -9,6 +9,7 @@
 // (IsBusy tells such an error apart).
 #pragma once
 
+#include "files/locations.h"
 #include "history/session.h"
 #include "history/statistics.h"
 
@@ -28,7 +29,7 @@ class QSqlQuery;
 
 namespace History {
 
-QString DatabasePath(); // History.sqlite in the folder of the meter files
+QString DatabasePath(const Locations::Folders& folders); // History.sqlite beside the meter files
 
 // Whether the error is the busy one: another program holds the history's write lock.
 bool IsBusy(const Platform::RuntimeError& error);
@@ -39,12 +40,11 @@ public:
     // when the file cannot be opened or is not a database of this program. fillNew, if given,
     // runs inside the transaction that makes the schema of a new (or empty) file, so that the
     // rows it adds are there with the schema or not at all.
-    explicit Store(const QString& path = DatabasePath(),
-                   const std::function<void(Store&)>& fillNew = {});
+    explicit Store(const QString& path, const std::function<void(Store&)>& fillNew = {});
     // Opens an existing history for reading only: nothing is created, migrated or written, and
     // a file of another schema version is refused.
     enum class ReadOnly { Yes };
-    Store(ReadOnly, const QString& path = DatabasePath());
+    Store(ReadOnly, const QString& path);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;

@@ -1,7 +1,7 @@
 #include "history/logimport.h"
 
 #include "files/logformat.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/safefile.h"
 
 #include "platform/localzone.h"

@@ -3,7 +3,7 @@
 #include "files/filestamp.h"
 #include "files/inigroup.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/numberrecord.h"
 #include "files/safefile.h"
 #include "files/settingsfile.h"
@@ -27,8 +27,8 @@ QString text(const std::optional<double>& value) {
 
 } // namespace
 
-QString OptionsPath() {
-    return Locations::settingsFolderFile(Locations::OptionsName);
+QString OptionsPath(const Locations::Folders& folders) {
+    return folders.settingsFolderFile(Locations::OptionsName);
 }
 
 namespace {
@@ -209,9 +209,8 @@ ParseResult ParseFile(const QString& path) {
 }
 
 Options Reader::load() {
-    const QString path = OptionsPath();
     const std::optional<FileStamp> stamp = FileStamp::of(path);
-    if (loaded && stamp && stamp == lastStamp && path == lastPath)
+    if (loaded && stamp && stamp == lastStamp)
         return last.options;
     ParseResult parsed = ParseFile(path);
     if (!parsed.problems.isEmpty() && parsed.problems != last.problems) {
@@ -224,17 +223,17 @@ Options Reader::load() {
     }
     last = std::move(parsed);
     lastStamp = stamp;
-    lastPath = path;
     loaded = true;
     return last.options;
 }
 
-Result Save(const Options& options) {
+Result Save(const Locations::Folders& folders, const Options& options) {
+    const QString path = OptionsPath(folders);
     // The file holds other parts' groups too (the tariffs'): only this one is rewritten. A file
     // that cannot be read is written anew.
     QByteArray old;
-    static_cast<void>(SafeFile::readHead(OptionsPath(), 1024 * 1024, &old));
-    return MeterFiles::tryWriteWholeFile(OptionsPath(), withOptions(old, options));
+    static_cast<void>(SafeFile::readHead(path, 1024 * 1024, &old));
+    return MeterFiles::tryWriteWholeFile(path, withOptions(old, options));
 }
 
 } // namespace HistoryOptions

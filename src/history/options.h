@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/filestamp.h"
+#include "files/locations.h"
 #include "files/result.h"
 
 #include <QByteArray>
@@ -32,10 +33,10 @@ struct Options {
     bool operator==(const Options&) const = default;
 };
 
-QString OptionsPath();
+QString OptionsPath(const Locations::Folders& folders);
 
 // Writes the file atomically. Fails, with the reason, when it cannot be written.
-Result Save(const Options& options);
+Result Save(const Locations::Folders& folders, const Options& options);
 
 QByteArray FileBytes(const Options& options);
 struct ParseResult {
@@ -49,7 +50,8 @@ ParseResult ParseFile(const QString& path);
 // is handed, so that a damaged file is told once for the same damage.
 class Reader {
 public:
-    explicit Reader(Platform::Services& host) : services(host) {}
+    Reader(const Locations::Folders& folders, Platform::Services& host)
+        : services(host), where(folders), path(OptionsPath(folders)) {}
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
@@ -57,10 +59,13 @@ public:
     // one message box of the services naming the file and each damaged key; damaged keys take
     // their defaults, the file is left as it is until the options are saved.
     Options load();
+    // The folders the file is in.
+    const Locations::Folders& folders() const { return where; }
 
 private:
     Platform::Services& services;
-    QString lastPath;
+    Locations::Folders where;
+    QString path;
     std::optional<FileStamp> lastStamp;
     ParseResult last;
     bool loaded = false;

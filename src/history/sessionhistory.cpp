@@ -1,8 +1,7 @@
 #include "history/sessionhistory.h"
 
-#include "files/durationtext.h"
-#include "files/meterfiles.h"
-#include "files/moneytext.h"
+#include "files/displaytext.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "history/logimport.h"
 #include "history/options.h"
@@ -11,7 +10,6 @@
 #include "platform/platform.h"
 
 #include <QFileInfo>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
 #include <cmath>
@@ -41,19 +39,12 @@ QString sessionEndText(const Meter::Session& session, const Settings& settings) 
 
 SessionHistory::SessionHistory(Meter& m, Platform::Services& host, QObject* parent)
     : QObject(parent), meter(m), services(host) {
-    // Steps are registered for the program's life; one of a history that is gone does nothing.
-    // The history is opened before a transaction changes the log, so that a history created
-    // then takes in the log as it stood.
-    MeterFiles::addTransactionStep(
+    // The step lasts as long as this history. The history is opened before a transaction
+    // changes the log, so that a history created then takes in the log as it stood.
+    transactionStep = meter.meterFiles().addTransactionStep(
         QStringLiteral("history"),
-        [self = QPointer<SessionHistory>(this)](const MeterFiles::Transaction& transaction) {
-            if (self)
-                self->takePart(transaction);
-        },
-        [self = QPointer<SessionHistory>(this)] {
-            if (self)
-                self->store();
-        });
+        [this](const MeterFiles::Transaction& transaction) { takePart(transaction); },
+        [this] { store(); });
     connect(&meter, &Meter::ticked, this, &SessionHistory::ticked);
     connect(&meter, &Meter::sessionStopped, this, &SessionHistory::stopped);
     // A ruleset's allowance by volume is for the billing period of the budget: what the
@@ -74,7 +65,7 @@ SessionHistory::SessionHistory(Meter& m, Platform::Services& host, QObject* pare
 }
 
 void SessionHistory::applyOptions() {
-    if (!QFileInfo::exists(HistoryOptions::OptionsPath()))
+    if (!QFileInfo::exists(HistoryOptions::OptionsPath(meter.meterFiles().folders())))
         return; // the defaults, as the meter has them
     const HistoryOptions::Options o = optionsFile.load();
     meter.connection().setMeteredConnections(o.meterMeteredConnections, o.meteredNames);
@@ -82,7 +73,9 @@ void SessionHistory::applyOptions() {
     meter.setByteReadingInterval(o.volumeBudget ? 1 : Meter::DefaultByteReadingInterval);
 }
 
-SessionHistory::~SessionHistory() = default;
+SessionHistory::~SessionHistory() {
+    meter.meterFiles().removeTransactionStep(transactionStep);
+}
 
 History::Store* SessionHistory::storeForUser() {
     cancelled = false;
@@ -122,11 +115,12 @@ void SessionHistory::open() {
         // in the transaction that makes it; any other is brought up to date with it.
         std::optional<History::Reconciliation> import;
         auto opened = std::make_unique<History::Store>(
-            History::DatabasePath(), [this, &import](History::Store& fresh) {
-                import = History::Reconcile(fresh, MeterFiles::logPath(), importProgress);
+            History::DatabasePath(meter.meterFiles().folders()),
+            [this, &import](History::Store& fresh) {
+                import = History::Reconcile(fresh, meter.meterFiles().logPath(), importProgress);
             });
         if (!import)
-            import = History::Reconcile(*opened, MeterFiles::logPath(), importProgress);
+            import = History::Reconcile(*opened, meter.meterFiles().logPath(), importProgress);
         tellLater(History::ImportText(*import));
         db = std::move(opened);
         rows = std::make_unique<History::Recorder>(*db, meter.settings());
@@ -138,7 +132,7 @@ void SessionHistory::open() {
 
 void SessionHistory::reconcile() {
     guarded([this] {
-        History::Reconcile(*db, MeterFiles::logPath());
+        History::Reconcile(*db, meter.meterFiles().logPath());
         behind = false;
         recheckAfter = true;
     });

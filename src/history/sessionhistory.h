@@ -14,7 +14,7 @@
 #pragma once
 
 #include "engine/meter.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "history/budget.h"
 #include "history/historystore.h"
 #include "history/logimport.h"
@@ -34,7 +34,8 @@ public:
     Notifier& notifier() { return notices; }
     // The options file, as every reader of the options follows it.
     HistoryOptions::Reader& options() { return optionsFile; }
-    // The history of the meter's sessions; the services give its clock and message boxes.
+    // The history of the meter's sessions, beside its meter files and a part of their
+    // transactions while it lives; the services give its clock and message boxes.
     SessionHistory(Meter& meter, Platform::Services& services, QObject* parent = nullptr);
     ~SessionHistory() override;
 
@@ -86,8 +87,9 @@ private:
 
     Meter& meter;
     Platform::Services& services;
-    HistoryOptions::Reader optionsFile{services};
-    LocalZone localZone; // the billing period's midnights, checked again at each session
+    HistoryOptions::Reader optionsFile{meter.meterFiles().folders(), services};
+    LocalZone localZone;     // the billing period's midnights, checked again at each session
+    int transactionStep = 0; // the number of this history's step in the meter files' transactions
     Notifier notices;
     std::unique_ptr<History::Store> db;
     std::unique_ptr<History::Recorder> rows;

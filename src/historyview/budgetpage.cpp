@@ -132,7 +132,7 @@ void BudgetPage::saveOptionsClicked() {
     o.warnPercent = warnPercent->value();
     o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
     o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();
-    if (const Result failed = HistoryOptions::Save(o); !failed.ok()) {
+    if (const Result failed = HistoryOptions::Save(options.folders(), o); !failed.ok()) {
         services.messageBox(
             QStringLiteral("The options could not be saved:\n%1").arg(failed->reason),
             QStringLiteral("History"), Platform::Buttons::Ok, Platform::Icon::Critical);

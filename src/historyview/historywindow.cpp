@@ -79,9 +79,9 @@ void HistoryWindow::setFileChooser(FileChooser c) {
 }
 
 HistoryWindow::HistoryWindow(History::Store& s, const Settings& settings,
-                             HistoryOptions::Reader& options, Platform::Services& host,
-                             QWidget* parent)
-    : QWidget(parent), store(s), services(host), shown(s, settings, options) {
+                             HistoryOptions::Reader& options, MeterStore& files,
+                             Platform::Services& host, QWidget* parent)
+    : QWidget(parent), store(s), meterFiles(files), services(host), shown(s, settings, options) {
     setWindowTitle(QStringLiteral("Tolvaro History"));
     // Set before the controls are made, so that what they measure is in it.
     setFont(Windowing::desktopFont());
@@ -215,7 +215,7 @@ void HistoryWindow::exportCsv() {
     const QString path = chooser ? chooser(this) : chooseExportFile(this);
     if (path.isEmpty())
         return;
-    if (const Result failed = History::ExportCsv(store, path); !failed.ok())
+    if (const Result failed = History::ExportCsv(store, path, meterFiles); !failed.ok())
         services.messageBox(
             QStringLiteral("The history could not be exported:\n%1").arg(failed->reason),
             QStringLiteral("History"), Platform::Buttons::Ok, Platform::Icon::Critical);

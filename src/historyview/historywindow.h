@@ -14,6 +14,7 @@
 
 class BudgetPage;
 class ChartPage;
+class MeterStore;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -32,9 +33,10 @@ class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
     // An empty sum is shown in the currency of the settings record; the billing period and the
-    // budget are read from the options. Today and the boxes come from the given services.
+    // budget are read from the options. An export is written as the given meter files write.
+    // Today and the boxes come from the given services.
     HistoryWindow(History::Store& store, const Settings& settings, HistoryOptions::Reader& options,
-                  Platform::Services& services, QWidget* parent = nullptr);
+                  MeterStore& files, Platform::Services& services, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
     enum Tab { SessionsTab, TotalsTab, ChartTab, BudgetTab };
@@ -87,6 +89,7 @@ private:
     void widenAtFirstShow();
 
     History::Store& store;
+    MeterStore& meterFiles;
     Platform::Services& services;
     ShownMonth shown;
     FileChooser chooser; // empty: the file dialog

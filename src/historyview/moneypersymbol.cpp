@@ -1,6 +1,6 @@
 #include "historyview/moneypersymbol.h"
 
-#include "files/moneytext.h"
+#include "files/displaytext.h"
 #include "files/settingsfile.h"
 #include "history/budget.h"
 

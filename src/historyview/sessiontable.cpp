@@ -1,8 +1,6 @@
 #include "historyview/sessiontable.h"
 
-#include "files/bytestext.h"
-#include "files/durationtext.h"
-#include "files/moneytext.h"
+#include "files/displaytext.h"
 
 #include <QLocale>
 

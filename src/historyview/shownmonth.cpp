@@ -1,6 +1,6 @@
 #include "historyview/shownmonth.h"
 
-#include "files/bytestext.h"
+#include "files/displaytext.h"
 #include "history/historystore.h"
 
 #include <cmath>

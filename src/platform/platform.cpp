@@ -81,12 +81,12 @@ QString TimeFormat() {
     return withoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
 }
 
-QString DateText() {
-    return QLocale().toString(services().now().date(), DateFormat());
+QString DateText(const QDateTime& at) {
+    return QLocale().toString(at.date(), DateFormat());
 }
 
-QString TimeText() {
-    return QLocale().toString(services().now().time(), TimeFormat());
+QString TimeText(const QDateTime& at) {
+    return QLocale().toString(at.time(), TimeFormat());
 }
 
 QDateTime DateTimeFromText(const QString& dateThenTime) {

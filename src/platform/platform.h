@@ -59,15 +59,15 @@ private:
 
 // The services installed last, or the host's without a user interface. Everything with an
 // owner is handed its services; the installed ones serve only what is reached without one: the
-// default error report (from QApplication::notify and Guard) and the log's date and time texts.
-// Install hands back the ones it replaces; installing nullptr restores the default.
+// default error report (from QApplication::notify and Guard). Install hands back the ones it
+// replaces; installing nullptr restores the default.
 Services& services();
 Services* InstallServices(Services* replacement);
 
 // The short date (with a four-digit year) and long time of day of the locale (the system's,
-// unless a default was set), without time zone, at the installed services' now.
-QString DateText();
-QString TimeText();
+// unless a default was set), without time zone, of an instant (a clock's now).
+QString DateText(const QDateTime& at);
+QString TimeText(const QDateTime& at);
 // The formats of those texts, for reading them back.
 QString DateFormat();
 QString TimeFormat();

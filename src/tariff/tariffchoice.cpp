@@ -56,12 +56,12 @@ RulesetRead readAs(const QString& path, const QString& shownName) {
 
 } // namespace
 
-QString folder() {
-    return Locations::settingsFolderFile(FolderName);
+QString folder(const Locations::Folders& folders) {
+    return folders.settingsFolderFile(FolderName);
 }
 
-QString choicePath() {
-    return Locations::settingsFolderFile(Locations::OptionsName);
+QString choicePath(const Locations::Folders& folders) {
+    return folders.settingsFolderFile(Locations::OptionsName);
 }
 
 QString Choice::fileFor(bool automatic, const QString& connection) const {
@@ -73,11 +73,11 @@ QString Choice::fileFor(bool automatic, const QString& connection) const {
     return defaultFile;
 }
 
-Choice load() {
+Choice load(const Locations::Folders& folders) {
     Choice choice;
-    if (!QFileInfo::exists(choicePath()))
+    if (!QFileInfo::exists(choicePath(folders)))
         return choice;
-    QSettings file(choicePath(), QSettings::IniFormat);
+    QSettings file(choicePath(folders), QSettings::IniFormat);
     file.beginGroup(Group);
     choice.defaultFile = file.value(QStringLiteral("Default")).toString().trimmed();
     file.beginGroup(QStringLiteral("Connection"));
@@ -104,46 +104,48 @@ QByteArray groupBytes(const Choice& choice) {
     return bytes;
 }
 
-Result save(const Choice& choice) {
+Result save(const Locations::Folders& folders, const Choice& choice) {
     QByteArray old;
-    if (const Result failed = SafeFile::readHead(choicePath(), FileReadLimit, &old);
+    if (const Result failed = SafeFile::readHead(choicePath(folders), FileReadLimit, &old);
         !failed.ok() && failed->savedErrno != ENOENT)
         return failed;
-    return SafeFile::replace(choicePath(), IniGroup::replaced(old, Group, groupBytes(choice)));
+    return SafeFile::replace(choicePath(folders),
+                             IniGroup::replaced(old, Group, groupBytes(choice)));
 }
 
-RulesetRead readFile(const QString& fileName) {
+RulesetRead readFile(const Locations::Folders& folders, const QString& fileName) {
     const QString shown = FolderName + u'/' + fileName;
     if (!plainFileName(fileName))
         return refused(shown, QStringLiteral("not the name of a file in the folder"));
-    return readAs(QDir(folder()).filePath(fileName), shown);
+    return readAs(QDir(folder(folders)).filePath(fileName), shown);
 }
 
 RulesetRead readPath(const QString& path) {
     return readAs(path, path);
 }
 
-QList<Listed> list() {
+QList<Listed> list(const Locations::Folders& folders) {
     QList<Listed> out;
-    const QDir dir(folder());
+    const QDir dir(folder(folders));
     for (const QString& name : dir.entryList(QDir::Files | QDir::Readable, QDir::Name)) {
         if (name.endsWith(u'~'))
             continue;
-        out.append({name, readFile(name)});
+        out.append({name, readFile(folders, name)});
     }
     return out;
 }
 
-Result import(const QString& sourcePath, QString* name) {
+Result import(const Locations::Folders& folders, const QString& sourcePath, QString* name) {
     const RulesetRead read = readPath(sourcePath);
     if (!read.ok())
         return Failure{0, read.message()};
     QByteArray bytes;
     static_cast<void>(SafeFile::readHead(sourcePath, FileReadLimit, &bytes)); // read just now
     const QString fileName = QFileInfo(sourcePath).fileName();
-    if (!QDir().mkpath(folder()))
-        return Failure{0, QStringLiteral("the folder %1 cannot be made").arg(folder())};
-    if (Result failed = SafeFile::replace(QDir(folder()).filePath(fileName), bytes); !failed.ok())
+    if (!QDir().mkpath(folder(folders)))
+        return Failure{0, QStringLiteral("the folder %1 cannot be made").arg(folder(folders))};
+    if (Result failed = SafeFile::replace(QDir(folder(folders)).filePath(fileName), bytes);
+        !failed.ok())
         return failed;
     *name = fileName;
     return {};

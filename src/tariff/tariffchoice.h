@@ -4,6 +4,7 @@
 // of that name (a PPP link such as ppp0, or a NetworkManager connection id).
 #pragma once
 
+#include "files/locations.h"
 #include "files/result.h"
 #include "tariff/ruleset.h"
 
@@ -13,9 +14,9 @@
 
 namespace TariffChoice {
 
-QString folder();
+QString folder(const Locations::Folders& folders);
 // The configuration file that holds the choice.
-QString choicePath();
+QString choicePath(const Locations::Folders& folders);
 
 struct Choice {
     QString defaultFile;
@@ -27,11 +28,11 @@ struct Choice {
 };
 
 // The choice as the configuration file holds it; nothing chosen when the file is missing.
-Choice load();
+Choice load(const Locations::Folders& folders);
 QByteArray groupBytes(const Choice& choice);
 // Rewrites the group [Tariffs] of the configuration file, atomically, and keeps the rest.
 // Fails, with the reason, when the file cannot be written.
-Result save(const Choice& choice);
+Result save(const Locations::Folders& folders, const Choice& choice);
 
 // The most of a ruleset file that is read: far more than any tariff needs.
 inline constexpr qint64 FileReadLimit = 1024 * 1024;
@@ -39,7 +40,7 @@ inline constexpr qint64 FileReadLimit = 1024 * 1024;
 // Reads the file of that name in the folder. A name that is not a plain file name, a file that
 // cannot be read or is too large, and a file the reader refuses are refused alike: line 0 for
 // a file that could not be read at all. The refusal names the file as Tariffs/NAME.
-RulesetRead readFile(const QString& fileName);
+RulesetRead readFile(const Locations::Folders& folders, const QString& fileName);
 // Reads any file, named in a refusal as given.
 RulesetRead readPath(const QString& path);
 
@@ -48,11 +49,11 @@ struct Listed {
     QString fileName;
     RulesetRead read;
 };
-QList<Listed> list();
+QList<Listed> list(const Locations::Folders& folders);
 
 // Reads the file and, when the reader takes it, copies it into the folder (made when missing)
 // under its own name, replacing a file of that name, and sets *name to the name it now has.
 // Fails, with the reason, when the reader refuses it or it cannot be copied.
-Result import(const QString& sourcePath, QString* name);
+Result import(const Locations::Folders& folders, const QString& sourcePath, QString* name);
 
 } // namespace TariffChoice

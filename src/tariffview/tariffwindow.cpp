@@ -1,6 +1,6 @@
 #include "tariffview/tariffwindow.h"
 
-#include "files/moneytext.h"
+#include "files/displaytext.h"
 #include "platform/platform.h"
 #include "tariff/rulesetpricer.h"
 #include "tariff/rulesettable.h"
@@ -72,8 +72,8 @@ TariffWindow::TariffWindow(HistoryOptions::Reader& optionsFile, Platform::Servic
     Windowing::placeOnScreen(this, QRect(60, 40, 760, 540));
 
     // The folder is there to drop files into and to be watched, once Tolvaro.conf's folder is.
-    if (QFileInfo(TariffChoice::choicePath()).dir().exists())
-        QDir().mkpath(TariffChoice::folder());
+    if (QFileInfo(TariffChoice::choicePath(options.folders())).dir().exists())
+        QDir().mkpath(TariffChoice::folder(options.folders()));
     watcher = new QFileSystemWatcher(this);
     connect(watcher, &QFileSystemWatcher::directoryChanged, this, &TariffWindow::reload);
     connect(watcher, &QFileSystemWatcher::fileChanged, this, &TariffWindow::reload);
@@ -278,7 +278,7 @@ void TariffWindow::saveMetered() {
         return;
     o.meterMeteredConnections = meterMeteredConnections->isChecked();
     o.meteredNames = names;
-    if (const Result failed = HistoryOptions::Save(o); !failed.ok()) {
+    if (const Result failed = HistoryOptions::Save(options.folders(), o); !failed.ok()) {
         meteredProblem->setText(
             QStringLiteral("The choice cannot be saved: %1").arg(failed->reason));
         meteredProblem->show();
@@ -301,9 +301,10 @@ void TariffWindow::setSettingsCurrency(const QString& symbol, bool suffix) {
 
 void TariffWindow::reload() {
     const QString selected = selectedTariff();
-    listed = TariffChoice::list();
-    choice = TariffChoice::load();
-    folderLabel->setText(QStringLiteral("Tariffs in %1").arg(TariffChoice::folder()));
+    listed = TariffChoice::list(options.folders());
+    choice = TariffChoice::load(options.folders());
+    folderLabel->setText(
+        QStringLiteral("Tariffs in %1").arg(TariffChoice::folder(options.folders())));
     {
         const QSignalBlocker quiet(tariffList);
         tariffList->clear();
@@ -322,10 +323,10 @@ void TariffWindow::watch() {
         watcher->removePaths(watcher->directories());
     if (!watcher->files().isEmpty())
         watcher->removePaths(watcher->files());
-    if (QFileInfo::exists(TariffChoice::folder()))
-        watcher->addPath(TariffChoice::folder());
+    if (QFileInfo::exists(TariffChoice::folder(options.folders())))
+        watcher->addPath(TariffChoice::folder(options.folders()));
     for (const TariffChoice::Listed& l : listed)
-        watcher->addPath(QDir(TariffChoice::folder()).filePath(l.fileName));
+        watcher->addPath(QDir(TariffChoice::folder(options.folders())).filePath(l.fileName));
 }
 
 void TariffWindow::selectTariff(const QString& fileName) {
@@ -430,10 +431,11 @@ void TariffWindow::saveChoice() {
         else
             choice.connections.insert(name, file);
     }
-    const Result failed = TariffChoice::save(choice);
-    choiceProblem->setText(!failed.ok() ? QStringLiteral("The choice cannot be saved in %1: %2")
-                                              .arg(TariffChoice::choicePath(), failed->reason)
-                                        : QString());
+    const Result failed = TariffChoice::save(options.folders(), choice);
+    choiceProblem->setText(
+        !failed.ok() ? QStringLiteral("The choice cannot be saved in %1: %2")
+                           .arg(TariffChoice::choicePath(options.folders()), failed->reason)
+                     : QString());
     choiceProblem->setVisible(!failed.ok());
     if (failed.ok())
         emit choiceChanged();
@@ -444,7 +446,7 @@ void TariffWindow::importFile() {
     if (source.isEmpty())
         return;
     QString name;
-    const Result failed = TariffChoice::import(source, &name);
+    const Result failed = TariffChoice::import(options.folders(), source, &name);
     importProblem->setText(!failed.ok() ? QStringLiteral("Not imported: %1").arg(failed->reason)
                                         : QString());
     importProblem->setVisible(!failed.ok());
@@ -457,7 +459,7 @@ void TariffWindow::importFile() {
 void TariffWindow::editSelected() {
     const QString file = selectedTariff();
     if (!file.isEmpty() && editor)
-        editor(QDir(TariffChoice::folder()).filePath(file));
+        editor(QDir(TariffChoice::folder(options.folders())).filePath(file));
 }
 
 void TariffWindow::setSampleStart(const QDateTime& start) {

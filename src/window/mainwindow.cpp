@@ -143,7 +143,7 @@ QFont totalFont() {
 MainWindow::MainWindow(Settings& record, Meter& meter, SessionHistory& history,
                        Platform::Services& host, QWidget* parent)
     : QWidget(parent), settings(record), theMeter(meter), sessions(history), services(host),
-      questions(meter, host), windows(host) {
+      questions(meter, host), windows(meter.meterFiles(), host) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(MeterTexts::offline().caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

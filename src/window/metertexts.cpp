@@ -1,7 +1,6 @@
 #include "window/metertexts.h"
 
-#include "files/durationtext.h"
-#include "files/moneytext.h"
+#include "files/displaytext.h"
 
 namespace {
 const QString Program = QStringLiteral("Tolvaro");

@@ -30,7 +30,7 @@ HistoryWindow* OpenWindows::history() const {
 
 SettingsDialog* OpenWindows::showSettings(Settings& settings) {
     if (!settingsDialog) {
-        settingsDialog = new SettingsDialog(settings, services);
+        settingsDialog = new SettingsDialog(settings, meterFiles, services);
         // Forgotten at once on closing, so that a showing before the deferred deletion makes
         // a new one.
         QObject::connect(settingsDialog, &SettingsDialog::closed, settingsDialog,
@@ -54,7 +54,7 @@ AboutBox* OpenWindows::showAbout(QWidget* owner) {
 HistoryWindow* OpenWindows::showHistory(History::Store& store, const Settings& settings,
                                         HistoryOptions::Reader& options) {
     if (!historyWindow) {
-        historyWindow = new HistoryWindow(store, settings, options, services);
+        historyWindow = new HistoryWindow(store, settings, options, meterFiles, services);
         historyWindow->setAttribute(Qt::WA_DeleteOnClose);
     } else {
         historyWindow->refresh(); // sessions may have been added since it was opened

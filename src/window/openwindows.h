@@ -7,6 +7,7 @@
 
 class AboutBox;
 class HistoryWindow;
+class MeterStore;
 class QWidget;
 class SettingsDialog;
 struct Settings;
@@ -22,8 +23,9 @@ class Services;
 
 class OpenWindows {
 public:
-    // The windows show their boxes and read their clocks through the given services.
-    explicit OpenWindows(Platform::Services& host) : services(host) {}
+    // The windows keep their files in the given meter files' folders, and show their boxes and
+    // read their clocks through the given services.
+    OpenWindows(MeterStore& files, Platform::Services& host) : meterFiles(files), services(host) {}
     OpenWindows(const OpenWindows&) = delete;
     OpenWindows& operator=(const OpenWindows&) = delete;
     ~OpenWindows();
@@ -46,6 +48,7 @@ public:
     HistoryWindow* history() const;
 
 private:
+    MeterStore& meterFiles;
     Platform::Services& services;
     QPointer<SettingsDialog> settingsDialog;
     QPointer<AboutBox> aboutBox;

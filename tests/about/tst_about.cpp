@@ -66,7 +66,8 @@ void closeOpenBox(OpenWindows& windows) {
 class TestAbout : public QObject {
     Q_OBJECT
 
-    OpenWindows windows{Platform::services()};
+    TempProgramDir program; // the About box keeps no files: any folder does
+    OpenWindows windows{program.files(), Platform::services()};
 private slots:
     void cleanup() { closeOpenBox(windows); }
 
@@ -251,7 +252,7 @@ private slots:
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()));
         TestServices boxes;
-        OpenWindows opened(boxes);
+        OpenWindows opened(program.files(), boxes);
         opened.showAbout();
         control<QPushButton>(*opened.about(), "cmdSysInfo")->click();
         qputenv("PATH", oldPath);

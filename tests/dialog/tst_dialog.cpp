@@ -2,8 +2,8 @@
 // directory, message boxes answered by script, a fake desktop opener on PATH.
 #include "dialog/settingsdialog.h"
 #include "engine/meter.h"
-#include "files/meterfiles.h"
-#include "files/moneytext.h"
+#include "files/displaytext.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "platform/platform.h"
 #include "support/meterprobe.h"
@@ -99,11 +99,11 @@ private slots:
         dir->write(Ini, DefaultIni);
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        opened = std::make_unique<OpenWindows>(*boxes);
-        showLoadWarning(Platform::services(), loadSettings(settings));
+        opened = std::make_unique<OpenWindows>(meterFiles(), *boxes);
+        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
     }
     void cleanup() {
-        MeterFiles::setWriteFailureForTesting(false);
+        meterFiles().setWriteFailureForTesting(false);
         delete opened->settings();
         opened.reset();
         boxes.reset();
@@ -375,7 +375,7 @@ private slots:
         QFETCH(int, warnings);
         QFETCH(bool, ticked);
         dir->write(Ini, iniWithResetLogs(saved));
-        showLoadWarning(Platform::services(), loadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
         for (int answer : answers)
             boxes->answer(Platform::Answer(answer));
         SettingsDialog* d = openDialog();
@@ -416,7 +416,7 @@ private slots:
         QFETCH(bool, enterKey);
         QFETCH(QString, focus);
         dir->write(Ini, DefaultIni + "13th line that is not read\r\n");
-        showLoadWarning(Platform::services(), loadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
         setOld(dir->file(Ini));
         SettingsDialog* d = openDialog();
         if (enterKey)
@@ -528,7 +528,7 @@ private slots:
 
         QLocale::setDefault(QLocale(readUnder));
         settings = Settings{};
-        QCOMPARE(loadSettings(settings), QString());
+        QCOMPARE(loadSettings(meterFiles(), settings), QString());
         QCOMPARE(settings.UnitsPerPulse, typed);
         QCOMPARE(toNumber(settings.UnitsPerPulse).value_or(0), units);
         QVERIFY(tariffProblem(settings).isEmpty());
@@ -679,7 +679,7 @@ private slots:
     void failingSave() {
         SettingsDialog* d = openDialog();
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
-        MeterFiles::setWriteFailureForTesting(true);
+        meterFiles().setWriteFailureForTesting(true);
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
 
         QCOMPARE(boxes->shown.size(), 1);
@@ -693,7 +693,7 @@ private slots:
         QCOMPARE(ini(), DefaultIni);
         QCOMPARE(settings.CurrencySymbol, QStringLiteral("Rs."));
 
-        MeterFiles::setWriteFailureForTesting(false);
+        meterFiles().setWriteFailureForTesting(false);
         QTest::mouseClick(control<QPushButton>(*d, "OKButton"), Qt::LeftButton);
         QVERIFY(!d->isVisible());
         QCOMPARE(line(ini(), 1), QByteArray("\"EUR\""));
@@ -731,8 +731,9 @@ private slots:
             QCOMPARE(boxes->shown[1].buttons, Platform::Buttons::Ok);
             QCOMPARE(boxes->shown[1].icon, Platform::Icon::Information);
             QCOMPARE(dir->read("Log.txt"),
-                     (QStringLiteral("--- Log started on ") + Platform::DateText() +
-                      QStringLiteral(" at ") + Platform::TimeText() + QStringLiteral(" ---\r\n"))
+                     (QStringLiteral("--- Log started on ") +
+                      Platform::DateText(Platform::services().now()) + QStringLiteral(" at ") +
+                      Platform::TimeText(Platform::services().now()) + QStringLiteral(" ---\r\n"))
                          .toUtf8());
             QCOMPARE(dir->read("Total.txt"), QByteArray("0\r\n"));
             QCOMPARE(dir->read("Crash.qvx"), QByteArray("-7\r\n"));
@@ -748,7 +749,7 @@ private slots:
 
     void resetLogFailure() {
         boxes->answer(Platform::Answer::Yes);
-        MeterFiles::setWriteFailureForTesting(true);
+        meterFiles().setWriteFailureForTesting(true);
         SettingsDialog* d = openDialog();
         QTest::mouseClick(control<QPushButton>(*d, "Command2"), Qt::LeftButton);
         QCOMPARE(boxes->titles(), QStringList({"Warning!", "Settings"}));

@@ -3,7 +3,7 @@
 // xdg-open first on PATH that records its arguments).
 #include "dialog/settingsdialog.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
@@ -56,7 +56,8 @@ class TestDialogDesktop : public QObject {
 
     Settings settings; // the record the program under test reads
 
-    std::unique_ptr<OpenWindows> windows; // made for each test, over its double
+    std::unique_ptr<MeterStore> elsewhere; // meter files of another program directory
+    std::unique_ptr<OpenWindows> windows;  // made for each test, over its double
 
 private:
     std::unique_ptr<TempProgramDir> dir;
@@ -106,12 +107,14 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        windows = std::make_unique<OpenWindows>(*boxes);
-        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
+        windows = std::make_unique<OpenWindows>(meterFiles(), *boxes);
+        SettingsFile::showLoadWarning(Platform::services(),
+                                      SettingsFile::loadSettings(meterFiles(), settings));
     }
     void cleanup() {
         delete windows->settings();
         windows.reset();
+        elsewhere.reset();
         boxes.reset();
         dir.reset();
     }
@@ -206,7 +209,7 @@ private slots:
         qputenv("PATH", path);
         QCOMPARE(boxes->shown.size(), 1);
         QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("No program could be started")) &&
-                     boxes->shown[0].text.contains(MeterFiles::logPath()),
+                     boxes->shown[0].text.contains(meterFiles().logPath()),
                  qPrintable(boxes->shown[0].text));
         QVERIFY(d->isVisible());
     }
@@ -239,7 +242,7 @@ private slots:
         qputenv("PATH", path);
         SOON_COMPARE(boxes->shown.size(), 1);
         const QString text = boxes->shown[0].text;
-        QVERIFY2(text.contains(says) && text.contains(MeterFiles::logPath()), qPrintable(text));
+        QVERIFY2(text.contains(says) && text.contains(meterFiles().logPath()), qPrintable(text));
         QTest::qWait(200);                // the time in which a second box would have come
         QCOMPARE(boxes->shown.size(), 1); // told once
         QVERIFY(d->isVisible());
@@ -260,9 +263,11 @@ private slots:
         QFile::remove(bin.filePath(QStringLiteral("release")));
         const QString program = dir->file(programDir);
         QVERIFY(QDir().mkpath(program));
-        Locations::setProgramDirForTesting(program);
+        elsewhere = std::make_unique<MeterStore>(Locations::forProgramDir(program));
+        delete windows->settings();
+        windows = std::make_unique<OpenWindows>(*elsewhere, *boxes);
         if (logExists)
-            MeterFiles::createMissing();
+            elsewhere->createMissing(Platform::services());
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
 

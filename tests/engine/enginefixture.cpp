@@ -13,7 +13,7 @@ EngineFixture::EngineFixture(const QByteArray& total) {
     settings.ShowWhenOnline = 0;
     services.monotonic = [this] { return clockMs; };
     services.wallClock = [this] { return now; };
-    meter = std::make_unique<Meter>(settings, services, link);
+    meter = std::make_unique<Meter>(settings, dir.files(), services, link);
     // Noted before the box answers it.
     QObject::connect(meter.get(), &Meter::confirmationNeeded,
                      [this](const Meter::Request& request) { asked << request.kind; });

@@ -17,7 +17,9 @@ const QString StopQuestion =
     QStringLiteral("You are currently online. Do you still want to stop the bill calculations?");
 
 QByteArray startRecord() {
-    return "\r\n" + (Platform::DateText() + Platform::TimeText()).toUtf8();
+    return "\r\n" + (Platform::DateText(Platform::services().now()) +
+                     Platform::TimeText(Platform::services().now()))
+                        .toUtf8();
 }
 } // namespace
 
@@ -119,8 +121,9 @@ private slots:
         QVERIFY(f.services.shown.isEmpty());
         QCOMPARE(f.file("Total.txt"), QByteArray("12.52\r\n"));
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
-        QCOMPARE(f.file("Log.txt"),
-                 Header + started + " - " + Platform::TimeText().toUtf8() + " Bill: " + billInLog);
+        QCOMPARE(f.file("Log.txt"), Header + started + " - " +
+                                        Platform::TimeText(Platform::services().now()).toUtf8() +
+                                        " Bill: " + billInLog);
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(!billTimer(*f.meter)->isActive());
         QVERIFY(f.meter->quickStartAllowed());
@@ -138,6 +141,24 @@ private slots:
         f.deliver();
         QCOMPARE(f.meter->session().counter, 360.0);
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
+    }
+
+    // The log's start and stop records are dated by the meter's own services, those it was
+    // handed, also while other services are installed for the rest of the process.
+    void logRecordsTakeTheHandedClock() {
+        EngineFixture f;
+        TestServices installed; // installed over the meter's own, with a clock of its own
+        installed.wallClock = [] { return QDateTime(QDate(2031, 7, 9), QTime(23, 1, 2)); };
+        f.startOnline();
+        const QDateTime started = f.now;
+        f.runTo(2);
+        f.now = f.now.addSecs(61);
+        MeterProbe::setConnected(*f.meter, false);
+        f.clickStart();
+        const QByteArray log = f.file("Log.txt");
+        QCOMPARE(log, Header + "\r\n" +
+                          (Platform::DateText(started) + Platform::TimeText(started)).toUtf8() +
+                          " - " + Platform::TimeText(f.now).toUtf8() + " Bill: Rs. 1.26");
     }
 
     void secondSessionStartsAfresh() {

@@ -1,6 +1,6 @@
 // The tariff arithmetic and the time display text.
 #include "engine/meter.h"
-#include "files/durationtext.h"
+#include "files/displaytext.h"
 #include "platform/platform.h"
 #include "tariff/tariff.h"
 

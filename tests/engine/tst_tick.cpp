@@ -2,9 +2,9 @@
 // each second of a session, and the scheduling that keeps the count of seconds on the clock.
 #include "enginefixture.h"
 
-#include "files/durationtext.h"
+#include "files/displaytext.h"
 #include "files/filestamp.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "platform/platform.h"
 
@@ -244,7 +244,7 @@ private slots:
         f.runTo(2);
         const QString crashPath = f.dir.file(QStringLiteral("Crash.qvx"));
         if (change == "reset")
-            MeterFiles::reset();
+            meterFiles().reset(Platform::services());
         else if (change == "crash -7 in place")
             f.dir.write(QStringLiteral("Crash.qvx"), "-7\r\n");
         else if (change == "crash removed")
@@ -252,7 +252,7 @@ private slots:
         else if (change == "total 120 in place")
             f.dir.write(QStringLiteral("Total.txt"), "120\r\n");
         else if (change == "total 5 replaced")
-            MeterFiles::writeWholeFile(MeterFiles::totalPath(), "5\r\n");
+            meterFiles().writeWholeFile(meterFiles().totalPath(), "5\r\n");
         const std::optional<FileStamp> before = FileStamp::of(crashPath);
 
         for (qint64 k = 3; k <= tick; ++k)
@@ -272,12 +272,12 @@ private slots:
         EngineFixture f;
         const QString crashPath = f.dir.file(QStringLiteral("Crash.qvx"));
         std::optional<FileStamp> written;
-        MeterFiles::setStepHookForTesting([&](const QString& step, bool done) {
+        meterFiles().setStepHookForTesting([&](const QString& step, bool done) {
             if (step == QLatin1String("crash") && done)
                 written = FileStamp::of(crashPath);
         });
         f.startOnline();
-        MeterFiles::setStepHookForTesting({});
+        meterFiles().setStepHookForTesting({});
         QVERIFY(written);
         QCOMPARE(FileStamp::of(crashPath), written);
         QCOMPARE(f.file("Crash.qvx"), QByteArray("1.26\r\n"));

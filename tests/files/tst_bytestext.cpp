@@ -1,5 +1,5 @@
 // Amounts of data as the History window shows them.
-#include "files/bytestext.h"
+#include "files/displaytext.h"
 
 #include <QTest>
 

@@ -21,8 +21,9 @@ namespace {
 
 // The child: the notice for the program directory it is given, on standard output.
 int childMain() {
-    Locations::setProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
-    std::fputs(Locations::unusedMeterFilesNotice().toUtf8().constData(), stdout);
+    const Locations::Folders folders =
+        Locations::forProgramDir(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    std::fputs(Locations::unusedMeterFilesNotice(folders).toUtf8().constData(), stdout);
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "cli/meterstatus.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/numberrecord.h"
 #include "files/safefile.h"
 #include "files/settingsfile.h"
@@ -75,15 +75,15 @@ private slots:
     void cleanup() { services.reset(); }
 
     void dateAndTimeTexts() {
-        QCOMPARE(Platform::DateText(), QString("12/6/2026"));
-        QCOMPARE(Platform::TimeText(), QString("2:23:34 PM"));
+        QCOMPARE(Platform::DateText(Platform::services().now()), QString("12/6/2026"));
+        QCOMPARE(Platform::TimeText(Platform::services().now()), QString("2:23:34 PM"));
     }
 
     void firstRunCreatesAllThree() {
         TempProgramDir dir;
-        QVERIFY(anyMissing());
-        createMissing();
-        QVERIFY(!anyMissing());
+        QVERIFY(meterFiles().anyMissing());
+        meterFiles().createMissing(Platform::services());
+        QVERIFY(!meterFiles().anyMissing());
         QCOMPARE(dir.read("Total.txt"), QByteArray("0\r\n"));
         QCOMPARE(dir.read("Log.txt"), Header);
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
@@ -93,7 +93,7 @@ private slots:
         TempProgramDir dir;
         dir.write("Total.txt", "25.2\r\n");
         dir.write("Crash.qvx", "2.52\r\n");
-        createMissing();
+        meterFiles().createMissing(Platform::services());
         QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
         QCOMPARE(dir.read("Log.txt"), Header);
@@ -102,35 +102,39 @@ private slots:
     void operationsWriteExactBytes() {
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "-7\r\n", "old log\r\n");
-        reset();
+        meterFiles().reset(Platform::services());
         QCOMPARE(dir.read("Log.txt"), Header);
         QCOMPARE(dir.read("Total.txt"), QByteArray("0\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
 
-        storeRunningBill(3 * 1.26);
+        meterFiles().storeRunningBill(3 * 1.26);
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("3.78\r\n"));
         // A stop marks the crash file idle and adds the bill to the total.
         dir.write("Total.txt", "25.2\r\n");
-        stopSession("2.52", 2.52);
+        meterFiles().stopSession(Platform::services(), "2.52", 2.52);
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
         // A negative bill, or one that would take the total below 0, cannot be right.
-        QVERIFY(!expectError(Platform::Overflow, [] { stopSession("-30", -30); }).isEmpty());
-        QVERIFY(!expectError(Platform::Overflow, [] { stopSession("-1", -1); }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [] {
+                     meterFiles().stopSession(Platform::services(), "-30", -30);
+                 }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [] {
+                     meterFiles().stopSession(Platform::services(), "-1", -1);
+                 }).isEmpty());
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
     }
 
     void logRecords() {
         TempProgramDir dir;
-        createMissing();
-        startSession(1.26);
-        stopSession("Rs. 6.3", 6.3);
-        startSession(1.26);
-        recoverCrash(2.52, "Rs. 2.52");
-        startSession(1.26);
-        declineCrash();
-        startSession(1.26);
-        repairDamagedCrash();
+        meterFiles().createMissing(Platform::services());
+        meterFiles().startSession(Platform::services(), 1.26);
+        meterFiles().stopSession(Platform::services(), "Rs. 6.3", 6.3);
+        meterFiles().startSession(Platform::services(), 1.26);
+        meterFiles().recoverCrash(2.52, "Rs. 2.52");
+        meterFiles().startSession(Platform::services(), 1.26);
+        meterFiles().declineCrash();
+        meterFiles().startSession(Platform::services(), 1.26);
+        meterFiles().repairDamagedCrash();
         const QByteArray start = "12/6/20262:23:34 PM";
         QCOMPARE(dir.read("Log.txt"),
                  Header + "\r\n" + start + " - 2:23:34 PM Bill: Rs. 6.3" + "\r\n" + start +
@@ -145,7 +149,7 @@ private slots:
 
     void appendCreatesAMissingLog() {
         TempProgramDir dir;
-        startSession(1.26);
+        meterFiles().startSession(Platform::services(), 1.26);
         QCOMPARE(dir.read("Log.txt"), QByteArray("\r\n12/6/20262:23:34 PM"));
     }
 
@@ -207,12 +211,17 @@ private slots:
 
     void readErrors() {
         TempProgramDir dir;
-        QVERIFY(expectError(Platform::FileNotFound, [] { readTotal(); }).contains("Total.txt"));
+        QVERIFY(expectError(Platform::FileNotFound, [] {
+                    meterFiles().readTotal();
+                }).contains("Total.txt"));
         dir.write("Total.txt", "");
-        QVERIFY(
-            expectError(Platform::InputPastEndOfFile, [] { readTotal(); }).contains("Total.txt"));
+        QVERIFY(expectError(Platform::InputPastEndOfFile, [] {
+                    meterFiles().readTotal();
+                }).contains("Total.txt"));
         dir.write("Total.txt", "oops\r\n");
-        QVERIFY(!expectError(Platform::TypeMismatch, [] { stopSession("1", 1); }).isEmpty());
+        QVERIFY(!expectError(Platform::TypeMismatch, [] {
+                     meterFiles().stopSession(Platform::services(), "1", 1);
+                 }).isEmpty());
         QCOMPARE(dir.read("Total.txt"), QByteArray("oops\r\n"));
     }
 
@@ -273,19 +282,27 @@ private slots:
         const QByteArray log = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
         dir.writeMeterFiles(total + "\r\n", "2.52\r\n", log);
         if (refused.isEmpty()) {
-            stopSession("Rs. x", bill);
-            QCOMPARE(readTotal().value(), bill);
+            meterFiles().stopSession(Platform::services(), "Rs. x", bill);
+            QCOMPARE(meterFiles().readTotal().value(), bill);
             QCOMPARE(dir.read("Total.txt"), QByteArray("9999999999999.99\r\n"));
-            storeRunningBill(bill);
-            QCOMPARE(readCrashValue().value(), bill);
+            meterFiles().storeRunningBill(bill);
+            QCOMPARE(meterFiles().readCrashValue().value(), bill);
             return;
         }
         if (refused == "all") {
-            QVERIFY(!expectError(Platform::Overflow, [&] { storeRunningBill(bill); }).isEmpty());
-            QVERIFY(!expectError(Platform::Overflow, [&] { startSession(bill); }).isEmpty());
+            QVERIFY(!expectError(Platform::Overflow, [&] {
+                         meterFiles().storeRunningBill(bill);
+                     }).isEmpty());
+            QVERIFY(!expectError(Platform::Overflow, [&] {
+                         meterFiles().startSession(Platform::services(), bill);
+                     }).isEmpty());
         }
-        QVERIFY(!expectError(Platform::Overflow, [&] { stopSession("Rs. x", bill); }).isEmpty());
-        QVERIFY(!expectError(Platform::Overflow, [&] { recoverCrash(bill, "Rs. x"); }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [&] {
+                     meterFiles().stopSession(Platform::services(), "Rs. x", bill);
+                 }).isEmpty());
+        QVERIFY(!expectError(Platform::Overflow, [&] {
+                     meterFiles().recoverCrash(bill, "Rs. x");
+                 }).isEmpty());
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
         QCOMPARE(dir.read("Total.txt"), total + "\r\n");
         QCOMPARE(dir.read("Log.txt"), log);
@@ -323,10 +340,14 @@ private slots:
             QStringLiteral("Type mismatch: %1 holds \"%2\", %3")
                 .arg(dir.file("Total.txt"), shown.isEmpty() ? QString::fromLatin1(total) : shown,
                      why);
-        QCOMPARE(expectError(Platform::TypeMismatch, [] { readTotal().value(); }), expected);
-        QCOMPARE(expectError(Platform::TypeMismatch, [] { stopSession("Rs. 2.52", 2.52); }),
+        QCOMPARE(expectError(Platform::TypeMismatch, [] { meterFiles().readTotal().value(); }),
                  expected);
-        QCOMPARE(expectError(Platform::TypeMismatch, [] { recoverCrash(2.52, "Rs. 2.52"); }),
+        QCOMPARE(
+            expectError(Platform::TypeMismatch,
+                        [] { meterFiles().stopSession(Platform::services(), "Rs. 2.52", 2.52); }),
+            expected);
+        QCOMPARE(expectError(Platform::TypeMismatch,
+                             [] { meterFiles().recoverCrash(2.52, "Rs. 2.52"); }),
                  expected);
         QCOMPARE(dir.read("Total.txt"), total + "\r\n");
         QVERIFY(!dir.exists("Pending.txt"));
@@ -343,7 +364,7 @@ private slots:
             QVERIFY(QFile::link(QDir(dir.path()).relativeFilePath(elsewhere.filePath(name)),
                                 dir.file(name)));
         }
-        stopSession("Rs. 2.52", 2.52);
+        meterFiles().stopSession(Platform::services(), "Rs. 2.52", 2.52);
         for (const char* name : {"Total.txt", "Crash.qvx", "Log.txt"})
             QVERIFY2(QFileInfo(dir.file(name)).isSymLink(), name);
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
@@ -414,8 +435,10 @@ private slots:
         }
         if (!followed) {
             // And through the meter files' writer, as --export and every meter file write it.
-            const QString message = expectError(Platform::PermissionDenied,
-                                                [&] { writeWholeFile(shared + "/out.csv", "x"); });
+            MeterStore files(Locations::forProgramDir(top.path()));
+            const QString message = expectError(Platform::PermissionDenied, [&] {
+                files.writeWholeFile(shared + "/out.csv", "x");
+            });
             QVERIFY2(message.contains(shared + "/out.csv"), qPrintable(message));
         }
     }
@@ -435,7 +458,7 @@ private slots:
             dir.write(name, "x");
         QVERIFY(QDir(dir.path()).mkdir("Log.txt.dirdir"));
         QVERIFY(QFile::link(dir.file("Notes.txt.abcdef"), dir.file("Total.txt.link00")));
-        QCOMPARE(removeLeftovers(), removed.size());
+        QCOMPARE(meterFiles().removeLeftovers(), removed.size());
         for (const QString& name : removed)
             QVERIFY2(!dir.exists(name), qPrintable(name));
         for (const QString& name : kept + QStringList{"Log.txt.dirdir", "Total.txt.link00"})
@@ -450,23 +473,21 @@ private slots:
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log");
         QStringList seen;
         bool fail = true;
-        addTransactionStep("other", [&](const Transaction& t) {
+        meterFiles().addTransactionStep("other", [&](const Transaction& t) {
             seen << kindName(t.kind) + u' ' + NumberRecord::text(t.bill) + u' ' +
                         NumberRecord::text(t.oldTotal) + u' ' + t.sessionKey + u'|' + t.logRecord;
             if (fail)
                 Platform::Raise(Platform::DiskFull, "other");
         });
-        struct Remove {
-            ~Remove() { removeTransactionStepsForTesting(); }
-        } remove;
         QVERIFY(!expectError(Platform::DiskFull, [] {
-                     stopSession("Rs. 2.52", 2.52, "2026-12-06T14:00:00");
+                     meterFiles().stopSession(Platform::services(), "Rs. 2.52", 2.52,
+                                              "2026-12-06T14:00:00");
                  }).isEmpty());
         QVERIFY(dir.exists("Pending.txt"));
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
         fail = false;
-        storeRunningBill(1.26);
-        stopSession("Rs. 1.26", 1.26, "second");
+        meterFiles().storeRunningBill(1.26);
+        meterFiles().stopSession(Platform::services(), "Rs. 1.26", 1.26, "second");
         QVERIFY(!dir.exists("Pending.txt"));
         QCOMPARE(dir.read("Total.txt"), QByteArray("28.98\r\n"));
         QCOMPARE(dir.read("Log.txt"),
@@ -474,7 +495,7 @@ private slots:
         const QString first = "stop 2.52 25.2 2026-12-06T14:00:00| - 2:23:34 PM Bill: Rs. 2.52";
         QCOMPARE(seen, (QStringList{first, first,
                                     "stop 1.26 27.72 second| - 2:23:34 PM Bill: Rs. 1.26"}));
-        QCOMPARE(finishPending().outcome, Pending::None);
+        QCOMPARE(meterFiles().finishPending().outcome, Pending::None);
     }
 
     // A leftover intent record that cannot be carried out as it stands (damaged by hand, not a
@@ -545,15 +566,13 @@ private slots:
         QFETCH(QString, asideName);
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n", log);
-        if (record == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(dir.file("Pending.txt")).constData(), 0644), 0);
-        else if (record == "directory")
-            QVERIFY(QDir(dir.path()).mkdir("Pending.txt"));
+        if (isHostileKind(QString::fromLatin1(record)))
+            QVERIFY(makeHostileFile(dir.file("Pending.txt"), QString::fromLatin1(record)));
         else
             dir.write("Pending.txt", record);
         if (asideName.endsWith("-2"))
             dir.write("Pending.txt.damaged", "earlier");
-        const Pending pending = finishPending();
+        const Pending pending = meterFiles().finishPending();
         QVERIFY(!QFileInfo(dir.file("Pending.txt")).exists());
         if (finished) {
             QCOMPARE(pending.outcome, Pending::Finished);
@@ -575,7 +594,7 @@ private slots:
         QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
         QCOMPARE(dir.read("Log.txt"), log);
-        QCOMPARE(removeLeftovers(), 0); // the name set aside is not a temporary's
+        QCOMPARE(meterFiles().removeLeftovers(), 0); // the name set aside is not a temporary's
         QVERIFY(aside.exists());
     }
 
@@ -588,7 +607,8 @@ private slots:
         dir.write("Pending.txt.damaged", "earlier");
         for (int n = 2; n <= 100; ++n)
             dir.write(QStringLiteral("Pending.txt.damaged-%1").arg(n), "earlier");
-        const QString text = expectError(Platform::PathFileAccessError, [] { finishPending(); });
+        const QString text =
+            expectError(Platform::PathFileAccessError, [] { meterFiles().finishPending(); });
         QVERIFY2(text.contains(dir.file("Pending.txt")) && text.contains("no heading") &&
                      text.contains(QString::fromLocal8Bit(std::strerror(EEXIST))),
                  qPrintable(text));
@@ -600,7 +620,7 @@ private slots:
     void replayedAppendWritesOnce() {
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log");
-        stopSession("Rs. 2.52", 2.52);
+        meterFiles().stopSession(Platform::services(), "Rs. 2.52", 2.52);
         const QByteArray done = dir.read("Log.txt");
         // The same transaction again, as a kill during its log append leaves it: half a record.
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log - 2:2");
@@ -608,7 +628,7 @@ private slots:
                                  "log-size 3\nlog " +
                                      QByteArray(" - 2:23:34 PM Bill: Rs. 2.52").toBase64() +
                                      "\nkey \n");
-        QCOMPARE(finishPending().outcome, Pending::Finished);
+        QCOMPARE(meterFiles().finishPending().outcome, Pending::Finished);
         QCOMPARE(dir.read("Log.txt"), done);
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
@@ -628,11 +648,11 @@ private slots:
         const HeldLock lock(dir);
         QVERIFY(lock.held);
         QFile::remove(dir.file(name));
-        QCOMPARE(::mkfifo(QFile::encodeName(dir.file(name)).constData(), 0644), 0);
+        QVERIFY(makeHostileFile(dir.file(name), QStringLiteral("fifo")));
         QElapsedTimer clock;
         clock.start();
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(Platform::services(), &status).ok());
+        QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
         QVERIFY(clock.elapsed() < 1000);
         QCOMPARE(status.storedTotal, 25.2);
         QVERIFY(status.session);
@@ -667,7 +687,7 @@ private slots:
         if (running)
             lock.emplace(dir);
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(Platform::services(), &status).ok());
+        QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
         QCOMPARE(status.total(), total);
         const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
         QCOMPARE(json[QStringLiteral("total")].toDouble(), total);
@@ -696,16 +716,11 @@ private slots:
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "-7\r\n");
         const QString lock = dir.file("Tolvaro.lock");
-        if (kind == "directory")
-            QVERIFY(QDir().mkdir(lock));
-        else if (kind == "dangling")
-            QVERIFY(QFile::link(dir.file("nowhere"), lock));
-        else
-            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+        QVERIFY(makeHostileFile(lock, kind));
         QElapsedTimer clock;
         clock.start();
         MeterStatus::Status status;
-        const Result failed = MeterStatus::Read(Platform::services(), &status);
+        const Result failed = MeterStatus::Read(meterFiles(), Platform::services(), &status);
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(!failed.ok());
         QVERIFY2(failed->reason.contains(lock) && failed->reason.contains(reason),
@@ -751,7 +766,7 @@ private slots:
         rupees.CurrencySymbol = QStringLiteral("Rs.");
         dir.write("Tolvaro.ini", SettingsFile::settingsFileBytes(rupees));
         if (historyMs >= 0) {
-            History::Store store;
+            History::Store store(historyPath());
             History::SessionRecord open;
             const QDateTime started = Noon.addMSecs(-historyMs);
             open.setStart(started);
@@ -765,7 +780,7 @@ private slots:
         }
         const HeldLock lock(dir);
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(Platform::services(), &status).ok());
+        QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
         QVERIFY(status.session);
         QCOMPARE(status.secondsOnline.value_or(-1), seconds);
         const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
@@ -777,10 +792,13 @@ private slots:
     void failedWriteKeepsOldBytes() {
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n");
-        setWriteFailureForTesting(true);
-        const QString text = expectError(Platform::DiskFull, [] { stopSession("1", 1); });
-        QVERIFY(expectError(Platform::DiskFull, [] { storeRunningBill(5); }).contains("Crash.qvx"));
-        setWriteFailureForTesting(false);
+        meterFiles().setWriteFailureForTesting(true);
+        const QString text = expectError(
+            Platform::DiskFull, [] { meterFiles().stopSession(Platform::services(), "1", 1); });
+        QVERIFY(expectError(Platform::DiskFull, [] {
+                    meterFiles().storeRunningBill(5);
+                }).contains("Crash.qvx"));
+        meterFiles().setWriteFailureForTesting(false);
         QVERIFY2(text.contains(dir.file("Pending.txt")), qPrintable(text));
         QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
@@ -804,15 +822,15 @@ private slots:
             dir.write("Tolvaro.conf", "old");
         else
             QVERIFY(QDir().mkdir(path));
-        setWriteFailureForTesting(fullDisk);
-        const Result told = tryWriteWholeFile(path, "new");
+        meterFiles().setWriteFailureForTesting(fullDisk);
+        const Result told = meterFiles().tryWriteWholeFile(path, "new");
         QString raised;
         try {
-            writeWholeFile(path, "new");
+            meterFiles().writeWholeFile(path, "new");
         } catch (const Platform::RuntimeError& e) {
             raised = e.description;
         }
-        setWriteFailureForTesting(false);
+        meterFiles().setWriteFailureForTesting(false);
         QVERIFY(!told.ok());
         QCOMPARE(told->reason, raised);
         QVERIFY2(raised.startsWith(because + path), qPrintable(raised));
@@ -834,12 +852,9 @@ private slots:
         QVERIFY(mount("tolvaro-test", where.constData(), "tmpfs", 0, "size=64k") == 0);
         struct Unmount {
             QByteArray where;
-            ~Unmount() {
-                Locations::setProgramDirForTesting(QString());
-                umount(where.constData());
-            }
+            ~Unmount() { umount(where.constData()); }
         } unmount{where};
-        Locations::setProgramDirForTesting(mountPoint.path());
+        TempProgramDir program(mountPoint.path());
         QFile total(mountPoint.filePath("Total.txt"));
         QVERIFY(total.open(QIODevice::WriteOnly));
         total.write("25.2\r\n");
@@ -853,8 +868,9 @@ private slots:
         while (filler.write("x", 1) == 1) {
         }
         filler.close();
-        const QString text =
-            expectError(Platform::DiskFull, [] { stopSession("123456.79", 123456.789); });
+        const QString text = expectError(Platform::DiskFull, [] {
+            meterFiles().stopSession(Platform::services(), "123456.79", 123456.789);
+        });
         QVERIFY2(text.contains("Pending.txt"), qPrintable(text));
         QFile check(mountPoint.filePath("Total.txt"));
         QVERIFY(check.open(QIODevice::ReadOnly));

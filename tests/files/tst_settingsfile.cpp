@@ -1,4 +1,4 @@
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
@@ -78,12 +78,12 @@ private slots:
         record.CurrencySuffix = suffix;
         record.MinimizeToTray = 1;
         settings = record;
-        saveSettings(settings);
+        saveSettings(meterFiles(), settings);
         const QByteArray bytes = dir.read("Tolvaro.ini");
         QVERIFY(bytes.startsWith(firstLines));
         QCOMPARE(bytes.count("\r\n"), 12);
         settings = Settings{};
-        showLoadWarning(Platform::services(), loadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
         QCOMPARE(settings, record);
         QVERIFY(boxes.shown.isEmpty());
     }
@@ -92,18 +92,18 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", withLine(1, "\"$\"") + "\"extra\"\r\n#TRUE#\r\n");
-        showLoadWarning(Platform::services(), loadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
         QCOMPARE(settings.CurrencySymbol, QString("$"));
         QCOMPARE(settings.BeepOnIncrease, qint16(1));
         QVERIFY(boxes.shown.isEmpty());
-        saveSettings(settings);
+        saveSettings(meterFiles(), settings);
         QCOMPARE(dir.read("Tolvaro.ini"), withLine(1, "\"$\""));
     }
 
     void missingFileIsCreatedWithStartingValues() {
         TempProgramDir dir;
         TestServices boxes;
-        showLoadWarning(Platform::services(), loadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
         QCOMPARE(settings, dialogDefaults());
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
         QVERIFY(boxes.shown.isEmpty());
@@ -138,7 +138,7 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", bytes);
-        showLoadWarning(Platform::services(), loadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY2(boxes.shown[0].text.contains(dir.file("Tolvaro.ini")),
                  qPrintable(boxes.shown[0].text));
@@ -170,7 +170,7 @@ private slots:
         QFETCH(QString, more);
         TempProgramDir dir;
         dir.write("Tolvaro.ini", bytes);
-        const QStringList lines = loadSettings(settings).split(u'\n');
+        const QStringList lines = loadSettings(meterFiles(), settings).split(u'\n');
         QStringList shown;
         for (const QString& line : lines) {
             if (line.startsWith("line ")) {
@@ -189,7 +189,7 @@ private slots:
         QByteArray bytes = withLine(1, "\"USD\"");
         bytes = bytes.replace("\"180\"", "\"abc\"").replace("#FALSE#\r\n1\r\n", "#FALSE#\r\n7\r\n");
         dir.write("Tolvaro.ini", bytes);
-        showLoadWarning(Platform::services(), loadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
         QCOMPARE(settings.CurrencySymbol, QString("USD"));
         QCOMPARE(settings.PulseLength, QString("180"));
         QCOMPARE(settings.AutoDetect, qint16(1));
@@ -206,11 +206,11 @@ private slots:
         QVERIFY(!SettingsFile::tariffProblem(record).isEmpty());
         dir.write("Tolvaro.ini", settingsFileBytes(record));
         showLoadWarning(Platform::services(),
-                        loadSettings(settings)); // damaged, reported, never a crash
+                        loadSettings(meterFiles(), settings)); // damaged, reported, never a crash
         QCOMPARE(boxes.shown.size(), 1);
         record.CurrencySymbol = "a\r\nb";
         dir.write("Tolvaro.ini", settingsFileBytes(record));
-        showLoadWarning(Platform::services(), loadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
         QCOMPARE(boxes.shown.size(), 2);
     }
 
@@ -277,12 +277,12 @@ private slots:
         QFETCH(QString, read);
         TempProgramDir dir;
         dir.write("Tolvaro.ini", withLine(1, '"' + symbol + '"'));
-        QCOMPARE(loadSettings(settings), QString()); // nothing damaged
+        QCOMPARE(loadSettings(meterFiles(), settings), QString()); // nothing damaged
         QCOMPARE(settings.CurrencySymbol, read);
         Settings expected = dialogDefaults();
         expected.CurrencySymbol = read;
         QCOMPARE(settings, expected);
-        saveSettings(settings);
+        saveSettings(meterFiles(), settings);
         QCOMPARE(dir.read("Tolvaro.ini"), withLine(1, '"' + read.toUtf8() + '"'));
     }
 
@@ -298,7 +298,7 @@ private slots:
         QVERIFY(QFile::link(target, dir.file("Tolvaro.ini")));
         settings = dialogDefaults();
         settings.CurrencySymbol = "$";
-        saveSettings(settings);
+        saveSettings(meterFiles(), settings);
         QVERIFY(QFileInfo(dir.file("Tolvaro.ini")).isSymLink());
         QCOMPARE(dir.read("Tolvaro.ini"), withLine(1, "\"$\""));
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"Tolvaro.ini"});
@@ -357,10 +357,10 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", DefaultFile);
-        showLoadWarning(Platform::services(), loadSettings(settings));
+        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
         QCOMPARE(settings.UnitsPerPulse, QString("1.26"));
         QCOMPARE(SettingsFile::toNumber(settings.UnitsPerPulse).value_or(0), 1.26);
-        saveSettings(settings);
+        saveSettings(meterFiles(), settings);
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
     }
 
@@ -369,16 +369,16 @@ private slots:
         dir.write("Tolvaro.ini", DefaultFile);
         settings = dialogDefaults();
         settings.CurrencySymbol = "$";
-        MeterFiles::setWriteFailureForTesting(true);
+        meterFiles().setWriteFailureForTesting(true);
         bool raised = false;
         try {
-            saveSettings(settings);
+            saveSettings(meterFiles(), settings);
         } catch (const Platform::RuntimeError& e) {
             raised = true;
             QCOMPARE(e.number, int(Platform::DiskFull));
             QVERIFY(e.description.contains(dir.file("Tolvaro.ini")));
         }
-        MeterFiles::setWriteFailureForTesting(false);
+        meterFiles().setWriteFailureForTesting(false);
         QVERIFY(raised);
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
     }

@@ -1,7 +1,7 @@
 // The fix tool: "&Begin >>" resets Crash.qvx to the idle marker whatever it held, "&OK",
 // "Cancel" and the close button end without writing, and a write that fails reports its error
 // and leaves the old file as it was.
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "fixicon.h"
 #include "fixwindow.h"
 #include "support/testsupport.h"
@@ -41,7 +41,7 @@ bool enterPrivateMountNamespace() {
 
 // A FixWindow whose message box and end of program are recorded instead of happening.
 struct ScriptedCorrector {
-    explicit ScriptedCorrector(const QString& dir) : window(dir) {
+    explicit ScriptedCorrector(MeterStore& files) : window(files) {
         window.showError = [this](const QString& text, const QString& title) {
             errors << text;
             errorTitle = title;
@@ -86,10 +86,10 @@ private slots:
             dir.write(Crash, before);
         const QString pendingPath = dir.file("Pending.txt");
         if (pending == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(pendingPath).constData(), 0644), 0);
+            QVERIFY(makeHostileFile(pendingPath, QStringLiteral("fifo")));
         else if (pending != Missing)
             dir.write("Pending.txt", pending);
-        ScriptedCorrector fix(dir.path());
+        ScriptedCorrector fix(dir.files());
 
         control<QPushButton>(fix.window, "Command1")->click();
 
@@ -108,7 +108,7 @@ private slots:
         else if (pending != Missing)
             QCOMPARE(dir.read("Pending.txt"), pending);
         // The meter at its next start reads the idle marker: no crash to report.
-        const MeterFiles::Field field = MeterFiles::readCrashValue();
+        const MeterFiles::Field field = meterFiles().readCrashValue();
         QCOMPARE(field.kind, MeterFiles::Field::Number);
         QCOMPARE(field.value(), MeterFiles::IdleMarker);
     }
@@ -116,7 +116,7 @@ private slots:
     void okEndsWithoutWritingAgain() {
         TempProgramDir dir;
         dir.write(Crash, "4.2\r\n");
-        ScriptedCorrector fix(dir.path());
+        ScriptedCorrector fix(dir.files());
         control<QPushButton>(fix.window, "Command1")->click();
         QCOMPARE(dir.read(Crash), QByteArray("-7\r\n"));
         // The meter wrote a new bill since; "&OK" must leave it alone.
@@ -142,7 +142,7 @@ private slots:
         TempProgramDir dir;
         if (before != Missing)
             dir.write(Crash, before);
-        ScriptedCorrector fix(dir.path());
+        ScriptedCorrector fix(dir.files());
         fix.window.show();
 
         if (byCloseButton)
@@ -208,7 +208,9 @@ private slots:
             QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner));
         }
 
-        ScriptedCorrector fix(dir);
+        // The files of that folder, which the rule would not choose now that it is not writable.
+        MeterStore files(Locations::Folders{dir, dir, dir, true, {}});
+        ScriptedCorrector fix(files);
         control<QPushButton>(fix.window, "Command1")->click();
 
         QCOMPARE(fix.errors.size(), 1);
@@ -240,11 +242,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         TempProgramDir dir;
-        if (kind == "directory")
-            QVERIFY(QDir(dir.path()).mkdir(Crash));
-        else
-            QVERIFY(QFile::link("/dev/zero", dir.file(Crash)));
-        ScriptedCorrector fix(dir.path());
+        QVERIFY(makeHostileFile(dir.file(Crash), kind));
+        ScriptedCorrector fix(dir.files());
         control<QPushButton>(fix.window, "Command1")->click();
         QCOMPARE(fix.errors.size(), 1);
         QVERIFY2(fix.errors[0].startsWith("Run-time error '75':\n\nPath/File access error: "
@@ -260,7 +259,7 @@ private slots:
 
     void theWindowAsGiven() {
         TempProgramDir dir;
-        FixWindow window(dir.path());
+        FixWindow window(dir.files());
         QCOMPARE(window.windowTitle(), QStringLiteral("Tolvaro2.5 - [Crash-Detection Error Fix]"));
         QCOMPARE(window.size(), QSize(358, 230));
         QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -284,7 +283,7 @@ private slots:
         const QPalette desktop = QApplication::palette();
         QApplication::setPalette(DarkPalette());
         TempProgramDir dir;
-        FixWindow window(dir.path());
+        FixWindow window(dir.files());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QColor face = window.grab().toImage().pixelColor(2, 2);

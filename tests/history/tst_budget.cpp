@@ -12,6 +12,7 @@
 #include "link/connectionsources.h"
 #include "platform/platform.h"
 #include "support/fakelink.h"
+#include "support/historysample.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"
 
@@ -39,19 +40,13 @@ namespace {
 const QString notifications = QStringLiteral("org.freedesktop.Notifications");
 const QString activePath = QStringLiteral("/org/freedesktop/NetworkManager/ActiveConnection/7");
 
+// Moments of 2026, the year of these budgets.
 QDateTime at(int month, int day, int hour) {
-    return QDateTime(QDate(2026, month, day), QTime(hour, 0), Qt::LocalTime);
+    return ::at(2026, month, day, hour);
 }
 
 SessionRecord session(const QDateTime& start, double seconds, double bill) {
-    SessionRecord s;
-    s.setStart(start);
-    s.setEnd(start.addSecs(qint64(seconds)));
-    s.seconds = seconds;
-    s.bill = bill;
-    s.symbol = QStringLiteral("Rs.");
-    s.ended = HowEnded::Stopped;
-    return s;
+    return HistorySample::row(start, seconds, bill);
 }
 
 // The running session's row, open, as the start wrote it.
@@ -147,10 +142,10 @@ private slots:
         program = std::make_unique<TempProgramDir>();
         program->writeDefaultSettings();
         program->writeMeterFiles();
-        SettingsFile::loadSettings(settings);
+        SettingsFile::loadSettings(meterFiles(), settings);
         now = at(3, 20, 12);
         services.emplace();
-        options.emplace(*services);
+        options.emplace(testFolders(), *services);
         services->wallClock = [this] { return now; };
         trayMessages.clear();
     }
@@ -204,14 +199,14 @@ private slots:
         HistoryOptions::Options o;
         o.volumeBudget = 5'000'000'000;
         o.meteredNames = QStringList{"usb0"};
-        QVERIFY(HistoryOptions::Save(o).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
         o.meterMeteredConnections = true;
-        QVERIFY(HistoryOptions::Save(o).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
         const QByteArray file = program->read("Tolvaro.conf");
         QVERIFY2(file.startsWith("[Tariffs]\nDefault=evening.rst\n"), file.constData());
         QCOMPARE(file.count("[History]"), 1);
         QCOMPARE(file.count("[Connections]"), 1);
-        QCOMPARE(HistoryOptions::ParseFile(HistoryOptions::OptionsPath()).options, o);
+        QCOMPARE(HistoryOptions::ParseFile(HistoryOptions::OptionsPath(testFolders())).options, o);
     }
 
     // The options' metered connections reach the meter's link once the event loop runs after
@@ -220,16 +215,16 @@ private slots:
         HistoryOptions::Options o;
         o.meterMeteredConnections = true;
         o.meteredNames = QStringList{"usb0", "Phone hotspot"};
-        QVERIFY(HistoryOptions::Save(o).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
         TestServices boxes;
         FakeLink link;
-        Meter meter(settings, boxes, link);
+        Meter meter(settings, meterFiles(), boxes, link);
         SessionHistory history(meter, boxes);
         SOON_COMPARE(link.meteredNames, o.meteredNames);
         QVERIFY(link.meterMetered);
         o.meterMeteredConnections = false;
         o.meteredNames = QStringList{"wwan0"};
-        QVERIFY(HistoryOptions::Save(o).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
         history.applyOptions();
         QCOMPARE(link.meteredNames, QStringList{"wwan0"});
         QVERIFY(!link.meterMetered);
@@ -283,8 +278,8 @@ private slots:
         QVERIFY(daemon.waitUntilOnBus());
         HistoryOptions::Options o;
         o.moneyBudget = 10;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        Store store;
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        Store store(historyPath());
         store.add(session(at(3, 10, 9), 3000, 7)); // earlier in the period
         store.add(session(at(2, 27, 9), 3000, 9)); // the period before
         Notifier notifier;
@@ -324,8 +319,8 @@ private slots:
         QVERIFY(daemon.waitUntilOnBus());
         HistoryOptions::Options o;
         o.volumeBudget = 1'000'000'000;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        Store store;
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        Store store(historyPath());
         SessionRecord before = session(at(3, 10, 9), 3000, 7);
         before.bytesReceived = 700'000'000;
         before.bytesSent = 100'000'000;
@@ -351,8 +346,8 @@ private slots:
         HistoryOptions::Options o;
         o.moneyBudget = 10;
         o.periodStartDay = 15;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        Store store;
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        Store store(historyPath());
         store.add(session(at(3, 10, 9), 3000, 7)); // before the 15th: the period before
         Notifier notifier;
         notifier.setFallback(trayBalloon());
@@ -398,8 +393,8 @@ private slots:
         HistoryOptions::Options o;
         o.moneyBudget = 10;
         o.hangUpWhenSpent = true;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        Store store;
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        Store store(historyPath());
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         ConnectionSources link(nullptr, bus->address);
@@ -456,8 +451,8 @@ private slots:
         HistoryOptions::Options o;
         o.moneyBudget = 10;
         o.hangUpWhenSpent = true;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        Store store;
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        Store store(historyPath());
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         ConnectionSources link(nullptr, bus->address);
@@ -506,10 +501,10 @@ private slots:
         o.notifyAtSessionEnd = asked;
         if (budget > 0)
             o.moneyBudget = budget;
-        QVERIFY(HistoryOptions::Save(o).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
         TestServices boxes;
         FakeLink link;
-        Meter meter(settings, boxes, link);
+        Meter meter(settings, meterFiles(), boxes, link);
         SessionHistory history(meter, boxes);
         QVERIFY(history.store());
         meter.startPolling();

@@ -1,5 +1,5 @@
 // The CSV file of a fixed history, byte for byte, and its atomic writing.
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "history/csvexport.h"
 #include "platform/platform.h"
 #include "support/historysample.h"
@@ -20,15 +20,9 @@ using namespace History;
 
 namespace {
 SessionRecord row(const QDateTime& start, qint64 seconds, double bill) {
-    SessionRecord s;
-    s.setStart(start);
-    s.setEnd(start.addSecs(seconds));
-    s.seconds = double(seconds);
-    s.bill = bill;
+    SessionRecord s = HistorySample::row(start, double(seconds), bill);
     s.unitsPerPulse = 1.26;
     s.pulseSeconds = 180;
-    s.symbol = QStringLiteral("Rs.");
-    s.ended = HowEnded::Stopped;
     return s;
 }
 } // namespace
@@ -38,7 +32,7 @@ class TestCsvExport : public QObject {
 private slots:
     void fixedHistory() {
         TempProgramDir program;
-        Store store;
+        Store store(historyPath());
         // Winter and summer time, an automatic and a quick start, a symbol that needs
         // quoting and one after the amount, an imported crash line, a running session, a
         // ruleset's name that needs quoting; bytes known and unknown.
@@ -85,7 +79,7 @@ private slots:
         QCOMPARE(CsvBytes(store), expected);
 
         program.write("out.csv", "old content");
-        QVERIFY(ExportCsv(store, program.file("out.csv")).ok());
+        QVERIFY(ExportCsv(store, program.file("out.csv"), meterFiles()).ok());
         QCOMPARE(program.read("out.csv"), expected);
     }
 
@@ -214,18 +208,18 @@ private slots:
 
     void emptyHistoryIsTheHeader() {
         TempProgramDir program;
-        Store store;
+        Store store(historyPath());
         QCOMPARE(CsvBytes(store), CsvHeader());
     }
 
     // A failing write leaves the old file whole.
     void failedExportKeepsTheOldFile() {
         TempProgramDir program;
-        Store store;
+        Store store(historyPath());
         program.write("out.csv", "old content");
-        MeterFiles::setWriteFailureForTesting(true);
-        QVERIFY(!ExportCsv(store, program.file("out.csv")).ok());
-        MeterFiles::setWriteFailureForTesting(false);
+        meterFiles().setWriteFailureForTesting(true);
+        QVERIFY(!ExportCsv(store, program.file("out.csv"), meterFiles()).ok());
+        meterFiles().setWriteFailureForTesting(false);
         QCOMPARE(program.read("out.csv"), QByteArray("old content"));
     }
 
@@ -233,7 +227,7 @@ private slots:
     // gathered whole in memory; the parts make the same bytes.
     void streamsInParts() {
         TempProgramDir program;
-        Store store;
+        Store store(historyPath());
         HistorySample::Fill(store, 3000, QDateTime::currentDateTime(), 60);
         QByteArray joined;
         int parts = 0;
@@ -254,7 +248,7 @@ private slots:
     // stays whole, and no temporary file is left beside it.
     void failingHalfWayKeepsTheOldFile() {
         TempProgramDir program;
-        Store store;
+        Store store(historyPath());
         HistorySample::Fill(store, 3000, QDateTime::currentDateTime(), 60);
         program.write("out.csv", "old content");
         struct rlimit before {};
@@ -263,7 +257,7 @@ private slots:
         small.rlim_cur = 100 * 1024;
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const Result failed = ExportCsv(store, program.file("out.csv"));
+        const Result failed = ExportCsv(store, program.file("out.csv"), meterFiles());
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
         std::signal(SIGXFSZ, oldHandler);
         QVERIFY(!failed.ok());

@@ -9,7 +9,7 @@
 // the chosen one.
 #include "engine/meter.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "history/logimport.h"
@@ -204,10 +204,10 @@ const QDateTime First(QDate(2026, 3, 2), QTime(9, 0, 0), Qt::LocalTime);
 void session(TestServices& services, int n, double bill) {
     const QDateTime start = First.addSecs(3600 * n);
     services.wallClock = [start] { return start; };
-    MeterFiles::startSession(1.26, start.toString(Qt::ISODateWithMs));
+    meterFiles().startSession(Platform::services(), 1.26, start.toString(Qt::ISODateWithMs));
     services.wallClock = [start] { return start.addSecs(200); };
-    MeterFiles::stopSession(QStringLiteral("Rs. %1").arg(bill), bill,
-                            start.toString(Qt::ISODateWithMs));
+    meterFiles().stopSession(Platform::services(), QStringLiteral("Rs. %1").arg(bill), bill,
+                             start.toString(Qt::ISODateWithMs));
     QCoreApplication::processEvents(); // what the history tells after a change
 }
 
@@ -246,10 +246,10 @@ Settings writeSettings(const TempProgramDir& dir) {
 int childMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     installFaultVfs();
-    Locations::setProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    MeterStore files(Locations::forProgramDir(qEnvironmentVariable("TOLVARO_CHILD_DIR")));
     Settings settings;
     FakeLink link;
-    Meter meter(settings, Platform::services(), link);
+    Meter meter(settings, files, Platform::services(), link);
     SessionHistory history(meter, Platform::services());
     arm(Fault::Kill, qEnvironmentVariableIntValue("TOLVARO_KILL_AT"));
     return history.store() ? 3 : 2; // 3: the write never came
@@ -281,7 +281,7 @@ private slots:
                             Header + "\r\n3/1/20269:00:00 AM - 9:15:00 AM Bill: Rs. 6.3\r\n"
                                      "3/1/20263:00:00 PM - 3:03:00 PM Bill: Rs. 1.26");
         FakeLink link;
-        Meter meter(settings, Platform::services(), link);
+        Meter meter(settings, meterFiles(), Platform::services(), link);
         SessionHistory history(meter, Platform::services());
         int reports = 0;
         bool goOn = false;
@@ -328,7 +328,7 @@ private slots:
                      child.readAllStandardError().constData());
 
             FakeLink link;
-            Meter meter(settings, Platform::services(), link);
+            Meter meter(settings, meterFiles(), Platform::services(), link);
             SessionHistory history(meter, Platform::services());
             History::Store* store = history.store();
             QVERIFY2(store, qPrintable(QStringLiteral("killed at write %1").arg(at)));
@@ -361,7 +361,7 @@ private slots:
             TestServices boxes;
             {
                 FakeLink link;
-                Meter meter(settings, boxes, link);
+                Meter meter(settings, meterFiles(), boxes, link);
                 SessionHistory history(meter, boxes);
                 QVERIFY(history.store()); // made before the faults: they hit its use
                 arm(Fault(fault), at);
@@ -384,7 +384,7 @@ private slots:
                 QVERIFY2(!boxes.shown[0].text.contains("Repair"), qPrintable(boxes.shown[0].text));
             }
             FakeLink link;
-            Meter meter(settings, Platform::services(), link);
+            Meter meter(settings, meterFiles(), Platform::services(), link);
             SessionHistory history(meter, Platform::services());
             agreesWithTheLog(*history.store(), dir, 5.04);
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(where + QStringLiteral(", reopened")));
@@ -400,12 +400,12 @@ private slots:
         dir.writeMeterFiles("10\r\n", "-7\r\n", Header);
         TestServices boxes;
         FakeLink link;
-        Meter meter(settings, boxes, link);
+        Meter meter(settings, meterFiles(), boxes, link);
         SessionHistory history(meter, boxes);
         QVERIFY(history.store());
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
-            other.setDatabaseName(History::DatabasePath());
+            other.setDatabaseName(History::DatabasePath(testFolders()));
             QVERIFY(other.open());
             QSqlQuery lock(other);
             QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));

@@ -2,7 +2,7 @@
 // quick start; stopped, or cut short and completed at the next start-up with the crash
 // question's outcome. And the database itself: reopening, WAL, the schema's version.
 #include "engine/meter.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
@@ -96,7 +96,7 @@ private slots:
         QFETCH(QString, word);
 
         const QDateTime start(QDate(2026, 12, 6), QTime(14, 25, 10), Qt::LocalTime);
-        auto store = std::make_unique<Store>();
+        auto store = std::make_unique<Store>(historyPath());
         QVERIFY(store->created());
         {
             Recorder recorder(*store, settings);
@@ -110,7 +110,7 @@ private slots:
         }
         if (killed) {
             // The next start-up: a new store on the same file, the crash question answered.
-            store = std::make_unique<Store>();
+            store = std::make_unique<Store>(historyPath());
             QVERIFY(!store->created());
             Recorder recorder(*store, settings);
             QVERIFY(recorder.completeOpen(outcome, bill) != 0);
@@ -140,7 +140,7 @@ private slots:
     // A kill with crash recovery off leaves a row open that no crash question completes; the
     // next session's start closes it as not recovered, with no bill, as the total has none.
     void orphanClosedByNextStart() {
-        Store store;
+        Store store(historyPath());
         const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
         {
             Recorder killed(store, settings);
@@ -169,7 +169,7 @@ private slots:
         TestServices installed; // made last, so the one the shorthands would read
         installed.wallClock = [] { return QDateTime(QDate(2030, 6, 1), QTime(12, 0)); };
         FakeLink link;
-        Meter meter(settings, handed, link);
+        Meter meter(settings, meterFiles(), handed, link);
         SessionHistory history(meter, handed);
         QVERIFY(history.store());
         meter.toggleQuickStart();
@@ -202,7 +202,7 @@ private slots:
         clock.wallClock = [&] { return now; };
         FakeLink link;
         {
-            Meter meter(settings, clock, link);
+            Meter meter(settings, meterFiles(), clock, link);
             SessionHistory history(meter, clock);
             QVERIFY(history.store());
             meter.toggleQuickStart();
@@ -211,11 +211,11 @@ private slots:
         } // killed: nothing stops the session
         QCOMPARE(program->read("Crash.qvx"), QByteArray("1.26\r\n"));
         if (!historyKept)
-            QVERIFY(QFile::remove(DatabasePath()));
+            QVERIFY(QFile::remove(DatabasePath(testFolders())));
         now = start.addSecs(60);
-        Meter meter(settings, clock, link);
+        Meter meter(settings, meterFiles(), clock, link);
         SessionHistory history(meter, clock);
-        MeterFiles::recoverCrash(1.26, QStringLiteral("Rs. 1.26"));
+        meterFiles().recoverCrash(1.26, QStringLiteral("Rs. 1.26"));
         QVERIFY(history.store());
         std::vector<SessionRecord> rows;
         history.store()->forEach([&](const SessionRecord& row) { rows.push_back(row); });
@@ -226,9 +226,31 @@ private slots:
         QVERIFY(!rows[0].endKnown);
     }
 
+    // A history takes part in the meter files' transactions while it lives, and not after.
+    void goneHistoryTakesNoPart() {
+        program->writeMeterFiles();
+        TestServices clock;
+        FakeLink link;
+        QStringList steps;
+        meterFiles().setStepHookForTesting([&](const QString& step, bool done) {
+            if (!done)
+                steps << step;
+        });
+        {
+            Meter meter(settings, meterFiles(), clock, link);
+            SessionHistory history(meter, clock);
+            meterFiles().declineCrash();
+            QVERIFY2(steps.contains(QStringLiteral("history")), qPrintable(steps.join(u' ')));
+        }
+        steps.clear();
+        meterFiles().declineCrash();
+        QCOMPARE(steps, QStringList({"intent", "log", "crash", "done"}));
+        meterFiles().setStepHookForTesting({});
+    }
+
     // A completion that runs again (a replay after a kill) leaves the first one standing.
     void completingTwiceChangesNothing() {
-        Store store;
+        Store store(historyPath());
         Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {});
@@ -242,9 +264,9 @@ private slots:
     }
 
     void databaseIsWalWithItsVersion() {
-        { Store store; }
+        { Store store(historyPath()); }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "probe");
-        db.setDatabaseName(DatabasePath());
+        db.setDatabaseName(DatabasePath(testFolders()));
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
@@ -255,7 +277,7 @@ private slots:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase("probe");
-        QCOMPARE(DatabasePath(), program->file("History.sqlite"));
+        QCOMPARE(DatabasePath(testFolders()), program->file("History.sqlite"));
     }
 
     // A history of the first version (as the first release wrote it) is brought forward: its
@@ -287,7 +309,7 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase("v1");
-        Store store;
+        Store store(historyPath());
         QVERIFY(!store.created());
         QCOMPARE(store.count(), 2);
         const SessionRecord old = *store.session(1);
@@ -316,7 +338,7 @@ private slots:
     // The bytes of a session reach its row at the stop; a session cut short, or one without
     // a known link, keeps them unknown.
     void sessionBytes() {
-        Store store;
+        Store store(historyPath());
         Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 3, 1), QTime(8, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::Automatic, QStringLiteral("ppp0"), QStringLiteral("a"));
@@ -361,11 +383,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, symbol);
         QFETCH(bool, pulse);
-        Store store;
+        Store store(historyPath());
         Recorder recorder(store, settings);
         const QDateTime start(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {}, QStringLiteral("k"), 1.26, tariff);
-        const SessionRecord row = *Store().session(1);
+        const SessionRecord row = *Store(historyPath()).session(1);
         QCOMPARE(row.tariff, name);
         QCOMPARE(row.symbol, symbol);
         QCOMPARE(row.unitsPerPulse.has_value(), pulse);
@@ -432,7 +454,7 @@ private slots:
         };
         const QStringList before = files();
         try {
-            Store store;
+            Store store(historyPath());
             QFAIL("the file was taken");
         } catch (const Platform::RuntimeError& error) {
             QVERIFY2(error.description.contains(path) && error.description.contains(why),
@@ -449,7 +471,7 @@ private slots:
     // The range query finds sessions that reach into the range from before it (bounded by
     // the longest session) and sessions of no length at its very start.
     void overlappingFindsEveryReachingSession() {
-        Store store;
+        Store store(historyPath());
         const auto add = [&](qint64 start, qint64 end) {
             SessionRecord s;
             s.startUtc = start;
@@ -467,14 +489,14 @@ private slots:
             ids << s.id;
         QCOMPARE(ids, (QList<qint64>{longBefore, atStart, inside}));
         // A reopened store learns the longest span from the file.
-        Store again;
+        Store again(historyPath());
         QCOMPARE(again.overlapping(5000, 6000).size(), size_t(1));
     }
 
     // The open rows have an index of their own, so that a session's start finds them
     // without reading the history through.
     void openRowsAreIndexed() {
-        Store store;
+        Store store(historyPath());
         for (int i = 0; i < 50; ++i) {
             SessionRecord s;
             s.startUtc = s.endUtc = 1000 * i;
@@ -483,7 +505,7 @@ private slots:
         }
         QCOMPARE(store.openSession()->startUtc, 20000);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "plan");
-        db.setDatabaseName(DatabasePath());
+        db.setDatabaseName(DatabasePath(testFolders()));
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec("EXPLAIN QUERY PLAN SELECT id FROM sessions WHERE ended_how = ''"
@@ -514,7 +536,7 @@ private slots:
     void totalsInAddsUpAsTotalsIn() {
         QFETCH(QDateTime, from);
         QFETCH(QDateTime, to);
-        Store store;
+        Store store(historyPath());
         const QDateTime end(QDate(2026, 6, 30), QTime(12, 0), Qt::LocalTime);
         std::vector<SessionRecord> sessions = HistorySample::Sessions(400, end, 60, 7);
         SessionRecord instant = sessions[200];
@@ -551,12 +573,12 @@ private slots:
 
     void valuesPersist() {
         {
-            Store store;
+            Store store(historyPath());
             QCOMPARE(store.value("warned-early"), QString());
             store.setValue("warned-early", "2026-12-15");
             store.setValue("warned-early", "2027-01-15");
         }
-        Store store;
+        Store store(historyPath());
         QCOMPARE(store.value("warned-early"), QStringLiteral("2027-01-15"));
     }
 

@@ -19,9 +19,6 @@ using namespace History;
 Q_DECLARE_METATYPE(History::HowEnded)
 
 namespace {
-QDateTime at(int year, int month, int day, int h, int m, int s) {
-    return QDateTime(QDate(year, month, day), QTime(h, m, s), Qt::LocalTime);
-}
 const QByteArray header = "--- Log started on 12/6/2026 at 2:23:34 PM ---\r\n\r\n";
 } // namespace
 
@@ -183,7 +180,7 @@ private slots:
         QFETCH(QString, box);
         TempProgramDir program;
         program.write("Log.txt", log);
-        Store store;
+        Store store(historyPath());
         QCOMPARE(ImportLogInto(store, program.file("Log.txt")), box);
         QCOMPARE(store.count(), bills.size());
         QMap<qint64, double> stored; // by start
@@ -303,7 +300,7 @@ private slots:
         TempProgramDir program;
         const QByteArray first = "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 1.26";
         program.write("Log.txt", header + first + "\r\n" + line);
-        Store store;
+        Store store(historyPath());
         // The first session is the history's own; the second's row a failed write left open.
         SessionRecord own = ParseLog(header + first).sessions.front();
         own.imported = false;
@@ -349,7 +346,7 @@ private slots:
         TempProgramDir program;
         const QByteArray line = "12/7/20269:00:00 AM - 9:00:00 AM Bill: Rs. 1.26";
         program.write("Log.txt", header + line + "\r\n" + line + "\r\n" + line);
-        Store store;
+        Store store(historyPath());
         SessionRecord own = ParseLog(header + line).sessions.front();
         own.imported = false;
         store.add(own);
@@ -366,7 +363,7 @@ private slots:
         TempProgramDir program;
         const QByteArray session = "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26";
         program.write("Log.txt", header + session);
-        Store store;
+        Store store(historyPath());
         QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 1);
         program.write("Log.txt", "--- Log started on 12/8/2026 at 8:00:00 AM ---\r\n\r\n"
                                  "12/8/20269:00:00 AM - 9:03:00 AM Bill: Rs. 2.52");
@@ -377,7 +374,7 @@ private slots:
         QCOMPARE(store.count(), 2);
 
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "emptier");
-        db.setDatabaseName(DatabasePath());
+        db.setDatabaseName(DatabasePath(testFolders()));
         QVERIFY(db.open());
         QVERIFY(QSqlQuery(db).exec("DELETE FROM sessions"));
         db.close();
@@ -394,7 +391,7 @@ private slots:
         program.write("Log.txt", header + "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
         QFile log(program.file("Log.txt"));
         QVERIFY(log.resize(ImportLimit + 1)); // sparse: no 32 MB written
-        Store store;
+        Store store(historyPath());
         QCOMPARE(ImportLogInto(store, program.file("Log.txt")), QString());
         QCOMPARE(store.count(), 0);
         QCOMPARE(SkippedLogNote(store),

@@ -2,6 +2,8 @@
 // split by the second where they cross midnight or a billing period's first day, and the
 // estimate for the running period.
 #include "history/statistics.h"
+#include "support/historysample.h"
+#include "support/testsupport.h"
 
 #include <QTest>
 
@@ -10,18 +12,13 @@ using namespace History;
 namespace {
 // The zone the test runs in (TZ), held as the program holds it.
 const QTimeZone berlin("Europe/Berlin");
-QDateTime at(int year, int month, int day, int h, int m = 0) {
-    return QDateTime(QDate(year, month, day), QTime(h, m), Qt::LocalTime);
-}
 // A session whose time online is its span and whose bill is one unit per second, so that
 // every share reads as seconds.
 SessionRecord session(const QDateTime& start, const QDateTime& end) {
-    SessionRecord s;
-    s.setStart(start);
+    const double seconds = double(start.secsTo(end));
+    SessionRecord s = HistorySample::row(start, seconds, seconds);
     s.setEnd(end);
-    s.seconds = double(start.secsTo(end));
-    s.bill = s.seconds;
-    s.ended = HowEnded::Stopped;
+    s.symbol.clear();
     return s;
 }
 } // namespace

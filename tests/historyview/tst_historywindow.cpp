@@ -9,6 +9,8 @@
 #include "historyview/historywindow.h"
 #include "historyview/importprogress.h"
 #include "platform/platform.h"
+#include "support/historysample.h"
+#include "support/testsupport.h"
 #include "support/uisupport.h"
 #include "window/openwindows.h"
 
@@ -40,19 +42,9 @@ using namespace History;
 
 namespace {
 
-QDateTime at(int y, int m, int d, int h, int min = 0) {
-    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime);
-}
-
 SessionRecord row(const QDateTime& start, qint64 seconds, double bill, const char* connection) {
-    SessionRecord s;
-    s.setStart(start);
-    s.setEnd(start.addSecs(seconds));
-    s.seconds = double(seconds);
-    s.bill = bill;
-    s.symbol = QStringLiteral("Rs.");
+    SessionRecord s = HistorySample::row(start, double(seconds), bill);
     s.connection = QString::fromLatin1(connection);
-    s.ended = HowEnded::Stopped;
     return s;
 }
 
@@ -61,12 +53,12 @@ SessionRecord row(const QDateTime& start, qint64 seconds, double bill, const cha
 struct Fixture {
     TempProgramDir program;
     Settings settings;
-    Store store;
+    Store store{historyPath()};
     TestServices services;
-    HistoryOptions::Reader options{services};
+    HistoryOptions::Reader options{testFolders(), services};
     Fixture() {
         program.writeDefaultSettings();
-        SettingsFile::loadSettings(settings);
+        SettingsFile::loadSettings(meterFiles(), settings);
         services.wallClock = [] { return at(2026, 3, 20, 12); };
         store.add(row(at(2026, 2, 10, 20), 1800, 12.6, "ppp0"));
         store.add(row(at(2026, 3, 2, 9), 600, 5.04, "ppp0"));
@@ -97,7 +89,7 @@ private slots:
     // It opens on today's month; the buttons go back and forth a month at a time.
     void monthsByButtons() {
         Fixture f;
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         auto* view = control<QTableView>(w, "sessionView");
         QCOMPARE(control<QLabel>(w, "monthLabel")->text(), QStringLiteral("March 2026"));
         QCOMPARE(view->model()->rowCount(), 3);
@@ -122,7 +114,7 @@ private slots:
         w.showMonth(QDate(2026, 3, 31));
         QCOMPARE(view->model()->rowCount(), 3);
         // A session added while the one window is open shows when it is asked for again.
-        OpenWindows windows(f.services);
+        OpenWindows windows(meterFiles(), f.services);
         HistoryWindow* shown = windows.showHistory(f.store, f.settings, f.options);
         auto* table = control<QTableView>(*shown, "sessionView");
         QCOMPARE(table->model()->rowCount(), 3);
@@ -135,7 +127,7 @@ private slots:
     // after "Rs. 50.4" as text).
     void sortsByValue() {
         Fixture f;
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         auto* view = control<QTableView>(w, "sessionView");
         view->sortByColumn(4, Qt::AscendingOrder);
         QCOMPARE(cell(view, 0, 4), QStringLiteral("Rs. 2.52"));
@@ -164,7 +156,7 @@ private slots:
         heavy.bytesReceived = 998'000'000;
         heavy.bytesSent = 888'800'000;
         f.store.add(heavy);
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto* view = control<QTableView>(w, "sessionView");
@@ -282,8 +274,8 @@ private slots:
         Fixture f;
         HistoryOptions::Options o;
         o.periodStartDay = startDay;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         control<QComboBox>(w, "totalsPer")->setCurrentIndex(per);
         auto* table = control<QTableWidget>(w, "totalsTable");
         const int r = rowOf(table, period);
@@ -302,7 +294,7 @@ private slots:
         night.symbolAfter = true;
         f.store.add(night);
         f.store.add(row(at(2026, 2, 20, 1), 600, 9, "ppp0")); // another month
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         control<QComboBox>(w, "totalsPer")->setCurrentIndex(HistoryWindow::PerTariff);
         auto* table = control<QTableWidget>(w, "totalsTable");
         QCOMPARE(table->rowCount(), 3);
@@ -322,8 +314,8 @@ private slots:
         HistoryOptions::Options o;
         o.periodStartDay = 15;
         o.moneyBudget = 100;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         const QString text = control<QLabel>(w, "estimate")->text();
         // 15 to 20 March: six days begun of 31; so far Rs. 25.2 + 2.52.
         QVERIFY2(text.contains(QStringLiteral("day 6 of 31")), qPrintable(text));
@@ -342,7 +334,7 @@ private slots:
         killed.ended = HowEnded::Recovered;
         killed.endKnown = false;
         f.store.add(killed);
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         auto* view = control<QTableView>(w, "sessionView");
         QCOMPARE(view->model()->rowCount(), 4);
         QCOMPARE(cell(view, 3, 2), QStringLiteral("unknown"));
@@ -357,7 +349,7 @@ private slots:
         SessionRecord open = row(at(2026, 3, 20, 11), 0, 1.26, "ppp0");
         open.ended = HowEnded::Open;
         open.id = f.store.add(open);
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         auto* view = control<QTableView>(w, "sessionView");
         QCOMPARE(view->model()->rowCount(), 4);
         QCOMPARE(cell(view, 3, 2), QStringLiteral("running"));
@@ -410,7 +402,7 @@ private slots:
         euros.symbol = QStringLiteral("EUR");
         euros.symbolAfter = true;
         f.store.add(euros);
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         const QString summary = control<QLabel>(w, "monthSummary")->text();
         QVERIFY2(summary.endsWith(QStringLiteral("online, Rs. 57.96 + $ 3 + 1.5 EUR, 4.50 GB "
                                                  "received, 120 MB sent.")),
@@ -436,9 +428,9 @@ private slots:
         Fixture f;
         HistoryOptions::Options metered; // the Tariffs window's part of the file stays
         metered.meterMeteredConnections = true;
-        QVERIFY(HistoryOptions::Save(metered).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), metered).ok());
         {
-            HistoryWindow w(f.store, f.settings, f.options, f.services);
+            HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
             QVERIFY(!control<QCheckBox>(w, "moneyBudgetSet")->isChecked());
             QCOMPARE(control<QSpinBox>(w, "warnPercent")->value(), 80);
             control<QSpinBox>(w, "periodStartDay")->setValue(28);
@@ -459,13 +451,13 @@ private slots:
         expected.warnPercent = 90;
         expected.hangUpWhenSpent = true;
         QCOMPARE(f.program.read("Tolvaro.conf"), HistoryOptions::FileBytes(expected));
-        HistoryWindow again(f.store, f.settings, f.options, f.services);
+        HistoryWindow again(f.store, f.settings, f.options, meterFiles(), f.services);
         QCOMPARE(control<QSpinBox>(again, "periodStartDay")->value(), 28);
         QVERIFY(control<QCheckBox>(again, "timeBudgetSet")->isChecked());
         QVERIFY(control<QDoubleSpinBox>(again, "hoursBudget")->isEnabled());
         QVERIFY(!control<QDoubleSpinBox>(again, "moneyBudget")->isEnabled());
         QCOMPARE(control<QDoubleSpinBox>(again, "volumeBudget")->value(), 2.5);
-        QCOMPARE(HistoryOptions::Reader(Platform::services()).load(),
+        QCOMPARE(HistoryOptions::Reader(testFolders(), Platform::services()).load(),
                  expected); // the file reads back as written
     }
 
@@ -474,7 +466,7 @@ private slots:
     void exportToCsv() {
         Fixture f;
         TestServices boxes;
-        HistoryWindow w(f.store, f.settings, f.options, boxes);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), boxes);
         QString chosen;
         w.setFileChooser([&](QWidget*) { return chosen; });
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
@@ -538,7 +530,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, label);
         Fixture f;
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         auto* widget = control<QWidget>(w, QTest::currentDataTag());
         QCOMPARE(AccessibleName(widget), name);
         QStringList labelledBy;
@@ -552,14 +544,14 @@ private slots:
     void tellsOfSkippedLog() {
         Fixture f;
         {
-            HistoryWindow w(f.store, f.settings, f.options, f.services);
+            HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
             QVERIFY(!control<QLabel>(w, "importNote")->isVisibleTo(&w));
         }
         f.program.write("Log.txt", "");
         QFile log(f.program.file("Log.txt"));
         QVERIFY(log.resize(ImportLimit + 1));
         ImportLogInto(f.store, f.program.file("Log.txt"));
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         const QLabel* note = control<QLabel>(w, "importNote");
         QVERIFY(note->isVisibleTo(&w));
         QCOMPARE(note->text(), SkippedLogNote(f.store));
@@ -569,7 +561,7 @@ private slots:
     // Under a dark scheme the charts are dark too, their texts readable on them.
     void chartsFollowColourScheme() {
         Fixture f;
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         w.setPalette(DarkPalette());
         control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
         for (const char* name : {"dayChart", "monthChart"}) {
@@ -588,8 +580,8 @@ private slots:
         Fixture f;
         HistoryOptions::Options o;
         o.moneyBudget = 62;
-        QVERIFY(HistoryOptions::Save(o).ok());
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
         for (const char* name : {"dayChart", "monthChart"}) {
             const QList<QAbstractSeries*> series = control<QChartView>(w, name)->chart()->series();
@@ -603,7 +595,7 @@ private slots:
         const auto* line =
             static_cast<QLineSeries*>(control<QChartView>(w, "dayChart")->chart()->series()[1]);
         QCOMPARE(line->at(0).y(), 2.0); // 62 over 31 days
-        QVERIFY(HistoryOptions::Save({}).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), {}).ok());
         w.showMonth(w.month());
         QCOMPARE(control<QChartView>(w, "monthChart")->chart()->series().size(), 1);
     }
@@ -614,11 +606,11 @@ private slots:
         Fixture f;
         HistoryOptions::Options o;
         o.moneyBudget = 62;
-        QVERIFY(HistoryOptions::Save(o).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
         SessionRecord open = row(at(2026, 3, 20, 11), 0, 1.26, "ppp0");
         open.ended = HowEnded::Open;
         open.id = f.store.add(open);
-        HistoryWindow w(f.store, f.settings, f.options, f.services);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         auto* tabs = control<QTabWidget>(w, "tabs");
         tabs->setCurrentIndex(HistoryWindow::ChartTab);
         const auto bar = [&](const char* name, int index) {
@@ -641,7 +633,7 @@ private slots:
             control<QChartView>(w, "dayChart")->chart()->series();
         QCOMPARE(series.size(), 2);
         QCOMPARE(static_cast<QLineSeries*>(series[1])->at(0).y(), 2.0);
-        QVERIFY(HistoryOptions::Save({}).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), {}).ok());
     }
 
     // Without a chart module it can load, the window works as ever; where each chart would
@@ -676,7 +668,7 @@ private slots:
         const auto restore = qScopeGuard([&] { QCoreApplication::setLibraryPaths(paths); });
         QCoreApplication::setLibraryPaths({folder.path()});
 
-        HistoryWindow w(f.store, f.settings, f.options, boxes);
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), boxes);
         control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
         for (const char* name : {"dayChart", "monthChart"}) {
             const QString text = control<QLabel>(w, name)->text();
@@ -690,14 +682,16 @@ private slots:
                  QStringLiteral("Rs. 57.96"));
         control<QCheckBox>(w, "moneyBudgetSet")->setChecked(true);
         QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
-        QVERIFY(HistoryOptions::Reader(Platform::services()).load().moneyBudget.has_value());
+        QVERIFY(HistoryOptions::Reader(testFolders(), Platform::services())
+                    .load()
+                    .moneyBudget.has_value());
         const QString chosen = f.program.file("out.csv");
         w.setFileChooser([&](QWidget*) { return chosen; });
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
         w.setFileChooser({});
         QCOMPARE(f.program.read("out.csv"), CsvBytes(f.store));
         QVERIFY(boxes.shown.isEmpty());
-        QVERIFY(HistoryOptions::Save({}).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), {}).ok());
     }
 };
 

@@ -1,4 +1,4 @@
-#include "files/moneytext.h"
+#include "files/displaytext.h"
 
 #include <QLocale>
 #include <QTest>

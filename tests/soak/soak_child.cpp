@@ -53,13 +53,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: soak_child PROGRAM_DIR SEED\n");
         return 2;
     }
-    Locations::setProgramDirForTesting(QString::fromLocal8Bit(argv[1]));
+    MeterStore files(Locations::forProgramDir(QString::fromLocal8Bit(argv[1])));
     AnswerEveryBox boxes;
     Platform::InstallServices(&boxes);
     QRandomGenerator random(quint32(std::stoul(argv[2])));
 
     Settings settings; // start-up reads the file into it
-    WindowFixture f(settings);
+    WindowFixture f(files, settings);
     MainWindow& form = f.form;
     f.startUp();
     say(QStringLiteral("READY"));

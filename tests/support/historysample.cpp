@@ -5,6 +5,17 @@
 
 namespace HistorySample {
 
+History::SessionRecord row(const QDateTime& start, double seconds, double bill) {
+    History::SessionRecord s;
+    s.setStart(start);
+    s.setEnd(start.addSecs(qint64(seconds)));
+    s.seconds = seconds;
+    s.bill = bill;
+    s.symbol = QStringLiteral("Rs.");
+    s.ended = History::HowEnded::Stopped;
+    return s;
+}
+
 std::vector<History::SessionRecord> Sessions(int count, const QDateTime& end, int days,
                                              quint32 seed) {
     QRandomGenerator random(seed);

@@ -10,6 +10,10 @@
 
 namespace HistorySample {
 
+// A stopped session's row as the tests build them: from start, its seconds online, its bill in
+// Rs.; a test sets what else it looks at.
+History::SessionRecord row(const QDateTime& start, double seconds, double bill);
+
 std::vector<History::SessionRecord> Sessions(int count, const QDateTime& end, int days,
                                              quint32 seed = 1);
 // Adds them in one transaction.

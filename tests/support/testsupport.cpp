@@ -1,5 +1,7 @@
 #include "support/testsupport.h"
+
 #include "files/locations.h"
+#include <sys/stat.h>
 
 #include "platform/platform.h"
 
@@ -24,11 +26,45 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
-TempProgramDir::TempProgramDir() {
-    Locations::setProgramDirForTesting(dir.path());
+namespace {
+TempProgramDir* innermost = nullptr;
+}
+
+TempProgramDir::TempProgramDir() : dir(std::in_place), root(dir->path()), outer(innermost) {
+    store = std::make_unique<MeterStore>(Locations::forProgramDir(root));
+    innermost = this;
+}
+TempProgramDir::TempProgramDir(const QString& existing) : root(existing), outer(innermost) {
+    store = std::make_unique<MeterStore>(Locations::forProgramDir(root));
+    innermost = this;
 }
 TempProgramDir::~TempProgramDir() {
-    Locations::setProgramDirForTesting(QString());
+    innermost = outer;
+}
+TempProgramDir& TempProgramDir::current() {
+    if (!innermost)
+        qFatal("no TempProgramDir lives");
+    return *innermost;
+}
+
+bool isHostileKind(const QString& kind) {
+    return kind == QLatin1String("fifo") || kind == QLatin1String("directory") ||
+           kind == QLatin1String("dangling") || kind == QLatin1String("devzero");
+}
+
+bool makeHostileFile(const QString& path, const QString& kind, const QString& target) {
+    bool made = false;
+    if (kind == QLatin1String("fifo"))
+        made = ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    else if (kind == QLatin1String("directory"))
+        made = QDir().mkdir(path);
+    else if (kind == QLatin1String("dangling"))
+        made = QFile::link(target.isEmpty() ? path + QStringLiteral(".nowhere") : target, path);
+    else if (kind == QLatin1String("devzero"))
+        made = QFile::link(QStringLiteral("/dev/zero"), path);
+    if (!made)
+        qWarning("cannot make %s a %s", qPrintable(path), qPrintable(kind));
+    return made;
 }
 
 TempConfigHome::TempConfigHome()

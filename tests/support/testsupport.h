@@ -2,9 +2,11 @@
 // services (message boxes, clocks, beep, end) scripted.
 #pragma once
 
+#include "files/meterstore.h"
 #include "platform/platform.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -12,14 +14,24 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <optional>
 
-// A temporary program directory that the program directory is while it lives.
+// A temporary program directory and the meter files the program keeps in it. The fixtures that
+// build the program (WindowFixture, EngineFixture) use the innermost one that lives.
 class TempProgramDir {
 public:
     TempProgramDir();
+    // An existing program directory, which a parent test made for a child process: the same,
+    // but the folder is not removed at the end.
+    explicit TempProgramDir(const QString& existing);
     ~TempProgramDir();
-    QString path() const { return dir.path(); }
-    QString file(const QString& name) const { return dir.filePath(name); }
+    // The innermost one that lives; the test program stops when there is none.
+    static TempProgramDir& current();
+    MeterStore& files() { return *store; }
+    const Locations::Folders& folders() const { return store->folders(); }
+    QString path() const { return root; }
+    QString file(const QString& name) const { return root + QLatin1Char('/') + name; }
     void write(const QString& name, const QByteArray& bytes) const;
     QByteArray read(const QString& name) const;
     bool exists(const QString& name) const;
@@ -31,8 +43,30 @@ public:
                     const QByteArray& log = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n") const;
 
 private:
-    QTemporaryDir dir;
+    std::optional<QTemporaryDir> dir;
+    QString root;
+    std::unique_ptr<MeterStore> store;
+    TempProgramDir* outer;
 };
+
+// The innermost TempProgramDir's meter files and folders, and its history's database.
+inline MeterStore& meterFiles() {
+    return TempProgramDir::current().files();
+}
+inline const Locations::Folders& testFolders() {
+    return TempProgramDir::current().folders();
+}
+inline QString historyPath() {
+    return testFolders().dataFile(Locations::HistoryName);
+}
+
+// A file in place of a regular one that the programs must refuse, by the names the tests' tables
+// give them: "fifo", "directory", "dangling" (a symbolic link to nothing: to target when given,
+// else to path + ".nowhere") and "devzero" (a symbolic link to /dev/zero).
+bool isHostileKind(const QString& kind);
+// Makes one at path, where nothing may stand yet; false, with a warning, when it cannot be made
+// or the kind is none of those.
+bool makeHostileFile(const QString& path, const QString& kind, const QString& target = {});
 
 // A fresh, empty $XDG_CONFIG_HOME while it lives; the variable as it was afterwards.
 class TempConfigHome {
@@ -105,23 +139,31 @@ inline QTimer* pollTimer(const QObject& meter) {
     return control<QTimer>(meter, "pollTimer");
 }
 
+// A moment of local time, as the tests' sessions and clocks name them.
+inline QDateTime at(int year, int month, int day, int hour, int minute = 0, int second = 0) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+}
+
 // The source tree, for fixtures kept in share/.
 QString SourceDir();
 
 // How a test waits for what it has set going: until a condition holds, never for a fixed
 // time. waitUntil runs the event loop until `done` holds, looking again every 10 ms; false when
 // it has not within the time given. The SOON_* macros wait so and then check as QVERIFY and
-// QCOMPARE do, up to 5 s or the time given. Qt's QTRY_* macros would look only every 50 ms,
+// QCOMPARE do, up to SoonMs or the time given. SoonMs bounds only how long a test that has
+// already failed takes to say so: a condition that comes true ends the wait at once, so the
+// bound is generous, for a machine whose every core is busy with other builds and tests. Qt's QTRY_* macros would look only every 50 ms,
 // which adds up in a test that waits often (a second in the NetworkManager test), and they wait
 // with QTest::qWait, outside a running event loop, where a tray icon's popup menu never
 // finishes closing.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+inline constexpr int SoonMs = 30000;
 #define SOON_VERIFY_WITHIN(condition, timeoutMs)                                                   \
     QVERIFY2(waitUntil([&] { return bool(condition); }, timeoutMs), #condition)
-#define SOON_VERIFY(condition) SOON_VERIFY_WITHIN(condition, 5000)
+#define SOON_VERIFY(condition) SOON_VERIFY_WITHIN(condition, SoonMs)
 #define SOON_COMPARE_WITHIN(actual, expected, timeoutMs)                                           \
     do {                                                                                           \
         (void)waitUntil([&] { return (actual) == (expected); }, timeoutMs);                        \
         QCOMPARE(actual, expected);                                                                \
     } while (false)
-#define SOON_COMPARE(actual, expected) SOON_COMPARE_WITHIN(actual, expected, 5000)
+#define SOON_COMPARE(actual, expected) SOON_COMPARE_WITHIN(actual, expected, SoonMs)

@@ -5,9 +5,13 @@
 
 #include "app/tolvaroapp.h"
 #include "support/fakelink.h"
+#include "support/testsupport.h"
 
 struct WindowFixture {
-    explicit WindowFixture(Settings& settings) : app(settings, Platform::services(), link) {}
+    // On the meter files of the innermost TempProgramDir, or the given ones.
+    explicit WindowFixture(Settings& settings) : WindowFixture(meterFiles(), settings) {}
+    WindowFixture(MeterStore& files, Settings& settings)
+        : app(files, settings, Platform::services(), link) {}
 
     FakeLink link; // what the meter hears of the line
     TolvaroApp app;

@@ -3,7 +3,7 @@
 // session keeps its ruleset; a ruleset that cannot be read is told once and the Settings
 // dialog's tariff prices the session.
 #include "../engine/enginefixture.h"
-#include "files/moneytext.h"
+#include "files/displaytext.h"
 #include "files/numberrecord.h"
 #include "tariff/rulesetquote.h"
 

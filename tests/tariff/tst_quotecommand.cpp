@@ -160,7 +160,7 @@ private slots:
         const QTimeZone berlin("Europe/Berlin");
         const QDateTime now(QDate(2026, 12, 25), QTime(17, 59, 30, 750), berlin);
         const QuoteCommandOutput output =
-            runQuoteCommand({file, from, seconds, bytes, json}, berlin, now);
+            runQuoteCommand(testFolders(), {file, from, seconds, bytes, json}, berlin, now);
         QCOMPARE(output.out, out);
         QCOMPARE(output.err, err);
         QCOMPARE(output.usage, usage);

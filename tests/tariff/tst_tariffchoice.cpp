@@ -48,13 +48,15 @@ private slots:
         QCOMPARE(choice.fileFor(automatic, connection), file);
     }
 
-    void nothingChosenWithoutTheFile() { QCOMPARE(TariffChoice::load(), TariffChoice::Choice()); }
+    void nothingChosenWithoutTheFile() {
+        QCOMPARE(TariffChoice::load(testFolders()), TariffChoice::Choice());
+    }
 
     void readsWhatIsWritten() {
         dir->write(QStringLiteral("Tolvaro.conf"),
                    "[Tariffs]\nDefault=home.rst\nConnection\\ppp0=modem.rst\n"
                    "Connection\\My Mobile=stick.rst\n");
-        TariffChoice::Choice choice = TariffChoice::load();
+        TariffChoice::Choice choice = TariffChoice::load(testFolders());
         QCOMPARE(choice.defaultFile, QStringLiteral("home.rst"));
         QCOMPARE(choice.connections.value(QStringLiteral("ppp0")), QStringLiteral("modem.rst"));
         QCOMPARE(choice.connections.value(QStringLiteral("My Mobile")),
@@ -62,9 +64,9 @@ private slots:
 
         choice.connections.insert(QStringLiteral("Caf\u00e9 = [5G]/x\\y %2F"),
                                   QStringLiteral("a.rst"));
-        const Result failed = TariffChoice::save(choice);
+        const Result failed = TariffChoice::save(testFolders(), choice);
         QVERIFY2(failed.ok(), qPrintable(failed.ok() ? QString() : failed->reason));
-        QCOMPARE(TariffChoice::load(), choice);
+        QCOMPARE(TariffChoice::load(testFolders()), choice);
     }
 
     // The history's group stays as it is, and the history's own save keeps the tariffs'.
@@ -73,21 +75,21 @@ private slots:
         dir->write(QStringLiteral("Tolvaro.conf"), history + "\n[Tariffs]\nDefault=old.rst\n");
         TariffChoice::Choice choice;
         choice.defaultFile = QStringLiteral("new.rst");
-        const Result failed = TariffChoice::save(choice);
+        const Result failed = TariffChoice::save(testFolders(), choice);
         QVERIFY2(failed.ok(), qPrintable(failed.ok() ? QString() : failed->reason));
         QVERIFY(dir->read(QStringLiteral("Tolvaro.conf")).startsWith(history));
         const HistoryOptions::ParseResult options =
             HistoryOptions::ParseFile(dir->file(QStringLiteral("Tolvaro.conf")));
         QVERIFY(options.problems.isEmpty());
         QCOMPARE(options.options.periodStartDay, 5);
-        QCOMPARE(TariffChoice::load().defaultFile, QStringLiteral("new.rst"));
+        QCOMPARE(TariffChoice::load(testFolders()).defaultFile, QStringLiteral("new.rst"));
 
         HistoryOptions::Options changed = options.options;
         changed.warnPercent = 90;
-        QVERIFY(HistoryOptions::Save(changed).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), changed).ok());
         QCOMPARE(HistoryOptions::ParseFile(dir->file(QStringLiteral("Tolvaro.conf"))).options,
                  changed);
-        QCOMPARE(TariffChoice::load().defaultFile, QStringLiteral("new.rst"));
+        QCOMPARE(TariffChoice::load(testFolders()).defaultFile, QStringLiteral("new.rst"));
     }
 
     void groupReplaced_data() {
@@ -140,7 +142,7 @@ private slots:
         dir->write(QStringLiteral("Tariffs/bad.rst"),
                    "default=(1,60)\non (13/01) between () use (1,60)\n");
         dir->write(QStringLiteral("Tariffs/good.rst"), "default=(1,60)\n");
-        const RulesetRead read = TariffChoice::readFile(name);
+        const RulesetRead read = TariffChoice::readFile(testFolders(), name);
         QCOMPARE(read.ok() ? QString() : read.message(), message);
     }
 
@@ -153,17 +155,19 @@ private slots:
         dir->write(QStringLiteral("broken.rst"), "default=(2,60\n");
 
         QString name;
-        const Result refused = TariffChoice::import(dir->file(QStringLiteral("broken.rst")), &name);
+        const Result refused =
+            TariffChoice::import(testFolders(), dir->file(QStringLiteral("broken.rst")), &name);
         QCOMPARE(name, QString());
         QVERIFY(!refused.ok());
         QCOMPARE(refused->reason, dir->file(QStringLiteral("broken.rst")) +
                                       QStringLiteral(", line 1: a closing parenthesis is missing"));
-        QVERIFY(TariffChoice::import(dir->file(QStringLiteral("outside.rst")), &name).ok());
+        QVERIFY(TariffChoice::import(testFolders(), dir->file(QStringLiteral("outside.rst")), &name)
+                    .ok());
         QCOMPARE(name, QStringLiteral("outside.rst"));
         QCOMPARE(dir->read(QStringLiteral("Tariffs/outside.rst")),
                  QByteArray("name=Outside\ndefault=(2,60)\n"));
 
-        const QList<TariffChoice::Listed> listed = TariffChoice::list();
+        const QList<TariffChoice::Listed> listed = TariffChoice::list(testFolders());
         QStringList names;
         for (const TariffChoice::Listed& l : listed)
             names << l.fileName + u'=' + (l.read.ok() ? l.read.ruleset.name : QStringLiteral("?"));

@@ -1,6 +1,6 @@
 // The Tariffs window over a Tariffs folder in a temporary program directory, driven as the user
 // does: choosing files, importing, choosing the tariffs, pricing samples.
-#include "files/moneytext.h"
+#include "files/displaytext.h"
 #include "history/options.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <optional>
+
 namespace {
 const QByteArray Alpha = "name=Alpha\nper_connection=0.1\ndefault=(1.26,180)\n"
                          "on (monday..friday) between (18:00..23:59) use (0.5,60)\n";
@@ -34,7 +36,7 @@ const QByteArray Broken = "name=Broken\ndefault=(1,60)\non (mondy) between () us
 class TestTariffWindow : public QObject {
     Q_OBJECT
 
-    HistoryOptions::Reader options{Platform::services()}; // the program's, which the window reads
+    std::optional<HistoryOptions::Reader> options; // the program's, which the window reads
 
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<TariffWindow> window;
@@ -56,12 +58,13 @@ class TestTariffWindow : public QObject {
 private slots:
     void init() {
         dir = std::make_unique<TempProgramDir>();
+        options.emplace(dir->folders(), Platform::services());
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         QDir(dir->path()).mkdir(QStringLiteral("Tariffs"));
         dir->write(QStringLiteral("Tariffs/alpha.rst"), Alpha);
         dir->write(QStringLiteral("Tariffs/broken.rst"), Broken);
-        window = std::make_unique<TariffWindow>(options, Platform::services());
+        window = std::make_unique<TariffWindow>(*options, Platform::services());
         window->setSettingsCurrency(QStringLiteral("Rs."), false);
     }
     void cleanup() {
@@ -74,7 +77,7 @@ private slots:
     void meteredConnections() {
         HistoryOptions::Options budget;
         budget.volumeBudget = 1000;
-        QVERIFY(HistoryOptions::Save(budget).ok());
+        QVERIFY(HistoryOptions::Save(testFolders(), budget).ok());
         QSignalSpy changed(window.get(), &TariffWindow::meteredConnectionsChanged);
         auto* metered = control<QCheckBox>("meterMeteredConnections");
         QVERIFY(!metered->isChecked());
@@ -89,8 +92,8 @@ private slots:
         HistoryOptions::Options expected = budget;
         expected.meterMeteredConnections = true;
         expected.meteredNames = QStringList{"usb0", "Phone hotspot"};
-        QCOMPARE(HistoryOptions::Reader(Platform::services()).load(), expected);
-        window = std::make_unique<TariffWindow>(options, Platform::services());
+        QCOMPARE(HistoryOptions::Reader(testFolders(), Platform::services()).load(), expected);
+        window = std::make_unique<TariffWindow>(*options, Platform::services());
         QVERIFY(control<QCheckBox>("meterMeteredConnections")->isChecked());
         QCOMPARE(control<QLineEdit>("meteredNames")->text(), QStringLiteral("usb0, Phone hotspot"));
     }
@@ -174,7 +177,7 @@ private slots:
         QCOMPARE(fallback->currentText(), QStringLiteral("The Settings dialog's tariff"));
         fallback->setCurrentIndex(fallback->findData(QStringLiteral("alpha.rst")));
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(TariffChoice::load().defaultFile, QStringLiteral("alpha.rst"));
+        QCOMPARE(TariffChoice::load(testFolders()).defaultFile, QStringLiteral("alpha.rst"));
 
         auto* table = control<QTableWidget>("connectionTariffs");
         QCOMPARE(table->rowCount(), 2);
@@ -182,13 +185,13 @@ private slots:
         auto* ppp0 = qobject_cast<QComboBox*>(table->cellWidget(1, 1));
         QCOMPARE(ppp0->currentText(), QStringLiteral("The default tariff"));
         ppp0->setCurrentIndex(ppp0->findData(QStringLiteral("alpha.rst")));
-        QCOMPARE(TariffChoice::load().connections,
+        QCOMPARE(TariffChoice::load(testFolders()).connections,
                  (QMap<QString, QString>{{QStringLiteral("ppp0"), QStringLiteral("alpha.rst")}}));
         QVERIFY(dir->read(QStringLiteral("Tolvaro.conf")).contains("Connection\\ppp0=alpha.rst"));
 
         // A window opened afresh shows the choice, and a chosen file that has gone as missing.
         QFile::remove(dir->file(QStringLiteral("Tariffs/alpha.rst")));
-        window = std::make_unique<TariffWindow>(options, Platform::services());
+        window = std::make_unique<TariffWindow>(*options, Platform::services());
         QCOMPARE(control<QComboBox>("defaultTariff")->currentText(),
                  QStringLiteral("alpha.rst (missing)"));
         QCOMPARE(control<QTableWidget>("connectionTariffs")->item(0, 0)->text(),

@@ -7,7 +7,7 @@
 // with its outcome, and no temporary file is left.
 #include "engine/meter.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/numberrecord.h"
 #include "files/settingsfile.h"
 #include "history/sessionhistory.h"
@@ -38,9 +38,9 @@ const QByteArray Bill = "Bill: Rs. 2.52";
 // Another subsystem's part in the transactions: it notes each change it is told of in
 // Witness.txt, once, however often it is told.
 const QString WitnessFile = QStringLiteral("Witness.txt");
-void addWitnessStep() {
-    MeterFiles::addTransactionStep(QStringLiteral("witness"), [](const MeterFiles::Transaction& t) {
-        const QString path = Locations::dataFile(WitnessFile);
+void addWitnessStep(MeterStore& files) {
+    files.addTransactionStep(QStringLiteral("witness"), [&files](const MeterFiles::Transaction& t) {
+        const QString path = files.folders().dataFile(WitnessFile);
         QByteArray notes;
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
@@ -50,7 +50,7 @@ void addWitnessStep() {
                 .toUtf8() +
             '\n';
         if (!notes.contains(note))
-            MeterFiles::writeWholeFile(path, notes + note);
+            files.writeWholeFile(path, notes + note);
     });
 }
 
@@ -97,35 +97,36 @@ Settings newSettings() {
 
 void runOperation(const QString& name) {
     if (name == "start")
-        MeterFiles::startSession(2.52, QStringLiteral("session-1"));
+        meterFiles().startSession(Platform::services(), 2.52, QStringLiteral("session-1"));
     else if (name == "stop")
-        MeterFiles::stopSession(QStringLiteral("Rs. 2.52"), 2.52, QStringLiteral("session-1"));
+        meterFiles().stopSession(Platform::services(), QStringLiteral("Rs. 2.52"), 2.52,
+                                 QStringLiteral("session-1"));
     else if (name == "recovery")
-        MeterFiles::recoverCrash(2.52, QStringLiteral("Rs. 2.52"));
+        meterFiles().recoverCrash(2.52, QStringLiteral("Rs. 2.52"));
     else if (name == "declined")
-        MeterFiles::declineCrash();
+        meterFiles().declineCrash();
     else if (name == "damaged")
-        MeterFiles::repairDamagedCrash();
+        meterFiles().repairDamagedCrash();
     else if (name == "reset")
-        MeterFiles::reset();
+        meterFiles().reset(Platform::services());
     else
-        SettingsFile::saveSettings(newSettings());
+        SettingsFile::saveSettings(meterFiles(), newSettings());
 }
 
 // The child: the operation, with an end at the chosen moment.
 constexpr int Killed = 9;
 int childMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Locations::setProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    TempProgramDir programDir(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     const QStringList point = qEnvironmentVariable("TOLVARO_CRASH_POINT").split(u' ');
     const QString target = point.value(1);
     const bool afterIt = point.value(2) == "after";
-    addWitnessStep();
+    addWitnessStep(meterFiles());
     Settings settings;
     FakeLink link;
-    Meter meter(settings, Platform::services(), link);
+    Meter meter(settings, meterFiles(), Platform::services(), link);
     SessionHistory history(meter, Platform::services());
-    MeterFiles::setStepHookForTesting([&](const QString& step, bool done) {
+    meterFiles().setStepHookForTesting([&](const QString& step, bool done) {
         if (step == target && done == afterIt)
             ::_exit(Killed); // as a kill: no destructor, no flush
     });
@@ -223,9 +224,6 @@ class TestCrashPoints : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { addWitnessStep(); }
-    void cleanup() { MeterFiles::removeTransactionStepsForTesting(); }
-
     void killAtEveryStep_data() {
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("step");
@@ -294,7 +292,7 @@ private slots:
         dir.writeMeterFiles("25.2\r\n", operation.crash, operation.log);
         {
             // The history as the session's start left it: its row open.
-            History::Store history(History::DatabasePath());
+            History::Store history(History::DatabasePath(testFolders()));
             if (operation.log == OldLog) {
                 History::SessionRecord open;
                 open.setStart(QDateTime(QDate(2026, 1, 1), QTime(13, 0), Qt::LocalTime));
@@ -325,6 +323,7 @@ private slots:
         boxes.answer(op == "declined" ? Platform::Answer::No : Platform::Answer::Yes);
         boxes.catchEnd = true;
         Settings loaded; // start-up reads the file into it
+        addWitnessStep(dir.files());
         WindowFixture f(loaded);
         MainWindow& form = f.form;
         f.startUp();

@@ -27,6 +27,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -84,8 +85,8 @@ int expected(int stated, int size, int before, int after, int areaStart, int are
 class TestDesktop : public QObject {
     Q_OBJECT
 
-    Settings settings;                                    // the record the program under test reads
-    HistoryOptions::Reader options{Platform::services()}; // the program's, which the windows read
+    Settings settings;                             // the record the program under test reads
+    std::optional<HistoryOptions::Reader> options; // the program's, which the windows read
 
     std::unique_ptr<OpenWindows> windows; // over the run's double
 
@@ -120,11 +121,12 @@ class TestDesktop : public QObject {
 private slots:
     void initTestCase() {
         dir = std::make_unique<TempProgramDir>();
+        options.emplace(dir->folders(), Platform::services());
         dir->writeDefaultSettings();
         dir->writeMeterFiles("123456.78\r\n");
         boxes = std::make_unique<TestServices>();
-        windows = std::make_unique<OpenWindows>(*boxes);
-        history = std::make_unique<History::Store>();
+        windows = std::make_unique<OpenWindows>(meterFiles(), *boxes);
+        history = std::make_unique<History::Store>(historyPath());
         HistorySample::Fill(*history, 40, QDateTime::currentDateTime(), 60);
         qInfo("screen %s, available %s, scale %g",
               qPrintable(QStringLiteral("%1x%2")
@@ -173,7 +175,7 @@ private slots:
         } else if (window == u"frmAbout") {
             shown = windows->showAbout();
         } else {
-            shown = windows->showHistory(*history, settings, options);
+            shown = windows->showHistory(*history, settings, *options);
         }
         waitFramed(shown);
         const QRect area = shown->screen()->availableGeometry();
@@ -296,7 +298,7 @@ private slots:
         windows->about()->close();
 
         // Opened beside the main window, whose frame stands in for its own until it is framed.
-        HistoryWindow* shown = windows->showHistory(*history, settings, options);
+        HistoryWindow* shown = windows->showHistory(*history, settings, *options);
         waitFramed(shown);
         QVERIFY(shown->screen()->availableGeometry().contains(frameGeometry(shown)));
         picture(QStringLiteral("history-dark-scale2"), shown);

@@ -45,7 +45,7 @@ struct Windows {
 std::unique_ptr<Windows> makeWindows(History::Store& history, Settings& settings,
                                      HistoryOptions::Reader& options) {
     auto windows = std::make_unique<Windows>();
-    auto dialog = std::make_unique<SettingsDialog>(settings, Platform::services());
+    auto dialog = std::make_unique<SettingsDialog>(settings, meterFiles(), Platform::services());
     dialog->loadControls();
     dialog->show();
     windows->all.push_back(windows->owned.emplace_back(std::move(dialog)).get());
@@ -56,7 +56,7 @@ std::unique_ptr<Windows> makeWindows(History::Store& history, Settings& settings
     form.show(); // the main window sets its fonts as it shows
     windows->all.push_back(windows->owned
                                .emplace_back(std::make_unique<HistoryWindow>(
-                                   history, settings, options, Platform::services()))
+                                   history, settings, options, meterFiles(), Platform::services()))
                                .get());
     return windows;
 }
@@ -103,8 +103,8 @@ int neededWidth(const QWidget* w) {
 class TestFonts : public QObject {
     Q_OBJECT
 
-    Settings settings;                                    // the record the windows read
-    HistoryOptions::Reader options{Platform::services()}; // the program's, which the windows read
+    Settings settings;                             // the record the windows read
+    std::optional<HistoryOptions::Reader> options; // the program's, which the windows read
 
     QString fonts = qEnvironmentVariable("TOLVARO_FONTS", QStringLiteral("all"));
     std::unique_ptr<TempProgramDir> dir;
@@ -114,10 +114,11 @@ class TestFonts : public QObject {
 private slots:
     void initTestCase() {
         dir = std::make_unique<TempProgramDir>();
+        options.emplace(dir->folders(), Platform::services());
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        history = std::make_unique<History::Store>();
+        history = std::make_unique<History::Store>(historyPath());
         qInfo(
             "fonts: %s; the desktop's font resolves to %s", qPrintable(fonts),
             qPrintable(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()));
@@ -144,7 +145,7 @@ private slots:
     void namedFontsFallBack() {
         QFETCH(QString, named);
         QFETCH(QString, shown);
-        const auto windows = makeWindows(*history, settings, options);
+        const auto windows = makeWindows(*history, settings, *options);
         bool seen = false;
         for (QWidget* window : *windows)
             for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -184,7 +185,7 @@ private slots:
     // field shows its whole text, and each caption lies within its frame without running
     // into the control beside it ("minutes" touching "seconds", "1.26" shown as ".26").
     void settingsLayoutHolds() {
-        SettingsDialog dialog(settings, Platform::services());
+        SettingsDialog dialog(settings, meterFiles(), Platform::services());
         dialog.loadControls();
         dialog.show();
         QStringList problems;
@@ -259,7 +260,7 @@ private slots:
         large.setPointSizeF(points);
         QApplication::setFont(large);
         QApplication::setStyle(style);
-        const auto windows = makeWindows(*history, settings, options);
+        const auto windows = makeWindows(*history, settings, *options);
         QStringList problems;
         for (QWidget* window : *windows)
             for (QPushButton* button : window->findChildren<QPushButton*>())

@@ -2,7 +2,7 @@
 // tray record, on the offscreen platform (no tray there).
 #include "about/aboutbox.h"
 #include "engine/meter.h"
-#include "files/moneytext.h"
+#include "files/displaytext.h"
 #include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "historyview/historywindow.h"
@@ -42,7 +42,8 @@ struct LoadedProgram {
     explicit LoadedProgram(Settings& settings) {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(),
+                                      SettingsFile::loadSettings(meterFiles(), settings));
     }
 };
 
@@ -85,6 +86,7 @@ class TestMainWindow : public QObject {
 
 private slots:
     void window() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
@@ -122,6 +124,7 @@ private slots:
                                    << "The total bill";
     }
     void controls() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
@@ -140,6 +143,7 @@ private slots:
     }
 
     void creationOrder() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -154,6 +158,7 @@ private slots:
     // The first line edit loads the font database: the display fields are made only once the
     // window itself has been shown, and they show with it.
     void fieldsMadeAtFirstShow() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         FieldsAtShow atShow;
@@ -170,6 +175,7 @@ private slots:
     // The entries of old, then below a line the History and Tariffs windows and the start at
     // login.
     void popupMenu() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
@@ -213,6 +219,7 @@ private slots:
     // also when the file comes or goes behind Tolvaro's back; a folder that cannot be made
     // gives a message and no tick.
     void startAtLogin() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         TempConfigHome config;
         const QString entry = config.file("autostart/Tolvaro.desktop");
 
@@ -260,6 +267,7 @@ private slots:
     }
 
     void fonts() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         // Set only once the window is handed to the window manager, yet before anything paints.
@@ -310,6 +318,7 @@ private slots:
             << "btnSettings" << true << "btnSystray";
     }
     void tabOrder() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(QString, from);
         QFETCH(bool, backwards);
         QFETCH(QString, to);
@@ -324,6 +333,7 @@ private slots:
 
     // The declared chain itself, start to end, as the tab order lists it.
     void focusChain() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -345,6 +355,7 @@ private slots:
         QTest::newRow("TimeSpent") << "TimeSpent";
     }
     void clickIntoField() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(QString, name);
         WindowFixture f(settings);
         MainWindow& form = f.form;
@@ -374,6 +385,7 @@ private slots:
         QTest::newRow("scheme changed after") << false;
     }
     void fieldsReadableUnderDarkScheme() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(bool, schemeFirst);
         const QPalette desktop = QApplication::palette();
         std::unique_ptr<WindowFixture> program;
@@ -413,6 +425,7 @@ private slots:
         QTest::newRow("long time") << "TimeSpent" << 98765432109.0 * 3600 + 3599 << "Rs." << false;
     }
     void longTextsShowTheirHead() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(QString, field);
         QFETCH(double, amount);
         QFETCH(QString, symbol);
@@ -452,6 +465,7 @@ private slots:
         QTest::newRow("bill, symbol last") << "CurrentBill" << true << 98765.43 << "98765.43 ";
     }
     void longSymbolKeepsTheAmount() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(QString, field);
         QFETCH(bool, suffix);
         QFETCH(double, amount);
@@ -633,7 +647,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(),
+                                      SettingsFile::loadSettings(meterFiles(), settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
@@ -656,7 +671,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(),
+                                      SettingsFile::loadSettings(meterFiles(), settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -703,7 +719,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles("10\r\n");
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(),
+                                      SettingsFile::loadSettings(meterFiles(), settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -733,6 +750,7 @@ private slots:
     // The poll's requests: a link that comes up shows the window minimised, one that goes down
     // hides it as the tray button does.
     void followsThePollsWindowRequests() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -757,7 +775,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(), SettingsFile::loadSettings(settings));
+        SettingsFile::showLoadWarning(Platform::services(),
+                                      SettingsFile::loadSettings(meterFiles(), settings));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         showActive(form);
@@ -778,6 +797,7 @@ private slots:
         QTest::newRow("no tray option") << 0 << 0 << false;
     }
     void minimiseWithoutTray() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(int, minimizeToTray);
         QFETCH(int, showWhenOnline);
         QFETCH(bool, connected);
@@ -827,6 +847,7 @@ private slots:
     }
 
     void trayIconAdded() {
+        TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.trayIcon().add(form.windowIcon());

@@ -3,7 +3,7 @@
 // test program again as a child.
 #include "engine/meter.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "history/notifier.h"
 #include "history/sessionhistory.h"
@@ -45,8 +45,9 @@ const QString CrashQuestion = QStringLiteral(
 
 // The log header start-up writes, at the fixed time the tests set.
 QByteArray headerNow() {
-    return (QStringLiteral("--- Log started on ") + Platform::DateText() + QStringLiteral(" at ") +
-            Platform::TimeText() + QStringLiteral(" ---\r\n"))
+    return (QStringLiteral("--- Log started on ") + Platform::DateText(Platform::services().now()) +
+            QStringLiteral(" at ") + Platform::TimeText(Platform::services().now()) +
+            QStringLiteral(" ---\r\n"))
         .toUtf8();
 }
 
@@ -81,7 +82,7 @@ public:
 // or closes the window as the title bar's close button does.
 int childMain(int argc, char** argv, const QByteArray& mode) {
     QApplication app(argc, argv);
-    Locations::setProgramDirForTesting(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
+    TempProgramDir programDir(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     ReportedBoxes boxes;
     Platform::InstallServices(&boxes);
     const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
@@ -105,7 +106,7 @@ int childMain(int argc, char** argv, const QByteArray& mode) {
         shown.start(20);
     }
     if (mode == "close") {
-        MeterFiles::storeRunningBill(3.78); // as the bill tick of a running session leaves it
+        meterFiles().storeRunningBill(3.78); // as the bill tick of a running session leaves it
         form.close();
         fprintf(stdout, "STILL RUNNING\n");
         return 3;
@@ -497,12 +498,8 @@ private slots:
         const QByteArray path = QFile::encodeName(dir.file(name));
         QTemporaryDir elsewhere;
         QVERIFY(QFile::remove(dir.file(name)));
-        if (kind == "fifo") {
-            QCOMPARE(::mkfifo(path.constData(), 0644), 0);
-        } else if (kind == "directory") {
-            QVERIFY(QDir(dir.path()).mkdir(name));
-        } else if (kind == "devzero") {
-            QVERIFY(QFile::link("/dev/zero", dir.file(name)));
+        if (isHostileKind(kind)) {
+            QVERIFY(makeHostileFile(dir.file(name), kind));
         } else if (kind == "huge") {
             QFile f(dir.file(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -572,7 +569,7 @@ private slots:
         TempProgramDir dir;
         writeIdle(dir);
         if (record == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(dir.file("Pending.txt")).constData(), 0644), 0);
+            QVERIFY(makeHostileFile(dir.file("Pending.txt"), QStringLiteral("fifo")));
         else
             dir.write("Pending.txt", record);
         Child child(QStringLiteral("hold"), dir.path());
@@ -696,7 +693,7 @@ private slots:
             QCoreApplication::processEvents();
             form.on_btnHelp_clicked();
         } else if (use == "reset") {
-            MeterFiles::reset();
+            meterFiles().reset(Platform::services());
         }
         QCoreApplication::processEvents();
         QVERIFY(boxes.shown.isEmpty());
@@ -807,15 +804,11 @@ private slots:
         const QString lock = dir.file(QStringLiteral("Tolvaro.lock"));
         const QString target = elsewhere.filePath(QStringLiteral("target"));
         QString user;
-        if (kind == "directory") {
-            QVERIFY(QDir().mkdir(lock));
-        } else if (kind == "dangling") {
-            QVERIFY(QFile::link(target, lock));
+        if (isHostileKind(kind)) {
+            QVERIFY(makeHostileFile(lock, kind, target));
         } else if (kind == "symlink") {
             dir.write(QStringLiteral("target"), QByteArray());
             QVERIFY(QFile::link(dir.file(QStringLiteral("target")), lock));
-        } else if (kind == "fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
         } else {
             // A shared program folder: the meter files everyone's to write, the lock a third
             // user's and read-only for the others. Without root, a read-only lock file of one's

@@ -3,7 +3,7 @@
 // clicks the icon as a user does. Each step waits for what it changes, never for a fixed time.
 #include "engine/meter.h"
 #include "files/locations.h"
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "platform/platform.h"
 #include "support/meterprobe.h"
@@ -438,13 +438,13 @@ private slots:
 int trayChild(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Locations::setProgramDirForTesting(dir);
+    TempProgramDir programDir(dir);
     TestServices boxes;
     Settings settings; // start-up reads the file into it
     WindowFixture f(settings);
     MainWindow& form = f.form;
     f.startUp();
-    MeterFiles::storeRunningBill(3.78);
+    meterFiles().storeRunningBill(3.78);
     QSystemTrayIcon* icon = form.trayIcon().icon();
     if (!icon)
         return 2;

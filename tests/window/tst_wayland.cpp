@@ -44,7 +44,7 @@ const int SkipCode = 77;
 // answered, and start-up ends the program.
 int secondStart(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
-    Locations::setProgramDirForTesting(dir);
+    TempProgramDir programDir(dir);
     TestServices boxes;
     boxes.respond = [](const TestServices::Shown& box) {
         std::printf("BOX %s\n", qPrintable(box.title));

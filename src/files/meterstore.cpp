@@ -1,6 +1,5 @@
-#include "files/meterfiles.h"
+#include "files/meterstore.h"
 
-#include "files/locations.h"
 #include "files/logformat.h"
 #include "files/meterfileformat.h"
 #include "files/numberrecord.h"
@@ -19,18 +18,6 @@
 namespace MeterFiles {
 
 namespace {
-
-// What comes into the meter files' writes from outside: the steps other subsystems add to every
-// transaction, and the test seams. The meter files are free functions that every layer and the
-// fix tool call, so this is one process-wide object rather than one handed to every caller,
-// which would change each call of the files' API.
-struct Hooks {
-    QList<std::pair<QString, TransactionStep>> extraSteps;
-    QList<std::function<void()>> beforeChanges;
-    bool failWrites = false; // test seam: whole-file writes fail as on a full disk
-    StepHook stepHook;       // test seam: told before and after each write step
-};
-Hooks hooks;
 
 using MeterFileFormat::LineEnd;
 using MeterFileFormat::PendingHeading;
@@ -62,26 +49,35 @@ QString writeErrorText(const QString& path, const Failure& failure) {
     Platform::Raise(SafeFile::errorNumber(failure.savedErrno), writeErrorText(path, failure));
 }
 
-Result replaceWholeFile(const QString& path, const QByteArray& bytes) {
-    if (hooks.failWrites)
-        return Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))};
-    return SafeFile::replace(path, bytes);
+// A failed write as a run-time error words it, with its number's text.
+Result worded(const QString& path, const Result& failed) {
+    if (failed.ok())
+        return failed;
+    return Failure{failed->savedErrno,
+                   Platform::ErrorDescription(SafeFile::errorNumber(failed->savedErrno),
+                                              writeErrorText(path, *failed))};
 }
 
-Result writeFailure(const QString& path, const Failure& failed) {
-    return Failure{failed.savedErrno,
-                   Platform::ErrorDescription(SafeFile::errorNumber(failed.savedErrno),
-                                              writeErrorText(path, failed))};
+// A number file's first field. A first record longer than the read limit is damaged as a whole:
+// cut there, it could read as another number (4096 zeros and then a 7 as 0).
+Field readNumberField(const QString& path) {
+    const QByteArray bytes = readFileHead(path, NumberFileReadLimit + 1);
+    const QByteArray head = bytes.left(NumberFileReadLimit);
+    Field field = firstField(head, path);
+    const bool recordEnds = head.contains('\r') || head.contains('\n') || head.contains(',');
+    if (bytes.size() > NumberFileReadLimit && !recordEnds) {
+        field.kind = Field::Text;
+        field.text = QStringLiteral("%1... (a record of more than %2 bytes)")
+                         .arg(field.text.left(20))
+                         .arg(NumberFileReadLimit);
+    }
+    return field;
 }
 
-void appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst = -1) {
-    if (Result failed = SafeFile::append(path, bytes, keepFirst); !failed.ok())
-        raiseWriteError(path, *failed);
-}
-
-QByteArray headerRecord() {
-    return (LogFormat::HeaderStart + Platform::DateText() + LogFormat::HeaderAt +
-            Platform::TimeText() + LogFormat::HeaderEnd)
+QByteArray headerRecord(Platform::Services& clock) {
+    const QDateTime now = clock.now();
+    return (LogFormat::HeaderStart + Platform::DateText(now) + LogFormat::HeaderAt +
+            Platform::TimeText(now) + LogFormat::HeaderEnd)
                .toUtf8() +
            LineEnd;
 }
@@ -91,10 +87,14 @@ QByteArray headerRecord() {
 // Text lines "name value": the kind, the numbers as number records, the texts in Base64 (they
 // may hold any character), and the log's size before the change.
 
+} // namespace
+
 struct Intent {
     Transaction transaction;
     qint64 logSize = 0;
 };
+
+namespace {
 
 bool addsToTotal(Transaction::Kind kind) {
     return kind == Transaction::SessionStop || kind == Transaction::CrashRecovered;
@@ -173,117 +173,7 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     return intent;
 }
 
-// Why the log rules out a replay of the record's append, or nothing. The replay cuts the log
-// back to its size before the change, and that may only take off a partial copy of the
-// record's own text: any other bytes there are the user's, and the record is not this log's.
-std::optional<QString> logProblem(const Intent& intent) {
-    if (intent.transaction.kind == Transaction::Reset)
-        return {}; // a whole new log
-    qint64 size = 0;
-    if (Result failed = SafeFile::size(logPath(), &size);
-        !failed.ok() && failed->savedErrno != ENOENT)
-        raiseWriteError(logPath(), *failed);
-    const QByteArray log = intent.transaction.logRecord.toUtf8();
-    if (size < intent.logSize || size - intent.logSize > log.size())
-        return QStringLiteral("a log size that does not match the log");
-    QByteArray tail;
-    if (Result failed = SafeFile::readPart(logPath(), intent.logSize, log.size(), &tail);
-        !failed.ok())
-        raiseWriteError(logPath(), *failed);
-    if (!log.startsWith(tail))
-        return QStringLiteral("the log ends with other text");
-    return {};
-}
-
-// The file steps of a transaction, then the added steps, then the removal of the intent
-// record. Every step writes what the intent record says, so a second run gives the same files.
-void carryOut(const Intent& intent) {
-    const Transaction& t = intent.transaction;
-    const QByteArray log = t.logRecord.toUtf8();
-    const auto appendLog = [&] {
-        runStep(QStringLiteral("log"), [&] { appendToFile(logPath(), log, intent.logSize); });
-    };
-    const auto clearCrash = [] {
-        runStep(QStringLiteral("crash"),
-                [] { writeWholeFile(crashPath(), numberRecord(IdleMarker)); });
-    };
-    const auto writeTotal = [](double total) {
-        runStep(QStringLiteral("total"), [&] { writeWholeFile(totalPath(), amountRecord(total)); });
-    };
-    switch (t.kind) {
-    case Transaction::SessionStart:
-        appendLog();
-        runStep(QStringLiteral("crash"), [&] { storeRunningBill(t.bill); });
-        break;
-    case Transaction::SessionStop:
-        appendLog();
-        clearCrash();
-        writeTotal(t.oldTotal + t.bill);
-        break;
-    case Transaction::CrashRecovered:
-        appendLog();
-        writeTotal(t.oldTotal + t.bill);
-        clearCrash();
-        break;
-    case Transaction::CrashDeclined:
-    case Transaction::CrashDamaged:
-        appendLog();
-        clearCrash();
-        break;
-    case Transaction::Reset:
-        runStep(QStringLiteral("log"), [&] { writeWholeFile(logPath(), log); });
-        writeTotal(0);
-        clearCrash();
-        break;
-    }
-    for (const auto& step : hooks.extraSteps)
-        runStep(step.first, [&] { step.second(t); });
-    runStep(QStringLiteral("done"), [] {
-        if (Result failed = SafeFile::remove(pendingPath()); !failed.ok())
-            raiseWriteError(pendingPath(), *failed);
-    });
-}
-
-void transact(Transaction transaction) {
-    finishPending();
-    Intent intent;
-    if (addsToTotal(transaction.kind)) {
-        transaction.oldTotal = readTotal().value();
-        amountRecord(transaction.oldTotal + transaction.bill); // refuses a sum past the limit
-    }
-    amountRecord(transaction.bill); // refuses a bill that cannot be right
-    if (transaction.kind != Transaction::Reset) {
-        qint64 size = 0;
-        if (Result failed = SafeFile::size(logPath(), &size);
-            !failed.ok() && failed->savedErrno != ENOENT)
-            raiseWriteError(logPath(), *failed);
-        intent.logSize = size;
-    }
-    intent.transaction = std::move(transaction);
-    for (const auto& before : hooks.beforeChanges)
-        before();
-    const QByteArray bytes = intentBytes(intent);
-    runStep(QStringLiteral("intent"), [&] { writeWholeFile(pendingPath(), bytes); });
-    // Carried out from the record as written, so that a replay after a kill sees the same
-    // values (the bill and the total with the digits they are stored with).
-    QString unused;
-    carryOut(*parseIntent(bytes, &unused));
-}
-
 } // namespace
-
-QString crashPath() {
-    return Locations::dataFile(Locations::CrashName);
-}
-QString totalPath() {
-    return Locations::dataFile(Locations::TotalName);
-}
-QString logPath() {
-    return Locations::dataFile(Locations::LogName);
-}
-QString pendingPath() {
-    return Locations::dataFile(Locations::PendingName);
-}
 
 bool isAmount(double value) {
     return value >= 0 && value < AmountLimit; // false for NaN too
@@ -327,70 +217,6 @@ Field firstField(const QByteArray& bytes, const QString& path) {
     return field;
 }
 
-bool anyMissing() {
-    return !QFile::exists(totalPath()) || !QFile::exists(logPath()) || !QFile::exists(crashPath());
-}
-
-void createMissing() {
-    if (!QFile::exists(totalPath()))
-        writeWholeFile(totalPath(), numberRecord(0));
-    if (!QFile::exists(logPath()))
-        writeWholeFile(logPath(), headerRecord());
-    if (!QFile::exists(crashPath()))
-        writeWholeFile(crashPath(), numberRecord(IdleMarker));
-}
-
-void checkUsable() {
-    readFileHead(totalPath(), 0);
-    if (!QFile::exists(logPath()))
-        Platform::Raise(Platform::FileNotFound, logPath());
-    appendToFile(logPath(), {});
-    readFileHead(crashPath(), 0);
-}
-
-void storeRunningBill(double bill) {
-    writeWholeFile(crashPath(), amountRecord(bill));
-}
-
-// A number file's first field. A first record longer than the read limit is damaged as a whole:
-// cut there, it could read as another number (4096 zeros and then a 7 as 0).
-Field readNumberField(const QString& path) {
-    const QByteArray bytes = readFileHead(path, NumberFileReadLimit + 1);
-    const QByteArray head = bytes.left(NumberFileReadLimit);
-    Field field = firstField(head, path);
-    const bool recordEnds = head.contains('\r') || head.contains('\n') || head.contains(',');
-    if (bytes.size() > NumberFileReadLimit && !recordEnds) {
-        field.kind = Field::Text;
-        field.text = QStringLiteral("%1... (a record of more than %2 bytes)")
-                         .arg(field.text.left(20))
-                         .arg(NumberFileReadLimit);
-    }
-    return field;
-}
-
-Field readCrashValue() {
-    return readNumberField(crashPath());
-}
-Field readTotal() {
-    Field field = readNumberField(totalPath());
-    if (field.kind == Field::Number && !isAmount(field.number))
-        Platform::Raise(Platform::TypeMismatch,
-                        QStringLiteral("%1 holds \"%2\", which is not a total a meter can hold "
-                                       "(from 0 to below %3)")
-                            .arg(field.path, field.text, NumberRecord::text(AmountLimit)));
-    return field;
-}
-
-QString sessionStartRecord() {
-    const QString date = Platform::DateText(); // the date first, then the time
-    const QString time = Platform::TimeText();
-    return QString::fromLatin1(LineEnd) + date + time;
-}
-
-QString sessionStopRecord(const QString& billText) {
-    return LogFormat::StopMark + Platform::TimeText() + LogFormat::BillMark + billText;
-}
-
 QString kindName(Transaction::Kind kind) {
     switch (kind) {
     case Transaction::SessionStart:
@@ -409,35 +235,232 @@ QString kindName(Transaction::Kind kind) {
     return QStringLiteral("reset");
 }
 
-void startSession(double firstBill, const QString& sessionKey) {
-    transact({Transaction::SessionStart, firstBill, 0, sessionStartRecord(), sessionKey});
+Result tryWriteWholeFile(const QString& path, const QByteArray& bytes) {
+    return worded(path, SafeFile::replace(path, bytes));
 }
 
-void stopSession(const QString& billText, double bill, const QString& sessionKey) {
-    transact({Transaction::SessionStop, bill, 0, sessionStopRecord(billText), sessionKey});
+Result tryWriteWholeFile(const QString& path,
+                         const std::function<Result(const SafeFile::Sink&)>& produce) {
+    return worded(path, SafeFile::replace(path, produce));
 }
 
-void recoverCrash(double bill, const QString& recoveredBillText, const QString& sessionKey) {
+QByteArray readFileHead(const QString& path, qint64 maxBytes) {
+    QByteArray bytes;
+    if (Result failed = SafeFile::readHead(path, maxBytes, &bytes); !failed.ok()) {
+        if (failed->savedErrno == ENOENT)
+            Platform::Raise(Platform::FileNotFound, path);
+        Platform::Raise(SafeFile::errorNumber(failed->savedErrno),
+                        QStringLiteral("cannot read %1 (%2)").arg(path, failed->reason));
+    }
+    return bytes;
+}
+
+} // namespace MeterFiles
+
+using namespace MeterFiles;
+
+MeterStore::MeterStore(Locations::Folders folders) : where(std::move(folders)) {}
+
+QString MeterStore::crashPath() const {
+    return where.dataFile(Locations::CrashName);
+}
+QString MeterStore::totalPath() const {
+    return where.dataFile(Locations::TotalName);
+}
+QString MeterStore::logPath() const {
+    return where.dataFile(Locations::LogName);
+}
+QString MeterStore::pendingPath() const {
+    return where.dataFile(Locations::PendingName);
+}
+QString MeterStore::settingsPath() const {
+    return where.settingsFile();
+}
+
+Result MeterStore::replaceWholeFile(const QString& path, const QByteArray& bytes) {
+    if (failWrites)
+        return Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))};
+    return SafeFile::replace(path, bytes);
+}
+
+void MeterStore::appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
+    if (Result failed = SafeFile::append(path, bytes, keepFirst); !failed.ok())
+        raiseWriteError(path, *failed);
+}
+
+// Why the log rules out a replay of the record's append, or nothing. The replay cuts the log
+// back to its size before the change, and that may only take off a partial copy of the
+// record's own text: any other bytes there are the user's, and the record is not this log's.
+std::optional<QString> MeterStore::logProblem(const Intent& intent) {
+    if (intent.transaction.kind == Transaction::Reset)
+        return {}; // a whole new log
+    qint64 size = 0;
+    if (Result failed = SafeFile::size(logPath(), &size);
+        !failed.ok() && failed->savedErrno != ENOENT)
+        raiseWriteError(logPath(), *failed);
+    const QByteArray log = intent.transaction.logRecord.toUtf8();
+    if (size < intent.logSize || size - intent.logSize > log.size())
+        return QStringLiteral("a log size that does not match the log");
+    QByteArray tail;
+    if (Result failed = SafeFile::readPart(logPath(), intent.logSize, log.size(), &tail);
+        !failed.ok())
+        raiseWriteError(logPath(), *failed);
+    if (!log.startsWith(tail))
+        return QStringLiteral("the log ends with other text");
+    return {};
+}
+
+// The file steps of a transaction, then the added steps, then the removal of the intent
+// record. Every step writes what the intent record says, so a second run gives the same files.
+void MeterStore::carryOut(const Intent& intent) {
+    const Transaction& t = intent.transaction;
+    const QByteArray log = t.logRecord.toUtf8();
+    const auto appendLog = [&] {
+        runStep(QStringLiteral("log"), [&] { appendToFile(logPath(), log, intent.logSize); });
+    };
+    const auto clearCrash = [this] {
+        runStep(QStringLiteral("crash"),
+                [this] { writeWholeFile(crashPath(), numberRecord(IdleMarker)); });
+    };
+    const auto writeTotal = [this](double total) {
+        runStep(QStringLiteral("total"), [&] { writeWholeFile(totalPath(), amountRecord(total)); });
+    };
+    switch (t.kind) {
+    case Transaction::SessionStart:
+        appendLog();
+        runStep(QStringLiteral("crash"), [&] { storeRunningBill(t.bill); });
+        break;
+    case Transaction::SessionStop:
+        appendLog();
+        clearCrash();
+        writeTotal(t.oldTotal + t.bill);
+        break;
+    case Transaction::CrashRecovered:
+        appendLog();
+        writeTotal(t.oldTotal + t.bill);
+        clearCrash();
+        break;
+    case Transaction::CrashDeclined:
+    case Transaction::CrashDamaged:
+        appendLog();
+        clearCrash();
+        break;
+    case Transaction::Reset:
+        runStep(QStringLiteral("log"), [&] { writeWholeFile(logPath(), log); });
+        writeTotal(0);
+        clearCrash();
+        break;
+    }
+    for (const Step& step : steps)
+        runStep(step.name, [&] { step.run(t); });
+    runStep(QStringLiteral("done"), [this] {
+        if (Result failed = SafeFile::remove(pendingPath()); !failed.ok())
+            raiseWriteError(pendingPath(), *failed);
+    });
+}
+
+void MeterStore::transact(Transaction transaction) {
+    finishPending();
+    Intent intent;
+    if (addsToTotal(transaction.kind)) {
+        transaction.oldTotal = readTotal().value();
+        amountRecord(transaction.oldTotal + transaction.bill); // refuses a sum past the limit
+    }
+    amountRecord(transaction.bill); // refuses a bill that cannot be right
+    if (transaction.kind != Transaction::Reset) {
+        qint64 size = 0;
+        if (Result failed = SafeFile::size(logPath(), &size);
+            !failed.ok() && failed->savedErrno != ENOENT)
+            raiseWriteError(logPath(), *failed);
+        intent.logSize = size;
+    }
+    intent.transaction = std::move(transaction);
+    for (const Step& step : steps)
+        if (step.beforeChange)
+            step.beforeChange();
+    const QByteArray bytes = intentBytes(intent);
+    runStep(QStringLiteral("intent"), [&] { writeWholeFile(pendingPath(), bytes); });
+    // Carried out from the record as written, so that a replay after a kill sees the same
+    // values (the bill and the total with the digits they are stored with).
+    QString unused;
+    carryOut(*parseIntent(bytes, &unused));
+}
+
+bool MeterStore::anyMissing() const {
+    return !QFile::exists(totalPath()) || !QFile::exists(logPath()) || !QFile::exists(crashPath());
+}
+
+void MeterStore::createMissing(Platform::Services& clock) {
+    if (!QFile::exists(totalPath()))
+        writeWholeFile(totalPath(), numberRecord(0));
+    if (!QFile::exists(logPath()))
+        writeWholeFile(logPath(), headerRecord(clock));
+    if (!QFile::exists(crashPath()))
+        writeWholeFile(crashPath(), numberRecord(IdleMarker));
+}
+
+void MeterStore::checkUsable() {
+    readFileHead(totalPath(), 0);
+    if (!QFile::exists(logPath()))
+        Platform::Raise(Platform::FileNotFound, logPath());
+    appendToFile(logPath(), {});
+    readFileHead(crashPath(), 0);
+}
+
+void MeterStore::storeRunningBill(double bill) {
+    writeWholeFile(crashPath(), amountRecord(bill));
+}
+
+Field MeterStore::readCrashValue() const {
+    return readNumberField(crashPath());
+}
+Field MeterStore::readTotal() const {
+    Field field = readNumberField(totalPath());
+    if (field.kind == Field::Number && !isAmount(field.number))
+        Platform::Raise(Platform::TypeMismatch,
+                        QStringLiteral("%1 holds \"%2\", which is not a total a meter can hold "
+                                       "(from 0 to below %3)")
+                            .arg(field.path, field.text, NumberRecord::text(AmountLimit)));
+    return field;
+}
+
+void MeterStore::startSession(Platform::Services& clock, double firstBill,
+                              const QString& sessionKey) {
+    const QDateTime now = clock.now();
+    const QString record =
+        QString::fromLatin1(LineEnd) + Platform::DateText(now) + Platform::TimeText(now);
+    transact({Transaction::SessionStart, firstBill, 0, record, sessionKey});
+}
+
+void MeterStore::stopSession(Platform::Services& clock, const QString& billText, double bill,
+                             const QString& sessionKey) {
+    const QString record =
+        LogFormat::StopMark + Platform::TimeText(clock.now()) + LogFormat::BillMark + billText;
+    transact({Transaction::SessionStop, bill, 0, record, sessionKey});
+}
+
+void MeterStore::recoverCrash(double bill, const QString& recoveredBillText,
+                              const QString& sessionKey) {
     transact({Transaction::CrashRecovered, bill, 0,
               LogFormat::CrashRecovered + recoveredBillText + QString::fromLatin1(LineEnd),
               sessionKey});
 }
 
-void declineCrash(const QString& sessionKey) {
+void MeterStore::declineCrash(const QString& sessionKey) {
     transact({Transaction::CrashDeclined, 0, 0,
               LogFormat::CrashDeclined + QString::fromLatin1(LineEnd), sessionKey});
 }
 
-void repairDamagedCrash(const QString& sessionKey) {
+void MeterStore::repairDamagedCrash(const QString& sessionKey) {
     transact({Transaction::CrashDamaged, 0, 0,
               LogFormat::CrashDamaged + QString::fromLatin1(LineEnd), sessionKey});
 }
 
-void reset() {
-    transact({Transaction::Reset, 0, 0, QString::fromUtf8(headerRecord()), {}});
+void MeterStore::reset(Platform::Services& clock) {
+    transact({Transaction::Reset, 0, 0, QString::fromUtf8(headerRecord(clock)), {}});
 }
 
-Pending finishPending() {
+Pending MeterStore::finishPending() {
     QByteArray bytes;
     Pending pending;
     if (Result failed = SafeFile::readHead(pendingPath(), PendingReadLimit, &bytes); !failed.ok()) {
@@ -465,66 +488,42 @@ Pending finishPending() {
     return pending;
 }
 
-int removeLeftovers() {
+int MeterStore::removeLeftovers() {
     int removed = 0;
-    for (const QString& path :
-         {crashPath(), totalPath(), logPath(), pendingPath(), Locations::settingsFile()})
+    for (const QString& path : {crashPath(), totalPath(), logPath(), pendingPath(), settingsPath()})
         removed += SafeFile::removeLeftovers(path);
     return removed;
 }
 
-void addTransactionStep(const QString& name, TransactionStep step,
-                        std::function<void()> beforeChange) {
-    hooks.extraSteps.append({name, std::move(step)});
-    if (beforeChange)
-        hooks.beforeChanges.append(std::move(beforeChange));
+int MeterStore::addTransactionStep(const QString& name, TransactionStep step,
+                                   std::function<void()> beforeChange) {
+    steps.append({++lastStep, name, std::move(step), std::move(beforeChange)});
+    return lastStep;
 }
-void removeTransactionStepsForTesting() {
-    hooks.extraSteps.clear();
-    hooks.beforeChanges.clear();
+void MeterStore::removeTransactionStep(int number) {
+    steps.removeIf([number](const Step& step) { return step.number == number; });
 }
 
-Result tryWriteWholeFile(const QString& path, const QByteArray& bytes) {
-    const Result failed = replaceWholeFile(path, bytes);
-    return failed.ok() ? failed : writeFailure(path, *failed);
+Result MeterStore::tryWriteWholeFile(const QString& path, const QByteArray& bytes) {
+    return worded(path, replaceWholeFile(path, bytes));
 }
 
-Result tryWriteWholeFile(const QString& path,
-                         const std::function<Result(const SafeFile::Sink&)>& produce) {
-    const Result failed =
-        hooks.failWrites ? Result(Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))})
-                         : SafeFile::replace(path, produce);
-    return failed.ok() ? failed : writeFailure(path, *failed);
+Result MeterStore::tryWriteWholeFile(const QString& path,
+                                     const std::function<Result(const SafeFile::Sink&)>& produce) {
+    if (failWrites)
+        return worded(path, Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))});
+    return worded(path, SafeFile::replace(path, produce));
 }
 
-void writeWholeFile(const QString& path, const QByteArray& bytes) {
+void MeterStore::writeWholeFile(const QString& path, const QByteArray& bytes) {
     if (const Result failed = replaceWholeFile(path, bytes); !failed.ok())
         raiseWriteError(path, *failed);
 }
 
-QByteArray readFileHead(const QString& path, qint64 maxBytes) {
-    QByteArray bytes;
-    if (Result failed = SafeFile::readHead(path, maxBytes, &bytes); !failed.ok()) {
-        if (failed->savedErrno == ENOENT)
-            Platform::Raise(Platform::FileNotFound, path);
-        Platform::Raise(SafeFile::errorNumber(failed->savedErrno),
-                        QStringLiteral("cannot read %1 (%2)").arg(path, failed->reason));
-    }
-    return bytes;
-}
-
-void setWriteFailureForTesting(bool fail) {
-    hooks.failWrites = fail;
-}
-void setStepHookForTesting(StepHook hook) {
-    hooks.stepHook = std::move(hook);
-}
-void runStep(const QString& step, const std::function<void()>& body) {
-    if (hooks.stepHook)
-        hooks.stepHook(step, false);
+void MeterStore::runStep(const QString& step, const std::function<void()>& body) {
+    if (stepHook)
+        stepHook(step, false);
     body();
-    if (hooks.stepHook)
-        hooks.stepHook(step, true);
+    if (stepHook)
+        stepHook(step, true);
 }
-
-} // namespace MeterFiles
