@@ -206,11 +206,27 @@ Result resolveForWrite(const QString& path, QString* target) {
     return resolve(path, true, target);
 }
 
+namespace {
+Result replaceSynced(const QString& path, const std::function<Result(const Sink&)>& produce,
+                     Sync sync);
+}
+
 Result replace(const QString& path, const QByteArray& bytes) {
-    return replace(path, [&bytes](const Sink& sink) { return sink(bytes); });
+    return replace(path, bytes, Sync::Folder);
+}
+
+Result replace(const QString& path, const QByteArray& bytes, Sync sync) {
+    return replaceSynced(
+        path, [&bytes](const Sink& sink) { return sink(bytes); }, sync);
 }
 
 Result replace(const QString& path, const std::function<Result(const Sink&)>& produce) {
+    return replaceSynced(path, produce, Sync::Folder);
+}
+
+namespace {
+Result replaceSynced(const QString& path, const std::function<Result(const Sink&)>& produce,
+                     Sync sync) {
     QString target;
     if (Result refused = resolveForWrite(path, &target); !refused.ok())
         return refused;
@@ -257,15 +273,18 @@ Result replace(const QString& path, const std::function<Result(const Sink&)>& pr
     const Sink sink = [&fd](QByteArrayView bytes) { return writeAll(fd.get(), bytes); };
     if (Result bad = produce(sink); !bad.ok())
         return *bad;
-    if (::fsync(fd.get()) != 0)
+    if (sync != Sync::None && ::fsync(fd.get()) != 0)
         return failure(errno);
     if (fd.release() != 0)
         return failure(errno);
     if (::rename(temporary.constData(), name.constData()) != 0)
         return failure(errno);
     left.kept = true;
+    if (sync != Sync::Folder)
+        return {};
     return syncDirectory(QFileInfo(target).absolutePath());
 }
+} // namespace
 
 Result append(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
     QString target;
@@ -343,9 +362,11 @@ Result size(const QString& path, qint64* size) {
     return {};
 }
 
-Result remove(const QString& path) {
-    if (::unlink(encoded(path).constData()) != 0 && errno != ENOENT)
-        return failure(errno);
+Result remove(const QString& path, Sync sync) {
+    if (::unlink(encoded(path).constData()) != 0)
+        return errno == ENOENT ? Result() : Result(failure(errno)); // nothing changed: no sync
+    if (sync != Sync::Folder)
+        return {};
     return syncDirectory(QFileInfo(path).absolutePath());
 }
 

@@ -38,6 +38,14 @@ Result resolveForWrite(const QString& path, QString* target);
 // an old one keeps its permissions.
 Result replace(const QString& path, const QByteArray& bytes);
 
+// How far a replacement or a removal is synced. Folder: the file's bytes and the folder's entry
+// (a power loss keeps the change). FileOnly: the bytes, the folder's entry left for one sync of
+// the folder after several changes in it (syncDirectory), which a caller that needs the change
+// to last makes. None: nothing, for a file whose loss in a power cut costs nothing; a kill
+// still finds the old file or the new one, whole.
+enum class Sync { Folder, FileOnly, None };
+Result replace(const QString& path, const QByteArray& bytes, Sync sync);
+
 // Takes bytes of a replacement as they are made, written to the temporary file at once.
 using Sink = std::function<Result(QByteArrayView bytes)>;
 // The same replacement for bytes too many to hold at once: `produce` hands them to the sink
@@ -59,8 +67,9 @@ Result readPart(const QString& path, qint64 offset, qint64 maxBytes, QByteArray*
 // The size of an existing regular file; ENOENT when missing.
 Result size(const QString& path, qint64* size);
 
-// Removes the file (a missing one counts as removed) and syncs its directory.
-Result remove(const QString& path);
+// Removes the file (a missing one counts as removed) and syncs its directory, unless nothing was
+// removed or `sync` leaves it (FileOnly and None alike).
+Result remove(const QString& path, Sync sync = Sync::Folder);
 
 // Syncs a directory, so that renames and removals in it last through a power loss. A file
 // system that cannot sync directories (EINVAL) has nothing to sync.
