@@ -11,9 +11,14 @@
 //                   the default-only and the 300-rule rulesets chosen in Tolvaro.conf.
 //   Quote24h/N/U    reading a generated ruleset of about N rules with U-second units and
 //                   quoting a 24-hour session under it, as the command line does.
+//   Price/S/U/W     pricing a session of S seconds from 17:30 on a weekday under a ruleset of
+//                   office hours, evenings, a weekend and a default halved after an hour, all
+//                   with U-second units: W 0 by the pricer's runs of equal units, W 1 by the
+//                   tests' reference, which walks the session unit by unit.
 //
 //   bench_ruleset --write FILE [RULES [UNIT]]   writes the generated ruleset and exits, for
 //                   timing the whole program on it.
+#include "../tests/tariff/referencepricing.h"
 #include "engine/meter.h"
 #include "files/locations.h"
 #include "files/meterstore.h"
@@ -205,6 +210,29 @@ BENCHMARK(Quote24h)
     ->Args({3000, 60})
     ->Args({3000, 1})
     ->Unit(benchmark::kMillisecond);
+
+void Price(benchmark::State& state) {
+    const QByteArray unit = QByteArray::number(state.range(1));
+    const Ruleset rules = ruleset("default=(0.02," + unit + ")\ndefault=(0.01," + unit +
+                                  ",3600)\non (monday..friday) between (8:00..18:59) use (0.05," +
+                                  unit + ")\non () between (19:00..24:00) use (0.03," + unit +
+                                  ")\non (saturday..sunday) between () use (0.01," + unit + ")\n");
+    const QDateTime start(QDate(2026, 9, 16), QTime(17, 30), Berlin);
+    const qint64 seconds = state.range(0);
+    const bool walk = state.range(2) != 0;
+    for (auto _ : state) {
+        if (walk) {
+            benchmark::DoNotOptimize(referenceBill(rules, start, Berlin, seconds));
+        } else {
+            RulesetPricer pricer(rules, start, Berlin);
+            benchmark::DoNotOptimize(pricer.billAt(seconds));
+        }
+    }
+}
+BENCHMARK(Price)
+    ->ArgsProduct({{1800, 86400}, {1, 60}, {0, 1}})
+    ->ArgNames({"s", "unit", "walk"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const Ruleset& ruleset = read.ruleset;
     FUZZ_REQUIRE(!ruleset.name.isEmpty());
-    FUZZ_REQUIRE(ruleset.defaultRate || !ruleset.rules.isEmpty());
+    FUZZ_REQUIRE(!ruleset.defaults.isEmpty() || !ruleset.rules.isEmpty());
     for (const RulesetRule& rule : ruleset.rules)
         FUZZ_REQUIRE(rule.rate.lengthMs == 0 || rule.rate.lengthMs >= 1000);
-    FUZZ_REQUIRE(!rulesetTable(ruleset).isEmpty());
+    FUZZ_REQUIRE(!rulesetTable(ruleset, QStringLiteral("EUR"), false).isEmpty());
 
     // Half an hour from just before Berlin's clocks go back, ticked and priced at once.
     const QTimeZone zone("Europe/Berlin");

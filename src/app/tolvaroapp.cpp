@@ -143,7 +143,7 @@ bool TolvaroApp::makeFolders(const Locations::Folders& folders, Platform::Servic
         return true;
     box(services,
         QStringLiteral("Tolvaro cannot start, because the folder for its files cannot be "
-                       "made:\n%1")
+                       "made or used:\n%1")
             .arg(failed->reason),
         Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
     return false;

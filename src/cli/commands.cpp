@@ -36,6 +36,10 @@ int run(int& argc, char** argv, const CommandLine& commandLine) {
         return exportHistory(request.exportTo);
     case Request::Quote:
         return printQuote(request.quote);
+    case Request::Compare:
+        return printComparison(request.compare);
+    case Request::Balance:
+        return checkBalance(request.json);
     case Request::Window:
         break;
     }
@@ -49,6 +53,17 @@ Locations::Folders ownFolders() {
 int printQuote(const QuoteCommand& command) {
     const QuoteCommandOutput output = runQuoteCommand(
         ownFolders(), command, QTimeZone::systemTimeZone(), QDateTime::currentDateTime());
+    if (output.exitCode == 2)
+        return usageError(output.usage);
+    writeOut(stderr, output.err.toLocal8Bit());
+    if (!writeOut(stdout, output.out.toLocal8Bit()))
+        return 1;
+    return output.exitCode;
+}
+
+int printComparison(const CompareCommand& command) {
+    const CompareCommandOutput output =
+        runCompareCommand(ownFolders(), command, QTimeZone::systemTimeZone());
     if (output.exitCode == 2)
         return usageError(output.usage);
     writeOut(stderr, output.err.toLocal8Bit());

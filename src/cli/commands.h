@@ -29,5 +29,9 @@ int showStatus(bool json);
 int exportHistory(const QString& to);
 // --quote FILE --from ... --for ...: the bill of such a session.
 int printQuote(const QuoteCommand& command);
+// --compare [TARIFF...] [--since ...] [--until ...] [--json]: the history under every plan.
+int printComparison(const CompareCommand& command);
+// --balance [--json]: each modem's carrier asked for the balance now.
+int checkBalance(bool json);
 
 } // namespace Cli

@@ -1,6 +1,9 @@
 #include "cli/meterstatus.h"
 
+#include "history/carrierstatus.h"
+
 #include "files/displaytext.h"
+#include "files/filestamp.h"
 #include "files/instancelock.h"
 #include "files/locations.h"
 #include "files/meterstore.h"
@@ -13,6 +16,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <array>
 
 namespace MeterStatus {
 
@@ -80,20 +85,67 @@ QString totalText(const Status& s) {
     return MoneyText::totalText(s.total(), s.currencySymbol, s.currencySuffix).trimmed();
 }
 
-// The bills of the total file and the crash file. Throws the meter files' run-time errors.
-void readBills(const MeterStore& files, Status& s) {
-    if (QFile::exists(files.totalPath()))
-        s.storedTotal = files.readTotal().value();
-    if (QFile::exists(files.crashPath())) {
-        const MeterFiles::Field crash = files.readCrashValue();
-        const bool holdsBill = crash.kind == MeterFiles::Field::Number && crash.number != 0 &&
-                               MeterFiles::isAmount(crash.number);
-        if (holdsBill && s.running) {
+// What a change of the meter files leaves when it is done, for a change whose intent record
+// stands: its record holds every value it writes.
+void applyDone(const MeterFiles::Transaction& t, Status& s) {
+    using Kind = MeterFiles::Transaction::Kind;
+    switch (t.kind) {
+    case Kind::SessionStart:
+        if (s.running) {
             s.session = true;
-            s.bill = crash.number;
-        } else if (holdsBill) {
-            s.unrecoveredBill = crash.number;
+            s.bill = t.bill;
+        } else {
+            s.unrecoveredBill = t.bill;
         }
+        return;
+    case Kind::SessionStop:
+    case Kind::CrashRecovered:
+        s.storedTotal = QString::number(t.oldTotal + t.bill, 'g', 15).toDouble();
+        break;
+    case Kind::Reset:
+        s.storedTotal = 0;
+        break;
+    case Kind::CrashDeclined:
+    case Kind::CrashDamaged:
+        break;
+    }
+    s.session = false; // the crash file holds -7 again
+    s.bill = 0;
+    s.unrecoveredBill = 0;
+}
+
+// The bills of the total file and the crash file, as they stand before or after a change of
+// the meter files, never between: a change whose intent record stands counts as done, and the
+// files are read again when any of them changed while they were read (a change that began and
+// ended in between). Throws the meter files' run-time errors.
+void readBills(const MeterStore& files, Status& s) {
+    const auto stamps = [&files] {
+        return std::array{FileStamp::of(files.totalPath()), FileStamp::of(files.crashPath()),
+                          FileStamp::of(files.pendingPath())};
+    };
+    for (int attempt = 0;; ++attempt) {
+        const auto before = stamps();
+        Status read = s;
+        if (QFile::exists(files.totalPath()))
+            read.storedTotal = files.readTotal().value();
+        if (QFile::exists(files.crashPath())) {
+            const MeterFiles::Field crash = files.readCrashValue();
+            const bool holdsBill = crash.kind == MeterFiles::Field::Number && crash.number != 0 &&
+                                   MeterFiles::isAmount(crash.number);
+            if (holdsBill && read.running) {
+                read.session = true;
+                read.bill = crash.number;
+            } else if (holdsBill) {
+                read.unrecoveredBill = crash.number;
+            }
+        }
+        const std::optional<MeterFiles::Transaction> pending = files.pendingTransaction();
+        if (stamps() != before && attempt < 20)
+            continue; // a change went on meanwhile: look again
+        if (pending)
+            applyDone(*pending, read);
+        s = read;
+        return;
     }
 }
 
@@ -109,7 +161,9 @@ Result Read(const MeterStore& files, Platform::Services& services, Status* statu
     const Settings settings = currentSettings(files);
     s.currencySymbol = settings.CurrencySymbol;
     s.currencySuffix = settings.CurrencySuffix;
-    if (const Result failed = InstanceLock::held(files.folders(), &s.running); !failed.ok())
+    QDateTime copyStarted; // when the running copy took the lock
+    if (const Result failed = InstanceLock::held(files.folders(), &s.running, &copyStarted);
+        !failed.ok())
         return failed;
     try {
         readBills(files, s);
@@ -120,7 +174,14 @@ Result Read(const MeterStore& files, Platform::Services& services, Status* statu
     s.billSymbol = s.currencySymbol;
     s.billSuffix = s.currencySuffix;
     if (s.session) {
-        if (const std::optional<RunningSession> running = runningSession(files)) {
+        const std::optional<RunningSession> running = runningSession(files);
+        if (running && copyStarted.isValid() && running->start < copyStarted) {
+            // A session from before the running copy began: a crash cut it short, and its bill
+            // waits for the crash question the copy asks now.
+            s.session = false;
+            s.unrecoveredBill = s.bill;
+            s.bill = 0;
+        } else if (running) {
             // The window counts the second begun: 00:00:01 from the session's first moment.
             const qint64 ms = running->start.msecsTo(services.now());
             if (ms >= 0)
@@ -129,6 +190,16 @@ Result Read(const MeterStore& files, Platform::Services& services, Status* statu
                 s.billSymbol = *running->symbol;
                 s.billSuffix = running->symbolAfter;
             }
+        }
+    }
+    // The carrier's last reading, when the history can be read; it never fails the status.
+    if (const QString database = History::DatabasePath(files.folders());
+        QFileInfo::exists(database)) {
+        try {
+            const History::Store history(History::Store::ReadOnly::Yes, database);
+            if (const std::optional<CarrierStatus::Comparison> last = CarrierStatus::Last(history))
+                s.carrier = CarrierStatus::Json(*last);
+        } catch (const Platform::RuntimeError&) {
         }
     }
     *status = s;
@@ -173,6 +244,7 @@ QByteArray Json(const Status& s) {
     o[JsonKey::BytesReceived] =
         s.bytesReceived ? QJsonValue(double(*s.bytesReceived)) : QJsonValue();
     o[JsonKey::BytesSent] = s.bytesSent ? QJsonValue(double(*s.bytesSent)) : QJsonValue();
+    o[JsonKey::Carrier] = s.carrier ? QJsonValue(*s.carrier) : QJsonValue();
     o[JsonKey::Text] = s.session ? billText(s, s.bill) : totalText(s);
     o[JsonKey::Tooltip] = Sentence(s);
     o[JsonKey::Class] = s.session   ? JsonClass::Online

@@ -6,6 +6,7 @@
 #include "files/result.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QLatin1StringView>
 #include <QString>
 #include <optional>
@@ -38,6 +39,9 @@ struct Status {
     // another); the Settings dialog's where the session's row does not tell it.
     QString billSymbol;
     bool billSuffix = false;
+    // The carrier's last reading beside Tolvaro's count (CarrierStatus::Json), when the
+    // history holds one.
+    std::optional<QJsonObject> carrier;
 
     // The total the window shows: the stored total and the running session's bill.
     double total() const;
@@ -67,6 +71,7 @@ inline constexpr QLatin1StringView UnrecoveredBill{"unrecovered_bill"};
 inline constexpr QLatin1StringView CurrencySymbol{"currency_symbol"};
 inline constexpr QLatin1StringView BytesReceived{"bytes_received"};
 inline constexpr QLatin1StringView BytesSent{"bytes_sent"};
+inline constexpr QLatin1StringView Carrier{"carrier"};
 inline constexpr QLatin1StringView Text{"text"};
 inline constexpr QLatin1StringView Tooltip{"tooltip"};
 inline constexpr QLatin1StringView Class{"class"};

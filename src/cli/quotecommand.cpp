@@ -64,16 +64,9 @@ Start startOf(const QString& text, const QTimeZone& zone, const QDateTime& now) 
     return {start, QString()};
 }
 
-struct Tariff {
-    RulesetRead read;
-    QString path;    // the file read, absolute; empty when none was found
-    QString problem; // why no file was read, when it is not the reader's refusal
-};
+} // namespace
 
-// The tariff the command names: a file by its path; else a file of the Tariffs folder by its
-// name, with or without ".rst"; else the tariff of that name in the folder (as the Tariffs
-// window shows it, in any case when no name matches exactly).
-Tariff findTariff(const Locations::Folders& folders, const QString& given) {
+NamedTariff findTariff(const Locations::Folders& folders, const QString& given) {
     if (given.contains(u'/') || QFileInfo::exists(given))
         return {TariffChoice::readPath(given), QFileInfo(given).absoluteFilePath(), QString()};
     const QDir folder(TariffChoice::folder(folders));
@@ -112,8 +105,6 @@ Tariff findTariff(const Locations::Folders& folders, const QString& given) {
                 .arg(given)};
 }
 
-} // namespace
-
 QuoteCommandOutput runQuoteCommand(const Locations::Folders& folders, const QuoteCommand& command,
                                    const QTimeZone& zone, const QDateTime& now) {
     const Start start = startOf(command.from, zone, now);
@@ -123,6 +114,12 @@ QuoteCommandOutput runQuoteCommand(const Locations::Folders& folders, const Quot
     if (!seconds)
         return usage(
             QStringLiteral("--for: \"%1\" is not a number of seconds").arg(command.seconds));
+    if (*seconds > LongestQuoteSeconds)
+        return {1, QString(),
+                QStringLiteral("--for: %1 seconds is longer than 10 years (%2 seconds)\n")
+                    .arg(*seconds)
+                    .arg(LongestQuoteSeconds),
+                QString()};
     std::optional<qint64> bytes;
     if (!command.bytes.isEmpty()) {
         bytes = count(command.bytes);
@@ -131,7 +128,7 @@ QuoteCommandOutput runQuoteCommand(const Locations::Folders& folders, const Quot
                 QStringLiteral("--bytes: \"%1\" is not a number of bytes").arg(command.bytes));
     }
 
-    const Tariff tariff = findTariff(folders, command.file);
+    const NamedTariff tariff = findTariff(folders, command.file);
     if (!tariff.problem.isEmpty())
         return {1, QString(), tariff.problem + u'\n', QString()};
     if (!tariff.read.ok())

@@ -241,9 +241,17 @@ void Meter::chooseTariff() {
     current.tariffProblem.clear();
     current.tariffSymbol.clear();
     current.tariffSymbolAfter = false;
+    current.tariffText.clear();
     counterAtStart = current.counter;
-    const QString file = TariffChoice::load(store.folders())
-                             .fileFor(current.how == StartKind::Automatic, line.current().name);
+    // On a mobile modem, its carrier's tariff: the roaming one while roaming.
+    std::optional<TariffChoice::Choice::Carrier> carrier;
+    if (const std::optional<Link::Carrier> c = line.carrier()) {
+        carrier = TariffChoice::Choice::Carrier{c->operatorCode, c->roaming};
+        current.roaming = c->roaming;
+    }
+    const QString file =
+        TariffChoice::load(store.folders())
+            .fileFor(current.how == StartKind::Automatic, line.current().name, carrier);
     if (file.isEmpty())
         return;
     const RulesetRead read = TariffChoice::readFile(store.folders(), file);
@@ -256,6 +264,7 @@ void Meter::chooseTariff() {
         read.ruleset.perVolume && periodBytesBefore ? periodBytesBefore(current.started) : 0;
     ruleset.emplace(read.ruleset, current.started, QTimeZone::systemTimeZone(), periodBytes);
     current.tariff = read.ruleset.name;
+    current.tariffText = read.bytes;
     current.tariffSymbol = read.ruleset.currencySymbol.value_or(record.CurrencySymbol);
     current.tariffSymbolAfter = read.ruleset.currencySuffix.value_or(record.CurrencySuffix);
 }
@@ -341,6 +350,8 @@ void Meter::pollConnection() {
     }
     Platform::Guard([&] {
         const Settings& settings = record;
+        if (splitAtRoamingChange())
+            return;
         // Each condition asks afresh.
         bool up = isConnected();
         if (up && settings.AutoDetect == 1 && !online) {
@@ -371,6 +382,20 @@ void Meter::pollConnection() {
             online = false;
         }
     });
+}
+
+// Home and roaming are priced apart: when a modem's registration changes between them during
+// a session that started by itself, the session stops with its bill and a new one starts under
+// the tariff of where the modem is now. The link tells the change, so the poll runs at once.
+bool Meter::splitAtRoamingChange() {
+    if (!running || !online || current.how != StartKind::Automatic || !current.roaming)
+        return false;
+    const std::optional<Link::Carrier> carrier = line.carrier();
+    if (!carrier || carrier->roaming == *current.roaming)
+        return false;
+    stopSession();
+    startSession(StartKind::Automatic);
+    return true;
 }
 
 void Meter::stopAfterHangUp() {

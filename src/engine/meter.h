@@ -49,8 +49,11 @@ public:
         // line and reason): the Settings dialog's tariff prices the session instead.
         QString tariff;
         QString tariffProblem;
+        // On a mobile modem, whether it was roaming at the start; unknown for other lines.
+        std::optional<bool> roaming;
         QString tariffSymbol; // the currency while the ruleset meters
         bool tariffSymbolAfter = false;
+        QByteArray tariffText; // the ruleset file's bytes, as read at the start
     };
 
     // What the bill and time displays stand for.
@@ -182,6 +185,7 @@ private:
     void aimBillTimer();
     void startSession(StartKind how);
     void stopSession();
+    bool splitAtRoamingChange();
     void stopAfterHangUp(); // the poll's stop, behind a request that waits
     // Asks the view and waits for its answer; a request while another waits is dropped, as
     // only one box of the meter's is open at a time.

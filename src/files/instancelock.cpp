@@ -82,6 +82,9 @@ Result InstanceLock::anotherInstanceRunning(bool* running) {
             if (::fcntl(opened, F_OFD_SETLK, &lock) == 0) {
                 state = State::Held;
                 fd = opened; // open as long as this object lives
+                // The file's time tells when the copy that holds it started: a status query
+                // tells a session this copy meters from one a crash left before it began.
+                static_cast<void>(::futimens(opened, nullptr));
             } else {
                 if (errno == EAGAIN || errno == EACCES)
                     state = State::HeldByAnother;
@@ -97,7 +100,7 @@ Result InstanceLock::anotherInstanceRunning(bool* running) {
     return {};
 }
 
-Result InstanceLock::held(const Locations::Folders& folders, bool* held) {
+Result InstanceLock::held(const Locations::Folders& folders, bool* held, QDateTime* since) {
     const QString path = lockPath(folders);
     QString problem;
     bool missing = false;
@@ -111,9 +114,15 @@ Result InstanceLock::held(const Locations::Folders& folders, bool* held) {
     struct flock lock = wholeFile(F_WRLCK);
     const bool asked = ::fcntl(fd, F_OFD_GETLK, &lock) == 0;
     const int savedErrno = errno;
+    struct stat st {};
+    const bool stated = ::fstat(fd, &st) == 0;
     ::close(fd);
     if (!asked)
         return cannotTell(path, errnoText(savedErrno));
     *held = lock.l_type != F_UNLCK;
+    if (since)
+        *since = *held && stated ? QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 +
+                                                                  st.st_mtim.tv_nsec / 1000000)
+                                 : QDateTime();
     return {};
 }

@@ -3,6 +3,7 @@
 
 #include "files/result.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace Locations {
@@ -27,9 +28,10 @@ public:
     Result anotherInstanceRunning(bool* running);
 
     // Sets *held to whether some process holds the lock of those folders, without taking it
-    // (for a status query beside a running copy). Fails, naming the file, when a lock file is
-    // there but cannot be asked.
-    static Result held(const Locations::Folders& folders, bool* held);
+    // (for a status query beside a running copy), and *since, where given, to when that copy
+    // took it (invalid when none holds it). Fails, naming the file, when a lock file is there
+    // but cannot be asked.
+    static Result held(const Locations::Folders& folders, bool* held, QDateTime* since = nullptr);
 
 private:
     enum class State {

@@ -52,17 +52,48 @@ QString baseDirectory(const QString& variable, const QString& home, const char* 
     return QDir::cleanPath(home + QLatin1Char('/') + QLatin1String(fallback));
 }
 
+// Why another user could change what is kept in the folder, or empty: it, or a link in its
+// place, is another user's, or others may write to it (its group only when that is not the
+// user's own), or to the folder it stands in, which could then put another folder in its
+// place (unless that folder is sticky, as /tmp is).
+QString notPrivate(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {
+    }, folder{}, parent{};
+    if (::lstat(name.constData(), &link) != 0 || ::stat(name.constData(), &folder) != 0)
+        return QStringLiteral("it cannot be looked at (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    const uid_t me = ::geteuid();
+    if (S_ISLNK(link.st_mode) && link.st_uid != me)
+        return QStringLiteral("it is a symbolic link of another user (uid %1)").arg(link.st_uid);
+    if (folder.st_uid != me)
+        return QStringLiteral("it belongs to another user (uid %1)").arg(folder.st_uid);
+    if ((folder.st_mode & S_IWOTH) || ((folder.st_mode & S_IWGRP) && folder.st_gid != ::getegid()))
+        return QStringLiteral("other users can write to it");
+    const QByteArray above = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::stat(above.constData(), &parent) == 0 && !(parent.st_mode & S_ISVTX) &&
+        ((parent.st_mode & S_IWOTH) ||
+         (parent.st_uid != me && parent.st_uid != 0 && (parent.st_mode & S_IWUSR))))
+        return QStringLiteral("other users can replace it: %1 is theirs to write to")
+            .arg(QFileInfo(path).absolutePath());
+    return {};
+}
+
 Result makePrivateFolder(const QString& path) {
-    if (QFileInfo(path).isDir())
-        return {};
-    // Parents are made as mkdir -p does; the folder itself is the user's alone.
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
-        (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)) {
-        const int savedErrno = errno;
-        return Failure{savedErrno,
-                       QStringLiteral("cannot create %1 (%2)")
-                           .arg(path, QString::fromLocal8Bit(std::strerror(savedErrno)))};
+    if (!QFileInfo(path).isDir()) {
+        // Parents are made as mkdir -p does; the folder itself is the user's alone.
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
+            (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)) {
+            const int savedErrno = errno;
+            return Failure{savedErrno,
+                           QStringLiteral("cannot create %1 (%2)")
+                               .arg(path, QString::fromLocal8Bit(std::strerror(savedErrno)))};
+        }
     }
+    // A folder made beforehand by someone else (a shared XDG folder) is not used: its owner
+    // could put links in it that send the meter files' writes to files of this user's.
+    if (const QString why = notPrivate(path); !why.isEmpty())
+        return Failure{EACCES, QStringLiteral("%1 is not used: %2").arg(path, why)};
     return {};
 }
 

@@ -481,6 +481,17 @@ void MeterStore::reset(Platform::Services& clock) {
     transact({Transaction::Reset, 0, 0, QString::fromUtf8(headerRecord(clock)), {}});
 }
 
+std::optional<Transaction> MeterStore::pendingTransaction() const {
+    QByteArray bytes;
+    if (!SafeFile::readHead(pendingPath(), PendingReadLimit, &bytes).ok() || bytes.isEmpty())
+        return std::nullopt;
+    QString unused;
+    const std::optional<Intent> intent = parseIntent(bytes, &unused);
+    if (!intent)
+        return std::nullopt;
+    return intent->transaction;
+}
+
 Pending MeterStore::finishPending() {
     QByteArray bytes;
     Pending pending;

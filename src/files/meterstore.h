@@ -170,6 +170,10 @@ public:
     // throws only when that fails. Every transaction calls it before it begins, and a start
     // calls it before anything else.
     MeterFiles::Pending finishPending();
+    // The transaction whose intent record stands now, as it holds it, for a reader that must
+    // see the files as they are before or after a change, never between (a status query);
+    // nothing when there is none, or when it cannot be read.
+    std::optional<MeterFiles::Transaction> pendingTransaction() const;
     // Removes the temporary files that killed writes left beside the meter files and the
     // settings file; returns how many.
     int removeLeftovers();

@@ -42,11 +42,22 @@ const char* const migrations[] = {
     "",
     // 6: the bytes each session's link carried, NULL where they are not known.
     "",
+    // 7: the name of the kept text of the ruleset that metered each session (tarifftexts.h).
+    "",
+    // 8: what the carriers said when asked for the balance: the reply as it came and what was
+    // read from it (the main figures; NULL where none was read), by SIM (its salted hash).
+    ("CREATE TABLE carrier_readings ("
+     " id INTEGER PRIMARY KEY,"
+     " at_utc INTEGER NOT NULL, at_offset INTEGER NOT NULL,"
+     " sim TEXT NOT NULL, operator_code TEXT NOT NULL, operator_name TEXT NOT NULL,"
+     " by_sms INTEGER NOT NULL, text TEXT NOT NULL, kind TEXT NOT NULL,"
+     " money REAL, decimals INTEGER, currency TEXT, data_bytes INTEGER, expiry TEXT);"
+     "CREATE INDEX carrier_readings_by_time ON carrier_readings (at_utc);"),
 };
 static_assert(std::size(migrations) == Store::SchemaVersion);
 
-QString select(const char* where) {
-    return SelectSessions(QString::fromLatin1(where));
+QString select(const char* where, int version) {
+    return SelectSessions(QString::fromLatin1(where), true, version);
 }
 
 // SQLite's result codes for a database another connection holds locked (SQLITE_BUSY and
@@ -98,7 +109,8 @@ Store::Store(ReadOnly, const QString& path) : file(path) {
     if (!QFileInfo::exists(path))
         fail(QStringLiteral("cannot be opened"), QStringLiteral("there is no such file"));
     open(true);
-    if (schemaVersion() != SchemaVersion)
+    fileVersion = schemaVersion();
+    if (fileVersion < OldestReadableVersion || fileVersion > SchemaVersion)
         fail(QStringLiteral("is of another version"),
              QStringLiteral("this program reads schema %1").arg(SchemaVersion));
     exec(QStringLiteral("PRAGMA busy_timeout=500"));
@@ -349,7 +361,8 @@ std::optional<SessionRecord> Store::openSession() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     // The open rows' own index (its condition written as the index's is) finds the newest.
     if (!q.exec(select("INDEXED BY sessions_open WHERE ended_how = ''"
-                       " ORDER BY start_utc DESC, id DESC LIMIT 1")))
+                       " ORDER BY start_utc DESC, id DESC LIMIT 1",
+                       fileVersion)))
         fail(QStringLiteral("cannot be read"), q.lastError());
     if (q.next())
         return ReadSession(q);
@@ -360,7 +373,7 @@ std::optional<SessionRecord> Store::sessionByKey(const QString& key) const {
     if (key.isEmpty())
         return std::nullopt;
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(select("WHERE session_key = ? ORDER BY id DESC LIMIT 1"));
+    q.prepare(select("WHERE session_key = ? ORDER BY id DESC LIMIT 1", fileVersion));
     q.addBindValue(key);
     if (!q.exec())
         fail(QStringLiteral("cannot be read"), q.lastError());
@@ -371,7 +384,8 @@ std::optional<SessionRecord> Store::sessionByKey(const QString& key) const {
 
 std::vector<SessionRecord> Store::sessionsStartedNear(qint64 startUtc, qint64 slack) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(select("WHERE start_utc BETWEEN ? AND ? ORDER BY abs(start_utc - ?), id"));
+    q.prepare(
+        select("WHERE start_utc BETWEEN ? AND ? ORDER BY abs(start_utc - ?), id", fileVersion));
     q.addBindValue(startUtc - slack);
     q.addBindValue(startUtc + slack);
     q.addBindValue(startUtc);
@@ -385,7 +399,7 @@ std::vector<SessionRecord> Store::sessionsStartedNear(qint64 startUtc, qint64 sl
 
 std::optional<SessionRecord> Store::session(qint64 id) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(select("WHERE id = ?"));
+    q.prepare(select("WHERE id = ?", fileVersion));
     q.addBindValue(id);
     if (!q.exec())
         fail(QStringLiteral("cannot be read"), q.lastError());
@@ -400,7 +414,8 @@ std::vector<SessionRecord> Store::overlapping(qint64 fromUtc, qint64 toUtc) cons
     // The start index finds the candidates: nothing that started more than the longest span
     // before the range can reach into it.
     q.prepare(select("WHERE start_utc >= ? AND start_utc < ? AND (end_utc > ? OR start_utc >= ?)"
-                     " ORDER BY start_utc, id"));
+                     " ORDER BY start_utc, id",
+                     fileVersion));
     q.addBindValue(fromUtc - longest);
     q.addBindValue(toUtc);
     q.addBindValue(fromUtc);
@@ -480,7 +495,7 @@ std::vector<Store::SymbolMoney> Store::moneyBySymbol(qint64 fromUtc, qint64 toUt
 void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys keys) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.setForwardOnly(true);
-    if (!q.exec(SelectSessions(u"ORDER BY start_utc, id", keys == Keys::Read)))
+    if (!q.exec(SelectSessions(u"ORDER BY start_utc, id", keys == Keys::Read, fileVersion)))
         fail(QStringLiteral("cannot be read"), q.lastError());
     SessionRecord s;
     while (q.next()) {
@@ -523,6 +538,103 @@ void Store::setValue(const QString& key, const QString& value) {
     q.addBindValue(value);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
+}
+
+} // namespace History
+
+namespace History {
+
+namespace {
+
+QString kindName(CarrierReading::Kind kind) {
+    switch (kind) {
+    case CarrierReading::Kind::Balance:
+        return QStringLiteral("balance");
+    case CarrierReading::Kind::Menu:
+        return QStringLiteral("menu");
+    case CarrierReading::Kind::Error:
+        return QStringLiteral("error");
+    case CarrierReading::Kind::Notice:
+        return QStringLiteral("notice");
+    case CarrierReading::Kind::Advert:
+        return QStringLiteral("advert");
+    case CarrierReading::Kind::Unread:
+        break;
+    }
+    return QStringLiteral("unread");
+}
+
+CarrierReading::Kind kindOf(const QString& name) {
+    for (const auto kind :
+         {CarrierReading::Kind::Balance, CarrierReading::Kind::Menu, CarrierReading::Kind::Error,
+          CarrierReading::Kind::Notice, CarrierReading::Kind::Advert})
+        if (kindName(kind) == name)
+            return kind;
+    return CarrierReading::Kind::Unread;
+}
+
+} // namespace
+
+qint64 Store::addReading(const CarrierReadingRecord& r) {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    q.prepare(QStringLiteral(
+        "INSERT INTO carrier_readings (at_utc, at_offset, sim, operator_code, operator_name,"
+        " by_sms, text, kind, money, decimals, currency, data_bytes, expiry)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(r.at.toSecsSinceEpoch());
+    q.addBindValue(r.at.offsetFromUtc());
+    q.addBindValue(r.sim);
+    q.addBindValue(r.operatorCode);
+    q.addBindValue(r.operatorName);
+    q.addBindValue(r.bySms ? 1 : 0);
+    q.addBindValue(r.text);
+    q.addBindValue(kindName(r.reading.kind));
+    const bool money = !r.reading.money.isEmpty();
+    q.addBindValue(money ? QVariant(r.reading.money.first().amount) : QVariant());
+    q.addBindValue(money ? QVariant(r.reading.money.first().decimals) : QVariant());
+    q.addBindValue(money ? QVariant(r.reading.money.first().currency) : QVariant());
+    q.addBindValue(r.reading.dataBytes.isEmpty() ? QVariant()
+                                                 : QVariant(r.reading.dataBytes.first()));
+    q.addBindValue(r.reading.expiry.isValid() ? QVariant(r.reading.expiry.toString(Qt::ISODate))
+                                              : QVariant());
+    if (!q.exec())
+        fail(QStringLiteral("cannot be written"), q.lastError());
+    return q.lastInsertId().toLongLong();
+}
+
+std::vector<CarrierReadingRecord> Store::readings(int limit, const QString& sim) const {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    q.prepare(QStringLiteral(
+                  "SELECT at_utc, at_offset, sim, operator_code, operator_name, by_sms, text, kind,"
+                  " money, decimals, currency, data_bytes, expiry FROM carrier_readings%1"
+                  " ORDER BY at_utc DESC, id DESC LIMIT ?")
+                  .arg(sim.isEmpty() ? QString() : QStringLiteral(" WHERE sim = ?")));
+    if (!sim.isEmpty())
+        q.addBindValue(sim);
+    q.addBindValue(limit);
+    if (!q.exec())
+        fail(QStringLiteral("cannot be read"), q.lastError());
+    std::vector<CarrierReadingRecord> out;
+    while (q.next()) {
+        CarrierReadingRecord r;
+        r.at = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong(), Qt::OffsetFromUTC,
+                                             q.value(1).toInt());
+        r.sim = q.value(2).toString();
+        r.operatorCode = q.value(3).toString();
+        r.operatorName = q.value(4).toString();
+        r.bySms = q.value(5).toInt() != 0;
+        r.text = q.value(6).toString();
+        r.reading.kind = kindOf(q.value(7).toString());
+        if (!q.value(8).isNull())
+            r.reading.money.append(
+                {q.value(8).toDouble(), q.value(9).toInt(), q.value(10).toString()});
+        if (!q.value(11).isNull())
+            r.reading.dataBytes.append(q.value(11).toLongLong());
+        if (!q.value(12).isNull())
+            r.reading.expiry = QDate::fromString(q.value(12).toString(), Qt::ISODate);
+        out.push_back(r);
+    }
+    return out;
 }
 
 } // namespace History

@@ -1,11 +1,13 @@
 #include "history/recorder.h"
 
 #include "files/settingsfile.h"
+#include "history/tarifftexts.h"
 
 namespace History {
 
 void Recorder::started(const QDateTime& at, HowStarted how, const QString& connection,
-                       const QString& key, double firstBill, const SessionTariff& tariff) {
+                       const QString& key, double firstBill, const SessionTariff& tariff,
+                       const SessionCarrier& carrier) {
     if (std::optional<SessionRecord> made = store.sessionByKey(key)) {
         session = *made;
         return;
@@ -25,6 +27,11 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
         session.symbol = tariff.symbol;
         session.symbolAfter = tariff.symbolAfter;
         session.tariff = tariff.name;
+        // Kept before the row that names it; a text that cannot be written leaves the row
+        // without it, and the session is metered all the same.
+        QString hash;
+        if (!tariff.text.isEmpty() && keepTariffText(store.path(), tariff.text, &hash).ok())
+            session.tariffHash = hash;
     } else {
         session.unitsPerPulse = SettingsFile::toNumber(settings.UnitsPerPulse);
         session.pulseSeconds = SettingsFile::pulseSeconds(settings);
@@ -35,6 +42,9 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     }
     session.how = how;
     session.connection = connection;
+    session.operatorName = carrier.operatorName;
+    session.operatorCode = carrier.operatorCode;
+    session.roaming = carrier.roaming;
     // Not synced: the start record in the log is, and a history that a power cut took the row
     // from gets it back from the log when it is next opened. The stop's write syncs it.
     session.id = store.add(session, Store::Commit::Unsynced);

@@ -40,6 +40,9 @@ struct SessionRecord {
     // The ruleset that priced the session by its name; empty for the Settings dialog's tariff,
     // which stands in, with the reason in parentheses, for a ruleset that could not be read.
     QString tariff;
+    // The name of the ruleset's text the session was metered with (tarifftexts.h); empty for
+    // the Settings dialog's tariff, and for sessions from before the texts were kept.
+    QString tariffHash;
     HowEnded ended = HowEnded::Open;
     bool imported = false;
     QString key; // the meter's name for the session (its start instant), empty if imported
@@ -47,6 +50,11 @@ struct SessionRecord {
     // import from the log, a session before they were counted), which is not the same as 0.
     std::optional<quint64> bytesReceived;
     std::optional<quint64> bytesSent;
+    // A mobile modem's carrier during the session: its operator's name and code (MCC and
+    // MNC), and whether it was roaming; empty and unknown for other lines.
+    QString operatorName;
+    QString operatorCode;
+    std::optional<bool> roaming;
 
     QDateTime start() const;
     QDateTime end() const;
@@ -63,6 +71,14 @@ struct SessionTariff {
     QString symbol;
     bool symbolAfter = false;
     QString problem;
+    QByteArray text; // the ruleset file's bytes
+};
+
+// The carrier of a session on a mobile modem, as its row keeps it.
+struct SessionCarrier {
+    QString operatorName;
+    QString operatorCode;
+    std::optional<bool> roaming;
 };
 
 } // namespace History

@@ -3,6 +3,7 @@
 #include "history/csvformat.h"
 
 #include <QSqlQuery>
+#include <limits>
 
 namespace History {
 
@@ -157,13 +158,44 @@ const SessionColumn columns[] = {
     {"bytes_sent", "INTEGER", 6, nullptr, [](S& s, V v) { s.bytesSent = bytes(v); },
      [](const S& s) { return SqlBytes(s.bytesSent); }, "bytes_sent",
      [](CsvLine& row, const S& s) { row.count(open(s) ? std::nullopt : s.bytesSent); }, false},
+    {"tariff_hash", "TEXT NOT NULL DEFAULT ''", 7, nullptr,
+     [](S& s, V v) { s.tariffHash = v.toString(); },
+     [](const S& s) { return SqlText(s.tariffHash); }, nullptr, nullptr, false},
+    {"operator_name", "TEXT NOT NULL DEFAULT ''", 8, nullptr,
+     [](S& s, V v) { s.operatorName = v.toString(); },
+     [](const S& s) { return SqlText(s.operatorName); }, "operator",
+     [](CsvLine& row, const S& s) { row.text(s.operatorName); }, false},
+    {"operator_code", "TEXT NOT NULL DEFAULT ''", 8, nullptr,
+     [](S& s, V v) { s.operatorCode = v.toString(); },
+     [](const S& s) { return SqlText(s.operatorCode); }, "mcc_mnc",
+     [](CsvLine& row, const S& s) { row.text(s.operatorCode); }, false},
+    {"roaming", "INTEGER", 8, nullptr,
+     [](S& s, V v) { s.roaming = v.isNull() ? std::nullopt : std::optional<bool>(v.toBool()); },
+     [](const S& s) { return s.roaming ? flag(*s.roaming) : QVariant(QMetaType(QMetaType::Int)); },
+     "roaming",
+     [](CsvLine& row, const S& s) {
+         if (s.roaming)
+             row.word(*s.roaming ? CsvFormat::Yes : CsvFormat::No);
+         else
+             row.empty();
+     },
+     false},
 };
 
-QString selectList(bool keys) {
+// What a column newer than the file holds in each of its rows: the default of its declaration.
+QString defaultOf(const SessionColumn& c) {
+    const QString declaration = QString::fromLatin1(c.declaration);
+    const qsizetype at = declaration.indexOf(QStringLiteral("DEFAULT "));
+    return at < 0 ? QStringLiteral("NULL") : declaration.sliced(at + 8).section(u' ', 0, 0);
+}
+
+QString selectList(bool keys, int version) {
     QStringList parts;
     for (const SessionColumn& c : columns) {
         if (c.isKey && !keys)
             parts << QStringLiteral("NULL");
+        else if (c.since > version)
+            parts << defaultOf(c);
         else
             parts << (c.selected ? c.selected() : QString::fromLatin1(c.name));
     }
@@ -196,11 +228,14 @@ QString AddedColumnsSql(int version) {
     return sql;
 }
 
-QString SelectSessions(QStringView rest, bool keys) {
+QString SelectSessions(QStringView rest, bool keys, int version) {
     // Made once for each of the two: the words' expressions are long.
-    static const QString withKeys = selectList(true);
-    static const QString withoutKeys = selectList(false);
-    return QStringLiteral("SELECT %1 FROM sessions %2").arg(keys ? withKeys : withoutKeys, rest);
+    static const QString withKeys = selectList(true, std::numeric_limits<int>::max());
+    static const QString withoutKeys = selectList(false, std::numeric_limits<int>::max());
+    const QString list = version < std::numeric_limits<int>::max() ? selectList(keys, version)
+                         : keys                                    ? withKeys
+                                                                   : withoutKeys;
+    return QStringLiteral("SELECT %1 FROM sessions %2").arg(list, rest);
 }
 
 void ReadSession(const QSqlQuery& query, SessionRecord* session) {

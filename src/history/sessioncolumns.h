@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <limits>
 
 class QSqlQuery;
 
@@ -22,8 +23,10 @@ namespace History {
 QString AddedColumnsSql(int version);
 
 // SELECT of every column FROM sessions, then `rest` (a condition, an order); the session's key
-// read as empty when not asked for. ReadSession takes a row of it.
-QString SelectSessions(QStringView rest, bool keys = true);
+// read as empty when not asked for; of a file of an older schema version, the columns it lacks
+// read as their defaults. ReadSession takes a row of it.
+QString SelectSessions(QStringView rest, bool keys = true,
+                       int version = std::numeric_limits<int>::max());
 SessionRecord ReadSession(const QSqlQuery& query);
 void ReadSession(const QSqlQuery& query, SessionRecord* session);
 

@@ -40,7 +40,9 @@ Answer Services::messageBox(const QString& text, const QString& title, Buttons b
     // No user interface: the text goes where a person running the program from a terminal
     // reads it, and a question takes its safe answer.
     qWarning("%s: %s", qPrintable(title), qPrintable(text));
-    return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    return buttons == Buttons::YesNo         ? Answer::No
+           : buttons == Buttons::YesNoCancel ? Answer::Cancel
+                                             : Answer::Ok;
 }
 
 QDateTime Services::now() {

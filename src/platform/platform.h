@@ -19,7 +19,7 @@ namespace Platform {
 
 // A message box's buttons, its icon, and the answer it returns. The values are the style
 // numbers and answer codes the boxes' texts were written for.
-enum class Buttons : int { Ok = 0, YesNo = 4 };
+enum class Buttons : int { Ok = 0, YesNoCancel = 3, YesNo = 4 };
 enum class Icon : int {
     None = 0,
     Critical = 16,
@@ -27,7 +27,7 @@ enum class Icon : int {
     Exclamation = 48,
     Information = 64
 };
-enum class Answer : int { Ok = 1, Yes = 6, No = 7 };
+enum class Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 // The services the program takes from its host: the message box, the beep, the wall clock, a
 // monotonic clock and the end of the program. One object holds them; the user interface

@@ -2,19 +2,20 @@
 
 #include "files/numberrecord.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <cmath>
 
 namespace {
 
-constexpr qint64 MsPerDay = 24 * 60 * 60 * 1000;
 // Bounds that keep every sum of a session finite and every length countable.
 constexpr double MaxCost = 1e12;
 constexpr double MaxSeconds = 1e9;
 constexpr double MaxBytes = 9e15;
 constexpr int MaxEasterOffset = 366;
 constexpr int MaxCurrencyDigits = 10;
+const QString RateForm = QStringLiteral("(COST,SECONDS) or (COST,SECONDS,AFTER)");
 
 // Windows-1252 from 0x80 to 0x9f; the five unassigned bytes stand for themselves.
 constexpr char16_t Windows1252High[32] = {
@@ -131,6 +132,9 @@ private:
     bool seconds(QStringView text, qint64& ms, bool unit);
     bool bytes(QStringView text, qint64& bytes);
     bool rate(QStringView text, RulesetRate& rate);
+    bool rateAfter(const QList<QStringView>& items, RulesetRate& rate,
+                   std::optional<qint64>& afterMs);
+    bool defaultRate(int line, const QString& value);
     bool currencyPosition(const QString& value);
     bool currencyDigits(const QString& value);
     bool perVolume(const QString& value);
@@ -170,14 +174,8 @@ bool Reader::entry(const Entry& entry) {
         ruleset.flatInitLine = flat.lengthMs > 0 ? entry.line : 0;
         return true;
     }
-    if (key == u"default") {
-        RulesetRate fallback;
-        if (!rate(value, fallback))
-            return false;
-        ruleset.defaultRate = fallback;
-        ruleset.defaultLine = entry.line;
-        return true;
-    }
+    if (key == u"default")
+        return defaultRate(entry.line, value);
     if (key == u"per_volume")
         return perVolume(value);
     if (key == u"volume_allowance")
@@ -239,19 +237,11 @@ bool Reader::rule(int line, const QString& text) {
     if (!days(parts[0], rule.days) || !span(parts[1], rule.span))
         return false;
     QList<QStringView> items;
-    if (!values(parts[2], items, 2, 3, QStringLiteral("(COST,SECONDS) or (COST,SECONDS,AFTER)")) ||
-        !cost(items[0], rule.rate.cost) || !seconds(items[1], rule.rate.lengthMs, true))
+    if (!values(parts[2], items, 2, 3, RateForm) || !rateAfter(items, rule.rate, rule.afterMs))
         return false;
-    if (items.size() == 3) {
-        qint64 after = 0;
-        if (!seconds(items[2], after, false))
-            return false;
-        rule.afterMs = after;
-    }
-    // Every day, all day, from the first second: the rate where no rule matches.
+    // Every day, all day, from the first second: a default where it stands.
     if (rule.days.everyDay() && rule.span.wholeDay() && !rule.afterMs) {
-        ruleset.defaultRate = rule.rate;
-        ruleset.defaultLine = line;
+        ruleset.defaults.append({line, rule.rate, 0});
     } else {
         ruleset.rules.append(std::move(rule));
     }
@@ -361,10 +351,15 @@ bool Reader::span(QStringView text, RulesetSpan& span) {
     const qsizetype dots = text.indexOf(u"..");
     if (dots < 0)
         return fail(QStringLiteral("%1 is not a time span such as 8:00..18:00").arg(quoted(text)));
-    return minute(text.first(dots), span.fromMinute) &&
-           minute(text.sliced(dots + 2), span.toMinute);
+    const QStringView from = text.first(dots);
+    if (!minute(from, span.fromMinute) || !minute(text.sliced(dots + 2), span.toMinute))
+        return false;
+    if (span.fromMinute == RulesetSpan::DayEnd)
+        return fail(QStringLiteral("%1 ends a day; a span cannot begin there").arg(quoted(from)));
+    return true;
 }
 
+// H:MM or HH:MM from 0:00 to 24:00; 24:00 is the end of the day.
 bool Reader::minute(QStringView text, int& minute) {
     const qsizetype colon = text.indexOf(u':');
     bool ok =
@@ -373,7 +368,7 @@ bool Reader::minute(QStringView text, int& minute) {
         ok = i == colon || text[i].isDigit();
     const int hours = ok ? text.first(colon).toInt() : 0;
     const int minutes = ok ? text.sliced(colon + 1).toInt() : 0;
-    if (!ok || hours > 23 || minutes > 59)
+    if (!ok || minutes > 59 || hours * 60 + minutes > RulesetSpan::DayEnd)
         return fail(QStringLiteral("%1 is not a time of day").arg(quoted(text)));
     minute = hours * 60 + minutes;
     return true;
@@ -455,7 +450,38 @@ bool Reader::rate(QStringView text, RulesetRate& rate) {
            seconds(items[1], rate.lengthMs, true);
 }
 
+// The rate of a rule or a default: COST,SECONDS[,AFTER] as items.
+bool Reader::rateAfter(const QList<QStringView>& items, RulesetRate& rate,
+                       std::optional<qint64>& afterMs) {
+    if (!cost(items[0], rate.cost) || !seconds(items[1], rate.lengthMs, true))
+        return false;
+    if (items.size() == 3) {
+        qint64 after = 0;
+        if (!seconds(items[2], after, false))
+            return false;
+        afterMs = after;
+    }
+    return true;
+}
+
+// default=(COST,SECONDS[,AFTER]).
+bool Reader::defaultRate(int line, const QString& value) {
+    QList<QStringView> items;
+    RulesetDefault fallback;
+    fallback.line = line;
+    std::optional<qint64> after;
+    if (!list(value, items, 2, 3, RateForm) || !rateAfter(items, fallback.rate, after))
+        return false;
+    fallback.afterMs = after.value_or(0);
+    ruleset.defaults.append(fallback);
+    return true;
+}
+
 } // namespace
+
+QString rulesetHash(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
 
 QDate easterSunday(int year) {
     // The anonymous Gregorian computus.
@@ -486,10 +512,31 @@ bool RulesetDays::covers(const RulesetMoment& moment) const {
     return easterOffsets.contains(moment.daysFromEaster);
 }
 
+qint64 RulesetSpan::untilMs() const {
+    if (toMinute % 60 == 59 || toMinute == DayEnd)
+        return qint64(toMinute + (toMinute == DayEnd ? 0 : 1)) * 60000;
+    return qint64(toMinute) * 60000 + 1000;
+}
+
 bool RulesetSpan::covers(qint64 msOfDay) const {
-    const qint64 from = qint64(fromMinute) * 60000;
-    const qint64 to = toMinute == LastMinute ? MsPerDay - 1 : qint64(toMinute) * 60000;
-    return wraps() ? msOfDay >= from || msOfDay <= to : msOfDay >= from && msOfDay <= to;
+    const qint64 from = fromMs();
+    const qint64 until = untilMs();
+    return wraps() ? msOfDay >= from || msOfDay < until : msOfDay >= from && msOfDay < until;
+}
+
+int Ruleset::defaultAt(qint64 connectedMs) const {
+    for (qsizetype i = defaults.size() - 1; i >= 0; --i)
+        if (connectedMs >= defaults[i].afterMs)
+            return int(i);
+    return -1;
+}
+
+QList<int> Ruleset::liveDefaults() const {
+    QList<int> live;
+    for (qsizetype i = defaults.size() - 1; i >= 0; --i)
+        if (live.isEmpty() || defaults[i].afterMs < defaults[live.front()].afterMs)
+            live.prepend(int(i));
+    return live;
 }
 
 RulesetMoment RulesetMoment::at(const QDate& date, qint64 msOfDay, qint64 connectedMs) {
@@ -515,12 +562,13 @@ RulesetRead readRuleset(const QByteArray& bytes, const QString& fileName) {
             return read;
         }
     }
-    if (reader.ruleset.rules.isEmpty() && !reader.ruleset.defaultRate) {
+    if (reader.ruleset.rules.isEmpty() && reader.ruleset.defaults.isEmpty()) {
         read.errorLine = lineCount;
         read.error = QStringLiteral("the file has neither a rule nor a default");
         return read;
     }
     read.ruleset = reader.ruleset;
+    read.bytes = bytes;
     if (read.ruleset.name.isEmpty()) {
         const QFileInfo file(fileName);
         read.ruleset.name =

@@ -45,13 +45,23 @@ struct RulesetDays {
     bool operator==(const RulesetDays&) const = default;
 };
 
-// A time span from the start of one minute to the start of another, both included; an end of
-// 23:59 covers the rest of the day, and a start later than the end wraps over midnight.
+// A time span of the day, from the start of one minute to its end minute. An end of 24:00 is the
+// end of the day; an end whose minute is 59 covers that whole minute (06:59 runs to 06:59:59, and
+// 23:59 so to the end of the day); any other end covers only the first second of its minute
+// (18:00 covers 18:00:00, not 18:00:01), so that spans written as 0:00..06:59, 07:00..18:59,
+// 19:00..23:59 tile the day. Every edge is a whole second of the clock: where in its second a
+// session began never changes which rule prices a unit. A start later than the end wraps over
+// midnight.
 struct RulesetSpan {
     static constexpr int LastMinute = 23 * 60 + 59;
+    static constexpr int DayEnd = 24 * 60; // 24:00, only as an end
+    static constexpr qint64 MsPerDay = 24 * 60 * 60 * 1000;
     int fromMinute = 0;
     int toMinute = LastMinute;
-    bool wholeDay() const { return fromMinute == 0 && toMinute == LastMinute; }
+    qint64 fromMs() const { return qint64(fromMinute) * 60000; }
+    // The first millisecond of the day after the span's end.
+    qint64 untilMs() const;
+    bool wholeDay() const { return fromMinute == 0 && untilMs() == MsPerDay; }
     bool wraps() const { return fromMinute > toMinute; }
     bool covers(qint64 msOfDay) const;
     bool operator==(const RulesetSpan&) const = default;
@@ -74,6 +84,15 @@ struct RulesetVolumeRate {
     bool operator==(const RulesetVolumeRate&) const = default;
 };
 
+// A default rate: where no rule matches, the last default of the file whose AFTER has passed
+// prices the unit. A rule of every day, all day, without AFTER is a default where it stands.
+struct RulesetDefault {
+    int line = 0; // the line that set it
+    RulesetRate rate;
+    qint64 afterMs = 0; // applies once connected that long
+    bool operator==(const RulesetDefault&) const = default;
+};
+
 struct Ruleset {
     QString name;
     std::optional<QString> currencySymbol;
@@ -83,17 +102,23 @@ struct Ruleset {
     double minimumCosts = 0;
     std::optional<RulesetRate> flatInit; // the first unit, whatever the rules say
     int flatInitLine = 0;
-    std::optional<RulesetRate> defaultRate;
-    int defaultLine = 0; // the line that set the default
+    QList<RulesetDefault> defaults; // in the file's order
     QList<RulesetRule> rules;
     std::optional<RulesetVolumeRate> perVolume;
     qint64 volumeAllowance = 0;
     bool operator==(const Ruleset&) const = default;
+
+    // The index of the default that prices a unit no rule matches once connected that long, or
+    // -1 when none does: that time is free.
+    int defaultAt(qint64 connectedMs) const;
+    // The defaults that ever price a unit (no later one starts as early), by their AFTER.
+    QList<int> liveDefaults() const;
 };
 
 // A file read: the ruleset, or the line and the reason it was refused for.
 struct RulesetRead {
-    Ruleset ruleset; // as read; empty when refused
+    Ruleset ruleset;  // as read; empty when refused
+    QByteArray bytes; // the file's bytes it was read from; empty when refused
     QString fileName;
     int errorLine = 0; // the line at fault; 0 when read, or for a file not read at all
     QString error;     // what is wrong; empty when read
@@ -105,6 +130,10 @@ struct RulesetRead {
 // Reads a ruleset file's bytes (UTF-8, else Windows-1252). A file without a name is named after
 // fileName, which the refusal also names.
 RulesetRead readRuleset(const QByteArray& bytes, const QString& fileName);
+
+// The name by which the history keeps the text of a ruleset a session was metered with: the
+// SHA-256 of its bytes, in hexadecimal.
+QString rulesetHash(const QByteArray& bytes);
 
 // The Gregorian Easter Sunday of a year.
 QDate easterSunday(int year);

@@ -37,6 +37,9 @@ RulesetPricer::RulesetPricer(const Ruleset& ruleset, const QDateTime& start, con
     for (const RulesetRule& rule : rules.rules)
         if (rule.afterMs)
             afterTimes.append(*rule.afterMs);
+    for (const RulesetDefault& fallback : rules.defaults)
+        if (fallback.afterMs > 0)
+            afterTimes.append(fallback.afterMs);
     std::sort(afterTimes.begin(), afterTimes.end());
     update();
 }
@@ -71,8 +74,10 @@ void RulesetPricer::advance(qint64 ms) {
         if (nextBeginMs >= answerUntilMs)
             lookUp(nextBeginMs);
         if (answer < 0) {
-            nextBeginMs = NoMoreUnits;
-            return;
+            // Free until the answer may change; the next unit begins at the first whole
+            // connected second from then on that a rule or a default prices.
+            nextBeginMs = (answerUntilMs + 999) / 1000 * 1000;
+            continue;
         }
         Charge& charge = priced[answer];
         const qint64 length = charge.rate.lengthMs;
@@ -105,8 +110,11 @@ void RulesetPricer::lookUp(qint64 at) {
             break;
         }
     }
-    if (answer < 0 && rules.defaultRate)
-        answer = chargeFor(Charge::Source::Default, -1, *rules.defaultRate);
+    if (answer < 0) {
+        const int fallback = rules.defaultAt(at);
+        if (fallback >= 0)
+            answer = chargeFor(Charge::Source::Default, fallback, rules.defaults[fallback].rate);
+    }
 
     // The answer holds until the next span boundary of the day, the next AFTER time or the
     // zone's next change of offset, whichever comes first.
@@ -130,12 +138,8 @@ void RulesetPricer::learnDay(const QDate& date) {
         if (!rule.days.covers(moment))
             continue;
         dayRules.append(i);
-        // A span covers its start and the start of its end minute; it ends with the millisecond
-        // after that.
-        dayBoundaries.append(qint64(rule.span.fromMinute) * 60000);
-        dayBoundaries.append(rule.span.toMinute == RulesetSpan::LastMinute
-                                 ? MsPerDay
-                                 : qint64(rule.span.toMinute) * 60000 + 1);
+        dayBoundaries.append(rule.span.fromMs());
+        dayBoundaries.append(rule.span.untilMs());
     }
     std::sort(dayBoundaries.begin(), dayBoundaries.end());
 }

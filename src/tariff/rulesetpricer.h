@@ -3,15 +3,18 @@
 // A session is a sequence of units: the first begins at connected second 0, each next one when
 // the one before ends, and each is charged when it begins. A unit's cost and length are those of
 // the last rule matching the local wall-clock time of its beginning and the connected time then,
-// else the default; the first unit is the flat one when the ruleset has it. Lengths run in
-// elapsed time, so a daylight-saving change moves no unit. A unit without length, or no rule and
-// no default, ends the charging. The bill is the fee per connection, the units and the blocks of
-// data volume beyond the period's allowance, never below the minimum.
+// else the last default whose AFTER has passed; the first unit is the flat one when the ruleset
+// has it. Where neither a rule nor a default matches, the time is free and the next unit begins
+// at the first whole connected second at which one does. Lengths run in elapsed time, so a
+// daylight-saving change moves no unit. A unit without length ends the charging. The bill is the
+// fee per connection, the units and the blocks of data volume beyond the period's allowance, never
+// below the minimum.
 //
 // The meter asks for the bill at every tick; the rules are consulted only when a unit begins at
 // a moment where their answer may have changed since the last unit: at a span's start or end,
-// a new date, a connected time one of them waits for, or a change of the zone's offset. Until
-// then the units are counted without a lookup, many at once when the bill is asked for late.
+// a new date, a connected time one of them waits for, or a change of the zone's offset. Between
+// two such moments a run of equal units is counted in one step, however long it is, and a free
+// stretch is stepped over whole.
 #pragma once
 
 #include "tariff/ruleset.h"
@@ -23,11 +26,11 @@
 class RulesetPricer {
 public:
     // What priced some of the session's units: the flat first unit, a rule (by its place in the
-    // ruleset's rules) or the default.
+    // ruleset's rules) or a default (by its place in the ruleset's defaults).
     struct Charge {
         enum class Source { FlatInit, Rule, Default };
         Source source = Source::Default;
-        int rule = -1; // the rule's index, for Source::Rule
+        int rule = -1; // the rule's or the default's index; -1 for Source::FlatInit
         RulesetRate rate;
         qint64 units = 0;
         double amount() const { return rate.cost * double(units); }

@@ -22,7 +22,7 @@ QJsonObject chargeObject(const Ruleset& ruleset, const RulesetPricer::Charge& ch
         break;
     case Source::Default:
         object[u"priced_by"] = QStringLiteral("default");
-        object[u"line"] = ruleset.defaultLine;
+        object[u"line"] = ruleset.defaults[charge.rule].line;
         break;
     case Source::Rule:
         object[u"priced_by"] = QStringLiteral("rule");

@@ -94,7 +94,7 @@ QString span(const RulesetSpan& span) {
     if (span.wholeDay())
         return QStringLiteral("all day");
     const QString end =
-        span.toMinute == RulesetSpan::LastMinute ? QStringLiteral("24:00") : clock(span.toMinute);
+        span.toMinute >= RulesetSpan::LastMinute ? QStringLiteral("24:00") : clock(span.toMinute);
     return clock(span.fromMinute) + Dash + end;
 }
 
@@ -133,10 +133,23 @@ QStringList rulesetTable(const Ruleset& ruleset, const QString& symbol, bool suf
             line += QStringLiteral(", from %1 connected").arg(seconds(*rule->afterMs));
         lines << line + QStringLiteral(": ") + rate(money, rule->rate);
     }
-    const QString otherwise =
-        ruleset.rules.isEmpty() ? QStringLiteral("Always: ") : QStringLiteral("Otherwise: ");
-    lines << otherwise + (ruleset.defaultRate ? rate(money, *ruleset.defaultRate)
-                                              : QStringLiteral("nothing more"));
+    // The defaults that ever price a unit, the first from the first second (free before the
+    // earliest one when it waits).
+    const QList<int> live = ruleset.liveDefaults();
+    const bool fromStart = !live.isEmpty() && ruleset.defaults[live.front()].afterMs == 0;
+    const QString otherwise = ruleset.rules.isEmpty() && fromStart && live.size() == 1
+                                  ? QStringLiteral("Always: ")
+                                  : QStringLiteral("Otherwise: ");
+    if (!fromStart)
+        lines << otherwise + QStringLiteral("free");
+    for (const int index : live) {
+        const RulesetDefault& fallback = ruleset.defaults[index];
+        if (fallback.afterMs == 0)
+            lines << otherwise + rate(money, fallback.rate);
+        else
+            lines << QStringLiteral("Otherwise, from %1 connected: %2")
+                         .arg(seconds(fallback.afterMs), rate(money, fallback.rate));
+    }
     if (ruleset.perVolume)
         lines << QStringLiteral("Per %1 begun: %2")
                      .arg(bytes(ruleset.perVolume->blockBytes),

@@ -64,7 +64,15 @@ QString choicePath(const Locations::Folders& folders) {
     return folders.settingsFolderFile(Locations::OptionsName);
 }
 
-QString Choice::fileFor(bool automatic, const QString& connection) const {
+QString Choice::fileFor(bool automatic, const QString& connection,
+                        const std::optional<Carrier>& carrier) const {
+    if (carrier) {
+        if (carrier->roaming && !roamingFile.isEmpty())
+            return roamingFile;
+        const QString byOperator = operators.value(carrier->operatorCode);
+        if (!byOperator.isEmpty())
+            return byOperator;
+    }
     if (automatic && !connection.isEmpty()) {
         const auto found = connections.constFind(connection);
         if (found != connections.cend() && !found->isEmpty())
@@ -80,9 +88,14 @@ Choice load(const Locations::Folders& folders) {
     QSettings file(choicePath(folders), QSettings::IniFormat);
     file.beginGroup(Group);
     choice.defaultFile = file.value(QStringLiteral("Default")).toString().trimmed();
+    choice.roamingFile = file.value(QStringLiteral("Roaming")).toString().trimmed();
     file.beginGroup(QStringLiteral("Connection"));
     for (const QString& name : file.childKeys())
         choice.connections.insert(connectionOf(name), file.value(name).toString().trimmed());
+    file.endGroup();
+    file.beginGroup(QStringLiteral("Operator"));
+    for (const QString& code : file.childKeys())
+        choice.operators.insert(code, file.value(code).toString().trimmed());
     return choice;
 }
 
@@ -97,6 +110,10 @@ QByteArray groupBytes(const Choice& choice) {
         file.setValue(QStringLiteral("Default"), choice.defaultFile);
         for (auto c = choice.connections.cbegin(); c != choice.connections.cend(); ++c)
             file.setValue(QStringLiteral("Connection/") + keyOf(c.key()), c.value());
+        for (auto o = choice.operators.cbegin(); o != choice.operators.cend(); ++o)
+            file.setValue(QStringLiteral("Operator/") + keyOf(o.key()), o.value());
+        if (!choice.roamingFile.isEmpty())
+            file.setValue(QStringLiteral("Roaming"), choice.roamingFile);
         file.endGroup();
     }
     QByteArray bytes;
@@ -135,13 +152,26 @@ QList<Listed> list(const Locations::Folders& folders) {
     return out;
 }
 
-Result import(const Locations::Folders& folders, const QString& sourcePath, QString* name) {
+bool inFolder(const Locations::Folders& folders, const QString& fileName) {
+    return QFileInfo::exists(QDir(folder(folders)).filePath(fileName));
+}
+
+Result import(const Locations::Folders& folders, const QString& sourcePath, QString* name,
+              ImportOver over) {
     const RulesetRead read = readPath(sourcePath);
     if (!read.ok())
         return Failure{0, read.message()};
-    QByteArray bytes;
-    static_cast<void>(SafeFile::readHead(sourcePath, FileReadLimit, &bytes)); // read just now
-    const QString fileName = QFileInfo(sourcePath).fileName();
+    const QByteArray bytes = read.bytes; // the bytes read, whatever has become of the file since
+    QString fileName = QFileInfo(sourcePath).fileName();
+    if (inFolder(folders, fileName) && over == ImportOver::Refuse)
+        return Failure{0, QStringLiteral("a file named %1 is in the folder already").arg(fileName)};
+    if (inFolder(folders, fileName) && over == ImportOver::KeepBoth) {
+        const QFileInfo info(fileName);
+        const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+        const QString stem = suffix.isEmpty() ? fileName : info.completeBaseName();
+        for (int n = 2; inFolder(folders, fileName); ++n)
+            fileName = QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(suffix);
+    }
     if (!QDir().mkpath(folder(folders)))
         return Failure{0, QStringLiteral("the folder %1 cannot be made").arg(folder(folders))};
     if (Result failed = SafeFile::replace(QDir(folder(folders)).filePath(fileName), bytes);

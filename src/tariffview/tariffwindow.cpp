@@ -445,8 +445,28 @@ void TariffWindow::importFile() {
     const QString source = importChooser ? importChooser(this) : QString();
     if (source.isEmpty())
         return;
+    // A file of the same name in the folder is never replaced unasked: the tariffs chosen by
+    // its name would meter by the new one.
+    TariffChoice::ImportOver over = TariffChoice::ImportOver::Refuse;
+    const QString fileName = QFileInfo(source).fileName();
+    if (TariffChoice::readPath(source).ok() &&
+        TariffChoice::inFolder(options.folders(), fileName)) {
+        const Platform::Answer answer = services.messageBox(
+            QStringLiteral("A tariff file named %1 is in the Tariffs folder already.\n"
+                           "Yes replaces it with the one imported; No keeps both, the one "
+                           "imported under another name.")
+                .arg(fileName),
+            QStringLiteral("Import a tariff"), Platform::Buttons::YesNoCancel,
+            Platform::Icon::Question);
+        if (answer == Platform::Answer::Yes)
+            over = TariffChoice::ImportOver::Replace;
+        else if (answer == Platform::Answer::No)
+            over = TariffChoice::ImportOver::KeepBoth;
+        else
+            return;
+    }
     QString name;
-    const Result failed = TariffChoice::import(options.folders(), source, &name);
+    const Result failed = TariffChoice::import(options.folders(), source, &name, over);
     importProblem->setText(!failed.ok() ? QStringLiteral("Not imported: %1").arg(failed->reason)
                                         : QString());
     importProblem->setVisible(!failed.ok());

@@ -29,6 +29,27 @@ QString withBreaksInPaths(QString text) {
     return text.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
 }
 
+// Every line stands whole where the screen has room for it: the text is given as wide as its
+// longest line, so that the box never breaks a line that would fit. A line wider than the
+// screen leaves beside the icon wraps instead, at its spaces or after a path's slashes, so that
+// no text is cut at the screen's edge.
+void fitText(QMessageBox& box, const QString& text) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
+    const int room = roomForText(box);
+    if (widest + 2 <= room) {
+        label->setMinimumWidth(widest + 2);
+        return;
+    }
+    label->setText(withBreaksInPaths(text));
+    label->setWordWrap(true);
+    label->setMinimumWidth(room);
+}
+
 } // namespace
 
 Answer Services::messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {
@@ -36,23 +57,7 @@ Answer Services::messageBox(const QString& text, const QString& title, Buttons b
     box.setWindowTitle(title);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
-    // Every line stands whole where the screen has room for it: the text is given as wide as
-    // its longest line, so that the box never breaks a line that would fit. A line wider than
-    // the screen leaves beside the icon wraps instead, at its spaces or after a path's slashes,
-    // so that no text is cut at the screen's edge.
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        int widest = 0;
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
-        const int room = roomForText(box);
-        if (widest + 2 <= room) {
-            label->setMinimumWidth(widest + 2);
-        } else {
-            label->setText(withBreaksInPaths(text));
-            label->setWordWrap(true);
-            label->setMinimumWidth(room);
-        }
-    }
+    fitText(box, text);
     switch (icon) {
     case Icon::Critical:
         box.setIcon(QMessageBox::Critical);
@@ -73,6 +78,9 @@ Answer Services::messageBox(const QString& text, const QString& title, Buttons b
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+    } else if (buttons == Buttons::YesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
@@ -82,6 +90,8 @@ Answer Services::messageBox(const QString& text, const QString& title, Buttons b
         return Answer::Yes;
     case QMessageBox::No:
         return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
     default:
         return Answer::Ok;
     }

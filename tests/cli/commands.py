@@ -106,6 +106,7 @@ def full_device(programs):
     cases = [("tolvaro", "--help"), ("tolvaro", "--version"), ("tolvaro", "--status"),
              ("tolvaro", "--status", "--json"), ("tolvaro", "--export", "-"),
              ("tolvaro", *quote), ("tolvaro", *quote, "--json"),
+             ("tolvaro", "--compare", tariff), ("tolvaro", "--compare", "--json"),
              ("tolvaro-fix", "--help"), ("tolvaro-fix", "--version")]
     for command, *args in cases:
         with open("/dev/full", "wb") as full:
@@ -131,6 +132,16 @@ def command_names(programs):
         ("Tolvaro", ["--quote", "x.rst", "--from", "now", "--for", "a minute"], 2, "",
          "Tolvaro: --for: \"a minute\" is not a number of seconds\n"
          "Try 'Tolvaro --help' for more information.\n"),
+        ("tolvaro", ["--compare", "--since", "today"], 2, "",
+         "tolvaro: --since: \"today\" is not a date of the form YYYY-MM-DD\n"
+         "Try 'tolvaro --help' for more information.\n"),
+        ("tolvaro", ["--compare", "--status"], 2, "",
+         "tolvaro: --compare goes alone.\nTry 'tolvaro --help' for more information.\n"),
+        ("tolvaro", ["--until", "2027-01-01"], 2, "",
+         "tolvaro: --since and --until go with --compare.\n"
+         "Try 'tolvaro --help' for more information.\n"),
+        ("tolvaro", ["extra.rst"], 2, "",
+         "tolvaro: Unexpected argument 'extra.rst'.\nTry 'tolvaro --help' for more information.\n"),
         ("tolvaro-fix", ["extra"], 2, "",
          "tolvaro-fix: Unexpected argument 'extra'.\n"
          "Try 'tolvaro-fix --help' for more information.\n"),
@@ -161,7 +172,8 @@ def no_gui_libraries(programs):
     with open(tariff, "w") as f:
         f.write("default=(0.1,60)\n")
     for args in (["--status"], ["--status", "--json"], ["--export", "-"], ["--help"],
-                 ["--version"], ["--quote", tariff, "--from", "now", "--for", "60"]):
+                 ["--version"], ["--quote", tariff, "--from", "now", "--for", "60"],
+                 ["--compare", "--json"]):
         rc, _, err = programs.run("tolvaro", *args, env_extra={"LD_DEBUG": "libs"})
         mapped = [lib for lib in ("libQt6Gui", "libQt6Widgets") if lib in err]
         check(rc == 0 and not mapped, f"{args}: exit {rc}, maps {mapped}")
@@ -170,6 +182,24 @@ def no_gui_libraries(programs):
                                     f"in none of {programs.dir}, {os.path.dirname(programs.dir)}"
                                     "/lib/tolvaro/plugins.\n"),
           f"the window without its module: {(rc, out, err)!r}")
+
+
+def compare_json(programs):
+    """--compare --json prints one JSON object and nothing else, without a history too (and
+    makes none): the Settings dialog's tariff and the files named, no period."""
+    tariff = programs.path("minute.rst")
+    with open(tariff, "w") as f:
+        f.write("name=Per minute\ndefault=(0.1,60)\n")
+    rc, out, err = programs.run("tolvaro", "--compare", tariff, "--json")
+    check(rc == 0 and err == "" and out.endswith("}\n") and out.count("\n") == 1,
+          f"--compare --json: {rc} {out!r} {err!r}")
+    obj = json.loads(out)
+    check([p["name"] for p in obj["plans"]] == ["Per minute", "Settings: 1.26 per 180 s"]
+          and obj["periods"] == [] and obj["all"]["sessions"] == 0,
+          f"--compare --json without a history: {obj}")
+    check(not os.path.exists(programs.path("History.sqlite")), "--compare created a history")
+    rc, out, err = programs.run("tolvaro", "--compare", programs.path("none.rst"))
+    check(rc == 1 and out == "" and "none.rst" in err, f"--compare none.rst: {rc} {out!r} {err!r}")
 
 
 def export_errors(programs):
@@ -196,8 +226,8 @@ def export_from_log(programs):
     check(rc == 0 and rows[0].startswith("start,end,") and len(rows) == 4 and rows[3] == "",
           f"--export - from the log: {rc} {out!r}")
     check(rows[1:3] == ["2026-12-06T14:25:10Z,2026-12-06T14:40:11Z,901,6.3,Rs.,before,,,,,"
-                        "stopped,yes,,,",
-                        "2026-12-06T15:01:02Z,,,2.52,Rs.,before,,,,,recovered,yes,,,"],
+                        "stopped,yes,,,,,,",
+                        "2026-12-06T15:01:02Z,,,2.52,Rs.,before,,,,,recovered,yes,,,,,,"],
           f"--export - from the log: rows {rows[1:3]!r}")
     check(err == f"tolvaro: {programs.path('Log.txt')}: lines that could not be read and were "
                  "left out of the export: 1.\n", f"--export - from the log: stderr {err!r}")
@@ -215,7 +245,8 @@ def completion(programs, script):
     cases = [  # the words before the cursor and the one at it, what is offered
         (["--st"], ["--status"]),
         (["--"], ["--help", "--version", "--status", "--json", "--minimized", "--export",
-                  "--quote", "--from", "--for", "--bytes"]),
+                  "--quote", "--from", "--for", "--bytes", "--compare", "--since", "--until",
+                  "--balance"]),
         (["--quote", "--from", "n"], ["now"]),
         (["--quote", "ev"], ["evening.rst"]),
         (["--quote", "mobile.rst", "--for", ""], []),
@@ -238,7 +269,7 @@ def main(argv):
     tolvaro, fix, settings, script = argv[1:5]
     fresh = lambda: Programs(tolvaro, fix, settings)  # noqa: E731
     for case in (status_json_version, full_device, command_names, help_text, no_gui_libraries,
-                 export_errors, export_from_log):
+                 compare_json, export_errors, export_from_log):
         programs = fresh()
         try:
             case(programs)

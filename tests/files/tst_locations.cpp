@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -40,6 +41,65 @@ class TestLocations : public QObject {
     Q_OBJECT
 
 private slots:
+    // The per-user folders are used only when they are the user's and no one else can write
+    // to them: one made beforehand by another user (a shared XDG folder) could hold that
+    // user's links, through which the meter files' writes would reach the victim's files.
+    void foldersOfOthersRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why"); // empty: used
+        QTest::newRow("made now") << "missing"
+                                  << "";
+        QTest::newRow("the user's own, private") << "own"
+                                                 << "";
+        QTest::newRow("group-writable, the user's own group") << "own group"
+                                                              << "";
+        QTest::newRow("writable by everyone") << "world"
+                                              << "other users can write to it";
+        QTest::newRow("another user's") << "other"
+                                        << "it belongs to another user (uid 4242)";
+        QTest::newRow("another user's link") << "link"
+                                             << "it is a symbolic link of another user (uid 4242)";
+        QTest::newRow("in a folder everyone may write to") << "open parent"
+                                                           << "other users can replace it";
+    }
+    void foldersOfOthersRefused() {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        QTemporaryDir top;
+        const QString home = top.filePath("home");
+        QVERIFY(QDir().mkpath(home + "/.local/share") && QDir().mkpath(home + "/.config"));
+        const QString data = home + "/.local/share/Tolvaro";
+        const QByteArray name = QFile::encodeName(data);
+        const bool asOther = kind == "other" || kind == "link";
+        if (asOther && ::geteuid() != 0)
+            QSKIP("making another user's folder takes root");
+        if (kind == "own" || kind == "own group" || kind == "world" || kind == "other")
+            QVERIFY(QDir().mkdir(data));
+        if (kind == "own group")
+            QCOMPARE(::chmod(name.constData(), 0770), 0);
+        if (kind == "world")
+            QCOMPARE(::chmod(name.constData(), 0777), 0);
+        if (kind == "other")
+            QCOMPARE(::chown(name.constData(), 4242, 4242), 0);
+        if (kind == "link") {
+            QVERIFY(QDir().mkdir(top.filePath("elsewhere")));
+            QVERIFY(QFile::link(top.filePath("elsewhere"), data));
+            QCOMPARE(::lchown(name.constData(), 4242, 4242), 0);
+        }
+        if (kind == "open parent")
+            QCOMPARE(::chmod(QFile::encodeName(home + "/.local/share").constData(), 0777), 0);
+        const Locations::Folders folders{{}, home + "/.config/Tolvaro", data, false, {}};
+        const Result made = Locations::makeFolders(folders);
+        if (why.isEmpty()) {
+            QVERIFY2(made.ok(), made.ok() ? "" : qPrintable(made->reason));
+            QVERIFY(QFileInfo(data).isDir());
+        } else {
+            QVERIFY(!made.ok());
+            QVERIFY2(made->reason.contains(data) && made->reason.contains(why),
+                     qPrintable(made->reason));
+        }
+    }
+
     void unusedMeterFilesNotice_data() {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("reason"); // empty: no notice

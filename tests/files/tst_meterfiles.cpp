@@ -46,15 +46,20 @@ template <class F> QString expectError(int number, F body) {
 }
 
 // The lock on the program's files held, as a running copy in another process holds it.
+// The copy's start, as the lock file's time tells it: a day before the tests' clock unless given.
 struct HeldLock {
     int fd;
-    explicit HeldLock(const TempProgramDir& dir)
+    explicit HeldLock(const TempProgramDir& dir, const QDateTime& started = Noon.addDays(-1))
         : fd(::open(QFile::encodeName(dir.file("Tolvaro.lock")).constData(),
                     O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
         struct flock whole {};
         whole.l_type = F_WRLCK;
         whole.l_whence = SEEK_SET;
         held = ::fcntl(fd, F_OFD_SETLK, &whole) == 0;
+        const qint64 ms = started.toMSecsSinceEpoch();
+        const struct timespec times[2] = {{ms / 1000, (ms % 1000) * 1000000},
+                                          {ms / 1000, (ms % 1000) * 1000000}};
+        held = held && ::futimens(fd, times) == 0;
     }
     ~HeldLock() { ::close(fd); }
     bool held = false;
@@ -696,6 +701,69 @@ private slots:
                  QStringLiteral("Rs. ") + QString::number(total));
         QVERIFY2(MeterStatus::Sentence(status).endsWith(lineEnd),
                  qPrintable(MeterStatus::Sentence(status)));
+    }
+
+    // A copy that runs the crash question after a kill meters no session yet: the bill in the
+    // crash file is the killed session's, which started before the copy did. It waits for
+    // recovery, and the total does not hold it.
+    void statusDuringTheCrashQuestion() {
+        TempProgramDir dir;
+        dir.writeDefaultSettings();
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n");
+        {
+            History::Store store(History::DatabasePath(meterFiles().folders()));
+            History::SessionRecord open;
+            open.setStart(Noon.addSecs(-600)); // the killed session
+            open.setEnd(open.start());
+            open.key = open.start().toString(Qt::ISODateWithMs);
+            open.symbol = QStringLiteral("Rs.");
+            store.add(open);
+        }
+        const HeldLock lock(dir, Noon.addSecs(-5)); // the copy started since
+        MeterStatus::Status status;
+        QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
+        const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
+        QCOMPARE(json.value("class").toString(), QStringLiteral("offline"));
+        QCOMPARE(json.value("session").toBool(true), false);
+        QCOMPARE(json.value("total").toDouble(), 25.2);
+        QCOMPARE(json.value("unrecovered_bill").toDouble(), 2.52);
+    }
+
+    // A status read while a change of the meter files is under way sees the files as the
+    // change leaves them, never between: a stop cut short after the crash file's -7 and
+    // before the total holds the bill still tells the total with the bill.
+    void statusInTheMiddleOfAChange_data() {
+        QTest::addColumn<QString>("cutBefore"); // the step the change stops before
+        QTest::addColumn<double>("total");
+        QTest::addColumn<bool>("session");
+        QTest::newRow("a stop, before the crash file") << "crash" << 27.72 << false;
+        QTest::newRow("a stop, before the total") << "total" << 27.72 << false;
+        QTest::newRow("a stop, before the record goes") << "done" << 27.72 << false;
+    }
+    void statusInTheMiddleOfAChange() {
+        QFETCH(QString, cutBefore);
+        QFETCH(double, total);
+        QFETCH(bool, session);
+        TempProgramDir dir;
+        dir.writeDefaultSettings();
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n");
+        const HeldLock lock(dir);
+        struct Cut {};
+        meterFiles().setStepHookForTesting([&](const QString& step, bool done) {
+            if (!done && step == cutBefore)
+                throw Cut{};
+        });
+        try {
+            meterFiles().stopSession(*services, "Rs. 2.52", 2.52);
+            QFAIL("the change was not cut short");
+        } catch (const Cut&) {
+        }
+        meterFiles().setStepHookForTesting({});
+        QVERIFY(dir.exists("Pending.txt"));
+        MeterStatus::Status status;
+        QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
+        QCOMPARE(status.total(), total);
+        QCOMPARE(status.session, session);
     }
 
     // The status cannot tell whether a copy runs when the lock file is not a regular file of its

@@ -7,10 +7,12 @@
 #include "history/historystore.h"
 #include "history/recorder.h"
 #include "history/sessionhistory.h"
+#include "history/tarifftexts.h"
 #include "platform/platform.h"
 #include "support/fakelink.h"
 #include "support/historysample.h"
 #include "support/testsupport.h"
+#include "tariff/ruleset.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -335,6 +337,49 @@ private slots:
         QCOMPARE(columnsOf(store.path()), columnsOf(fresh.path()));
     }
 
+    // The commands read a history of the schema before this one, which the window has not yet
+    // migrated, as it is: the column it lacks reads as its default, and nothing is written.
+    void previousVersionIsRead() {
+        {
+            Store store(historyPath());
+            SessionRecord s;
+            s.setStart(QDateTime(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime));
+            s.setEnd(s.start().addSecs(60));
+            s.seconds = 60;
+            s.bill = 1.26;
+            s.ended = HowEnded::Stopped;
+            s.tariff = QStringLiteral("Night");
+            s.tariffHash = rulesetHash("default=(1,60)\n");
+            store.add(s);
+        }
+        const auto setVersion = [this](const char* name, const QStringList& statements) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(program->file("History.sqlite"));
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                for (const QString& statement : statements)
+                    QVERIFY2(q.exec(statement), qPrintable(statement));
+            }
+            QSqlDatabase::removeDatabase(name);
+        };
+        setVersion("v6", {"ALTER TABLE sessions DROP COLUMN tariff_hash", "PRAGMA user_version=6"});
+        {
+            const Store old(Store::ReadOnly::Yes, historyPath());
+            std::vector<SessionRecord> rows;
+            old.forEach([&rows](const SessionRecord& s) { rows.push_back(s); });
+            QCOMPARE(rows.size(), size_t(1));
+            QCOMPARE(rows[0].tariff, QStringLiteral("Night"));
+            QCOMPARE(rows[0].tariffHash, QString());
+            QCOMPARE(old.session(rows[0].id)->bill, 1.26);
+        }
+        QVERIFY(!columnsOf(program->file("History.sqlite")).join(u'\n').contains(u"tariff_hash"));
+
+        setVersion("v5", {"PRAGMA user_version=5"});
+        QVERIFY_THROWS_EXCEPTION(Platform::RuntimeError,
+                                 (Store{Store::ReadOnly::Yes, historyPath()}));
+    }
+
     // The bytes of a session reach its row at the stop; a session cut short, or one without
     // a known link, keeps them unknown.
     void sessionBytes() {
@@ -369,10 +414,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<bool>("pulse");
-        QTest::newRow("ruleset") << SessionTariff{true, "Night", "EUR", true, {}} << "Night"
+        QTest::newRow("ruleset") << SessionTariff{true, "Night", "EUR",
+                                                  true, {},      "default=(1,60)\n"}
+                                 << "Night"
                                  << "EUR" << false;
         QTest::newRow("a ruleset refused")
-            << SessionTariff{false, {}, {}, false, "Tariffs/x.rst, line 2: \"13/01\" ..."}
+            << SessionTariff{false, {}, {}, false, "Tariffs/x.rst, line 2: \"13/01\" ...", {}}
             << "(Settings tariff: Tariffs/x.rst, line 2: \"13/01\" ...)"
             << "Rs." << true;
         QTest::newRow("the Settings dialog's") << SessionTariff{} << ""
@@ -391,6 +438,34 @@ private slots:
         QCOMPARE(row.tariff, name);
         QCOMPARE(row.symbol, symbol);
         QCOMPARE(row.unitsPerPulse.has_value(), pulse);
+        // The ruleset's text is kept beside the history, under the hash its row names.
+        const QString hash = rulesetHash(tariff.text);
+        QCOMPARE(row.tariffHash, tariff.text.isEmpty() ? QString() : hash);
+        QCOMPARE(keptTariffText(store.path(), hash),
+                 tariff.text.isEmpty() ? std::nullopt : std::optional(tariff.text));
+    }
+
+    // A kept text is written once and read back only as it was written.
+    void tariffTexts() {
+        const QString db = program->file("History.sqlite");
+        const QByteArray text = "name=Night\ndefault=(1,60)\n";
+        QString hash;
+        QVERIFY(keepTariffText(db, text, &hash).ok());
+        QCOMPARE(hash, rulesetHash(text));
+        QCOMPARE(hash.size(), 64);
+        const QString file = program->file("History.tariffs/" + hash + ".rst");
+        QCOMPARE(program->read("History.tariffs/" + hash + ".rst"), text);
+        const QDateTime written = QFileInfo(file).lastModified();
+        QString again;
+        QVERIFY(keepTariffText(db, text, &again).ok());
+        QCOMPARE(again, hash);
+        QCOMPARE(QFileInfo(file).lastModified(), written);
+        QCOMPARE(keptTariffText(db, hash), text);
+
+        QCOMPARE(keptTariffText(db, rulesetHash("default=(2,60)\n")), std::nullopt);
+        QCOMPARE(keptTariffText(db, QStringLiteral("../Tolvaro")), std::nullopt);
+        program->write("History.tariffs/" + hash + ".rst", "default=(2,60)\n"); // changed by hand
+        QCOMPARE(keptTariffText(db, hash), std::nullopt);
     }
 
     // A file this program cannot use is refused with a run-time error naming it and why,

@@ -123,7 +123,9 @@ Platform::Answer TestServices::messageBox(const QString& text, const QString& ti
         return respond(shown.last());
     if (!answers.isEmpty())
         return answers.takeFirst();
-    return buttons == Platform::Buttons::YesNo ? Platform::Answer::No : Platform::Answer::Ok;
+    return buttons == Platform::Buttons::YesNo         ? Platform::Answer::No
+           : buttons == Platform::Buttons::YesNoCancel ? Platform::Answer::Cancel
+                                                       : Platform::Answer::Ok;
 }
 
 void TestServices::beep() {

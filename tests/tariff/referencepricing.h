@@ -1,5 +1,7 @@
 // The pricing of a session as plainly as it can be said, for checking the pricer's shortcuts:
-// every unit's local time converted afresh and every rule tested, the last match winning.
+// every unit's local time converted afresh and every rule tested, the last match winning, then
+// every default, the last whose AFTER has passed winning; where none matches, every whole
+// connected second tested in turn until one does.
 // Its sums are grouped as the pricer's are, so that the two agree to the last bit.
 #pragma once
 
@@ -9,7 +11,7 @@
 
 inline double referenceBill(const Ruleset& ruleset, const QDateTime& start, const QTimeZone& zone,
                             qint64 seconds, qint64 bytes = 0, qint64 periodBytesBefore = 0) {
-    enum { FlatInit = -3, Default = -2, NoMatch = -1 };
+    enum { FlatInit = -2, NoMatch = -1, FirstDefault = -3 }; // defaults count down from -3
     struct Group {
         int key;
         double cost;
@@ -34,13 +36,17 @@ inline double referenceBill(const Ruleset& ruleset, const QDateTime& start, cons
                     rate = rule.rate;
                 }
             }
-            if (key == NoMatch && ruleset.defaultRate) {
-                key = Default;
-                rate = *ruleset.defaultRate;
+            for (int i = int(ruleset.defaults.size()) - 1; i >= 0 && key == NoMatch; --i) {
+                if (at >= ruleset.defaults[i].afterMs) {
+                    key = FirstDefault - i;
+                    rate = ruleset.defaults[i].rate;
+                }
             }
         }
-        if (key == NoMatch)
-            break;
+        if (key == NoMatch) {
+            at = (at / 1000 + 1) * 1000;
+            continue;
+        }
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [key](const Group& g) { return g.key == key; });
         if (group == groups.end())

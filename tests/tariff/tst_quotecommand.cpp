@@ -126,6 +126,21 @@ private slots:
                                           << "" << false << 2 << ""
                                           << ""
                                           << "--for: \"-5\" is not a number of seconds";
+        // Ten years are priced at once; a longer session is refused before any pricing.
+        QTest::newRow("ten years") << "evening.rst" << at << "315360000"
+                                   << "" << false << 0 << "2312640.76\n"
+                                   << ""
+                                   << "";
+        QTest::newRow("a second more than ten years")
+            << "evening.rst" << at << "315360001"
+            << "" << false << 1 << ""
+            << "--for: 315360001 seconds is longer than 10 years (315360000 seconds)\n"
+            << "";
+        QTest::newRow("the most digits")
+            << "evening.rst" << at << "999999999999999999"
+            << "" << false << 1 << ""
+            << "--for: 999999999999999999 seconds is longer than 10 years (315360000 seconds)\n"
+            << "";
         QTest::newRow("bytes in words") << "evening.rst" << at << "5"
                                         << "lots" << false << 2 << ""
                                         << ""

@@ -5,6 +5,7 @@
 #include "tariff/rulesetquote.h"
 #include "tariff/tariff.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -21,6 +22,46 @@ Ruleset rulesetOf(const QByteArray& text) {
 QDateTime berlin(const QString& local) {
     return QDateTime(QDate::fromString(local.left(10), Qt::ISODate),
                      QTime::fromString(local.mid(11), Qt::ISODate), Berlin);
+}
+
+// A ruleset of a few rules drawn at random: weekdays, dates and days from Easter, spans that
+// wrap, end at HH:59 or 24:00, AFTER times, units of 1 s to 7 min and some once-only rates;
+// defaults that wait, or none at all.
+QByteArray randomRuleset(QRandomGenerator& random) {
+    const auto pick = [&random](int below) { return int(random.bounded(below)); };
+    const auto rate = [&](bool after) {
+        QByteArray text = "(" + QByteArray::number(1 + pick(30)) + "," +
+                          QByteArray::number(pick(12) == 0 ? 0 : 1 + pick(pick(2) ? 7 : 420));
+        if (after)
+            text += "," + QByteArray::number(pick(3) == 0 ? 0.5 + pick(4000) : pick(4000));
+        return text + ")";
+    };
+    const auto minute = [&](bool end) {
+        if (end && pick(6) == 0)
+            return QByteArray("24:00");
+        const int hour = pick(24);
+        const int minutes = pick(3) == 0 ? 59 : pick(60);
+        return QByteArray::number(hour) + ":" + QByteArray::number(minutes).rightJustified(2, '0');
+    };
+    static const char* const days[] = {
+        "",           "monday",           "friday..monday", "saturday",
+        "12/24..1/1", "easter, easter+1", "tuesday, 10/4"};
+    QByteArray text;
+    if (pick(3) == 0)
+        text += "per_connection=0.5\n";
+    if (pick(4) == 0)
+        text += "flat_init_costs=" + rate(false) + "\n";
+    const int rules = 1 + pick(6);
+    for (int i = 0; i < rules; ++i) {
+        if (pick(4) == 0) {
+            text += "default=" + rate(pick(2)) + "\n";
+            continue;
+        }
+        const QByteArray span = pick(5) == 0 ? QByteArray() : minute(false) + ".." + minute(true);
+        text += QByteArray("on (") + days[pick(7)] + ") between (" + span + ") use " +
+                rate(pick(3) == 0) + "\n";
+    }
+    return text;
 }
 
 // Rates that tell the rules apart: the default costs 1 a minute, a matching rule costs 2.
@@ -118,6 +159,68 @@ private slots:
         row("span over midnight: the day before its start", nights, "2026-12-29T20:59:59", 0, 1);
         // Friday 23:59, 00:00 Saturday (default), 00:01 Saturday (default): 2 + 1 + 1.
         row("session into Saturday", nights, "2026-12-25T23:59:00", 120, 4);
+
+        // An end whose minute is 59 covers that whole minute, so that spans tile the day;
+        // 24:00 is the end of the day.
+        const QByteArray tiled = "on () between (0:00..06:59) use (2,60)\n"
+                                 "on () between (07:00..18:59) use (3,60)\n"
+                                 "on () between (19:00..23:59) use (4,60)";
+        row("tiled: 06:59:59", tiled, "2026-12-25T06:59:59", 0, 2);
+        row("tiled: 07:00:00", tiled, "2026-12-25T07:00:00", 0, 3);
+        row("tiled: 18:59:59", tiled, "2026-12-25T18:59:59", 0, 3);
+        row("tiled: 19:00:00", tiled, "2026-12-25T19:00:00", 0, 4);
+        row("tiled: 23:59:59", tiled, "2026-12-25T23:59:59", 0, 4);
+        row("tiled: 00:00:00", tiled, "2026-12-26T00:00:00", 0, 2);
+        // 06:59:30 (2), 07:00:30 (3), 07:01:30 (3).
+        row("tiled: a session over the edge", tiled, "2026-12-25T06:59:30", 120, 8);
+        const QByteArray midnight = "default=(1,60)\non () between (18:00..24:00) use (2,60)";
+        row("24:00: 18:00:00", midnight, "2026-12-25T18:00:00", 0, 2);
+        row("24:00: 17:59:59", midnight, "2026-12-25T17:59:59", 0, 1);
+        row("24:00: 23:59:59", midnight, "2026-12-25T23:59:59", 0, 2);
+        row("24:00: the next day", midnight, "2026-12-26T00:00:00", 0, 1);
+        row("24:00: a session over midnight", midnight, "2026-12-25T23:59:30", 60, 3);
+        row("24:00 over midnight",
+            "default=(1,60)\non (friday) between (22:00..24:00) use (2,60)\n"
+            "on (saturday) between (0:00..1:00) use (3,60)",
+            "2026-12-25T23:59:00", 60, 5);
+
+        // The default is the last one of the file whose AFTER has passed; rules win over all.
+        const QByteArray halved = "default=(1,60)\ndefault=(0.5,60,3600)";
+        row("defaults: before the hour", halved, "2026-12-25T10:00:00", 3599, 60);
+        row("defaults: at the hour", halved, "2026-12-25T10:00:00", 3600, 60.5);
+        row("defaults: two hours", halved, "2026-12-25T10:00:00", 7200, 90.5);
+        row("defaults: the later one first", "default=(0.5,60,120)\ndefault=(1,60)",
+            "2026-12-25T10:00:00", 240, 5);
+        const QByteArray ruled =
+            "default=(1,60)\ndefault=(0.5,60,120)\non () between (10:00..11:00) use (3,60)";
+        row("defaults with a rule: into the rule", ruled, "2026-12-25T09:58:00", 240, 11);
+        // 10:58, 10:59, 11:00 by the rule, then the later default from 11:01.
+        row("defaults with a rule: out of it", ruled, "2026-12-25T10:58:00", 300, 10.5);
+        row("defaults: three, out of order",
+            "default=(1,60)\ndefault=(0.25,60,240)\ndefault=(0.5,60,120)", "2026-12-25T10:00:00",
+            300, 4);
+
+        // Where neither a rule nor a default matches the time is free; the next unit begins at
+        // the first second one matches again.
+        row("free until the rule's span", "on (monday) between (8:00..18:00) use (0.10,60)",
+            "2026-12-28T07:59:30", 3600, 6);
+        const QByteArray twoSpans =
+            "on () between (8:00..8:59) use (1,60)\non () between (10:00..10:59) use (2,60)";
+        // 08:58:30, 08:59:30, free from 09:00:30, 10:00:00 ... 10:05:00 (connected 3990).
+        row("free between two spans", twoSpans, "2026-12-25T08:58:30", 4000, 14);
+        row("free between two spans: not yet resumed", twoSpans, "2026-12-25T08:58:30", 3689, 2);
+        row("free between two spans: resumed", twoSpans, "2026-12-25T08:58:30", 3690, 4);
+        row("free until the next day", "on (friday) between () use (1,60)", "2026-12-24T23:59:00",
+            120, 2);
+        row("free until a default's AFTER", "default=(1,60,300)", "2026-12-25T10:00:00", 360, 2);
+        row("free after the flat first unit",
+            "flat_init_costs=(0.2,90)\non () between (10:00..10:59) use (1,60)",
+            "2026-12-25T09:57:00", 240, 2.2);
+        const QByteArray fractional = "default=(1,60,90.5)";
+        row("free: resumes at a whole second, not before", fractional, "2026-12-25T10:00:00", 90,
+            0);
+        row("free: resumes at a whole second", fractional, "2026-12-25T10:00:00", 91, 1);
+        row("free: and runs on from there", fractional, "2026-12-25T10:00:00", 151, 2);
 
         // The rule applies to units beginning once connected that long.
         const QByteArray cheaper = "default=(1,60)\non () between () use (0.5,60,120)";
@@ -237,11 +340,24 @@ private slots:
 
     // Ticking second by second gives, at every second, the bill of a session priced afresh,
     // and both are the plain pricing's.
+    void incrementalEqualsAfresh_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("charges");
+        QTest::newRow("rules over midnight")
+            << QByteArray("per_connection=0.3\nflat_init_costs=(0.5,90)\ndefault=(1,60)\n"
+                          "on (friday..sunday) between (23:58..0:03) use (2,7)\n"
+                          "on () between (0:01..0:02) use (3,13,200)\n")
+            << 4;
+        QTest::newRow("free stretches and a default that waits")
+            << QByteArray("flat_init_costs=(0.5,90)\ndefault=(1,60,600)\n"
+                          "on (friday) between (23:58..23:59) use (2,7)\n"
+                          "on () between (0:02..0:03) use (3,13)\n")
+            << 4;
+    }
     void incrementalEqualsAfresh() {
-        const Ruleset ruleset =
-            rulesetOf("per_connection=0.3\nflat_init_costs=(0.5,90)\ndefault=(1,60)\n"
-                      "on (friday..sunday) between (23:58..0:03) use (2,7)\n"
-                      "on () between (0:01..0:02) use (3,13,200)\n");
+        QFETCH(QByteArray, text);
+        QFETCH(int, charges);
+        const Ruleset ruleset = rulesetOf(text);
         const QDateTime start = berlin(QStringLiteral("2026-12-25T23:57:00"));
         RulesetPricer ticking(ruleset, start, Berlin);
         for (qint64 s = 0; s <= 900; ++s) {
@@ -250,7 +366,69 @@ private slots:
             QCOMPARE(bill, afresh.billAt(s));
             QCOMPARE(bill, referenceBill(ruleset, start, Berlin, s));
         }
-        QCOMPARE(ticking.charges().size(), 4);
+        QCOMPARE(ticking.charges().size(), charges);
+    }
+
+    // Runs of equal units counted in one step and free stretches stepped over whole give the
+    // bill of the plain unit-by-unit pricing, on sessions drawn at random: starts all over the
+    // year (the clocks' changes among them), lengths up to half a day.
+    void closedFormEqualsUnitWalk() {
+        QRandomGenerator random(20270104);
+        const QDateTime yearStart = berlin(QStringLiteral("2026-01-01T00:00:00"));
+        const QDateTime changes[] = {berlin(QStringLiteral("2026-03-29T01:00:00")),
+                                     berlin(QStringLiteral("2026-10-25T01:00:00"))};
+        for (int round = 0; round < 300; ++round) {
+            const QByteArray text = randomRuleset(random);
+            const RulesetRead read = readRuleset(text, QStringLiteral("random.rst"));
+            if (!read.ok())
+                QFAIL(qPrintable(read.message() + u'\n' + QString::fromUtf8(text)));
+            const QDateTime start = round % 5 == 0
+                                        ? changes[round % 2].addSecs(random.bounded(4 * 3600))
+                                        : yearStart.addSecs(random.bounded(365 * 86400));
+            const qint64 seconds = random.bounded(round % 3 == 0 ? 43200 : 3600);
+            RulesetPricer pricer(read.ruleset, start, Berlin);
+            const double bill = pricer.billAt(seconds);
+            const double expected = referenceBill(read.ruleset, start, Berlin, seconds);
+            if (bill != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 for %2 s: %3, not %4, under\n%5")
+                                     .arg(start.toString(Qt::ISODate))
+                                     .arg(seconds)
+                                     .arg(bill, 0, 'g', 17)
+                                     .arg(expected, 0, 'g', 17)
+                                     .arg(QString::fromUtf8(text))));
+        }
+    }
+
+    // The history keeps a session's start to the second: where in its second the session
+    // began changes no bill, so that it can be priced again from the history exactly.
+    void fractionOfTheStartSecond_data() {
+        QTest::addColumn<QByteArray>("ruleset");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("a unit at an end's first second")
+            << QByteArray("default=(1,60)\non () between (8:00..18:00) use (2,60)")
+            << "2026-12-25T17:59:00" << qint64(120);
+        QTest::newRow("a unit at a span's first second")
+            << QByteArray("default=(1,60)\non () between (8:00..18:00) use (2,60)")
+            << "2026-12-25T07:59:00" << qint64(120);
+        QTest::newRow("an end at HH:59")
+            << QByteArray("default=(1,60)\non () between (8:00..18:59) use (2,60)")
+            << "2026-12-25T18:58:59" << qint64(120);
+        QTest::newRow("free until a span") << QByteArray("on () between (8:00..18:00) use (2,60)")
+                                           << "2026-12-25T07:58:30" << qint64(180);
+        QTest::newRow("midnight") << QByteArray(Weekend) << "2026-12-25T23:59:00" << qint64(120);
+    }
+    void fractionOfTheStartSecond() {
+        QFETCH(QByteArray, ruleset);
+        QFETCH(QString, start);
+        QFETCH(qint64, seconds);
+        const Ruleset rules = rulesetOf(ruleset);
+        RulesetPricer whole(rules, berlin(start), Berlin);
+        const double bill = whole.billAt(seconds);
+        for (const int ms : {1, 400, 999}) {
+            RulesetPricer later(rules, berlin(start).addMSecs(ms), Berlin);
+            QCOMPARE(later.billAt(seconds), bill);
+        }
     }
 
     // With a default alone the bill is the pulse arithmetic's, to the last bit: units per pulse

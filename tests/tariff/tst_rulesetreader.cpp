@@ -40,8 +40,7 @@ private slots:
         QCOMPARE(s.minimumCosts, 1.5);
         QCOMPARE(s.flatInit, (RulesetRate{0.2, 180000}));
         QCOMPARE(s.flatInitLine, 8);
-        QCOMPARE(s.defaultRate, (RulesetRate{0.1, 60000}));
-        QCOMPARE(s.defaultLine, 9);
+        QCOMPARE(s.defaults, (QList<RulesetDefault>{{9, {0.1, 60000}, 0}}));
         QCOMPARE(s.rules.size(), 2);
         const RulesetRule& office = s.rules[0];
         QCOMPARE(office.line, 11);
@@ -101,35 +100,55 @@ private slots:
         QCOMPARE(r.ruleset.currencySymbol.value_or(QString()), symbol);
     }
 
-    // Which lines set the default (wherever they stand) and which are rules.
+    // Which lines are defaults (wherever they stand, in the file's order, with the connected
+    // time each waits for), which are rules, and which defaults ever price a unit.
     void defaults_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("rules");
-        QTest::addColumn<int>("defaultLine");
-        QTest::newRow("default=") << QByteArray("default=(1,60)") << 0 << 1;
-        QTest::newRow("every day, all day") << QByteArray("on () between () use (1,60)") << 0 << 1;
+        QTest::addColumn<QString>("defaults"); // LINE@AFTER_SECONDS, the live ones marked *
+        QTest::newRow("default=") << QByteArray("default=(1,60)") << 0 << "1@0*";
+        QTest::newRow("every day, all day")
+            << QByteArray("on () between () use (1,60)") << 0 << "1@0*";
         QTest::newRow("the week, 0:00..23:59")
-            << QByteArray("on (monday..sunday) between (0:00..23:59) use (1,60)") << 0 << 1;
+            << QByteArray("on (monday..sunday) between (0:00..23:59) use (1,60)") << 0 << "1@0*";
+        QTest::newRow("the week, 0:00..24:00")
+            << QByteArray("on (monday..sunday) between (0:00..24:00) use (1,60)") << 0 << "1@0*";
         QTest::newRow("the week wrapping")
-            << QByteArray("on (wednesday..tuesday) between () use (1,60)") << 0 << 1;
+            << QByteArray("on (wednesday..tuesday) between () use (1,60)") << 0 << "1@0*";
         QTest::newRow("last one counts")
-            << QByteArray("default=(1,60)\non () between () use (2,60)") << 0 << 2;
+            << QByteArray("default=(1,60)\non () between () use (2,60)") << 0 << "1@0 2@0*";
+        QTest::newRow("a default after an hour")
+            << QByteArray("default=(0.001833,1)\ndefault=(0.000917,1,3600)") << 0 << "1@0* 2@3600*";
+        QTest::newRow("a default after an hour, then one from the start")
+            << QByteArray("default=(0.000917,1,3600)\ndefault=(0.001833,1)") << 0 << "1@3600 2@0*";
+        QTest::newRow("defaults after an hour and after two, out of order")
+            << QByteArray("default=(3,1,7200)\ndefault=(2,1,3600)\n"
+                          "on (monday) between () use (1,1)")
+            << 1 << "1@7200 2@3600*";
+        QTest::newRow("only a default that waits")
+            << QByteArray("default=(1,60,60)") << 0 << "1@60*";
         QTest::newRow("with AFTER: a rule")
-            << QByteArray("on () between () use (1,60,10)") << 1 << 0;
+            << QByteArray("on () between () use (1,60,10)") << 1 << "";
         QTest::newRow("not the whole day")
-            << QByteArray("on () between (0:00..23:58) use (1,60)") << 1 << 0;
+            << QByteArray("on () between (0:00..23:58) use (1,60)") << 1 << "";
         QTest::newRow("not every day")
-            << QByteArray("on (monday..saturday) between () use (1,60)") << 1 << 0;
+            << QByteArray("on (monday..saturday) between () use (1,60)") << 1 << "";
     }
     void defaults() {
         QFETCH(QByteArray, bytes);
         QFETCH(int, rules);
-        QFETCH(int, defaultLine);
+        QFETCH(QString, defaults);
         const RulesetRead r = read(bytes);
         QVERIFY2(r.ok(), qPrintable(r.message()));
         QCOMPARE(r.ruleset.rules.size(), rules);
-        QCOMPARE(r.ruleset.defaultLine, defaultLine);
-        QCOMPARE(r.ruleset.defaultRate.has_value(), defaultLine != 0);
+        const QList<int> live = r.ruleset.liveDefaults();
+        QStringList seen;
+        for (int i = 0; i < r.ruleset.defaults.size(); ++i)
+            seen << QStringLiteral("%1@%2%3")
+                        .arg(r.ruleset.defaults[i].line)
+                        .arg(r.ruleset.defaults[i].afterMs / 1000)
+                        .arg(live.contains(i) ? QStringLiteral("*") : QString());
+        QCOMPARE(seen.join(u' '), defaults);
     }
 
     void refused_data() {
@@ -156,12 +175,17 @@ private slots:
             "a unit of 0.5 s is shorter than one second");
         row("a flat unit under a second", "flat_init_costs=(1,0.999)",
             "a unit of 0.999 s is shorter than one second");
-        row("three values in a default", "default=(1,60,5)",
+        row("four values in a default", "default=(1,60,5,6)",
+            "\"(1,60,5,6)\" is not of the form (COST,SECONDS) or (COST,SECONDS,AFTER)");
+        row("a default after a time that does not read", "default=(1,60,soon)",
+            "\"soon\" is not a number of seconds");
+        row("three values in a flat first unit", "flat_init_costs=(1,60,5)",
             "\"(1,60,5)\" is not of the form (COST,SECONDS)");
         row("one value in a rule", "on () between (1:00..2:00) use (1)",
             "\"(1)\" is not of the form (COST,SECONDS) or (COST,SECONDS,AFTER)");
         row("a parenthesis missing", "default=(1,60", "a closing parenthesis is missing");
-        row("no parentheses", "default=1,60", "\"1,60\" is not of the form (COST,SECONDS)");
+        row("no parentheses", "default=1,60",
+            "\"1,60\" is not of the form (COST,SECONDS) or (COST,SECONDS,AFTER)");
         row("a rule's parenthesis missing", "on (monday between () use (1,60)",
             "\"between (\" is missing after the days");
         row("no between", "on (monday) use (1,60)", "\"between (\" is missing after the days");
@@ -187,7 +211,11 @@ private slots:
             "\"easter+\" is not a day from Easter");
         row("easter plus a year and more", "on (easter+400) between () use (1,60)",
             "\"easter+400\" is not a day from Easter");
-        row("hour 24", "on () between (20:00..24:00) use (1,60)", "\"24:00\" is not a time of day");
+        row("past the end of the day", "on () between (20:00..24:01) use (1,60)",
+            "\"24:01\" is not a time of day");
+        row("hour 25", "on () between (20:00..25:00) use (1,60)", "\"25:00\" is not a time of day");
+        row("a span beginning at 24:00", "on () between (24:00..6:00) use (1,60)",
+            "\"24:00\" ends a day; a span cannot begin there");
         row("minute 60", "on () between (8:60..9:00) use (1,60)", "\"8:60\" is not a time of day");
         row("a dash", "on () between (8:00-18:00) use (1,60)",
             "\"8:00-18:00\" is not a time span such as 8:00..18:00");
@@ -229,7 +257,8 @@ private slots:
     void commentDoesNotContinue() {
         const RulesetRead r = read("# costs \\\ndefault=(1,60)");
         QVERIFY2(r.ok(), qPrintable(r.message()));
-        QCOMPARE(r.ruleset.defaultLine, 2);
+        QCOMPARE(r.ruleset.defaults.size(), 1);
+        QCOMPARE(r.ruleset.defaults[0].line, 2);
     }
 
     void easterSundays_data() {
@@ -281,9 +310,21 @@ private slots:
         // The symbol before the amount, as the settings' "Prefix" puts it.
         QCOMPARE(rulesetTable(read("on (tuesday) between () use (1,60)").ruleset,
                               QStringLiteral("Rs."), false),
-                 QStringList({"Tue all day: Rs. 1.00 per 60 s", "Otherwise: nothing more"}));
+                 QStringList({"Tue all day: Rs. 1.00 per 60 s", "Otherwise: free"}));
         QCOMPARE(rulesetTable(read("default=(1,1.5)").ruleset, QStringLiteral("$"), false),
                  QStringList({"Always: $ 1.00 per 1.5 s"}));
+        // Only the defaults that ever price a unit, in the order they take over.
+        QCOMPARE(rulesetTable(read("default=(9,1,60)\ndefault=(0.002,1)\n"
+                                   "default=(0.001,1,3600)\n"
+                                   "on () between (18:00..24:00) use (0.5,60)")
+                                  .ruleset,
+                              QStringLiteral("EUR"), true),
+                 QStringList({"Every day 18:00\u201324:00: 0.50 EUR per 60 s",
+                              "Otherwise: 0.00 EUR per 1 s",
+                              "Otherwise, from 3600 s connected: 0.00 EUR per 1 s"}));
+        QCOMPARE(
+            rulesetTable(read("default=(1,60,600)").ruleset, QStringLiteral("EUR"), true),
+            QStringList({"Otherwise: free", "Otherwise, from 600 s connected: 1.00 EUR per 60 s"}));
     }
 };
 

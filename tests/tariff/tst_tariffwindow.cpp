@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,6 +25,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdio>
 
 #include <optional>
 
@@ -170,6 +172,48 @@ private slots:
         QCOMPARE(control<QLabel>("tariffName")->text(), QStringLiteral("Good"));
     }
 
+    // Importing a file of a name the folder holds asks first: Yes replaces the file, No keeps
+    // both, Cancel (and closing the box) leaves the folder as it is.
+    void importOverAnExistingName_data() {
+        QTest::addColumn<Platform::Answer>("answer");
+        QTest::addColumn<QByteArray>("alpha"); // Tariffs/alpha.rst after it
+        QTest::addColumn<QString>("kept");     // the file the imported one went to
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("replace") << Platform::Answer::Yes
+                                 << QByteArray("name=New\ndefault=(2,60)\n") << "alpha.rst"
+                                 << "alpha.rst";
+        QTest::newRow("keep both") << Platform::Answer::No << Alpha << "alpha-2.rst"
+                                   << "alpha-2.rst";
+        QTest::newRow("cancel") << Platform::Answer::Cancel << Alpha << ""
+                                << "broken.rst";
+    }
+    void importOverAnExistingName() {
+        QFETCH(Platform::Answer, answer);
+        QFETCH(QByteArray, alpha);
+        QFETCH(QString, kept);
+        QFETCH(QString, selected);
+        TestServices boxes;
+        boxes.answer(answer);
+        window = std::make_unique<TariffWindow>(*options, boxes);
+        window->selectTariff(QStringLiteral("broken.rst"));
+        const QByteArray imported = "name=New\ndefault=(2,60)\n";
+        dir->write(QStringLiteral("alpha.rst"), imported);
+        window->setImportChooser([&](QWidget*) { return dir->file(QStringLiteral("alpha.rst")); });
+        control<QPushButton>("btnImport")->click();
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text,
+                 QStringLiteral("A tariff file named alpha.rst is in the Tariffs folder already.\n"
+                                "Yes replaces it with the one imported; No keeps both, the one "
+                                "imported under another name."));
+        QCOMPARE(boxes.shown[0].buttons, Platform::Buttons::YesNoCancel);
+        QCOMPARE(dir->read(QStringLiteral("Tariffs/alpha.rst")), alpha);
+        if (!kept.isEmpty())
+            QCOMPARE(dir->read(QStringLiteral("Tariffs/") + kept), imported);
+        QCOMPARE(window->selectedTariff(), selected);
+        QCOMPARE(listTexts().size(), kept == "alpha-2.rst" ? 3 : 2);
+        window.reset();
+    }
+
     void choosesTheTariffs() {
         window->setSeenConnections({QStringLiteral("ppp0"), QStringLiteral("Mobile")});
         QSignalSpy changed(window.get(), &TariffWindow::choiceChanged);
@@ -235,6 +279,34 @@ private slots:
         dir->write(QStringLiteral("Tariffs/new.rst"), "name=New\ndefault=(1,60)\n");
         SOON_COMPARE(listTexts().size(), 3);
         QCOMPARE(window->selectedTariff(), QStringLiteral("alpha.rst"));
+    }
+
+    // An editor that saves by writing a new file and renaming it over the old one, as sed -i
+    // does, is followed save after save, with no entry left for its temporary file.
+    void followsRenamingSaves() {
+        window->selectTariff(QStringLiteral("alpha.rst"));
+        const QString file = dir->file(QStringLiteral("Tariffs/alpha.rst"));
+        for (const char* name : {"Beta", "Gamma", "Delta"}) {
+            const QString previous = control<QLabel>("tariffName")->text();
+            QCOMPARE(QProcess::execute(QStringLiteral("sed"),
+                                       {QStringLiteral("-i"),
+                                        QStringLiteral("s/^name=.*/name=%1/").arg(name), file}),
+                     0);
+            SOON_COMPARE(control<QLabel>("tariffName")->text(), QString::fromLatin1(name));
+            SOON_COMPARE(listTexts(), QStringList({QString::fromLatin1(name) + " (alpha.rst)",
+                                                   QStringLiteral("broken.rst (cannot be read)")}));
+            QVERIFY(previous != QString::fromLatin1(name));
+        }
+        // A slow editor: its temporary file seen before the rename, then gone with it.
+        dir->write(QStringLiteral("Tariffs/sedTmp123"), "name=Epsilon\n");
+        SOON_VERIFY(listTexts().contains(QStringLiteral("sedTmp123 (cannot be read)")));
+        dir->write(QStringLiteral("Tariffs/sedTmp123"), "name=Epsilon\ndefault=(1,60)\n");
+        QCOMPARE(std::rename(qPrintable(dir->file(QStringLiteral("Tariffs/sedTmp123"))),
+                             qPrintable(file)),
+                 0);
+        SOON_COMPARE(listTexts(), QStringList({QStringLiteral("Epsilon (alpha.rst)"),
+                                               QStringLiteral("broken.rst (cannot be read)")}));
+        SOON_COMPARE(control<QLabel>("tariffName")->text(), QStringLiteral("Epsilon"));
     }
 };
 
