@@ -207,11 +207,17 @@ def link_session(run):
     program, main = run.first_run()
     run.link.up()
     t0 = time.monotonic()
-    # Within two polls of the link: the first pulse's bill protected, the start logged.
+    # Within two polls of the link: the first pulse's bill protected, the start logged (the
+    # log's append comes right after the bill, once both are to last).
+    def open_start_logged():
+        log = run.programs.read("Log.txt")
+        return log.count(b"\r\n") == 2 and not log.endswith(b"\r\n")
     wait_for("the first pulse's bill in Crash.qvx within 200 ms",
              lambda: run.programs.read("Crash.qvx") == b"1.26\r\n", timeout=0.2,
              interval=0.005)
     started = time.monotonic() - t0
+    wait_for("the session's start in the log within 200 ms", open_start_logged,
+             timeout=max(0.2 - started, 0.01), interval=0.005)
     log = run.programs.read("Log.txt")
     check(log.count(b"\r\n") == 2 and not log.endswith(b"\r\n"),
           f"no open session start record in the log: {log!r}")
