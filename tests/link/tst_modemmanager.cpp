@@ -322,7 +322,7 @@ void TestModemManager::ussd() {
     const Answers answers(client);
     client.checkBalance(path, code);
     QVERIFY(answers.isEmpty()); // never answered while the caller waits
-    SOON_COMPARE_WITHIN(answers.size(), 1, 10000);
+    SOON_COMPARE(answers.size(), 1);
     QCOMPARE(answers[0], answer);
     if (!read.isEmpty()) {
         QCOMPARE(answers.replies[0].reading.summary(), read);
@@ -492,7 +492,7 @@ void TestModemManager::realDaemonWithoutModems() {
         QSKIP(qPrintable("ModemManager did not start here: " +
                          QString::fromUtf8(output.right(400)).simplified()));
     }
-    SOON_VERIFY_WITHIN(client.serviceRunning(), 10000);
+    SOON_VERIFY(client.serviceRunning());
     QVERIFY(client.modems().isEmpty());
     const Answers answers(client);
     client.checkBalance(QString(), "*100#");

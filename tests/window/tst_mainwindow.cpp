@@ -706,7 +706,7 @@ private slots:
         QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("running"));
         QCOMPARE(rows->index(0, 3).data().toString(), QStringLiteral("00:00:01"));
         QCOMPARE(rows->index(0, 4).data().toString(), QStringLiteral("Rs. 1.26"));
-        SOON_COMPARE_WITHIN(rows->index(0, 3).data().toString(), QStringLiteral("00:00:02"), 3000);
+        SOON_COMPARE(rows->index(0, 3).data().toString(), QStringLiteral("00:00:02"));
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         QVERIFY(rows->index(0, 2).data().toString() != QStringLiteral("running"));
         QVERIFY(program.boxes.shown.isEmpty());
