@@ -37,8 +37,7 @@ int main(int argc, char** argv) {
         if (received < 0)
             continue;
         unsigned int n = unsigned(received);
-        for (auto* h = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(h, n);
-             h = NLMSG_NEXT(h, n)) {
+        for (auto* h = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(h, n); h = NLMSG_NEXT(h, n)) {
             if (h->nlmsg_type != RTM_NEWLINK && h->nlmsg_type != RTM_DELLINK)
                 continue;
             const auto* info = static_cast<const ifinfomsg*>(NLMSG_DATA(h));
