@@ -16,13 +16,11 @@
 #include <limits>
 #include <utility>
 
-namespace {
 // The bill when the counter stands at `counter` seconds: each pulse begun is paid.
-double billFor(const Settings& settings, double counter) {
-    return Tariff::UnitsPerPulse(settings) *
-           Tariff::IntegerDivide(counter, Tariff::PulseSeconds(settings));
+double Meter::billFor(const Settings& settings, double counter) {
+    return pulse.unitsPerPulse(settings) *
+           Tariff::IntegerDivide(counter, pulse.pulseSeconds(settings));
 }
-} // namespace
 
 Meter::Meter(const Settings& settings, MeterStore& meterFiles, Platform::Services& host, Link& link,
              QObject* parent)
@@ -100,8 +98,8 @@ void Meter::tick() {
             current.bill = sessionBill(current.counter);
             increase = current.bill > billBefore && current.counter - counterAtStart > 1;
         } else {
-            const double pulse = Tariff::PulseSeconds(settings);
-            increase = current.counter / pulse == Tariff::IntegerDivide(current.counter, pulse);
+            const double seconds = pulse.pulseSeconds(settings);
+            increase = current.counter / seconds == Tariff::IntegerDivide(current.counter, seconds);
         }
         if (settings.BeepOnIncrease == 1 && increase && !beepedInDelivery) {
             services.beep();
@@ -111,7 +109,7 @@ void Meter::tick() {
             current.bill = billFor(settings, current.counter);
         files.storeRunningBill(current.bill);
         current.seconds = ruleset ? current.counter - counterAtStart
-                                  : current.counter - Tariff::PulseSeconds(settings);
+                                  : current.counter - pulse.pulseSeconds(settings);
         // The ruleset's currency while it meters, else the settings'.
         show({Status::Metering, files.total().value() + current.bill, current.bill, current.seconds,
               ruleset ? current.tariffSymbol : record.CurrencySymbol,
@@ -209,7 +207,7 @@ void Meter::startSession(StartKind how) {
     current.how = how;
     running = true;
     emit sessionStateChanged();
-    current.counter = Tariff::PulseSeconds(record);
+    current.counter = pulse.pulseSeconds(record);
     current.started = services.now();
     chooseTariff();
     // The baseline of the link's counters, and their record, before the start is written: a

@@ -12,6 +12,7 @@
 #include "engine/tickfiles.h"
 #include "platform/platform.h"
 #include "tariff/rulesetpricer.h"
+#include "tariff/tariff.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -197,6 +198,8 @@ private:
     // The bill when the counter stands at `counter`: by the session's ruleset, or each pulse
     // of the Settings dialog's tariff begun.
     double sessionBill(double counter);
+    // The bill of the Settings dialog's tariff: each pulse begun is paid.
+    double billFor(const Settings& settings, double counter);
     // The displays as `next`, told when they change.
     void show(const Display& next);
     // The status of the displays, their figures kept.
@@ -206,6 +209,8 @@ private:
     QString billInLog() const;
 
     const Settings& record;
+    // The record's tariff texts as numbers, read again when the texts change.
+    Tariff::PulseNumbers pulse;
     MeterStore& store;
     Platform::Services& services;
     // Besides the session itself: whether the program believes a connection is up, and

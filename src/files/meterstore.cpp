@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 
 #include <cerrno>
@@ -249,6 +250,11 @@ Result tryWriteWholeFile(const QString& path, const QByteArray& bytes) {
     return worded(path, SafeFile::replace(path, bytes));
 }
 
+Result tryWriteWholeFile(const QString& path,
+                         const std::function<Result(const SafeFile::Sink&)>& produce) {
+    return worded(path, SafeFile::replace(path, produce));
+}
+
 QByteArray readFileHead(const QString& path, qint64 maxBytes) {
     QByteArray bytes;
     if (Result failed = SafeFile::readHead(path, maxBytes, &bytes); !failed.ok()) {
@@ -283,10 +289,22 @@ QString MeterStore::settingsPath() const {
     return where.settingsFile();
 }
 
-Result MeterStore::replaceWholeFile(const QString& path, const QByteArray& bytes) {
+Result MeterStore::replaceWholeFile(const QString& path, const QByteArray& bytes,
+                                    SafeFile::Sync sync) {
     if (failWrites)
         return Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))};
-    return SafeFile::replace(path, bytes);
+    return SafeFile::replace(path, bytes, sync);
+}
+
+void MeterStore::writeChange(const QString& path, const QByteArray& bytes) {
+    if (const Result failed = replaceWholeFile(path, bytes, SafeFile::Sync::FileOnly); !failed.ok())
+        raiseWriteError(path, *failed);
+}
+
+void MeterStore::syncFolder() {
+    const QString folder = QFileInfo(pendingPath()).absolutePath();
+    if (const Result failed = SafeFile::syncDirectory(folder); !failed.ok())
+        raiseWriteError(folder, *failed);
 }
 
 void MeterStore::appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
@@ -321,46 +339,54 @@ std::optional<QString> MeterStore::logProblem(const Intent& intent) {
 void MeterStore::carryOut(const Intent& intent) {
     const Transaction& t = intent.transaction;
     const QByteArray log = t.logRecord.toUtf8();
-    const auto appendLog = [&] {
-        runStep(QStringLiteral("log"), [&] { appendToFile(logPath(), log, intent.logSize); });
-    };
-    const auto clearCrash = [this] {
-        runStep(QStringLiteral("crash"),
-                [this] { writeWholeFile(crashPath(), numberRecord(IdleMarker)); });
+    // The whole files first, then one sync of the folder for them and the intent record, then
+    // the log's append: no change lasts through a power cut without the intent record.
+    const auto writeCrash = [this](double value) {
+        runStep(QStringLiteral("crash"), [&] {
+            writeChange(crashPath(),
+                        value == IdleMarker ? numberRecord(IdleMarker) : amountRecord(value));
+        });
     };
     const auto writeTotal = [this](double total) {
-        runStep(QStringLiteral("total"), [&] { writeWholeFile(totalPath(), amountRecord(total)); });
+        runStep(QStringLiteral("total"), [&] { writeChange(totalPath(), amountRecord(total)); });
+    };
+    const auto appendLog = [&] {
+        syncFolder();
+        runStep(QStringLiteral("log"), [&] { appendToFile(logPath(), log, intent.logSize); });
     };
     switch (t.kind) {
     case Transaction::SessionStart:
+        writeCrash(t.bill);
         appendLog();
-        runStep(QStringLiteral("crash"), [&] { storeRunningBill(t.bill); });
         break;
     case Transaction::SessionStop:
-        appendLog();
-        clearCrash();
+        writeCrash(IdleMarker);
         writeTotal(t.oldTotal + t.bill);
+        appendLog();
         break;
     case Transaction::CrashRecovered:
-        appendLog();
         writeTotal(t.oldTotal + t.bill);
-        clearCrash();
+        writeCrash(IdleMarker);
+        appendLog();
         break;
     case Transaction::CrashDeclined:
     case Transaction::CrashDamaged:
+        writeCrash(IdleMarker);
         appendLog();
-        clearCrash();
         break;
     case Transaction::Reset:
-        runStep(QStringLiteral("log"), [&] { writeWholeFile(logPath(), log); });
+        runStep(QStringLiteral("log"), [&] { writeChange(logPath(), log); });
         writeTotal(0);
-        clearCrash();
+        writeCrash(IdleMarker);
+        syncFolder();
         break;
     }
     for (const Step& step : steps)
         runStep(step.name, [&] { step.run(t); });
+    // Left to the folder's next sync: should a power cut bring the record back, carrying it
+    // out again writes the same files.
     runStep(QStringLiteral("done"), [this] {
-        if (Result failed = SafeFile::remove(pendingPath()); !failed.ok())
+        if (Result failed = SafeFile::remove(pendingPath(), SafeFile::Sync::None); !failed.ok())
             raiseWriteError(pendingPath(), *failed);
     });
 }
@@ -385,7 +411,7 @@ void MeterStore::transact(Transaction transaction) {
         if (step.beforeChange)
             step.beforeChange();
     const QByteArray bytes = intentBytes(intent);
-    runStep(QStringLiteral("intent"), [&] { writeWholeFile(pendingPath(), bytes); });
+    runStep(QStringLiteral("intent"), [&] { writeChange(pendingPath(), bytes); });
     // Carried out from the record as written, so that a replay after a kill sees the same
     // values (the bill and the total with the digits they are stored with).
     QString unused;
@@ -525,6 +551,13 @@ void MeterStore::removeTransactionStep(int number) {
 
 Result MeterStore::tryWriteWholeFile(const QString& path, const QByteArray& bytes) {
     return worded(path, replaceWholeFile(path, bytes));
+}
+
+Result MeterStore::tryWriteWholeFile(const QString& path,
+                                     const std::function<Result(const SafeFile::Sink&)>& produce) {
+    if (failWrites)
+        return worded(path, Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))});
+    return worded(path, SafeFile::replace(path, produce));
 }
 
 void MeterStore::writeWholeFile(const QString& path, const QByteArray& bytes) {

@@ -11,8 +11,13 @@
 // bill), a session stop (stop record, -7, the total), a crash recovery (crash record, the total,
 // -7), a declined or damaged crash (crash record, -7) and a reset (header, 0, -7). Each first
 // writes an intent record, Pending.txt, with everything it is about to write (the log text, the
-// log's size before it, the old total, the bill), atomically and synced; then makes its changes,
-// each of which can be made again with the same result; then removes the intent record. A kill at
+// log's size before it, the old total, the bill), atomically; then makes its changes, each of
+// which can be made again with the same result; then removes the intent record. The syncs are
+// laid out so that a power cut finds the intent record wherever a change has lasted: the intent
+// record and the whole-file changes are each synced, renamed into place in that order and made
+// to last by one sync of the folder; the log's append, synced, comes after it; the intent
+// record's removal is left to the folder's next sync (carried out again, it changes nothing).
+// A start so syncs four times, a stop five. A kill at
 // any moment leaves either no intent record (nothing changed yet, or everything done) or one that
 // finishPending(), the first thing a start does, carries out to its end without asking and without
 // logging anything twice (or, when it cannot be carried out as it stands, sets aside).
@@ -20,6 +25,7 @@
 
 #include "files/locations.h"
 #include "files/result.h"
+#include "files/safefile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -91,6 +97,9 @@ struct Pending {
 // Replaces a whole file atomically (SafeFile::replace). On failure the old file stays intact
 // and the failure names the file, worded as the run-time error of its errno.
 Result tryWriteWholeFile(const QString& path, const QByteArray& bytes);
+// The same for bytes made as they are written (SafeFile's streamed replacement).
+Result tryWriteWholeFile(const QString& path,
+                         const std::function<Result(const SafeFile::Sink&)>& produce);
 // Reads at most maxBytes from the start of a regular file; throws file not found (53) when it
 // is missing and a path/file access error (75) or permission denied (70) otherwise.
 QByteArray readFileHead(const QString& path, qint64 maxBytes);
@@ -187,6 +196,8 @@ public:
 
     // MeterFiles::tryWriteWholeFile, under the test seam below.
     Result tryWriteWholeFile(const QString& path, const QByteArray& bytes);
+    Result tryWriteWholeFile(const QString& path,
+                             const std::function<Result(const SafeFile::Sink&)>& produce);
     // The same for the meter files and the settings file, whose failure is a run-time error:
     // throws it, with the number of the failure's errno.
     void writeWholeFile(const QString& path, const QByteArray& bytes);
@@ -208,7 +219,11 @@ private:
         MeterFiles::TransactionStep run;
         std::function<void()> beforeChange;
     };
-    Result replaceWholeFile(const QString& path, const QByteArray& bytes);
+    Result replaceWholeFile(const QString& path, const QByteArray& bytes,
+                            SafeFile::Sync sync = SafeFile::Sync::Folder);
+    // A transaction's whole-file write: synced, the folder's sync left for syncFolder().
+    void writeChange(const QString& path, const QByteArray& bytes);
+    void syncFolder();
     void appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst = -1);
     std::optional<QString> logProblem(const MeterFiles::Intent& intent);
     void carryOut(const MeterFiles::Intent& intent);

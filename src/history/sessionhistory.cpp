@@ -54,10 +54,10 @@ SessionHistory::SessionHistory(Meter& m, Platform::Services& host, QObject* pare
         History::Store* history = store();
         if (!history)
             return 0;
-        const History::Period period =
-            History::BillingPeriodOf(start.date(), optionsFile.load().periodStartDay);
-        const History::Totals used =
-            history->totalsIn(period.start.toSecsSinceEpoch(), start.toSecsSinceEpoch());
+        localZone.refresh();
+        const History::Period period = History::BillingPeriodOf(
+            start.date(), optionsFile.load().periodStartDay, localZone.zone());
+        const History::Totals used = history->totalsIn(period.startUtc, start.toSecsSinceEpoch());
         return qint64(std::llround(used.received + used.sent));
     });
     // Once the event loop runs, after start-up: a damaged options file is told then, as at a
