@@ -6,6 +6,8 @@
 #include "files/locations.h"
 #include "files/meterstore.h"
 #include "files/settingsfile.h"
+#include "history/historystore.h"
+#include "history/sessionhistory.h"
 #include "historyview/importprogress.h"
 #include "link/connectionsources.h"
 
@@ -40,17 +42,51 @@ CrashValue readCrashValue(const MeterStore& files) {
     return {!idle && field.number != 0 && MeterFiles::isAmount(field.number), idle, field.number};
 }
 
-void crashCheck(MeterStore& files, Platform::Services& services, const QString& symbol) {
+// The currency of a killed session that was kept apart from the total: its ruleset billed in
+// another currency than the settings'. The history's open row knows it; without a row that
+// says so, the session counts in the total, as before sessions were kept apart.
+struct ApartCurrency {
+    QString symbol;
+    bool symbolAfter = false;
+};
+std::optional<ApartCurrency> apartCurrency(SessionHistory& sessions, const Settings& settings) {
+    History::Store* history = sessions.store();
+    if (!history)
+        return std::nullopt;
+    std::optional<History::SessionRecord> open;
+    try {
+        open = history->openSession();
+    } catch (const Platform::RuntimeError&) {
+        return std::nullopt;
+    }
+    // A ruleset's name; the Settings dialog's tariff leaves it empty or names its problem.
+    const bool ruleset = open && !open->tariff.isEmpty() && !open->tariff.startsWith(u'(');
+    if (!ruleset ||
+        (open->symbol == settings.CurrencySymbol && open->symbolAfter == settings.CurrencySuffix))
+        return std::nullopt;
+    return ApartCurrency{open->symbol, open->symbolAfter};
+}
+
+void crashCheck(MeterStore& files, Platform::Services& services, const Settings& settings,
+                SessionHistory& sessions) {
     const CrashValue crash = readCrashValue(files);
     if (crash.idle)
         return;
+    const std::optional<ApartCurrency> apart =
+        crash.usable ? apartCurrency(sessions, settings) : std::nullopt;
+    const QString symbol = apart ? apart->symbol : settings.CurrencySymbol;
+    // A bill kept apart from the total is named, in its own currency.
+    const QString named = apart ? QStringLiteral(" (%1)").arg(MoneyText::billText(
+                                      crash.value, apart->symbol, apart->symbolAfter))
+                                : QString();
     const Platform::Answer answer =
         box(services,
             QStringLiteral("A crash has been detected! It seems like your system crashed or "
                            "Tolvaro\n"
                            "was not properly closed the last time you used it. Tolvaro will now "
                            "attempt to recover\n"
-                           "your last metered bill. Do you want to do so?"),
+                           "your last metered bill%1. Do you want to do so?")
+                .arg(named),
             Platform::Buttons::YesNo, Platform::Icon::Question, QStringLiteral("Attention!"));
     if (!crash.usable) {
         box(services,
@@ -64,7 +100,8 @@ void crashCheck(MeterStore& files, Platform::Services& services, const QString& 
     }
     if (answer == Platform::Answer::Yes) {
         const QString bill = MoneyText::recoveredBillText(crash.value, symbol);
-        files.recoverCrash(crash.value, bill);
+        files.recoverCrash(crash.value, bill, {},
+                           apart ? MeterStore::Total::KeepsApart : MeterStore::Total::Adds);
         box(services, QStringLiteral("Your previous bill (%1) has been recovered.").arg(bill),
             Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Done"));
     } else {
@@ -201,7 +238,7 @@ void TolvaroApp::recoverAndShow() {
     try {
         meterFiles.checkUsable();
         if (record.CrashRecovery == 1)
-            crashCheck(meterFiles, services, record.CurrencySymbol);
+            crashCheck(meterFiles, services, record, sessions);
         if (record.AutoResetLogs == 1)
             meterFiles.reset(services);
         theMeter.showStoredTotal();

@@ -98,7 +98,7 @@ void applyDone(const MeterFiles::Transaction& t, Status& s) {
         return;
     case Kind::SessionStop:
     case Kind::CrashRecovered:
-        s.storedTotal = QString::number(t.oldTotal + t.bill, 'g', 15).toDouble();
+        s.storedTotal = QString::number(t.newTotal(), 'g', 15).toDouble();
         break;
     case Kind::Reset:
         s.storedTotal = 0;

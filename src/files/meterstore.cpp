@@ -112,6 +112,9 @@ QByteArray intentBytes(const Intent& intent) {
                                                  t.sessionKey.toUtf8().toBase64()};
     for (int i = 0; i < IntentFieldCount; ++i)
         out += QByteArray(IntentFieldNames[i]) + ' ' + values[i] + '\n';
+    // Only where it differs: a record that adds the bill stays as older versions wrote it.
+    if (addsToTotal(t.kind) && t.added != t.bill)
+        out += QByteArray(AddedFieldName) + ' ' + NumberRecord::text(t.added).toLatin1() + '\n';
     return out;
 }
 
@@ -157,7 +160,20 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
         return damaged(QStringLiteral("a number that is not one"));
     t.bill = *bill;
     t.oldTotal = *total;
-    if (addsToTotal(t.kind) && !(t.oldTotal + t.bill < AmountLimit))
+    t.added = addsToTotal(t.kind) ? t.bill : 0;
+    const QByteArray added = QByteArray(MeterFileFormat::AddedFieldName) + ' ';
+    if (const QByteArray line = lines.value(MeterFileFormat::IntentFieldCount + 1);
+        addsToTotal(t.kind) && line.startsWith(added)) {
+        const std::optional<double> value =
+            NumberRecord::parse(QString::fromLatin1(line.mid(added.size())));
+        if (!value)
+            return damaged(QStringLiteral("a number that is not one"));
+        // Either the bill or nothing: any other amount is not a session's.
+        if (*value != t.bill && *value != 0)
+            return damaged(QStringLiteral("an amount that cannot be right"));
+        t.added = *value;
+    }
+    if (addsToTotal(t.kind) && !(t.newTotal() < AmountLimit))
         return damaged(QStringLiteral("a total too large to store"));
     if (!isAmount(t.bill) || !isAmount(t.oldTotal))
         return damaged(QStringLiteral("an amount that cannot be right"));
@@ -328,11 +344,11 @@ void MeterStore::carryOut(const Intent& intent) {
     case Transaction::SessionStop:
         appendLog();
         clearCrash();
-        writeTotal(t.oldTotal + t.bill);
+        writeTotal(t.newTotal());
         break;
     case Transaction::CrashRecovered:
         appendLog();
-        writeTotal(t.oldTotal + t.bill);
+        writeTotal(t.newTotal());
         clearCrash();
         break;
     case Transaction::CrashDeclined:
@@ -359,7 +375,9 @@ void MeterStore::transact(Transaction transaction) {
     Intent intent;
     if (addsToTotal(transaction.kind)) {
         transaction.oldTotal = readTotal().value();
-        amountRecord(transaction.oldTotal + transaction.bill); // refuses a sum past the limit
+        amountRecord(transaction.newTotal()); // refuses a sum past the limit
+    } else {
+        transaction.added = 0;
     }
     amountRecord(transaction.bill); // refuses a bill that cannot be right
     if (transaction.kind != Transaction::Reset) {
@@ -428,17 +446,18 @@ void MeterStore::startSession(Platform::Services& clock, double firstBill,
 }
 
 void MeterStore::stopSession(Platform::Services& clock, const QString& billText, double bill,
-                             const QString& sessionKey) {
+                             const QString& sessionKey, Total total) {
     const QString record =
         LogFormat::StopMark + Platform::TimeText(clock.now()) + LogFormat::BillMark + billText;
-    transact({Transaction::SessionStop, bill, 0, record, sessionKey});
+    transact(
+        {Transaction::SessionStop, bill, 0, record, sessionKey, total == Total::Adds ? bill : 0});
 }
 
 void MeterStore::recoverCrash(double bill, const QString& recoveredBillText,
-                              const QString& sessionKey) {
+                              const QString& sessionKey, Total total) {
     transact({Transaction::CrashRecovered, bill, 0,
               LogFormat::CrashRecovered + recoveredBillText + QString::fromLatin1(LineEnd),
-              sessionKey});
+              sessionKey, total == Total::Adds ? bill : 0});
 }
 
 void MeterStore::declineCrash(const QString& sessionKey) {
