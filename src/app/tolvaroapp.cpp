@@ -59,10 +59,7 @@ std::optional<ApartCurrency> apartCurrency(SessionHistory& sessions, const Setti
     } catch (const Platform::RuntimeError&) {
         return std::nullopt;
     }
-    // A ruleset's name; the Settings dialog's tariff leaves it empty or names its problem.
-    const bool ruleset = open && !open->tariff.isEmpty() && !open->tariff.startsWith(u'(');
-    if (!ruleset ||
-        (open->symbol == settings.CurrencySymbol && open->symbolAfter == settings.CurrencySuffix))
+    if (!open || !open->keptApartFrom(settings.CurrencySymbol, settings.CurrencySuffix))
         return std::nullopt;
     return ApartCurrency{open->symbol, open->symbolAfter};
 }
