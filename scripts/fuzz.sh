@@ -15,15 +15,16 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
     -DBUILD_TESTING=OFF -DTOLVARO_FUZZ=ON "-DCMAKE_CXX_FLAGS=$sanitizers" \
     "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" "$@" >/dev/null
 cmake --build "$build" --parallel "${FUZZ_JOBS:-6}" --target fuzz_settings_reader fuzz_number_record \
-    fuzz_ruleset_reader fuzz_bytes_record
+    fuzz_ruleset_reader fuzz_bytes_record fuzz_carrier_reply
 
 status=0
 mkdir -p "$build/findings"
-for harness in settings_reader number_record ruleset_reader bytes_record; do
+for harness in settings_reader number_record ruleset_reader bytes_record carrier_reply; do
     corpus_name=${harness%%_*}
     [ "$harness" = number_record ] && corpus_name=numbers
     [ "$harness" = ruleset_reader ] && corpus_name=rulesets
     [ "$harness" = bytes_record ] && corpus_name=bytes
+    [ "$harness" = carrier_reply ] && corpus_name=carrier
     work="$build/corpus/$harness"
     mkdir -p "$work"
     echo "== fuzz_$harness for $seconds s"

@@ -27,6 +27,8 @@ test_packages=(xvfb xauth x11-utils xdotool openbox trayer imagemagick dbus dbus
                weston qt6-wayland
                # the history's fault tests put an SQLite VFS of their own in front of the default
                libsqlite3-dev
+               # the modem client's tests start the real ModemManager on a bus of their own
+               modemmanager
                # the sanitized build and the fuzzers: Clang, its runtimes, the symbolizer
                clang libclang-rt-dev llvm)
 

@@ -8,7 +8,7 @@ CommandLine::CommandLine() {
         QStringLiteral("Meters what a time-billed dial-up connection costs while you are online.\n"
                        "Without options it opens its window."));
     parser.addOptions({help, version, status, json, minimized, exportTo, quote, quoteFrom, quoteFor,
-                       bytes, compare, since, until});
+                       bytes, compare, since, until, balance});
 }
 
 bool CommandLine::parse(int argc, char** argv) {
@@ -28,6 +28,7 @@ bool CommandLine::parse(int argc, char** argv) {
                      : parser.isSet(exportTo) ? Request::Export
                      : parser.isSet(quote)    ? Request::Quote
                      : parser.isSet(compare)  ? Request::Compare
+                     : parser.isSet(balance)  ? Request::Balance
                                               : Request::Window;
     request.quote = {parser.value(quote), parser.value(quoteFrom), parser.value(quoteFor),
                      parser.value(bytes), parser.isSet(json)};
@@ -45,13 +46,17 @@ QString CommandLine::refusal() const {
         return QStringLiteral("Unexpected argument '%1'.")
             .arg(parser.positionalArguments().constFirst());
     if (parser.isSet(json) && !parser.isSet(status) && !parser.isSet(quote) &&
-        !parser.isSet(compare))
-        return QStringLiteral("--json goes with --status, --quote or --compare.");
+        !parser.isSet(compare) && !parser.isSet(balance))
+        return QStringLiteral("--json goes with --status, --quote, --compare or --balance.");
     if (parser.isSet(compare) && (parser.isSet(status) || parser.isSet(exportTo) ||
                                   parser.isSet(minimized) || parser.isSet(quote)))
         return QStringLiteral("--compare goes alone.");
     if (!parser.isSet(compare) && (parser.isSet(since) || parser.isSet(until)))
         return QStringLiteral("--since and --until go with --compare.");
+    if (parser.isSet(balance) &&
+        (parser.isSet(status) || parser.isSet(exportTo) || parser.isSet(minimized) ||
+         parser.isSet(quote) || parser.isSet(compare)))
+        return QStringLiteral("--balance goes alone.");
     if (parser.isSet(quote) &&
         (parser.isSet(status) || parser.isSet(exportTo) || parser.isSet(minimized)))
         return QStringLiteral("--quote goes alone.");

@@ -10,7 +10,7 @@
 #include <QString>
 
 struct Request {
-    enum Action { Window, Help, Version, Status, Export, Quote, Compare } action = Window;
+    enum Action { Window, Help, Version, Status, Export, Quote, Compare, Balance } action = Window;
     bool json = false;
     bool minimized = false;
     QString exportTo; // a file, or "-" for standard output
@@ -86,6 +86,11 @@ private:
                              QStringLiteral("With --compare: the last day of the sessions "
                                             "compared."),
                              QStringLiteral("YYYY-MM-DD")};
+    QCommandLineOption balance{
+        QStringLiteral("balance"),
+        QStringLiteral("Asks each mobile modem's carrier for the balance, by the USSD code "
+                       "Tolvaro.conf names for its operator ([Carrier] Ussd\\MCCMNC), and "
+                       "prints what was read; with --json, as one JSON object.")};
     QCommandLineOption minimized{
         QStringLiteral("minimized"),
         QStringLiteral("Starts with the window hidden in the tray (minimised where there is "

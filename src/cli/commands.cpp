@@ -38,6 +38,8 @@ int run(int& argc, char** argv, const CommandLine& commandLine) {
         return printQuote(request.quote);
     case Request::Compare:
         return printComparison(request.compare);
+    case Request::Balance:
+        return checkBalance(request.json);
     case Request::Window:
         break;
     }

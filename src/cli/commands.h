@@ -31,5 +31,7 @@ int exportHistory(const QString& to);
 int printQuote(const QuoteCommand& command);
 // --compare [TARIFF...] [--since ...] [--until ...] [--json]: the history under every plan.
 int printComparison(const CompareCommand& command);
+// --balance [--json]: each modem's carrier asked for the balance now.
+int checkBalance(bool json);
 
 } // namespace Cli

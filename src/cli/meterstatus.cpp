@@ -1,5 +1,7 @@
 #include "cli/meterstatus.h"
 
+#include "history/carrierstatus.h"
+
 #include "files/displaytext.h"
 #include "files/filestamp.h"
 #include "files/instancelock.h"
@@ -195,6 +197,16 @@ Result Read(const MeterStore& files, Platform::Services& services, Status* statu
                 running->row && running->row->keptApartFrom(s.currencySymbol, s.currencySuffix);
         }
     }
+    // The carrier's last reading, when the history can be read; it never fails the status.
+    if (const QString database = History::DatabasePath(files.folders());
+        QFileInfo::exists(database)) {
+        try {
+            const History::Store history(History::Store::ReadOnly::Yes, database);
+            if (const std::optional<CarrierStatus::Comparison> last = CarrierStatus::Last(history))
+                s.carrier = CarrierStatus::Json(*last);
+        } catch (const Platform::RuntimeError&) {
+        }
+    }
     *status = s;
     return {};
 }
@@ -237,6 +249,7 @@ QByteArray Json(const Status& s) {
     o[JsonKey::BytesReceived] =
         s.bytesReceived ? QJsonValue(double(*s.bytesReceived)) : QJsonValue();
     o[JsonKey::BytesSent] = s.bytesSent ? QJsonValue(double(*s.bytesSent)) : QJsonValue();
+    o[JsonKey::Carrier] = s.carrier ? QJsonValue(*s.carrier) : QJsonValue();
     o[JsonKey::Text] = s.session ? billText(s, s.bill) : totalText(s);
     o[JsonKey::Tooltip] = Sentence(s);
     o[JsonKey::Class] = s.session   ? JsonClass::Online

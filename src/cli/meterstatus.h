@@ -6,6 +6,7 @@
 #include "files/result.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QLatin1StringView>
 #include <QString>
 #include <optional>
@@ -41,6 +42,9 @@ struct Status {
     // The running session is kept apart from the total: billed in another currency, its bill
     // is not in the total.
     bool billApart = false;
+    // The carrier's last reading beside Tolvaro's count (CarrierStatus::Json), when the
+    // history holds one.
+    std::optional<QJsonObject> carrier;
 
     // The total the window shows: the stored total and the running session's bill, unless the
     // session is kept apart.
@@ -71,6 +75,7 @@ inline constexpr QLatin1StringView UnrecoveredBill{"unrecovered_bill"};
 inline constexpr QLatin1StringView CurrencySymbol{"currency_symbol"};
 inline constexpr QLatin1StringView BytesReceived{"bytes_received"};
 inline constexpr QLatin1StringView BytesSent{"bytes_sent"};
+inline constexpr QLatin1StringView Carrier{"carrier"};
 inline constexpr QLatin1StringView Text{"text"};
 inline constexpr QLatin1StringView Tooltip{"tooltip"};
 inline constexpr QLatin1StringView Class{"class"};

@@ -253,8 +253,15 @@ void Meter::chooseTariff() {
     current.apart = false;
     current.tariffText.clear();
     counterAtStart = current.counter;
-    const QString file = TariffChoice::load(store.folders())
-                             .fileFor(current.how == StartKind::Automatic, line.current().name);
+    // On a mobile modem, its carrier's tariff: the roaming one while roaming.
+    std::optional<TariffChoice::Choice::Carrier> carrier;
+    if (const std::optional<Link::Carrier> c = line.carrier()) {
+        carrier = TariffChoice::Choice::Carrier{c->operatorCode, c->roaming};
+        current.roaming = c->roaming;
+    }
+    const QString file =
+        TariffChoice::load(store.folders())
+            .fileFor(current.how == StartKind::Automatic, line.current().name, carrier);
     if (file.isEmpty())
         return;
     const RulesetRead read = TariffChoice::readFile(store.folders(), file);
@@ -358,6 +365,8 @@ void Meter::pollConnection() {
     }
     Platform::Guard([&] {
         const Settings& settings = record;
+        if (splitAtRoamingChange())
+            return;
         // Each condition asks afresh.
         bool up = isConnected();
         if (up && settings.AutoDetect == 1 && !online) {
@@ -388,6 +397,20 @@ void Meter::pollConnection() {
             online = false;
         }
     });
+}
+
+// Home and roaming are priced apart: when a modem's registration changes between them during
+// a session that started by itself, the session stops with its bill and a new one starts under
+// the tariff of where the modem is now. The link tells the change, so the poll runs at once.
+bool Meter::splitAtRoamingChange() {
+    if (!running || !online || current.how != StartKind::Automatic || !current.roaming)
+        return false;
+    const std::optional<Link::Carrier> carrier = line.carrier();
+    if (!carrier || carrier->roaming == *current.roaming)
+        return false;
+    stopSession();
+    startSession(StartKind::Automatic);
+    return true;
 }
 
 void Meter::stopAfterHangUp() {

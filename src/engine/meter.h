@@ -48,6 +48,8 @@ public:
         // line and reason): the Settings dialog's tariff prices the session instead.
         QString tariff;
         QString tariffProblem;
+        // On a mobile modem, whether it was roaming at the start; unknown for other lines.
+        std::optional<bool> roaming;
         QString tariffSymbol; // the currency while the ruleset meters
         bool tariffSymbolAfter = false;
         // The ruleset bills in another currency than the total's (the Settings dialog's): the
@@ -190,6 +192,7 @@ private:
     void aimBillTimer();
     void startSession(StartKind how);
     void stopSession();
+    bool splitAtRoamingChange();
     void stopAfterHangUp(); // the poll's stop, behind a request that waits
     // Asks the view and waits for its answer; a request while another waits is dropped, as
     // only one box of the meter's is open at a time.

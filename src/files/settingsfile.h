@@ -15,7 +15,11 @@ class Services;
 }
 
 // The record is owned by the program (and by each test) and passed by reference to whoever
-// reads it; its fields are read at the moment of use, so that a change applies at once.
+// reads it; its fields are read at the moment of use, so that a change applies at once. The
+// fields keep the names of the settings file's twelve items (CurrencySymbol, AutoDetect, ...),
+// not Qt's style: they are the names the file's documentation, the settings dialog's controls
+// and users' reports of a damaged line use, and one name for each item in all of them is what
+// lets a reader match a field to its line.
 struct Settings {
     QString CurrencySymbol;
     bool CurrencySuffix = false;

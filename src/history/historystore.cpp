@@ -44,6 +44,15 @@ const char* const migrations[] = {
     "",
     // 7: the name of the kept text of the ruleset that metered each session (tarifftexts.h).
     "",
+    // 8: what the carriers said when asked for the balance: the reply as it came and what was
+    // read from it (the main figures; NULL where none was read), by SIM (its salted hash).
+    ("CREATE TABLE carrier_readings ("
+     " id INTEGER PRIMARY KEY,"
+     " at_utc INTEGER NOT NULL, at_offset INTEGER NOT NULL,"
+     " sim TEXT NOT NULL, operator_code TEXT NOT NULL, operator_name TEXT NOT NULL,"
+     " by_sms INTEGER NOT NULL, text TEXT NOT NULL, kind TEXT NOT NULL,"
+     " money REAL, decimals INTEGER, currency TEXT, data_bytes INTEGER, expiry TEXT);"
+     "CREATE INDEX carrier_readings_by_time ON carrier_readings (at_utc);"),
 };
 static_assert(std::size(migrations) == Store::SchemaVersion);
 
@@ -522,6 +531,103 @@ void Store::setValue(const QString& key, const QString& value) {
     q.addBindValue(value);
     if (!q.exec())
         fail(QStringLiteral("cannot be written"), q.lastError());
+}
+
+} // namespace History
+
+namespace History {
+
+namespace {
+
+QString kindName(CarrierReading::Kind kind) {
+    switch (kind) {
+    case CarrierReading::Kind::Balance:
+        return QStringLiteral("balance");
+    case CarrierReading::Kind::Menu:
+        return QStringLiteral("menu");
+    case CarrierReading::Kind::Error:
+        return QStringLiteral("error");
+    case CarrierReading::Kind::Notice:
+        return QStringLiteral("notice");
+    case CarrierReading::Kind::Advert:
+        return QStringLiteral("advert");
+    case CarrierReading::Kind::Unread:
+        break;
+    }
+    return QStringLiteral("unread");
+}
+
+CarrierReading::Kind kindOf(const QString& name) {
+    for (const auto kind :
+         {CarrierReading::Kind::Balance, CarrierReading::Kind::Menu, CarrierReading::Kind::Error,
+          CarrierReading::Kind::Notice, CarrierReading::Kind::Advert})
+        if (kindName(kind) == name)
+            return kind;
+    return CarrierReading::Kind::Unread;
+}
+
+} // namespace
+
+qint64 Store::addReading(const CarrierReadingRecord& r) {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    q.prepare(QStringLiteral(
+        "INSERT INTO carrier_readings (at_utc, at_offset, sim, operator_code, operator_name,"
+        " by_sms, text, kind, money, decimals, currency, data_bytes, expiry)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(r.at.toSecsSinceEpoch());
+    q.addBindValue(r.at.offsetFromUtc());
+    q.addBindValue(r.sim);
+    q.addBindValue(r.operatorCode);
+    q.addBindValue(r.operatorName);
+    q.addBindValue(r.bySms ? 1 : 0);
+    q.addBindValue(r.text);
+    q.addBindValue(kindName(r.reading.kind));
+    const bool money = !r.reading.money.isEmpty();
+    q.addBindValue(money ? QVariant(r.reading.money.first().amount) : QVariant());
+    q.addBindValue(money ? QVariant(r.reading.money.first().decimals) : QVariant());
+    q.addBindValue(money ? QVariant(r.reading.money.first().currency) : QVariant());
+    q.addBindValue(r.reading.dataBytes.isEmpty() ? QVariant()
+                                                 : QVariant(r.reading.dataBytes.first()));
+    q.addBindValue(r.reading.expiry.isValid() ? QVariant(r.reading.expiry.toString(Qt::ISODate))
+                                              : QVariant());
+    if (!q.exec())
+        fail(QStringLiteral("cannot be written"), q.lastError());
+    return q.lastInsertId().toLongLong();
+}
+
+std::vector<CarrierReadingRecord> Store::readings(int limit, const QString& sim) const {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    q.prepare(QStringLiteral(
+                  "SELECT at_utc, at_offset, sim, operator_code, operator_name, by_sms, text, kind,"
+                  " money, decimals, currency, data_bytes, expiry FROM carrier_readings%1"
+                  " ORDER BY at_utc DESC, id DESC LIMIT ?")
+                  .arg(sim.isEmpty() ? QString() : QStringLiteral(" WHERE sim = ?")));
+    if (!sim.isEmpty())
+        q.addBindValue(sim);
+    q.addBindValue(limit);
+    if (!q.exec())
+        fail(QStringLiteral("cannot be read"), q.lastError());
+    std::vector<CarrierReadingRecord> out;
+    while (q.next()) {
+        CarrierReadingRecord r;
+        r.at = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong(), Qt::OffsetFromUTC,
+                                             q.value(1).toInt());
+        r.sim = q.value(2).toString();
+        r.operatorCode = q.value(3).toString();
+        r.operatorName = q.value(4).toString();
+        r.bySms = q.value(5).toInt() != 0;
+        r.text = q.value(6).toString();
+        r.reading.kind = kindOf(q.value(7).toString());
+        if (!q.value(8).isNull())
+            r.reading.money.append(
+                {q.value(8).toDouble(), q.value(9).toInt(), q.value(10).toString()});
+        if (!q.value(11).isNull())
+            r.reading.dataBytes.append(q.value(11).toLongLong());
+        if (!q.value(12).isNull())
+            r.reading.expiry = QDate::fromString(q.value(12).toString(), Qt::ISODate);
+        out.push_back(r);
+    }
+    return out;
 }
 
 } // namespace History

@@ -12,6 +12,9 @@
 #include "files/locations.h"
 #include "history/session.h"
 #include "history/statistics.h"
+#include "link/carrierreply.h"
+
+#include <QDateTime>
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +31,18 @@ class RuntimeError;
 class QSqlQuery;
 
 namespace History {
+
+// A carrier's reply to a balance request as the history keeps it: when, from which SIM (its
+// salted hash) and operator, the text as it came, and the main figures read from it.
+struct CarrierReadingRecord {
+    QDateTime at;
+    QString sim;
+    QString operatorCode;
+    QString operatorName;
+    bool bySms = false;
+    QString text;
+    CarrierReading reading; // the first amount and the first data figure only
+};
 
 QString DatabasePath(const Locations::Folders& folders); // History.sqlite beside the meter files
 
@@ -49,7 +64,7 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    static constexpr int SchemaVersion = 7;
+    static constexpr int SchemaVersion = 8;
     // The oldest schema a reading opening takes: one whose missing columns read as their
     // defaults, so that the commands read a history the window has not yet migrated.
     static constexpr int OldestReadableVersion = 6;
@@ -109,6 +124,11 @@ public:
 
     // Gives back the memory of the pages read for a window that has closed.
     void releaseMemory();
+
+    // What a carrier said when asked for the balance, and the readings so far, the newest
+    // first (of one SIM, or of all with an empty sim).
+    qint64 addReading(const CarrierReadingRecord& reading);
+    std::vector<CarrierReadingRecord> readings(int limit, const QString& sim = QString()) const;
 
     // Small named values the history keeps about itself (the warnings given, say).
     QString value(const QString& key) const;

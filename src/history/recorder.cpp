@@ -6,7 +6,8 @@
 namespace History {
 
 void Recorder::started(const QDateTime& at, HowStarted how, const QString& connection,
-                       const QString& key, double firstBill, const SessionTariff& tariff) {
+                       const QString& key, double firstBill, const SessionTariff& tariff,
+                       const SessionCarrier& carrier) {
     if (std::optional<SessionRecord> made = store.sessionByKey(key)) {
         session = *made;
         return;
@@ -41,6 +42,9 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     }
     session.how = how;
     session.connection = connection;
+    session.operatorName = carrier.operatorName;
+    session.operatorCode = carrier.operatorCode;
+    session.roaming = carrier.roaming;
     session.id = store.add(session);
 }
 

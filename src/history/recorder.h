@@ -18,7 +18,8 @@ public:
     // that runs again under the same key (a replay after a kill) takes up the row it made. A
     // row left open before it (a kill with crash recovery off) is completed as declined.
     void started(const QDateTime& at, HowStarted how, const QString& connection,
-                 const QString& key = {}, double firstBill = 0, const SessionTariff& tariff = {});
+                 const QString& key = {}, double firstBill = 0, const SessionTariff& tariff = {},
+                 const SessionCarrier& carrier = {});
     // Follows the session in memory only: the disk sees the row at the start and at the end,
     // so that a session writes nothing to the history between the two.
     void ticked(const QDateTime& now, double seconds, double bill,

@@ -50,6 +50,11 @@ struct SessionRecord {
     // import from the log, a session before they were counted), which is not the same as 0.
     std::optional<quint64> bytesReceived;
     std::optional<quint64> bytesSent;
+    // A mobile modem's carrier during the session: its operator's name and code (MCC and
+    // MNC), and whether it was roaming; empty and unknown for other lines.
+    QString operatorName;
+    QString operatorCode;
+    std::optional<bool> roaming;
 
     QDateTime start() const;
     QDateTime end() const;
@@ -71,6 +76,13 @@ struct SessionTariff {
     bool symbolAfter = false;
     QString problem;
     QByteArray text; // the ruleset file's bytes
+};
+
+// The carrier of a session on a mobile modem, as its row keeps it.
+struct SessionCarrier {
+    QString operatorName;
+    QString operatorCode;
+    std::optional<bool> roaming;
 };
 
 } // namespace History

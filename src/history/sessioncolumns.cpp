@@ -161,6 +161,25 @@ const SessionColumn columns[] = {
     {"tariff_hash", "TEXT NOT NULL DEFAULT ''", 7, nullptr,
      [](S& s, V v) { s.tariffHash = v.toString(); },
      [](const S& s) { return SqlText(s.tariffHash); }, nullptr, nullptr, false},
+    {"operator_name", "TEXT NOT NULL DEFAULT ''", 8, nullptr,
+     [](S& s, V v) { s.operatorName = v.toString(); },
+     [](const S& s) { return SqlText(s.operatorName); }, "operator",
+     [](CsvLine& row, const S& s) { row.text(s.operatorName); }, false},
+    {"operator_code", "TEXT NOT NULL DEFAULT ''", 8, nullptr,
+     [](S& s, V v) { s.operatorCode = v.toString(); },
+     [](const S& s) { return SqlText(s.operatorCode); }, "mcc_mnc",
+     [](CsvLine& row, const S& s) { row.text(s.operatorCode); }, false},
+    {"roaming", "INTEGER", 8, nullptr,
+     [](S& s, V v) { s.roaming = v.isNull() ? std::nullopt : std::optional<bool>(v.toBool()); },
+     [](const S& s) { return s.roaming ? flag(*s.roaming) : QVariant(QMetaType(QMetaType::Int)); },
+     "roaming",
+     [](CsvLine& row, const S& s) {
+         if (s.roaming)
+             row.word(*s.roaming ? CsvFormat::Yes : CsvFormat::No);
+         else
+             row.empty();
+     },
+     false},
 };
 
 // What a column newer than the file holds in each of its rows: the default of its declaration.

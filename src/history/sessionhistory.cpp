@@ -216,6 +216,12 @@ void SessionHistory::tellProblem() {
         QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Exclamation);
 }
 
+static History::SessionCarrier carrierOf(const std::optional<Link::Carrier>& carrier) {
+    if (!carrier)
+        return {};
+    return {carrier->operatorName, carrier->operatorCode, carrier->roaming};
+}
+
 void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
     // Live, the meter knows how the session began and on which link; a replay at the next
     // start-up has only the key, the instant of the start.
@@ -232,7 +238,8 @@ void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
                   s.tariffSymbolAfter, s.tariffProblem, s.tariffText};
     }
     rows->started(at, live ? howStarted(meter.session().how) : History::HowStarted::Unknown,
-                  link.name, t.sessionKey, t.bill, tariff);
+                  link.name, t.sessionKey, t.bill, tariff,
+                  carrierOf(live ? meter.connection().carrier() : std::nullopt));
     if (live)
         watch->sessionStarted(link.hangUpId);
 }

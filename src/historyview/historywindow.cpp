@@ -5,6 +5,7 @@
 #include "history/logimport.h"
 #include "history/options.h"
 #include "historyview/budgetpage.h"
+#include "historyview/carrierpage.h"
 #include "historyview/chartpage.h"
 #include "historyview/sessionspage.h"
 #include "platform/platform.h"
@@ -148,6 +149,8 @@ void HistoryWindow::createTabs() {
     tabs->addTab(scrolling(totalsPage), QStringLiteral("&Totals"));
     tabs->addTab(scrolling(chartPage), QStringLiteral("&Chart"));
     tabs->addTab(scrolling(budgetPage), QStringLiteral("&Budget"));
+    carrierPage = new CarrierPage(store, this);
+    tabs->addTab(carrierPage, QStringLiteral("Ca&rrier"));
     connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == ChartTab)
             chartPage->showIfStale();
@@ -168,9 +171,14 @@ QHBoxLayout* HistoryWindow::createButtons() {
     tariffsButton = named(new QPushButton(QStringLiteral("T&ariffs...")), "tariffsButton",
                           QStringLiteral("Show the tariffs"));
     connect(tariffsButton, &QPushButton::clicked, this, &HistoryWindow::tariffsRequested);
+    // Its own access key: b is the Budget tab's.
+    btnCheckBalance = named(new QPushButton(QStringLiteral("Check ba&lance")), "btnCheckBalance",
+                            QStringLiteral("Ask the carrier for the balance"));
+    connect(btnCheckBalance, &QPushButton::clicked, this, &HistoryWindow::balanceCheckRequested);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exportButton);
     buttons->addWidget(tariffsButton);
+    buttons->addWidget(btnCheckBalance);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
     connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
@@ -183,6 +191,11 @@ QHBoxLayout* HistoryWindow::createButtons() {
 void HistoryWindow::refresh() {
     shown.forget();
     showMonth(shown.first());
+    carrierPage->refresh();
+}
+
+void HistoryWindow::refreshReadings() {
+    carrierPage->refresh();
 }
 
 void HistoryWindow::showRunning(const History::SessionRecord& session) {

@@ -13,6 +13,7 @@
 #include <functional>
 
 class BudgetPage;
+class CarrierPage;
 class ChartPage;
 class MeterStore;
 class QHBoxLayout;
@@ -39,13 +40,15 @@ public:
                   MeterStore& files, Platform::Services& services, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
-    enum Tab { SessionsTab, TotalsTab, ChartTab, BudgetTab };
+    enum Tab { SessionsTab, TotalsTab, ChartTab, BudgetTab, CarrierTab };
     // The choices of totalsPer, named as the window's own (HistoryWindow::PerDay).
     using enum TotalsPage::Per;
 
     void showMonth(const QDate& anyDayOfMonth);
     // Reads the history again.
     void refresh();
+    // Reads the carrier's readings again (a balance was just read).
+    void refreshReadings();
     // The running session as the meter follows it: the history holds its row as it began
     // until it ends, so its time online, bill and end come from here, at every tick.
     void showRunning(const History::SessionRecord& session);
@@ -55,6 +58,8 @@ public:
 signals:
     // The Tariffs button: the tariffs that price the sessions.
     void tariffsRequested();
+    // The Check balance button: ask the carrier for the balance now.
+    void balanceCheckRequested();
 
 public:
     // Where the export goes: the file chooser's answer, empty for none. An empty chooser is
@@ -75,11 +80,13 @@ private:
     QLabel* importNote = nullptr;
     QPushButton* exportButton = nullptr;
     QPushButton* tariffsButton = nullptr;
+    QPushButton* btnCheckBalance = nullptr;
     QPushButton* closeButton = nullptr;
 
     SessionsPage* sessionsPage = nullptr;
     TotalsPage* totalsPage = nullptr;
     ChartPage* chartPage = nullptr;
+    CarrierPage* carrierPage = nullptr;
     BudgetPage* budgetPage = nullptr;
 
     QHBoxLayout* createMonthRow();

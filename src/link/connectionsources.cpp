@@ -1,6 +1,7 @@
 #include "link/connectionsources.h"
 
 #include "link/linkwatch.h"
+#include "link/modemmanagerclient.h"
 #include "link/networkmanagerwatch.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,17 @@ ConnectionSources::ConnectionSources(QObject* parent, const QString& networkMana
         connect(manager, &NetworkManagerWatch::changed, this, &ConnectionSources::changed);
         connect(manager, &NetworkManagerWatch::deactivated, this,
                 &ConnectionSources::hangUpFinished);
+        modems = new ModemManagerClient(networkManagerBus, this);
+        // Only a bearer coming, going or moving to another interface changes the answer, and
+        // its modem's roaming the carrier.
+        connect(modems, &ModemManagerClient::changed, this, [this] {
+            const ModemManagerClient::Modem modem = modems->connectedModem();
+            if (modem.bearerInterface != modemInterface || modem.roaming() != modemRoaming) {
+                modemInterface = modem.bearerInterface;
+                modemRoaming = modem.roaming();
+                emit changed();
+            }
+        });
     }
 }
 
@@ -25,7 +37,8 @@ ConnectionSources::~ConnectionSources() = default;
 Link::Answer ConnectionSources::isConnected() {
     if (const int error = links->refresh())
         return {false, error};
-    return {links->pppLinkRunning() || (manager && manager->dialUpActivated())};
+    return {links->pppLinkRunning() || (manager && manager->dialUpActivated()) ||
+            (modems && modems->connectedModem().connected())};
 }
 
 Link::Connection ConnectionSources::current() const {
@@ -38,7 +51,25 @@ Link::Connection ConnectionSources::current() const {
             return {dialUp.id, dialUp.path, index};
         }
     }
+    if (!links->runningLinkName().empty())
+        return {QString::fromStdString(links->runningLinkName()), {}, links->runningLinkIndex()};
+    if (modems) {
+        const ModemManagerClient::Modem modem = modems->connectedModem();
+        if (modem.connected())
+            return {modem.operatorName.isEmpty() ? modem.bearerInterface : modem.operatorName,
+                    {},
+                    LinkCounterReader::indexOf(modem.bearerInterface.toLocal8Bit())};
+    }
     return {QString::fromStdString(links->runningLinkName()), {}, links->runningLinkIndex()};
+}
+
+std::optional<Link::Carrier> ConnectionSources::carrier() const {
+    if (!modems)
+        return std::nullopt;
+    const ModemManagerClient::Modem modem = modems->connectedModem();
+    if (!modem.connected())
+        return std::nullopt;
+    return Carrier{modem.operatorName, modem.operatorCode, modem.roaming()};
 }
 
 std::optional<LinkCounters> ConnectionSources::counters(int index) {

@@ -38,6 +38,15 @@ public:
     };
     virtual Connection current() const = 0;
 
+    // The carrier of the current connection when it is a mobile modem's: its operator's name
+    // and code (MCC and MNC) and whether it is registered roaming; none for other lines.
+    struct Carrier {
+        QString operatorName;
+        QString operatorCode;
+        bool roaming = false;
+    };
+    virtual std::optional<Carrier> carrier() const { return std::nullopt; }
+
     // The counters of the kernel link with this index now, or none when there is no such link
     // or they cannot be read.
     virtual std::optional<LinkCounters> counters(int index) = 0;

@@ -64,7 +64,15 @@ QString choicePath(const Locations::Folders& folders) {
     return folders.settingsFolderFile(Locations::OptionsName);
 }
 
-QString Choice::fileFor(bool automatic, const QString& connection) const {
+QString Choice::fileFor(bool automatic, const QString& connection,
+                        const std::optional<Carrier>& carrier) const {
+    if (carrier) {
+        if (carrier->roaming && !roamingFile.isEmpty())
+            return roamingFile;
+        const QString byOperator = operators.value(carrier->operatorCode);
+        if (!byOperator.isEmpty())
+            return byOperator;
+    }
     if (automatic && !connection.isEmpty()) {
         const auto found = connections.constFind(connection);
         if (found != connections.cend() && !found->isEmpty())
@@ -80,9 +88,14 @@ Choice load(const Locations::Folders& folders) {
     QSettings file(choicePath(folders), QSettings::IniFormat);
     file.beginGroup(Group);
     choice.defaultFile = file.value(QStringLiteral("Default")).toString().trimmed();
+    choice.roamingFile = file.value(QStringLiteral("Roaming")).toString().trimmed();
     file.beginGroup(QStringLiteral("Connection"));
     for (const QString& name : file.childKeys())
         choice.connections.insert(connectionOf(name), file.value(name).toString().trimmed());
+    file.endGroup();
+    file.beginGroup(QStringLiteral("Operator"));
+    for (const QString& code : file.childKeys())
+        choice.operators.insert(code, file.value(code).toString().trimmed());
     return choice;
 }
 
@@ -97,6 +110,10 @@ QByteArray groupBytes(const Choice& choice) {
         file.setValue(QStringLiteral("Default"), choice.defaultFile);
         for (auto c = choice.connections.cbegin(); c != choice.connections.cend(); ++c)
             file.setValue(QStringLiteral("Connection/") + keyOf(c.key()), c.value());
+        for (auto o = choice.operators.cbegin(); o != choice.operators.cend(); ++o)
+            file.setValue(QStringLiteral("Operator/") + keyOf(o.key()), o.value());
+        if (!choice.roamingFile.isEmpty())
+            file.setValue(QStringLiteral("Roaming"), choice.roamingFile);
         file.endGroup();
     }
     QByteArray bytes;

@@ -1,7 +1,8 @@
 // Where the ruleset tariffs live and which one prices a session. The files stand in the folder
 // Tariffs/ beside Tolvaro.conf; the choice is the group [Tariffs] of Tolvaro.conf: Default=FILE
-// (empty or missing: the Settings dialog's tariff) and Connection\NAME=FILE for the connection
-// of that name (a PPP link such as ppp0, or a NetworkManager connection id).
+// (empty or missing: the Settings dialog's tariff), Connection\NAME=FILE for the connection
+// of that name (a PPP link such as ppp0, or a NetworkManager connection id), and for a mobile
+// modem's sessions Operator\MCCMNC=FILE by the carrier's code and Roaming=FILE while roaming.
 #pragma once
 
 #include "files/locations.h"
@@ -11,6 +12,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <optional>
 
 namespace TariffChoice {
 
@@ -21,9 +23,18 @@ QString choicePath(const Locations::Folders& folders);
 struct Choice {
     QString defaultFile;
     QMap<QString, QString> connections; // connection name -> file name
-    // The file that prices a session: an automatic session's connection's, else the default;
-    // empty for the Settings dialog's tariff.
-    QString fileFor(bool automatic, const QString& connection) const;
+    QMap<QString, QString> operators;   // a carrier's MCC and MNC -> file name
+    QString roamingFile;                // a modem's session while roaming
+    // A modem's carrier as the session starts.
+    struct Carrier {
+        QString operatorCode;
+        bool roaming = false;
+    };
+    // The file that prices a session: on a modem while roaming the roaming tariff, else its
+    // operator's; else an automatic session's connection's; else the default. Empty for the
+    // Settings dialog's tariff.
+    QString fileFor(bool automatic, const QString& connection,
+                    const std::optional<Carrier>& carrier = std::nullopt) const;
     bool operator==(const Choice&) const = default;
 };
 

@@ -143,8 +143,11 @@ QFont totalFont() {
 MainWindow::MainWindow(Settings& record, Meter& meter, SessionHistory& history,
                        Platform::Services& host, QWidget* parent)
     : QWidget(parent), settings(record), theMeter(meter), sessions(history), services(host),
-      questions(meter, host), windows(meter.meterFiles(), host) {
+      questions(meter, host), windows(meter.meterFiles(), host),
+      carrier(
+          meter.meterFiles().folders(), [&history] { return history.store(); }, host) {
     setObjectName(QStringLiteral("Form1"));
+    connect(&carrier, &CarrierCheck::answered, this, &MainWindow::showBalance);
     setWindowTitle(MeterTexts::offline().caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -220,6 +223,9 @@ void MainWindow::createTrayMenu() {
     mPopTariffs = mPopupSys->addAction(QStringLiteral("Ta&riffs..."));
     mPopTariffs->setObjectName(QStringLiteral("mPopTariffs"));
     connect(mPopTariffs, &QAction::triggered, this, &MainWindow::on_mPopTariffs_triggered);
+    mPopBalance = mPopupSys->addAction(QStringLiteral("Check &balance"));
+    mPopBalance->setObjectName(QStringLiteral("mPopBalance"));
+    connect(mPopBalance, &QAction::triggered, this, &MainWindow::on_mPopBalance_triggered);
     mPopLogin = mPopupSys->addAction(QStringLiteral("Start at &login"));
     mPopLogin->setObjectName(QStringLiteral("mPopLogin"));
     mPopLogin->setCheckable(true);
@@ -331,6 +337,8 @@ void MainWindow::on_mPopHistory_triggered() {
             HistoryWindow* window = windows.showHistory(*store, settings, sessions.options());
             connect(window, &HistoryWindow::tariffsRequested, this,
                     &MainWindow::on_mPopTariffs_triggered, Qt::UniqueConnection);
+            connect(window, &HistoryWindow::balanceCheckRequested, this,
+                    &MainWindow::on_mPopBalance_triggered, Qt::UniqueConnection);
             connect(window, &HistoryWindow::optionsSaved, &sessions, &SessionHistory::applyOptions,
                     Qt::UniqueConnection);
             showRunningInHistory();
@@ -338,6 +346,26 @@ void MainWindow::on_mPopHistory_triggered() {
             sessions.tellProblem();
         }
     });
+}
+
+void MainWindow::on_mPopBalance_triggered() {
+    Platform::Guard([this] { carrier.check(); });
+}
+
+// The answer as a notification: it never stands modal over the running session.
+void MainWindow::showBalance(const CarrierCheck::Outcome& outcome) {
+    QString text;
+    if (outcome.comparison)
+        text = CarrierStatus::Text(*outcome.comparison);
+    else if (outcome.noCode)
+        text = QStringLiteral("No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\\%2 "
+                              "in Tolvaro.conf.")
+                   .arg(outcome.operatorName, outcome.operatorCode);
+    else
+        text = balanceFailureText(outcome.failure, outcome.detail);
+    sessions.notifier().notify(QStringLiteral("Carrier balance"), text);
+    if (HistoryWindow* history = windows.history())
+        history->refreshReadings();
 }
 
 void MainWindow::on_mPopTariffs_triggered() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/meter.h"
+#include "history/carriercheck.h"
 #include "window/meterquestions.h"
 #include "window/metertexts.h"
 #include "window/openwindows.h"
@@ -37,6 +38,7 @@ public:
     Meter& meter() const { return theMeter; }
     TrayIcon& trayIcon() { return tray; }
     SessionHistory& history() const { return sessions; }
+    CarrierCheck& carrierCheck() { return carrier; }
 
     // The window's client size and position at creation, in pixels.
     static constexpr int ClientWidth = 234;
@@ -74,6 +76,7 @@ public slots:
     void on_mPopLogin_triggered(bool startAtLogin);
     void on_mPopHistory_triggered(); // the History window, also Ctrl+H
     void on_mPopTariffs_triggered(); // the Tariffs window
+    void on_mPopBalance_triggered(); // asks the carrier for the balance; the answer is a notice
 
     void setVisible(bool visible) override;
 
@@ -101,6 +104,7 @@ private:
     void showMinimizedWhenOnline();
     void showStartAtLogin();
     void showRunningInHistory();
+    void showBalance(const CarrierCheck::Outcome& outcome);
 
     void showAboutBox();
     void checkTrayWhileHidden();
@@ -113,6 +117,7 @@ private:
     MeterQuestions questions; // the meter's questions, asked of the user
     TrayIcon tray;
     OpenWindows windows;
+    CarrierCheck carrier;
 
     // Controls, in creation order.
     QPushButton* btnSystray = nullptr;
@@ -130,6 +135,7 @@ private:
     QAction* mPopLogin = nullptr;
     QAction* mPopHistory = nullptr;
     QAction* mPopTariffs = nullptr;
+    QAction* mPopBalance = nullptr;
     QPointer<TariffWindow> tariffs;       // while it is open
     TrayPresence* trayPresence = nullptr; // says when the tray may have come or gone
     bool fontsSet = false;                // the controls' fonts are set when the window first shows

@@ -99,7 +99,7 @@ private slots:
     // its watcher go, so that nothing of theirs is left when the test ends.
     void cleanupTestCase() {
         release();
-        SOON_VERIFY_WITHIN(noChildren(), 10000);
+        SOON_VERIFY(noChildren());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void init() {
@@ -169,7 +169,7 @@ private slots:
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         // The window manager's frame is known only once it has framed the window and told its
         // extents; before that the frame geometry is the client area and the click misses.
-        SOON_VERIFY_WITHIN(d->frameGeometry().top() < d->geometry().top(), 5000);
+        SOON_VERIFY(d->frameGeometry().top() < d->geometry().top());
         const QRect frame = d->frameGeometry();
         const QPoint client = d->geometry().topLeft();
         // The close box is the title bar's right-most button.
@@ -280,7 +280,7 @@ private slots:
 
         QVERIFY2(took < 1000, "View Log waits for the opener");
         release();
-        SOON_VERIFY_WITHIN(QFile::exists(record), 5000);
+        SOON_VERIFY(QFile::exists(record));
         QFile recorded(record);
         QVERIFY(recorded.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = recorded.readAll().split('\n');

@@ -419,7 +419,8 @@ def number_file(run, name):
 
 
 CSV_HEADER = (b"start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
-              b"pulse_seconds,started,connection,ended,imported,tariff,bytes_received,bytes_sent\r\n")
+              b"pulse_seconds,started,connection,ended,imported,tariff,bytes_received,bytes_sent,"
+              b"operator,mcc_mnc,roaming\r\n")
 
 
 def check_export(run):
@@ -433,7 +434,8 @@ def check_export(run):
     check(lines[0] + b"\r\n" == CSV_HEADER and len(lines) == 3 and lines[2] == b"",
           f"--export - wrote {piped.stdout!r}")
     check(re.match(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d),.*,1\.26,Rs\.,before,"
-                   rb"1\.26,180,automatic,ppp0,stopped,no,,0,0$", lines[1]), f"the row {lines[1]!r}")
+                   rb"1\.26,180,automatic,ppp0,stopped,no,,0,0,,,$", lines[1]),
+          f"the row {lines[1]!r}")
     target = os.path.join(run.workdir, "history.csv")
     rc, _, err = run.command("--export", target)
     check(rc == 0 and err == "", f"--export FILE: exit {rc}, {err!r}")
@@ -467,7 +469,8 @@ def command_line(run):
         (["--status"], 0, r"Tolvaro is not running; total Rs\. 0\n", ""),
         (["--frobnicate"], 2, "", "Tolvaro: Unknown option 'frobnicate'.\n" + usage),
         (["extra"], 2, "", "Tolvaro: Unexpected argument 'extra'.\n" + usage),
-        (["--json"], 2, "", "Tolvaro: --json goes with --status, --quote or --compare.\n" + usage),
+        (["--json"], 2, "",
+         "Tolvaro: --json goes with --status, --quote, --compare or --balance.\n" + usage),
         (quote, 0, r"1\.76\n$", ""),
         (quote + ["--json"], 0, r'\{"bill":1\.76,.*"tariff":"Evening",.*\}\n$', ""),
         (["--quote", bad, "--from", "2026-12-25T17:58:00", "--for", "60"], 1, "$",
@@ -853,8 +856,9 @@ def link_bytes(run):
     rc, out, err = run.command("--export", "-")
     check(rc == 0 and err == "", f"--export -: exit {rc}, {err!r}")
     row = out.splitlines()[1].split(",")
-    check(row[-2:] == [str(kernel[0] - baseline[0]), str(kernel[1] - baseline[1])],
-          f"the history's row ends {row[-2:]}; the kernel counted {kernel}, {baseline} before")
+    check(row[13:15] == [str(kernel[0] - baseline[0]), str(kernel[1] - baseline[1])],
+          f"the history's row's bytes are {row[13:15]}; the kernel counted {kernel}, {baseline} "
+          "before")
     check(row[3] == "0.09" and row[12] == "Data plan", f"the history's row {row!r}")
     check_repriced(run, 1)
 
@@ -889,7 +893,8 @@ def last_history_row(run):
     rc, out, err = run.command("--export", "-")
     check(rc == 0, f"--export -: exit {rc}, {err!r}")
     header, *rows = [line for line in out.split("\n") if line]
-    check(header.endswith(",tariff,bytes_received,bytes_sent"), f"the export's header {header!r}")
+    check(header.endswith(",tariff,bytes_received,bytes_sent,operator,mcc_mnc,roaming"),
+          f"the export's header {header!r}")
     return rows[-1].split(",")
 
 

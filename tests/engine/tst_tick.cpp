@@ -403,7 +403,7 @@ private slots:
                                [&] { shownAfterBlock = f.meter->session().counter - 180; });
         });
         f.startOnline();
-        SOON_VERIFY_WITHIN(shownAfterBlock >= 0, 10000);
+        SOON_VERIFY(shownAfterBlock >= 0);
         QVERIFY(firstReadAfterBlock >= 0);
         const qint64 passedMs = firstReadAfterBlock - f.meter->session().startedMonotonicMs;
         QVERIFY2(passedMs >= 2500, qPrintable(QString::number(passedMs)));

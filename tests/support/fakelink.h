@@ -40,6 +40,8 @@ public:
 
     Answer isConnected() override;
     Connection current() const override { return connection; }
+    std::optional<Carrier> carrierNow; // what carrier() answers: a modem's, or none
+    std::optional<Carrier> carrier() const override { return carrierNow; }
     std::optional<LinkCounters> counters(int index) override;
     void setMeteredConnections(bool metered, const QStringList& names) override;
     void hangUp(const QString& hangUpId) override;

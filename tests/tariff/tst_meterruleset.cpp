@@ -35,6 +35,53 @@ class TestMeterRuleset : public QObject {
     }
 
 private slots:
+    // A modem's session at home takes its operator's tariff; when the modem moves to roaming
+    // the session stops with its bill and one under the roaming tariff starts at once, and
+    // back again.
+    void roamingChangeSplitsTheSession() {
+        EngineFixture f;
+        QDir(f.dir.path()).mkdir(QStringLiteral("Tariffs"));
+        f.dir.write(QStringLiteral("Tariffs/home.rst"),
+                    "name=Home\ncurrency_symbol=EUR\ndefault=(0.10,60)\n");
+        f.dir.write(QStringLiteral("Tariffs/away.rst"),
+                    "name=Away\ncurrency_symbol=EUR\ndefault=(1.00,60)\n");
+        f.dir.write(QStringLiteral("Tolvaro.conf"),
+                    "[Tariffs]\nOperator\\26201=home.rst\nRoaming=away.rst\n");
+        f.link.carrierNow =
+            Link::Carrier{QStringLiteral("Mock Telecom"), QStringLiteral("26201"), false};
+        QStringList stopped;
+        QObject::connect(f.meter.get(), &Meter::sessionStopped, f.meter.get(),
+                         [&](const Meter::Session& s) {
+                             stopped << QStringLiteral("%1 %2").arg(s.tariff).arg(s.bill);
+                         });
+        f.link.up = true;
+        f.meter->startPolling();
+        SOON_VERIFY(f.meter->sessionRunning());
+        QCOMPARE(f.meter->session().tariff, QStringLiteral("Home"));
+        QCOMPARE(f.meter->session().roaming, std::optional<bool>(false));
+
+        f.now = f.now.addSecs(150);
+        f.clockMs += 150'000;
+        f.link.carrierNow->roaming = true;
+        f.link.setUp(true); // the link tells the change, as the modem's sources do
+        SOON_COMPARE(stopped.size(), 1);
+        QVERIFY(stopped[0].startsWith(QStringLiteral("Home ")));
+        QVERIFY(f.meter->sessionRunning());
+        QCOMPARE(f.meter->session().tariff, QStringLiteral("Away"));
+        QCOMPARE(f.meter->session().how, Meter::StartKind::Automatic);
+        QCOMPARE(f.meter->session().bill, 1.0);
+
+        f.now = f.now.addSecs(90);
+        f.clockMs += 90'000;
+        f.link.carrierNow->roaming = false;
+        f.link.setUp(true);
+        SOON_COMPARE(stopped.size(), 2);
+        QVERIFY(stopped[1].startsWith(QStringLiteral("Away ")));
+        QCOMPARE(f.meter->session().tariff, QStringLiteral("Home"));
+        // Three sessions in the log: two ended, one running.
+        QCOMPARE(f.file("Log.txt").count(" Bill: "), 2);
+    }
+
     void agreesWithTheQuote() {
         EngineFixture f;
         f.now = QDateTime(QDate(2026, 3, 14), QTime(17, 58));

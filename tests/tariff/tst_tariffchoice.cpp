@@ -48,6 +48,36 @@ private slots:
         QCOMPARE(choice.fileFor(automatic, connection), file);
     }
 
+    // A modem's session: the roaming tariff while roaming, else its operator's, else as any.
+    void fileForACarrier_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("roaming");
+        QTest::addColumn<bool>("roamingChosen");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("home operator") << "26201" << false << true << "telekom.rst";
+        QTest::newRow("roaming") << "23415" << true << true << "roaming.rst";
+        QTest::newRow("roaming on an operator with a tariff")
+            << "26201" << true << true << "roaming.rst";
+        QTest::newRow("roaming, none chosen for it") << "26201" << true << false << "telekom.rst";
+        QTest::newRow("operator without a tariff: the connection's")
+            << "26202" << false << true << "stick.rst";
+    }
+    void fileForACarrier() {
+        QFETCH(QString, code);
+        QFETCH(bool, roaming);
+        QFETCH(bool, roamingChosen);
+        QFETCH(QString, file);
+        TariffChoice::Choice choice;
+        choice.defaultFile = QStringLiteral("home.rst");
+        choice.connections = {{QStringLiteral("Mock Telecom"), QStringLiteral("stick.rst")}};
+        choice.operators = {{QStringLiteral("26201"), QStringLiteral("telekom.rst")}};
+        if (roamingChosen)
+            choice.roamingFile = QStringLiteral("roaming.rst");
+        QCOMPARE(choice.fileFor(true, QStringLiteral("Mock Telecom"),
+                                TariffChoice::Choice::Carrier{code, roaming}),
+                 file);
+    }
+
     void nothingChosenWithoutTheFile() {
         QCOMPARE(TariffChoice::load(testFolders()), TariffChoice::Choice());
     }
@@ -55,15 +85,19 @@ private slots:
     void readsWhatIsWritten() {
         dir->write(QStringLiteral("Tolvaro.conf"),
                    "[Tariffs]\nDefault=home.rst\nConnection\\ppp0=modem.rst\n"
-                   "Connection\\My Mobile=stick.rst\n");
+                   "Connection\\My Mobile=stick.rst\nOperator\\23415=uk.rst\nRoaming=away.rst\n");
         TariffChoice::Choice choice = TariffChoice::load(testFolders());
         QCOMPARE(choice.defaultFile, QStringLiteral("home.rst"));
         QCOMPARE(choice.connections.value(QStringLiteral("ppp0")), QStringLiteral("modem.rst"));
         QCOMPARE(choice.connections.value(QStringLiteral("My Mobile")),
                  QStringLiteral("stick.rst"));
+        QCOMPARE(choice.operators.value(QStringLiteral("23415")), QStringLiteral("uk.rst"));
+        QCOMPARE(choice.roamingFile, QStringLiteral("away.rst"));
 
         choice.connections.insert(QStringLiteral("Caf\u00e9 = [5G]/x\\y %2F"),
                                   QStringLiteral("a.rst"));
+        choice.operators.insert(QStringLiteral("26201"), QStringLiteral("telekom.rst"));
+        choice.roamingFile = QStringLiteral("roaming.rst");
         const Result failed = TariffChoice::save(testFolders(), choice);
         QVERIFY2(failed.ok(), qPrintable(failed.ok() ? QString() : failed->reason));
         QCOMPARE(TariffChoice::load(testFolders()), choice);

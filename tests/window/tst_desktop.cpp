@@ -226,10 +226,10 @@ private slots:
 
         startTray();
         QVERIFY(tray.waitForStarted(5000));
-        SOON_VERIFY_WITHIN(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        SOON_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
         QSystemTrayIcon* icon = form->trayIcon().icon();
         QVERIFY(icon);
-        SOON_VERIFY_WITHIN(icon->geometry().isValid(), 10000); // embedded in the tray
+        SOON_VERIFY(icon->geometry().isValid()); // embedded in the tray
         QVERIFY(form->trayIcon().reachable());
         QCOMPARE(icon->toolTip(), QStringLiteral("Tolvaro (Offline)"));
 
@@ -255,14 +255,14 @@ private slots:
             startTray();
             QVERIFY(tray.waitForStarted(5000));
         }
-        SOON_VERIFY_WITHIN(form->trayIcon().reachable(), 10000);
-        SOON_VERIFY_WITHIN(form->trayIcon().icon()->geometry().isValid(), 10000);
+        SOON_VERIFY(form->trayIcon().reachable());
+        SOON_VERIFY(form->trayIcon().icon()->geometry().isValid());
         form->on_btnSystray_clicked();
         SOON_VERIFY(!form->isVisible());
         tray.terminate();
         QVERIFY(tray.waitForFinished(3000));
-        SOON_VERIFY_WITHIN(!QSystemTrayIcon::isSystemTrayAvailable(), 5000);
-        SOON_VERIFY_WITHIN(form->isVisible(), 5000);
+        SOON_VERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        SOON_VERIFY(form->isVisible());
         SOON_VERIFY(form->isMinimized());
         form->restoreWindow();
         SOON_VERIFY(form->isVisible() && !form->isMinimized());

@@ -172,8 +172,8 @@ private slots:
         QVERIFY(control<QPushButton>(form, "btnStart")->isVisible());
     }
 
-    // The entries of old, then below a line the History and Tariffs windows and the start at
-    // login.
+    // The entries of old, then below a line the History and Tariffs windows, the carrier's
+    // balance and the start at login.
     void popupMenu() {
         TempProgramDir dir; // nothing is written: the window as it is made
         WindowFixture f(settings);
@@ -182,8 +182,9 @@ private slots:
         QStringList captions;
         for (QAction* action : control<QMenu>(form, "mPopupSys")->actions())
             captions << action->text();
-        QCOMPARE(captions, (QStringList{"&Show Window", "St&art", "Se&ttings", "&Close", "",
-                                        "&History...", "Ta&riffs...", "Start at &login"}));
+        QCOMPARE(captions,
+                 (QStringList{"&Show Window", "St&art", "Se&ttings", "&Close", "", "&History...",
+                              "Ta&riffs...", "Check &balance", "Start at &login"}));
         QVERIFY(control<QMenu>(form, "mPopupSys")->actions()[4]->isSeparator());
     }
 
@@ -705,7 +706,7 @@ private slots:
         QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("running"));
         QCOMPARE(rows->index(0, 3).data().toString(), QStringLiteral("00:00:01"));
         QCOMPARE(rows->index(0, 4).data().toString(), QStringLiteral("Rs. 1.26"));
-        SOON_COMPARE_WITHIN(rows->index(0, 3).data().toString(), QStringLiteral("00:00:02"), 3000);
+        SOON_COMPARE(rows->index(0, 3).data().toString(), QStringLiteral("00:00:02"));
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         QVERIFY(rows->index(0, 2).data().toString() != QStringLiteral("running"));
         QVERIFY(program.boxes.shown.isEmpty());

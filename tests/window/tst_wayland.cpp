@@ -127,7 +127,7 @@ private slots:
         second.setProcessEnvironment(env);
         second.start(QCoreApplication::applicationFilePath());
         QVERIFY(second.waitForStarted(5000));
-        SOON_VERIFY_WITHIN(second.state() == QProcess::NotRunning, 10000);
+        SOON_VERIFY(second.state() == QProcess::NotRunning);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(second.readAllStandardOutput(), QByteArray("BOX Can't do it!\n"));
         SOON_VERIFY(form->isVisible() && !form->isMinimized());

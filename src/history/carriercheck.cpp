@@ -1,0 +1,113 @@
+#include "history/carriercheck.h"
+
+#include "history/carrieroptions.h"
+#include "history/options.h"
+
+#include <QTimer>
+
+CarrierCheck::CarrierCheck(const Locations::Folders& folders,
+                           std::function<History::Store*()> store, Platform::Services& services,
+                           const QString& busAddress, QObject* parent)
+    : QObject(parent), where(folders), history(std::move(store)), platform(services),
+      address(busAddress) {
+    qRegisterMetaType<CarrierCheck::Outcome>();
+}
+
+CarrierCheck::~CarrierCheck() = default;
+
+ModemManagerClient& CarrierCheck::client() {
+    if (!modems) {
+        modems = std::make_unique<ModemManagerClient>(address);
+        const CarrierOptions::Options options =
+            CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where)).options;
+        modems->setSimSalt(options.salt);
+        modems->setSmsSenders(options.smsSenders);
+        connect(modems.get(), &ModemManagerClient::balanceReplied, this, &CarrierCheck::taken);
+        connect(modems.get(), &ModemManagerClient::balanceFailed, this,
+                [this](const QString& path, ModemManagerClient::Failure failure,
+                       const QString& detail) {
+                    Outcome out;
+                    out.failure = failure;
+                    out.detail = detail;
+                    for (const ModemManagerClient::Modem& m : modems->modems())
+                        if (m.path == path) {
+                            out.operatorName = m.operatorName;
+                            out.operatorCode = m.operatorCode;
+                        }
+                    emit answered(out);
+                });
+        connect(modems.get(), &ModemManagerClient::changed, this, [this] {
+            if (waitingForList && modems->listed()) {
+                waitingForList = false;
+                ask();
+            }
+        });
+    }
+    return *modems;
+}
+
+void CarrierCheck::check() {
+    ModemManagerClient& c = client();
+    if (!c.listed()) {
+        if (waitingForList) {
+            Outcome busy;
+            busy.failure = ModemManagerClient::Failure::ModemBusy;
+            QTimer::singleShot(0, this, [this, busy] { emit answered(busy); });
+            return;
+        }
+        waitingForList = true; // asked as soon as the modems are known
+        return;
+    }
+    ask();
+}
+
+void CarrierCheck::ask() {
+    ModemManagerClient& c = client();
+    ModemManagerClient::Modem modem = c.connectedModem();
+    if (modem.path.isEmpty() && !c.modems().isEmpty())
+        modem = c.modems().first();
+    if (modem.path.isEmpty()) {
+        Outcome out;
+        out.failure = c.serviceRunning() ? ModemManagerClient::Failure::NoModem
+                                         : ModemManagerClient::Failure::NoService;
+        QTimer::singleShot(0, this, [this, out] { emit answered(out); });
+        return;
+    }
+    const QString path = HistoryOptions::OptionsPath(where);
+    CarrierOptions::Options options = CarrierOptions::ParseFile(path).options;
+    const QString code = options.ussdCodes.value(modem.operatorCode);
+    if (code.isEmpty()) {
+        Outcome out;
+        out.noCode = true;
+        out.operatorName = modem.operatorName;
+        out.operatorCode = modem.operatorCode;
+        QTimer::singleShot(0, this, [this, out] { emit answered(out); });
+        return;
+    }
+    // The SIM's hash needs a salt; one made now is kept for the next runs.
+    if (options.salt.isEmpty() && CarrierOptions::EnsureSalt(path, &options).ok())
+        c.setSimSalt(options.salt);
+    c.setSmsSenders(options.smsSenders);
+    c.checkBalance(modem.path, code);
+}
+
+void CarrierCheck::taken(const ModemManagerClient::Reply& reply) {
+    const History::CarrierReadingRecord record{
+        platform.now(), reply.simHash, reply.operatorCode, reply.operatorName,
+        reply.bySms,    reply.text,    reply.reading};
+    Outcome out;
+    out.operatorName = reply.operatorName;
+    out.operatorCode = reply.operatorCode;
+    CarrierStatus::Comparison shown;
+    shown.last = record;
+    try {
+        if (History::Store* store = history ? history() : nullptr) {
+            store->addReading(record);
+            shown = CarrierStatus::Compare(*store, record);
+        }
+    } catch (const Platform::RuntimeError&) {
+        // The reading is shown all the same; the history tells its own problem when opened.
+    }
+    out.comparison = shown;
+    emit answered(out);
+}

@@ -1,0 +1,61 @@
+// The running program's balance check: asks the connected modem (or the first) for the
+// balance by the USSD code Tolvaro.conf names for its operator, keeps each reply (and each SMS
+// of the named sender) in the history, and answers with the reading beside Tolvaro's count or
+// with what went wrong. It joins the bus only at the first check, so a program that never
+// checks never talks to ModemManager, and it never waits: the answer comes as a signal.
+#pragma once
+
+#include "files/locations.h"
+#include "history/carrierstatus.h"
+#include "history/historystore.h"
+#include "link/modemmanagerclient.h"
+#include "platform/platform.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CarrierCheck : public QObject {
+    Q_OBJECT
+public:
+    // store gives the history (null when it cannot be used; the reading is then only shown).
+    // An empty bus address means the system bus.
+    CarrierCheck(const Locations::Folders& folders, std::function<History::Store*()> store,
+                 Platform::Services& services, const QString& busAddress = QString(),
+                 QObject* parent = nullptr);
+    ~CarrierCheck() override;
+
+    struct Outcome {
+        // The reading beside Tolvaro's count, when the carrier answered.
+        std::optional<CarrierStatus::Comparison> comparison;
+        // Otherwise why not: no code for the operator, or the request failed.
+        bool noCode = false;
+        ModemManagerClient::Failure failure = ModemManagerClient::Failure::Failed;
+        QString detail;
+        QString operatorName;
+        QString operatorCode;
+    };
+    // One answer, with answered(), for each call; a call while one runs is answered as busy.
+    void check();
+    // Test seam: the bus of ModemManager, before the first check.
+    void setBusAddress(const QString& busAddress) { address = busAddress; }
+    // The client, made at the first check (or first call of this).
+    ModemManagerClient& client();
+
+signals:
+    void answered(const CarrierCheck::Outcome& outcome);
+
+private:
+    void taken(const ModemManagerClient::Reply& reply);
+    void ask();
+
+    Locations::Folders where; // of Tolvaro.conf, which holds the codes
+    std::function<History::Store*()> history;
+    Platform::Services& platform;
+    QString address;
+    std::unique_ptr<ModemManagerClient> modems;
+    bool waitingForList = false;
+};
+
+Q_DECLARE_METATYPE(CarrierCheck::Outcome)

@@ -1,0 +1,56 @@
+#include "historyview/carrierpage.h"
+
+#include "history/carrierstatus.h"
+#include "history/historystore.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int shownReadings = 200;
+
+} // namespace
+
+CarrierPage::CarrierPage(History::Store& history, QWidget* parent)
+    : QWidget(parent), store(history) {
+    lastReading = new QLabel(this);
+    lastReading->setObjectName(QStringLiteral("lastReading"));
+    lastReading->setWordWrap(true);
+    lastReading->setTextFormat(Qt::PlainText);
+    readings = new QTableWidget(0, 5, this);
+    readings->setObjectName(QStringLiteral("carrierReadings"));
+    readings->setAccessibleName(QStringLiteral("Carrier readings"));
+    readings->setHorizontalHeaderLabels({QStringLiteral("Read"), QStringLiteral("SIM"),
+                                         QStringLiteral("Operator"), QStringLiteral("Text"),
+                                         QStringLiteral("What was read")});
+    readings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    readings->verticalHeader()->hide();
+    readings->horizontalHeader()->setStretchLastSection(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lastReading);
+    layout->addWidget(readings, 1);
+    refresh();
+}
+
+void CarrierPage::refresh() {
+    const std::vector<History::CarrierReadingRecord> all = store.readings(shownReadings);
+    lastReading->setText(all.empty()
+                             ? QStringLiteral("No balance read yet: Check balance asks the "
+                                              "carrier.")
+                             : CarrierStatus::Text(CarrierStatus::Compare(store, all.front())));
+    readings->setRowCount(int(all.size()));
+    for (int row = 0; row < int(all.size()); ++row) {
+        const History::CarrierReadingRecord& r = all[size_t(row)];
+        const QStringList cells{
+            r.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), r.sim,
+            QStringLiteral("%1 (%2)").arg(r.operatorName, r.operatorCode), r.text.simplified(),
+            r.reading.isBalance() ? readingText(r.text, r.reading)
+                                  : QStringLiteral("not a balance")};
+        for (int column = 0; column < cells.size(); ++column)
+            readings->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    readings->resizeColumnsToContents();
+}
