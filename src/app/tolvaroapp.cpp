@@ -7,9 +7,10 @@
 #include "files/meterstore.h"
 #include "files/settingsfile.h"
 #include "history/historystore.h"
-#include "history/sessionhistory.h"
 #include "historyview/importprogress.h"
 #include "link/connectionsources.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -49,13 +50,15 @@ struct ApartCurrency {
     QString symbol;
     bool symbolAfter = false;
 };
-std::optional<ApartCurrency> apartCurrency(SessionHistory& sessions, const Settings& settings) {
-    History::Store* history = sessions.store();
-    if (!history)
+std::optional<ApartCurrency> apartCurrency(const MeterStore& files, const Settings& settings) {
+    // Read through a reading connection of its own: the program's history opens with the
+    // change the answer makes, as it does for any other.
+    const QString path = History::DatabasePath(files.folders());
+    if (!QFileInfo::exists(path))
         return std::nullopt;
     std::optional<History::SessionRecord> open;
     try {
-        open = history->openSession();
+        open = History::Store(History::Store::ReadOnly::Yes, path).openSession();
     } catch (const Platform::RuntimeError&) {
         return std::nullopt;
     }
@@ -64,13 +67,12 @@ std::optional<ApartCurrency> apartCurrency(SessionHistory& sessions, const Setti
     return ApartCurrency{open->symbol, open->symbolAfter};
 }
 
-void crashCheck(MeterStore& files, Platform::Services& services, const Settings& settings,
-                SessionHistory& sessions) {
+void crashCheck(MeterStore& files, Platform::Services& services, const Settings& settings) {
     const CrashValue crash = readCrashValue(files);
     if (crash.idle)
         return;
     const std::optional<ApartCurrency> apart =
-        crash.usable ? apartCurrency(sessions, settings) : std::nullopt;
+        crash.usable ? apartCurrency(files, settings) : std::nullopt;
     const QString symbol = apart ? apart->symbol : settings.CurrencySymbol;
     // A bill kept apart from the total is named, in its own currency.
     const QString named = apart ? QStringLiteral(" (%1)").arg(MoneyText::billText(
@@ -235,7 +237,7 @@ void TolvaroApp::recoverAndShow() {
     try {
         meterFiles.checkUsable();
         if (record.CrashRecovery == 1)
-            crashCheck(meterFiles, services, record, sessions);
+            crashCheck(meterFiles, services, record);
         if (record.AutoResetLogs == 1)
             meterFiles.reset(services);
         theMeter.showStoredTotal();
