@@ -309,6 +309,9 @@ class Bench:
         d.write("Total.txt", b"0\r\n")
         d.write("Crash.qvx", b"-7\r\n")
         d.write("Log.txt", b"--- Log started on 1/1/2026 at 0:00:00 ---\r\n")
+        # The translations, for a run under LANGUAGE (English needs none).
+        if os.path.isdir(os.path.join(self.bin, "translations")):
+            shutil.copytree(os.path.join(self.bin, "translations"), d.file("translations"))
         if self.args.history:
             fill = os.path.join(self.args.build, "tests", "historyview", "historyfill")
             subprocess.run([fill, d.file("History.sqlite"), str(self.args.history), "3650"],

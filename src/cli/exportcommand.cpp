@@ -6,6 +6,7 @@
 #include "history/logimport.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace Cli {
@@ -21,13 +22,15 @@ QByteArray logCsv(const QString& logPath) {
         import = History::Reconcile(fresh, logPath);
     });
     if (import && import->unreadable > 0)
-        printError(QStringLiteral("%1: lines that could not be read and were left out of the "
-                                  "export: %2.")
+        printError(QCoreApplication::translate(
+                       "Cli", "%1: lines that could not be read and were left out of the "
+                              "export: %2.")
                        .arg(logPath)
                        .arg(import->unreadable));
     if (const qint64 size = QFileInfo(logPath).size(); size > History::ImportLimit)
-        printError(QStringLiteral("%1 is too large to read (%2 bytes, at most %3): its sessions "
-                                  "are left out of the export.")
+        printError(QCoreApplication::translate(
+                       "Cli", "%1 is too large to read (%2 bytes, at most %3): its sessions "
+                              "are left out of the export.")
                        .arg(logPath)
                        .arg(size)
                        .arg(History::ImportLimit));

@@ -12,6 +12,7 @@
 #include "history/historystore.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -211,22 +212,42 @@ Result Read(const MeterStore& files, Platform::Services& services, Status* statu
     return {};
 }
 
-QString Sentence(const Status& s) {
+namespace {
+
+// A text of the status line in the user's language, or as written: the JSON's tooltip is read
+// by scripts and stays in English.
+QString said(const char* source, bool translated) {
+    return translated ? QCoreApplication::translate("MeterStatus", source)
+                      : QString::fromUtf8(source);
+}
+
+QString sentence(const Status& s, bool translated) {
     QString state;
     if (s.session && s.secondsOnline)
-        state = QStringLiteral("Tolvaro runs, online for %1, bill %2")
+        state = said(QT_TRANSLATE_NOOP("MeterStatus", "Tolvaro runs, online for %1, bill %2"),
+                     translated)
                     .arg(formatDuration(double(*s.secondsOnline)), billText(s, s.bill));
     else if (s.session)
-        state = QStringLiteral("Tolvaro runs, online, bill %1").arg(billText(s, s.bill));
+        state = said(QT_TRANSLATE_NOOP("MeterStatus", "Tolvaro runs, online, bill %1"), translated)
+                    .arg(billText(s, s.bill));
     else if (s.running)
-        state = QStringLiteral("Tolvaro runs, offline");
+        state = said(QT_TRANSLATE_NOOP("MeterStatus", "Tolvaro runs, offline"), translated);
     else
-        state = QStringLiteral("Tolvaro is not running");
-    const QString line = QStringLiteral("%1; total %2").arg(state, totalText(s));
+        state = said(QT_TRANSLATE_NOOP("MeterStatus", "Tolvaro is not running"), translated);
+    const QString line =
+        said(QT_TRANSLATE_NOOP("MeterStatus", "%1; total %2"), translated).arg(state, totalText(s));
     if (s.unrecoveredBill == 0)
         return line;
-    return QStringLiteral("%1; a bill of %2 waits for recovery at the next start")
+    return said(QT_TRANSLATE_NOOP("MeterStatus",
+                                  "%1; a bill of %2 waits for recovery at the next start"),
+                translated)
         .arg(line, billText(s, s.unrecoveredBill));
+}
+
+} // namespace
+
+QString Sentence(const Status& s) {
+    return sentence(s, true);
 }
 
 QByteArray Json(const Status& s) {
@@ -251,7 +272,7 @@ QByteArray Json(const Status& s) {
     o[JsonKey::BytesSent] = s.bytesSent ? QJsonValue(double(*s.bytesSent)) : QJsonValue();
     o[JsonKey::Carrier] = s.carrier ? QJsonValue(*s.carrier) : QJsonValue();
     o[JsonKey::Text] = s.session ? billText(s, s.bill) : totalText(s);
-    o[JsonKey::Tooltip] = Sentence(s);
+    o[JsonKey::Tooltip] = sentence(s, false);
     o[JsonKey::Class] = s.session   ? JsonClass::Online
                         : s.running ? JsonClass::Offline
                                     : JsonClass::Stopped;

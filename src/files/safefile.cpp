@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ Failure failure(int savedErrno) {
     return {savedErrno, QString::fromLocal8Bit(std::strerror(savedErrno))};
 }
 Failure notRegular() {
-    return {EINVAL, QStringLiteral("not a regular file")};
+    return {EINVAL, QCoreApplication::translate("SafeFile", "not a regular file")};
 }
 
 // A file that exists and is not a regular file cannot be one of our text files.
@@ -176,8 +177,9 @@ Result resolve(const QString& path, bool checkShared, QString* target) {
         if (checkShared && sharedFolderRefuses(next, st))
             return Failure{
                 EACCES, (next == QFileInfo(path).absoluteFilePath() ? QStringLiteral("it") : next) +
-                            QStringLiteral(" is a symbolic link of another user in a "
-                                           "shared folder, which is not followed")};
+                            QCoreApplication::translate("SafeFile",
+                                                        " is a symbolic link of another user in a "
+                                                        "shared folder, which is not followed")};
         char buffer[PATH_MAX];
         const ssize_t n = ::readlink(encodedNext.constData(), buffer, sizeof buffer - 1);
         if (n < 0) {
@@ -226,8 +228,9 @@ Result replace(const QString& path, const QByteArray& bytes) {
         // missing.
         const QString folder = QFileInfo(target).absolutePath();
         if (why.savedErrno == ENOENT && QFileInfo(folder).isDir())
-            why.reason = QStringLiteral("the folder %1 does not take new files, and the file is "
-                                        "written as a new file beside the old one")
+            why.reason = QCoreApplication::translate(
+                             "SafeFile", "the folder %1 does not take new files, and the file is "
+                                         "written as a new file beside the old one")
                              .arg(folder);
         return why;
     }

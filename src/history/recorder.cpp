@@ -3,6 +3,8 @@
 #include "files/settingsfile.h"
 #include "history/tarifftexts.h"
 
+#include <QCoreApplication>
+
 namespace History {
 
 void Recorder::started(const QDateTime& at, HowStarted how, const QString& connection,
@@ -38,7 +40,8 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
         session.symbol = settings.CurrencySymbol;
         session.symbolAfter = settings.CurrencySuffix;
         if (!tariff.problem.isEmpty())
-            session.tariff = QStringLiteral("(Settings tariff: %1)").arg(tariff.problem);
+            session.tariff =
+                QCoreApplication::translate("History", "(Settings tariff: %1)").arg(tariff.problem);
     }
     session.how = how;
     session.connection = connection;

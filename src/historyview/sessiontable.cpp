@@ -2,6 +2,7 @@
 
 #include "files/displaytext.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 void SessionTable::setSessions(std::vector<History::SessionRecord> sessions) {
@@ -40,10 +41,11 @@ QString bytesText(const std::optional<quint64>& bytes) {
 QString howText(const History::SessionRecord& s) {
     QString text = History::Word(s.how);
     if (s.imported)
-        text =
-            text.isEmpty() ? QStringLiteral("imported") : QStringLiteral("%1, imported").arg(text);
+        text = text.isEmpty()
+                   ? QStringLiteral("imported")
+                   : QCoreApplication::translate("SessionTable", "%1, imported").arg(text);
     if (s.ended == History::HowEnded::Open)
-        return QStringLiteral("%1 (running)").arg(text);
+        return QCoreApplication::translate("SessionTable", "%1 (running)").arg(text);
     if (s.ended != History::HowEnded::Stopped)
         return QStringLiteral("%1 (%2)").arg(text, History::Word(s.ended));
     return text;
@@ -131,8 +133,15 @@ QVariant SessionTable::data(const QModelIndex& index, int role) const {
 QVariant SessionTable::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titles[] = {"Date",       "Start",   "End",      "Time online", "Bill",
-                                         "Connection", "Started", "Received", "Sent"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section])
-                                                 : QVariant();
+    //: The History window's column headings.
+    static const char* const titles[] = {
+        QT_TRANSLATE_NOOP("SessionTable", "Date"), QT_TRANSLATE_NOOP("SessionTable", "Start"),
+        QT_TRANSLATE_NOOP("SessionTable", "End"), QT_TRANSLATE_NOOP("SessionTable", "Time online"),
+        QT_TRANSLATE_NOOP("SessionTable", "Bill"), QT_TRANSLATE_NOOP("SessionTable", "Connection"),
+        //: How the session was started: by hand, by itself, as a quick start.
+        QT_TRANSLATE_NOOP("SessionTable", "Started"), QT_TRANSLATE_NOOP("SessionTable", "Received"),
+        QT_TRANSLATE_NOOP("SessionTable", "Sent")};
+    return section >= 0 && section < ColumnCount
+               ? QCoreApplication::translate("SessionTable", titles[section])
+               : QVariant();
 }

@@ -6,6 +6,7 @@
 #include "ui/windowbasics.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,7 +33,7 @@ QString periodName(const History::Period& p, TotalsPage::Per per) {
         return QLocale().toString(p.start.date(), QStringLiteral("ddd ")) +
                dateText(p.start.date());
     case TotalsPage::PerWeek:
-        return QStringLiteral("Week %1, from %2")
+        return QCoreApplication::translate("TotalsPage", "Week %1, from %2")
             .arg(p.start.date().weekNumber())
             .arg(dateText(p.start.date()));
     case TotalsPage::PerMonth:
@@ -41,7 +42,7 @@ QString periodName(const History::Period& p, TotalsPage::Per per) {
     case TotalsPage::PerTariff:
         break;
     }
-    return QStringLiteral("%1 to %2")
+    return QCoreApplication::translate("TotalsPage", "%1 to %2")
         .arg(dateText(p.start.date()), dateText(p.end.date().addDays(-1)));
 }
 
@@ -50,28 +51,26 @@ QString periodName(const History::Period& p, TotalsPage::Per per) {
 TotalsPage::TotalsPage(ShownMonth& s, Platform::Services& host, QWidget* parent)
     : QWidget(parent), shown(s), services(host) {
     totalsPer = named(new QComboBox, "totalsPer");
-    totalsPer->addItems(
-        {QStringLiteral("Per day of the month"), QStringLiteral("Per week of the month"),
-         QStringLiteral("Per month of the year"), QStringLiteral("Per billing period of the year"),
-         QStringLiteral("Per tariff of the month")});
+    totalsPer->addItems({tr("Per day of the month"), tr("Per week of the month"),
+                         tr("Per month of the year"), tr("Per billing period of the year"),
+                         tr("Per tariff of the month")});
     connect(totalsPer, &QComboBox::currentIndexChanged, this, &TotalsPage::showTotals);
-    totalsTable = named(new QTableWidget(0, 6), "totalsTable", QStringLiteral("Totals"));
-    totalsTable->setHorizontalHeaderLabels({QStringLiteral("Period"), QStringLiteral("Sessions"),
-                                            QStringLiteral("Time online"), QStringLiteral("Money"),
-                                            QStringLiteral("Received"), QStringLiteral("Sent")});
+    totalsTable = named(new QTableWidget(0, 6), "totalsTable", tr("Totals"));
+    totalsTable->setHorizontalHeaderLabels(
+        {tr("Period"), tr("Sessions"), tr("Time online"), tr("Money"), tr("Received"), tr("Sent")});
     totalsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totalsTable->verticalHeader()->hide();
     totalsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     totalsTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     totalsTable->setAlternatingRowColors(true);
 
-    auto* box = new QGroupBox(QStringLiteral("This billing period (an estimate)"));
+    auto* box = new QGroupBox(tr("This billing period (an estimate)"));
     estimate = named(new QLabel, "estimate");
     estimate->setWordWrap(true);
     (new QVBoxLayout(box))->addWidget(estimate);
 
     auto* per = new QHBoxLayout;
-    auto* perLabel = new QLabel(QStringLiteral("Sho&w totals:"));
+    auto* perLabel = new QLabel(tr("Sho&w totals:"));
     perLabel->setBuddy(totalsPer);
     per->addWidget(perLabel);
     per->addWidget(totalsPer, 1);
@@ -146,8 +145,7 @@ std::vector<TotalsPage::Row> TotalsPage::tariffRows() const {
     }
     std::vector<Row> rows;
     for (const auto& [tariff, sums] : byTariff)
-        rows.push_back(
-            {tariff.isEmpty() ? QStringLiteral("The Settings dialog's tariff") : tariff, sums});
+        rows.push_back({tariff.isEmpty() ? tr("The Settings dialog's tariff") : tariff, sums});
     return rows;
 }
 
@@ -161,7 +159,7 @@ void TotalsPage::showRows(const std::vector<Row>& rows) {
     }
     // Weeks and billing periods reach past the month and the year, so their rows overlap
     // what the next view shows; the sum is of the rows as listed.
-    setTotalsRow(sumRow, QStringLiteral("All of the above"), sum);
+    setTotalsRow(sumRow, tr("All of the above"), sum);
     QFont bold = totalsTable->font();
     bold.setBold(true);
     for (int c = 0; c < totalsTable->columnCount(); ++c)
@@ -191,18 +189,18 @@ void TotalsPage::showEstimate() {
     const History::Projection p = History::Project(soFar.totals, period, now);
     const MoneyPerSymbol projected = soFar.money.scaled(double(p.days) / p.daysBegun);
     QString text =
-        QStringLiteral("From %1 to %2, day %3 of %4.\nSo far: %5 online, %6.\n"
-                       "Estimate for the whole period at the same pace: %7 online, %8.")
+        tr("From %1 to %2, day %3 of %4.\nSo far: %5 online, %6.\n"
+           "Estimate for the whole period at the same pace: %7 online, %8.")
             .arg(dateText(period.start.date()), dateText(period.end.date().addDays(-1)))
             .arg(p.daysBegun)
             .arg(p.days)
             .arg(Budget::DurationText(p.soFar.seconds), soFar.money.text(shown.settings()),
                  Budget::DurationText(p.projected.seconds), projected.text(shown.settings()));
     if (o.volumeBudget || p.soFar.bytesKnown > 0)
-        text += QStringLiteral("\nData so far: %1; at the same pace: %2.")
+        text += tr("\nData so far: %1; at the same pace: %2.")
                     .arg(dataText(p.soFar, p.soFar.received + p.soFar.sent),
                          dataText(p.projected, p.projected.received + p.projected.sent));
     if (const std::optional<double> share = Budget::UsedShare(p.soFar, o))
-        text += QStringLiteral("\nBudget used: %1 %.").arg(std::round(*share * 100));
+        text += tr("\nBudget used: %1 %.").arg(std::round(*share * 100));
     estimate->setText(text);
 }

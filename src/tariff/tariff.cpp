@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace Tariff {
@@ -23,7 +24,8 @@ double roundedDivisor(double divisor) {
 double Number(const QString& text) {
     const std::optional<double> value = SettingsFile::toNumber(text);
     if (!value)
-        Platform::Raise(Platform::TypeMismatch, QStringLiteral("\"%1\" is not a number").arg(text));
+        Platform::Raise(Platform::TypeMismatch,
+                        QCoreApplication::translate("Tariff", "\"%1\" is not a number").arg(text));
     return *value;
 }
 

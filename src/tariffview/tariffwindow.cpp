@@ -11,6 +11,7 @@
 #include "history/options.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFileDialog>
@@ -36,14 +37,19 @@ using Windowing::named;
 
 namespace {
 
-const QString SettingsTariff = QStringLiteral("The Settings dialog's tariff");
-const QString DefaultTariff = QStringLiteral("The default tariff");
+QString settingsTariffText() {
+    return QCoreApplication::translate("TariffWindow", "The Settings dialog's tariff");
+}
+QString defaultTariffText() {
+    return QCoreApplication::translate("TariffWindow", "The default tariff");
+}
 constexpr int ChartMinutes = 120;
 
 QString listedText(const TariffChoice::Listed& listed) {
     return listed.read.ok()
                ? QStringLiteral("%1 (%2)").arg(listed.read.ruleset.name, listed.fileName)
-               : QStringLiteral("%1 (cannot be read)").arg(listed.fileName);
+               : QCoreApplication::translate("TariffWindow", "%1 (cannot be read)")
+                     .arg(listed.fileName);
 }
 
 // The tariffs a choice box offers: the one that stands for no ruleset, then every file, and a
@@ -56,7 +62,8 @@ void fillTariffBox(QComboBox* box, const QString& none, const QList<TariffChoice
         box->addItem(listedText(listed), listed.fileName);
     int index = box->findData(chosen);
     if (index < 0) {
-        box->addItem(QStringLiteral("%1 (missing)").arg(chosen), chosen);
+        box->addItem(QCoreApplication::translate("TariffWindow", "%1 (missing)").arg(chosen),
+                     chosen);
         index = box->count() - 1;
     }
     box->setCurrentIndex(index);
@@ -67,7 +74,7 @@ void fillTariffBox(QComboBox* box, const QString& none, const QList<TariffChoice
 TariffWindow::TariffWindow(HistoryOptions::Reader& optionsFile, Platform::Services& host,
                            QWidget* parent)
     : QWidget(parent), options(optionsFile), services(host) {
-    setWindowTitle(QStringLiteral("Tolvaro Tariffs"));
+    setWindowTitle(tr("Tolvaro Tariffs"));
     setFont(Windowing::desktopFont());
     Windowing::placeOnScreen(this, QRect(60, 40, 760, 540));
 
@@ -93,8 +100,8 @@ TariffWindow::TariffWindow(HistoryOptions::Reader& optionsFile, Platform::Servic
     columns->setStretchFactor(0, 2);
     columns->setStretchFactor(1, 3);
 
-    closeButton = named(new QPushButton(QStringLiteral("Close")), "closeButton",
-                        QStringLiteral("Close the Tariffs window"));
+    closeButton =
+        named(new QPushButton(tr("Close")), "closeButton", tr("Close the Tariffs window"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
@@ -107,9 +114,8 @@ TariffWindow::TariffWindow(HistoryOptions::Reader& optionsFile, Platform::Servic
     layout->addLayout(buttons);
 
     importChooser = [](QWidget* parentWidget) {
-        return QFileDialog::getOpenFileName(parentWidget, QStringLiteral("Import a tariff"),
-                                            QString(),
-                                            QStringLiteral("Rulesets (*.rst);;All files (*)"));
+        return QFileDialog::getOpenFileName(parentWidget, tr("Import a tariff"), QString(),
+                                            tr("Rulesets (*.rst);;All files (*)"));
     };
     reload();
     if (tariffList->count() > 0 && !tariffList->currentItem())
@@ -121,12 +127,11 @@ QWidget* TariffWindow::createListColumn() {
     folderLabel = named(new QLabel, "folderLabel");
     folderLabel->setWordWrap(true);
     folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    tariffList = named(new QListWidget, "tariffList", QStringLiteral("Tariffs in the folder"));
+    tariffList = named(new QListWidget, "tariffList", tr("Tariffs in the folder"));
     connect(tariffList, &QListWidget::currentItemChanged, this, &TariffWindow::showSelected);
-    btnImport = named(new QPushButton(QStringLiteral("&Import...")), "btnImport",
-                      QStringLiteral("Import a tariff file"));
-    btnEdit = named(new QPushButton(QStringLiteral("&Edit")), "btnEdit",
-                    QStringLiteral("Open the chosen tariff in the text editor"));
+    btnImport = named(new QPushButton(tr("&Import...")), "btnImport", tr("Import a tariff file"));
+    btnEdit = named(new QPushButton(tr("&Edit")), "btnEdit",
+                    tr("Open the chosen tariff in the text editor"));
     connect(btnImport, &QPushButton::clicked, this, &TariffWindow::importFile);
     connect(btnEdit, &QPushButton::clicked, this, &TariffWindow::editSelected);
     importProblem = named(new QLabel, "importProblem");
@@ -153,7 +158,7 @@ QWidget* TariffWindow::createDetailColumn() {
     bold.setBold(true);
     tariffName->setFont(bold);
     tariffName->setWordWrap(true);
-    tariffTable = named(new QPlainTextEdit, "tariffTable", QStringLiteral("The chosen tariff"));
+    tariffTable = named(new QPlainTextEdit, "tariffTable", tr("The chosen tariff"));
     tariffTable->setReadOnly(true);
     tariffTable->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
@@ -169,14 +174,13 @@ QWidget* TariffWindow::createDetailColumn() {
 
 // The default tariff and each connection's, as Tolvaro.conf keeps them.
 QGroupBox* TariffWindow::createChoiceGroup() {
-    auto* used = new QGroupBox(QStringLiteral("Which tariff meters"));
+    auto* used = new QGroupBox(tr("Which tariff meters"));
     defaultTariff = named(new QComboBox, "defaultTariff");
     Windowing::wheelOnlyWithFocus(defaultTariff);
     connect(defaultTariff, &QComboBox::currentIndexChanged, this, &TariffWindow::saveChoice);
-    connectionTariffs = named(new QTableWidget(0, 2), "connectionTariffs",
-                              QStringLiteral("Each connection's tariff"));
-    connectionTariffs->setHorizontalHeaderLabels(
-        {QStringLiteral("Connection"), QStringLiteral("Tariff")});
+    connectionTariffs =
+        named(new QTableWidget(0, 2), "connectionTariffs", tr("Each connection's tariff"));
+    connectionTariffs->setHorizontalHeaderLabels({tr("Connection"), tr("Tariff")});
     connectionTariffs->horizontalHeader()->setStretchLastSection(true);
     connectionTariffs->verticalHeader()->hide();
     connectionTariffs->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -185,8 +189,8 @@ QGroupBox* TariffWindow::createChoiceGroup() {
     choiceProblem->setWordWrap(true);
     choiceProblem->hide();
     auto* usedLayout = new QFormLayout(used);
-    usedLayout->addRow(QStringLiteral("&Default:"), defaultTariff);
-    usedLayout->addRow(QStringLiteral("Automatic sessions by connection:"), connectionTariffs);
+    usedLayout->addRow(tr("&Default:"), defaultTariff);
+    usedLayout->addRow(tr("Automatic sessions by connection:"), connectionTariffs);
     usedLayout->addRow(choiceProblem);
     return used;
 }
@@ -194,10 +198,10 @@ QGroupBox* TariffWindow::createChoiceGroup() {
 // Bills of sample sessions starting now or at a chosen time, and the chart of the first two
 // hours.
 QGroupBox* TariffWindow::createSampleGroup() {
-    auto* sample = new QGroupBox(QStringLiteral("Sample sessions of the chosen tariff"));
-    sampleNow = named(new QRadioButton(QStringLiteral("Starting &now")), "sampleNow");
-    sampleAt = named(new QRadioButton(QStringLiteral("Starting &at")), "sampleAt");
-    sampleStart = named(new QDateTimeEdit, "sampleStart", QStringLiteral("Sample start"));
+    auto* sample = new QGroupBox(tr("Sample sessions of the chosen tariff"));
+    sampleNow = named(new QRadioButton(tr("Starting &now")), "sampleNow");
+    sampleAt = named(new QRadioButton(tr("Starting &at")), "sampleAt");
+    sampleStart = named(new QDateTimeEdit, "sampleStart", tr("Sample start"));
     sampleStart->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
     sampleStart->setCalendarPopup(true);
     Windowing::wheelOnlyWithFocus(sampleStart);
@@ -209,20 +213,19 @@ QGroupBox* TariffWindow::createSampleGroup() {
         showSelected();
     });
     sampleBills = named(new QTableWidget(int(std::size(SampleMinutes)), 1), "sampleBills",
-                        QStringLiteral("Bills of sample sessions"));
-    sampleBills->setHorizontalHeaderLabels({QStringLiteral("Bill")});
+                        tr("Bills of sample sessions"));
+    sampleBills->setHorizontalHeaderLabels({tr("Bill")});
     QStringList rows;
     for (const int minutes : SampleMinutes)
-        rows << QStringLiteral("%1 minutes").arg(minutes);
+        //: A sample session's length; never fewer than ten minutes.
+        rows << tr("%n minutes", "", minutes);
     sampleBills->setVerticalHeaderLabels(rows);
     sampleBills->horizontalHeader()->setStretchLastSection(true);
     sampleBills->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sampleBills->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sampleBills->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    sampleBills->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("120 minutes")) *
-                                 3);
-    billChart =
-        named(new BillChart, "billChart", QStringLiteral("The bill over the first two hours"));
+    sampleBills->setMaximumWidth(fontMetrics().horizontalAdvance(tr("120 minutes")) * 3);
+    billChart = named(new BillChart, "billChart", tr("The bill over the first two hours"));
     auto* startRow = new QHBoxLayout;
     startRow->addWidget(sampleNow);
     startRow->addWidget(sampleAt);
@@ -240,15 +243,14 @@ QGroupBox* TariffWindow::createSampleGroup() {
 // Besides the dial-up connections, off unless ticked: those NetworkManager marks as metered,
 // and further ones by name. Kept in Tolvaro.conf with the history's options.
 QGroupBox* TariffWindow::createMeteredGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Connections to meter"));
+    auto* group = new QGroupBox(tr("Connections to meter"));
     meterMeteredConnections =
-        named(new QCheckBox(
-                  QStringLiteral("Also meter connections that NetworkManager marks as metered")),
+        named(new QCheckBox(tr("Also meter connections that NetworkManager marks as metered")),
               "meterMeteredConnections");
     meteredNames = named(new QLineEdit, "meteredNames",
-                         QStringLiteral("Further interface names or NetworkManager connection ids "
-                                        "to meter, separated by commas"));
-    meteredNames->setPlaceholderText(QStringLiteral("usb0, Phone hotspot"));
+                         tr("Further interface names or NetworkManager connection ids "
+                            "to meter, separated by commas"));
+    meteredNames->setPlaceholderText(tr("usb0, Phone hotspot"));
     meteredProblem = named(new QLabel, "meteredProblem");
     meteredProblem->setWordWrap(true);
     meteredProblem->hide();
@@ -257,7 +259,7 @@ QGroupBox* TariffWindow::createMeteredGroup() {
     meteredNames->setText(o.meteredNames.join(QStringLiteral(", ")));
     connect(meterMeteredConnections, &QCheckBox::toggled, this, &TariffWindow::saveMetered);
     connect(meteredNames, &QLineEdit::editingFinished, this, &TariffWindow::saveMetered);
-    auto* namesLabel = new QLabel(QStringLiteral("Also meter these &interfaces or connections:"));
+    auto* namesLabel = new QLabel(tr("Also meter these &interfaces or connections:"));
     namesLabel->setBuddy(meteredNames);
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(meterMeteredConnections);
@@ -279,8 +281,7 @@ void TariffWindow::saveMetered() {
     o.meterMeteredConnections = meterMeteredConnections->isChecked();
     o.meteredNames = names;
     if (const Result failed = HistoryOptions::Save(options.folders(), o); !failed.ok()) {
-        meteredProblem->setText(
-            QStringLiteral("The choice cannot be saved: %1").arg(failed->reason));
+        meteredProblem->setText(tr("The choice cannot be saved: %1").arg(failed->reason));
         meteredProblem->show();
         return;
     }
@@ -303,8 +304,7 @@ void TariffWindow::reload() {
     const QString selected = selectedTariff();
     listed = TariffChoice::list(options.folders());
     choice = TariffChoice::load(options.folders());
-    folderLabel->setText(
-        QStringLiteral("Tariffs in %1").arg(TariffChoice::folder(options.folders())));
+    folderLabel->setText(tr("Tariffs in %1").arg(TariffChoice::folder(options.folders())));
     {
         const QSignalBlocker quiet(tariffList);
         tariffList->clear();
@@ -353,13 +353,11 @@ void TariffWindow::showSelected() {
             read = &l.read;
     btnEdit->setEnabled(read != nullptr);
     if (!read) {
-        tariffName->setText(listed.isEmpty() ? QStringLiteral("No tariff files yet: import one.")
-                                             : QString());
+        tariffName->setText(listed.isEmpty() ? tr("No tariff files yet: import one.") : QString());
         tariffTable->clear();
     } else if (!read->ok()) {
         tariffName->setText(file);
-        tariffTable->setPlainText(
-            QStringLiteral("This file cannot be read:\n%1").arg(read->message()));
+        tariffTable->setPlainText(tr("This file cannot be read:\n%1").arg(read->message()));
     } else {
         tariffName->setText(read->ruleset.name);
         const Ruleset& ruleset = read->ruleset;
@@ -400,7 +398,7 @@ void TariffWindow::showSample(const RulesetRead* read) {
 
 void TariffWindow::fillChoices() {
     filling = true;
-    fillTariffBox(defaultTariff, SettingsTariff, listed, choice.defaultFile);
+    fillTariffBox(defaultTariff, settingsTariffText(), listed, choice.defaultFile);
     QStringList names = seen;
     for (auto c = choice.connections.cbegin(); c != choice.connections.cend(); ++c)
         if (!names.contains(c.key()))
@@ -411,7 +409,7 @@ void TariffWindow::fillChoices() {
         connectionTariffs->setItem(row, 0, new QTableWidgetItem(names[row]));
         auto* box = named(new QComboBox, "connectionTariff", names[row]);
         Windowing::wheelOnlyWithFocus(box);
-        fillTariffBox(box, DefaultTariff, listed, choice.connections.value(names[row]));
+        fillTariffBox(box, defaultTariffText(), listed, choice.connections.value(names[row]));
         connect(box, &QComboBox::currentIndexChanged, this, &TariffWindow::saveChoice);
         connectionTariffs->setCellWidget(row, 1, box);
     }
@@ -434,7 +432,7 @@ void TariffWindow::saveChoice() {
     }
     const Result failed = TariffChoice::save(options.folders(), choice);
     choiceProblem->setText(
-        !failed.ok() ? QStringLiteral("The choice cannot be saved in %1: %2")
+        !failed.ok() ? tr("The choice cannot be saved in %1: %2")
                            .arg(TariffChoice::choicePath(options.folders()), failed->reason)
                      : QString());
     choiceProblem->setVisible(!failed.ok());
@@ -491,12 +489,11 @@ void TariffWindow::importFile() {
     if (TariffChoice::readPath(source).ok() &&
         TariffChoice::inFolder(options.folders(), fileName)) {
         const Platform::Answer answer = services.messageBox(
-            QStringLiteral("A tariff file named %1 is in the Tariffs folder already.\n"
-                           "Yes replaces it with the one imported; No keeps both, the one "
-                           "imported under another name.")
+            tr("A tariff file named %1 is in the Tariffs folder already.\n"
+               "Yes replaces it with the one imported; No keeps both, the one "
+               "imported under another name.")
                 .arg(fileName),
-            QStringLiteral("Import a tariff"), Platform::Buttons::YesNoCancel,
-            Platform::Icon::Question);
+            tr("Import a tariff"), Platform::Buttons::YesNoCancel, Platform::Icon::Question);
         if (answer == Platform::Answer::Yes)
             over = TariffChoice::ImportOver::Replace;
         else if (answer == Platform::Answer::No)
@@ -506,8 +503,7 @@ void TariffWindow::importFile() {
     }
     QString name;
     const Result failed = TariffChoice::import(options.folders(), source, &name, over);
-    importProblem->setText(!failed.ok() ? QStringLiteral("Not imported: %1").arg(failed->reason)
-                                        : QString());
+    importProblem->setText(!failed.ok() ? tr("Not imported: %1").arg(failed->reason) : QString());
     importProblem->setVisible(!failed.ok());
     if (!failed.ok())
         return;
