@@ -23,6 +23,30 @@ import xml.etree.ElementTree as ET
 
 RIGHT_TO_LEFT = {"ar", "fa"}
 
+# Scripts whose letters join or stack into clusters: an access key's "&" inside a word splits
+# the word where Qt shapes it (a Devanagari vowel sign shows apart from its consonant, an
+# Arabic letter loses its joined form), so the key goes to the first letter of its word.
+SHAPED = {"ar", "fa", "hi", "bn"}
+
+
+def key_at_word_start(text):
+    """Moves each access key ("&", not "&&") of the text to the start of the word it is in."""
+    out, i = [], 0
+    while i < len(text):
+        if text.startswith("&&", i):
+            out.append("&&")
+            i += 2
+        elif text[i] == "&":
+            word_start = len(out)
+            while word_start > 0 and not out[word_start - 1].isspace() and out[word_start - 1] != "&&":
+                word_start -= 1
+            out.insert(word_start, "&")
+            i += 1
+        else:
+            out.append(text[i])
+            i += 1
+    return "".join(out)
+
 # Texts that are symbols, the same in every language (a right-to-left text shows ">>" mirrored,
 # pointing the way it runs).
 SYMBOLS = {"_": "_", "X": "X", ">>": ">>"}
@@ -281,6 +305,8 @@ def fill(folder, ts_path):
                         slot.text = forms[min(i, len(forms) - 1)]
             else:
                 text = lookup(source, language, words)
+                if text is not None and language in SHAPED:
+                    text = key_at_word_start(text)
                 forms = [text] if text is not None else None
                 if forms:
                     translation.text = text

@@ -16,7 +16,7 @@
         </message>
         <message>
             <source>&amp;System Info...</source>
-            <translation>معلومات ال&amp;نظام…</translation>
+            <translation>معلومات &amp;النظام…</translation>
         </message>
         <message>
             <source>System information</source>
@@ -108,11 +108,11 @@
         </message>
         <message>
             <source>Show a noti&amp;fication at the end of every session</source>
-            <translation>عرض إ&amp;شعار في نهاية كل جلسة</translation>
+            <translation>عرض &amp;إشعار في نهاية كل جلسة</translation>
         </message>
         <message>
             <source>&amp;Apply</source>
-            <translation>ت&amp;طبيق</translation>
+            <translation>&amp;تطبيق</translation>
         </message>
         <message>
             <source>Apply the budget options</source>
@@ -128,7 +128,7 @@
         </message>
         <message>
             <source>&amp;Money per period:</source>
-            <translation>الم&amp;ال لكل فترة:</translation>
+            <translation>&amp;المال لكل فترة:</translation>
         </message>
         <message>
             <source>Budget in money</source>
@@ -140,7 +140,7 @@
         </message>
         <message>
             <source>Time &amp;online per period:</source>
-            <translation>م&amp;دة الاتصال لكل فترة:</translation>
+            <translation>&amp;مدة الاتصال لكل فترة:</translation>
         </message>
         <message>
             <source>Budget in time online</source>
@@ -156,7 +156,7 @@
         </message>
         <message>
             <source>D&amp;ata per period:</source>
-            <translation>ال&amp;بيانات لكل فترة:</translation>
+            <translation>&amp;البيانات لكل فترة:</translation>
         </message>
         <message>
             <source>Budget in data</source>
@@ -176,11 +176,11 @@
         </message>
         <message>
             <source>Billing period starts on &amp;day:</source>
-            <translation>تبدأ فترة الفوترة في ال&amp;يوم:</translation>
+            <translation>تبدأ فترة الفوترة في &amp;اليوم:</translation>
         </message>
         <message>
             <source>&amp;Warn at:</source>
-            <translation>التح&amp;ذير عند:</translation>
+            <translation>&amp;التحذير عند:</translation>
         </message>
         <message>
             <source>The options could not be saved:
@@ -1025,7 +1025,7 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>&lt; &amp;Previous</source>
-            <translation>&lt; ال&amp;سابق</translation>
+            <translation>&lt; &amp;السابق</translation>
         </message>
         <message>
             <source>Previous month</source>
@@ -1033,7 +1033,7 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>&amp;Next &gt;</source>
-            <translation>ال&amp;تالي &gt;</translation>
+            <translation>&amp;التالي &gt;</translation>
         </message>
         <message>
             <source>Next month</source>
@@ -1045,23 +1045,23 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>&amp;Sessions</source>
-            <translation>ال&amp;جلسات</translation>
+            <translation>&amp;الجلسات</translation>
         </message>
         <message>
             <source>&amp;Totals</source>
-            <translation>الإجما&amp;ليات</translation>
+            <translation>&amp;الإجماليات</translation>
         </message>
         <message>
             <source>&amp;Chart</source>
-            <translation>ال&amp;مخطط</translation>
+            <translation>&amp;المخطط</translation>
         </message>
         <message>
             <source>&amp;Budget</source>
-            <translation>المي&amp;زانية</translation>
+            <translation>&amp;الميزانية</translation>
         </message>
         <message>
             <source>&amp;Export to CSV...</source>
-            <translation>ت&amp;صدير إلى CSV…</translation>
+            <translation>&amp;تصدير إلى CSV…</translation>
         </message>
         <message>
             <source>Export the whole history to CSV</source>
@@ -1077,7 +1077,7 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>T&amp;ariffs...</source>
-            <translation>التع&amp;رفات…</translation>
+            <translation>&amp;التعرفات…</translation>
         </message>
         <message>
             <source>Show the tariffs</source>
@@ -1207,12 +1207,12 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>&amp;Stop</source>
-            <translation>إي&amp;قاف</translation>
+            <translation>&amp;إيقاف</translation>
         </message>
         <message>
             <source>St&amp;op</source>
             <extracomment>The tray menu's entry that stops the session, as the Stop button does.</extracomment>
-            <translation>إي&amp;قاف</translation>
+            <translation>&amp;إيقاف</translation>
         </message>
         <message>
             <source>Stop session</source>
@@ -1246,7 +1246,7 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>Se&amp;ttings</source>
-            <translation>الإ&amp;عدادات</translation>
+            <translation>&amp;الإعدادات</translation>
         </message>
         <message>
             <source>Change various settings</source>
@@ -1292,23 +1292,23 @@ The files beside the program stay as they are.</source>
         <message>
             <source>&amp;Show Window</source>
             <extracomment>The tray menu's entries: each needs an access key (&amp;) of its own within the menu.</extracomment>
-            <translation>إظهار ال&amp;نافذة</translation>
+            <translation>إظهار &amp;النافذة</translation>
         </message>
         <message>
             <source>&amp;Close</source>
-            <translation>إ&amp;غلاق</translation>
+            <translation>&amp;إغلاق</translation>
         </message>
         <message>
             <source>&amp;History...</source>
-            <translation>ال&amp;سجل التاريخي…</translation>
+            <translation>&amp;السجل التاريخي…</translation>
         </message>
         <message>
             <source>Ta&amp;riffs...</source>
-            <translation>ال&amp;تعرفات…</translation>
+            <translation>&amp;التعرفات…</translation>
         </message>
         <message>
             <source>Start at &amp;login</source>
-            <translation>البدء عند تسجيل ال&amp;دخول</translation>
+            <translation>البدء عند تسجيل &amp;الدخول</translation>
         </message>
         <message>
             <source>tariff file</source>
@@ -2272,7 +2272,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Import...</source>
-            <translation>ا&amp;ستيراد…</translation>
+            <translation>&amp;استيراد…</translation>
         </message>
         <message>
             <source>Import a tariff file</source>
@@ -2308,7 +2308,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Default:</source>
-            <translation>الا&amp;فتراضية:</translation>
+            <translation>&amp;الافتراضية:</translation>
         </message>
         <message>
             <source>Automatic sessions by connection:</source>
@@ -2320,11 +2320,11 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>Starting &amp;now</source>
-            <translation>بدءًا من ال&amp;آن</translation>
+            <translation>بدءًا من &amp;الآن</translation>
         </message>
         <message>
             <source>Starting &amp;at</source>
-            <translation>بدءًا من ال&amp;وقت</translation>
+            <translation>بدءًا من &amp;الوقت</translation>
         </message>
         <message>
             <source>Sample start</source>

@@ -100,7 +100,7 @@
         <name>BudgetPage</name>
         <message>
             <source>&amp;Hang up when the budget is spent</source>
-            <translation>বাজেট শেষ হলে সং&amp;যোগ বিচ্ছিন্ন করুন</translation>
+            <translation>বাজেট শেষ হলে &amp;সংযোগ বিচ্ছিন্ন করুন</translation>
         </message>
         <message>
             <source>Only NetworkManager's connections can be hung up; you are asked 60 seconds before.</source>
@@ -108,11 +108,11 @@
         </message>
         <message>
             <source>Show a noti&amp;fication at the end of every session</source>
-            <translation>প্রতিটি সেশনের শে&amp;ষে বিজ্ঞপ্তি দেখান</translation>
+            <translation>প্রতিটি সেশনের &amp;শেষে বিজ্ঞপ্তি দেখান</translation>
         </message>
         <message>
             <source>&amp;Apply</source>
-            <translation>প্রয়ো&amp;গ</translation>
+            <translation>&amp;প্রয়োগ</translation>
         </message>
         <message>
             <source>Apply the budget options</source>
@@ -128,7 +128,7 @@
         </message>
         <message>
             <source>&amp;Money per period:</source>
-            <translation>প্রতি সময়কালে টা&amp;কা:</translation>
+            <translation>প্রতি সময়কালে &amp;টাকা:</translation>
         </message>
         <message>
             <source>Budget in money</source>
@@ -180,7 +180,7 @@
         </message>
         <message>
             <source>&amp;Warn at:</source>
-            <translation>স&amp;তর্কতা:</translation>
+            <translation>&amp;সতর্কতা:</translation>
         </message>
         <message>
             <source>The options could not be saved:
@@ -1287,7 +1287,7 @@ The files beside the program stay as they are.</source>
         <message>
             <source>&amp;SysTray</source>
             <extracomment>The title of the tray icon's menu (not shown by most desktops).</extracomment>
-            <translation>সিস্টে&amp;ম ট্রে</translation>
+            <translation>&amp;সিস্টেম ট্রে</translation>
         </message>
         <message>
             <source>&amp;Show Window</source>
@@ -2320,7 +2320,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>Starting &amp;at</source>
-            <translation>এই স&amp;ময় থেকে শুরু</translation>
+            <translation>এই &amp;সময় থেকে শুরু</translation>
         </message>
         <message>
             <source>Sample start</source>
@@ -2581,7 +2581,7 @@ Please report the exact problem with the above information.
         </message>
         <message>
             <source>Sho&amp;w totals:</source>
-            <translation>মোট দে&amp;খান:</translation>
+            <translation>মোট &amp;দেখান:</translation>
         </message>
         <message>
             <source>The Settings dialog's tariff</source>

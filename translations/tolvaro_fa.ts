@@ -108,7 +108,7 @@
         </message>
         <message>
             <source>Show a noti&amp;fication at the end of every session</source>
-            <translation>نمایش ا&amp;علان در پایان هر نشست</translation>
+            <translation>نمایش &amp;اعلان در پایان هر نشست</translation>
         </message>
         <message>
             <source>&amp;Apply</source>
@@ -140,7 +140,7 @@
         </message>
         <message>
             <source>Time &amp;online per period:</source>
-            <translation>مدت اتصا&amp;ل در هر دوره:</translation>
+            <translation>مدت &amp;اتصال در هر دوره:</translation>
         </message>
         <message>
             <source>Budget in time online</source>
@@ -180,7 +180,7 @@
         </message>
         <message>
             <source>&amp;Warn at:</source>
-            <translation>ه&amp;شدار در:</translation>
+            <translation>&amp;هشدار در:</translation>
         </message>
         <message>
             <source>The options could not be saved:
@@ -1053,11 +1053,11 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>&amp;Chart</source>
-            <translation>ن&amp;مودار</translation>
+            <translation>&amp;نمودار</translation>
         </message>
         <message>
             <source>&amp;Budget</source>
-            <translation>ب&amp;ودجه</translation>
+            <translation>&amp;بودجه</translation>
         </message>
         <message>
             <source>&amp;Export to CSV...</source>
@@ -1207,12 +1207,12 @@ Tolvaro فایل‌هایش را به جای آن در
         </message>
         <message>
             <source>&amp;Stop</source>
-            <translation>تو&amp;قف</translation>
+            <translation>&amp;توقف</translation>
         </message>
         <message>
             <source>St&amp;op</source>
             <extracomment>The tray menu's entry that stops the session, as the Stop button does.</extracomment>
-            <translation>تو&amp;قف</translation>
+            <translation>&amp;توقف</translation>
         </message>
         <message>
             <source>Stop session</source>
@@ -1300,11 +1300,11 @@ Tolvaro فایل‌هایش را به جای آن در
         </message>
         <message>
             <source>&amp;History...</source>
-            <translation>تا&amp;ریخچه…</translation>
+            <translation>&amp;تاریخچه…</translation>
         </message>
         <message>
             <source>Ta&amp;riffs...</source>
-            <translation>ت&amp;عرفه‌ها…</translation>
+            <translation>&amp;تعرفه‌ها…</translation>
         </message>
         <message>
             <source>Start at &amp;login</source>
@@ -2275,7 +2275,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Edit</source>
-            <translation>وی&amp;رایش</translation>
+            <translation>&amp;ویرایش</translation>
         </message>
         <message>
             <source>Open the chosen tariff in the text editor</source>
@@ -2315,7 +2315,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>Starting &amp;now</source>
-            <translation>شروع از ا&amp;کنون</translation>
+            <translation>شروع از &amp;اکنون</translation>
         </message>
         <message>
             <source>Starting &amp;at</source>
@@ -2366,7 +2366,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>Also meter these &amp;interfaces or connections:</source>
-            <translation>این واسط‌ها یا ا&amp;تصال‌ها نیز محاسبه شوند:</translation>
+            <translation>این واسط‌ها یا &amp;اتصال‌ها نیز محاسبه شوند:</translation>
         </message>
         <message>
             <source>The choice cannot be saved: %1</source>
@@ -2579,7 +2579,7 @@ Please report the exact problem with the above information.
         </message>
         <message>
             <source>Sho&amp;w totals:</source>
-            <translation>نما&amp;یش جمع‌ها:</translation>
+            <translation>&amp;نمایش جمع‌ها:</translation>
         </message>
         <message>
             <source>The Settings dialog's tariff</source>

@@ -180,7 +180,7 @@
         </message>
         <message>
             <source>&amp;Warn at:</source>
-            <translation>चे&amp;तावनी:</translation>
+            <translation>&amp;चेतावनी:</translation>
         </message>
         <message>
             <source>The options could not be saved:
@@ -1287,7 +1287,7 @@ The files beside the program stay as they are.</source>
         <message>
             <source>&amp;SysTray</source>
             <extracomment>The title of the tray icon's menu (not shown by most desktops).</extracomment>
-            <translation>सिस्ट&amp;म ट्रे</translation>
+            <translation>&amp;सिस्टम ट्रे</translation>
         </message>
         <message>
             <source>&amp;Show Window</source>
@@ -2320,7 +2320,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>Starting &amp;at</source>
-            <translation>इस स&amp;मय से शुरू</translation>
+            <translation>इस &amp;समय से शुरू</translation>
         </message>
         <message>
             <source>Sample start</source>
