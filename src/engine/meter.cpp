@@ -110,10 +110,17 @@ void Meter::tick() {
         files.storeRunningBill(current.bill);
         current.seconds = ruleset ? current.counter - counterAtStart
                                   : current.counter - pulse.pulseSeconds(settings);
-        // The ruleset's currency while it meters, else the settings'.
-        show({Status::Metering, files.total().value() + current.bill, current.bill, current.seconds,
-              ruleset ? current.tariffSymbol : record.CurrencySymbol,
-              ruleset ? current.tariffSymbolAfter : record.CurrencySuffix});
+        // The ruleset's currency while it meters, else the settings'. A session in another
+        // currency than the total's is kept apart: the total shows without its bill, in the
+        // total's own currency.
+        if (current.apart)
+            show({Status::Metering, files.total().value(), current.bill, current.seconds,
+                  record.CurrencySymbol, record.CurrencySuffix, true, current.tariffSymbol,
+                  current.tariffSymbolAfter});
+        else
+            show({Status::Metering, files.total().value() + current.bill, current.bill,
+                  current.seconds, ruleset ? current.tariffSymbol : record.CurrencySymbol,
+                  ruleset ? current.tariffSymbolAfter : record.CurrencySuffix});
         emit ticked(current);
     });
 }
@@ -241,6 +248,7 @@ void Meter::chooseTariff() {
     current.tariffProblem.clear();
     current.tariffSymbol.clear();
     current.tariffSymbolAfter = false;
+    current.apart = false;
     current.tariffText.clear();
     counterAtStart = current.counter;
     // On a mobile modem, its carrier's tariff: the roaming one while roaming.
@@ -267,6 +275,8 @@ void Meter::chooseTariff() {
     current.tariffText = read.bytes;
     current.tariffSymbol = read.ruleset.currencySymbol.value_or(record.CurrencySymbol);
     current.tariffSymbolAfter = read.ruleset.currencySuffix.value_or(record.CurrencySuffix);
+    current.apart = current.tariffSymbol != record.CurrencySymbol ||
+                    current.tariffSymbolAfter != record.CurrencySuffix;
 }
 
 double Meter::sessionBill(double counter) {
@@ -285,6 +295,8 @@ QString Meter::billInLog() const {
     // that a link is up.
     if (shown.status == Status::OnlineByHand)
         return LogFormat::OnlineInsteadOfBill;
+    if (shown.billApart)
+        return MoneyText::billText(shown.bill, shown.billSymbol, shown.billSymbolAfter);
     return MoneyText::billText(shown.bill, shown.symbol, shown.symbolAfter);
 }
 
@@ -306,7 +318,8 @@ void Meter::stopSession() {
     bytes.stop(line.current().index);
     takeBytes();
     // The stop record, -7 and the total change together or, after a kill, at the next start.
-    store.stopSession(services, billInLog(), current.bill, sessionKey());
+    store.stopSession(services, billInLog(), current.bill, sessionKey(),
+                      current.apart ? MeterStore::Total::KeepsApart : MeterStore::Total::Adds);
     emit sessionStopped(current);
 }
 

@@ -53,6 +53,9 @@ public:
         std::optional<bool> roaming;
         QString tariffSymbol; // the currency while the ruleset meters
         bool tariffSymbolAfter = false;
+        // The ruleset bills in another currency than the total's (the Settings dialog's): the
+        // session is kept apart from the total, its bill shown and logged in its own currency.
+        bool apart = false;
         QByteArray tariffText; // the ruleset file's bytes, as read at the start
     };
 
@@ -72,6 +75,11 @@ public:
         double seconds = 0;
         QString symbol; // the currency of the figures, with where it stands
         bool symbolAfter = false;
+        // A session kept apart from the total: its bill is in this currency, and the total
+        // does not count it.
+        bool billApart = false;
+        QString billSymbol = {};
+        bool billSymbolAfter = false;
         bool operator==(const Display&) const = default;
     };
 

@@ -120,6 +120,9 @@ QByteArray intentBytes(const Intent& intent) {
                                                  t.sessionKey.toUtf8().toBase64()};
     for (int i = 0; i < IntentFieldCount; ++i)
         out += QByteArray(IntentFieldNames[i]) + ' ' + values[i] + '\n';
+    // Only where it differs: a record that adds the bill stays as older versions wrote it.
+    if (addsToTotal(t.kind) && t.added != t.bill)
+        out += QByteArray(AddedFieldName) + ' ' + NumberRecord::text(t.added).toLatin1() + '\n';
     return out;
 }
 
@@ -166,7 +169,21 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
         return damaged(QCoreApplication::translate("MeterFiles", "a number that is not one"));
     t.bill = *bill;
     t.oldTotal = *total;
-    if (addsToTotal(t.kind) && !(t.oldTotal + t.bill < AmountLimit))
+    t.added = addsToTotal(t.kind) ? t.bill : 0;
+    const QByteArray added = QByteArray(MeterFileFormat::AddedFieldName) + ' ';
+    if (const QByteArray line = lines.value(MeterFileFormat::IntentFieldCount + 1);
+        addsToTotal(t.kind) && line.startsWith(added)) {
+        const std::optional<double> value =
+            NumberRecord::parse(QString::fromLatin1(line.mid(added.size())));
+        if (!value)
+            return damaged(QCoreApplication::translate("MeterFiles", "a number that is not one"));
+        // Either the bill or nothing: any other amount is not a session's.
+        if (*value != t.bill && *value != 0)
+            return damaged(
+                QCoreApplication::translate("MeterFiles", "an amount that cannot be right"));
+        t.added = *value;
+    }
+    if (addsToTotal(t.kind) && !(t.newTotal() < AmountLimit))
         return damaged(QCoreApplication::translate("MeterFiles", "a total too large to store"));
     if (!isAmount(t.bill) || !isAmount(t.oldTotal))
         return damaged(QCoreApplication::translate("MeterFiles", "an amount that cannot be right"));
@@ -361,11 +378,11 @@ void MeterStore::carryOut(const Intent& intent) {
         break;
     case Transaction::SessionStop:
         writeCrash(IdleMarker);
-        writeTotal(t.oldTotal + t.bill);
+        writeTotal(t.newTotal());
         appendLog();
         break;
     case Transaction::CrashRecovered:
-        writeTotal(t.oldTotal + t.bill);
+        writeTotal(t.newTotal());
         writeCrash(IdleMarker);
         appendLog();
         break;
@@ -396,7 +413,9 @@ void MeterStore::transact(Transaction transaction) {
     Intent intent;
     if (addsToTotal(transaction.kind)) {
         transaction.oldTotal = readTotal().value();
-        amountRecord(transaction.oldTotal + transaction.bill); // refuses a sum past the limit
+        amountRecord(transaction.newTotal()); // refuses a sum past the limit
+    } else {
+        transaction.added = 0;
     }
     amountRecord(transaction.bill); // refuses a bill that cannot be right
     if (transaction.kind != Transaction::Reset) {
@@ -466,17 +485,18 @@ void MeterStore::startSession(Platform::Services& clock, double firstBill,
 }
 
 void MeterStore::stopSession(Platform::Services& clock, const QString& billText, double bill,
-                             const QString& sessionKey) {
+                             const QString& sessionKey, Total total) {
     const QString record =
         LogFormat::StopMark + Platform::TimeText(clock.now()) + LogFormat::BillMark + billText;
-    transact({Transaction::SessionStop, bill, 0, record, sessionKey});
+    transact(
+        {Transaction::SessionStop, bill, 0, record, sessionKey, total == Total::Adds ? bill : 0});
 }
 
 void MeterStore::recoverCrash(double bill, const QString& recoveredBillText,
-                              const QString& sessionKey) {
+                              const QString& sessionKey, Total total) {
     transact({Transaction::CrashRecovered, bill, 0,
               LogFormat::CrashRecovered + recoveredBillText + QString::fromLatin1(LineEnd),
-              sessionKey});
+              sessionKey, total == Total::Adds ? bill : 0});
 }
 
 void MeterStore::declineCrash(const QString& sessionKey) {

@@ -75,11 +75,16 @@ struct Transaction {
         Reset
     } kind = Reset;
     // SessionStart: the first bill, stored as the running bill; SessionStop, CrashRecovered:
-    // the amount added to the total
+    // the session's bill
     double bill = 0;
     double oldTotal = 0; // SessionStop, CrashRecovered: the total before it
     QString logRecord;   // the text it puts in the log: a record appended, or the new header
     QString sessionKey;  // the caller's name for the session (e.g. its start instant), or empty
+    // SessionStop, CrashRecovered: what it adds to the total; the bill, or 0 for a session kept
+    // apart from the total (billed in another currency than the total's)
+    double added = 0;
+    // The total once it is done.
+    double newTotal() const { return oldTotal + added; }
 };
 // "start", "stop", "recovered", "declined", "damaged", "reset".
 QString kindName(Transaction::Kind kind);
@@ -151,14 +156,16 @@ public:
     // transaction throws an overflow (6), before it changes anything, for a bill or a new total
     // that is not an amount.
     void startSession(Platform::Services& clock, double firstBill, const QString& sessionKey = {});
+    // Whether a session's bill goes into the total: not one billed in another currency.
+    enum class Total { Adds, KeepsApart };
     // A session's stop: the stop record (" - ", the time of clock's now, " Bill: ", the bill
-    // text), Crash.qvx -7, the bill added to the total.
+    // text), Crash.qvx -7, the bill added to the total (unless kept apart).
     void stopSession(Platform::Services& clock, const QString& billText, double bill,
-                     const QString& sessionKey = {});
-    // Start-up's crash handling: the recovered record and the bill added to the total, the
-    // declined record, or the damaged record; then Crash.qvx -7.
-    void recoverCrash(double bill, const QString& recoveredBillText,
-                      const QString& sessionKey = {});
+                     const QString& sessionKey = {}, Total total = Total::Adds);
+    // Start-up's crash handling: the recovered record and the bill added to the total (unless
+    // kept apart), the declined record, or the damaged record; then Crash.qvx -7.
+    void recoverCrash(double bill, const QString& recoveredBillText, const QString& sessionKey = {},
+                      Total total = Total::Adds);
     void declineCrash(const QString& sessionKey = {});
     void repairDamagedCrash(const QString& sessionKey = {});
     // Log to its header (dated by clock), Total to 0, Crash to -7.

@@ -29,11 +29,15 @@ History::HowStarted howStarted(Meter::StartKind kind) {
     return History::HowStarted::ByHand;
 }
 
-// "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill.
+// "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill: in
+// the ruleset's currency for a session kept apart from the total.
 QString sessionEndText(const Meter::Session& session, const Settings& settings) {
+    const QString bill =
+        session.apart
+            ? MoneyText::billText(session.bill, session.tariffSymbol, session.tariffSymbolAfter)
+            : MoneyText::billText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix);
     return QCoreApplication::translate("SessionHistory", "Session ended: %1, %2")
-        .arg(formatDuration(session.seconds),
-             MoneyText::billText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix));
+        .arg(formatDuration(session.seconds), bill);
 }
 
 } // namespace

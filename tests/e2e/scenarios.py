@@ -936,7 +936,8 @@ def check_running_bill(run, main, name, symbol_after):
 def tariff_sessions(run):
     """Under rulesets chosen in Tolvaro.conf: a session on the link takes the link's, a quick
     start the default; the caption, Crash.qvx, the log, the total and the history row
-    agree with --quote of the same length; a kill mid-session is recovered with that bill."""
+    agree with --quote of the same length; a kill mid-session is recovered with that bill. The
+    quick start's ruleset bills in EUR: its sessions are kept apart from the total in Rs."""
     program, main = run.first_run()
     choose_tariffs(run)
 
@@ -975,9 +976,9 @@ def tariff_sessions(run):
     check(run.programs.read("Log.txt").endswith(b" Bill: " + bill_stored.encode() + b" EUR"),
           f"the log's last stop record: {run.programs.read('Log.txt')[-60:]!r}")
     check(run.programs.read("Crash.qvx") == b"-7\r\n", "Crash.qvx after the stop")
-    check(abs(number_file(run, "Total.txt") - total - float(bill_stored)) < 1e-9,
-          f"Total.txt {run.programs.read('Total.txt')!r}, expected {total} + {bill_stored}")
-    total += float(bill_stored)
+    # Billed in EUR, the session is kept apart from the total in Rs.
+    check(abs(number_file(run, "Total.txt") - total) < 1e-9,
+          f"Total.txt {run.programs.read('Total.txt')!r}, expected {total} without {bill_stored}")
 
     # A kill mid-session: the crash file's bill, a quote of the session so far, is recovered.
     run.x.click(main, *QUICK_START)
@@ -991,7 +992,6 @@ def tariff_sessions(run):
     run.answer("Attention!", "alt+y")
     run.answer("Done", "Return")
     run.desktop.main_window()
-    total += float(crash)
     check(abs(number_file(run, "Total.txt") - total) < 1e-9,
           f"Total.txt after the recovery {run.programs.read('Total.txt')!r}, expected {total}")
     row = last_history_row(run)

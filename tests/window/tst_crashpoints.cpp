@@ -72,6 +72,16 @@ const QList<Operation>& operations() {
          {"intent", "total", "crash", "log", "witness", "history", "done"},
          "2.52\r\n",
          OldLog},
+        // A session whose ruleset billed in another currency than the total's: its bill is
+        // recorded, never added to the total.
+        {"stop-apart",
+         {"intent", "crash", "total", "log", "witness", "history", "done"},
+         "2.52\r\n",
+         OldLog},
+        {"recovery-apart",
+         {"intent", "total", "crash", "log", "witness", "history", "done"},
+         "2.52\r\n",
+         OldLog},
         {"declined", {"intent", "crash", "log", "witness", "history", "done"}, "2.52\r\n", OldLog},
         {"damaged", {"intent", "crash", "log", "witness", "history", "done"}, "0\r\n", OldLog},
         {"reset",
@@ -103,6 +113,12 @@ void runOperation(const QString& name) {
                                  QStringLiteral("session-1"));
     else if (name == "recovery")
         meterFiles().recoverCrash(2.52, QStringLiteral("Rs. 2.52"));
+    else if (name == "stop-apart")
+        meterFiles().stopSession(Platform::services(), QStringLiteral("2.52 EUR"), 2.52,
+                                 QStringLiteral("session-1"), MeterStore::Total::KeepsApart);
+    else if (name == "recovery-apart")
+        meterFiles().recoverCrash(2.52, QStringLiteral("EUR 2.52"), {},
+                                  MeterStore::Total::KeepsApart);
     else if (name == "declined")
         meterFiles().declineCrash();
     else if (name == "damaged")
@@ -318,6 +334,11 @@ private slots:
                 open.setEnd(open.start().addSecs(200));
                 open.seconds = 200;
                 open.key = QStringLiteral("session-1");
+                if (op.endsWith("-apart")) {
+                    open.tariff = QStringLiteral("Evening");
+                    open.symbol = QStringLiteral("EUR");
+                    open.symbolAfter = true;
+                }
                 history.add(open);
             }
         }
@@ -405,15 +426,22 @@ private slots:
                 QVERIFY(rows.empty());
             return;
         }
+        // A session kept apart ends as its kind does, in its own currency, outside the total.
+        const bool apart = op.endsWith("-apart");
+        if (apart)
+            op.chop(6);
         QVERIFY(log.startsWith(OldLog));
         QCOMPARE(log.count(SessionStart), 1);
         const QByteArray end = op == "declined"  ? "user chose not to recover"
                                : op == "damaged" ? "damaged protection file"
-                                                 : Bill;
+                               : !apart          ? Bill
+                               : op == "stop" && !log.contains("crashed")
+                                   ? QByteArray("Bill: 2.52 EUR")
+                                   : QByteArray("Bill: EUR 2.52");
         QCOMPARE(log.count(end), 1);
         QCOMPARE(log.count("\r\n"), 2 + (op == "stop" && !log.contains("crashed") ? 0 : 1));
         const bool addsBill = op == "stop" || op == "recovery";
-        QCOMPARE(dir.read("Total.txt"), QByteArray(addsBill ? "27.72\r\n" : "25.2\r\n"));
+        QCOMPARE(dir.read("Total.txt"), QByteArray(addsBill && !apart ? "27.72\r\n" : "25.2\r\n"));
         QCOMPARE(witness.count('\n'), 1);
         QVERIFY2(witness.startsWith(op == "stop"       ? (log.contains("crashed") ? "recovered 2.52"
                                                                                   : "stop 2.52 session-1")
