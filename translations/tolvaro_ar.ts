@@ -70,19 +70,19 @@
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>لم تُحفظ القراءة: %1</translation>
         </message>
         <message>
             <source>ModemManager did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>لم يُجب ModemManager في الوقت المحدد.</translation>
         </message>
         <message>
             <source>The reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>لم تُحفظ القراءة: %1</translation>
         </message>
         <message>
             <source>%1 (%2): no USSD code to ask the balance with; set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2): لا يوجد رمز USSD للاستعلام عن الرصيد؛ اضبط [Carrier] Ussd\%2 في Tolvaro.conf.</translation>
         </message>
     </context>
     <context>
@@ -240,114 +240,114 @@
         <name>CarrierOptions</name>
         <message>
             <source>%1: %2 is not an operator code (MCC and MNC)</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 ليس رمز مشغّل (MCC وMNC)</translation>
         </message>
         <message>
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
-            <translation type="unfinished" />
+            <translation>%1: «%2» ليس رمز USSD (أرقام و* و# فقط)</translation>
         </message>
     </context>
     <context>
         <name>CarrierPage</name>
         <message>
             <source>Carrier readings</source>
-            <translation type="unfinished" />
+            <translation>قراءات المشغّل</translation>
         </message>
         <message>
             <source>Read</source>
             <extracomment>The Carrier tab's column headings: when the balance was read, the SIM card, the carrier, the carrier's message.</extracomment>
-            <translation type="unfinished" />
+            <translation>وقت القراءة</translation>
         </message>
         <message>
             <source>SIM</source>
-            <translation type="unfinished" />
+            <translation>SIM</translation>
         </message>
         <message>
             <source>Operator</source>
-            <translation type="unfinished" />
+            <translation>المشغّل</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>النص</translation>
         </message>
         <message>
             <source>What was read</source>
-            <translation type="unfinished" />
+            <translation>ما قُرئ</translation>
         </message>
         <message>
             <source>No balance read yet: Check balance asks the carrier.</source>
-            <translation type="unfinished" />
+            <translation>لم يُقرأ أي رصيد بعد: «فحص الرصيد» يستعلم من المشغّل.</translation>
         </message>
         <message>
             <source>not a balance</source>
-            <translation type="unfinished" />
+            <translation>ليس رصيدًا</translation>
         </message>
     </context>
     <context>
         <name>CarrierStatus</name>
         <message>
             <source>ModemManager is not running, so no modem can be asked.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager لا يعمل، لذا لا يمكن الاستعلام من أي مودم.</translation>
         </message>
         <message>
             <source>No mobile modem is there to ask.</source>
-            <translation type="unfinished" />
+            <translation>لا يوجد مودم محمول للاستعلام منه.</translation>
         </message>
         <message>
             <source>The modem is busy: another program or request holds it.</source>
-            <translation type="unfinished" />
+            <translation>المودم مشغول: برنامج آخر أو طلب آخر يستخدمه.</translation>
         </message>
         <message>
             <source>The modem or its network offers no USSD, so the balance cannot be asked.</source>
-            <translation type="unfinished" />
+            <translation>المودم أو شبكته لا يوفّر USSD، لذا لا يمكن الاستعلام عن الرصيد.</translation>
         </message>
         <message>
             <source>The carrier did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>لم يُجب المشغّل في الوقت المحدد.</translation>
         </message>
         <message>
             <source>The USSD code is not one: only digits, * and # may be in it.</source>
-            <translation type="unfinished" />
+            <translation>رمز USSD غير صالح: لا يجوز أن يحتوي إلا على أرقام و* و#.</translation>
         </message>
         <message>
             <source>The modem refused the request: %1</source>
-            <translation type="unfinished" />
+            <translation>رفض المودم الطلب: %1</translation>
         </message>
         <message>
             <source>%1 (not a balance)</source>
-            <translation type="unfinished" />
+            <translation>%1 (ليس رصيدًا)</translation>
         </message>
         <message>
             <source>%1 MB of data</source>
-            <translation type="unfinished" />
+            <translation>%1 ميغابايت من البيانات</translation>
         </message>
         <message>
             <source>until %1</source>
-            <translation type="unfinished" />
+            <translation>حتى %1</translation>
         </message>
         <message>
             <source>Carrier: not a balance (read %1): %2</source>
-            <translation type="unfinished" />
+            <translation>المشغّل: ليس رصيدًا (قُرئ %1): %2</translation>
         </message>
         <message>
             <source>Carrier: %1 (read %2).</source>
-            <translation type="unfinished" />
+            <translation>المشغّل: %1 (قُرئ %2).</translation>
         </message>
         <message>
             <source>carrier %1, Tolvaro %2</source>
-            <translation type="unfinished" />
+            <translation>المشغّل %1، Tolvaro %2</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro %2 MB</source>
-            <translation type="unfinished" />
+            <translation>المشغّل %1 ميغابايت، Tolvaro %2 ميغابايت</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro unknown</source>
-            <translation type="unfinished" />
+            <translation>المشغّل %1 ميغابايت، Tolvaro غير معروف</translation>
         </message>
         <message>
             <source>%1 Since %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1 منذ %2: %3</translation>
         </message>
     </context>
     <context>
@@ -579,15 +579,15 @@ Without options it opens its window.</source>
         </message>
         <message>
             <source>--compare goes alone.</source>
-            <translation type="unfinished" />
+            <translation>يُستخدم --compare وحده.</translation>
         </message>
         <message>
             <source>--since and --until go with --compare.</source>
-            <translation type="unfinished" />
+            <translation>تُستخدم --since و--until مع --compare.</translation>
         </message>
         <message>
             <source>With --status: the same as one JSON object, for status bars. With --quote: the quote as JSON. With --compare: the comparison as JSON.</source>
-            <translation type="unfinished" />
+            <translation>مع --status: المعلومات نفسها ككائن JSON واحد لأشرطة الحالة. مع --quote: عرض السعر بصيغة JSON. مع --compare: المقارنة بصيغة JSON.</translation>
         </message>
         <message>
             <source>Prices the history under each TARIFF given (as
@@ -596,101 +596,113 @@ folder) and the Settings tariff; prints per billing
 period and year each total, the cheapest, its saving
 against what was paid, and the sessions not priced
 again to the cent.</source>
-            <translation type="unfinished" />
+            <translation>يحسب أسعار السجل التاريخي بكل TARIFF مُعطاة (كما
+يقبلها --quote؛ وبلا أي منها: كل ملفات مجلد
+Tariffs) وبتعرفة الإعدادات؛ ويطبع لكل فترة فوترة
+ولكل سنة كل إجمالي، والتعرفة الأرخص، وتوفيرها
+مقارنةً بما دُفع، والجلسات التي لم يُعَد حسابها
+بدقة السنت.</translation>
         </message>
         <message>
             <source>With --compare: the first day of the sessions compared, by their local start.</source>
-            <translation type="unfinished" />
+            <translation>مع --compare: اليوم الأول للجلسات المُقارنة، حسب وقت بدئها المحلي.</translation>
         </message>
         <message>
             <source>With --compare: the last day of the sessions compared.</source>
-            <translation type="unfinished" />
+            <translation>مع --compare: اليوم الأخير للجلسات المُقارنة.</translation>
         </message>
         <message>
             <source>--json goes with --status, --quote, --compare or --balance.</source>
-            <translation type="unfinished" />
+            <translation>يُستخدم --json مع --status أو --quote أو --compare أو --balance.</translation>
         </message>
         <message>
             <source>--balance goes alone.</source>
-            <translation type="unfinished" />
+            <translation>يُستخدم --balance وحده.</translation>
         </message>
         <message>
             <source>Asks each mobile modem's carrier for the balance, by the USSD code Tolvaro.conf names for its operator ([Carrier] Ussd\MCCMNC), and prints what was read; with --json, as one JSON object.</source>
-            <translation type="unfinished" />
+            <translation>يستعلم من مشغّل كل مودم محمول عن الرصيد، برمز USSD الذي يحدده Tolvaro.conf لمشغّله ([Carrier] Ussd\MCCMNC)، ويطبع ما قُرئ؛ ومع --json ككائن JSON واحد.</translation>
         </message>
     </context>
     <context>
         <name>CompareCommand</name>
         <message>
             <source>Settings: %1 per %2 s</source>
-            <translation type="unfinished" />
+            <translation>الإعدادات: %1 لكل %2 ث</translation>
         </message>
         <message>
             <source>its bill was not recovered after a crash</source>
-            <translation type="unfinished" />
+            <translation>لم تُستعَد فاتورتها بعد التوقف المفاجئ</translation>
         </message>
         <message>
             <source>its bill was recovered after a crash as the crash file held it</source>
-            <translation type="unfinished" />
+            <translation>استُعيدت فاتورتها بعد التوقف المفاجئ كما حفظها ملف التوقف المفاجئ</translation>
         </message>
         <message>
             <source>the Settings dialog's tariff was changed while it ran</source>
-            <translation type="unfinished" />
+            <translation>تغيّرت التعرفة في نافذة الإعدادات أثناء الجلسة</translation>
         </message>
         <message>
             <source>the data volume of its billing period before it has changed since, or the clock's time zone</source>
-            <translation type="unfinished" />
+            <translation>تغيّر منذئذٍ حجم البيانات المستهلكة في فترة الفوترة قبلها، أو المنطقة الزمنية للساعة</translation>
         </message>
         <message>
             <source>metered by a ruleset whose kept text is missing or changed</source>
-            <translation type="unfinished" />
+            <translation>احتُسبت بملف قواعد نصّه المحفوظ مفقود أو تغيّر</translation>
         </message>
         <message>
             <source>its ruleset is no longer read: %1</source>
-            <translation type="unfinished" />
+            <translation>لم يعد ملف قواعدها يُقرأ: %1</translation>
         </message>
         <message>
             <source>read from the log, which does not say the tariff</source>
-            <translation type="unfinished" />
+            <translation>قُرئت من السجل، وهو لا يذكر التعرفة</translation>
         </message>
         <message>
             <source>metered by a ruleset whose text was not kept</source>
-            <translation type="unfinished" />
+            <translation>احتُسبت بملف قواعد لم يُحفظ نصّه</translation>
         </message>
         <message>
             <source>Priced again under the tariff each was metered with: %1 sessions, %2 of them differing from their bill to the cent.
 </source>
-            <translation type="unfinished" />
+            <translation>أُعيد الحساب بالتعرفة التي احتُسبت بها كل جلسة: %1 جلسة، منها %2 تختلف عن فاتورتها ولو بسنت واحد.
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, priced again %3: %4
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: الفاتورة المحتسبة %2، وبعد إعادة الحساب %3: %4
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, not priced again: %3
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: الفاتورة المحتسبة %2، لم يُعَد حسابها: %3
+</translation>
         </message>
         <message>
             <source>Sessions not priced again, %1: %2.
 </source>
-            <translation type="unfinished" />
+            <translation>جلسات لم يُعَد حسابها، %1: %2.
+</translation>
         </message>
         <message>
             <source>Plan %1: %2%3
 </source>
-            <translation type="unfinished" />
+            <translation>التعرفة %1: %2%3
+</translation>
         </message>
         <message>
             <source>Not compared: %1
 </source>
-            <translation type="unfinished" />
+            <translation>لم تُقارن: %1
+</translation>
         </message>
         <message>
             <source>Billing periods begin on day %1 of the month. %2 sessions priced, %3 of them of unknown bytes, by time alone; %4 not priced (running, or of an unknown time online).
 </source>
-            <translation type="unfinished" />
+            <translation>تبدأ فترات الفوترة في اليوم %1 من الشهر. الجلسات المحسوبة: %2، منها %3 بحجم بيانات غير معروف، حُسبت بالوقت وحده؛ غير المحسوبة: %4 (جارية، أو وقت الاتصال فيها غير معروف).
+</translation>
         </message>
         <message>
             <source>Period</source>
@@ -702,19 +714,19 @@ again to the cent.</source>
         </message>
         <message>
             <source>Bytes unknown</source>
-            <translation type="unfinished" />
+            <translation>البايتات غير معروفة</translation>
         </message>
         <message>
             <source>Paid</source>
-            <translation type="unfinished" />
+            <translation>المدفوع</translation>
         </message>
         <message>
             <source>Plan %1 </source>
-            <translation type="unfinished" />
+            <translation>التعرفة %1 </translation>
         </message>
         <message>
             <source>Saving</source>
-            <translation type="unfinished" />
+            <translation>التوفير</translation>
         </message>
         <message>
             <source>%1 to %2</source>
@@ -722,26 +734,29 @@ again to the cent.</source>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>الكل</translation>
         </message>
         <message>
             <source>
 * the cheapest plan; Saving: what it would have saved against what was paid.
 
 </source>
-            <translation type="unfinished" />
+            <translation>
+* التعرفة الأرخص؛ التوفير: ما كانت ستوفّره مقارنةً بما دُفع.
+
+</translation>
         </message>
         <message>
             <source>--since: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--since: «%1» ليس تاريخًا بالصيغة YYYY-MM-DD</translation>
         </message>
         <message>
             <source>--until: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--until: «%1» ليس تاريخًا بالصيغة YYYY-MM-DD</translation>
         </message>
         <message>
             <source>--until: %1 comes before --since %2</source>
-            <translation type="unfinished" />
+            <translation>--until: %1 يسبق --since %2</translation>
         </message>
     </context>
     <context>
@@ -1095,15 +1110,15 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>Ca&amp;rrier</source>
-            <translation type="unfinished" />
+            <translation>&amp;المشغّل</translation>
         </message>
         <message>
             <source>Check ba&amp;lance</source>
-            <translation type="unfinished" />
+            <translation>فحص &amp;الرصيد</translation>
         </message>
         <message>
             <source>Ask the carrier for the balance</source>
-            <translation type="unfinished" />
+            <translation>الاستعلام عن الرصيد من المشغّل</translation>
         </message>
     </context>
     <context>
@@ -1335,15 +1350,15 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>Check &amp;balance</source>
-            <translation type="unfinished" />
+            <translation>&amp;فحص الرصيد</translation>
         </message>
         <message>
             <source>No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>لا يوجد رمز USSD للاستعلام عن رصيد %1 (%2): اضبط [Carrier] Ussd\%2 في Tolvaro.conf.</translation>
         </message>
         <message>
             <source>Carrier balance</source>
-            <translation type="unfinished" />
+            <translation>رصيد المشغّل</translation>
         </message>
     </context>
     <context>
@@ -1600,7 +1615,8 @@ This session is priced by the tariff of the Settings dialog.</source>
         <message>
             <source>--for: %1 seconds is longer than 10 years (%2 seconds)
 </source>
-            <translation type="unfinished" />
+            <translation>--for: %1 ثانية أطول من 10 سنوات (%2 ثانية)
+</translation>
         </message>
     </context>
     <context>
@@ -1703,7 +1719,7 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
         <message>
             <source>%1 ends a day; a span cannot begin there</source>
-            <translation type="unfinished" />
+            <translation>%1 نهاية يوم؛ لا يمكن أن تبدأ فترة عندها</translation>
         </message>
     </context>
     <context>
@@ -1770,11 +1786,11 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
         <message>
             <source>free</source>
-            <translation type="unfinished" />
+            <translation>مجانًا</translation>
         </message>
         <message>
             <source>Otherwise, from %1 connected: %2</source>
-            <translation type="unfinished" />
+            <translation>وإلا، بعد %1 من الاتصال: %2</translation>
         </message>
     </context>
     <context>
@@ -2225,7 +2241,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>a file named %1 is in the folder already</source>
-            <translation type="unfinished" />
+            <translation>يوجد في المجلد ملف باسم %1 بالفعل</translation>
         </message>
     </context>
     <context>
@@ -2407,7 +2423,8 @@ Those settings have been set to their starting values. The file will be rewritte
         <message>
             <source>A tariff file named %1 is in the Tariffs folder already.
 Yes replaces it with the one imported; No keeps both, the one imported under another name.</source>
-            <translation type="unfinished" />
+            <translation>يوجد في مجلد Tariffs ملف تعرفة باسم %1 بالفعل.
+«نعم» تستبدل به الملف المستورد؛ «لا» تُبقي على الاثنين، ويُحفظ المستورد باسم آخر.</translation>
         </message>
     </context>
     <context>

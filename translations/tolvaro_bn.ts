@@ -70,19 +70,19 @@
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>পড়া তথ্য সংরক্ষণ করা হয়নি: %1</translation>
         </message>
         <message>
             <source>ModemManager did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager সময়মতো উত্তর দেয়নি।</translation>
         </message>
         <message>
             <source>The reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>পড়া তথ্য সংরক্ষণ করা হয়নি: %1</translation>
         </message>
         <message>
             <source>%1 (%2): no USSD code to ask the balance with; set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2): ব্যালান্স জানার কোনো USSD কোড নেই; Tolvaro.conf-এ [Carrier] Ussd\%2 সেট করুন।</translation>
         </message>
     </context>
     <context>
@@ -240,114 +240,114 @@
         <name>CarrierOptions</name>
         <message>
             <source>%1: %2 is not an operator code (MCC and MNC)</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 কোনো অপারেটর কোড (MCC ও MNC) নয়</translation>
         </message>
         <message>
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
-            <translation type="unfinished" />
+            <translation>%1: "%2" কোনো USSD কোড নয় (শুধু অঙ্ক, * ও #)</translation>
         </message>
     </context>
     <context>
         <name>CarrierPage</name>
         <message>
             <source>Carrier readings</source>
-            <translation type="unfinished" />
+            <translation>অপারেটর থেকে পড়া তথ্য</translation>
         </message>
         <message>
             <source>Read</source>
             <extracomment>The Carrier tab's column headings: when the balance was read, the SIM card, the carrier, the carrier's message.</extracomment>
-            <translation type="unfinished" />
+            <translation>পড়ার সময়</translation>
         </message>
         <message>
             <source>SIM</source>
-            <translation type="unfinished" />
+            <translation>SIM</translation>
         </message>
         <message>
             <source>Operator</source>
-            <translation type="unfinished" />
+            <translation>অপারেটর</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>টেক্সট</translation>
         </message>
         <message>
             <source>What was read</source>
-            <translation type="unfinished" />
+            <translation>যা পড়া হলো</translation>
         </message>
         <message>
             <source>No balance read yet: Check balance asks the carrier.</source>
-            <translation type="unfinished" />
+            <translation>এখনো কোনো ব্যালান্স পড়া হয়নি: "ব্যালান্স দেখুন" অপারেটরের কাছে জানতে চায়।</translation>
         </message>
         <message>
             <source>not a balance</source>
-            <translation type="unfinished" />
+            <translation>ব্যালান্স নয়</translation>
         </message>
     </context>
     <context>
         <name>CarrierStatus</name>
         <message>
             <source>ModemManager is not running, so no modem can be asked.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager চলছে না, তাই কোনো মডেমের কাছে জানতে চাওয়া যায় না।</translation>
         </message>
         <message>
             <source>No mobile modem is there to ask.</source>
-            <translation type="unfinished" />
+            <translation>জানতে চাওয়ার মতো কোনো মোবাইল মডেম নেই।</translation>
         </message>
         <message>
             <source>The modem is busy: another program or request holds it.</source>
-            <translation type="unfinished" />
+            <translation>মডেম ব্যস্ত: অন্য কোনো প্রোগ্রাম বা অনুরোধ এটি ব্যবহার করছে।</translation>
         </message>
         <message>
             <source>The modem or its network offers no USSD, so the balance cannot be asked.</source>
-            <translation type="unfinished" />
+            <translation>মডেম বা তার নেটওয়ার্কে USSD নেই, তাই ব্যালান্স জানতে চাওয়া যায় না।</translation>
         </message>
         <message>
             <source>The carrier did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>অপারেটর সময়মতো উত্তর দেয়নি।</translation>
         </message>
         <message>
             <source>The USSD code is not one: only digits, * and # may be in it.</source>
-            <translation type="unfinished" />
+            <translation>এটি সঠিক USSD কোড নয়: এতে শুধু অঙ্ক, * ও # থাকতে পারে।</translation>
         </message>
         <message>
             <source>The modem refused the request: %1</source>
-            <translation type="unfinished" />
+            <translation>মডেম অনুরোধটি প্রত্যাখ্যান করেছে: %1</translation>
         </message>
         <message>
             <source>%1 (not a balance)</source>
-            <translation type="unfinished" />
+            <translation>%1 (ব্যালান্স নয়)</translation>
         </message>
         <message>
             <source>%1 MB of data</source>
-            <translation type="unfinished" />
+            <translation>%1 MB ডেটা</translation>
         </message>
         <message>
             <source>until %1</source>
-            <translation type="unfinished" />
+            <translation>%1 পর্যন্ত</translation>
         </message>
         <message>
             <source>Carrier: not a balance (read %1): %2</source>
-            <translation type="unfinished" />
+            <translation>অপারেটর: ব্যালান্স নয় (%1-এ পড়া): %2</translation>
         </message>
         <message>
             <source>Carrier: %1 (read %2).</source>
-            <translation type="unfinished" />
+            <translation>অপারেটর: %1 (%2-এ পড়া)।</translation>
         </message>
         <message>
             <source>carrier %1, Tolvaro %2</source>
-            <translation type="unfinished" />
+            <translation>অপারেটর %1, Tolvaro %2</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro %2 MB</source>
-            <translation type="unfinished" />
+            <translation>অপারেটর %1 MB, Tolvaro %2 MB</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro unknown</source>
-            <translation type="unfinished" />
+            <translation>অপারেটর %1 MB, Tolvaro অজানা</translation>
         </message>
         <message>
             <source>%1 Since %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1 %2 থেকে: %3</translation>
         </message>
     </context>
     <context>
@@ -579,15 +579,15 @@ Without options it opens its window.</source>
         </message>
         <message>
             <source>--compare goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--compare একা চলে।</translation>
         </message>
         <message>
             <source>--since and --until go with --compare.</source>
-            <translation type="unfinished" />
+            <translation>--since ও --until শুধু --compare-এর সঙ্গে চলে।</translation>
         </message>
         <message>
             <source>With --status: the same as one JSON object, for status bars. With --quote: the quote as JSON. With --compare: the comparison as JSON.</source>
-            <translation type="unfinished" />
+            <translation>--status-এর সঙ্গে: একই তথ্য একটি JSON অবজেক্ট হিসেবে, স্ট্যাটাস বারের জন্য। --quote-এর সঙ্গে: হিসাবটি JSON হিসেবে। --compare-এর সঙ্গে: তুলনাটি JSON হিসেবে।</translation>
         </message>
         <message>
             <source>Prices the history under each TARIFF given (as
@@ -596,101 +596,113 @@ folder) and the Settings tariff; prints per billing
 period and year each total, the cheapest, its saving
 against what was paid, and the sessions not priced
 again to the cent.</source>
-            <translation type="unfinished" />
+            <translation>দেওয়া প্রতিটি TARIFF (যেভাবে --quote নেয়;
+কোনোটি না দিলে: Tariffs ফোল্ডারের সব ফাইল) ও
+সেটিংসের ট্যারিফে ইতিহাসের দাম হিসাব করে; প্রতিটি
+বিলিং সময়কাল ও বছরের জন্য প্রতিটি মোট, সবচেয়ে সস্তা
+ট্যারিফ, যা দেওয়া হয়েছে তার তুলনায় তার সাশ্রয়, এবং
+পয়সা পর্যন্ত আবার দাম হিসাব না হওয়া সেশন দেখায়।</translation>
         </message>
         <message>
             <source>With --compare: the first day of the sessions compared, by their local start.</source>
-            <translation type="unfinished" />
+            <translation>--compare-এর সঙ্গে: তুলনা করা সেশনগুলোর প্রথম দিন, তাদের স্থানীয় শুরুর সময় অনুযায়ী।</translation>
         </message>
         <message>
             <source>With --compare: the last day of the sessions compared.</source>
-            <translation type="unfinished" />
+            <translation>--compare-এর সঙ্গে: তুলনা করা সেশনগুলোর শেষ দিন।</translation>
         </message>
         <message>
             <source>--json goes with --status, --quote, --compare or --balance.</source>
-            <translation type="unfinished" />
+            <translation>--json শুধু --status, --quote, --compare বা --balance-এর সঙ্গে চলে।</translation>
         </message>
         <message>
             <source>--balance goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--balance একা চলে।</translation>
         </message>
         <message>
             <source>Asks each mobile modem's carrier for the balance, by the USSD code Tolvaro.conf names for its operator ([Carrier] Ussd\MCCMNC), and prints what was read; with --json, as one JSON object.</source>
-            <translation type="unfinished" />
+            <translation>প্রতিটি মোবাইল মডেমের অপারেটরের কাছে ব্যালান্স জানতে চায়, Tolvaro.conf তার অপারেটরের জন্য যে USSD কোড দেয় তা দিয়ে ([Carrier] Ussd\MCCMNC), এবং যা পড়া হলো তা দেখায়; --json-এর সঙ্গে, একটি JSON অবজেক্ট হিসেবে।</translation>
         </message>
     </context>
     <context>
         <name>CompareCommand</name>
         <message>
             <source>Settings: %1 per %2 s</source>
-            <translation type="unfinished" />
+            <translation>সেটিংস: প্রতি %2 সেকেন্ডে %1</translation>
         </message>
         <message>
             <source>its bill was not recovered after a crash</source>
-            <translation type="unfinished" />
+            <translation>ক্র্যাশের পর এর বিল পুনরুদ্ধার করা হয়নি</translation>
         </message>
         <message>
             <source>its bill was recovered after a crash as the crash file held it</source>
-            <translation type="unfinished" />
+            <translation>ক্র্যাশের পর এর বিল ক্র্যাশ ফাইলে যেমন ছিল তেমনভাবে পুনরুদ্ধার করা হয়েছে</translation>
         </message>
         <message>
             <source>the Settings dialog's tariff was changed while it ran</source>
-            <translation type="unfinished" />
+            <translation>এটি চলার সময় সেটিংস ডায়ালগের ট্যারিফ বদলানো হয়েছিল</translation>
         </message>
         <message>
             <source>the data volume of its billing period before it has changed since, or the clock's time zone</source>
-            <translation type="unfinished" />
+            <translation>এর বিলিং সময়কালে এর আগের ডেটার পরিমাণ তখন থেকে বদলে গেছে, অথবা ঘড়ির টাইম জোন</translation>
         </message>
         <message>
             <source>metered by a ruleset whose kept text is missing or changed</source>
-            <translation type="unfinished" />
+            <translation>এমন নিয়ম ফাইলে হিসাব করা হয়েছে যার সংরক্ষিত টেক্সট নেই বা বদলে গেছে</translation>
         </message>
         <message>
             <source>its ruleset is no longer read: %1</source>
-            <translation type="unfinished" />
+            <translation>এর নিয়ম ফাইল আর পড়া হয় না: %1</translation>
         </message>
         <message>
             <source>read from the log, which does not say the tariff</source>
-            <translation type="unfinished" />
+            <translation>লগ থেকে পড়া, যাতে ট্যারিফের উল্লেখ থাকে না</translation>
         </message>
         <message>
             <source>metered by a ruleset whose text was not kept</source>
-            <translation type="unfinished" />
+            <translation>এমন নিয়ম ফাইলে হিসাব করা হয়েছে যার টেক্সট সংরক্ষণ করা হয়নি</translation>
         </message>
         <message>
             <source>Priced again under the tariff each was metered with: %1 sessions, %2 of them differing from their bill to the cent.
 </source>
-            <translation type="unfinished" />
+            <translation>প্রতিটি সেশন যে ট্যারিফে হিসাব করা হয়েছিল সেই ট্যারিফে আবার দাম হিসাব করা হয়েছে: %1টি সেশন, তার মধ্যে %2টি নিজের বিল থেকে এক পয়সা হলেও আলাদা।
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, priced again %3: %4
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: হিসাব করা হয়েছিল %2, আবার দাম হিসাব করে %3: %4
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, not priced again: %3
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: হিসাব করা হয়েছিল %2, আবার দাম হিসাব করা হয়নি: %3
+</translation>
         </message>
         <message>
             <source>Sessions not priced again, %1: %2.
 </source>
-            <translation type="unfinished" />
+            <translation>আবার দাম হিসাব না হওয়া সেশন, %1: %2।
+</translation>
         </message>
         <message>
             <source>Plan %1: %2%3
 </source>
-            <translation type="unfinished" />
+            <translation>ট্যারিফ %1: %2%3
+</translation>
         </message>
         <message>
             <source>Not compared: %1
 </source>
-            <translation type="unfinished" />
+            <translation>তুলনা করা হয়নি: %1
+</translation>
         </message>
         <message>
             <source>Billing periods begin on day %1 of the month. %2 sessions priced, %3 of them of unknown bytes, by time alone; %4 not priced (running, or of an unknown time online).
 </source>
-            <translation type="unfinished" />
+            <translation>বিলিং সময়কাল মাসের %1 তারিখে শুরু হয়। %2টি সেশনের দাম হিসাব করা হয়েছে, তার মধ্যে %3টির বাইট অজানা, শুধু সময় ধরে; %4টির দাম হিসাব করা হয়নি (চলছে, অথবা অনলাইন সময় অজানা)।
+</translation>
         </message>
         <message>
             <source>Period</source>
@@ -702,19 +714,19 @@ again to the cent.</source>
         </message>
         <message>
             <source>Bytes unknown</source>
-            <translation type="unfinished" />
+            <translation>বাইট অজানা</translation>
         </message>
         <message>
             <source>Paid</source>
-            <translation type="unfinished" />
+            <translation>দেওয়া হয়েছে</translation>
         </message>
         <message>
             <source>Plan %1 </source>
-            <translation type="unfinished" />
+            <translation>ট্যারিফ %1 </translation>
         </message>
         <message>
             <source>Saving</source>
-            <translation type="unfinished" />
+            <translation>সাশ্রয়</translation>
         </message>
         <message>
             <source>%1 to %2</source>
@@ -722,26 +734,29 @@ again to the cent.</source>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>সব</translation>
         </message>
         <message>
             <source>
 * the cheapest plan; Saving: what it would have saved against what was paid.
 
 </source>
-            <translation type="unfinished" />
+            <translation>
+* সবচেয়ে সস্তা ট্যারিফ; সাশ্রয়: যা দেওয়া হয়েছে তার তুলনায় এটি কত বাঁচাত।
+
+</translation>
         </message>
         <message>
             <source>--since: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--since: "%1" YYYY-MM-DD আকারের কোনো তারিখ নয়</translation>
         </message>
         <message>
             <source>--until: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--until: "%1" YYYY-MM-DD আকারের কোনো তারিখ নয়</translation>
         </message>
         <message>
             <source>--until: %1 comes before --since %2</source>
-            <translation type="unfinished" />
+            <translation>--until: %1, --since %2-এর আগে</translation>
         </message>
     </context>
     <context>
@@ -1095,15 +1110,15 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>Ca&amp;rrier</source>
-            <translation type="unfinished" />
+            <translation>&amp;অপারেটর</translation>
         </message>
         <message>
             <source>Check ba&amp;lance</source>
-            <translation type="unfinished" />
+            <translation>ব্যালান্স &amp;দেখুন</translation>
         </message>
         <message>
             <source>Ask the carrier for the balance</source>
-            <translation type="unfinished" />
+            <translation>অপারেটরের কাছে ব্যালান্স জানতে চান</translation>
         </message>
     </context>
     <context>
@@ -1335,15 +1350,15 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>Check &amp;balance</source>
-            <translation type="unfinished" />
+            <translation>&amp;ব্যালান্স দেখুন</translation>
         </message>
         <message>
             <source>No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>কোনো USSD কোড %1 (%2)-এর ব্যালান্স জানতে চায় না: Tolvaro.conf-এ [Carrier] Ussd\%2 সেট করুন।</translation>
         </message>
         <message>
             <source>Carrier balance</source>
-            <translation type="unfinished" />
+            <translation>অপারেটরের ব্যালান্স</translation>
         </message>
     </context>
     <context>
@@ -1600,7 +1615,8 @@ This session is priced by the tariff of the Settings dialog.</source>
         <message>
             <source>--for: %1 seconds is longer than 10 years (%2 seconds)
 </source>
-            <translation type="unfinished" />
+            <translation>--for: %1 সেকেন্ড 10 বছরের (%2 সেকেন্ড) বেশি
+</translation>
         </message>
     </context>
     <context>
@@ -1703,7 +1719,7 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
         <message>
             <source>%1 ends a day; a span cannot begin there</source>
-            <translation type="unfinished" />
+            <translation>%1-এ দিন শেষ হয়; কোনো সময়সীমা সেখান থেকে শুরু হতে পারে না</translation>
         </message>
     </context>
     <context>
@@ -1770,11 +1786,11 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
         <message>
             <source>free</source>
-            <translation type="unfinished" />
+            <translation>বিনামূল্যে</translation>
         </message>
         <message>
             <source>Otherwise, from %1 connected: %2</source>
-            <translation type="unfinished" />
+            <translation>অন্যথায়, সংযোগের %1 পর থেকে: %2</translation>
         </message>
     </context>
     <context>
@@ -2221,7 +2237,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>a file named %1 is in the folder already</source>
-            <translation type="unfinished" />
+            <translation>%1 নামের একটি ফাইল ফোল্ডারে আগে থেকেই আছে</translation>
         </message>
     </context>
     <context>
@@ -2399,7 +2415,8 @@ Those settings have been set to their starting values. The file will be rewritte
         <message>
             <source>A tariff file named %1 is in the Tariffs folder already.
 Yes replaces it with the one imported; No keeps both, the one imported under another name.</source>
-            <translation type="unfinished" />
+            <translation>%1 নামের একটি ট্যারিফ ফাইল Tariffs ফোল্ডারে আগে থেকেই আছে।
+"হ্যাঁ" সেটিকে আমদানি করা ফাইল দিয়ে বদলে দেয়; "না" দুটিই রাখে, আমদানি করা ফাইলটি অন্য নামে।</translation>
         </message>
     </context>
     <context>

@@ -70,19 +70,19 @@
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>die Abfrage wird nicht gespeichert: %1</translation>
         </message>
         <message>
             <source>ModemManager did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager hat nicht rechtzeitig geantwortet.</translation>
         </message>
         <message>
             <source>The reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>Die Abfrage wird nicht gespeichert: %1</translation>
         </message>
         <message>
             <source>%1 (%2): no USSD code to ask the balance with; set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2): kein USSD-Code zum Abfragen des Guthabens; legen Sie [Carrier] Ussd\%2 in Tolvaro.conf fest.</translation>
         </message>
     </context>
     <context>
@@ -240,114 +240,114 @@
         <name>CarrierOptions</name>
         <message>
             <source>%1: %2 is not an operator code (MCC and MNC)</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 ist kein Netzbetreibercode (MCC und MNC)</translation>
         </message>
         <message>
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
-            <translation type="unfinished" />
+            <translation>%1: „%2“ ist kein USSD-Code (nur Ziffern, * und #)</translation>
         </message>
     </context>
     <context>
         <name>CarrierPage</name>
         <message>
             <source>Carrier readings</source>
-            <translation type="unfinished" />
+            <translation>Abfragen beim Anbieter</translation>
         </message>
         <message>
             <source>Read</source>
             <extracomment>The Carrier tab's column headings: when the balance was read, the SIM card, the carrier, the carrier's message.</extracomment>
-            <translation type="unfinished" />
+            <translation>Abgefragt</translation>
         </message>
         <message>
             <source>SIM</source>
-            <translation type="unfinished" />
+            <translation>SIM</translation>
         </message>
         <message>
             <source>Operator</source>
-            <translation type="unfinished" />
+            <translation>Netzbetreiber</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>Text</translation>
         </message>
         <message>
             <source>What was read</source>
-            <translation type="unfinished" />
+            <translation>Gelesener Text</translation>
         </message>
         <message>
             <source>No balance read yet: Check balance asks the carrier.</source>
-            <translation type="unfinished" />
+            <translation>Noch kein Guthaben abgefragt: „Guthaben abfragen“ fragt beim Anbieter nach.</translation>
         </message>
         <message>
             <source>not a balance</source>
-            <translation type="unfinished" />
+            <translation>kein Guthaben</translation>
         </message>
     </context>
     <context>
         <name>CarrierStatus</name>
         <message>
             <source>ModemManager is not running, so no modem can be asked.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager läuft nicht, daher kann kein Modem abgefragt werden.</translation>
         </message>
         <message>
             <source>No mobile modem is there to ask.</source>
-            <translation type="unfinished" />
+            <translation>Es ist kein mobiles Modem zum Abfragen vorhanden.</translation>
         </message>
         <message>
             <source>The modem is busy: another program or request holds it.</source>
-            <translation type="unfinished" />
+            <translation>Das Modem ist belegt: Ein anderes Programm oder eine andere Anfrage verwendet es.</translation>
         </message>
         <message>
             <source>The modem or its network offers no USSD, so the balance cannot be asked.</source>
-            <translation type="unfinished" />
+            <translation>Das Modem oder sein Netz bietet kein USSD, daher kann das Guthaben nicht abgefragt werden.</translation>
         </message>
         <message>
             <source>The carrier did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>Der Anbieter hat nicht rechtzeitig geantwortet.</translation>
         </message>
         <message>
             <source>The USSD code is not one: only digits, * and # may be in it.</source>
-            <translation type="unfinished" />
+            <translation>Der USSD-Code ist ungültig: Er darf nur Ziffern, * und # enthalten.</translation>
         </message>
         <message>
             <source>The modem refused the request: %1</source>
-            <translation type="unfinished" />
+            <translation>Das Modem hat die Anfrage abgelehnt: %1</translation>
         </message>
         <message>
             <source>%1 (not a balance)</source>
-            <translation type="unfinished" />
+            <translation>%1 (kein Guthaben)</translation>
         </message>
         <message>
             <source>%1 MB of data</source>
-            <translation type="unfinished" />
+            <translation>%1 MB Daten</translation>
         </message>
         <message>
             <source>until %1</source>
-            <translation type="unfinished" />
+            <translation>bis %1</translation>
         </message>
         <message>
             <source>Carrier: not a balance (read %1): %2</source>
-            <translation type="unfinished" />
+            <translation>Anbieter: kein Guthaben (abgefragt %1): %2</translation>
         </message>
         <message>
             <source>Carrier: %1 (read %2).</source>
-            <translation type="unfinished" />
+            <translation>Anbieter: %1 (abgefragt %2).</translation>
         </message>
         <message>
             <source>carrier %1, Tolvaro %2</source>
-            <translation type="unfinished" />
+            <translation>Anbieter %1, Tolvaro %2</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro %2 MB</source>
-            <translation type="unfinished" />
+            <translation>Anbieter %1 MB, Tolvaro %2 MB</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro unknown</source>
-            <translation type="unfinished" />
+            <translation>Anbieter %1 MB, Tolvaro unbekannt</translation>
         </message>
         <message>
             <source>%1 Since %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1 Seit %2: %3</translation>
         </message>
     </context>
     <context>
@@ -579,15 +579,15 @@ Ohne Optionen öffnet es sein Fenster.</translation>
         </message>
         <message>
             <source>--compare goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--compare steht allein.</translation>
         </message>
         <message>
             <source>--since and --until go with --compare.</source>
-            <translation type="unfinished" />
+            <translation>--since und --until gehören zu --compare.</translation>
         </message>
         <message>
             <source>With --status: the same as one JSON object, for status bars. With --quote: the quote as JSON. With --compare: the comparison as JSON.</source>
-            <translation type="unfinished" />
+            <translation>Mit --status: dasselbe als ein JSON-Objekt, für Statusleisten. Mit --quote: das Angebot als JSON. Mit --compare: der Vergleich als JSON.</translation>
         </message>
         <message>
             <source>Prices the history under each TARIFF given (as
@@ -596,101 +596,113 @@ folder) and the Settings tariff; prints per billing
 period and year each total, the cheapest, its saving
 against what was paid, and the sessions not priced
 again to the cent.</source>
-            <translation type="unfinished" />
+            <translation>Berechnet den Verlauf mit jedem angegebenen TARIF
+(wie --quote ihn nimmt; keiner: alle Dateien des
+Ordners Tariffs) und dem Tarif der Einstellungen; gibt je
+Abrechnungszeitraum und Jahr jede Summe, den günstigsten,
+seine Ersparnis gegenüber dem Bezahlten und die nicht auf
+den Cent neu berechneten Sitzungen aus.</translation>
         </message>
         <message>
             <source>With --compare: the first day of the sessions compared, by their local start.</source>
-            <translation type="unfinished" />
+            <translation>Mit --compare: der erste Tag der verglichenen Sitzungen, nach ihrem Beginn in Ortszeit.</translation>
         </message>
         <message>
             <source>With --compare: the last day of the sessions compared.</source>
-            <translation type="unfinished" />
+            <translation>Mit --compare: der letzte Tag der verglichenen Sitzungen.</translation>
         </message>
         <message>
             <source>--json goes with --status, --quote, --compare or --balance.</source>
-            <translation type="unfinished" />
+            <translation>--json gehört zu --status, --quote, --compare oder --balance.</translation>
         </message>
         <message>
             <source>--balance goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--balance steht allein.</translation>
         </message>
         <message>
             <source>Asks each mobile modem's carrier for the balance, by the USSD code Tolvaro.conf names for its operator ([Carrier] Ussd\MCCMNC), and prints what was read; with --json, as one JSON object.</source>
-            <translation type="unfinished" />
+            <translation>Fragt beim Anbieter jedes mobilen Modems das Guthaben ab, mit dem USSD-Code, den Tolvaro.conf für seinen Netzbetreiber angibt ([Carrier] Ussd\MCCMNC), und gibt das Gelesene aus; mit --json als ein JSON-Objekt.</translation>
         </message>
     </context>
     <context>
         <name>CompareCommand</name>
         <message>
             <source>Settings: %1 per %2 s</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen: %1 je %2 s</translation>
         </message>
         <message>
             <source>its bill was not recovered after a crash</source>
-            <translation type="unfinished" />
+            <translation>ihre Kosten wurden nach einem Absturz nicht wiederhergestellt</translation>
         </message>
         <message>
             <source>its bill was recovered after a crash as the crash file held it</source>
-            <translation type="unfinished" />
+            <translation>ihre Kosten wurden nach einem Absturz so wiederhergestellt, wie die Absturzschutzdatei sie enthielt</translation>
         </message>
         <message>
             <source>the Settings dialog's tariff was changed while it ran</source>
-            <translation type="unfinished" />
+            <translation>der Tarif im Einstellungsdialog wurde während der Sitzung geändert</translation>
         </message>
         <message>
             <source>the data volume of its billing period before it has changed since, or the clock's time zone</source>
-            <translation type="unfinished" />
+            <translation>die Datenmenge vor ihr in ihrem Abrechnungszeitraum hat sich seitdem geändert, oder die Zeitzone der Uhr</translation>
         </message>
         <message>
             <source>metered by a ruleset whose kept text is missing or changed</source>
-            <translation type="unfinished" />
+            <translation>gemessen mit einem Regelsatz, dessen gespeicherter Text fehlt oder geändert wurde</translation>
         </message>
         <message>
             <source>its ruleset is no longer read: %1</source>
-            <translation type="unfinished" />
+            <translation>ihr Regelsatz wird nicht mehr gelesen: %1</translation>
         </message>
         <message>
             <source>read from the log, which does not say the tariff</source>
-            <translation type="unfinished" />
+            <translation>aus dem Protokoll gelesen, das den Tarif nicht nennt</translation>
         </message>
         <message>
             <source>metered by a ruleset whose text was not kept</source>
-            <translation type="unfinished" />
+            <translation>gemessen mit einem Regelsatz, dessen Text nicht gespeichert wurde</translation>
         </message>
         <message>
             <source>Priced again under the tariff each was metered with: %1 sessions, %2 of them differing from their bill to the cent.
 </source>
-            <translation type="unfinished" />
+            <translation>Neu berechnet mit dem Tarif, mit dem jede gemessen wurde: %1 Sitzungen, davon %2 mit einer Abweichung von mindestens einem Cent von ihren Kosten.
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, priced again %3: %4
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: gemessen %2, neu berechnet %3: %4
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, not priced again: %3
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: gemessen %2, nicht neu berechnet: %3
+</translation>
         </message>
         <message>
             <source>Sessions not priced again, %1: %2.
 </source>
-            <translation type="unfinished" />
+            <translation>Nicht neu berechnete Sitzungen, %1: %2.
+</translation>
         </message>
         <message>
             <source>Plan %1: %2%3
 </source>
-            <translation type="unfinished" />
+            <translation>Tarif %1: %2%3
+</translation>
         </message>
         <message>
             <source>Not compared: %1
 </source>
-            <translation type="unfinished" />
+            <translation>Nicht verglichen: %1
+</translation>
         </message>
         <message>
             <source>Billing periods begin on day %1 of the month. %2 sessions priced, %3 of them of unknown bytes, by time alone; %4 not priced (running, or of an unknown time online).
 </source>
-            <translation type="unfinished" />
+            <translation>Abrechnungszeiträume beginnen am %1. Tag des Monats. %2 Sitzungen berechnet, davon %3 mit unbekannter Datenmenge nur nach Zeit; %4 nicht berechnet (laufend oder mit unbekannter Onlinezeit).
+</translation>
         </message>
         <message>
             <source>Period</source>
@@ -702,19 +714,19 @@ again to the cent.</source>
         </message>
         <message>
             <source>Bytes unknown</source>
-            <translation type="unfinished" />
+            <translation>Bytes unbekannt</translation>
         </message>
         <message>
             <source>Paid</source>
-            <translation type="unfinished" />
+            <translation>Bezahlt</translation>
         </message>
         <message>
             <source>Plan %1 </source>
-            <translation type="unfinished" />
+            <translation>Tarif %1 </translation>
         </message>
         <message>
             <source>Saving</source>
-            <translation type="unfinished" />
+            <translation>Ersparnis</translation>
         </message>
         <message>
             <source>%1 to %2</source>
@@ -722,26 +734,29 @@ again to the cent.</source>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Alle</translation>
         </message>
         <message>
             <source>
 * the cheapest plan; Saving: what it would have saved against what was paid.
 
 </source>
-            <translation type="unfinished" />
+            <translation>
+* der günstigste Tarif; Ersparnis: was er gegenüber dem Bezahlten gespart hätte.
+
+</translation>
         </message>
         <message>
             <source>--since: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--since: „%1“ ist kein Datum der Form JJJJ-MM-TT</translation>
         </message>
         <message>
             <source>--until: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--until: „%1“ ist kein Datum der Form JJJJ-MM-TT</translation>
         </message>
         <message>
             <source>--until: %1 comes before --since %2</source>
-            <translation type="unfinished" />
+            <translation>--until: %1 liegt vor --since %2</translation>
         </message>
     </context>
     <context>
@@ -1095,15 +1110,15 @@ Diese Optionen wurden auf ihre Anfangswerte gesetzt. Die Datei wird neu geschrie
         </message>
         <message>
             <source>Ca&amp;rrier</source>
-            <translation type="unfinished" />
+            <translation>Anbi&amp;eter</translation>
         </message>
         <message>
             <source>Check ba&amp;lance</source>
-            <translation type="unfinished" />
+            <translation>&amp;Guthaben abfragen</translation>
         </message>
         <message>
             <source>Ask the carrier for the balance</source>
-            <translation type="unfinished" />
+            <translation>Guthaben beim Anbieter abfragen</translation>
         </message>
     </context>
     <context>
@@ -1335,15 +1350,15 @@ Die Dateien neben dem Programm bleiben unverändert.</translation>
         </message>
         <message>
             <source>Check &amp;balance</source>
-            <translation type="unfinished" />
+            <translation>&amp;Guthaben abfragen</translation>
         </message>
         <message>
             <source>No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>Kein USSD-Code fragt das Guthaben von %1 (%2) ab: Legen Sie [Carrier] Ussd\%2 in Tolvaro.conf fest.</translation>
         </message>
         <message>
             <source>Carrier balance</source>
-            <translation type="unfinished" />
+            <translation>Guthaben beim Anbieter</translation>
         </message>
     </context>
     <context>
@@ -1600,7 +1615,8 @@ Diese Sitzung wird nach dem Tarif aus den Einstellungen berechnet.</translation>
         <message>
             <source>--for: %1 seconds is longer than 10 years (%2 seconds)
 </source>
-            <translation type="unfinished" />
+            <translation>--for: %1 Sekunden sind länger als 10 Jahre (%2 Sekunden)
+</translation>
         </message>
     </context>
     <context>
@@ -1703,7 +1719,7 @@ Diese Sitzung wird nach dem Tarif aus den Einstellungen berechnet.</translation>
         </message>
         <message>
             <source>%1 ends a day; a span cannot begin there</source>
-            <translation type="unfinished" />
+            <translation>%1 beendet einen Tag; ein Zeitraum kann dort nicht beginnen</translation>
         </message>
     </context>
     <context>
@@ -1770,11 +1786,11 @@ Diese Sitzung wird nach dem Tarif aus den Einstellungen berechnet.</translation>
         </message>
         <message>
             <source>free</source>
-            <translation type="unfinished" />
+            <translation>kostenlos</translation>
         </message>
         <message>
             <source>Otherwise, from %1 connected: %2</source>
-            <translation type="unfinished" />
+            <translation>Sonst ab %1 Verbindung: %2</translation>
         </message>
     </context>
     <context>
@@ -2221,7 +2237,7 @@ Diese Einstellungen wurden auf ihre Anfangswerte gesetzt. Die Datei wird neu ges
         </message>
         <message>
             <source>a file named %1 is in the folder already</source>
-            <translation type="unfinished" />
+            <translation>im Ordner gibt es bereits eine Datei namens %1</translation>
         </message>
     </context>
     <context>
@@ -2399,7 +2415,8 @@ Diese Einstellungen wurden auf ihre Anfangswerte gesetzt. Die Datei wird neu ges
         <message>
             <source>A tariff file named %1 is in the Tariffs folder already.
 Yes replaces it with the one imported; No keeps both, the one imported under another name.</source>
-            <translation type="unfinished" />
+            <translation>Im Ordner Tariffs gibt es bereits eine Tarifdatei namens %1.
+Ja ersetzt sie durch die importierte; Nein behält beide, die importierte unter einem anderen Namen.</translation>
         </message>
     </context>
     <context>

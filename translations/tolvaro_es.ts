@@ -70,19 +70,19 @@
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>la consulta no se guarda: %1</translation>
         </message>
         <message>
             <source>ModemManager did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager no respondió a tiempo.</translation>
         </message>
         <message>
             <source>The reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>La consulta no se guarda: %1</translation>
         </message>
         <message>
             <source>%1 (%2): no USSD code to ask the balance with; set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2): no hay código USSD para consultar el saldo; defina [Carrier] Ussd\%2 en Tolvaro.conf.</translation>
         </message>
     </context>
     <context>
@@ -240,114 +240,114 @@
         <name>CarrierOptions</name>
         <message>
             <source>%1: %2 is not an operator code (MCC and MNC)</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 no es un código de operador (MCC y MNC)</translation>
         </message>
         <message>
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
-            <translation type="unfinished" />
+            <translation>%1: «%2» no es un código USSD (solo dígitos, * y #)</translation>
         </message>
     </context>
     <context>
         <name>CarrierPage</name>
         <message>
             <source>Carrier readings</source>
-            <translation type="unfinished" />
+            <translation>Consultas al operador</translation>
         </message>
         <message>
             <source>Read</source>
             <extracomment>The Carrier tab's column headings: when the balance was read, the SIM card, the carrier, the carrier's message.</extracomment>
-            <translation type="unfinished" />
+            <translation>Consultado</translation>
         </message>
         <message>
             <source>SIM</source>
-            <translation type="unfinished" />
+            <translation>SIM</translation>
         </message>
         <message>
             <source>Operator</source>
-            <translation type="unfinished" />
+            <translation>Operador</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>Texto</translation>
         </message>
         <message>
             <source>What was read</source>
-            <translation type="unfinished" />
+            <translation>Texto leído</translation>
         </message>
         <message>
             <source>No balance read yet: Check balance asks the carrier.</source>
-            <translation type="unfinished" />
+            <translation>Aún no se ha consultado el saldo: «Consultar saldo» se lo pide al operador.</translation>
         </message>
         <message>
             <source>not a balance</source>
-            <translation type="unfinished" />
+            <translation>no es un saldo</translation>
         </message>
     </context>
     <context>
         <name>CarrierStatus</name>
         <message>
             <source>ModemManager is not running, so no modem can be asked.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager no se está ejecutando, así que no se puede consultar ningún módem.</translation>
         </message>
         <message>
             <source>No mobile modem is there to ask.</source>
-            <translation type="unfinished" />
+            <translation>No hay ningún módem móvil que consultar.</translation>
         </message>
         <message>
             <source>The modem is busy: another program or request holds it.</source>
-            <translation type="unfinished" />
+            <translation>El módem está ocupado: otro programa u otra solicitud lo está usando.</translation>
         </message>
         <message>
             <source>The modem or its network offers no USSD, so the balance cannot be asked.</source>
-            <translation type="unfinished" />
+            <translation>El módem o su red no ofrece USSD, así que no se puede consultar el saldo.</translation>
         </message>
         <message>
             <source>The carrier did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>El operador no respondió a tiempo.</translation>
         </message>
         <message>
             <source>The USSD code is not one: only digits, * and # may be in it.</source>
-            <translation type="unfinished" />
+            <translation>El código USSD no es válido: solo puede contener dígitos, * y #.</translation>
         </message>
         <message>
             <source>The modem refused the request: %1</source>
-            <translation type="unfinished" />
+            <translation>El módem rechazó la solicitud: %1</translation>
         </message>
         <message>
             <source>%1 (not a balance)</source>
-            <translation type="unfinished" />
+            <translation>%1 (no es un saldo)</translation>
         </message>
         <message>
             <source>%1 MB of data</source>
-            <translation type="unfinished" />
+            <translation>%1 MB de datos</translation>
         </message>
         <message>
             <source>until %1</source>
-            <translation type="unfinished" />
+            <translation>hasta el %1</translation>
         </message>
         <message>
             <source>Carrier: not a balance (read %1): %2</source>
-            <translation type="unfinished" />
+            <translation>Operador: no es un saldo (consultado %1): %2</translation>
         </message>
         <message>
             <source>Carrier: %1 (read %2).</source>
-            <translation type="unfinished" />
+            <translation>Operador: %1 (consultado %2).</translation>
         </message>
         <message>
             <source>carrier %1, Tolvaro %2</source>
-            <translation type="unfinished" />
+            <translation>operador %1, Tolvaro %2</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro %2 MB</source>
-            <translation type="unfinished" />
+            <translation>operador %1 MB, Tolvaro %2 MB</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro unknown</source>
-            <translation type="unfinished" />
+            <translation>operador %1 MB, Tolvaro desconocido</translation>
         </message>
         <message>
             <source>%1 Since %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1 Desde %2: %3</translation>
         </message>
     </context>
     <context>
@@ -579,15 +579,15 @@ Sin opciones, abre su ventana.</translation>
         </message>
         <message>
             <source>--compare goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--compare va solo.</translation>
         </message>
         <message>
             <source>--since and --until go with --compare.</source>
-            <translation type="unfinished" />
+            <translation>--since y --until van con --compare.</translation>
         </message>
         <message>
             <source>With --status: the same as one JSON object, for status bars. With --quote: the quote as JSON. With --compare: the comparison as JSON.</source>
-            <translation type="unfinished" />
+            <translation>Con --status: lo mismo como un objeto JSON, para barras de estado. Con --quote: el cálculo como JSON. Con --compare: la comparación como JSON.</translation>
         </message>
         <message>
             <source>Prices the history under each TARIFF given (as
@@ -596,101 +596,113 @@ folder) and the Settings tariff; prints per billing
 period and year each total, the cheapest, its saving
 against what was paid, and the sessions not priced
 again to the cent.</source>
-            <translation type="unfinished" />
+            <translation>Calcula el historial con cada TARIFA indicada (como
+la toma --quote; ninguna: todos los archivos de la carpeta
+Tariffs) y la tarifa de Configuración; muestra por período
+de facturación y año cada total, la más barata, su ahorro
+frente a lo pagado y las sesiones no recalculadas al
+centavo.</translation>
         </message>
         <message>
             <source>With --compare: the first day of the sessions compared, by their local start.</source>
-            <translation type="unfinished" />
+            <translation>Con --compare: el primer día de las sesiones comparadas, según su inicio en hora local.</translation>
         </message>
         <message>
             <source>With --compare: the last day of the sessions compared.</source>
-            <translation type="unfinished" />
+            <translation>Con --compare: el último día de las sesiones comparadas.</translation>
         </message>
         <message>
             <source>--json goes with --status, --quote, --compare or --balance.</source>
-            <translation type="unfinished" />
+            <translation>--json va con --status, --quote, --compare o --balance.</translation>
         </message>
         <message>
             <source>--balance goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--balance va solo.</translation>
         </message>
         <message>
             <source>Asks each mobile modem's carrier for the balance, by the USSD code Tolvaro.conf names for its operator ([Carrier] Ussd\MCCMNC), and prints what was read; with --json, as one JSON object.</source>
-            <translation type="unfinished" />
+            <translation>Consulta el saldo al operador de cada módem móvil, con el código USSD que Tolvaro.conf indica para su operador ([Carrier] Ussd\MCCMNC), y muestra lo leído; con --json, como un objeto JSON.</translation>
         </message>
     </context>
     <context>
         <name>CompareCommand</name>
         <message>
             <source>Settings: %1 per %2 s</source>
-            <translation type="unfinished" />
+            <translation>Configuración: %1 por %2 s</translation>
         </message>
         <message>
             <source>its bill was not recovered after a crash</source>
-            <translation type="unfinished" />
+            <translation>su costo no se recuperó tras un cierre inesperado</translation>
         </message>
         <message>
             <source>its bill was recovered after a crash as the crash file held it</source>
-            <translation type="unfinished" />
+            <translation>su costo se recuperó tras un cierre inesperado tal como lo guardaba el archivo de protección contra cierres inesperados</translation>
         </message>
         <message>
             <source>the Settings dialog's tariff was changed while it ran</source>
-            <translation type="unfinished" />
+            <translation>la tarifa del diálogo Configuración cambió mientras estaba en curso</translation>
         </message>
         <message>
             <source>the data volume of its billing period before it has changed since, or the clock's time zone</source>
-            <translation type="unfinished" />
+            <translation>el volumen de datos de su período de facturación antes de ella cambió desde entonces, o la zona horaria del reloj</translation>
         </message>
         <message>
             <source>metered by a ruleset whose kept text is missing or changed</source>
-            <translation type="unfinished" />
+            <translation>medida con un conjunto de reglas cuyo texto guardado falta o cambió</translation>
         </message>
         <message>
             <source>its ruleset is no longer read: %1</source>
-            <translation type="unfinished" />
+            <translation>su conjunto de reglas ya no se puede leer: %1</translation>
         </message>
         <message>
             <source>read from the log, which does not say the tariff</source>
-            <translation type="unfinished" />
+            <translation>leída del registro, que no indica la tarifa</translation>
         </message>
         <message>
             <source>metered by a ruleset whose text was not kept</source>
-            <translation type="unfinished" />
+            <translation>medida con un conjunto de reglas cuyo texto no se guardó</translation>
         </message>
         <message>
             <source>Priced again under the tariff each was metered with: %1 sessions, %2 of them differing from their bill to the cent.
 </source>
-            <translation type="unfinished" />
+            <translation>Recalculadas con la tarifa con que se midió cada una: %1 sesiones, %2 de ellas con una diferencia de costo de al menos un centavo.
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, priced again %3: %4
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: medido %2, recalculado %3: %4
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, not priced again: %3
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: medido %2, no recalculado: %3
+</translation>
         </message>
         <message>
             <source>Sessions not priced again, %1: %2.
 </source>
-            <translation type="unfinished" />
+            <translation>Sesiones no recalculadas, %1: %2.
+</translation>
         </message>
         <message>
             <source>Plan %1: %2%3
 </source>
-            <translation type="unfinished" />
+            <translation>Tarifa %1: %2%3
+</translation>
         </message>
         <message>
             <source>Not compared: %1
 </source>
-            <translation type="unfinished" />
+            <translation>Sin comparar: %1
+</translation>
         </message>
         <message>
             <source>Billing periods begin on day %1 of the month. %2 sessions priced, %3 of them of unknown bytes, by time alone; %4 not priced (running, or of an unknown time online).
 </source>
-            <translation type="unfinished" />
+            <translation>Los períodos de facturación empiezan el día %1 del mes. %2 sesiones calculadas, %3 de ellas con bytes desconocidos, solo por tiempo; %4 sin calcular (en curso o con tiempo en línea desconocido).
+</translation>
         </message>
         <message>
             <source>Period</source>
@@ -702,19 +714,19 @@ again to the cent.</source>
         </message>
         <message>
             <source>Bytes unknown</source>
-            <translation type="unfinished" />
+            <translation>Bytes desconocidos</translation>
         </message>
         <message>
             <source>Paid</source>
-            <translation type="unfinished" />
+            <translation>Pagado</translation>
         </message>
         <message>
             <source>Plan %1 </source>
-            <translation type="unfinished" />
+            <translation>Tarifa %1 </translation>
         </message>
         <message>
             <source>Saving</source>
-            <translation type="unfinished" />
+            <translation>Ahorro</translation>
         </message>
         <message>
             <source>%1 to %2</source>
@@ -722,26 +734,29 @@ again to the cent.</source>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Todo</translation>
         </message>
         <message>
             <source>
 * the cheapest plan; Saving: what it would have saved against what was paid.
 
 </source>
-            <translation type="unfinished" />
+            <translation>
+* la tarifa más barata; Ahorro: lo que se habría ahorrado frente a lo pagado.
+
+</translation>
         </message>
         <message>
             <source>--since: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--since: «%1» no es una fecha con el formato AAAA-MM-DD</translation>
         </message>
         <message>
             <source>--until: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--until: «%1» no es una fecha con el formato AAAA-MM-DD</translation>
         </message>
         <message>
             <source>--until: %1 comes before --since %2</source>
-            <translation type="unfinished" />
+            <translation>--until: %1 es anterior a --since %2</translation>
         </message>
     </context>
     <context>
@@ -1095,15 +1110,15 @@ Esas opciones volvieron a sus valores iniciales. El archivo se volverá a escrib
         </message>
         <message>
             <source>Ca&amp;rrier</source>
-            <translation type="unfinished" />
+            <translation>&amp;Operador</translation>
         </message>
         <message>
             <source>Check ba&amp;lance</source>
-            <translation type="unfinished" />
+            <translation>Consultar sa&amp;ldo</translation>
         </message>
         <message>
             <source>Ask the carrier for the balance</source>
-            <translation type="unfinished" />
+            <translation>Consultar el saldo al operador</translation>
         </message>
     </context>
     <context>
@@ -1335,15 +1350,15 @@ Los archivos junto al programa quedan como están.</translation>
         </message>
         <message>
             <source>Check &amp;balance</source>
-            <translation type="unfinished" />
+            <translation>Consultar s&amp;aldo</translation>
         </message>
         <message>
             <source>No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>Ningún código USSD consulta el saldo de %1 (%2): defina [Carrier] Ussd\%2 en Tolvaro.conf.</translation>
         </message>
         <message>
             <source>Carrier balance</source>
-            <translation type="unfinished" />
+            <translation>Saldo del operador</translation>
         </message>
     </context>
     <context>
@@ -1600,7 +1615,8 @@ Esta sesión se calcula con la tarifa de la Configuración.</translation>
         <message>
             <source>--for: %1 seconds is longer than 10 years (%2 seconds)
 </source>
-            <translation type="unfinished" />
+            <translation>--for: %1 segundos es más de 10 años (%2 segundos)
+</translation>
         </message>
     </context>
     <context>
@@ -1703,7 +1719,7 @@ Esta sesión se calcula con la tarifa de la Configuración.</translation>
         </message>
         <message>
             <source>%1 ends a day; a span cannot begin there</source>
-            <translation type="unfinished" />
+            <translation>%1 termina un día; un intervalo no puede empezar ahí</translation>
         </message>
     </context>
     <context>
@@ -1770,11 +1786,11 @@ Esta sesión se calcula con la tarifa de la Configuración.</translation>
         </message>
         <message>
             <source>free</source>
-            <translation type="unfinished" />
+            <translation>gratis</translation>
         </message>
         <message>
             <source>Otherwise, from %1 connected: %2</source>
-            <translation type="unfinished" />
+            <translation>Si no, desde %1 de conexión: %2</translation>
         </message>
     </context>
     <context>
@@ -2221,7 +2237,7 @@ Esa configuración volvió a sus valores iniciales. El archivo se volverá a esc
         </message>
         <message>
             <source>a file named %1 is in the folder already</source>
-            <translation type="unfinished" />
+            <translation>ya hay un archivo llamado %1 en la carpeta</translation>
         </message>
     </context>
     <context>
@@ -2399,7 +2415,8 @@ Esa configuración volvió a sus valores iniciales. El archivo se volverá a esc
         <message>
             <source>A tariff file named %1 is in the Tariffs folder already.
 Yes replaces it with the one imported; No keeps both, the one imported under another name.</source>
-            <translation type="unfinished" />
+            <translation>Ya hay un archivo de tarifa llamado %1 en la carpeta Tariffs.
+Sí lo reemplaza por el importado; No conserva ambos, el importado con otro nombre.</translation>
         </message>
     </context>
     <context>

@@ -70,19 +70,19 @@
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>خوانش نگه داشته نشد: %1</translation>
         </message>
         <message>
             <source>ModemManager did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager به‌موقع پاسخ نداد.</translation>
         </message>
         <message>
             <source>The reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>خوانش نگه داشته نشد: %1</translation>
         </message>
         <message>
             <source>%1 (%2): no USSD code to ask the balance with; set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2): کد USSD برای پرسیدن موجودی نیست؛ [Carrier] Ussd\%2 را در Tolvaro.conf تنظیم کنید.</translation>
         </message>
     </context>
     <context>
@@ -240,114 +240,114 @@
         <name>CarrierOptions</name>
         <message>
             <source>%1: %2 is not an operator code (MCC and MNC)</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 کد اپراتور نیست (MCC و MNC)</translation>
         </message>
         <message>
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
-            <translation type="unfinished" />
+            <translation>%1: «%2» کد USSD نیست (فقط رقم، * و #)</translation>
         </message>
     </context>
     <context>
         <name>CarrierPage</name>
         <message>
             <source>Carrier readings</source>
-            <translation type="unfinished" />
+            <translation>خوانش‌های اپراتور</translation>
         </message>
         <message>
             <source>Read</source>
             <extracomment>The Carrier tab's column headings: when the balance was read, the SIM card, the carrier, the carrier's message.</extracomment>
-            <translation type="unfinished" />
+            <translation>زمان خواندن</translation>
         </message>
         <message>
             <source>SIM</source>
-            <translation type="unfinished" />
+            <translation>SIM</translation>
         </message>
         <message>
             <source>Operator</source>
-            <translation type="unfinished" />
+            <translation>اپراتور</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>متن</translation>
         </message>
         <message>
             <source>What was read</source>
-            <translation type="unfinished" />
+            <translation>آنچه خوانده شد</translation>
         </message>
         <message>
             <source>No balance read yet: Check balance asks the carrier.</source>
-            <translation type="unfinished" />
+            <translation>هنوز موجودی‌ای خوانده نشده است: «بررسی موجودی» آن را از اپراتور می‌پرسد.</translation>
         </message>
         <message>
             <source>not a balance</source>
-            <translation type="unfinished" />
+            <translation>موجودی نیست</translation>
         </message>
     </context>
     <context>
         <name>CarrierStatus</name>
         <message>
             <source>ModemManager is not running, so no modem can be asked.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager در حال اجرا نیست، پس از هیچ مودمی نمی‌توان پرسید.</translation>
         </message>
         <message>
             <source>No mobile modem is there to ask.</source>
-            <translation type="unfinished" />
+            <translation>هیچ مودم همراهی برای پرسیدن نیست.</translation>
         </message>
         <message>
             <source>The modem is busy: another program or request holds it.</source>
-            <translation type="unfinished" />
+            <translation>مودم مشغول است: برنامه یا درخواست دیگری از آن استفاده می‌کند.</translation>
         </message>
         <message>
             <source>The modem or its network offers no USSD, so the balance cannot be asked.</source>
-            <translation type="unfinished" />
+            <translation>مودم یا شبکهٔ آن USSD ندارد، پس نمی‌توان موجودی را پرسید.</translation>
         </message>
         <message>
             <source>The carrier did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>اپراتور به‌موقع پاسخ نداد.</translation>
         </message>
         <message>
             <source>The USSD code is not one: only digits, * and # may be in it.</source>
-            <translation type="unfinished" />
+            <translation>این کد USSD معتبر نیست: فقط رقم، * و # می‌تواند در آن باشد.</translation>
         </message>
         <message>
             <source>The modem refused the request: %1</source>
-            <translation type="unfinished" />
+            <translation>مودم درخواست را رد کرد: %1</translation>
         </message>
         <message>
             <source>%1 (not a balance)</source>
-            <translation type="unfinished" />
+            <translation>%1 (موجودی نیست)</translation>
         </message>
         <message>
             <source>%1 MB of data</source>
-            <translation type="unfinished" />
+            <translation>%1 مگابایت داده</translation>
         </message>
         <message>
             <source>until %1</source>
-            <translation type="unfinished" />
+            <translation>تا %1</translation>
         </message>
         <message>
             <source>Carrier: not a balance (read %1): %2</source>
-            <translation type="unfinished" />
+            <translation>اپراتور: موجودی نیست (خوانده‌شده %1): %2</translation>
         </message>
         <message>
             <source>Carrier: %1 (read %2).</source>
-            <translation type="unfinished" />
+            <translation>اپراتور: %1 (خوانده‌شده %2).</translation>
         </message>
         <message>
             <source>carrier %1, Tolvaro %2</source>
-            <translation type="unfinished" />
+            <translation>اپراتور %1، Tolvaro %2</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro %2 MB</source>
-            <translation type="unfinished" />
+            <translation>اپراتور %1 مگابایت، Tolvaro %2 مگابایت</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro unknown</source>
-            <translation type="unfinished" />
+            <translation>اپراتور %1 مگابایت، Tolvaro نامعلوم</translation>
         </message>
         <message>
             <source>%1 Since %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1 از %2: %3</translation>
         </message>
     </context>
     <context>
@@ -579,15 +579,15 @@ Without options it opens its window.</source>
         </message>
         <message>
             <source>--compare goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--compare به تنهایی به کار می‌رود.</translation>
         </message>
         <message>
             <source>--since and --until go with --compare.</source>
-            <translation type="unfinished" />
+            <translation>--since و --until همراه --compare به کار می‌روند.</translation>
         </message>
         <message>
             <source>With --status: the same as one JSON object, for status bars. With --quote: the quote as JSON. With --compare: the comparison as JSON.</source>
-            <translation type="unfinished" />
+            <translation>با --status: همان، به صورت یک شیء JSON برای نوارهای وضعیت. با --quote: برآورد به صورت JSON. با --compare: مقایسه به صورت JSON.</translation>
         </message>
         <message>
             <source>Prices the history under each TARIFF given (as
@@ -596,101 +596,113 @@ folder) and the Settings tariff; prints per billing
 period and year each total, the cheapest, its saving
 against what was paid, and the sessions not priced
 again to the cent.</source>
-            <translation type="unfinished" />
+            <translation>تاریخچه را با هر TARIFF داده‌شده (به همان شکلی
+که --quote می‌پذیرد؛ اگر هیچ: همهٔ فایل‌های پوشهٔ
+Tariffs) و تعرفهٔ تنظیمات قیمت‌گذاری می‌کند؛ برای هر
+دورهٔ صورت‌حساب و سال، هر جمع، ارزان‌ترین تعرفه،
+صرفه‌جویی آن در مقایسه با پرداختی و نشست‌هایی که
+تا حد سنت دوباره قیمت‌گذاری نشدند را چاپ می‌کند.</translation>
         </message>
         <message>
             <source>With --compare: the first day of the sessions compared, by their local start.</source>
-            <translation type="unfinished" />
+            <translation>با --compare: نخستین روز نشست‌های مقایسه‌شده، بر پایهٔ زمان آغاز محلی آن‌ها.</translation>
         </message>
         <message>
             <source>With --compare: the last day of the sessions compared.</source>
-            <translation type="unfinished" />
+            <translation>با --compare: آخرین روز نشست‌های مقایسه‌شده.</translation>
         </message>
         <message>
             <source>--json goes with --status, --quote, --compare or --balance.</source>
-            <translation type="unfinished" />
+            <translation>--json همراه --status، --quote، --compare یا --balance به کار می‌رود.</translation>
         </message>
         <message>
             <source>--balance goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--balance به تنهایی به کار می‌رود.</translation>
         </message>
         <message>
             <source>Asks each mobile modem's carrier for the balance, by the USSD code Tolvaro.conf names for its operator ([Carrier] Ussd\MCCMNC), and prints what was read; with --json, as one JSON object.</source>
-            <translation type="unfinished" />
+            <translation>موجودی را از اپراتور هر مودم همراه، با کد USSD که Tolvaro.conf برای اپراتور آن تعیین کرده ([Carrier] Ussd\MCCMNC)، می‌پرسد و آنچه خوانده شد را چاپ می‌کند؛ با --json، به صورت یک شیء JSON.</translation>
         </message>
     </context>
     <context>
         <name>CompareCommand</name>
         <message>
             <source>Settings: %1 per %2 s</source>
-            <translation type="unfinished" />
+            <translation>تنظیمات: %1 برای هر %2 ثانیه</translation>
         </message>
         <message>
             <source>its bill was not recovered after a crash</source>
-            <translation type="unfinished" />
+            <translation>صورت‌حساب آن پس از خرابی بازیابی نشد</translation>
         </message>
         <message>
             <source>its bill was recovered after a crash as the crash file held it</source>
-            <translation type="unfinished" />
+            <translation>صورت‌حساب آن پس از خرابی همان‌گونه که فایل خرابی نگه داشته بود بازیابی شد</translation>
         </message>
         <message>
             <source>the Settings dialog's tariff was changed while it ran</source>
-            <translation type="unfinished" />
+            <translation>تعرفهٔ پنجرهٔ تنظیمات در حین اجرای آن تغییر کرد</translation>
         </message>
         <message>
             <source>the data volume of its billing period before it has changed since, or the clock's time zone</source>
-            <translation type="unfinished" />
+            <translation>حجم دادهٔ دورهٔ صورت‌حساب پیش از آن از آن زمان تغییر کرده است، یا منطقهٔ زمانی ساعت</translation>
         </message>
         <message>
             <source>metered by a ruleset whose kept text is missing or changed</source>
-            <translation type="unfinished" />
+            <translation>با فایل قواعدی محاسبه شده که متن نگه‌داشته‌اش نیست یا تغییر کرده است</translation>
         </message>
         <message>
             <source>its ruleset is no longer read: %1</source>
-            <translation type="unfinished" />
+            <translation>فایل قواعد آن دیگر خوانده نمی‌شود: %1</translation>
         </message>
         <message>
             <source>read from the log, which does not say the tariff</source>
-            <translation type="unfinished" />
+            <translation>از گزارش خوانده شده که تعرفه را نمی‌گوید</translation>
         </message>
         <message>
             <source>metered by a ruleset whose text was not kept</source>
-            <translation type="unfinished" />
+            <translation>با فایل قواعدی محاسبه شده که متنش نگه داشته نشده بود</translation>
         </message>
         <message>
             <source>Priced again under the tariff each was metered with: %1 sessions, %2 of them differing from their bill to the cent.
 </source>
-            <translation type="unfinished" />
+            <translation>قیمت‌گذاری دوباره با تعرفه‌ای که هر نشست با آن محاسبه شده بود: %1 نشست، که %2 تا از آن‌ها تا حد سنت با صورت‌حساب خود فرق دارند.
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, priced again %3: %4
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: محاسبه‌شده %2، قیمت‌گذاری دوباره %3: %4
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, not priced again: %3
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: محاسبه‌شده %2، دوباره قیمت‌گذاری نشد: %3
+</translation>
         </message>
         <message>
             <source>Sessions not priced again, %1: %2.
 </source>
-            <translation type="unfinished" />
+            <translation>نشست‌های دوباره قیمت‌گذاری‌نشده، %1: %2.
+</translation>
         </message>
         <message>
             <source>Plan %1: %2%3
 </source>
-            <translation type="unfinished" />
+            <translation>تعرفهٔ %1: %2%3
+</translation>
         </message>
         <message>
             <source>Not compared: %1
 </source>
-            <translation type="unfinished" />
+            <translation>مقایسه نشد: %1
+</translation>
         </message>
         <message>
             <source>Billing periods begin on day %1 of the month. %2 sessions priced, %3 of them of unknown bytes, by time alone; %4 not priced (running, or of an unknown time online).
 </source>
-            <translation type="unfinished" />
+            <translation>دوره‌های صورت‌حساب از روز %1 ماه آغاز می‌شوند. %2 نشست قیمت‌گذاری شد که %3 تا از آن‌ها با حجم داده نامعلوم، فقط بر پایهٔ زمان بود؛ %4 نشست قیمت‌گذاری نشد (در حال اجرا، یا با زمان آنلاین نامعلوم).
+</translation>
         </message>
         <message>
             <source>Period</source>
@@ -702,19 +714,19 @@ again to the cent.</source>
         </message>
         <message>
             <source>Bytes unknown</source>
-            <translation type="unfinished" />
+            <translation>حجم نامعلوم</translation>
         </message>
         <message>
             <source>Paid</source>
-            <translation type="unfinished" />
+            <translation>پرداختی</translation>
         </message>
         <message>
             <source>Plan %1 </source>
-            <translation type="unfinished" />
+            <translation>تعرفهٔ %1 </translation>
         </message>
         <message>
             <source>Saving</source>
-            <translation type="unfinished" />
+            <translation>صرفه‌جویی</translation>
         </message>
         <message>
             <source>%1 to %2</source>
@@ -722,26 +734,29 @@ again to the cent.</source>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>همه</translation>
         </message>
         <message>
             <source>
 * the cheapest plan; Saving: what it would have saved against what was paid.
 
 </source>
-            <translation type="unfinished" />
+            <translation>
+* ارزان‌ترین تعرفه؛ صرفه‌جویی: مبلغی که در مقایسه با پرداختی صرفه‌جویی می‌شد.
+
+</translation>
         </message>
         <message>
             <source>--since: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--since: «%1» تاریخی به شکل YYYY-MM-DD نیست</translation>
         </message>
         <message>
             <source>--until: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--until: «%1» تاریخی به شکل YYYY-MM-DD نیست</translation>
         </message>
         <message>
             <source>--until: %1 comes before --since %2</source>
-            <translation type="unfinished" />
+            <translation>--until: %1 پیش از --since %2 است</translation>
         </message>
     </context>
     <context>
@@ -1095,15 +1110,15 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>Ca&amp;rrier</source>
-            <translation type="unfinished" />
+            <translation>&amp;اپراتور</translation>
         </message>
         <message>
             <source>Check ba&amp;lance</source>
-            <translation type="unfinished" />
+            <translation>بررسی &amp;موجودی</translation>
         </message>
         <message>
             <source>Ask the carrier for the balance</source>
-            <translation type="unfinished" />
+            <translation>پرسیدن موجودی از اپراتور</translation>
         </message>
     </context>
     <context>
@@ -1335,15 +1350,15 @@ Tolvaro فایل‌هایش را به جای آن در
         </message>
         <message>
             <source>Check &amp;balance</source>
-            <translation type="unfinished" />
+            <translation>بررسی &amp;موجودی</translation>
         </message>
         <message>
             <source>No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>هیچ کد USSD موجودی %1 (%2) را نمی‌پرسد: [Carrier] Ussd\%2 را در Tolvaro.conf تنظیم کنید.</translation>
         </message>
         <message>
             <source>Carrier balance</source>
-            <translation type="unfinished" />
+            <translation>موجودی اپراتور</translation>
         </message>
     </context>
     <context>
@@ -1600,7 +1615,8 @@ This session is priced by the tariff of the Settings dialog.</source>
         <message>
             <source>--for: %1 seconds is longer than 10 years (%2 seconds)
 </source>
-            <translation type="unfinished" />
+            <translation>--for: %1 ثانیه بیش از 10 سال است (%2 ثانیه)
+</translation>
         </message>
     </context>
     <context>
@@ -1703,7 +1719,7 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
         <message>
             <source>%1 ends a day; a span cannot begin there</source>
-            <translation type="unfinished" />
+            <translation>%1 پایان یک روز است؛ بازه نمی‌تواند از آنجا آغاز شود</translation>
         </message>
     </context>
     <context>
@@ -1770,11 +1786,11 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
         <message>
             <source>free</source>
-            <translation type="unfinished" />
+            <translation>رایگان</translation>
         </message>
         <message>
             <source>Otherwise, from %1 connected: %2</source>
-            <translation type="unfinished" />
+            <translation>در غیر این صورت، از %1 پس از اتصال: %2</translation>
         </message>
     </context>
     <context>
@@ -2220,7 +2236,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>a file named %1 is in the folder already</source>
-            <translation type="unfinished" />
+            <translation>فایلی با نام %1 از قبل در پوشه هست</translation>
         </message>
     </context>
     <context>
@@ -2397,7 +2413,8 @@ Those settings have been set to their starting values. The file will be rewritte
         <message>
             <source>A tariff file named %1 is in the Tariffs folder already.
 Yes replaces it with the one imported; No keeps both, the one imported under another name.</source>
-            <translation type="unfinished" />
+            <translation>فایل تعرفه‌ای با نام %1 از قبل در پوشهٔ Tariffs هست.
+«بله» آن را با فایل واردشده جایگزین می‌کند؛ «نه» هر دو را نگه می‌دارد و فایل واردشده را با نام دیگری ذخیره می‌کند.</translation>
         </message>
     </context>
     <context>

@@ -70,19 +70,19 @@
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>पढ़ी गई जानकारी सहेजी नहीं गई: %1</translation>
         </message>
         <message>
             <source>ModemManager did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager ने समय पर उत्तर नहीं दिया।</translation>
         </message>
         <message>
             <source>The reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>पढ़ी गई जानकारी सहेजी नहीं गई: %1</translation>
         </message>
         <message>
             <source>%1 (%2): no USSD code to ask the balance with; set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2): बैलेंस पूछने के लिए कोई USSD कोड नहीं है; Tolvaro.conf में [Carrier] Ussd\%2 सेट करें।</translation>
         </message>
     </context>
     <context>
@@ -240,114 +240,114 @@
         <name>CarrierOptions</name>
         <message>
             <source>%1: %2 is not an operator code (MCC and MNC)</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 ऑपरेटर कोड (MCC और MNC) नहीं है</translation>
         </message>
         <message>
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
-            <translation type="unfinished" />
+            <translation>%1: "%2" USSD कोड नहीं है (केवल अंक, * और #)</translation>
         </message>
     </context>
     <context>
         <name>CarrierPage</name>
         <message>
             <source>Carrier readings</source>
-            <translation type="unfinished" />
+            <translation>ऑपरेटर से पढ़ी गई जानकारी</translation>
         </message>
         <message>
             <source>Read</source>
             <extracomment>The Carrier tab's column headings: when the balance was read, the SIM card, the carrier, the carrier's message.</extracomment>
-            <translation type="unfinished" />
+            <translation>पढ़ने का समय</translation>
         </message>
         <message>
             <source>SIM</source>
-            <translation type="unfinished" />
+            <translation>SIM</translation>
         </message>
         <message>
             <source>Operator</source>
-            <translation type="unfinished" />
+            <translation>ऑपरेटर</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>पाठ</translation>
         </message>
         <message>
             <source>What was read</source>
-            <translation type="unfinished" />
+            <translation>जो पढ़ा गया</translation>
         </message>
         <message>
             <source>No balance read yet: Check balance asks the carrier.</source>
-            <translation type="unfinished" />
+            <translation>अभी तक कोई बैलेंस नहीं पढ़ा गया: "बैलेंस जाँचें" ऑपरेटर से पूछता है।</translation>
         </message>
         <message>
             <source>not a balance</source>
-            <translation type="unfinished" />
+            <translation>बैलेंस नहीं</translation>
         </message>
     </context>
     <context>
         <name>CarrierStatus</name>
         <message>
             <source>ModemManager is not running, so no modem can be asked.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager नहीं चल रहा है, इसलिए किसी मॉडेम से पूछा नहीं जा सकता।</translation>
         </message>
         <message>
             <source>No mobile modem is there to ask.</source>
-            <translation type="unfinished" />
+            <translation>पूछने के लिए कोई मोबाइल मॉडेम नहीं है।</translation>
         </message>
         <message>
             <source>The modem is busy: another program or request holds it.</source>
-            <translation type="unfinished" />
+            <translation>मॉडेम व्यस्त है: कोई दूसरा प्रोग्राम या अनुरोध उसका उपयोग कर रहा है।</translation>
         </message>
         <message>
             <source>The modem or its network offers no USSD, so the balance cannot be asked.</source>
-            <translation type="unfinished" />
+            <translation>मॉडेम या उसका नेटवर्क USSD नहीं देता, इसलिए बैलेंस नहीं पूछा जा सकता।</translation>
         </message>
         <message>
             <source>The carrier did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>ऑपरेटर ने समय पर उत्तर नहीं दिया।</translation>
         </message>
         <message>
             <source>The USSD code is not one: only digits, * and # may be in it.</source>
-            <translation type="unfinished" />
+            <translation>यह USSD कोड सही नहीं है: इसमें केवल अंक, * और # हो सकते हैं।</translation>
         </message>
         <message>
             <source>The modem refused the request: %1</source>
-            <translation type="unfinished" />
+            <translation>मॉडेम ने अनुरोध अस्वीकार किया: %1</translation>
         </message>
         <message>
             <source>%1 (not a balance)</source>
-            <translation type="unfinished" />
+            <translation>%1 (बैलेंस नहीं)</translation>
         </message>
         <message>
             <source>%1 MB of data</source>
-            <translation type="unfinished" />
+            <translation>%1 MB डेटा</translation>
         </message>
         <message>
             <source>until %1</source>
-            <translation type="unfinished" />
+            <translation>%1 तक</translation>
         </message>
         <message>
             <source>Carrier: not a balance (read %1): %2</source>
-            <translation type="unfinished" />
+            <translation>ऑपरेटर: बैलेंस नहीं (%1 को पढ़ा गया): %2</translation>
         </message>
         <message>
             <source>Carrier: %1 (read %2).</source>
-            <translation type="unfinished" />
+            <translation>ऑपरेटर: %1 (%2 को पढ़ा गया)।</translation>
         </message>
         <message>
             <source>carrier %1, Tolvaro %2</source>
-            <translation type="unfinished" />
+            <translation>ऑपरेटर %1, Tolvaro %2</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro %2 MB</source>
-            <translation type="unfinished" />
+            <translation>ऑपरेटर %1 MB, Tolvaro %2 MB</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro unknown</source>
-            <translation type="unfinished" />
+            <translation>ऑपरेटर %1 MB, Tolvaro अज्ञात</translation>
         </message>
         <message>
             <source>%1 Since %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1 %2 से: %3</translation>
         </message>
     </context>
     <context>
@@ -579,15 +579,15 @@ Without options it opens its window.</source>
         </message>
         <message>
             <source>--compare goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--compare अकेले चलता है।</translation>
         </message>
         <message>
             <source>--since and --until go with --compare.</source>
-            <translation type="unfinished" />
+            <translation>--since और --until, --compare के साथ ही चलते हैं।</translation>
         </message>
         <message>
             <source>With --status: the same as one JSON object, for status bars. With --quote: the quote as JSON. With --compare: the comparison as JSON.</source>
-            <translation type="unfinished" />
+            <translation>--status के साथ: यही जानकारी एक JSON ऑब्जेक्ट के रूप में, स्टेटस बार के लिए। --quote के साथ: अनुमानित बिल JSON के रूप में। --compare के साथ: तुलना JSON के रूप में।</translation>
         </message>
         <message>
             <source>Prices the history under each TARIFF given (as
@@ -596,101 +596,113 @@ folder) and the Settings tariff; prints per billing
 period and year each total, the cheapest, its saving
 against what was paid, and the sessions not priced
 again to the cent.</source>
-            <translation type="unfinished" />
+            <translation>इतिहास का मूल्य हर दिए गए TARIFF (जैसे --quote
+उसे लेता है; कोई नहीं: Tariffs फ़ोल्डर की सभी
+फ़ाइलें) और सेटिंग्स के टैरिफ़ से लगाता है; हर बिलिंग
+अवधि और वर्ष के लिए हर कुल योग, सबसे सस्ता टैरिफ़,
+चुकाई गई राशि की तुलना में उसकी बचत, और पैसे तक
+सही दोबारा मूल्य न लगाए गए सत्र दिखाता है।</translation>
         </message>
         <message>
             <source>With --compare: the first day of the sessions compared, by their local start.</source>
-            <translation type="unfinished" />
+            <translation>--compare के साथ: तुलना किए गए सत्रों का पहला दिन, उनके स्थानीय शुरुआती समय के अनुसार।</translation>
         </message>
         <message>
             <source>With --compare: the last day of the sessions compared.</source>
-            <translation type="unfinished" />
+            <translation>--compare के साथ: तुलना किए गए सत्रों का अंतिम दिन।</translation>
         </message>
         <message>
             <source>--json goes with --status, --quote, --compare or --balance.</source>
-            <translation type="unfinished" />
+            <translation>--json, --status, --quote, --compare या --balance के साथ ही चलता है।</translation>
         </message>
         <message>
             <source>--balance goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--balance अकेले चलता है।</translation>
         </message>
         <message>
             <source>Asks each mobile modem's carrier for the balance, by the USSD code Tolvaro.conf names for its operator ([Carrier] Ussd\MCCMNC), and prints what was read; with --json, as one JSON object.</source>
-            <translation type="unfinished" />
+            <translation>हर मोबाइल मॉडेम के ऑपरेटर से बैलेंस पूछता है, उस USSD कोड से जो Tolvaro.conf उसके ऑपरेटर के लिए बताती है ([Carrier] Ussd\MCCMNC), और जो पढ़ा गया उसे दिखाता है; --json के साथ, एक JSON ऑब्जेक्ट के रूप में।</translation>
         </message>
     </context>
     <context>
         <name>CompareCommand</name>
         <message>
             <source>Settings: %1 per %2 s</source>
-            <translation type="unfinished" />
+            <translation>सेटिंग्स: %1 प्रति %2 सेकंड</translation>
         </message>
         <message>
             <source>its bill was not recovered after a crash</source>
-            <translation type="unfinished" />
+            <translation>क्रैश के बाद इसका बिल पुनर्प्राप्त नहीं हुआ</translation>
         </message>
         <message>
             <source>its bill was recovered after a crash as the crash file held it</source>
-            <translation type="unfinished" />
+            <translation>क्रैश के बाद इसका बिल वैसे ही पुनर्प्राप्त हुआ जैसा क्रैश फ़ाइल में था</translation>
         </message>
         <message>
             <source>the Settings dialog's tariff was changed while it ran</source>
-            <translation type="unfinished" />
+            <translation>इसके चलते समय सेटिंग्स डायलॉग का टैरिफ़ बदला गया</translation>
         </message>
         <message>
             <source>the data volume of its billing period before it has changed since, or the clock's time zone</source>
-            <translation type="unfinished" />
+            <translation>इसकी बिलिंग अवधि में इससे पहले का डेटा वॉल्यूम तब से बदल गया है, या घड़ी का समय क्षेत्र</translation>
         </message>
         <message>
             <source>metered by a ruleset whose kept text is missing or changed</source>
-            <translation type="unfinished" />
+            <translation>ऐसी नियम फ़ाइल से गिना गया जिसका सहेजा गया पाठ नहीं है या बदल गया है</translation>
         </message>
         <message>
             <source>its ruleset is no longer read: %1</source>
-            <translation type="unfinished" />
+            <translation>इसकी नियम फ़ाइल अब पढ़ी नहीं जाती: %1</translation>
         </message>
         <message>
             <source>read from the log, which does not say the tariff</source>
-            <translation type="unfinished" />
+            <translation>लॉग से पढ़ा गया, जिसमें टैरिफ़ नहीं लिखा होता</translation>
         </message>
         <message>
             <source>metered by a ruleset whose text was not kept</source>
-            <translation type="unfinished" />
+            <translation>ऐसी नियम फ़ाइल से गिना गया जिसका पाठ सहेजा नहीं गया था</translation>
         </message>
         <message>
             <source>Priced again under the tariff each was metered with: %1 sessions, %2 of them differing from their bill to the cent.
 </source>
-            <translation type="unfinished" />
+            <translation>हर सत्र को उसी टैरिफ़ से दोबारा मूल्य लगाया गया जिससे वह गिना गया था: %1 सत्र, जिनमें से %2 अपने बिल से एक पैसे तक भी अलग हैं।
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, priced again %3: %4
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: गिना गया %2, दोबारा मूल्य लगाने पर %3: %4
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, not priced again: %3
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: गिना गया %2, दोबारा मूल्य नहीं लगाया गया: %3
+</translation>
         </message>
         <message>
             <source>Sessions not priced again, %1: %2.
 </source>
-            <translation type="unfinished" />
+            <translation>जिन सत्रों का दोबारा मूल्य नहीं लगाया गया, %1: %2।
+</translation>
         </message>
         <message>
             <source>Plan %1: %2%3
 </source>
-            <translation type="unfinished" />
+            <translation>टैरिफ़ %1: %2%3
+</translation>
         </message>
         <message>
             <source>Not compared: %1
 </source>
-            <translation type="unfinished" />
+            <translation>तुलना नहीं की गई: %1
+</translation>
         </message>
         <message>
             <source>Billing periods begin on day %1 of the month. %2 sessions priced, %3 of them of unknown bytes, by time alone; %4 not priced (running, or of an unknown time online).
 </source>
-            <translation type="unfinished" />
+            <translation>बिलिंग अवधियाँ महीने के %1वें दिन शुरू होती हैं। %2 सत्रों का मूल्य लगाया गया, जिनमें से %3 के बाइट अज्ञात थे, केवल समय के आधार पर; %4 का मूल्य नहीं लगाया गया (चल रहे, या अज्ञात ऑनलाइन समय वाले)।
+</translation>
         </message>
         <message>
             <source>Period</source>
@@ -702,19 +714,19 @@ again to the cent.</source>
         </message>
         <message>
             <source>Bytes unknown</source>
-            <translation type="unfinished" />
+            <translation>बाइट अज्ञात</translation>
         </message>
         <message>
             <source>Paid</source>
-            <translation type="unfinished" />
+            <translation>चुकाया गया</translation>
         </message>
         <message>
             <source>Plan %1 </source>
-            <translation type="unfinished" />
+            <translation>टैरिफ़ %1 </translation>
         </message>
         <message>
             <source>Saving</source>
-            <translation type="unfinished" />
+            <translation>बचत</translation>
         </message>
         <message>
             <source>%1 to %2</source>
@@ -722,26 +734,29 @@ again to the cent.</source>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>सभी</translation>
         </message>
         <message>
             <source>
 * the cheapest plan; Saving: what it would have saved against what was paid.
 
 </source>
-            <translation type="unfinished" />
+            <translation>
+* सबसे सस्ता टैरिफ़; बचत: जो चुकाया गया उसकी तुलना में यह कितना बचाता।
+
+</translation>
         </message>
         <message>
             <source>--since: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--since: "%1" YYYY-MM-DD रूप की तारीख़ नहीं है</translation>
         </message>
         <message>
             <source>--until: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--until: "%1" YYYY-MM-DD रूप की तारीख़ नहीं है</translation>
         </message>
         <message>
             <source>--until: %1 comes before --since %2</source>
-            <translation type="unfinished" />
+            <translation>--until: %1, --since %2 से पहले है</translation>
         </message>
     </context>
     <context>
@@ -1095,15 +1110,15 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>Ca&amp;rrier</source>
-            <translation type="unfinished" />
+            <translation>&amp;ऑपरेटर</translation>
         </message>
         <message>
             <source>Check ba&amp;lance</source>
-            <translation type="unfinished" />
+            <translation>बैलेंस &amp;जाँचें</translation>
         </message>
         <message>
             <source>Ask the carrier for the balance</source>
-            <translation type="unfinished" />
+            <translation>ऑपरेटर से बैलेंस पूछें</translation>
         </message>
     </context>
     <context>
@@ -1335,15 +1350,15 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>Check &amp;balance</source>
-            <translation type="unfinished" />
+            <translation>&amp;बैलेंस जाँचें</translation>
         </message>
         <message>
             <source>No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2) का बैलेंस पूछने के लिए कोई USSD कोड नहीं है: Tolvaro.conf में [Carrier] Ussd\%2 सेट करें।</translation>
         </message>
         <message>
             <source>Carrier balance</source>
-            <translation type="unfinished" />
+            <translation>ऑपरेटर बैलेंस</translation>
         </message>
     </context>
     <context>
@@ -1600,7 +1615,8 @@ This session is priced by the tariff of the Settings dialog.</source>
         <message>
             <source>--for: %1 seconds is longer than 10 years (%2 seconds)
 </source>
-            <translation type="unfinished" />
+            <translation>--for: %1 सेकंड 10 वर्ष (%2 सेकंड) से अधिक है
+</translation>
         </message>
     </context>
     <context>
@@ -1703,7 +1719,7 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
         <message>
             <source>%1 ends a day; a span cannot begin there</source>
-            <translation type="unfinished" />
+            <translation>%1 पर दिन समाप्त होता है; कोई समय-खंड वहाँ से शुरू नहीं हो सकता</translation>
         </message>
     </context>
     <context>
@@ -1770,11 +1786,11 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
         <message>
             <source>free</source>
-            <translation type="unfinished" />
+            <translation>मुफ़्त</translation>
         </message>
         <message>
             <source>Otherwise, from %1 connected: %2</source>
-            <translation type="unfinished" />
+            <translation>अन्यथा, कनेक्ट होने के %1 बाद से: %2</translation>
         </message>
     </context>
     <context>
@@ -2221,7 +2237,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>a file named %1 is in the folder already</source>
-            <translation type="unfinished" />
+            <translation>%1 नाम की फ़ाइल फ़ोल्डर में पहले से है</translation>
         </message>
     </context>
     <context>
@@ -2399,7 +2415,8 @@ Those settings have been set to their starting values. The file will be rewritte
         <message>
             <source>A tariff file named %1 is in the Tariffs folder already.
 Yes replaces it with the one imported; No keeps both, the one imported under another name.</source>
-            <translation type="unfinished" />
+            <translation>%1 नाम की टैरिफ़ फ़ाइल Tariffs फ़ोल्डर में पहले से है।
+"हाँ" उसे आयात की गई फ़ाइल से बदल देता है; "नहीं" दोनों को रखता है, आयात की गई फ़ाइल दूसरे नाम से।</translation>
         </message>
     </context>
     <context>

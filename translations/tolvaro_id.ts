@@ -70,19 +70,19 @@
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>hasil cek tidak disimpan: %1</translation>
         </message>
         <message>
             <source>ModemManager did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager tidak menjawab tepat waktu.</translation>
         </message>
         <message>
             <source>The reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>Hasil cek tidak disimpan: %1</translation>
         </message>
         <message>
             <source>%1 (%2): no USSD code to ask the balance with; set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2): tidak ada kode USSD untuk menanyakan pulsa; atur [Carrier] Ussd\%2 di Tolvaro.conf.</translation>
         </message>
     </context>
     <context>
@@ -240,114 +240,114 @@
         <name>CarrierOptions</name>
         <message>
             <source>%1: %2 is not an operator code (MCC and MNC)</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 bukan kode operator (MCC dan MNC)</translation>
         </message>
         <message>
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
-            <translation type="unfinished" />
+            <translation>%1: "%2" bukan kode USSD (hanya angka, * dan #)</translation>
         </message>
     </context>
     <context>
         <name>CarrierPage</name>
         <message>
             <source>Carrier readings</source>
-            <translation type="unfinished" />
+            <translation>Hasil cek operator</translation>
         </message>
         <message>
             <source>Read</source>
             <extracomment>The Carrier tab's column headings: when the balance was read, the SIM card, the carrier, the carrier's message.</extracomment>
-            <translation type="unfinished" />
+            <translation>Dibaca</translation>
         </message>
         <message>
             <source>SIM</source>
-            <translation type="unfinished" />
+            <translation>SIM</translation>
         </message>
         <message>
             <source>Operator</source>
-            <translation type="unfinished" />
+            <translation>Operator</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>Teks</translation>
         </message>
         <message>
             <source>What was read</source>
-            <translation type="unfinished" />
+            <translation>Yang terbaca</translation>
         </message>
         <message>
             <source>No balance read yet: Check balance asks the carrier.</source>
-            <translation type="unfinished" />
+            <translation>Belum ada pulsa yang dibaca: Cek pulsa menanyakannya ke operator.</translation>
         </message>
         <message>
             <source>not a balance</source>
-            <translation type="unfinished" />
+            <translation>bukan info pulsa</translation>
         </message>
     </context>
     <context>
         <name>CarrierStatus</name>
         <message>
             <source>ModemManager is not running, so no modem can be asked.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager tidak berjalan, jadi tidak ada modem yang bisa ditanya.</translation>
         </message>
         <message>
             <source>No mobile modem is there to ask.</source>
-            <translation type="unfinished" />
+            <translation>Tidak ada modem seluler yang bisa ditanya.</translation>
         </message>
         <message>
             <source>The modem is busy: another program or request holds it.</source>
-            <translation type="unfinished" />
+            <translation>Modem sedang sibuk: dipakai oleh program atau permintaan lain.</translation>
         </message>
         <message>
             <source>The modem or its network offers no USSD, so the balance cannot be asked.</source>
-            <translation type="unfinished" />
+            <translation>Modem atau jaringannya tidak menyediakan USSD, jadi pulsa tidak bisa ditanyakan.</translation>
         </message>
         <message>
             <source>The carrier did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>Operator tidak menjawab tepat waktu.</translation>
         </message>
         <message>
             <source>The USSD code is not one: only digits, * and # may be in it.</source>
-            <translation type="unfinished" />
+            <translation>Kode USSD tidak valid: hanya boleh berisi angka, * dan #.</translation>
         </message>
         <message>
             <source>The modem refused the request: %1</source>
-            <translation type="unfinished" />
+            <translation>Modem menolak permintaan: %1</translation>
         </message>
         <message>
             <source>%1 (not a balance)</source>
-            <translation type="unfinished" />
+            <translation>%1 (bukan info pulsa)</translation>
         </message>
         <message>
             <source>%1 MB of data</source>
-            <translation type="unfinished" />
+            <translation>%1 MB data</translation>
         </message>
         <message>
             <source>until %1</source>
-            <translation type="unfinished" />
+            <translation>sampai %1</translation>
         </message>
         <message>
             <source>Carrier: not a balance (read %1): %2</source>
-            <translation type="unfinished" />
+            <translation>Operator: bukan info pulsa (dibaca %1): %2</translation>
         </message>
         <message>
             <source>Carrier: %1 (read %2).</source>
-            <translation type="unfinished" />
+            <translation>Operator: %1 (dibaca %2).</translation>
         </message>
         <message>
             <source>carrier %1, Tolvaro %2</source>
-            <translation type="unfinished" />
+            <translation>operator %1, Tolvaro %2</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro %2 MB</source>
-            <translation type="unfinished" />
+            <translation>operator %1 MB, Tolvaro %2 MB</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro unknown</source>
-            <translation type="unfinished" />
+            <translation>operator %1 MB, Tolvaro tidak diketahui</translation>
         </message>
         <message>
             <source>%1 Since %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1 Sejak %2: %3</translation>
         </message>
     </context>
     <context>
@@ -579,15 +579,15 @@ Tanpa opsi, program membuka jendelanya.</translation>
         </message>
         <message>
             <source>--compare goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--compare harus dipakai sendiri.</translation>
         </message>
         <message>
             <source>--since and --until go with --compare.</source>
-            <translation type="unfinished" />
+            <translation>--since dan --until dipakai bersama --compare.</translation>
         </message>
         <message>
             <source>With --status: the same as one JSON object, for status bars. With --quote: the quote as JSON. With --compare: the comparison as JSON.</source>
-            <translation type="unfinished" />
+            <translation>Dengan --status: hal yang sama sebagai satu objek JSON, untuk bilah status. Dengan --quote: hasil perhitungan sebagai JSON. Dengan --compare: hasil perbandingan sebagai JSON.</translation>
         </message>
         <message>
             <source>Prices the history under each TARIFF given (as
@@ -596,101 +596,113 @@ folder) and the Settings tariff; prints per billing
 period and year each total, the cheapest, its saving
 against what was paid, and the sessions not priced
 again to the cent.</source>
-            <translation type="unfinished" />
+            <translation>Menghitung riwayat dengan setiap TARIF yang diberikan
+(seperti yang diterima --quote; tanpa TARIF: semua berkas
+di folder Tariffs) dan tarif di Pengaturan; menampilkan
+per periode tagihan dan per tahun setiap total, yang
+termurah, penghematannya dibandingkan yang sudah dibayar,
+dan sesi yang tidak dihitung ulang sampai ke sen.</translation>
         </message>
         <message>
             <source>With --compare: the first day of the sessions compared, by their local start.</source>
-            <translation type="unfinished" />
+            <translation>Dengan --compare: hari pertama sesi yang dibandingkan, menurut waktu mulainya di zona waktu lokal.</translation>
         </message>
         <message>
             <source>With --compare: the last day of the sessions compared.</source>
-            <translation type="unfinished" />
+            <translation>Dengan --compare: hari terakhir sesi yang dibandingkan.</translation>
         </message>
         <message>
             <source>--json goes with --status, --quote, --compare or --balance.</source>
-            <translation type="unfinished" />
+            <translation>--json dipakai bersama --status, --quote, --compare, atau --balance.</translation>
         </message>
         <message>
             <source>--balance goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--balance harus dipakai sendiri.</translation>
         </message>
         <message>
             <source>Asks each mobile modem's carrier for the balance, by the USSD code Tolvaro.conf names for its operator ([Carrier] Ussd\MCCMNC), and prints what was read; with --json, as one JSON object.</source>
-            <translation type="unfinished" />
+            <translation>Menanyakan pulsa ke operator setiap modem seluler, dengan kode USSD yang disebut Tolvaro.conf untuk operatornya ([Carrier] Ussd\MCCMNC), lalu menampilkan hasil yang terbaca; dengan --json, sebagai satu objek JSON.</translation>
         </message>
     </context>
     <context>
         <name>CompareCommand</name>
         <message>
             <source>Settings: %1 per %2 s</source>
-            <translation type="unfinished" />
+            <translation>Pengaturan: %1 per %2 detik</translation>
         </message>
         <message>
             <source>its bill was not recovered after a crash</source>
-            <translation type="unfinished" />
+            <translation>biayanya tidak dipulihkan setelah mogok</translation>
         </message>
         <message>
             <source>its bill was recovered after a crash as the crash file held it</source>
-            <translation type="unfinished" />
+            <translation>biayanya dipulihkan setelah mogok sesuai isi berkas perlindungan mogok</translation>
         </message>
         <message>
             <source>the Settings dialog's tariff was changed while it ran</source>
-            <translation type="unfinished" />
+            <translation>tarif di dialog Pengaturan diubah saat sesi berjalan</translation>
         </message>
         <message>
             <source>the data volume of its billing period before it has changed since, or the clock's time zone</source>
-            <translation type="unfinished" />
+            <translation>volume data periode tagihannya sebelum sesi ini sudah berubah sejak itu, atau zona waktu jam</translation>
         </message>
         <message>
             <source>metered by a ruleset whose kept text is missing or changed</source>
-            <translation type="unfinished" />
+            <translation>diukur dengan set aturan yang teks simpanannya hilang atau berubah</translation>
         </message>
         <message>
             <source>its ruleset is no longer read: %1</source>
-            <translation type="unfinished" />
+            <translation>set aturannya tidak bisa dibaca lagi: %1</translation>
         </message>
         <message>
             <source>read from the log, which does not say the tariff</source>
-            <translation type="unfinished" />
+            <translation>dibaca dari log, yang tidak menyebut tarifnya</translation>
         </message>
         <message>
             <source>metered by a ruleset whose text was not kept</source>
-            <translation type="unfinished" />
+            <translation>diukur dengan set aturan yang teksnya tidak disimpan</translation>
         </message>
         <message>
             <source>Priced again under the tariff each was metered with: %1 sessions, %2 of them differing from their bill to the cent.
 </source>
-            <translation type="unfinished" />
+            <translation>Dihitung ulang dengan tarif yang dipakai saat mengukur masing-masing: %1 sesi, %2 di antaranya berselisih dengan biayanya minimal satu sen.
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, priced again %3: %4
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: terukur %2, dihitung ulang %3: %4
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, not priced again: %3
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: terukur %2, tidak dihitung ulang: %3
+</translation>
         </message>
         <message>
             <source>Sessions not priced again, %1: %2.
 </source>
-            <translation type="unfinished" />
+            <translation>Sesi yang tidak dihitung ulang, %1: %2.
+</translation>
         </message>
         <message>
             <source>Plan %1: %2%3
 </source>
-            <translation type="unfinished" />
+            <translation>Tarif %1: %2%3
+</translation>
         </message>
         <message>
             <source>Not compared: %1
 </source>
-            <translation type="unfinished" />
+            <translation>Tidak dibandingkan: %1
+</translation>
         </message>
         <message>
             <source>Billing periods begin on day %1 of the month. %2 sessions priced, %3 of them of unknown bytes, by time alone; %4 not priced (running, or of an unknown time online).
 </source>
-            <translation type="unfinished" />
+            <translation>Periode tagihan dimulai pada tanggal %1 setiap bulan. %2 sesi dihitung, %3 di antaranya tanpa data byte, hanya menurut waktu; %4 tidak dihitung (sedang berjalan, atau waktu online-nya tidak diketahui).
+</translation>
         </message>
         <message>
             <source>Period</source>
@@ -702,19 +714,19 @@ again to the cent.</source>
         </message>
         <message>
             <source>Bytes unknown</source>
-            <translation type="unfinished" />
+            <translation>Byte tak diketahui</translation>
         </message>
         <message>
             <source>Paid</source>
-            <translation type="unfinished" />
+            <translation>Dibayar</translation>
         </message>
         <message>
             <source>Plan %1 </source>
-            <translation type="unfinished" />
+            <translation>Tarif %1 </translation>
         </message>
         <message>
             <source>Saving</source>
-            <translation type="unfinished" />
+            <translation>Hemat</translation>
         </message>
         <message>
             <source>%1 to %2</source>
@@ -722,26 +734,29 @@ again to the cent.</source>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Semua</translation>
         </message>
         <message>
             <source>
 * the cheapest plan; Saving: what it would have saved against what was paid.
 
 </source>
-            <translation type="unfinished" />
+            <translation>
+* tarif termurah; Hemat: berapa yang akan dihemat dibandingkan yang sudah dibayar.
+
+</translation>
         </message>
         <message>
             <source>--since: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--since: "%1" bukan tanggal berformat YYYY-MM-DD</translation>
         </message>
         <message>
             <source>--until: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--until: "%1" bukan tanggal berformat YYYY-MM-DD</translation>
         </message>
         <message>
             <source>--until: %1 comes before --since %2</source>
-            <translation type="unfinished" />
+            <translation>--until: %1 lebih awal dari --since %2</translation>
         </message>
     </context>
     <context>
@@ -1095,15 +1110,15 @@ Opsi tersebut dikembalikan ke nilai awalnya. Berkas akan ditulis ulang saat Anda
         </message>
         <message>
             <source>Ca&amp;rrier</source>
-            <translation type="unfinished" />
+            <translation>&amp;Operator</translation>
         </message>
         <message>
             <source>Check ba&amp;lance</source>
-            <translation type="unfinished" />
+            <translation>Cek p&amp;ulsa</translation>
         </message>
         <message>
             <source>Ask the carrier for the balance</source>
-            <translation type="unfinished" />
+            <translation>Tanyakan pulsa ke operator</translation>
         </message>
     </context>
     <context>
@@ -1335,15 +1350,15 @@ Berkas di samping program tetap seperti adanya.</translation>
         </message>
         <message>
             <source>Check &amp;balance</source>
-            <translation type="unfinished" />
+            <translation>&amp;Cek pulsa</translation>
         </message>
         <message>
             <source>No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>Tidak ada kode USSD untuk menanyakan pulsa %1 (%2): atur [Carrier] Ussd\%2 di Tolvaro.conf.</translation>
         </message>
         <message>
             <source>Carrier balance</source>
-            <translation type="unfinished" />
+            <translation>Pulsa di operator</translation>
         </message>
     </context>
     <context>
@@ -1600,7 +1615,8 @@ Sesi ini dihitung dengan tarif dari dialog Pengaturan.</translation>
         <message>
             <source>--for: %1 seconds is longer than 10 years (%2 seconds)
 </source>
-            <translation type="unfinished" />
+            <translation>--for: %1 detik lebih lama dari 10 tahun (%2 detik)
+</translation>
         </message>
     </context>
     <context>
@@ -1703,7 +1719,7 @@ Sesi ini dihitung dengan tarif dari dialog Pengaturan.</translation>
         </message>
         <message>
             <source>%1 ends a day; a span cannot begin there</source>
-            <translation type="unfinished" />
+            <translation>%1 mengakhiri hari; rentang waktu tidak bisa dimulai di situ</translation>
         </message>
     </context>
     <context>
@@ -1770,11 +1786,11 @@ Sesi ini dihitung dengan tarif dari dialog Pengaturan.</translation>
         </message>
         <message>
             <source>free</source>
-            <translation type="unfinished" />
+            <translation>gratis</translation>
         </message>
         <message>
             <source>Otherwise, from %1 connected: %2</source>
-            <translation type="unfinished" />
+            <translation>Selain itu, mulai %1 tersambung: %2</translation>
         </message>
     </context>
     <context>
@@ -2220,7 +2236,7 @@ Pengaturan tersebut dikembalikan ke nilai awalnya. Berkas akan ditulis ulang saa
         </message>
         <message>
             <source>a file named %1 is in the folder already</source>
-            <translation type="unfinished" />
+            <translation>berkas bernama %1 sudah ada di folder</translation>
         </message>
     </context>
     <context>
@@ -2397,7 +2413,8 @@ Pengaturan tersebut dikembalikan ke nilai awalnya. Berkas akan ditulis ulang saa
         <message>
             <source>A tariff file named %1 is in the Tariffs folder already.
 Yes replaces it with the one imported; No keeps both, the one imported under another name.</source>
-            <translation type="unfinished" />
+            <translation>Berkas tarif bernama %1 sudah ada di folder Tariffs.
+Ya menggantinya dengan yang diimpor; Tidak menyimpan keduanya, yang diimpor dengan nama lain.</translation>
         </message>
     </context>
     <context>

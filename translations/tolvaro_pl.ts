@@ -70,19 +70,19 @@
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>odczyt nie zostanie zapisany: %1</translation>
         </message>
         <message>
             <source>ModemManager did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager nie odpowiedział na czas.</translation>
         </message>
         <message>
             <source>The reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>Odczyt nie zostanie zapisany: %1</translation>
         </message>
         <message>
             <source>%1 (%2): no USSD code to ask the balance with; set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2): brak kodu USSD do sprawdzenia salda; ustaw [Carrier] Ussd\%2 w Tolvaro.conf.</translation>
         </message>
     </context>
     <context>
@@ -240,114 +240,114 @@
         <name>CarrierOptions</name>
         <message>
             <source>%1: %2 is not an operator code (MCC and MNC)</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 nie jest kodem operatora (MCC i MNC)</translation>
         </message>
         <message>
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
-            <translation type="unfinished" />
+            <translation>%1: „%2” nie jest kodem USSD (tylko cyfry, * i #)</translation>
         </message>
     </context>
     <context>
         <name>CarrierPage</name>
         <message>
             <source>Carrier readings</source>
-            <translation type="unfinished" />
+            <translation>Odczyty od operatora</translation>
         </message>
         <message>
             <source>Read</source>
             <extracomment>The Carrier tab's column headings: when the balance was read, the SIM card, the carrier, the carrier's message.</extracomment>
-            <translation type="unfinished" />
+            <translation>Odczyt</translation>
         </message>
         <message>
             <source>SIM</source>
-            <translation type="unfinished" />
+            <translation>SIM</translation>
         </message>
         <message>
             <source>Operator</source>
-            <translation type="unfinished" />
+            <translation>Operator</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>Tekst</translation>
         </message>
         <message>
             <source>What was read</source>
-            <translation type="unfinished" />
+            <translation>Odczytana treść</translation>
         </message>
         <message>
             <source>No balance read yet: Check balance asks the carrier.</source>
-            <translation type="unfinished" />
+            <translation>Saldo nie zostało jeszcze odczytane: „Sprawdź saldo” pyta operatora.</translation>
         </message>
         <message>
             <source>not a balance</source>
-            <translation type="unfinished" />
+            <translation>to nie saldo</translation>
         </message>
     </context>
     <context>
         <name>CarrierStatus</name>
         <message>
             <source>ModemManager is not running, so no modem can be asked.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager nie działa, więc nie można zapytać żadnego modemu.</translation>
         </message>
         <message>
             <source>No mobile modem is there to ask.</source>
-            <translation type="unfinished" />
+            <translation>Nie ma żadnego modemu komórkowego do zapytania.</translation>
         </message>
         <message>
             <source>The modem is busy: another program or request holds it.</source>
-            <translation type="unfinished" />
+            <translation>Modem jest zajęty: używa go inny program lub inne żądanie.</translation>
         </message>
         <message>
             <source>The modem or its network offers no USSD, so the balance cannot be asked.</source>
-            <translation type="unfinished" />
+            <translation>Modem lub jego sieć nie obsługuje USSD, więc nie można sprawdzić salda.</translation>
         </message>
         <message>
             <source>The carrier did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>Operator nie odpowiedział na czas.</translation>
         </message>
         <message>
             <source>The USSD code is not one: only digits, * and # may be in it.</source>
-            <translation type="unfinished" />
+            <translation>Kod USSD jest nieprawidłowy: może zawierać tylko cyfry, * i #.</translation>
         </message>
         <message>
             <source>The modem refused the request: %1</source>
-            <translation type="unfinished" />
+            <translation>Modem odrzucił żądanie: %1</translation>
         </message>
         <message>
             <source>%1 (not a balance)</source>
-            <translation type="unfinished" />
+            <translation>%1 (to nie saldo)</translation>
         </message>
         <message>
             <source>%1 MB of data</source>
-            <translation type="unfinished" />
+            <translation>%1 MB danych</translation>
         </message>
         <message>
             <source>until %1</source>
-            <translation type="unfinished" />
+            <translation>do %1</translation>
         </message>
         <message>
             <source>Carrier: not a balance (read %1): %2</source>
-            <translation type="unfinished" />
+            <translation>Operator: to nie saldo (odczyt %1): %2</translation>
         </message>
         <message>
             <source>Carrier: %1 (read %2).</source>
-            <translation type="unfinished" />
+            <translation>Operator: %1 (odczyt %2).</translation>
         </message>
         <message>
             <source>carrier %1, Tolvaro %2</source>
-            <translation type="unfinished" />
+            <translation>operator %1, Tolvaro %2</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro %2 MB</source>
-            <translation type="unfinished" />
+            <translation>operator %1 MB, Tolvaro %2 MB</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro unknown</source>
-            <translation type="unfinished" />
+            <translation>operator %1 MB, Tolvaro nieznane</translation>
         </message>
         <message>
             <source>%1 Since %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1 Od %2: %3</translation>
         </message>
     </context>
     <context>
@@ -579,15 +579,15 @@ Bez opcji otwiera swoje okno.</translation>
         </message>
         <message>
             <source>--compare goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--compare musi występować sam.</translation>
         </message>
         <message>
             <source>--since and --until go with --compare.</source>
-            <translation type="unfinished" />
+            <translation>--since i --until występują razem z --compare.</translation>
         </message>
         <message>
             <source>With --status: the same as one JSON object, for status bars. With --quote: the quote as JSON. With --compare: the comparison as JSON.</source>
-            <translation type="unfinished" />
+            <translation>Z --status: to samo jako jeden obiekt JSON, dla pasków stanu. Z --quote: wycena jako JSON. Z --compare: porównanie jako JSON.</translation>
         </message>
         <message>
             <source>Prices the history under each TARIFF given (as
@@ -596,101 +596,113 @@ folder) and the Settings tariff; prints per billing
 period and year each total, the cheapest, its saving
 against what was paid, and the sessions not priced
 again to the cent.</source>
-            <translation type="unfinished" />
+            <translation>Wycenia historię według każdej podanej TARYFY (tak jak
+przyjmuje ją --quote; bez TARYFY: wszystkie pliki folderu
+Tariffs) i taryfy z Ustawień; wypisuje dla każdego okresu
+rozliczeniowego i roku każdą sumę, najtańszą taryfę, jej
+oszczędność względem tego, co zapłacono, oraz sesje
+nieprzeliczone ponownie co do grosza.</translation>
         </message>
         <message>
             <source>With --compare: the first day of the sessions compared, by their local start.</source>
-            <translation type="unfinished" />
+            <translation>Z --compare: pierwszy dzień porównywanych sesji, według ich lokalnego czasu rozpoczęcia.</translation>
         </message>
         <message>
             <source>With --compare: the last day of the sessions compared.</source>
-            <translation type="unfinished" />
+            <translation>Z --compare: ostatni dzień porównywanych sesji.</translation>
         </message>
         <message>
             <source>--json goes with --status, --quote, --compare or --balance.</source>
-            <translation type="unfinished" />
+            <translation>--json występuje razem z --status, --quote, --compare lub --balance.</translation>
         </message>
         <message>
             <source>--balance goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--balance musi występować sam.</translation>
         </message>
         <message>
             <source>Asks each mobile modem's carrier for the balance, by the USSD code Tolvaro.conf names for its operator ([Carrier] Ussd\MCCMNC), and prints what was read; with --json, as one JSON object.</source>
-            <translation type="unfinished" />
+            <translation>Sprawdza saldo u operatora każdego modemu komórkowego za pomocą kodu USSD, który Tolvaro.conf podaje dla jego sieci ([Carrier] Ussd\MCCMNC), i wypisuje odczytaną odpowiedź; z --json jako jeden obiekt JSON.</translation>
         </message>
     </context>
     <context>
         <name>CompareCommand</name>
         <message>
             <source>Settings: %1 per %2 s</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia: %1 za %2 s</translation>
         </message>
         <message>
             <source>its bill was not recovered after a crash</source>
-            <translation type="unfinished" />
+            <translation>jej koszt nie został odzyskany po awarii</translation>
         </message>
         <message>
             <source>its bill was recovered after a crash as the crash file held it</source>
-            <translation type="unfinished" />
+            <translation>jej koszt został odzyskany po awarii tak, jak zapisał go plik ochrony przed awarią</translation>
         </message>
         <message>
             <source>the Settings dialog's tariff was changed while it ran</source>
-            <translation type="unfinished" />
+            <translation>taryfa w oknie Ustawienia została zmieniona w trakcie sesji</translation>
         </message>
         <message>
             <source>the data volume of its billing period before it has changed since, or the clock's time zone</source>
-            <translation type="unfinished" />
+            <translation>ilość danych z wcześniejszej części jej okresu rozliczeniowego zmieniła się od tamtej pory albo strefa czasowa zegara</translation>
         </message>
         <message>
             <source>metered by a ruleset whose kept text is missing or changed</source>
-            <translation type="unfinished" />
+            <translation>naliczona według zestawu reguł, którego zapisany tekst zniknął lub się zmienił</translation>
         </message>
         <message>
             <source>its ruleset is no longer read: %1</source>
-            <translation type="unfinished" />
+            <translation>jej zestawu reguł nie da się już odczytać: %1</translation>
         </message>
         <message>
             <source>read from the log, which does not say the tariff</source>
-            <translation type="unfinished" />
+            <translation>odczytana z dziennika, który nie podaje taryfy</translation>
         </message>
         <message>
             <source>metered by a ruleset whose text was not kept</source>
-            <translation type="unfinished" />
+            <translation>naliczona według zestawu reguł, którego tekstu nie zapisano</translation>
         </message>
         <message>
             <source>Priced again under the tariff each was metered with: %1 sessions, %2 of them differing from their bill to the cent.
 </source>
-            <translation type="unfinished" />
+            <translation>Ponownie przeliczono według taryfy, z którą naliczono każdą z nich: sesje: %1, w tym %2 z różnicą względem kosztu co najmniej o grosz.
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, priced again %3: %4
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: naliczono %2, po ponownym przeliczeniu %3: %4
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, not priced again: %3
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: naliczono %2, nie przeliczono ponownie: %3
+</translation>
         </message>
         <message>
             <source>Sessions not priced again, %1: %2.
 </source>
-            <translation type="unfinished" />
+            <translation>Sesje nieprzeliczone ponownie, %1: %2.
+</translation>
         </message>
         <message>
             <source>Plan %1: %2%3
 </source>
-            <translation type="unfinished" />
+            <translation>Taryfa %1: %2%3
+</translation>
         </message>
         <message>
             <source>Not compared: %1
 </source>
-            <translation type="unfinished" />
+            <translation>Nie porównano: %1
+</translation>
         </message>
         <message>
             <source>Billing periods begin on day %1 of the month. %2 sessions priced, %3 of them of unknown bytes, by time alone; %4 not priced (running, or of an unknown time online).
 </source>
-            <translation type="unfinished" />
+            <translation>Okresy rozliczeniowe zaczynają się %1. dnia miesiąca. Wyceniono sesje: %2, w tym %3 z nieznaną liczbą bajtów, tylko według czasu; niewycenione: %4 (trwające lub z nieznanym czasem online).
+</translation>
         </message>
         <message>
             <source>Period</source>
@@ -702,19 +714,19 @@ again to the cent.</source>
         </message>
         <message>
             <source>Bytes unknown</source>
-            <translation type="unfinished" />
+            <translation>Bajty nieznane</translation>
         </message>
         <message>
             <source>Paid</source>
-            <translation type="unfinished" />
+            <translation>Zapłacono</translation>
         </message>
         <message>
             <source>Plan %1 </source>
-            <translation type="unfinished" />
+            <translation>Taryfa %1 </translation>
         </message>
         <message>
             <source>Saving</source>
-            <translation type="unfinished" />
+            <translation>Oszczędność</translation>
         </message>
         <message>
             <source>%1 to %2</source>
@@ -722,26 +734,29 @@ again to the cent.</source>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Wszystko</translation>
         </message>
         <message>
             <source>
 * the cheapest plan; Saving: what it would have saved against what was paid.
 
 </source>
-            <translation type="unfinished" />
+            <translation>
+* najtańsza taryfa; Oszczędność: ile by zaoszczędziła w porównaniu z tym, co zapłacono.
+
+</translation>
         </message>
         <message>
             <source>--since: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--since: „%1” nie jest datą w formacie RRRR-MM-DD</translation>
         </message>
         <message>
             <source>--until: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--until: „%1” nie jest datą w formacie RRRR-MM-DD</translation>
         </message>
         <message>
             <source>--until: %1 comes before --since %2</source>
-            <translation type="unfinished" />
+            <translation>--until: %1 jest wcześniej niż --since %2</translation>
         </message>
     </context>
     <context>
@@ -1095,15 +1110,15 @@ Te opcje otrzymały wartości początkowe. Plik zostanie zapisany od nowa, gdy z
         </message>
         <message>
             <source>Ca&amp;rrier</source>
-            <translation type="unfinished" />
+            <translation>&amp;Operator</translation>
         </message>
         <message>
             <source>Check ba&amp;lance</source>
-            <translation type="unfinished" />
+            <translation>Sprawdź sal&amp;do</translation>
         </message>
         <message>
             <source>Ask the carrier for the balance</source>
-            <translation type="unfinished" />
+            <translation>Sprawdź saldo u operatora</translation>
         </message>
     </context>
     <context>
@@ -1335,15 +1350,15 @@ Pliki obok programu pozostają bez zmian.</translation>
         </message>
         <message>
             <source>Check &amp;balance</source>
-            <translation type="unfinished" />
+            <translation>Sprawdź &amp;saldo</translation>
         </message>
         <message>
             <source>No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>Żaden kod USSD nie sprawdza salda %1 (%2): ustaw [Carrier] Ussd\%2 w Tolvaro.conf.</translation>
         </message>
         <message>
             <source>Carrier balance</source>
-            <translation type="unfinished" />
+            <translation>Saldo u operatora</translation>
         </message>
     </context>
     <context>
@@ -1600,7 +1615,8 @@ Ta sesja jest rozliczana według taryfy z okna Ustawienia.</translation>
         <message>
             <source>--for: %1 seconds is longer than 10 years (%2 seconds)
 </source>
-            <translation type="unfinished" />
+            <translation>--for: %1 s to więcej niż 10 lat (%2 s)
+</translation>
         </message>
     </context>
     <context>
@@ -1703,7 +1719,7 @@ Ta sesja jest rozliczana według taryfy z okna Ustawienia.</translation>
         </message>
         <message>
             <source>%1 ends a day; a span cannot begin there</source>
-            <translation type="unfinished" />
+            <translation>%1 kończy dzień; przedział nie może się wtedy zaczynać</translation>
         </message>
     </context>
     <context>
@@ -1770,11 +1786,11 @@ Ta sesja jest rozliczana według taryfy z okna Ustawienia.</translation>
         </message>
         <message>
             <source>free</source>
-            <translation type="unfinished" />
+            <translation>bezpłatnie</translation>
         </message>
         <message>
             <source>Otherwise, from %1 connected: %2</source>
-            <translation type="unfinished" />
+            <translation>W przeciwnym razie od %1 połączenia: %2</translation>
         </message>
     </context>
     <context>
@@ -2222,7 +2238,7 @@ Te ustawienia otrzymały wartości początkowe. Plik zostanie zapisany od nowa, 
         </message>
         <message>
             <source>a file named %1 is in the folder already</source>
-            <translation type="unfinished" />
+            <translation>plik o nazwie %1 jest już w folderze</translation>
         </message>
     </context>
     <context>
@@ -2401,7 +2417,8 @@ Te ustawienia otrzymały wartości początkowe. Plik zostanie zapisany od nowa, 
         <message>
             <source>A tariff file named %1 is in the Tariffs folder already.
 Yes replaces it with the one imported; No keeps both, the one imported under another name.</source>
-            <translation type="unfinished" />
+            <translation>Plik taryfy o nazwie %1 jest już w folderze Tariffs.
+Tak zastępuje go importowanym; Nie zachowuje oba, importowany pod inną nazwą.</translation>
         </message>
     </context>
     <context>

@@ -70,19 +70,19 @@
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>okunan bilgi saklanmıyor: %1</translation>
         </message>
         <message>
             <source>ModemManager did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager zamanında yanıt vermedi.</translation>
         </message>
         <message>
             <source>The reading is not kept: %1</source>
-            <translation type="unfinished" />
+            <translation>Okunan bilgi saklanmıyor: %1</translation>
         </message>
         <message>
             <source>%1 (%2): no USSD code to ask the balance with; set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2): bakiyeyi sorgulamak için USSD kodu yok; Tolvaro.conf dosyasında [Carrier] Ussd\%2 değerini ayarlayın.</translation>
         </message>
     </context>
     <context>
@@ -240,114 +240,114 @@
         <name>CarrierOptions</name>
         <message>
             <source>%1: %2 is not an operator code (MCC and MNC)</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 bir operatör kodu değil (MCC ve MNC)</translation>
         </message>
         <message>
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
-            <translation type="unfinished" />
+            <translation>%1: "%2" bir USSD kodu değil (yalnızca rakamlar, * ve #)</translation>
         </message>
     </context>
     <context>
         <name>CarrierPage</name>
         <message>
             <source>Carrier readings</source>
-            <translation type="unfinished" />
+            <translation>Operatör sorguları</translation>
         </message>
         <message>
             <source>Read</source>
             <extracomment>The Carrier tab's column headings: when the balance was read, the SIM card, the carrier, the carrier's message.</extracomment>
-            <translation type="unfinished" />
+            <translation>Okunma</translation>
         </message>
         <message>
             <source>SIM</source>
-            <translation type="unfinished" />
+            <translation>SIM</translation>
         </message>
         <message>
             <source>Operator</source>
-            <translation type="unfinished" />
+            <translation>Operatör</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>Metin</translation>
         </message>
         <message>
             <source>What was read</source>
-            <translation type="unfinished" />
+            <translation>Okunan</translation>
         </message>
         <message>
             <source>No balance read yet: Check balance asks the carrier.</source>
-            <translation type="unfinished" />
+            <translation>Henüz bakiye okunmadı: Bakiye sorgula, operatöre sorar.</translation>
         </message>
         <message>
             <source>not a balance</source>
-            <translation type="unfinished" />
+            <translation>bakiye değil</translation>
         </message>
     </context>
     <context>
         <name>CarrierStatus</name>
         <message>
             <source>ModemManager is not running, so no modem can be asked.</source>
-            <translation type="unfinished" />
+            <translation>ModemManager çalışmıyor, bu yüzden hiçbir modem sorgulanamıyor.</translation>
         </message>
         <message>
             <source>No mobile modem is there to ask.</source>
-            <translation type="unfinished" />
+            <translation>Sorgulanacak bir mobil modem yok.</translation>
         </message>
         <message>
             <source>The modem is busy: another program or request holds it.</source>
-            <translation type="unfinished" />
+            <translation>Modem meşgul: başka bir program veya istek onu kullanıyor.</translation>
         </message>
         <message>
             <source>The modem or its network offers no USSD, so the balance cannot be asked.</source>
-            <translation type="unfinished" />
+            <translation>Modem veya ağı USSD sunmuyor, bu yüzden bakiye sorgulanamıyor.</translation>
         </message>
         <message>
             <source>The carrier did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>Operatör zamanında yanıt vermedi.</translation>
         </message>
         <message>
             <source>The USSD code is not one: only digits, * and # may be in it.</source>
-            <translation type="unfinished" />
+            <translation>USSD kodu geçersiz: yalnızca rakamlar, * ve # içerebilir.</translation>
         </message>
         <message>
             <source>The modem refused the request: %1</source>
-            <translation type="unfinished" />
+            <translation>Modem isteği reddetti: %1</translation>
         </message>
         <message>
             <source>%1 (not a balance)</source>
-            <translation type="unfinished" />
+            <translation>%1 (bakiye değil)</translation>
         </message>
         <message>
             <source>%1 MB of data</source>
-            <translation type="unfinished" />
+            <translation>%1 MB veri</translation>
         </message>
         <message>
             <source>until %1</source>
-            <translation type="unfinished" />
+            <translation>%1 tarihine kadar</translation>
         </message>
         <message>
             <source>Carrier: not a balance (read %1): %2</source>
-            <translation type="unfinished" />
+            <translation>Operatör: bakiye değil (okunma: %1): %2</translation>
         </message>
         <message>
             <source>Carrier: %1 (read %2).</source>
-            <translation type="unfinished" />
+            <translation>Operatör: %1 (okunma: %2).</translation>
         </message>
         <message>
             <source>carrier %1, Tolvaro %2</source>
-            <translation type="unfinished" />
+            <translation>operatör %1, Tolvaro %2</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro %2 MB</source>
-            <translation type="unfinished" />
+            <translation>operatör %1 MB, Tolvaro %2 MB</translation>
         </message>
         <message>
             <source>carrier %1 MB, Tolvaro unknown</source>
-            <translation type="unfinished" />
+            <translation>operatör %1 MB, Tolvaro bilinmiyor</translation>
         </message>
         <message>
             <source>%1 Since %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1 %2 sonrasında: %3</translation>
         </message>
     </context>
     <context>
@@ -579,15 +579,15 @@ Seçenek verilmezse penceresini açar.</translation>
         </message>
         <message>
             <source>--compare goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--compare tek başına kullanılır.</translation>
         </message>
         <message>
             <source>--since and --until go with --compare.</source>
-            <translation type="unfinished" />
+            <translation>--since ve --until, --compare ile kullanılır.</translation>
         </message>
         <message>
             <source>With --status: the same as one JSON object, for status bars. With --quote: the quote as JSON. With --compare: the comparison as JSON.</source>
-            <translation type="unfinished" />
+            <translation>--status ile: aynısını durum çubukları için tek bir JSON nesnesi olarak. --quote ile: hesaplamayı JSON olarak. --compare ile: karşılaştırmayı JSON olarak.</translation>
         </message>
         <message>
             <source>Prices the history under each TARIFF given (as
@@ -596,101 +596,113 @@ folder) and the Settings tariff; prints per billing
 period and year each total, the cheapest, its saving
 against what was paid, and the sessions not priced
 again to the cent.</source>
-            <translation type="unfinished" />
+            <translation>Geçmişi verilen her TARİFE ile (--quote'un aldığı
+gibi; hiçbiri verilmezse: Tariffs klasöründeki tüm
+dosyalar) ve Ayarlar tarifesiyle hesaplar; her fatura
+dönemi ve yıl için her toplamı, en ucuzunu, ödenen
+tutara göre tasarrufunu ve kuruşu kuruşuna yeniden
+hesaplanamayan oturumları yazdırır.</translation>
         </message>
         <message>
             <source>With --compare: the first day of the sessions compared, by their local start.</source>
-            <translation type="unfinished" />
+            <translation>--compare ile: karşılaştırılan oturumların yerel başlangıç saatine göre ilk günü.</translation>
         </message>
         <message>
             <source>With --compare: the last day of the sessions compared.</source>
-            <translation type="unfinished" />
+            <translation>--compare ile: karşılaştırılan oturumların son günü.</translation>
         </message>
         <message>
             <source>--json goes with --status, --quote, --compare or --balance.</source>
-            <translation type="unfinished" />
+            <translation>--json, --status, --quote, --compare veya --balance ile kullanılır.</translation>
         </message>
         <message>
             <source>--balance goes alone.</source>
-            <translation type="unfinished" />
+            <translation>--balance tek başına kullanılır.</translation>
         </message>
         <message>
             <source>Asks each mobile modem's carrier for the balance, by the USSD code Tolvaro.conf names for its operator ([Carrier] Ussd\MCCMNC), and prints what was read; with --json, as one JSON object.</source>
-            <translation type="unfinished" />
+            <translation>Her mobil modemin operatöründen, Tolvaro.conf dosyasının o operatör için belirttiği USSD koduyla ([Carrier] Ussd\MCCMNC) bakiyeyi sorgular ve okunanı yazdırır; --json ile tek bir JSON nesnesi olarak.</translation>
         </message>
     </context>
     <context>
         <name>CompareCommand</name>
         <message>
             <source>Settings: %1 per %2 s</source>
-            <translation type="unfinished" />
+            <translation>Ayarlar: %2 sn başına %1</translation>
         </message>
         <message>
             <source>its bill was not recovered after a crash</source>
-            <translation type="unfinished" />
+            <translation>ücreti bir çökmeden sonra kurtarılmadı</translation>
         </message>
         <message>
             <source>its bill was recovered after a crash as the crash file held it</source>
-            <translation type="unfinished" />
+            <translation>ücreti bir çökmeden sonra çökme koruma dosyasındaki hâliyle kurtarıldı</translation>
         </message>
         <message>
             <source>the Settings dialog's tariff was changed while it ran</source>
-            <translation type="unfinished" />
+            <translation>Ayarlar penceresindeki tarife, oturum sürerken değiştirildi</translation>
         </message>
         <message>
             <source>the data volume of its billing period before it has changed since, or the clock's time zone</source>
-            <translation type="unfinished" />
+            <translation>fatura döneminde kendisinden önceki veri miktarı o zamandan beri değişti ya da saatin saat dilimi değişti</translation>
         </message>
         <message>
             <source>metered by a ruleset whose kept text is missing or changed</source>
-            <translation type="unfinished" />
+            <translation>saklanan metni eksik veya değişmiş bir kural kümesiyle ölçüldü</translation>
         </message>
         <message>
             <source>its ruleset is no longer read: %1</source>
-            <translation type="unfinished" />
+            <translation>kural kümesi artık okunamıyor: %1</translation>
         </message>
         <message>
             <source>read from the log, which does not say the tariff</source>
-            <translation type="unfinished" />
+            <translation>tarifeyi belirtmeyen günlükten okundu</translation>
         </message>
         <message>
             <source>metered by a ruleset whose text was not kept</source>
-            <translation type="unfinished" />
+            <translation>metni saklanmamış bir kural kümesiyle ölçüldü</translation>
         </message>
         <message>
             <source>Priced again under the tariff each was metered with: %1 sessions, %2 of them differing from their bill to the cent.
 </source>
-            <translation type="unfinished" />
+            <translation>Her biri ölçüldüğü tarifeyle yeniden hesaplandı: %1 oturum, bunların %2 tanesi ücretinden en az bir kuruş farklı.
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, priced again %3: %4
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: ölçülen %2, yeniden hesaplanan %3: %4
+</translation>
         </message>
         <message>
             <source>  %1: metered %2, not priced again: %3
 </source>
-            <translation type="unfinished" />
+            <translation>  %1: ölçülen %2, yeniden hesaplanmadı: %3
+</translation>
         </message>
         <message>
             <source>Sessions not priced again, %1: %2.
 </source>
-            <translation type="unfinished" />
+            <translation>Yeniden hesaplanmayan oturumlar, %1: %2.
+</translation>
         </message>
         <message>
             <source>Plan %1: %2%3
 </source>
-            <translation type="unfinished" />
+            <translation>Tarife %1: %2%3
+</translation>
         </message>
         <message>
             <source>Not compared: %1
 </source>
-            <translation type="unfinished" />
+            <translation>Karşılaştırılmadı: %1
+</translation>
         </message>
         <message>
             <source>Billing periods begin on day %1 of the month. %2 sessions priced, %3 of them of unknown bytes, by time alone; %4 not priced (running, or of an unknown time online).
 </source>
-            <translation type="unfinished" />
+            <translation>Fatura dönemleri ayın %1. günü başlar. %2 oturum hesaplandı, bunların %3 tanesi bayt bilgisi olmadan yalnızca süreye göre; %4 oturum hesaplanmadı (sürüyor veya çevrimiçi süresi bilinmiyor).
+</translation>
         </message>
         <message>
             <source>Period</source>
@@ -702,19 +714,19 @@ again to the cent.</source>
         </message>
         <message>
             <source>Bytes unknown</source>
-            <translation type="unfinished" />
+            <translation>Bayt bilinmiyor</translation>
         </message>
         <message>
             <source>Paid</source>
-            <translation type="unfinished" />
+            <translation>Ödenen</translation>
         </message>
         <message>
             <source>Plan %1 </source>
-            <translation type="unfinished" />
+            <translation>Tarife %1 </translation>
         </message>
         <message>
             <source>Saving</source>
-            <translation type="unfinished" />
+            <translation>Tasarruf</translation>
         </message>
         <message>
             <source>%1 to %2</source>
@@ -722,26 +734,29 @@ again to the cent.</source>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Tümü</translation>
         </message>
         <message>
             <source>
 * the cheapest plan; Saving: what it would have saved against what was paid.
 
 </source>
-            <translation type="unfinished" />
+            <translation>
+* en ucuz tarife; Tasarruf: ödenen tutara göre ne kadar tasarruf sağlayacağı.
+
+</translation>
         </message>
         <message>
             <source>--since: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--since: "%1" YYYY-AA-GG biçiminde bir tarih değil</translation>
         </message>
         <message>
             <source>--until: "%1" is not a date of the form YYYY-MM-DD</source>
-            <translation type="unfinished" />
+            <translation>--until: "%1" YYYY-AA-GG biçiminde bir tarih değil</translation>
         </message>
         <message>
             <source>--until: %1 comes before --since %2</source>
-            <translation type="unfinished" />
+            <translation>--until: %1, --since %2 tarihinden önce</translation>
         </message>
     </context>
     <context>
@@ -1095,15 +1110,15 @@ Bu seçenekler başlangıç değerlerine döndürüldü. Geçmiş penceresinde b
         </message>
         <message>
             <source>Ca&amp;rrier</source>
-            <translation type="unfinished" />
+            <translation>O&amp;peratör</translation>
         </message>
         <message>
             <source>Check ba&amp;lance</source>
-            <translation type="unfinished" />
+            <translation>Ba&amp;kiye sorgula</translation>
         </message>
         <message>
             <source>Ask the carrier for the balance</source>
-            <translation type="unfinished" />
+            <translation>Bakiyeyi operatörden sorgula</translation>
         </message>
     </context>
     <context>
@@ -1335,15 +1350,15 @@ Programın yanındaki dosyalar olduğu gibi kalıyor.</translation>
         </message>
         <message>
             <source>Check &amp;balance</source>
-            <translation type="unfinished" />
+            <translation>&amp;Bakiye sorgula</translation>
         </message>
         <message>
             <source>No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2) bakiyesini sorgulayan bir USSD kodu yok: Tolvaro.conf dosyasında [Carrier] Ussd\%2 değerini ayarlayın.</translation>
         </message>
         <message>
             <source>Carrier balance</source>
-            <translation type="unfinished" />
+            <translation>Operatör bakiyesi</translation>
         </message>
     </context>
     <context>
@@ -1600,7 +1615,8 @@ Bu oturum, Ayarlar penceresindeki tarifeyle ücretlendiriliyor.</translation>
         <message>
             <source>--for: %1 seconds is longer than 10 years (%2 seconds)
 </source>
-            <translation type="unfinished" />
+            <translation>--for: %1 saniye 10 yıldan uzun (%2 saniye)
+</translation>
         </message>
     </context>
     <context>
@@ -1703,7 +1719,7 @@ Bu oturum, Ayarlar penceresindeki tarifeyle ücretlendiriliyor.</translation>
         </message>
         <message>
             <source>%1 ends a day; a span cannot begin there</source>
-            <translation type="unfinished" />
+            <translation>%1 bir günü bitirir; bir aralık orada başlayamaz</translation>
         </message>
     </context>
     <context>
@@ -1770,11 +1786,11 @@ Bu oturum, Ayarlar penceresindeki tarifeyle ücretlendiriliyor.</translation>
         </message>
         <message>
             <source>free</source>
-            <translation type="unfinished" />
+            <translation>ücretsiz</translation>
         </message>
         <message>
             <source>Otherwise, from %1 connected: %2</source>
-            <translation type="unfinished" />
+            <translation>Aksi hâlde, %1 bağlantıdan sonra: %2</translation>
         </message>
     </context>
     <context>
@@ -2220,7 +2236,7 @@ Bu ayarlar başlangıç değerlerine döndürüldü. Ayarları Tamam ile onaylad
         </message>
         <message>
             <source>a file named %1 is in the folder already</source>
-            <translation type="unfinished" />
+            <translation>klasörde %1 adlı bir dosya zaten var</translation>
         </message>
     </context>
     <context>
@@ -2397,7 +2413,8 @@ Bu ayarlar başlangıç değerlerine döndürüldü. Ayarları Tamam ile onaylad
         <message>
             <source>A tariff file named %1 is in the Tariffs folder already.
 Yes replaces it with the one imported; No keeps both, the one imported under another name.</source>
-            <translation type="unfinished" />
+            <translation>Tariffs klasöründe %1 adlı bir tarife dosyası zaten var.
+Evet, onu içe aktarılanla değiştirir; Hayır, ikisini de tutar, içe aktarılanı başka bir adla.</translation>
         </message>
     </context>
     <context>

@@ -6,10 +6,12 @@
 #include "files/locations.h"
 #include "files/meterstore.h"
 #include "files/settingsfile.h"
+#include "history/historystore.h"
 #include "historyview/importprogress.h"
 #include "link/connectionsources.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -42,18 +44,57 @@ CrashValue readCrashValue(const MeterStore& files) {
     return {!idle && field.number != 0 && MeterFiles::isAmount(field.number), idle, field.number};
 }
 
-void crashCheck(MeterStore& files, Platform::Services& services, const QString& symbol) {
+// The currency of a killed session that was kept apart from the total: its ruleset billed in
+// another currency than the settings'. The history's open row knows it; without a row that
+// says so, the session counts in the total, as before sessions were kept apart.
+struct ApartCurrency {
+    QString symbol;
+    bool symbolAfter = false;
+};
+std::optional<ApartCurrency> apartCurrency(const MeterStore& files, const Settings& settings) {
+    // Read through a reading connection of its own: the program's history opens with the
+    // change the answer makes, as it does for any other.
+    const QString path = History::DatabasePath(files.folders());
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    std::optional<History::SessionRecord> open;
+    try {
+        open = History::Store(History::Store::ReadOnly::Yes, path).openSession();
+    } catch (const Platform::RuntimeError&) {
+        return std::nullopt;
+    }
+    if (!open || !open->keptApartFrom(settings.CurrencySymbol, settings.CurrencySuffix))
+        return std::nullopt;
+    return ApartCurrency{open->symbol, open->symbolAfter};
+}
+
+void crashCheck(MeterStore& files, Platform::Services& services, const Settings& settings) {
     const CrashValue crash = readCrashValue(files);
     if (crash.idle)
         return;
+    const std::optional<ApartCurrency> apart =
+        crash.usable ? apartCurrency(files, settings) : std::nullopt;
+    const QString symbol = apart ? apart->symbol : settings.CurrencySymbol;
+    // A bill kept apart from the total is named, in its own currency.
+    const QString named =
+        apart ? MoneyText::billText(crash.value, apart->symbol, apart->symbolAfter) : QString();
     const Platform::Answer answer =
         box(services,
-            QCoreApplication::translate(
-                "TolvaroApp", "A crash has been detected! It seems like your system crashed or "
-                              "Tolvaro\n"
-                              "was not properly closed the last time you used it. Tolvaro will now "
-                              "attempt to recover\n"
-                              "your last metered bill. Do you want to do so?"),
+            apart ? QCoreApplication::translate(
+                        "TolvaroApp",
+                        "A crash has been detected! It seems like your system crashed or "
+                        "Tolvaro\n"
+                        "was not properly closed the last time you used it. Tolvaro will now "
+                        "attempt to recover\n"
+                        "your last metered bill (%1). Do you want to do so?")
+                        .arg(named)
+                  : QCoreApplication::translate(
+                        "TolvaroApp",
+                        "A crash has been detected! It seems like your system crashed or "
+                        "Tolvaro\n"
+                        "was not properly closed the last time you used it. Tolvaro will now "
+                        "attempt to recover\n"
+                        "your last metered bill. Do you want to do so?"),
             Platform::Buttons::YesNo, Platform::Icon::Question,
             QCoreApplication::translate("TolvaroApp", "Attention!"));
     if (!crash.usable) {
@@ -69,7 +110,8 @@ void crashCheck(MeterStore& files, Platform::Services& services, const QString& 
     }
     if (answer == Platform::Answer::Yes) {
         const QString bill = MoneyText::recoveredBillText(crash.value, symbol);
-        files.recoverCrash(crash.value, bill);
+        files.recoverCrash(crash.value, bill, {},
+                           apart ? MeterStore::Total::KeepsApart : MeterStore::Total::Adds);
         box(services,
             QCoreApplication::translate("TolvaroApp", "Your previous bill (%1) has been recovered.")
                 .arg(bill),
@@ -223,7 +265,7 @@ void TolvaroApp::recoverAndShow() {
     try {
         meterFiles.checkUsable();
         if (record.CrashRecovery == 1)
-            crashCheck(meterFiles, services, record.CurrencySymbol);
+            crashCheck(meterFiles, services, record);
         if (record.AutoResetLogs == 1)
             meterFiles.reset(services);
         theMeter.showStoredTotal();

@@ -103,8 +103,9 @@ struct SessionHistoryContext {
 qint64 periodBytesBefore(const SessionHistoryContext& context, std::size_t index) {
     const History::SessionRecord& session = context.all[index];
     const QDateTime start = session.start();
-    const History::Period period = History::BillingPeriodOf(start.date(), context.periodStartDay);
-    const qint64 from = period.start.toSecsSinceEpoch();
+    const History::Period period =
+        History::BillingPeriodOf(start.date(), context.periodStartDay, context.zone);
+    const qint64 from = period.startUtc;
     const qint64 to = start.toSecsSinceEpoch();
     const auto first = std::lower_bound(
         context.all.begin(), context.all.end(), from - context.longest,

@@ -31,6 +31,7 @@ struct RunningSession {
     QDateTime start;
     std::optional<QString> symbol;
     bool symbolAfter = false;
+    std::optional<History::SessionRecord> row; // the open row, when the history has one
 };
 
 // Without a history that can be read, the log's last record is a session's start ("date time",
@@ -45,7 +46,7 @@ std::optional<RunningSession> runningSession(const MeterStore& files) {
                 QDateTime start = QDateTime::fromString(open->key, Qt::ISODateWithMs);
                 if (!start.isValid())
                     start = open->start();
-                return RunningSession{start, open->symbol, open->symbolAfter};
+                return RunningSession{start, open->symbol, open->symbolAfter, open};
             }
         } catch (const Platform::RuntimeError&) {
             // read on in the log
@@ -68,7 +69,7 @@ std::optional<RunningSession> runningSession(const MeterStore& files) {
     const QDateTime start = Platform::DateTimeFromText(last);
     if (!start.isValid())
         return std::nullopt;
-    return RunningSession{start, std::nullopt, false};
+    return RunningSession{start, std::nullopt, false, std::nullopt};
 }
 
 Settings currentSettings(const MeterStore& files) {
@@ -101,7 +102,7 @@ void applyDone(const MeterFiles::Transaction& t, Status& s) {
         return;
     case Kind::SessionStop:
     case Kind::CrashRecovered:
-        s.storedTotal = QString::number(t.oldTotal + t.bill, 'g', 15).toDouble();
+        s.storedTotal = QString::number(t.newTotal(), 'g', 15).toDouble();
         break;
     case Kind::Reset:
         s.storedTotal = 0;
@@ -154,6 +155,8 @@ void readBills(const MeterStore& files, Status& s) {
 
 double Status::total() const {
     // Without the binary fractions' noise (25.2 + 2.52 in doubles), as the window's text shows it.
+    if (billApart)
+        return storedTotal;
     return QString::number(storedTotal + bill, 'g', 15).toDouble();
 }
 
@@ -191,6 +194,8 @@ Result Read(const MeterStore& files, Platform::Services& services, Status* statu
                 s.billSymbol = *running->symbol;
                 s.billSuffix = running->symbolAfter;
             }
+            s.billApart =
+                running->row && running->row->keptApartFrom(s.currencySymbol, s.currencySuffix);
         }
     }
     // The carrier's last reading, when the history can be read; it never fails the status.

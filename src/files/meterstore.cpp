@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 
 #include <cerrno>
@@ -119,6 +120,9 @@ QByteArray intentBytes(const Intent& intent) {
                                                  t.sessionKey.toUtf8().toBase64()};
     for (int i = 0; i < IntentFieldCount; ++i)
         out += QByteArray(IntentFieldNames[i]) + ' ' + values[i] + '\n';
+    // Only where it differs: a record that adds the bill stays as older versions wrote it.
+    if (addsToTotal(t.kind) && t.added != t.bill)
+        out += QByteArray(AddedFieldName) + ' ' + NumberRecord::text(t.added).toLatin1() + '\n';
     return out;
 }
 
@@ -165,7 +169,21 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
         return damaged(QCoreApplication::translate("MeterFiles", "a number that is not one"));
     t.bill = *bill;
     t.oldTotal = *total;
-    if (addsToTotal(t.kind) && !(t.oldTotal + t.bill < AmountLimit))
+    t.added = addsToTotal(t.kind) ? t.bill : 0;
+    const QByteArray added = QByteArray(MeterFileFormat::AddedFieldName) + ' ';
+    if (const QByteArray line = lines.value(MeterFileFormat::IntentFieldCount + 1);
+        addsToTotal(t.kind) && line.startsWith(added)) {
+        const std::optional<double> value =
+            NumberRecord::parse(QString::fromLatin1(line.mid(added.size())));
+        if (!value)
+            return damaged(QCoreApplication::translate("MeterFiles", "a number that is not one"));
+        // Either the bill or nothing: any other amount is not a session's.
+        if (*value != t.bill && *value != 0)
+            return damaged(
+                QCoreApplication::translate("MeterFiles", "an amount that cannot be right"));
+        t.added = *value;
+    }
+    if (addsToTotal(t.kind) && !(t.newTotal() < AmountLimit))
         return damaged(QCoreApplication::translate("MeterFiles", "a total too large to store"));
     if (!isAmount(t.bill) || !isAmount(t.oldTotal))
         return damaged(QCoreApplication::translate("MeterFiles", "an amount that cannot be right"));
@@ -249,6 +267,11 @@ Result tryWriteWholeFile(const QString& path, const QByteArray& bytes) {
     return worded(path, SafeFile::replace(path, bytes));
 }
 
+Result tryWriteWholeFile(const QString& path,
+                         const std::function<Result(const SafeFile::Sink&)>& produce) {
+    return worded(path, SafeFile::replace(path, produce));
+}
+
 QByteArray readFileHead(const QString& path, qint64 maxBytes) {
     QByteArray bytes;
     if (Result failed = SafeFile::readHead(path, maxBytes, &bytes); !failed.ok()) {
@@ -283,10 +306,22 @@ QString MeterStore::settingsPath() const {
     return where.settingsFile();
 }
 
-Result MeterStore::replaceWholeFile(const QString& path, const QByteArray& bytes) {
+Result MeterStore::replaceWholeFile(const QString& path, const QByteArray& bytes,
+                                    SafeFile::Sync sync) {
     if (failWrites)
         return Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))};
-    return SafeFile::replace(path, bytes);
+    return SafeFile::replace(path, bytes, sync);
+}
+
+void MeterStore::writeChange(const QString& path, const QByteArray& bytes) {
+    if (const Result failed = replaceWholeFile(path, bytes, SafeFile::Sync::FileOnly); !failed.ok())
+        raiseWriteError(path, *failed);
+}
+
+void MeterStore::syncFolder() {
+    const QString folder = QFileInfo(pendingPath()).absolutePath();
+    if (const Result failed = SafeFile::syncDirectory(folder); !failed.ok())
+        raiseWriteError(folder, *failed);
 }
 
 void MeterStore::appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
@@ -321,46 +356,54 @@ std::optional<QString> MeterStore::logProblem(const Intent& intent) {
 void MeterStore::carryOut(const Intent& intent) {
     const Transaction& t = intent.transaction;
     const QByteArray log = t.logRecord.toUtf8();
-    const auto appendLog = [&] {
-        runStep(QStringLiteral("log"), [&] { appendToFile(logPath(), log, intent.logSize); });
-    };
-    const auto clearCrash = [this] {
-        runStep(QStringLiteral("crash"),
-                [this] { writeWholeFile(crashPath(), numberRecord(IdleMarker)); });
+    // The whole files first, then one sync of the folder for them and the intent record, then
+    // the log's append: no change lasts through a power cut without the intent record.
+    const auto writeCrash = [this](double value) {
+        runStep(QStringLiteral("crash"), [&] {
+            writeChange(crashPath(),
+                        value == IdleMarker ? numberRecord(IdleMarker) : amountRecord(value));
+        });
     };
     const auto writeTotal = [this](double total) {
-        runStep(QStringLiteral("total"), [&] { writeWholeFile(totalPath(), amountRecord(total)); });
+        runStep(QStringLiteral("total"), [&] { writeChange(totalPath(), amountRecord(total)); });
+    };
+    const auto appendLog = [&] {
+        syncFolder();
+        runStep(QStringLiteral("log"), [&] { appendToFile(logPath(), log, intent.logSize); });
     };
     switch (t.kind) {
     case Transaction::SessionStart:
+        writeCrash(t.bill);
         appendLog();
-        runStep(QStringLiteral("crash"), [&] { storeRunningBill(t.bill); });
         break;
     case Transaction::SessionStop:
+        writeCrash(IdleMarker);
+        writeTotal(t.newTotal());
         appendLog();
-        clearCrash();
-        writeTotal(t.oldTotal + t.bill);
         break;
     case Transaction::CrashRecovered:
+        writeTotal(t.newTotal());
+        writeCrash(IdleMarker);
         appendLog();
-        writeTotal(t.oldTotal + t.bill);
-        clearCrash();
         break;
     case Transaction::CrashDeclined:
     case Transaction::CrashDamaged:
+        writeCrash(IdleMarker);
         appendLog();
-        clearCrash();
         break;
     case Transaction::Reset:
-        runStep(QStringLiteral("log"), [&] { writeWholeFile(logPath(), log); });
+        runStep(QStringLiteral("log"), [&] { writeChange(logPath(), log); });
         writeTotal(0);
-        clearCrash();
+        writeCrash(IdleMarker);
+        syncFolder();
         break;
     }
     for (const Step& step : steps)
         runStep(step.name, [&] { step.run(t); });
+    // Left to the folder's next sync: should a power cut bring the record back, carrying it
+    // out again writes the same files.
     runStep(QStringLiteral("done"), [this] {
-        if (Result failed = SafeFile::remove(pendingPath()); !failed.ok())
+        if (Result failed = SafeFile::remove(pendingPath(), SafeFile::Sync::None); !failed.ok())
             raiseWriteError(pendingPath(), *failed);
     });
 }
@@ -370,7 +413,9 @@ void MeterStore::transact(Transaction transaction) {
     Intent intent;
     if (addsToTotal(transaction.kind)) {
         transaction.oldTotal = readTotal().value();
-        amountRecord(transaction.oldTotal + transaction.bill); // refuses a sum past the limit
+        amountRecord(transaction.newTotal()); // refuses a sum past the limit
+    } else {
+        transaction.added = 0;
     }
     amountRecord(transaction.bill); // refuses a bill that cannot be right
     if (transaction.kind != Transaction::Reset) {
@@ -385,7 +430,7 @@ void MeterStore::transact(Transaction transaction) {
         if (step.beforeChange)
             step.beforeChange();
     const QByteArray bytes = intentBytes(intent);
-    runStep(QStringLiteral("intent"), [&] { writeWholeFile(pendingPath(), bytes); });
+    runStep(QStringLiteral("intent"), [&] { writeChange(pendingPath(), bytes); });
     // Carried out from the record as written, so that a replay after a kill sees the same
     // values (the bill and the total with the digits they are stored with).
     QString unused;
@@ -440,17 +485,18 @@ void MeterStore::startSession(Platform::Services& clock, double firstBill,
 }
 
 void MeterStore::stopSession(Platform::Services& clock, const QString& billText, double bill,
-                             const QString& sessionKey) {
+                             const QString& sessionKey, Total total) {
     const QString record =
         LogFormat::StopMark + Platform::TimeText(clock.now()) + LogFormat::BillMark + billText;
-    transact({Transaction::SessionStop, bill, 0, record, sessionKey});
+    transact(
+        {Transaction::SessionStop, bill, 0, record, sessionKey, total == Total::Adds ? bill : 0});
 }
 
 void MeterStore::recoverCrash(double bill, const QString& recoveredBillText,
-                              const QString& sessionKey) {
+                              const QString& sessionKey, Total total) {
     transact({Transaction::CrashRecovered, bill, 0,
               LogFormat::CrashRecovered + recoveredBillText + QString::fromLatin1(LineEnd),
-              sessionKey});
+              sessionKey, total == Total::Adds ? bill : 0});
 }
 
 void MeterStore::declineCrash(const QString& sessionKey) {
@@ -525,6 +571,13 @@ void MeterStore::removeTransactionStep(int number) {
 
 Result MeterStore::tryWriteWholeFile(const QString& path, const QByteArray& bytes) {
     return worded(path, replaceWholeFile(path, bytes));
+}
+
+Result MeterStore::tryWriteWholeFile(const QString& path,
+                                     const std::function<Result(const SafeFile::Sink&)>& produce) {
+    if (failWrites)
+        return worded(path, Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))});
+    return worded(path, SafeFile::replace(path, produce));
 }
 
 void MeterStore::writeWholeFile(const QString& path, const QByteArray& bytes) {

@@ -66,9 +66,7 @@ void BudgetWatch::sessionStopped() {
 
 History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 runningId) {
     if (cachedPeriod != period.start) {
-        const qint64 from = period.start.toSecsSinceEpoch();
-        const qint64 to = period.end.toSecsSinceEpoch();
-        cachedTotals = store.totalsIn(from, to, runningId);
+        cachedTotals = store.totalsIn(period.startUtc, period.endUtc, runningId);
         cachedPeriod = period.start;
     }
     return cachedTotals;
@@ -78,8 +76,9 @@ void BudgetWatch::check(const History::SessionRecord& running) {
     const HistoryOptions::Options o = options.load();
     if (!o.moneyBudget && !o.hoursBudget && !o.volumeBudget)
         return; // no budget: nothing to add up
+    localZone.refresh();
     const History::Period period =
-        History::BillingPeriodOf(services.now().date(), o.periodStartDay);
+        History::BillingPeriodOf(services.now().date(), o.periodStartDay, localZone.zone());
     History::Totals used = finishedIn(period, running.id);
     used += History::ShareIn(running, period);
     const std::optional<double> share = Budget::UsedShare(used, o);

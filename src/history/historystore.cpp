@@ -288,7 +288,14 @@ void Store::insert(const SessionRecord& s, qint64* id) {
         *id = q.lastInsertId().toLongLong();
 }
 
-qint64 Store::add(const SessionRecord& session) {
+qint64 Store::add(const SessionRecord& session, Commit commit) {
+    if (commit == Commit::Unsynced)
+        exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    const auto synced = qScopeGuard([this, commit] {
+        if (commit == Commit::Unsynced)
+            QSqlQuery(QSqlDatabase::database(connectionName))
+                .exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    });
     qint64 id = 0;
     insert(session, &id);
     return id;

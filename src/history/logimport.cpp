@@ -4,6 +4,7 @@
 #include "files/meterstore.h"
 #include "files/safefile.h"
 
+#include "platform/localzone.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -93,22 +94,24 @@ bool readBill(const QString& text, SessionRecord& s) {
 
 // The texts of one log read once each: a log of years holds each day's date on every line of
 // that day and the same times of day again and again, and reading a text in a locale's form
-// costs far more than looking it up. So is each day's offset from UTC: the system's local time
-// is asked once a day, not at every time of it (which costs it a look at the time zone file).
+// costs far more than looking it up. So is each day's offset from UTC: the local zone, read
+// once for the whole reading, is asked once a day, not at every time of it.
 struct Memo {
+    LocalZone localZone;
     QHash<QString, std::optional<QDate>> dates;
     QHash<QString, std::optional<QTime>> times;
     QHash<QDate, std::optional<int>> offsets; // none on a day the clocks change
     QDateTime local(const QDate& date, const QTime& time) {
+        const QTimeZone& zone = localZone.zone();
         auto known = offsets.constFind(date);
         if (known == offsets.cend()) {
-            const int first = QDateTime(date, QTime(0, 0), Qt::LocalTime).offsetFromUtc();
-            const int last = QDateTime(date, QTime(23, 59, 59), Qt::LocalTime).offsetFromUtc();
+            const int first = QDateTime(date, QTime(0, 0), zone).offsetFromUtc();
+            const int last = QDateTime(date, QTime(23, 59, 59), zone).offsetFromUtc();
             known = offsets.insert(date, first == last ? std::optional<int>(first) : std::nullopt);
         }
         if (*known)
             return QDateTime(date, time, Qt::OffsetFromUTC, **known);
-        return QDateTime(date, time, Qt::LocalTime);
+        return QDateTime(date, time, zone);
     }
     std::optional<QDate> date(const QString& text) {
         auto known = dates.constFind(text);

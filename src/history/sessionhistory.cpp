@@ -29,11 +29,15 @@ History::HowStarted howStarted(Meter::StartKind kind) {
     return History::HowStarted::ByHand;
 }
 
-// "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill.
+// "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill: in
+// the ruleset's currency for a session kept apart from the total.
 QString sessionEndText(const Meter::Session& session, const Settings& settings) {
+    const QString bill =
+        session.apart
+            ? MoneyText::billText(session.bill, session.tariffSymbol, session.tariffSymbolAfter)
+            : MoneyText::billText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix);
     return QCoreApplication::translate("SessionHistory", "Session ended: %1, %2")
-        .arg(formatDuration(session.seconds),
-             MoneyText::billText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix));
+        .arg(formatDuration(session.seconds), bill);
 }
 
 } // namespace
@@ -54,10 +58,10 @@ SessionHistory::SessionHistory(Meter& m, Platform::Services& host, QObject* pare
         History::Store* history = store();
         if (!history)
             return 0;
-        const History::Period period =
-            History::BillingPeriodOf(start.date(), optionsFile.load().periodStartDay);
-        const History::Totals used =
-            history->totalsIn(period.start.toSecsSinceEpoch(), start.toSecsSinceEpoch());
+        localZone.refresh();
+        const History::Period period = History::BillingPeriodOf(
+            start.date(), optionsFile.load().periodStartDay, localZone.zone());
+        const History::Totals used = history->totalsIn(period.startUtc, start.toSecsSinceEpoch());
         return qint64(std::llround(used.received + used.sent));
     });
     // Once the event loop runs, after start-up: a damaged options file is told then, as at a

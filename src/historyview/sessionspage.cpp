@@ -71,7 +71,7 @@ int SessionsPage::missingWidth() const {
 }
 
 void SessionsPage::showSummary() {
-    const History::Period month = History::MonthOf(shown.first());
+    const History::Period month = shown.monthOf(shown.first());
     ShownMonth::Sums t;
     for (const History::SessionRecord& s : shown.sessions()) {
         const History::Totals share = History::ShareIn(s, month);

@@ -102,24 +102,26 @@ std::vector<TotalsPage::Row> TotalsPage::periodRows(Per per) {
     switch (per) {
     case PerDay:
         for (QDate d = first; d < next; d = d.addDays(1)) {
-            periods.push_back(History::DayOf(d));
+            periods.push_back(shown.dayOf(d));
             totals.push_back(shown.daySums(d));
         }
         break;
     case PerWeek:
-        for (QDate d = History::WeekOf(first).start.date(); d < next; d = d.addDays(7))
-            periods.push_back(History::WeekOf(d));
+        for (QDate d = History::WeekOf(first, shown.zone()).start.date(); d < next;
+             d = d.addDays(7))
+            periods.push_back(History::WeekOf(d, shown.zone()));
         break;
     case PerMonth:
         for (int m = 1; m <= 12; ++m) {
-            periods.push_back(History::MonthOf(QDate(first.year(), m, 1)));
+            periods.push_back(shown.monthOf(QDate(first.year(), m, 1)));
             totals.push_back(shown.monthSums(m));
         }
         break;
     case PerBillingPeriod:
-        for (QDate d = History::BillingPeriodOf(QDate(first.year(), 1, 1), startDay).start.date();
+        for (QDate d = History::BillingPeriodOf(QDate(first.year(), 1, 1), startDay, shown.zone())
+                           .start.date();
              d.year() <= first.year(); d = d.addMonths(1))
-            periods.push_back(History::BillingPeriodOf(d, startDay));
+            periods.push_back(History::BillingPeriodOf(d, startDay, shown.zone()));
         break;
     case PerTariff: // tariffRows()
         break;
@@ -134,7 +136,7 @@ std::vector<TotalsPage::Row> TotalsPage::periodRows(Per per) {
 }
 
 std::vector<TotalsPage::Row> TotalsPage::tariffRows() const {
-    const History::Period month = History::MonthOf(shown.first());
+    const History::Period month = shown.monthOf(shown.first());
     std::map<QString, ShownMonth::Sums> byTariff;
     for (const History::SessionRecord& session : shown.sessions()) {
         const History::Totals share = History::ShareIn(session, month);
@@ -184,7 +186,8 @@ void TotalsPage::setTotalsRow(int row, const QString& name, const ShownMonth::Su
 void TotalsPage::showEstimate() {
     const HistoryOptions::Options o = shown.options().load();
     const QDateTime now = services.now();
-    const History::Period period = History::BillingPeriodOf(now.date(), o.periodStartDay);
+    const History::Period period =
+        History::BillingPeriodOf(now.date(), o.periodStartDay, shown.zone());
     const ShownMonth::Sums soFar = shown.sumsIn({period.start, History::SoFarEnd(period, now)});
     const History::Projection p = History::Project(soFar.totals, period, now);
     const MoneyPerSymbol projected = soFar.money.scaled(double(p.days) / p.daysBegun);

@@ -38,6 +38,18 @@ double UnitsPerPulse(const Settings& record) {
     return Number(record.UnitsPerPulse);
 }
 
+double PulseNumbers::pulseSeconds(const Settings& record) {
+    if (!length || length->minutes != record.PulseInMinutes || length->text != record.PulseLength)
+        length = Read{record.PulseLength, record.PulseInMinutes, PulseSeconds(record)};
+    return length->value;
+}
+
+double PulseNumbers::unitsPerPulse(const Settings& record) {
+    if (!units || units->text != record.UnitsPerPulse)
+        units = Read{record.UnitsPerPulse, false, UnitsPerPulse(record)};
+    return units->value;
+}
+
 double IntegerDivide(double dividend, double divisor) {
     const double d = roundedDivisor(divisor);
     return std::trunc(roundHalfEven(dividend) / d);

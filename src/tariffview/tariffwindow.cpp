@@ -446,6 +446,7 @@ void TariffWindow::fillChoices() {
 void TariffWindow::saveChoice() {
     if (filling)
         return;
+    const TariffChoice::Choice before = choice;
     choice.defaultFile = defaultTariff->currentData().toString();
     for (int row = 0; row < connectionTariffs->rowCount(); ++row) {
         const QString name = connectionTariffs->item(row, 0)->text();
@@ -462,8 +463,46 @@ void TariffWindow::saveChoice() {
                            .arg(TariffChoice::choicePath(options.folders()), failed->reason)
                      : QString());
     choiceProblem->setVisible(!failed.ok());
-    if (failed.ok())
-        emit choiceChanged();
+    if (!failed.ok())
+        return;
+    emit choiceChanged();
+    tellOtherCurrency(before);
+}
+
+void TariffWindow::tellOtherCurrency(const TariffChoice::Choice& before) {
+    QStringList chosen; // the files chosen by this change
+    if (choice.defaultFile != before.defaultFile)
+        chosen << choice.defaultFile;
+    for (auto c = choice.connections.cbegin(); c != choice.connections.cend(); ++c)
+        if (before.connections.value(c.key()) != c.value())
+            chosen << c.value();
+    for (const TariffChoice::Listed& l : listed) {
+        if (!chosen.contains(l.fileName) || !l.read.ok())
+            continue;
+        const Ruleset& r = l.read.ruleset;
+        // A ruleset without a currency of its own bills in the total's.
+        const QString symbol = r.currencySymbol.value_or(settingsSymbol);
+        const bool suffix = r.currencySuffix.value_or(settingsSuffix);
+        if (symbol == settingsSymbol && suffix == settingsSuffix)
+            continue;
+        // By the symbol; by its side where only the side differs.
+        const auto currency = [&](const QString& sym, bool after) {
+            if (symbol != settingsSymbol)
+                return sym;
+            return after ? tr("%1 after the amount").arg(sym) : tr("%1 before the amount").arg(sym);
+        };
+        const Platform::Answer answer = services.messageBox(
+            tr("The tariff \"%1\" bills in %2, but the total is counted in %3. Its sessions are "
+               "kept apart from the total: their bills are in the log and in the History, which "
+               "sums each currency on its own. To count them in the total, set the currency in "
+               "the Settings dialog to %2.\nOpen the Settings dialog now?")
+                .arg(r.name.isEmpty() ? l.fileName : r.name, currency(symbol, suffix),
+                     currency(settingsSymbol, settingsSuffix)),
+            tr("Tolvaro Tariffs"), Platform::Buttons::YesNo, Platform::Icon::Information);
+        if (answer == Platform::Answer::Yes)
+            emit settingsRequested();
+        return; // one change chooses one tariff
+    }
 }
 
 void TariffWindow::importFile() {

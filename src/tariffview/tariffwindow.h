@@ -81,6 +81,8 @@ signals:
     void choiceChanged();
     // Which connections are metered has been changed and saved (in Tolvaro.conf).
     void meteredConnectionsChanged();
+    // The user asked for the Settings dialog, to count a tariff's currency in the total.
+    void settingsRequested();
 
 private:
     HistoryOptions::Reader& options;
@@ -93,6 +95,9 @@ private:
     void showSample(const RulesetRead* read);
     void fillChoices();
     void saveChoice();
+    // Says that a tariff just chosen bills in another currency than the total's, and offers
+    // the Settings dialog.
+    void tellOtherCurrency(const TariffChoice::Choice& before);
     QGroupBox* createMeteredGroup();
     void saveMetered();
     void watch();

@@ -407,6 +407,8 @@ void MainWindow::on_mPopTariffs_triggered() {
             tariffs->setSeenConnections(seen);
             connect(tariffs, &TariffWindow::meteredConnectionsChanged, &sessions,
                     &SessionHistory::applyOptions);
+            connect(tariffs, &TariffWindow::settingsRequested, this,
+                    &MainWindow::on_btnSettings_clicked);
         }
         tariffs->show();
         tariffs->raise();
@@ -472,6 +474,11 @@ void MainWindow::showMinimizedWhenOnline() {
     show();
 }
 
+void MainWindow::settingsCurrencyChanged() {
+    if (tariffs)
+        tariffs->setSettingsCurrency(settings.CurrencySymbol, settings.CurrencySuffix);
+}
+
 void MainWindow::on_btnSettings_clicked() {
     Platform::Guard([this] {
         SettingsDialog* dialog = windows.showSettings(settings);
@@ -479,6 +486,9 @@ void MainWindow::on_btnSettings_clicked() {
         // Cancel; the meter's poll depends on some of them.
         connect(dialog, &SettingsDialog::settingsChanged, &theMeter, &Meter::settingsChanged,
                 Qt::UniqueConnection);
+        // The Tariffs window compares each tariff's currency with the total's.
+        connect(dialog, &SettingsDialog::settingsChanged, this,
+                &MainWindow::settingsCurrencyChanged, Qt::UniqueConnection);
         theMeter.settingsChanged();
     });
 }

@@ -32,7 +32,10 @@ Displays displays(const Meter::Display& display) {
         texts.time = QCoreApplication::translate("MeterTexts", "Online!");
         break;
     case Meter::Status::Metering:
-        texts.bill = MoneyText::billText(display.bill, display.symbol, display.symbolAfter);
+        texts.bill =
+            display.billApart
+                ? MoneyText::billText(display.bill, display.billSymbol, display.billSymbolAfter)
+                : MoneyText::billText(display.bill, display.symbol, display.symbolAfter);
         texts.time = formatDuration(display.seconds);
         break;
     }

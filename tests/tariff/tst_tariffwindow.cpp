@@ -273,6 +273,74 @@ private slots:
                  QStringLiteral("ppp0"));
     }
 
+    // Choosing a tariff that bills in another currency than the total's (the default or a
+    // connection's) says that its sessions are kept apart from the total, and offers the
+    // Settings dialog; one in the total's currency, or with none of its own, says nothing.
+    void tellsOfAnotherCurrency_data() {
+        QTest::addColumn<QByteArray>("currency"); // the ruleset's currency lines
+        QTest::addColumn<bool>("byConnection");   // chosen for ppp0, else as the default
+        QTest::addColumn<Platform::Answer>("answer");
+        QTest::addColumn<QString>("named"); // %2 in the text; empty: no box
+        QTest::newRow("default in EUR, Yes")
+            << QByteArray("currency_symbol=EUR\n") << false << Platform::Answer::Yes << "EUR";
+        QTest::newRow("connection's in EUR, No")
+            << QByteArray("currency_symbol=EUR\ncurrency_position=right\n") << true
+            << Platform::Answer::No << "EUR";
+        QTest::newRow("Rs. after the amount")
+            << QByteArray("currency_symbol=Rs.\ncurrency_position=right\n") << false
+            << Platform::Answer::No << "Rs. after the amount";
+        QTest::newRow("in Rs.") << QByteArray("currency_symbol=Rs.\n") << true
+                                << Platform::Answer::Yes << "";
+        QTest::newRow("no currency of its own")
+            << QByteArray() << false << Platform::Answer::Yes << "";
+    }
+    void tellsOfAnotherCurrency() {
+        QFETCH(QByteArray, currency);
+        QFETCH(bool, byConnection);
+        QFETCH(Platform::Answer, answer);
+        QFETCH(QString, named);
+        dir->write(QStringLiteral("Tariffs/euro.rst"),
+                   "name=Euro plan\n" + currency + "default=(1,60)\n");
+        TestServices boxes;
+        boxes.answer(answer);
+        window = std::make_unique<TariffWindow>(*options, boxes);
+        window->setSettingsCurrency(QStringLiteral("Rs."), false);
+        window->setSeenConnections({QStringLiteral("ppp0")});
+        QSignalSpy settingsAsked(window.get(), &TariffWindow::settingsRequested);
+        QComboBox* box = byConnection
+                             ? qobject_cast<QComboBox*>(
+                                   control<QTableWidget>("connectionTariffs")->cellWidget(0, 1))
+                             : control<QComboBox>("defaultTariff");
+        box->setCurrentIndex(box->findData(QStringLiteral("euro.rst")));
+        if (named.isEmpty()) {
+            QVERIFY(boxes.shown.isEmpty());
+            QCOMPARE(settingsAsked.count(), 0);
+            return;
+        }
+        QCOMPARE(boxes.shown.size(), 1);
+        const QString other = named == "EUR" ? "Rs." : "Rs. before the amount";
+        QCOMPARE(boxes.shown[0].text,
+                 QStringLiteral("The tariff \"Euro plan\" bills in %1, but the total is counted "
+                                "in %2. Its sessions are kept apart from the total: their bills "
+                                "are in the log and in the History, which sums each currency on "
+                                "its own. To count them in the total, set the currency in the "
+                                "Settings dialog to %1.\nOpen the Settings dialog now?")
+                     .arg(named, other));
+        QCOMPARE(boxes.shown[0].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(settingsAsked.count(), answer == Platform::Answer::Yes ? 1 : 0);
+        // Saved all the same: the choice is the user's.
+        const TariffChoice::Choice saved = TariffChoice::load(testFolders());
+        QCOMPARE(byConnection ? saved.connections.value(QStringLiteral("ppp0")) : saved.defaultFile,
+                 QStringLiteral("euro.rst"));
+        // Another tariff in the total's currency says nothing; this one again tells it again.
+        box->setCurrentIndex(box->findData(QStringLiteral("alpha.rst")));
+        QCOMPARE(boxes.shown.size(), 1);
+        boxes.answer(Platform::Answer::No);
+        box->setCurrentIndex(box->findData(QStringLiteral("euro.rst")));
+        QCOMPARE(boxes.shown.size(), 2);
+        window.reset();
+    }
+
     void samplesAgreeWithTheQuote() {
         window->selectTariff(QStringLiteral("alpha.rst"));
         const QDateTime start(QDate(2026, 12, 25), QTime(17, 40));
