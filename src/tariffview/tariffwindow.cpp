@@ -135,7 +135,7 @@ QWidget* TariffWindow::createListColumn() {
     btnEdit = named(new QPushButton(tr("&Edit")), "btnEdit",
                     tr("Edit the chosen tariff in the tariff form, or in the text editor where "
                        "the form cannot hold it"));
-    btnNew = named(new QPushButton(tr("&New...")), "btnNew", tr("Make a new tariff in a form"));
+    btnNew = named(new QPushButton(tr("Ne&w...")), "btnNew", tr("Make a new tariff in a form"));
     connect(btnNew, &QPushButton::clicked, this, &TariffWindow::newTariff);
     btnCompare = named(new QPushButton(tr("&Compare...")), "btnCompare",
                        tr("Price the history's sessions under every plan"));
