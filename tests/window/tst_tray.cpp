@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -286,7 +287,9 @@ private slots:
         // hidden changes nothing.
         const auto minimisedOrHidden = [&] { return form->isMinimized() || !form->isVisible(); };
         bool done = false;
-        for (int attempt = 0; attempt < 20 && !done; ++attempt) {
+        QElapsedTimer asking; // as long as a busy machine needs, asked again every 250 ms
+        asking.start();
+        while (!done && asking.elapsed() < SoonMs) {
             QVERIFY(Xdotool({"windowminimize", QString::number(form->winId())}));
             done = waitUntil(minimisedOrHidden, 250);
         }
@@ -318,7 +321,9 @@ private slots:
         settings.ShowWhenOnline = 1;
         if (byMinimise) {
             bool hidden = false;
-            for (int attempt = 0; attempt < 20 && !hidden; ++attempt) {
+            QElapsedTimer asking; // as long as a busy machine needs, asked again every 250 ms
+            asking.start();
+            while (!hidden && asking.elapsed() < SoonMs) {
                 QVERIFY(Xdotool({"windowminimize", QString::number(form->winId())}));
                 hidden = waitUntil([&] { return !form->isVisible(); }, 250);
             }
