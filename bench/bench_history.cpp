@@ -9,7 +9,12 @@
 //
 // FOLDER is where the temporary program directory goes (default: the current folder, so that
 // syncs reach a real device rather than a memory file system). Without a display it runs on
-// the offscreen platform.
+// the offscreen platform. It prints TZ: with TZ unset, every conversion in Qt::LocalTime makes
+// the C library stat /etc/localtime. The History window's part of the run lies between two
+// calls of getppid, so that its stats can be counted apart from the sample's filling:
+//
+//     strace -f -qq -o T -e trace=stat,newfstatat,statx,getppid bench_history 100000
+//     awk '/getppid/{n++; next} n==1' T | wc -l
 #include "app/tolvaroapp.h"
 #include "engine/meter.h"
 #include "files/locations.h"
@@ -36,6 +41,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -90,12 +97,13 @@ int main(int argc, char** argv) {
     Settings settings = SettingsFile::dialogDefaults();
     const QDateTime now = QDateTime::currentDateTime();
     {
-        History::Store fill(History::DatabasePath(testFolders()));
+        History::Store fill(History::DatabasePath(files.folders()));
         HistorySample::Fill(fill, sessions, now, 3650);
     }
+    std::printf("TZ=%s\n", qEnvironmentVariableIsSet("TZ") ? qgetenv("TZ").constData() : "(unset)");
     std::printf("%d sessions over ten years in %s (%lld bytes)\n", sessions,
-                qPrintable(History::DatabasePath(testFolders())),
-                qlonglong(QFileInfo(History::DatabasePath(testFolders())).size()));
+                qPrintable(History::DatabasePath(files.folders())),
+                qlonglong(QFileInfo(History::DatabasePath(files.folders())).size()));
 
     // The program as it runs: its main window shown. A session's start (the quick start)
     // runs its first tick at once, which sets the title; the first start of the run opens the
@@ -127,6 +135,7 @@ int main(int argc, char** argv) {
     malloc_trim(0);
     const long rssBefore = rssKiB();
 
+    static_cast<void>(::syscall(SYS_getppid)); // the History window's part begins
     Figures open, monthSwitch, chartSwitch;
     long rssAfterFirst = 0;
     long rssOpen = 0;
@@ -163,6 +172,7 @@ int main(int argc, char** argv) {
     settle();
     malloc_trim(0);
     const long rssAfter = rssKiB();
+    static_cast<void>(::syscall(SYS_getppid)); // ... and ends
 
     Figures csv;
     const QString target = dir.filePath(QStringLiteral("export.csv"));

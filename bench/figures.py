@@ -7,10 +7,13 @@ Stages (all by default):
   idle     wake-ups per second and CPU over N seconds (default 60), with the window shown and
            then hidden in the tray; beside a bare window, a bare window with a tray icon and a
            bare window with an empty 100 ms timer, all running at the same time.
-  session  the time from a PPP link coming up to the session's first tick (median of --runs
-           link cycles); then, during one session with the default tariff, wake-ups per
-           second, CPU, file syncs and bytes written to the disk over N seconds (default 180,
-           one pulse), as figures per hour; beside a bare window with an empty 1 s timer.
+  session  the time from a PPP link coming up to the session's first bill in Crash.qvx
+           (median of --runs link cycles), beside a program that replaces one file atomically
+           when rtnetlink tells it of the link (bench/link_replace), the two taking turns;
+           then, during one session with the default tariff and the window shown, wake-ups
+           per second, CPU, file syncs and bytes written to the disk over N seconds (default
+           180, one pulse), as figures per hour; beside a bare window with a tray icon whose
+           label, title and tooltip change every second, as the meter's do.
   start    the time from starting the program to its window being mapped, and its RSS two
            seconds later; --runs runs (default 5) of each, alternating with a bare window, a
            bare window with a tray icon, and one that also draws a few lines of text; medians.
@@ -38,6 +41,7 @@ import os
 import re
 import select
 import shutil
+import signal
 import statistics
 import struct
 import subprocess
@@ -309,6 +313,9 @@ class Bench:
         d.write("Total.txt", b"0\r\n")
         d.write("Crash.qvx", b"-7\r\n")
         d.write("Log.txt", b"--- Log started on 1/1/2026 at 0:00:00 ---\r\n")
+        # The translations, for a run under LANGUAGE (English needs none).
+        if os.path.isdir(os.path.join(self.bin, "translations")):
+            shutil.copytree(os.path.join(self.bin, "translations"), d.file("translations"))
         if self.args.history:
             fill = os.path.join(self.args.build, "tests", "historyview", "historyfill")
             subprocess.run([fill, d.file("History.sqlite"), str(self.args.history), "3650"],
@@ -367,33 +374,65 @@ class Bench:
 
     def session(self):
         program_dir = self.program_dir()
+        # The window stays shown through the session, as for a user who watches the meter:
+        # with "show when online" (the default) a connection's coming up iconifies it, and an
+        # iconified window paints nothing.
+        settings = program_dir.read("Tolvaro.ini").split(b"\r\n")
+        settings[10] = b"0"  # ShowWhenOnline, the eleventh line
+        program_dir.write("Tolvaro.ini", b"\r\n".join(settings))
         program = self.tolvaro(program_dir)
         pid = program.pid
         self.desktop.main_window(timeout=10)
         time.sleep(2)
-        link = PppLink(os.path.join(self.args.build, "tests", "connection", "ppplink"))
+        link = PppLink(os.path.join(self.args.build, "tests", "link", "ppplink"))
         crash = FileWatch(program_dir.path, "Crash.qvx")
+        floor_dir = tempfile.mkdtemp(prefix="floor-", dir=self.disk)
+        floor_file = os.path.join(floor_dir, "Bill.qvx")
+        floor_watch = FileWatch(floor_dir, "Bill.qvx")
+        replacer = self.spawn(os.path.join(self.args.build, "bench", "link_replace"), floor_file)
+        time.sleep(0.5)
 
-        delays = []
+        def read(path):
+            try:
+                with open(path, "rb") as f:
+                    return f.read()
+            except OSError:
+                return b""
+
+        # The two take turns, the other one stopped (SIGSTOP), so that neither's syncs wait
+        # for the other's; each is continued, and settles, before the next turn.
+        delays = {"Tolvaro": [], "floor": []}
+        turns = (("Tolvaro", program, replacer, crash, program_dir.file("Crash.qvx")),
+                 ("floor", replacer, program, floor_watch, floor_file))
         for _ in range(self.args.runs):
-            crash.drain()
-            link.up()
-            up = link.ready_ns
-            ticked = crash.wait()
-            delays.append((ticked - up) / 1e6 if ticked else float("inf"))
-            time.sleep(1.5)
-            link.down()
-            wait_for("the session to stop", lambda: program_dir.read("Crash.qvx") == b"-7\r\n")
-            time.sleep(1)
-        print(f"link up to the first tick, {len(delays)} times: median "
-              f"{statistics.median(delays):.1f} ms, worst {max(delays):.1f} ms "
-              f"({', '.join(f'{d:.1f}' for d in delays)})")
+            for name, _subject, other, watch, path in turns:
+                os.kill(other.pid, signal.SIGSTOP)
+                watch.drain()
+                link.up()
+                up = link.ready_ns
+                landed = watch.wait()
+                delays[name].append((landed - up) / 1e6 if landed else float("inf"))
+                time.sleep(1.5)
+                link.down()
+                wait_for(f"{name} to see the link go", lambda p=path: read(p) == b"-7\r\n")
+                os.kill(other.pid, signal.SIGCONT)
+                time.sleep(1)
+                wait_for("the session to stop", lambda: program_dir.read("Crash.qvx") == b"-7\r\n")
+        self.stop(replacer)
+        tolvaro_ms, floor_ms = (statistics.median(delays[n]) for n in ("Tolvaro", "floor"))
+        print(f"link up to the bill in Crash.qvx, {self.args.runs} turns each (medians):")
+        print(f"  Tolvaro {tolvaro_ms:6.2f} ms, worst {max(delays['Tolvaro']):6.2f} ms "
+              f"({', '.join(f'{d:.2f}' for d in delays['Tolvaro'])})")
+        print(f"  rtnetlink, then one atomic replacement {floor_ms:6.2f} ms, worst "
+              f"{max(delays['floor']):6.2f} ms: Tolvaro at {tolvaro_ms / floor_ms:4.2f}x "
+              "(limit 1.5x)")
 
-        floor = self.spawn(self.bare, "--at", "0,300", "--timer", "1000")
+        floor = self.spawn(self.bare, "--at", "0,300", "--tray", "--ticking")
         link.up()
         wait_for("the session to start", lambda: program_dir.read("Crash.qvx") != b"-7\r\n")
         time.sleep(5)  # the start's log and file writes are not the session's steady state
-        subjects = [Stretch("Tolvaro", pid), Stretch("bare window + 1 s timer", floor.pid)]
+        subjects = [Stretch("Tolvaro", pid),
+                    Stretch("bare window + tray, ticking every 1 s", floor.pid)]
         crash.drain()
         measure(subjects, self.args.session_seconds)
         pulses = crash.drain()  # the bill changes, and so the crash file, once a pulse

@@ -38,10 +38,13 @@ endif()
 # metric twins of Arial and Times; another face is set smaller to fit, which reads worse).
 # Recommended: a sans face for the rest of the interface, Qt's Wayland platform for a Wayland
 # session (without it the program says that the plugin is missing) and xdg-open for the log
-# (without it the program says that it finds nothing to open the log with).
+# (without it the program says that it finds nothing to open the log with), the Noto faces for the
+# scripts of its translations that the Latin faces lack (Arabic, Persian, Bengali, Devanagari) and
+# Qt's own translations for the standard buttons and dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-wayland, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-dejavu-core, qt6-wayland, xdg-utils, fonts-noto-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -5,7 +5,7 @@
 #include "files/locations.h"
 #include "files/safefile.h"
 #include "platform/errors.h"
-#include "ui/windowbasics.h"
+#include "ui/windowing.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,23 +14,31 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-const QString FixWindow::BeginCaption = QStringLiteral("&Begin >>");
-const QString FixWindow::OkCaption = QStringLiteral("&OK");
-const QString FixWindow::InstructionText = QStringLiteral(
+const QString FixWindow::BeginCaption =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("FixWindow", "&Begin >>"));
+const QString FixWindow::OkCaption = QString::fromUtf8(QT_TRANSLATE_NOOP("FixWindow", "&OK"));
+const QString FixWindow::InstructionText = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "FixWindow",
     "This program will correct errors by resetting the crash-detection files used by Tolvaro. "
     "Use this program ONLY if your computer recently crashed while Tolvaro was running and "
     "since then, Tolvaro fails to start up, i.e., give you an error message. To begin, please "
-    "ensure that all instances of Tolvaro are closed and then click \"Begin\" below.");
-const QString FixWindow::SuccessText = QStringLiteral(
+    "ensure that all instances of Tolvaro are closed and then click \"Begin\" below."));
+const QString FixWindow::SuccessText = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "FixWindow",
     "The files have successfully been reset. Tolvaro should function now properly. You can now "
     "start Tolvaro to check if it works. Since Tolvaro's crash-detection method did not work "
     "properly on your computer, you may want to disable the feature (through the Settings "
-    "button) so that you don't receive any errors in the future.");
+    "button) so that you don't receive any errors in the future."));
 
-const QString FixWindow::PendingText = QStringLiteral(
+const QString FixWindow::PendingText = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "FixWindow",
     "The crash-detection file has been reset. A change of Tolvaro's files that was cut short "
     "is still recorded in Pending.txt: Tolvaro finishes it when it next starts, which may bring "
-    "back the crash question, or sets the record aside if it is damaged and tells you.");
+    "back the crash question, or sets the record aside if it is damaged and tells you."));
+
+QString FixWindow::shown(const QString& english) {
+    return tr(english.toUtf8().constData());
+}
 
 namespace {
 
@@ -54,7 +62,7 @@ FixWindow::FixWindow(MeterStore& files, QWidget* parent)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       showError(realErrorBox), endProgram([](int code) { QCoreApplication::exit(code); }),
       meterFiles(files) {
-    setWindowTitle(QStringLiteral("Tolvaro2.5 - [Crash-Detection Error Fix]"));
+    setWindowTitle(tr("Tolvaro2.5 - [Crash-Detection Error Fix]"));
     setWindowIcon(FixIcon());
     // The labels' blue is chosen for the light dialog face: the window keeps that face under
     // any colour scheme.
@@ -62,25 +70,25 @@ FixWindow::FixWindow(MeterStore& files, QWidget* parent)
     setAutoFillBackground(true);
     setFixedSize(px(5370), px(3450));
 
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
 
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twipsRect(4500, 2880, 735, 375));
     connect(Command2, &QPushButton::clicked, this, &FixWindow::on_Command2_clicked);
 
-    Command1 = new QPushButton(BeginCaption, this);
+    Command1 = new QPushButton(shown(BeginCaption), this);
 
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(1890, 2790, 1545, 465));
     connect(Command1, &QPushButton::clicked, this, &FixWindow::on_Command1_clicked);
 
-    Label2 = new QLabel(InstructionText, this);
+    Label2 = new QLabel(shown(InstructionText), this);
 
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(twipsRect(270, 540, 4875, 1995));
     Label2->setWordWrap(true);
 
-    Label1 = new QLabel(QStringLiteral("Welcome!"), this);
+    Label1 = new QLabel(tr("Welcome!"), this);
 
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipsRect(2250, 180, 825, 195));
@@ -98,13 +106,19 @@ FixWindow::FixWindow(MeterStore& files, QWidget* parent)
                                  Face);
     }
 
+    // Wide enough, under a translation, for each text the window shows in turn.
+    Command1->setProperty(Windowing::OtherTexts,
+                          QStringList{shown(BeginCaption), shown(OkCaption)});
+    Label2->setProperty(Windowing::OtherTexts, QStringList{shown(SuccessText), shown(PendingText)});
+    Windowing::fitTexts(this);
+
     // Tab order by tab index: Label1 0, Label2 1, Command1 2, Command2 3.
     Windowing::setTabOrder({Label1, Label2, Command1, Command2});
     Command1->setFocus();
 }
 
 void FixWindow::on_Command1_clicked() {
-    if (Command1->text() != BeginCaption) {
+    if (Command1->text() != shown(BeginCaption)) {
         endProgram(0);
         return;
     }
@@ -112,10 +126,11 @@ void FixWindow::on_Command1_clicked() {
         endProgram(1);
         return;
     }
-    Command1->setText(OkCaption);
+    Command1->setText(shown(OkCaption));
     // Of any type: a FIFO or a directory in its place is the start's to set aside as well.
     const QFileInfo pending(meterFiles.pendingPath());
-    Label2->setText(pending.exists() || pending.isSymLink() ? PendingText : SuccessText);
+    Label2->setText(pending.exists() || pending.isSymLink() ? shown(PendingText)
+                                                            : shown(SuccessText));
 }
 
 void FixWindow::on_Command2_clicked() {
@@ -133,7 +148,7 @@ bool FixWindow::writeIdleMarker() {
     const Result failed = SafeFile::replace(path, IdleMarkerRecord);
     if (!failed.ok()) {
         const int number = SafeFile::errorNumber(failed->savedErrno);
-        showError(QStringLiteral("Run-time error '%1':\n\n%2: cannot write %3 (%4)")
+        showError(tr("Run-time error '%1':\n\n%2: cannot write %3 (%4)")
                       .arg(number)
                       .arg(Platform::ErrorText(number), path, failed->reason),
                   QStringLiteral("fix"));

@@ -26,6 +26,8 @@ public:
     static const QString InstructionText;
     static const QString SuccessText;
     static const QString PendingText; // in its place when a change cut short waits
+    // One of the texts above in the user's language.
+    static QString shown(const QString& english);
 
 private slots:
     void on_Command1_clicked();

@@ -3,9 +3,11 @@
 
 #include "files/locations.h"
 #include "files/meterstore.h"
+#include "platform/languages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -41,20 +43,23 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("fix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVARO_VERSION));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Resets the crash-protection file of Tolvaro to the idle marker."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and the file it resets."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Corrector", "Resets the crash-protection file of Tolvaro to the idle marker."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("Corrector", "Shows this help and the file it resets."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("Corrector", "Shows the version."));
     parser.addOptions({help, version});
     const QByteArray name = commandName(argc, argv);
     // Parsed before any application object exists, so that no option needs a display.
     if (!parser.parse(arguments(argc, argv)) || !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.errorText().isEmpty()
-                                  ? QStringLiteral("Unexpected argument '%1'.")
-                                        .arg(parser.positionalArguments().value(0))
-                                  : parser.errorText();
+        const QString error =
+            parser.errorText().isEmpty()
+                ? QCoreApplication::translate("Corrector", "Unexpected argument '%1'.")
+                      .arg(parser.positionalArguments().value(0))
+                : parser.errorText();
         std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", name.constData(),
                      qPrintable(error), name.constData());
         return 2;
@@ -64,12 +69,15 @@ int main(int argc, char** argv) {
         if (parser.isSet(version))
             return printed(name, name + ' ' + TOLVARO_VERSION + '\n');
         const MeterStore files(Locations::forProgramDir(Locations::programDir()));
-        return printed(name, (parser.helpText() + QStringLiteral("\nThe file it resets:\n  ") +
-                              files.crashPath() + QLatin1Char('\n'))
-                                 .toLocal8Bit());
+        return printed(name,
+                       (parser.helpText() +
+                        QCoreApplication::translate("Corrector", "\nThe file it resets:\n  ") +
+                        files.crashPath() + QLatin1Char('\n'))
+                           .toLocal8Bit());
     }
 
     QApplication app(argc, argv);
+    Languages::install(app);
     QApplication::setWindowIcon(FixIcon()); // its error box too
     // A failure shows when the file is written.
     MeterStore files(Locations::forProgramDir(Locations::programDir()));

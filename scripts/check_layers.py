@@ -6,8 +6,8 @@ other, directly or round a loop. Prints what it finds and exits 1 if anything br
     check_layers.py [SOURCE_ROOT]
 
 Each folder below names the folders it is built directly on; what those are built on it may
-include too. The fix tool links the files layer alone; of the windows' helpers it takes only the
-header-only ui/windowbasics.h, which both programs' windows share.
+include too. The fix tool links the files layer and, of the windows, only their helpers in ui/
+(the layout units, and the window that grows for a longer translation).
 """
 
 import os

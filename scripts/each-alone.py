@@ -37,9 +37,12 @@ def ctest_entries(build):
         if program and (os.path.basename(program[0]).startswith(("python", "bash", "sh"))
                         or program[0].endswith((".py", ".sh"))):
             continue  # a script that drives the programs, not a Qt Test program
-        # Qt Test programs are built into the tree; scripts and interpreters are not.
-        if not any(c.startswith(os.path.abspath(build)) and os.path.isfile(c)
-                   and os.access(c, os.X_OK) for c in command):
+        # Qt Test programs are built into the tree; scripts and interpreters are not. The
+        # function names go at the end of the command, so it must end with the program (a
+        # script on a desktop of its own that is handed a built program is no Qt Test).
+        last = command[-1] if command else ""
+        if not (last.startswith(os.path.abspath(build)) and os.path.isfile(last)
+                and os.access(last, os.X_OK)):
             continue
         env = dict(os.environ)
         for assignment in props.get("ENVIRONMENT", []):

@@ -5,6 +5,7 @@
 #include "cli/commandline.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "platform/languages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,14 +29,15 @@ int runWindow(int& argc, char** argv, bool minimized) {
         QLibrary module(file);
         const auto run = reinterpret_cast<TolvaroRunWindow>(module.resolve("tolvaroRunWindow"));
         if (!run) {
-            Cli::printError(
-                QStringLiteral("the window cannot be opened: %1").arg(module.errorString()));
+            Cli::printError(QCoreApplication::translate("Cli", "the window cannot be opened: %1")
+                                .arg(module.errorString()));
             return 1;
         }
         return run(&argc, argv, minimized); // the module stays loaded to the end
     }
-    Cli::printError(QStringLiteral("the window cannot be opened: %1 is in none of %2.")
-                        .arg(name, places.join(QStringLiteral(", "))));
+    Cli::printError(
+        QCoreApplication::translate("Cli", "the window cannot be opened: %1 is in none of %2.")
+            .arg(name, places.join(QStringLiteral(", "))));
     return 1;
 }
 
@@ -44,10 +46,19 @@ int runWindow(int& argc, char** argv, bool minimized) {
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Tolvaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVARO_VERSION));
+    // The window makes an application object of its own, with a display; so whether the
+    // window is asked for is read before any application object exists.
+    CommandLine asked;
+    const bool read = asked.parse(argc, argv);
+    if (read && asked.request.action == Request::Window)
+        return runWindow(argc, argv, asked.request.minimized);
+    QCoreApplication core(argc, argv); // the program's own folder, no display
+    // JSON is read by scripts: it stays in English, its texts and its errors alike.
+    if (!read || !asked.request.json)
+        Languages::install(core);
+    // Read again in the user's language: the help, the options and the refusals.
     CommandLine commandLine;
     if (!commandLine.parse(argc, argv))
         return Cli::refuse(commandLine);
-    if (commandLine.request.action == Request::Window)
-        return runWindow(argc, argv, commandLine.request.minimized);
-    return Cli::run(argc, argv, commandLine);
+    return Cli::run(commandLine);
 }

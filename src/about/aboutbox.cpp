@@ -51,7 +51,7 @@ AboutBox::AboutBox(Platform::Services& host, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       services(host) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Tolvaro"));
+    setWindowTitle(tr("About Tolvaro"));
     Windowing::placeOnScreen(this, twipsRect(2340, 1935, 4965, 3420));
     setFixedSize(size());
     Windowing::setColourPair(this, QPalette::WindowText, Qt::black, QPalette::Window, Face);
@@ -76,6 +76,7 @@ AboutBox::AboutBox(Platform::Services& host, QWidget* parent)
     // lblDisclaimer 4, lblTitle 5, lblVersion 6, Label1 7. Only the buttons take the focus.
     Windowing::setTabOrder(
         {cmdOK, picIcon, cmdSysInfo, lblDescription, lblDisclaimer, lblTitle, lblVersion, Label1});
+    Windowing::fitTexts(this);
     cmdOK->setFocus();
 }
 
@@ -84,16 +85,16 @@ void AboutBox::createIconAndButtons() {
     picIcon->setGeometry(twipsRect(240, 240, 540, 540));
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setPixmap(AppIcon().pixmap(32, 32));
-    picIcon->setAccessibleName(QStringLiteral("Tolvaro icon"));
+    picIcon->setAccessibleName(tr("Tolvaro icon"));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setGeometry(twipsRect(3510, 2340, 1260, 345));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &AboutBox::on_cmdOK_clicked);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setGeometry(twipsRect(3510, 2880, 1245, 345));
-    cmdSysInfo->setAccessibleName(QStringLiteral("System information"));
+    cmdSysInfo->setAccessibleName(tr("System information"));
     connect(cmdSysInfo, &QPushButton::clicked, this, &AboutBox::on_cmdSysInfo_clicked);
 
     for (QPushButton* button : {cmdOK, cmdSysInfo})
@@ -101,10 +102,10 @@ void AboutBox::createIconAndButtons() {
 }
 
 void AboutBox::createTexts() {
-    Label1 = new QLabel(QStringLiteral("Contact: tolvaro@example.org"), this);
+    Label1 = new QLabel(tr("Contact: tolvaro@example.org"), this);
     Label1->setGeometry(twipsRect(1080, 1890, 2985, 195));
 
-    lblDescription = new QLabel(QStringLiteral("By the Tolvaro developers."), this);
+    lblDescription = new QLabel(tr("By the Tolvaro developers."), this);
     lblDescription->setGeometry(twipsRect(1080, 1620, 1995, 270));
     setTextColour(lblDescription, Qt::black);
 
@@ -113,13 +114,13 @@ void AboutBox::createTexts() {
     lblTitle->setFont(Windowing::namedFont(QStringLiteral("Arial"), 18, true, true));
     setTextColour(lblTitle, QColor(0, 0, 192));
 
-    lblVersion = new QLabel(QStringLiteral("Version 2.5 (Freeware)"), this);
+    lblVersion = new QLabel(tr("Version 2.5 (Freeware)"), this);
     lblVersion->setGeometry(twipsRect(1050, 780, 3435, 225));
 
-    lblDisclaimer = new QLabel(
-        QStringLiteral("Tolvaro is owned by the Tolvaro developers. It is free software under "
-                       "the GNU General Public License, version 3 or later. No warranty."),
-        this);
+    lblDisclaimer =
+        new QLabel(tr("Tolvaro is owned by the Tolvaro developers. It is free software under "
+                      "the GNU General Public License, version 3 or later. No warranty."),
+                   this);
     lblDisclaimer->setGeometry(twipsRect(255, 2430, 2880, 735));
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setFont(Windowing::namedFont(QStringLiteral("MS Serif"), 6.75));
@@ -145,8 +146,8 @@ void AboutBox::createSeparator() {
 }
 
 void AboutBox::showVersion() {
-    setWindowTitle(QStringLiteral("About %1").arg(AppTitle));
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    setWindowTitle(tr("About %1").arg(AppTitle));
+    lblVersion->setText(tr("Version %1.%2.%3")
                             .arg(TOLVARO_VERSION_MAJOR)
                             .arg(TOLVARO_VERSION_MINOR)
                             .arg(TOLVARO_VERSION_PATCH));
@@ -170,7 +171,7 @@ void AboutBox::StartSysInfo() {
             return;
         break; // the first one found did not start
     }
-    services.messageBox(QStringLiteral("System Information Is Unavailable At This Time"), AppTitle,
+    services.messageBox(tr("System Information Is Unavailable At This Time"), AppTitle,
                         Platform::Buttons::Ok, Platform::Icon::None);
 }
 

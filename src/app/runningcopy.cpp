@@ -3,6 +3,7 @@
 #include "files/locations.h"
 #include "window/mainwindow.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -44,8 +45,9 @@ public:
             return false;
         const QDBusReply<uint> caller = connection.interface()->serviceUid(message.service());
         if (!caller.isValid() || caller.value() != ::getuid()) {
-            connection.send(message.createErrorReply(QDBusError::AccessDenied,
-                                                     QStringLiteral("Not this user's Tolvaro.")));
+            connection.send(message.createErrorReply(
+                QDBusError::AccessDenied,
+                QCoreApplication::translate("RunningCopy", "Not this user's Tolvaro.")));
             return true;
         }
         QMetaObject::invokeMethod(window, &MainWindow::restoreWindow, Qt::QueuedConnection);

@@ -6,8 +6,12 @@
 #include "files/locations.h"
 #include "files/meterstore.h"
 #include "files/settingsfile.h"
+#include "history/historystore.h"
 #include "historyview/importprogress.h"
 #include "link/connectionsources.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -40,33 +44,79 @@ CrashValue readCrashValue(const MeterStore& files) {
     return {!idle && field.number != 0 && MeterFiles::isAmount(field.number), idle, field.number};
 }
 
-void crashCheck(MeterStore& files, Platform::Services& services, const QString& symbol) {
+// The currency of a killed session that was kept apart from the total: its ruleset billed in
+// another currency than the settings'. The history's open row knows it; without a row that
+// says so, the session counts in the total, as before sessions were kept apart.
+struct ApartCurrency {
+    QString symbol;
+    bool symbolAfter = false;
+};
+std::optional<ApartCurrency> apartCurrency(const MeterStore& files, const Settings& settings) {
+    // Read through a reading connection of its own: the program's history opens with the
+    // change the answer makes, as it does for any other.
+    const QString path = History::DatabasePath(files.folders());
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    std::optional<History::SessionRecord> open;
+    try {
+        open = History::Store(History::Store::ReadOnly::Yes, path).openSession();
+    } catch (const Platform::RuntimeError&) {
+        return std::nullopt;
+    }
+    if (!open || !open->keptApartFrom(settings.CurrencySymbol, settings.CurrencySuffix))
+        return std::nullopt;
+    return ApartCurrency{open->symbol, open->symbolAfter};
+}
+
+void crashCheck(MeterStore& files, Platform::Services& services, const Settings& settings) {
     const CrashValue crash = readCrashValue(files);
     if (crash.idle)
         return;
+    const std::optional<ApartCurrency> apart =
+        crash.usable ? apartCurrency(files, settings) : std::nullopt;
+    const QString symbol = apart ? apart->symbol : settings.CurrencySymbol;
+    // A bill kept apart from the total is named, in its own currency.
+    const QString named =
+        apart ? MoneyText::billText(crash.value, apart->symbol, apart->symbolAfter) : QString();
     const Platform::Answer answer =
         box(services,
-            QStringLiteral("A crash has been detected! It seems like your system crashed or "
-                           "Tolvaro\n"
-                           "was not properly closed the last time you used it. Tolvaro will now "
-                           "attempt to recover\n"
-                           "your last metered bill. Do you want to do so?"),
-            Platform::Buttons::YesNo, Platform::Icon::Question, QStringLiteral("Attention!"));
+            apart ? QCoreApplication::translate(
+                        "TolvaroApp",
+                        "A crash has been detected! It seems like your system crashed or "
+                        "Tolvaro\n"
+                        "was not properly closed the last time you used it. Tolvaro will now "
+                        "attempt to recover\n"
+                        "your last metered bill (%1). Do you want to do so?")
+                        .arg(named)
+                  : QCoreApplication::translate(
+                        "TolvaroApp",
+                        "A crash has been detected! It seems like your system crashed or "
+                        "Tolvaro\n"
+                        "was not properly closed the last time you used it. Tolvaro will now "
+                        "attempt to recover\n"
+                        "your last metered bill. Do you want to do so?"),
+            Platform::Buttons::YesNo, Platform::Icon::Question,
+            QCoreApplication::translate("TolvaroApp", "Attention!"));
     if (!crash.usable) {
         box(services,
-            QStringLiteral("Sorry, Tolvaro was unable to recover the previous bill, because\n"
-                           "the crash-protection file is damaged. Tolvaro will now repair\n"
-                           "the file so that future recoveries are possible."),
+            QCoreApplication::translate(
+                "TolvaroApp", "Sorry, Tolvaro was unable to recover the previous bill, because\n"
+                              "the crash-protection file is damaged. Tolvaro will now repair\n"
+                              "the file so that future recoveries are possible."),
             Platform::Buttons::Ok, Platform::Icon::Information,
-            QStringLiteral("Crash Recovery failed"));
+            QCoreApplication::translate("TolvaroApp", "Crash Recovery failed"));
         files.repairDamagedCrash();
         return;
     }
     if (answer == Platform::Answer::Yes) {
         const QString bill = MoneyText::recoveredBillText(crash.value, symbol);
-        files.recoverCrash(crash.value, bill);
-        box(services, QStringLiteral("Your previous bill (%1) has been recovered.").arg(bill),
-            Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Done"));
+        files.recoverCrash(crash.value, bill, {},
+                           apart ? MeterStore::Total::KeepsApart : MeterStore::Total::Adds);
+        box(services,
+            QCoreApplication::translate("TolvaroApp", "Your previous bill (%1) has been recovered.")
+                .arg(bill),
+            Platform::Buttons::Ok, Platform::Icon::Information,
+            QCoreApplication::translate("TolvaroApp", "Done"));
     } else {
         files.declineCrash();
     }
@@ -78,17 +128,19 @@ void crashCheck(MeterStore& files, Platform::Services& services, const QString& 
 void pendingSetAsideWarning(const MeterStore& files, Platform::Services& services,
                             const MeterFiles::Pending& pending) {
     box(services,
-        QStringLiteral("A change of the meter files was cut short,\n"
-                       "and its record could not be carried out:\n"
-                       "%1.\n"
-                       "It has been set aside, not deleted:\n"
-                       "%2\n"
-                       "is now\n"
-                       "%3\n"
-                       "The total and the log may miss that one change.\n"
-                       "Please check them.")
+        QCoreApplication::translate("TolvaroApp",
+                                    "A change of the meter files was cut short,\n"
+                                    "and its record could not be carried out:\n"
+                                    "%1.\n"
+                                    "It has been set aside, not deleted:\n"
+                                    "%2\n"
+                                    "is now\n"
+                                    "%3\n"
+                                    "The total and the log may miss that one change.\n"
+                                    "Please check them.")
             .arg(pending.problem, files.pendingPath(), pending.asidePath),
-        Platform::Buttons::Ok, Platform::Icon::Exclamation, QStringLiteral("Attention!"));
+        Platform::Buttons::Ok, Platform::Icon::Exclamation,
+        QCoreApplication::translate("TolvaroApp", "Attention!"));
 }
 
 // A change of the meter files that a kill cut short is finished before anything else looks at
@@ -100,12 +152,17 @@ void prepareMeterFiles(MeterStore& files, Platform::Services& services) {
     files.removeLeftovers();
     if (files.anyMissing()) {
         box(services,
-            QStringLiteral("It appears that this is the first time you are running Tolvaro.\n"
-                           "A few important files will now be created which is necessary."),
-            Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Welcome!"));
+            QCoreApplication::translate(
+                "TolvaroApp", "It appears that this is the first time you are running Tolvaro.\n"
+                              "A few important files will now be created which is necessary."),
+            Platform::Buttons::Ok, Platform::Icon::Information,
+            QCoreApplication::translate("TolvaroApp", "Welcome!"));
         files.createMissing(services); // the files that exist keep their content
-        box(services, QStringLiteral("The files have been created! You may now use Tolvaro."),
-            Platform::Buttons::Ok, Platform::Icon::None, QStringLiteral("Done"));
+        box(services,
+            QCoreApplication::translate("TolvaroApp",
+                                        "The files have been created! You may now use Tolvaro."),
+            Platform::Buttons::Ok, Platform::Icon::None,
+            QCoreApplication::translate("TolvaroApp", "Done"));
     }
 }
 
@@ -137,13 +194,14 @@ void TolvaroApp::endOnTerminationSignal() {
 bool TolvaroApp::makeFolders(const Locations::Folders& folders, Platform::Services& services) {
     if (const QString notice = Locations::unusedMeterFilesNotice(folders); !notice.isEmpty())
         box(services, notice, Platform::Buttons::Ok, Platform::Icon::Exclamation,
-            QStringLiteral("Attention!"));
+            QCoreApplication::translate("TolvaroApp", "Attention!"));
     const Result failed = Locations::makeFolders(folders);
     if (failed.ok())
         return true;
     box(services,
-        QStringLiteral("Tolvaro cannot start, because the folder for its files cannot be "
-                       "made or used:\n%1")
+        QCoreApplication::translate(
+            "TolvaroApp", "Tolvaro cannot start, because the folder for its files cannot be "
+                          "made or used:\n%1")
             .arg(failed->reason),
         Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
     return false;
@@ -163,14 +221,19 @@ void TolvaroApp::refuseSecondCopy() {
     bool anotherRuns = false;
     if (const Result failed = lock.anotherInstanceRunning(&anotherRuns); !failed.ok()) {
         box(services,
-            QStringLiteral("Tolvaro cannot make sure that it runs only once on its files:\n%1")
+            QCoreApplication::translate(
+                "TolvaroApp", "Tolvaro cannot make sure that it runs only once on its files:\n%1")
                 .arg(failed->reason),
-            Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Can't do it!"));
+            Platform::Buttons::Ok, Platform::Icon::Critical,
+            QCoreApplication::translate("TolvaroApp", "Can't do it!"));
         services.endProgram(1); // a failure: nothing runs, unlike a second copy's plain end
     }
     if (anotherRuns) {
-        box(services, QStringLiteral("Tolvaro is already running! You cannot run it twice."),
-            Platform::Buttons::Ok, Platform::Icon::Information, QStringLiteral("Can't do it!"));
+        box(services,
+            QCoreApplication::translate("TolvaroApp",
+                                        "Tolvaro is already running! You cannot run it twice."),
+            Platform::Buttons::Ok, Platform::Icon::Information,
+            QCoreApplication::translate("TolvaroApp", "Can't do it!"));
         // The running copy's window may be hidden where nothing brings it back.
         RunningCopy::askToShow(meterFiles.folders());
         services.endProgram(0);
@@ -187,8 +250,9 @@ void TolvaroApp::openFilesAndSettings() {
         SettingsFile::showLoadWarning(services, SettingsFile::loadSettings(meterFiles, record));
     } catch (const Platform::RuntimeError& error) {
         box(services,
-            QStringLiteral("Tolvaro cannot start, because a file in its program directory "
-                           "cannot be used:\n%1")
+            QCoreApplication::translate(
+                "TolvaroApp", "Tolvaro cannot start, because a file in its program directory "
+                              "cannot be used:\n%1")
                 .arg(error.description),
             Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
         services.endProgram(1);
@@ -201,7 +265,7 @@ void TolvaroApp::recoverAndShow() {
     try {
         meterFiles.checkUsable();
         if (record.CrashRecovery == 1)
-            crashCheck(meterFiles, services, record.CurrencySymbol);
+            crashCheck(meterFiles, services, record);
         if (record.AutoResetLogs == 1)
             meterFiles.reset(services);
         theMeter.showStoredTotal();
@@ -211,15 +275,17 @@ void TolvaroApp::recoverAndShow() {
         RunningCopy::offerToShow(meterFiles.folders(), mainWindow);
     } catch (const Platform::RuntimeError& error) {
         box(services,
-            QStringLiteral("An error has been encountered! No, it's not your fault.\n"
-                           "Sometimes, Windows just screws up. Anyway...\n"
-                           "\n"
-                           "Error code: %1\n"
-                           "Error source: %2\n"
-                           "Please report the exact problem with the above information.\n"
-                           "%3")
+            QCoreApplication::translate(
+                "TolvaroApp", "An error has been encountered! No, it's not your fault.\n"
+                              "Sometimes, Windows just screws up. Anyway...\n"
+                              "\n"
+                              "Error code: %1\n"
+                              "Error source: %2\n"
+                              "Please report the exact problem with the above information.\n"
+                              "%3")
                 .arg(QString::number(error.number), error.source, error.description),
-            Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Ta-da!"));
+            Platform::Buttons::Ok, Platform::Icon::Critical,
+            QCoreApplication::translate("TolvaroApp", "Ta-da!"));
         services.endProgram(1);
     }
 }

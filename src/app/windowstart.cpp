@@ -3,10 +3,12 @@
 #include "app/tolvaroapp.h"
 #include "files/locations.h"
 #include "files/meterstore.h"
+#include "platform/languages.h"
 #include "platform/platform.h"
 #include "ui/platformui.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -47,11 +49,14 @@ void holdBackMessages(QtMsgType type, const QMessageLogContext&, const QString& 
     const QString display = qEnvironmentVariable("DISPLAY");
     // The name the program was started by, as the command line's messages have it.
     const QString name = QString::fromLocal8Bit(program_invocation_short_name);
-    QString line = QStringLiteral("%1: no display to show the window on (%2); --status, --export, "
-                                  "--quote, --help and --version work without one.")
-                       .arg(name.isEmpty() ? QStringLiteral("Tolvaro") : name,
-                            display.isEmpty() ? QStringLiteral("DISPLAY is not set")
-                                              : QStringLiteral("DISPLAY=") + display);
+    QString line =
+        QCoreApplication::translate(
+            "WindowStart", "%1: no display to show the window on (%2); --status, --export, "
+                           "--quote, --help and --version work without one.")
+            .arg(name.isEmpty() ? QStringLiteral("Tolvaro") : name,
+                 display.isEmpty()
+                     ? QCoreApplication::translate("WindowStart", "DISPLAY is not set")
+                     : QStringLiteral("DISPLAY=") + display);
     // A platform asked for (QT_QPA_PLATFORM=wayland) whose plugin is not installed is named
     // as the cause: the display itself may well be there.
     static const QRegularExpression notFound(
@@ -59,13 +64,16 @@ void holdBackMessages(QtMsgType type, const QMessageLogContext&, const QString& 
     for (const auto& held : std::as_const(heldBack))
         if (const QRegularExpressionMatch found = notFound.match(held.second); found.hasMatch()) {
             const QString plugin = found.captured(1);
-            line = QStringLiteral("%1: the Qt platform plugin \"%2\" is not installed%3, so there "
-                                  "is no display to show the window on; --status, --export, "
-                                  "--quote, --help and --version work without one.")
-                       .arg(name.isEmpty() ? QStringLiteral("Tolvaro") : name, plugin,
-                            plugin.startsWith(u"wayland")
-                                ? QStringLiteral(" (Debian's package qt6-wayland)")
-                                : QString());
+            line =
+                QCoreApplication::translate(
+                    "WindowStart", "%1: the Qt platform plugin \"%2\" is not installed%3, so there "
+                                   "is no display to show the window on; --status, --export, "
+                                   "--quote, --help and --version work without one.")
+                    .arg(name.isEmpty() ? QStringLiteral("Tolvaro") : name, plugin,
+                         plugin.startsWith(u"wayland")
+                             ? QCoreApplication::translate("WindowStart",
+                                                           " (Debian's package qt6-wayland)")
+                             : QString());
             break;
         }
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
@@ -87,6 +95,8 @@ std::unique_ptr<Application> openDisplay(int& argc, char** argv) {
 
 int run(int& argc, char** argv, bool minimized) {
     const std::unique_ptr<Application> app = openDisplay(argc, argv);
+    // Before any window or text is made; a right-to-left language turns the layout round.
+    Languages::install(*app);
     // Hiding the window to the tray must not end the program; only endAtOnce does.
     Application::setQuitOnLastWindowClosed(false);
     PlatformUi::Services desktop;

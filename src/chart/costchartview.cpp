@@ -102,7 +102,7 @@ void CostChartView::rebuild(const QStringList& categories, const std::vector<dou
     for (QAbstractAxis* axis : c->axes())
         c->removeAxis(axis), delete axis;
 
-    bars = new QBarSet(QStringLiteral("Cost"));
+    bars = new QBarSet(tr("Cost"));
     for (double cost : costs)
         *bars << cost;
     auto* series = new QBarSeries;

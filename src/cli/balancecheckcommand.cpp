@@ -8,6 +8,7 @@
 #include "history/options.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <memory>
 
@@ -35,7 +36,8 @@ int checkBalance(bool json) {
         try {
             history = std::make_unique<History::Store>(database);
         } catch (const Platform::RuntimeError& error) {
-            printError(QStringLiteral("the reading is not kept: %1").arg(error.description));
+            printError(QCoreApplication::translate("BalanceCommand", "the reading is not kept: %1")
+                           .arg(error.description));
         }
     }
     BalanceRecording recording;

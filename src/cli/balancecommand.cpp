@@ -3,6 +3,7 @@
 #include "history/carrierstatus.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -100,7 +101,7 @@ BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, b
         output.exitCode = 1;
     };
     if (!client.listed())
-        fail(QStringLiteral("ModemManager did not answer in time."));
+        fail(QCoreApplication::translate("BalanceCommand", "ModemManager did not answer in time."));
     else if (!client.serviceRunning())
         fail(balanceFailureText(ModemManagerClient::Failure::NoService, QString()));
     else if (client.modems().isEmpty())
@@ -127,7 +128,9 @@ BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, b
                     line += beside + '\n';
                     object.insert("side_by_side", beside);
                 } catch (const Platform::RuntimeError& error) {
-                    errors << QStringLiteral("The reading is not kept: %1").arg(error.description);
+                    errors << QCoreApplication::translate("BalanceCommand",
+                                                          "The reading is not kept: %1")
+                                  .arg(error.description);
                 }
             }
             if (json)
@@ -153,8 +156,9 @@ BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, b
         for (const ModemManagerClient::Modem& m : client.modems()) {
             const QString code = options.ussdCodes.value(m.operatorCode);
             if (code.isEmpty()) {
-                fail(QStringLiteral("%1 (%2): no USSD code to ask the balance with; set "
-                                    "[Carrier] Ussd\\%2 in Tolvaro.conf.")
+                fail(QCoreApplication::translate(
+                         "BalanceCommand", "%1 (%2): no USSD code to ask the balance with; set "
+                                           "[Carrier] Ussd\\%2 in Tolvaro.conf.")
                          .arg(m.operatorName, m.operatorCode));
                 continue;
             }

@@ -5,8 +5,8 @@
 CommandLine::CommandLine() {
     // Lines under 80 columns, as a terminal shows them.
     parser.setApplicationDescription(
-        QStringLiteral("Meters what a time-billed dial-up connection costs while you are online.\n"
-                       "Without options it opens its window."));
+        tr("Meters what a time-billed dial-up connection costs while you are online.\n"
+           "Without options it opens its window."));
     parser.addOptions({help, version, status, json, minimized, exportTo, quote, quoteFrom, quoteFor,
                        bytes, compare, since, until, balance});
 }
@@ -43,32 +43,31 @@ bool CommandLine::parse(int argc, char** argv) {
 // Why the options read do not go together, or nothing when they do.
 QString CommandLine::refusal() const {
     if (!parser.positionalArguments().isEmpty() && !parser.isSet(compare))
-        return QStringLiteral("Unexpected argument '%1'.")
-            .arg(parser.positionalArguments().constFirst());
+        return tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
     if (parser.isSet(json) && !parser.isSet(status) && !parser.isSet(quote) &&
         !parser.isSet(compare) && !parser.isSet(balance))
-        return QStringLiteral("--json goes with --status, --quote, --compare or --balance.");
+        return tr("--json goes with --status, --quote, --compare or --balance.");
     if (parser.isSet(compare) && (parser.isSet(status) || parser.isSet(exportTo) ||
                                   parser.isSet(minimized) || parser.isSet(quote)))
-        return QStringLiteral("--compare goes alone.");
+        return tr("--compare goes alone.");
     if (!parser.isSet(compare) && (parser.isSet(since) || parser.isSet(until)))
-        return QStringLiteral("--since and --until go with --compare.");
+        return tr("--since and --until go with --compare.");
     if (parser.isSet(balance) &&
         (parser.isSet(status) || parser.isSet(exportTo) || parser.isSet(minimized) ||
          parser.isSet(quote) || parser.isSet(compare)))
-        return QStringLiteral("--balance goes alone.");
+        return tr("--balance goes alone.");
     if (parser.isSet(quote) &&
         (parser.isSet(status) || parser.isSet(exportTo) || parser.isSet(minimized)))
-        return QStringLiteral("--quote goes alone.");
+        return tr("--quote goes alone.");
     if (parser.isSet(quote) && (!parser.isSet(quoteFrom) || !parser.isSet(quoteFor)))
-        return QStringLiteral("--quote needs --from and --for.");
+        return tr("--quote needs --from and --for.");
     if (!parser.isSet(quote) &&
         (parser.isSet(quoteFrom) || parser.isSet(quoteFor) || parser.isSet(bytes)))
-        return QStringLiteral("--from, --for and --bytes go with --quote.");
+        return tr("--from, --for and --bytes go with --quote.");
     if (parser.isSet(minimized) &&
         (parser.isSet(status) || parser.isSet(help) || parser.isSet(version)))
-        return QStringLiteral("--minimized goes with the window only.");
+        return tr("--minimized goes with the window only.");
     if (parser.isSet(exportTo) && (parser.isSet(status) || parser.isSet(minimized)))
-        return QStringLiteral("--export goes alone.");
+        return tr("--export goes alone.");
     return QString();
 }

@@ -11,8 +11,8 @@ namespace {
 
 // A command line that does not read: what is wrong, and where to read how it goes.
 int usageError(const QString& problem) {
-    printError(
-        QStringLiteral("%1\nTry '%2 --help' for more information.").arg(problem, commandName()));
+    printError(QCoreApplication::translate("Cli", "%1\nTry '%2 --help' for more information.")
+                   .arg(problem, commandName()));
     return 2;
 }
 
@@ -22,8 +22,7 @@ int refuse(const CommandLine& commandLine) {
     return usageError(commandLine.errorText());
 }
 
-int run(int& argc, char** argv, const CommandLine& commandLine) {
-    QCoreApplication core(argc, argv); // the program's own folder, no display
+int run(const CommandLine& commandLine) {
     const Request& request = commandLine.request;
     switch (request.action) {
     case Request::Help:

@@ -12,9 +12,10 @@ namespace Cli {
 
 // Says why the command line was refused and where to read how it goes; exit code 2.
 int refuse(const CommandLine& commandLine);
-// Runs the command the command line asks for, in an application object without a display;
+// Runs the command the command line asks for, in the application object (no display) that
+// main() has made;
 // the window is not one of them.
-int run(int& argc, char** argv, const CommandLine& commandLine);
+int run(const CommandLine& commandLine);
 
 // Where this copy keeps its files: decided when a command asks, once in a run.
 Locations::Folders ownFolders();

@@ -12,6 +12,7 @@
 #include "tariff/rulesetpricer.h"
 #include "tariff/tariffchoice.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,7 +45,7 @@ ComparedPlan settingsPlan(const Locations::Folders& folders) {
     const double units = SettingsFile::toNumber(record.UnitsPerPulse).value_or(0);
     const double pulse = SettingsFile::pulseSeconds(record).value_or(0);
     ComparedPlan plan =
-        pulsePlan(QStringLiteral("Settings: %1 per %2 s")
+        pulsePlan(QCoreApplication::translate("CompareCommand", "Settings: %1 per %2 s")
                       .arg(NumberRecord::text(units), NumberRecord::text(std::nearbyint(pulse))),
                   units, pulse);
     return plan;
@@ -70,15 +71,20 @@ struct Repricing {
 QString whyDiffering(const History::SessionRecord& record) {
     switch (record.ended) {
     case History::HowEnded::Declined:
-        return QStringLiteral("its bill was not recovered after a crash");
+        return QCoreApplication::translate("CompareCommand",
+                                           "its bill was not recovered after a crash");
     case History::HowEnded::Recovered:
     case History::HowEnded::Damaged:
-        return QStringLiteral("its bill was recovered after a crash as the crash file held it");
+        return QCoreApplication::translate(
+            "CompareCommand", "its bill was recovered after a crash as the crash file held it");
     default:
         return record.unitsPerPulse
-                   ? QStringLiteral("the Settings dialog's tariff was changed while it ran")
-                   : QStringLiteral("the data volume of its billing period before it has changed "
-                                    "since, or the clock's time zone");
+                   ? QCoreApplication::translate(
+                         "CompareCommand", "the Settings dialog's tariff was changed while it ran")
+                   : QCoreApplication::translate(
+                         "CompareCommand",
+                         "the data volume of its billing period before it has changed "
+                         "since, or the clock's time zone");
     }
 }
 
@@ -97,8 +103,9 @@ struct SessionHistoryContext {
 qint64 periodBytesBefore(const SessionHistoryContext& context, std::size_t index) {
     const History::SessionRecord& session = context.all[index];
     const QDateTime start = session.start();
-    const History::Period period = History::BillingPeriodOf(start.date(), context.periodStartDay);
-    const qint64 from = period.start.toSecsSinceEpoch();
+    const History::Period period =
+        History::BillingPeriodOf(start.date(), context.periodStartDay, context.zone);
+    const qint64 from = period.startUtc;
     const qint64 to = start.toSecsSinceEpoch();
     const auto first = std::lower_bound(
         context.all.begin(), context.all.end(), from - context.longest,
@@ -122,12 +129,15 @@ std::optional<double> rulesetBill(const History::SessionRecord& record, std::siz
     const std::optional<QByteArray> text =
         History::keptTariffText(context.history.path(), record.tariffHash);
     if (!text) {
-        *problem = QStringLiteral("metered by a ruleset whose kept text is missing or changed");
+        *problem = QCoreApplication::translate(
+            "CompareCommand", "metered by a ruleset whose kept text is missing or changed");
         return std::nullopt;
     }
     const RulesetRead read = readRuleset(*text, record.tariff);
     if (!read.ok()) {
-        *problem = QStringLiteral("its ruleset is no longer read: %1").arg(read.message());
+        *problem =
+            QCoreApplication::translate("CompareCommand", "its ruleset is no longer read: %1")
+                .arg(read.message());
         return std::nullopt;
     }
     const QDateTime start = record.start();
@@ -144,14 +154,16 @@ std::optional<double> rulesetBill(const History::SessionRecord& record, std::siz
 void reprice(std::size_t index, const SessionHistoryContext& context, Repricing& out) {
     const History::SessionRecord& record = context.all[index];
     if (record.imported) {
-        ++out.unchecked[QStringLiteral("read from the log, which does not say the tariff")];
+        ++out.unchecked[QCoreApplication::translate(
+            "CompareCommand", "read from the log, which does not say the tariff")];
         return;
     }
     std::optional<double> repriced;
     if (record.unitsPerPulse && record.pulseSeconds) {
         repriced = pulseBill(*record.unitsPerPulse, *record.pulseSeconds, record.seconds);
     } else if (record.tariffHash.isEmpty()) {
-        ++out.unchecked[QStringLiteral("metered by a ruleset whose text was not kept")];
+        ++out.unchecked[QCoreApplication::translate(
+            "CompareCommand", "metered by a ruleset whose text was not kept")];
         return;
     } else {
         QString problem;
@@ -329,18 +341,22 @@ QStringList sumsRow(const QString& label, const ComparedTotals& sums) {
 }
 
 QString repricingText(const Repricing& repricing) {
-    QString out = QStringLiteral("Priced again under the tariff each was metered with: %1 "
-                                 "sessions, %2 of them differing from their bill to the cent.\n")
-                      .arg(repricing.checked)
-                      .arg(repricing.differing.size());
+    QString out =
+        QCoreApplication::translate("CompareCommand",
+                                    "Priced again under the tariff each was metered with: %1 "
+                                    "sessions, %2 of them differing from their bill to the cent.\n")
+            .arg(repricing.checked)
+            .arg(repricing.differing.size());
     for (const Differing& d : repricing.differing)
-        out += d.repriced ? QStringLiteral("  %1: metered %2, priced again %3: %4\n")
+        out += d.repriced ? QCoreApplication::translate("CompareCommand",
+                                                        "  %1: metered %2, priced again %3: %4\n")
                                 .arg(d.start.toString(Qt::ISODate), amount(d.metered),
                                      amount(*d.repriced), d.why)
-                          : QStringLiteral("  %1: metered %2, not priced again: %3\n")
+                          : QCoreApplication::translate("CompareCommand",
+                                                        "  %1: metered %2, not priced again: %3\n")
                                 .arg(d.start.toString(Qt::ISODate), amount(d.metered), d.why);
     for (auto reason = repricing.unchecked.cbegin(); reason != repricing.unchecked.cend(); ++reason)
-        out += QStringLiteral("Sessions not priced again, %1: %2.\n")
+        out += QCoreApplication::translate("CompareCommand", "Sessions not priced again, %1: %2.\n")
                    .arg(reason.key())
                    .arg(reason.value());
     return out;
@@ -351,37 +367,42 @@ QString text(const PlanComparison& c, int startDay, const QStringList& refused,
     const int notPriced = sessions.notPriced;
     QString out;
     for (int plan = 0; plan < c.plans.size(); ++plan)
-        out += QStringLiteral("Plan %1: %2%3\n")
+        out += QCoreApplication::translate("CompareCommand", "Plan %1: %2%3\n")
                    .arg(plan + 1)
                    .arg(c.plans[plan].name, c.plans[plan].file.isEmpty()
                                                 ? QString()
                                                 : QStringLiteral(" (%1)").arg(c.plans[plan].file));
     for (const QString& message : refused)
-        out += QStringLiteral("Not compared: %1\n").arg(message);
-    out += QStringLiteral("Billing periods begin on day %1 of the month. %2 sessions priced, %3 "
-                          "of them of unknown bytes, by time alone; %4 not priced (running, or "
-                          "of an unknown time online).\n")
+        out += QCoreApplication::translate("CompareCommand", "Not compared: %1\n").arg(message);
+    out += QCoreApplication::translate(
+               "CompareCommand",
+               "Billing periods begin on day %1 of the month. %2 sessions priced, %3 "
+               "of them of unknown bytes, by time alone; %4 not priced (running, or "
+               "of an unknown time online).\n")
                .arg(startDay)
                .arg(c.whole.sessions)
                .arg(c.whole.bytesUnknown)
                .arg(notPriced);
     QList<QStringList> rows;
-    QStringList header{QStringLiteral("Period"), QStringLiteral("Sessions"),
-                       QStringLiteral("Bytes unknown"), QStringLiteral("Paid")};
+    QStringList header{QCoreApplication::translate("CompareCommand", "Period"),
+                       QCoreApplication::translate("CompareCommand", "Sessions"),
+                       QCoreApplication::translate("CompareCommand", "Bytes unknown"),
+                       QCoreApplication::translate("CompareCommand", "Paid")};
     for (int plan = 0; plan < c.plans.size(); ++plan)
-        header << QStringLiteral("Plan %1 ").arg(plan + 1);
-    header << QStringLiteral("Saving");
+        header << QCoreApplication::translate("CompareCommand", "Plan %1 ").arg(plan + 1);
+    header << QCoreApplication::translate("CompareCommand", "Saving");
     rows << header;
     for (const ComparedPeriod& period : c.periods)
-        rows << sumsRow(QStringLiteral("%1 to %2")
+        rows << sumsRow(QCoreApplication::translate("CompareCommand", "%1 to %2")
                             .arg(period.first.toString(Qt::ISODate),
                                  period.end.addDays(-1).toString(Qt::ISODate)),
                         period.sums);
     for (const ComparedYear& year : c.years)
         rows << sumsRow(QString::number(year.year), year.sums);
-    rows << sumsRow(QStringLiteral("All"), c.whole);
+    rows << sumsRow(QCoreApplication::translate("CompareCommand", "All"), c.whole);
     out += u'\n' + table(rows);
-    out += QStringLiteral("\n* the cheapest plan; Saving: what it would have saved against what "
+    out += QCoreApplication::translate(
+        "CompareCommand", "\n* the cheapest plan; Saving: what it would have saved against what "
                           "was paid.\n\n");
     return out + repricingText(sessions.repricing);
 }
@@ -392,14 +413,17 @@ CompareCommandOutput runCompareCommand(const Locations::Folders& folders,
                                        const CompareCommand& command, const QTimeZone& zone) {
     std::optional<QDate> since, until;
     if (!command.since.isEmpty() && !(since = dateArgument(command.since)))
-        return usage(QStringLiteral("--since: \"%1\" is not a date of the form YYYY-MM-DD")
+        return usage(QCoreApplication::translate(
+                         "CompareCommand", "--since: \"%1\" is not a date of the form YYYY-MM-DD")
                          .arg(command.since));
     if (!command.until.isEmpty() && !(until = dateArgument(command.until)))
-        return usage(QStringLiteral("--until: \"%1\" is not a date of the form YYYY-MM-DD")
+        return usage(QCoreApplication::translate(
+                         "CompareCommand", "--until: \"%1\" is not a date of the form YYYY-MM-DD")
                          .arg(command.until));
     if (since && until && *until < *since)
-        return usage(QStringLiteral("--until: %1 comes before --since %2")
-                         .arg(command.until, command.since));
+        return usage(
+            QCoreApplication::translate("CompareCommand", "--until: %1 comes before --since %2")
+                .arg(command.until, command.since));
 
     QList<ComparedPlan> plans;
     QStringList refused;

@@ -12,6 +12,7 @@
 #include "history/historystore.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -30,6 +31,7 @@ struct RunningSession {
     QDateTime start;
     std::optional<QString> symbol;
     bool symbolAfter = false;
+    std::optional<History::SessionRecord> row; // the open row, when the history has one
 };
 
 // Without a history that can be read, the log's last record is a session's start ("date time",
@@ -44,7 +46,7 @@ std::optional<RunningSession> runningSession(const MeterStore& files) {
                 QDateTime start = QDateTime::fromString(open->key, Qt::ISODateWithMs);
                 if (!start.isValid())
                     start = open->start();
-                return RunningSession{start, open->symbol, open->symbolAfter};
+                return RunningSession{start, open->symbol, open->symbolAfter, open};
             }
         } catch (const Platform::RuntimeError&) {
             // read on in the log
@@ -67,7 +69,7 @@ std::optional<RunningSession> runningSession(const MeterStore& files) {
     const QDateTime start = Platform::DateTimeFromText(last);
     if (!start.isValid())
         return std::nullopt;
-    return RunningSession{start, std::nullopt, false};
+    return RunningSession{start, std::nullopt, false, std::nullopt};
 }
 
 Settings currentSettings(const MeterStore& files) {
@@ -100,7 +102,7 @@ void applyDone(const MeterFiles::Transaction& t, Status& s) {
         return;
     case Kind::SessionStop:
     case Kind::CrashRecovered:
-        s.storedTotal = QString::number(t.oldTotal + t.bill, 'g', 15).toDouble();
+        s.storedTotal = QString::number(t.newTotal(), 'g', 15).toDouble();
         break;
     case Kind::Reset:
         s.storedTotal = 0;
@@ -153,6 +155,8 @@ void readBills(const MeterStore& files, Status& s) {
 
 double Status::total() const {
     // Without the binary fractions' noise (25.2 + 2.52 in doubles), as the window's text shows it.
+    if (billApart)
+        return storedTotal;
     return QString::number(storedTotal + bill, 'g', 15).toDouble();
 }
 
@@ -190,6 +194,8 @@ Result Read(const MeterStore& files, Platform::Services& services, Status* statu
                 s.billSymbol = *running->symbol;
                 s.billSuffix = running->symbolAfter;
             }
+            s.billApart =
+                running->row && running->row->keptApartFrom(s.currencySymbol, s.currencySuffix);
         }
     }
     // The carrier's last reading, when the history can be read; it never fails the status.
@@ -206,22 +212,42 @@ Result Read(const MeterStore& files, Platform::Services& services, Status* statu
     return {};
 }
 
-QString Sentence(const Status& s) {
+namespace {
+
+// A text of the status line in the user's language, or as written: the JSON's tooltip is read
+// by scripts and stays in English.
+QString said(const char* source, bool translated) {
+    return translated ? QCoreApplication::translate("MeterStatus", source)
+                      : QString::fromUtf8(source);
+}
+
+QString sentence(const Status& s, bool translated) {
     QString state;
     if (s.session && s.secondsOnline)
-        state = QStringLiteral("Tolvaro runs, online for %1, bill %2")
+        state = said(QT_TRANSLATE_NOOP("MeterStatus", "Tolvaro runs, online for %1, bill %2"),
+                     translated)
                     .arg(formatDuration(double(*s.secondsOnline)), billText(s, s.bill));
     else if (s.session)
-        state = QStringLiteral("Tolvaro runs, online, bill %1").arg(billText(s, s.bill));
+        state = said(QT_TRANSLATE_NOOP("MeterStatus", "Tolvaro runs, online, bill %1"), translated)
+                    .arg(billText(s, s.bill));
     else if (s.running)
-        state = QStringLiteral("Tolvaro runs, offline");
+        state = said(QT_TRANSLATE_NOOP("MeterStatus", "Tolvaro runs, offline"), translated);
     else
-        state = QStringLiteral("Tolvaro is not running");
-    const QString line = QStringLiteral("%1; total %2").arg(state, totalText(s));
+        state = said(QT_TRANSLATE_NOOP("MeterStatus", "Tolvaro is not running"), translated);
+    const QString line =
+        said(QT_TRANSLATE_NOOP("MeterStatus", "%1; total %2"), translated).arg(state, totalText(s));
     if (s.unrecoveredBill == 0)
         return line;
-    return QStringLiteral("%1; a bill of %2 waits for recovery at the next start")
+    return said(QT_TRANSLATE_NOOP("MeterStatus",
+                                  "%1; a bill of %2 waits for recovery at the next start"),
+                translated)
         .arg(line, billText(s, s.unrecoveredBill));
+}
+
+} // namespace
+
+QString Sentence(const Status& s) {
+    return sentence(s, true);
 }
 
 QByteArray Json(const Status& s) {
@@ -246,7 +272,7 @@ QByteArray Json(const Status& s) {
     o[JsonKey::BytesSent] = s.bytesSent ? QJsonValue(double(*s.bytesSent)) : QJsonValue();
     o[JsonKey::Carrier] = s.carrier ? QJsonValue(*s.carrier) : QJsonValue();
     o[JsonKey::Text] = s.session ? billText(s, s.bill) : totalText(s);
-    o[JsonKey::Tooltip] = Sentence(s);
+    o[JsonKey::Tooltip] = sentence(s, false);
     o[JsonKey::Class] = s.session   ? JsonClass::Online
                         : s.running ? JsonClass::Offline
                                     : JsonClass::Stopped;

@@ -39,11 +39,15 @@ struct Status {
     // another); the Settings dialog's where the session's row does not tell it.
     QString billSymbol;
     bool billSuffix = false;
+    // The running session is kept apart from the total: billed in another currency, its bill
+    // is not in the total.
+    bool billApart = false;
     // The carrier's last reading beside Tolvaro's count (CarrierStatus::Json), when the
     // history holds one.
     std::optional<QJsonObject> carrier;
 
-    // The total the window shows: the stored total and the running session's bill.
+    // The total the window shows: the stored total and the running session's bill, unless the
+    // session is kept apart.
     double total() const;
 };
 

@@ -1,5 +1,6 @@
 #include "cli/output.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 

@@ -3,6 +3,7 @@
 #include "tariff/rulesetquote.h"
 #include "tariff/tariffchoice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -51,16 +52,20 @@ Start startOf(const QString& text, const QTimeZone& zone, const QDateTime& now) 
     }
     const QDateTime local = localDateTime(text);
     if (!local.isValid())
-        return {QDateTime(), QStringLiteral("--from: \"%1\" is not a local date and time of the "
+        return {QDateTime(),
+                QCoreApplication::translate("QuoteCommand",
+                                            "--from: \"%1\" is not a local date and time of the "
                                             "form YYYY-MM-DDTHH:MM[:SS], nor now")
-                                 .arg(text)};
+                    .arg(text)};
     const QDateTime start(local.date(), local.time(), zone);
     // A time the clocks skip (the hour the clocks go forward) is moved past the gap: it is
     // no time here.
     if (!start.isValid() || start.toTimeZone(zone).time() != local.time())
-        return {QDateTime(), QStringLiteral("--from: %1 does not exist in the local time zone: "
+        return {QDateTime(),
+                QCoreApplication::translate("QuoteCommand",
+                                            "--from: %1 does not exist in the local time zone: "
                                             "the clocks skip it")
-                                 .arg(text)};
+                    .arg(text)};
     return {start, QString()};
 }
 
@@ -89,8 +94,9 @@ NamedTariff findTariff(const Locations::Folders& folders, const QString& given) 
         if (files.size() > 1)
             return {{},
                     QString(),
-                    QStringLiteral("\"%1\" is the name of %2 tariffs in Tariffs/ (%3): give "
-                                   "the file instead")
+                    QCoreApplication::translate(
+                        "QuoteCommand", "\"%1\" is the name of %2 tariffs in Tariffs/ (%3): give "
+                                        "the file instead")
                         .arg(given)
                         .arg(files.size())
                         .arg(files.join(QStringLiteral(", ")))};
@@ -100,8 +106,9 @@ NamedTariff findTariff(const Locations::Folders& folders, const QString& given) 
         return {TariffChoice::readFile(folders, given), QString(), QString()};
     return {{},
             QString(),
-            QStringLiteral("\"%1\" is no file, neither here nor in Tariffs/ (with or without "
-                           ".rst), nor the name of a tariff there")
+            QCoreApplication::translate(
+                "QuoteCommand", "\"%1\" is no file, neither here nor in Tariffs/ (with or without "
+                                ".rst), nor the name of a tariff there")
                 .arg(given)};
 }
 
@@ -113,10 +120,12 @@ QuoteCommandOutput runQuoteCommand(const Locations::Folders& folders, const Quot
     const std::optional<qint64> seconds = count(command.seconds);
     if (!seconds)
         return usage(
-            QStringLiteral("--for: \"%1\" is not a number of seconds").arg(command.seconds));
+            QCoreApplication::translate("QuoteCommand", "--for: \"%1\" is not a number of seconds")
+                .arg(command.seconds));
     if (*seconds > LongestQuoteSeconds)
         return {1, QString(),
-                QStringLiteral("--for: %1 seconds is longer than 10 years (%2 seconds)\n")
+                QCoreApplication::translate(
+                    "QuoteCommand", "--for: %1 seconds is longer than 10 years (%2 seconds)\n")
                     .arg(*seconds)
                     .arg(LongestQuoteSeconds),
                 QString()};
@@ -124,8 +133,9 @@ QuoteCommandOutput runQuoteCommand(const Locations::Folders& folders, const Quot
     if (!command.bytes.isEmpty()) {
         bytes = count(command.bytes);
         if (!bytes)
-            return usage(
-                QStringLiteral("--bytes: \"%1\" is not a number of bytes").arg(command.bytes));
+            return usage(QCoreApplication::translate("QuoteCommand",
+                                                     "--bytes: \"%1\" is not a number of bytes")
+                             .arg(command.bytes));
     }
 
     const NamedTariff tariff = findTariff(folders, command.file);

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,9 @@
 
 namespace {
 
-const QString DialogTitle = QStringLiteral("Settings");
+QString dialogTitle() {
+    return QCoreApplication::translate("SettingsDialog", "Settings");
+}
 
 QFont arial(qreal points, bool bold) {
     return Windowing::namedFont(QStringLiteral("Arial"), points, bold, !bold);
@@ -61,6 +64,8 @@ QStyle* indicatorStyleOf(const QWidget* control) {
     return control->window()->findChild<QStyle*>(IndicatorStyleName, Qt::FindDirectChildrenOnly);
 }
 
+// The helpers below take their captions as English sources and show them translated.
+
 // Names, places and gives its font to a new control; the geometry is in pixels, relative to
 // the control's frame or the window.
 template <class W>
@@ -77,22 +82,23 @@ template <class W>
 W* captioned(W* control, const char* name, int left, int top, int width, int height) {
     control->setStyle(indicatorStyleOf(control));
     place(control, name, left, top, width, height, smallFont());
+    control->setProperty(Windowing::GivenWidth, width);
     control->resize(std::max(width, control->sizeHint().width()), height);
     return control;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top,
                     int width, int height) {
-    auto* b = place(new QPushButton(QLatin1String(caption), parent), name, left, top, width, height,
-                    frameFont());
+    auto* b = place(new QPushButton(QCoreApplication::translate("SettingsDialog", caption), parent),
+                    name, left, top, width, height, frameFont());
     b->setAutoDefault(true); // Enter presses the button that has the focus
     Windowing::fitCaption(b, frameFont());
     return b;
 }
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int left, int top,
                  int width, int height) {
-    return place(new QGroupBox(QLatin1String(caption), parent), name, left, top, width, height,
-                 frameFont());
+    return place(new QGroupBox(QCoreApplication::translate("SettingsDialog", caption), parent),
+                 name, left, top, width, height, frameFont());
 }
 QLineEdit* textBox(QWidget* parent, const char* name, const char* text, int left, int top,
                    int width, int height) {
@@ -101,27 +107,31 @@ QLineEdit* textBox(QWidget* parent, const char* name, const char* text, int left
 }
 QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
               int height) {
-    return captioned(new QLabel(QLatin1String(caption), parent), name, left, top, width, height);
+    return captioned(new QLabel(QCoreApplication::translate("SettingsDialog", caption), parent),
+                     name, left, top, width, height);
 }
 QRadioButton* option(QWidget* parent, const char* name, const char* caption, int left, int top,
                      int width, int height, bool selected) {
     auto* o =
-        captioned(new QRadioButton(QLatin1String(caption), parent), name, left, top, width, height);
+        captioned(new QRadioButton(QCoreApplication::translate("SettingsDialog", caption), parent),
+                  name, left, top, width, height);
     o->setChecked(selected);
     return o;
 }
 QCheckBox* check(QWidget* parent, const char* name, const char* caption, int top, int width,
                  bool ticked, const char* tooltip) {
-    auto* c = captioned(new QCheckBox(QLatin1String(caption), parent), name, 12, top, width, 13);
+    auto* c =
+        captioned(new QCheckBox(QCoreApplication::translate("SettingsDialog", caption), parent),
+                  name, 12, top, width, 13);
     c->setChecked(ticked);
-    c->setToolTip(QLatin1String(tooltip));
+    c->setToolTip(QCoreApplication::translate("SettingsDialog", tooltip));
     return c;
 }
 
 } // namespace
 
 void SettingsDialog::tell(const QString& text) {
-    services.messageBox(text, DialogTitle, Platform::Buttons::Ok, Platform::Icon::Exclamation);
+    services.messageBox(text, dialogTitle(), Platform::Buttons::Ok, Platform::Icon::Exclamation);
 }
 
 SettingsDialog::SettingsDialog(Settings& settings, MeterStore& files, Platform::Services& host)
@@ -129,7 +139,7 @@ SettingsDialog::SettingsDialog(Settings& settings, MeterStore& files, Platform::
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       record(settings), meterFiles(files), services(host) {
     setObjectName(QStringLiteral("Dialog"));
-    setWindowTitle(DialogTitle);
+    setWindowTitle(dialogTitle());
     setAttribute(Qt::WA_DeleteOnClose);      // the close box destroys the window
     setAttribute(Qt::WA_QuitOnClose, false); // closing it never ends the program
     Windowing::placeOnScreen(this, QRect(184, 250, 480, 214));
@@ -140,76 +150,120 @@ SettingsDialog::SettingsDialog(Settings& settings, MeterStore& files, Platform::
     indicators->setParent(this);
 
     // Created in tab order, which Qt's focus chain follows.
-    OKButton = button(this, "OKButton", "OK", 384, 180, 87, 25);
+    OKButton =
+        button(this, "OKButton", QT_TRANSLATE_NOOP("SettingsDialog", "OK"), 384, 180, 87, 25);
     createCurrencyFrame();
     createCalculationFrame();
     createOptionsFrame();
-    Command1 = button(this, "Command1", "View Log", 12, 180, 97, 25);
-    Command2 = button(this, "Command2", "Reset Log", 114, 180, 97, 25);
-    CancelButton = button(this, "CancelButton", "Cancel", 288, 180, 91, 25);
+    Command1 =
+        button(this, "Command1", QT_TRANSLATE_NOOP("SettingsDialog", "View Log"), 12, 180, 97, 25);
+    Command2 = button(this, "Command2", QT_TRANSLATE_NOOP("SettingsDialog", "Reset Log"), 114, 180,
+                      97, 25);
+    CancelButton = button(this, "CancelButton", QT_TRANSLATE_NOOP("SettingsDialog", "Cancel"), 288,
+                          180, 91, 25);
 
     Windowing::setTabOrder({OKButton, CurrencyBox, opPrefix, opSuffix, UnitBox, PulseBox, opMinute,
                             opSecond, Check1, Check2, Check3, Check4, Check5, Check6, Check7,
                             Command1, Command2, CancelButton});
+    Windowing::fitTexts(this);
     OKButton->setFocus();
     connectHandlers();
 }
 
 void SettingsDialog::createCurrencyFrame() {
-    Frame1 = frame(this, "Frame1", "Currency settings", 12, 12, 223, 61);
-    Label1 = label(Frame1, "Label1", "Symbol:", 8, 32, 37, 13);
+    Frame1 = frame(this, "Frame1", QT_TRANSLATE_NOOP("SettingsDialog", "Currency settings"), 12, 12,
+                   223, 61);
+    Label1 = label(Frame1, "Label1", QT_TRANSLATE_NOOP("SettingsDialog", "Symbol:"), 8, 32, 37, 13);
     CurrencyBox = textBox(Frame1, "CurrencyBox", "Rs.", 56, 24, 37, 25);
-    opPrefix = option(Frame1, "opPrefix", "Prefix ($xxx.xx)", 108, 16, 97, 21, true);
-    opSuffix = option(Frame1, "opSuffix", "Suffix (xxx.xx$)", 108, 36, 97, 20, false);
+    opPrefix = option(Frame1, "opPrefix", QT_TRANSLATE_NOOP("SettingsDialog", "Prefix ($xxx.xx)"),
+                      108, 16, 97, 21, true);
+    opSuffix = option(Frame1, "opSuffix", QT_TRANSLATE_NOOP("SettingsDialog", "Suffix (xxx.xx$)"),
+                      108, 36, 97, 20, false);
     Label1->setBuddy(CurrencyBox);
     // The captions' sample amounts read as punctuation; the names say what the choice is.
-    CurrencyBox->setAccessibleName(QStringLiteral("Currency symbol"));
-    opPrefix->setAccessibleName(QStringLiteral("Symbol before the amount"));
-    opSuffix->setAccessibleName(QStringLiteral("Symbol after the amount"));
+    CurrencyBox->setAccessibleName(tr("Currency symbol"));
+    opPrefix->setAccessibleName(tr("Symbol before the amount"));
+    opSuffix->setAccessibleName(tr("Symbol after the amount"));
 }
 
 // Two lines of one sentence: "Increase [units] currency units, every [length] minutes/seconds".
 void SettingsDialog::createCalculationFrame() {
-    Frame2 = frame(this, "Frame2", "Calculation", 12, 84, 223, 85);
-    Label2 = label(Frame2, "Label2", "Increase", 6, 24, 43, 13);
+    Frame2 =
+        frame(this, "Frame2", QT_TRANSLATE_NOOP("SettingsDialog", "Calculation"), 12, 84, 223, 85);
+    //: The pulse is read as one sentence over two lines of fields: "Increase [1.26] currency
+    //: units, every [3] (o) minutes (o) seconds". A pulse is the tariff's unit of time, charged as
+    //: soon as it begins.
+    Label2 =
+        label(Frame2, "Label2", QT_TRANSLATE_NOOP("SettingsDialog", "Increase"), 6, 24, 43, 13);
     UnitBox = textBox(Frame2, "UnitBox", "1.26", 54, 18, 37, 25);
-    Label3 = label(Frame2, "Label3", "currency units,", 96, 24, 73, 13);
-    Label4 = label(Frame2, "Label4", "every", 6, 54, 31, 13);
+    Label3 = label(Frame2, "Label3", QT_TRANSLATE_NOOP("SettingsDialog", "currency units,"), 96, 24,
+                   73, 13);
+    Label4 = label(Frame2, "Label4", QT_TRANSLATE_NOOP("SettingsDialog", "every"), 6, 54, 31, 13);
     PulseBox = textBox(Frame2, "PulseBox", "180", 54, 48, 37, 25);
-    opMinute = option(Frame2, "opMinute", "minutes", 96, 46, 51, 29, false);
-    opSecond = option(Frame2, "opSecond", "seconds", 156, 46, 53, 29, true);
+    opMinute = option(Frame2, "opMinute", QT_TRANSLATE_NOOP("SettingsDialog", "minutes"), 96, 46,
+                      51, 29, false);
+    opSecond = option(Frame2, "opSecond", QT_TRANSLATE_NOOP("SettingsDialog", "seconds"), 156, 46,
+                      53, 29, true);
     Label2->setBuddy(UnitBox);
     Label3->setBuddy(UnitBox);
     Label4->setBuddy(PulseBox);
-    UnitBox->setAccessibleName(QStringLiteral("Currency units per pulse"));
-    PulseBox->setAccessibleName(QStringLiteral("Pulse length"));
-    opMinute->setAccessibleName(QStringLiteral("Pulse length in minutes"));
-    opSecond->setAccessibleName(QStringLiteral("Pulse length in seconds"));
+    UnitBox->setAccessibleName(tr("Currency units per pulse"));
+    PulseBox->setAccessibleName(tr("Pulse length"));
+    opMinute->setAccessibleName(tr("Pulse length in minutes"));
+    opSecond->setAccessibleName(tr("Pulse length in seconds"));
 }
 
 void SettingsDialog::createOptionsFrame() {
-    Frame3 = frame(this, "Frame3", "Miscellaneous Options", 246, 12, 223, 157);
-    Check1 = check(Frame3, "Check1", "Automatically detect when online", 24, 193, true,
-                   "Checking this will make Tolvaro automatically detect when you go online "
-                   "and start increasing the bill");
-    Check2 = check(Frame3, "Check2", "Recover from system crashes", 42, 181, true,
-                   "Checking this will enable automatic crash recovery to recover from system "
-                   "crashes while were online");
-    Check3 = check(Frame3, "Check3", "Reset log files automatically", 60, 187, false,
-                   "If you check this, your log files and total bill info etc. will be reset "
-                   "to zero everytime you start up this program");
-    Check4 = check(Frame3, "Check4", "Show bill in title bar and tray icon", 78, 199, true,
-                   "Check this if you want the current bill to be displayed in the title bar "
-                   "and the tray icon's tooltip");
-    Check5 = check(Frame3, "Check5", "Always minimize to system tray", 96, 187, false,
-                   "Check this if you want Tolvaro to get minimized to the system tray every "
-                   "time you minimize it.");
-    Check6 = check(Frame3, "Check6", "Show when online, hide when offline", 114, 199, true,
-                   "If you check this, Tolvaro's window will automatically be shown when you "
-                   "go online, and will be hidden when you're offline.");
-    Check7 = check(Frame3, "Check7", "Beep on every unit increase", 132, 187, true,
-                   "Check this is you want to be distracted by a beep every time the bill is "
-                   "increased while you're online (see Calculation Settings section)");
+    Frame3 = frame(this, "Frame3", QT_TRANSLATE_NOOP("SettingsDialog", "Miscellaneous Options"),
+                   246, 12, 223, 157);
+    Check1 = check(
+        Frame3, "Check1", QT_TRANSLATE_NOOP("SettingsDialog", "Automatically detect when online"),
+        24, 193, true,
+        QT_TRANSLATE_NOOP("SettingsDialog",
+                          "Checking this will make Tolvaro automatically detect when you go online "
+                          "and start increasing the bill"));
+    Check2 =
+        check(Frame3, "Check2", QT_TRANSLATE_NOOP("SettingsDialog", "Recover from system crashes"),
+              42, 181, true,
+              QT_TRANSLATE_NOOP(
+                  "SettingsDialog",
+                  "Checking this will enable automatic crash recovery to recover from system "
+                  "crashes while were online"));
+    Check3 =
+        check(Frame3, "Check3",
+              QT_TRANSLATE_NOOP("SettingsDialog", "Reset log files automatically"), 60, 187, false,
+              QT_TRANSLATE_NOOP(
+                  "SettingsDialog",
+                  "If you check this, your log files and total bill info etc. will be reset "
+                  "to zero everytime you start up this program"));
+    Check4 = check(Frame3, "Check4",
+                   QT_TRANSLATE_NOOP("SettingsDialog", "Show bill in title bar and tray icon"), 78,
+                   199, true,
+                   QT_TRANSLATE_NOOP(
+                       "SettingsDialog",
+                       "Check this if you want the current bill to be displayed in the title bar "
+                       "and the tray icon's tooltip"));
+    Check5 =
+        check(Frame3, "Check5",
+              QT_TRANSLATE_NOOP("SettingsDialog", "Always minimize to system tray"), 96, 187, false,
+              QT_TRANSLATE_NOOP(
+                  "SettingsDialog",
+                  "Check this if you want Tolvaro to get minimized to the system tray every "
+                  "time you minimize it."));
+    Check6 = check(Frame3, "Check6",
+                   QT_TRANSLATE_NOOP("SettingsDialog", "Show when online, hide when offline"), 114,
+                   199, true,
+                   QT_TRANSLATE_NOOP(
+                       "SettingsDialog",
+                       "If you check this, Tolvaro's window will automatically be shown when you "
+                       "go online, and will be hidden when you're offline."));
+    Check7 =
+        check(Frame3, "Check7", QT_TRANSLATE_NOOP("SettingsDialog", "Beep on every unit increase"),
+              132, 187, true,
+              QT_TRANSLATE_NOOP(
+                  "SettingsDialog",
+                  "Check this is you want to be distracted by a beep every time the bill is "
+                  "increased while you're online (see Calculation Settings section)"));
 }
 
 void SettingsDialog::connectHandlers() {
@@ -244,8 +298,8 @@ void SettingsDialog::loadSettingsReporting() {
     try {
         SettingsFile::showLoadWarning(services, SettingsFile::loadSettings(meterFiles, record));
     } catch (const Platform::RuntimeError& error) {
-        tell(QStringLiteral("The settings file could not be read:\n%1\n\nThe dialog shows the "
-                            "settings in use.")
+        tell(tr("The settings file could not be read:\n%1\n\nThe dialog shows the "
+                "settings in use.")
                  .arg(error.description));
     }
     emit settingsChanged();
@@ -255,7 +309,7 @@ void SettingsDialog::on_OKButton_clicked() {
     // The pending edits must make a record the meter can work with before anything is taken.
     const QString problem = SettingsFile::tariffProblem(SettingsFile::dialogRecord(*this, record));
     if (!problem.isEmpty()) {
-        tell(QStringLiteral("%1\nPlease correct it and press OK again.").arg(problem));
+        tell(tr("%1\nPlease correct it and press OK again.").arg(problem));
         return;
     }
     SettingsFile::dialogToSettings(*this, record);
@@ -265,8 +319,8 @@ void SettingsDialog::on_OKButton_clicked() {
         // Settings that are not saved are not put in force: the record goes back to the file,
         // which the failed save has left as it was. The edits stay in the controls.
         loadSettingsReporting();
-        tell(QStringLiteral("The settings could not be saved:\n%1\n\nThe settings file keeps "
-                            "its previous contents and those settings stay in use.")
+        tell(tr("The settings could not be saved:\n%1\n\nThe settings file keeps "
+                "its previous contents and those settings stay in use.")
                  .arg(error.description));
         return;
     }
@@ -284,9 +338,9 @@ void SettingsDialog::on_Check3_toggled() {
     Platform::Answer answer = Platform::Answer::No;
     if (Check3->isChecked() && isVisible())
         answer = services.messageBox(
-            QStringLiteral("This will reset all your bills and totals to ZERO everytime\nyou "
-                           "start this progam! Are you sure you wish to do this?"),
-            QStringLiteral("Warning!"), Platform::Buttons::YesNo, Platform::Icon::Critical);
+            tr("This will reset all your bills and totals to ZERO everytime\nyou "
+               "start this progam! Are you sure you wish to do this?"),
+            tr("Warning!"), Platform::Buttons::YesNo, Platform::Icon::Critical);
     else if (Check3->isChecked())
         answer = Platform::Answer::Yes;
     if (answer != Platform::Answer::Yes)
@@ -294,23 +348,23 @@ void SettingsDialog::on_Check3_toggled() {
 }
 
 void SettingsDialog::on_Command1_clicked() {
-    FileOpener::openTextFile(services, meterFiles.logPath(), QStringLiteral("log"), DialogTitle);
+    FileOpener::openTextFile(services, meterFiles.logPath(), QStringLiteral("log"), dialogTitle());
 }
 
 void SettingsDialog::on_Command2_clicked() {
-    if (services.messageBox(QStringLiteral("Are you sure you wish to reset your log files?\nThis "
-                                           "will reset all your bills and totals to zero!"),
-                            QStringLiteral("Warning!"), Platform::Buttons::YesNo,
+    if (services.messageBox(tr("Are you sure you wish to reset your log files?\nThis "
+                               "will reset all your bills and totals to zero!"),
+                            tr("Warning!"), Platform::Buttons::YesNo,
                             Platform::Icon::Question) != Platform::Answer::Yes)
         return;
     try {
         meterFiles.reset(services);
     } catch (const Platform::RuntimeError& error) {
-        tell(QStringLiteral("The log files could not be reset:\n%1").arg(error.description));
+        tell(tr("The log files could not be reset:\n%1").arg(error.description));
         return;
     }
-    services.messageBox(QStringLiteral("All your logs have been reset to zero."),
-                        QStringLiteral("Done"), Platform::Buttons::Ok, Platform::Icon::Information);
+    services.messageBox(tr("All your logs have been reset to zero."), tr("Done"),
+                        Platform::Buttons::Ok, Platform::Icon::Information);
 }
 
 void SettingsDialog::closeEvent(QCloseEvent* event) {

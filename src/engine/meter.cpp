@@ -16,13 +16,11 @@
 #include <limits>
 #include <utility>
 
-namespace {
 // The bill when the counter stands at `counter` seconds: each pulse begun is paid.
-double billFor(const Settings& settings, double counter) {
-    return Tariff::UnitsPerPulse(settings) *
-           Tariff::IntegerDivide(counter, Tariff::PulseSeconds(settings));
+double Meter::billFor(const Settings& settings, double counter) {
+    return pulse.unitsPerPulse(settings) *
+           Tariff::IntegerDivide(counter, pulse.pulseSeconds(settings));
 }
-} // namespace
 
 Meter::Meter(const Settings& settings, MeterStore& meterFiles, Platform::Services& host, Link& link,
              QObject* parent)
@@ -100,8 +98,8 @@ void Meter::tick() {
             current.bill = sessionBill(current.counter);
             increase = current.bill > billBefore && current.counter - counterAtStart > 1;
         } else {
-            const double pulse = Tariff::PulseSeconds(settings);
-            increase = current.counter / pulse == Tariff::IntegerDivide(current.counter, pulse);
+            const double seconds = pulse.pulseSeconds(settings);
+            increase = current.counter / seconds == Tariff::IntegerDivide(current.counter, seconds);
         }
         if (settings.BeepOnIncrease == 1 && increase && !beepedInDelivery) {
             services.beep();
@@ -111,11 +109,18 @@ void Meter::tick() {
             current.bill = billFor(settings, current.counter);
         files.storeRunningBill(current.bill);
         current.seconds = ruleset ? current.counter - counterAtStart
-                                  : current.counter - Tariff::PulseSeconds(settings);
-        // The ruleset's currency while it meters, else the settings'.
-        show({Status::Metering, files.total().value() + current.bill, current.bill, current.seconds,
-              ruleset ? current.tariffSymbol : record.CurrencySymbol,
-              ruleset ? current.tariffSymbolAfter : record.CurrencySuffix});
+                                  : current.counter - pulse.pulseSeconds(settings);
+        // The ruleset's currency while it meters, else the settings'. A session in another
+        // currency than the total's is kept apart: the total shows without its bill, in the
+        // total's own currency.
+        if (current.apart)
+            show({Status::Metering, files.total().value(), current.bill, current.seconds,
+                  record.CurrencySymbol, record.CurrencySuffix, true, current.tariffSymbol,
+                  current.tariffSymbolAfter});
+        else
+            show({Status::Metering, files.total().value() + current.bill, current.bill,
+                  current.seconds, ruleset ? current.tariffSymbol : record.CurrencySymbol,
+                  ruleset ? current.tariffSymbolAfter : record.CurrencySuffix});
         emit ticked(current);
     });
 }
@@ -209,7 +214,7 @@ void Meter::startSession(StartKind how) {
     current.how = how;
     running = true;
     emit sessionStateChanged();
-    current.counter = Tariff::PulseSeconds(record);
+    current.counter = pulse.pulseSeconds(record);
     current.started = services.now();
     chooseTariff();
     // The baseline of the link's counters, and their record, before the start is written: a
@@ -243,6 +248,7 @@ void Meter::chooseTariff() {
     current.tariffProblem.clear();
     current.tariffSymbol.clear();
     current.tariffSymbolAfter = false;
+    current.apart = false;
     current.tariffText.clear();
     counterAtStart = current.counter;
     // On a mobile modem, its carrier's tariff: the roaming one while roaming.
@@ -269,6 +275,8 @@ void Meter::chooseTariff() {
     current.tariffText = read.bytes;
     current.tariffSymbol = read.ruleset.currencySymbol.value_or(record.CurrencySymbol);
     current.tariffSymbolAfter = read.ruleset.currencySuffix.value_or(record.CurrencySuffix);
+    current.apart = current.tariffSymbol != record.CurrencySymbol ||
+                    current.tariffSymbolAfter != record.CurrencySuffix;
 }
 
 double Meter::sessionBill(double counter) {
@@ -287,6 +295,8 @@ QString Meter::billInLog() const {
     // that a link is up.
     if (shown.status == Status::OnlineByHand)
         return LogFormat::OnlineInsteadOfBill;
+    if (shown.billApart)
+        return MoneyText::billText(shown.bill, shown.billSymbol, shown.billSymbolAfter);
     return MoneyText::billText(shown.bill, shown.symbol, shown.symbolAfter);
 }
 
@@ -308,7 +318,8 @@ void Meter::stopSession() {
     bytes.stop(line.current().index);
     takeBytes();
     // The stop record, -7 and the total change together or, after a kill, at the next start.
-    store.stopSession(services, billInLog(), current.bill, sessionKey());
+    store.stopSession(services, billInLog(), current.bill, sessionKey(),
+                      current.apart ? MeterStore::Total::KeepsApart : MeterStore::Total::Adds);
     emit sessionStopped(current);
 }
 

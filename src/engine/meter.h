@@ -12,6 +12,7 @@
 #include "engine/tickfiles.h"
 #include "platform/platform.h"
 #include "tariff/rulesetpricer.h"
+#include "tariff/tariff.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -52,6 +53,9 @@ public:
         std::optional<bool> roaming;
         QString tariffSymbol; // the currency while the ruleset meters
         bool tariffSymbolAfter = false;
+        // The ruleset bills in another currency than the total's (the Settings dialog's): the
+        // session is kept apart from the total, its bill shown and logged in its own currency.
+        bool apart = false;
         QByteArray tariffText; // the ruleset file's bytes, as read at the start
     };
 
@@ -71,6 +75,11 @@ public:
         double seconds = 0;
         QString symbol; // the currency of the figures, with where it stands
         bool symbolAfter = false;
+        // A session kept apart from the total: its bill is in this currency, and the total
+        // does not count it.
+        bool billApart = false;
+        QString billSymbol = {};
+        bool billSymbolAfter = false;
         bool operator==(const Display&) const = default;
     };
 
@@ -197,6 +206,8 @@ private:
     // The bill when the counter stands at `counter`: by the session's ruleset, or each pulse
     // of the Settings dialog's tariff begun.
     double sessionBill(double counter);
+    // The bill of the Settings dialog's tariff: each pulse begun is paid.
+    double billFor(const Settings& settings, double counter);
     // The displays as `next`, told when they change.
     void show(const Display& next);
     // The status of the displays, their figures kept.
@@ -206,6 +217,8 @@ private:
     QString billInLog() const;
 
     const Settings& record;
+    // The record's tariff texts as numbers, read again when the texts change.
+    Tariff::PulseNumbers pulse;
     MeterStore& store;
     Platform::Services& services;
     // Besides the session itself: whether the program believes a connection is up, and

@@ -13,9 +13,10 @@ void SessionByteCounter::start(int linkIndex, bool quickStart) {
     sessionRunning = true;
     linkExpected = !quickStart;
     // A record of an earlier session that the program did not live to stop goes first (the
-    // record is only a help to the status query: a failure to remove it is not told).
+    // record is only a help to the status query: a failure to remove it is not told). The
+    // session's start, in the same folder, syncs the folder right after.
     if (!recordPath.isEmpty())
-        static_cast<void>(SafeFile::remove(recordPath));
+        static_cast<void>(SafeFile::remove(recordPath, SafeFile::Sync::None));
     read(linkIndex);
 }
 
@@ -47,8 +48,9 @@ std::optional<LinkCounters> SessionByteCounter::stop(int linkIndex) {
     read(linkIndex);
     sessionRunning = false;
     linkExpected = false;
+    // The stop's transaction, in the same folder, syncs the folder right after.
     if (!recordPath.isEmpty())
-        static_cast<void>(SafeFile::remove(recordPath));
+        static_cast<void>(SafeFile::remove(recordPath, SafeFile::Sync::None));
     recorded.reset();
     return bytes.total();
 }
@@ -92,7 +94,7 @@ void SessionByteCounter::keepRecord() {
         return;
     // A record that cannot be written leaves the status query without the bytes, not wrong.
     if (!SessionBytesFile::Write(recordPath, *state).ok())
-        static_cast<void>(SafeFile::remove(recordPath));
+        static_cast<void>(SafeFile::remove(recordPath, SafeFile::Sync::None));
     else
         recorded = state;
 }

@@ -40,7 +40,9 @@ std::optional<SessionBytes::State> Parse(const QByteArray& bytes) {
 }
 
 Result Write(const QString& path, const SessionBytes::State& state) {
-    return SafeFile::replace(path, Format(state));
+    // Not synced: a help to the status query, which a power cut may cost (it then reads as no
+    // record) but a kill never leaves half written.
+    return SafeFile::replace(path, Format(state), SafeFile::Sync::None);
 }
 
 std::optional<SessionBytes::State> Read(const QString& path) {

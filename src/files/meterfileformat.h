@@ -13,4 +13,7 @@ inline const QByteArray PendingHeading = "Tolvaro pending change";
 enum IntentField { Kind, Bill, Total, LogSize, Log, Key, IntentFieldCount };
 inline constexpr const char* IntentFieldNames[IntentFieldCount] = {"kind",     "bill", "total",
                                                                    "log-size", "log",  "key"};
+// After them, only where it differs from the bill: "added value", the amount a stop or a
+// recovery adds to the total. A record without it (every record of older versions) adds the bill.
+inline constexpr const char* AddedFieldName = "added";
 } // namespace MeterFileFormat

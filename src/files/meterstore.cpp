@@ -6,7 +6,9 @@
 #include "files/safefile.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 
 #include <cerrno>
@@ -26,23 +28,28 @@ constexpr qint64 PendingReadLimit = 64 * 1024;
 
 QByteArray numberRecord(double value) {
     if (!std::isfinite(value))
-        Platform::Raise(Platform::Overflow,
-                        QStringLiteral("%1 is not a number that can be stored").arg(value));
+        Platform::Raise(
+            Platform::Overflow,
+            QCoreApplication::translate("MeterFiles", "%1 is not a number that can be stored")
+                .arg(value));
     return NumberRecord::text(value).toLatin1() + LineEnd;
 }
 
 // A bill or a total as its number record; throws an overflow for one that is not an amount.
 QByteArray amountRecord(double value) {
     if (!isAmount(value))
-        Platform::Raise(Platform::Overflow,
-                        QStringLiteral("%1 is not an amount a meter can hold (from 0 to below %2)")
-                            .arg(value)
-                            .arg(NumberRecord::text(AmountLimit)));
+        Platform::Raise(
+            Platform::Overflow,
+            QCoreApplication::translate("MeterFiles",
+                                        "%1 is not an amount a meter can hold (from 0 to below %2)")
+                .arg(value)
+                .arg(NumberRecord::text(AmountLimit)));
     return numberRecord(value);
 }
 
 QString writeErrorText(const QString& path, const Failure& failure) {
-    return QStringLiteral("cannot write %1 (%2)").arg(path, failure.reason);
+    return QCoreApplication::translate("MeterFiles", "cannot write %1 (%2)")
+        .arg(path, failure.reason);
 }
 
 [[noreturn]] void raiseWriteError(const QString& path, const Failure& failure) {
@@ -67,9 +74,10 @@ Field readNumberField(const QString& path) {
     const bool recordEnds = head.contains('\r') || head.contains('\n') || head.contains(',');
     if (bytes.size() > NumberFileReadLimit && !recordEnds) {
         field.kind = Field::Text;
-        field.text = QStringLiteral("%1... (a record of more than %2 bytes)")
-                         .arg(field.text.left(20))
-                         .arg(NumberFileReadLimit);
+        field.text =
+            QCoreApplication::translate("MeterFiles", "%1... (a record of more than %2 bytes)")
+                .arg(field.text.left(20))
+                .arg(NumberFileReadLimit);
     }
     return field;
 }
@@ -112,6 +120,9 @@ QByteArray intentBytes(const Intent& intent) {
                                                  t.sessionKey.toUtf8().toBase64()};
     for (int i = 0; i < IntentFieldCount; ++i)
         out += QByteArray(IntentFieldNames[i]) + ' ' + values[i] + '\n';
+    // Only where it differs: a record that adds the bill stays as older versions wrote it.
+    if (addsToTotal(t.kind) && t.added != t.bill)
+        out += QByteArray(AddedFieldName) + ' ' + NumberRecord::text(t.added).toLatin1() + '\n';
     return out;
 }
 
@@ -124,14 +135,15 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     };
     const QList<QByteArray> lines = bytes.replace("\r\n", "\n").split('\n');
     if (lines.value(0) != PendingHeading)
-        return damaged(QStringLiteral("no heading"));
+        return damaged(QCoreApplication::translate("MeterFiles", "no heading"));
     const auto& names = MeterFileFormat::IntentFieldNames;
     QByteArray values[MeterFileFormat::IntentFieldCount];
     for (int i = 0; i < MeterFileFormat::IntentFieldCount; ++i) {
         const QByteArray line = lines.value(i + 1);
         const QByteArray name = QByteArray(names[i]) + ' ';
         if (!line.startsWith(name))
-            return damaged(QStringLiteral("no %1").arg(QLatin1String(names[i])));
+            return damaged(
+                QCoreApplication::translate("MeterFiles", "no %1").arg(QLatin1String(names[i])));
         values[i] = line.mid(name.size());
     }
     Intent intent;
@@ -146,7 +158,7 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
         }
     }
     if (!known)
-        return damaged(QStringLiteral("unknown kind"));
+        return damaged(QCoreApplication::translate("MeterFiles", "unknown kind"));
     const std::optional<double> bill =
         NumberRecord::parse(QString::fromLatin1(values[MeterFileFormat::Bill]));
     const std::optional<double> total =
@@ -154,13 +166,27 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     bool sizeOk = false;
     intent.logSize = values[MeterFileFormat::LogSize].toLongLong(&sizeOk);
     if (!bill || !total || !sizeOk || intent.logSize < 0)
-        return damaged(QStringLiteral("a number that is not one"));
+        return damaged(QCoreApplication::translate("MeterFiles", "a number that is not one"));
     t.bill = *bill;
     t.oldTotal = *total;
-    if (addsToTotal(t.kind) && !(t.oldTotal + t.bill < AmountLimit))
-        return damaged(QStringLiteral("a total too large to store"));
+    t.added = addsToTotal(t.kind) ? t.bill : 0;
+    const QByteArray added = QByteArray(MeterFileFormat::AddedFieldName) + ' ';
+    if (const QByteArray line = lines.value(MeterFileFormat::IntentFieldCount + 1);
+        addsToTotal(t.kind) && line.startsWith(added)) {
+        const std::optional<double> value =
+            NumberRecord::parse(QString::fromLatin1(line.mid(added.size())));
+        if (!value)
+            return damaged(QCoreApplication::translate("MeterFiles", "a number that is not one"));
+        // Either the bill or nothing: any other amount is not a session's.
+        if (*value != t.bill && *value != 0)
+            return damaged(
+                QCoreApplication::translate("MeterFiles", "an amount that cannot be right"));
+        t.added = *value;
+    }
+    if (addsToTotal(t.kind) && !(t.newTotal() < AmountLimit))
+        return damaged(QCoreApplication::translate("MeterFiles", "a total too large to store"));
     if (!isAmount(t.bill) || !isAmount(t.oldTotal))
-        return damaged(QStringLiteral("an amount that cannot be right"));
+        return damaged(QCoreApplication::translate("MeterFiles", "an amount that cannot be right"));
     const auto text = [](const QByteArray& base64, QString* out) {
         const auto decoded =
             QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
@@ -169,7 +195,7 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     };
     if (!text(values[MeterFileFormat::Log], &t.logRecord) ||
         !text(values[MeterFileFormat::Key], &t.sessionKey))
-        return damaged(QStringLiteral("a text that is not Base64"));
+        return damaged(QCoreApplication::translate("MeterFiles", "a text that is not Base64"));
     return intent;
 }
 
@@ -181,8 +207,10 @@ bool isAmount(double value) {
 
 double Field::value() const {
     if (kind == Text)
-        Platform::Raise(Platform::TypeMismatch,
-                        QStringLiteral("%1 holds \"%2\", which is not a number").arg(path, text));
+        Platform::Raise(
+            Platform::TypeMismatch,
+            QCoreApplication::translate("MeterFiles", "%1 holds \"%2\", which is not a number")
+                .arg(path, text));
     return number;
 }
 
@@ -239,13 +267,19 @@ Result tryWriteWholeFile(const QString& path, const QByteArray& bytes) {
     return worded(path, SafeFile::replace(path, bytes));
 }
 
+Result tryWriteWholeFile(const QString& path,
+                         const std::function<Result(const SafeFile::Sink&)>& produce) {
+    return worded(path, SafeFile::replace(path, produce));
+}
+
 QByteArray readFileHead(const QString& path, qint64 maxBytes) {
     QByteArray bytes;
     if (Result failed = SafeFile::readHead(path, maxBytes, &bytes); !failed.ok()) {
         if (failed->savedErrno == ENOENT)
             Platform::Raise(Platform::FileNotFound, path);
         Platform::Raise(SafeFile::errorNumber(failed->savedErrno),
-                        QStringLiteral("cannot read %1 (%2)").arg(path, failed->reason));
+                        QCoreApplication::translate("MeterFiles", "cannot read %1 (%2)")
+                            .arg(path, failed->reason));
     }
     return bytes;
 }
@@ -272,10 +306,22 @@ QString MeterStore::settingsPath() const {
     return where.settingsFile();
 }
 
-Result MeterStore::replaceWholeFile(const QString& path, const QByteArray& bytes) {
+Result MeterStore::replaceWholeFile(const QString& path, const QByteArray& bytes,
+                                    SafeFile::Sync sync) {
     if (failWrites)
         return Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))};
-    return SafeFile::replace(path, bytes);
+    return SafeFile::replace(path, bytes, sync);
+}
+
+void MeterStore::writeChange(const QString& path, const QByteArray& bytes) {
+    if (const Result failed = replaceWholeFile(path, bytes, SafeFile::Sync::FileOnly); !failed.ok())
+        raiseWriteError(path, *failed);
+}
+
+void MeterStore::syncFolder() {
+    const QString folder = QFileInfo(pendingPath()).absolutePath();
+    if (const Result failed = SafeFile::syncDirectory(folder); !failed.ok())
+        raiseWriteError(folder, *failed);
 }
 
 void MeterStore::appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
@@ -295,13 +341,13 @@ std::optional<QString> MeterStore::logProblem(const Intent& intent) {
         raiseWriteError(logPath(), *failed);
     const QByteArray log = intent.transaction.logRecord.toUtf8();
     if (size < intent.logSize || size - intent.logSize > log.size())
-        return QStringLiteral("a log size that does not match the log");
+        return QCoreApplication::translate("MeterFiles", "a log size that does not match the log");
     QByteArray tail;
     if (Result failed = SafeFile::readPart(logPath(), intent.logSize, log.size(), &tail);
         !failed.ok())
         raiseWriteError(logPath(), *failed);
     if (!log.startsWith(tail))
-        return QStringLiteral("the log ends with other text");
+        return QCoreApplication::translate("MeterFiles", "the log ends with other text");
     return {};
 }
 
@@ -310,46 +356,54 @@ std::optional<QString> MeterStore::logProblem(const Intent& intent) {
 void MeterStore::carryOut(const Intent& intent) {
     const Transaction& t = intent.transaction;
     const QByteArray log = t.logRecord.toUtf8();
-    const auto appendLog = [&] {
-        runStep(QStringLiteral("log"), [&] { appendToFile(logPath(), log, intent.logSize); });
-    };
-    const auto clearCrash = [this] {
-        runStep(QStringLiteral("crash"),
-                [this] { writeWholeFile(crashPath(), numberRecord(IdleMarker)); });
+    // The whole files first, then one sync of the folder for them and the intent record, then
+    // the log's append: no change lasts through a power cut without the intent record.
+    const auto writeCrash = [this](double value) {
+        runStep(QStringLiteral("crash"), [&] {
+            writeChange(crashPath(),
+                        value == IdleMarker ? numberRecord(IdleMarker) : amountRecord(value));
+        });
     };
     const auto writeTotal = [this](double total) {
-        runStep(QStringLiteral("total"), [&] { writeWholeFile(totalPath(), amountRecord(total)); });
+        runStep(QStringLiteral("total"), [&] { writeChange(totalPath(), amountRecord(total)); });
+    };
+    const auto appendLog = [&] {
+        syncFolder();
+        runStep(QStringLiteral("log"), [&] { appendToFile(logPath(), log, intent.logSize); });
     };
     switch (t.kind) {
     case Transaction::SessionStart:
+        writeCrash(t.bill);
         appendLog();
-        runStep(QStringLiteral("crash"), [&] { storeRunningBill(t.bill); });
         break;
     case Transaction::SessionStop:
+        writeCrash(IdleMarker);
+        writeTotal(t.newTotal());
         appendLog();
-        clearCrash();
-        writeTotal(t.oldTotal + t.bill);
         break;
     case Transaction::CrashRecovered:
+        writeTotal(t.newTotal());
+        writeCrash(IdleMarker);
         appendLog();
-        writeTotal(t.oldTotal + t.bill);
-        clearCrash();
         break;
     case Transaction::CrashDeclined:
     case Transaction::CrashDamaged:
+        writeCrash(IdleMarker);
         appendLog();
-        clearCrash();
         break;
     case Transaction::Reset:
-        runStep(QStringLiteral("log"), [&] { writeWholeFile(logPath(), log); });
+        runStep(QStringLiteral("log"), [&] { writeChange(logPath(), log); });
         writeTotal(0);
-        clearCrash();
+        writeCrash(IdleMarker);
+        syncFolder();
         break;
     }
     for (const Step& step : steps)
         runStep(step.name, [&] { step.run(t); });
+    // Left to the folder's next sync: should a power cut bring the record back, carrying it
+    // out again writes the same files.
     runStep(QStringLiteral("done"), [this] {
-        if (Result failed = SafeFile::remove(pendingPath()); !failed.ok())
+        if (Result failed = SafeFile::remove(pendingPath(), SafeFile::Sync::None); !failed.ok())
             raiseWriteError(pendingPath(), *failed);
     });
 }
@@ -359,7 +413,9 @@ void MeterStore::transact(Transaction transaction) {
     Intent intent;
     if (addsToTotal(transaction.kind)) {
         transaction.oldTotal = readTotal().value();
-        amountRecord(transaction.oldTotal + transaction.bill); // refuses a sum past the limit
+        amountRecord(transaction.newTotal()); // refuses a sum past the limit
+    } else {
+        transaction.added = 0;
     }
     amountRecord(transaction.bill); // refuses a bill that cannot be right
     if (transaction.kind != Transaction::Reset) {
@@ -374,7 +430,7 @@ void MeterStore::transact(Transaction transaction) {
         if (step.beforeChange)
             step.beforeChange();
     const QByteArray bytes = intentBytes(intent);
-    runStep(QStringLiteral("intent"), [&] { writeWholeFile(pendingPath(), bytes); });
+    runStep(QStringLiteral("intent"), [&] { writeChange(pendingPath(), bytes); });
     // Carried out from the record as written, so that a replay after a kill sees the same
     // values (the bill and the total with the digits they are stored with).
     QString unused;
@@ -413,8 +469,9 @@ Field MeterStore::readTotal() const {
     Field field = readNumberField(totalPath());
     if (field.kind == Field::Number && !isAmount(field.number))
         Platform::Raise(Platform::TypeMismatch,
-                        QStringLiteral("%1 holds \"%2\", which is not a total a meter can hold "
-                                       "(from 0 to below %3)")
+                        QCoreApplication::translate(
+                            "MeterFiles", "%1 holds \"%2\", which is not a total a meter can hold "
+                                          "(from 0 to below %3)")
                             .arg(field.path, field.text, NumberRecord::text(AmountLimit)));
     return field;
 }
@@ -428,17 +485,18 @@ void MeterStore::startSession(Platform::Services& clock, double firstBill,
 }
 
 void MeterStore::stopSession(Platform::Services& clock, const QString& billText, double bill,
-                             const QString& sessionKey) {
+                             const QString& sessionKey, Total total) {
     const QString record =
         LogFormat::StopMark + Platform::TimeText(clock.now()) + LogFormat::BillMark + billText;
-    transact({Transaction::SessionStop, bill, 0, record, sessionKey});
+    transact(
+        {Transaction::SessionStop, bill, 0, record, sessionKey, total == Total::Adds ? bill : 0});
 }
 
 void MeterStore::recoverCrash(double bill, const QString& recoveredBillText,
-                              const QString& sessionKey) {
+                              const QString& sessionKey, Total total) {
     transact({Transaction::CrashRecovered, bill, 0,
               LogFormat::CrashRecovered + recoveredBillText + QString::fromLatin1(LineEnd),
-              sessionKey});
+              sessionKey, total == Total::Adds ? bill : 0});
 }
 
 void MeterStore::declineCrash(const QString& sessionKey) {
@@ -487,9 +545,10 @@ Pending MeterStore::finishPending() {
     if (Result failed =
             SafeFile::setAside(pendingPath(), QStringLiteral(".damaged"), &pending.asidePath);
         !failed.ok())
-        Platform::Raise(SafeFile::errorNumber(failed->savedErrno),
-                        QStringLiteral("%1 cannot be used (%2) nor set aside (%3)")
-                            .arg(pendingPath(), pending.problem, failed->reason));
+        Platform::Raise(
+            SafeFile::errorNumber(failed->savedErrno),
+            QCoreApplication::translate("MeterFiles", "%1 cannot be used (%2) nor set aside (%3)")
+                .arg(pendingPath(), pending.problem, failed->reason));
     pending.outcome = Pending::SetAside;
     return pending;
 }
@@ -512,6 +571,13 @@ void MeterStore::removeTransactionStep(int number) {
 
 Result MeterStore::tryWriteWholeFile(const QString& path, const QByteArray& bytes) {
     return worded(path, replaceWholeFile(path, bytes));
+}
+
+Result MeterStore::tryWriteWholeFile(const QString& path,
+                                     const std::function<Result(const SafeFile::Sink&)>& produce) {
+    if (failWrites)
+        return worded(path, Failure{ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))});
+    return worded(path, SafeFile::replace(path, produce));
 }
 
 void MeterStore::writeWholeFile(const QString& path, const QByteArray& bytes) {

@@ -11,8 +11,13 @@
 // bill), a session stop (stop record, -7, the total), a crash recovery (crash record, the total,
 // -7), a declined or damaged crash (crash record, -7) and a reset (header, 0, -7). Each first
 // writes an intent record, Pending.txt, with everything it is about to write (the log text, the
-// log's size before it, the old total, the bill), atomically and synced; then makes its changes,
-// each of which can be made again with the same result; then removes the intent record. A kill at
+// log's size before it, the old total, the bill), atomically; then makes its changes, each of
+// which can be made again with the same result; then removes the intent record. The syncs are
+// laid out so that a power cut finds the intent record wherever a change has lasted: the intent
+// record and the whole-file changes are each synced, renamed into place in that order and made
+// to last by one sync of the folder; the log's append, synced, comes after it; the intent
+// record's removal is left to the folder's next sync (carried out again, it changes nothing).
+// A start so syncs four times, a stop five. A kill at
 // any moment leaves either no intent record (nothing changed yet, or everything done) or one that
 // finishPending(), the first thing a start does, carries out to its end without asking and without
 // logging anything twice (or, when it cannot be carried out as it stands, sets aside).
@@ -20,6 +25,7 @@
 
 #include "files/locations.h"
 #include "files/result.h"
+#include "files/safefile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -69,11 +75,16 @@ struct Transaction {
         Reset
     } kind = Reset;
     // SessionStart: the first bill, stored as the running bill; SessionStop, CrashRecovered:
-    // the amount added to the total
+    // the session's bill
     double bill = 0;
     double oldTotal = 0; // SessionStop, CrashRecovered: the total before it
     QString logRecord;   // the text it puts in the log: a record appended, or the new header
     QString sessionKey;  // the caller's name for the session (e.g. its start instant), or empty
+    // SessionStop, CrashRecovered: what it adds to the total; the bill, or 0 for a session kept
+    // apart from the total (billed in another currency than the total's)
+    double added = 0;
+    // The total once it is done.
+    double newTotal() const { return oldTotal + added; }
 };
 // "start", "stop", "recovered", "declined", "damaged", "reset".
 QString kindName(Transaction::Kind kind);
@@ -91,6 +102,9 @@ struct Pending {
 // Replaces a whole file atomically (SafeFile::replace). On failure the old file stays intact
 // and the failure names the file, worded as the run-time error of its errno.
 Result tryWriteWholeFile(const QString& path, const QByteArray& bytes);
+// The same for bytes made as they are written (SafeFile's streamed replacement).
+Result tryWriteWholeFile(const QString& path,
+                         const std::function<Result(const SafeFile::Sink&)>& produce);
 // Reads at most maxBytes from the start of a regular file; throws file not found (53) when it
 // is missing and a path/file access error (75) or permission denied (70) otherwise.
 QByteArray readFileHead(const QString& path, qint64 maxBytes);
@@ -142,14 +156,16 @@ public:
     // transaction throws an overflow (6), before it changes anything, for a bill or a new total
     // that is not an amount.
     void startSession(Platform::Services& clock, double firstBill, const QString& sessionKey = {});
+    // Whether a session's bill goes into the total: not one billed in another currency.
+    enum class Total { Adds, KeepsApart };
     // A session's stop: the stop record (" - ", the time of clock's now, " Bill: ", the bill
-    // text), Crash.qvx -7, the bill added to the total.
+    // text), Crash.qvx -7, the bill added to the total (unless kept apart).
     void stopSession(Platform::Services& clock, const QString& billText, double bill,
-                     const QString& sessionKey = {});
-    // Start-up's crash handling: the recovered record and the bill added to the total, the
-    // declined record, or the damaged record; then Crash.qvx -7.
-    void recoverCrash(double bill, const QString& recoveredBillText,
-                      const QString& sessionKey = {});
+                     const QString& sessionKey = {}, Total total = Total::Adds);
+    // Start-up's crash handling: the recovered record and the bill added to the total (unless
+    // kept apart), the declined record, or the damaged record; then Crash.qvx -7.
+    void recoverCrash(double bill, const QString& recoveredBillText, const QString& sessionKey = {},
+                      Total total = Total::Adds);
     void declineCrash(const QString& sessionKey = {});
     void repairDamagedCrash(const QString& sessionKey = {});
     // Log to its header (dated by clock), Total to 0, Crash to -7.
@@ -187,6 +203,8 @@ public:
 
     // MeterFiles::tryWriteWholeFile, under the test seam below.
     Result tryWriteWholeFile(const QString& path, const QByteArray& bytes);
+    Result tryWriteWholeFile(const QString& path,
+                             const std::function<Result(const SafeFile::Sink&)>& produce);
     // The same for the meter files and the settings file, whose failure is a run-time error:
     // throws it, with the number of the failure's errno.
     void writeWholeFile(const QString& path, const QByteArray& bytes);
@@ -208,7 +226,11 @@ private:
         MeterFiles::TransactionStep run;
         std::function<void()> beforeChange;
     };
-    Result replaceWholeFile(const QString& path, const QByteArray& bytes);
+    Result replaceWholeFile(const QString& path, const QByteArray& bytes,
+                            SafeFile::Sync sync = SafeFile::Sync::Folder);
+    // A transaction's whole-file write: synced, the folder's sync left for syncFolder().
+    void writeChange(const QString& path, const QByteArray& bytes);
+    void syncFolder();
     void appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst = -1);
     std::optional<QString> logProblem(const MeterFiles::Intent& intent);
     void carryOut(const MeterFiles::Intent& intent);

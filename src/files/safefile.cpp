@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ Failure failure(int savedErrno) {
     return {savedErrno, QString::fromLocal8Bit(std::strerror(savedErrno))};
 }
 Failure notRegular() {
-    return {EINVAL, QStringLiteral("not a regular file")};
+    return {EINVAL, QCoreApplication::translate("SafeFile", "not a regular file")};
 }
 
 // A file that exists and is not a regular file cannot be one of our text files.
@@ -64,7 +65,7 @@ private:
     int fd;
 };
 
-Result writeAll(int fd, const QByteArray& bytes) {
+Result writeAll(int fd, QByteArrayView bytes) {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
@@ -176,8 +177,9 @@ Result resolve(const QString& path, bool checkShared, QString* target) {
         if (checkShared && sharedFolderRefuses(next, st))
             return Failure{
                 EACCES, (next == QFileInfo(path).absoluteFilePath() ? QStringLiteral("it") : next) +
-                            QStringLiteral(" is a symbolic link of another user in a "
-                                           "shared folder, which is not followed")};
+                            QCoreApplication::translate("SafeFile",
+                                                        " is a symbolic link of another user in a "
+                                                        "shared folder, which is not followed")};
         char buffer[PATH_MAX];
         const ssize_t n = ::readlink(encodedNext.constData(), buffer, sizeof buffer - 1);
         if (n < 0) {
@@ -206,7 +208,27 @@ Result resolveForWrite(const QString& path, QString* target) {
     return resolve(path, true, target);
 }
 
+namespace {
+Result replaceSynced(const QString& path, const std::function<Result(const Sink&)>& produce,
+                     Sync sync);
+}
+
 Result replace(const QString& path, const QByteArray& bytes) {
+    return replace(path, bytes, Sync::Folder);
+}
+
+Result replace(const QString& path, const QByteArray& bytes, Sync sync) {
+    return replaceSynced(
+        path, [&bytes](const Sink& sink) { return sink(bytes); }, sync);
+}
+
+Result replace(const QString& path, const std::function<Result(const Sink&)>& produce) {
+    return replaceSynced(path, produce, Sync::Folder);
+}
+
+namespace {
+Result replaceSynced(const QString& path, const std::function<Result(const Sink&)>& produce,
+                     Sync sync) {
     QString target;
     if (Result refused = resolveForWrite(path, &target); !refused.ok())
         return refused;
@@ -226,15 +248,21 @@ Result replace(const QString& path, const QByteArray& bytes) {
         // missing.
         const QString folder = QFileInfo(target).absolutePath();
         if (why.savedErrno == ENOENT && QFileInfo(folder).isDir())
-            why.reason = QStringLiteral("the folder %1 does not take new files, and the file is "
-                                        "written as a new file beside the old one")
+            why.reason = QCoreApplication::translate(
+                             "SafeFile", "the folder %1 does not take new files, and the file is "
+                                         "written as a new file beside the old one")
                              .arg(folder);
         return why;
     }
-    const auto abandon = [&](Failure why) {
-        ::unlink(temporary.constData());
-        return why;
-    };
+    // Removed on every way out but the rename, an exception out of `produce` included.
+    struct Temporary {
+        const QByteArray& name;
+        bool kept = false;
+        ~Temporary() {
+            if (!kept)
+                ::unlink(name.constData());
+        }
+    } left{temporary};
     mode_t mode = 0666;
     if (exists) {
         mode = old.st_mode & 07777;
@@ -244,17 +272,22 @@ Result replace(const QString& path, const QByteArray& bytes) {
         mode &= ~mask;
     }
     if (::fchmod(fd.get(), mode) != 0)
-        return abandon(failure(errno));
-    if (Result bad = writeAll(fd.get(), bytes); !bad.ok())
-        return abandon(*bad);
-    if (::fsync(fd.get()) != 0)
-        return abandon(failure(errno));
+        return failure(errno);
+    const Sink sink = [&fd](QByteArrayView bytes) { return writeAll(fd.get(), bytes); };
+    if (Result bad = produce(sink); !bad.ok())
+        return *bad;
+    if (sync != Sync::None && ::fsync(fd.get()) != 0)
+        return failure(errno);
     if (fd.release() != 0)
-        return abandon(failure(errno));
+        return failure(errno);
     if (::rename(temporary.constData(), name.constData()) != 0)
-        return abandon(failure(errno));
+        return failure(errno);
+    left.kept = true;
+    if (sync != Sync::Folder)
+        return {};
     return syncDirectory(QFileInfo(target).absolutePath());
 }
+} // namespace
 
 Result append(const QString& path, const QByteArray& bytes, qint64 keepFirst) {
     QString target;
@@ -332,9 +365,11 @@ Result size(const QString& path, qint64* size) {
     return {};
 }
 
-Result remove(const QString& path) {
-    if (::unlink(encoded(path).constData()) != 0 && errno != ENOENT)
-        return failure(errno);
+Result remove(const QString& path, Sync sync) {
+    if (::unlink(encoded(path).constData()) != 0)
+        return errno == ENOENT ? Result() : Result(failure(errno)); // nothing changed: no sync
+    if (sync != Sync::Folder)
+        return {};
     return syncDirectory(QFileInfo(path).absolutePath());
 }
 

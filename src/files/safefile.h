@@ -14,7 +14,9 @@
 #include "files/result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 // Each operation returns a Result (files/result.h): its Failure holds the errno of the call that
 // failed and its text.
@@ -36,6 +38,21 @@ Result resolveForWrite(const QString& path, QString* target);
 // an old one keeps its permissions.
 Result replace(const QString& path, const QByteArray& bytes);
 
+// How far a replacement or a removal is synced. Folder: the file's bytes and the folder's entry
+// (a power loss keeps the change). FileOnly: the bytes, the folder's entry left for one sync of
+// the folder after several changes in it (syncDirectory), which a caller that needs the change
+// to last makes. None: nothing, for a file whose loss in a power cut costs nothing; a kill
+// still finds the old file or the new one, whole.
+enum class Sync { Folder, FileOnly, None };
+Result replace(const QString& path, const QByteArray& bytes, Sync sync);
+
+// Takes bytes of a replacement as they are made, written to the temporary file at once.
+using Sink = std::function<Result(QByteArrayView bytes)>;
+// The same replacement for bytes too many to hold at once: `produce` hands them to the sink
+// piece by piece and returns the first failure, the sink's or its own. On a failure, or an
+// exception out of `produce`, the old file stays as it was and no temporary file is left.
+Result replace(const QString& path, const std::function<Result(const Sink&)>& produce);
+
 // Appends bytes and syncs the file, creating it when missing (and then syncing its directory). With
 // keepFirst >= 0, a file that has grown beyond keepFirst bytes is cut back to them first (a
 // replayed append writes its bytes once, whatever part of them an interrupted try left).
@@ -50,8 +67,9 @@ Result readPart(const QString& path, qint64 offset, qint64 maxBytes, QByteArray*
 // The size of an existing regular file; ENOENT when missing.
 Result size(const QString& path, qint64* size);
 
-// Removes the file (a missing one counts as removed) and syncs its directory.
-Result remove(const QString& path);
+// Removes the file (a missing one counts as removed) and syncs its directory, unless nothing was
+// removed or `sync` leaves it (FileOnly and None alike).
+Result remove(const QString& path, Sync sync = Sync::Folder);
 
 // Syncs a directory, so that renames and removals in it last through a power loss. A file
 // system that cannot sync directories (EINVAL) has nothing to sync.

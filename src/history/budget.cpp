@@ -66,9 +66,7 @@ void BudgetWatch::sessionStopped() {
 
 History::Totals BudgetWatch::finishedIn(const History::Period& period, qint64 runningId) {
     if (cachedPeriod != period.start) {
-        const qint64 from = period.start.toSecsSinceEpoch();
-        const qint64 to = period.end.toSecsSinceEpoch();
-        cachedTotals = store.totalsIn(from, to, runningId);
+        cachedTotals = store.totalsIn(period.startUtc, period.endUtc, runningId);
         cachedPeriod = period.start;
     }
     return cachedTotals;
@@ -78,8 +76,9 @@ void BudgetWatch::check(const History::SessionRecord& running) {
     const HistoryOptions::Options o = options.load();
     if (!o.moneyBudget && !o.hoursBudget && !o.volumeBudget)
         return; // no budget: nothing to add up
+    localZone.refresh();
     const History::Period period =
-        History::BillingPeriodOf(services.now().date(), o.periodStartDay);
+        History::BillingPeriodOf(services.now().date(), o.periodStartDay, localZone.zone());
     History::Totals used = finishedIn(period, running.id);
     used += History::ShareIn(running, period);
     const std::optional<double> share = Budget::UsedShare(used, o);
@@ -107,34 +106,34 @@ void BudgetWatch::warn(int percent, int spentPercent, const History::Totals& use
     QStringList parts;
     if (o.moneyBudget) {
         const QString& symbol = record.CurrencySymbol;
-        parts << QStringLiteral("%1 of %2")
+        parts << tr("%1 of %2")
                      .arg(Budget::AmountText(used.money, symbol, record.CurrencySuffix),
                           Budget::AmountText(*o.moneyBudget, symbol, record.CurrencySuffix));
     }
     if (o.hoursBudget)
-        parts << QStringLiteral("%1 of %2 online")
+        parts << tr("%1 of %2 online")
                      .arg(Budget::DurationText(used.seconds),
                           Budget::DurationText(*o.hoursBudget * 3600));
     if (o.volumeBudget)
-        parts << QStringLiteral("%1 of %2 of data")
+        parts << tr("%1 of %2 of data")
                      .arg(BytesText::text(quint64(used.received + used.sent)),
                           BytesText::text(*o.volumeBudget));
-    QString body = QStringLiteral("Billing period from %1: %2.")
+    QString body = tr("Billing period from %1: %2.")
                        .arg(QLocale().toString(period.start.date(), QLocale::ShortFormat),
                             parts.join(QStringLiteral(", ")));
     if (percent >= 100 && o.hangUpWhenSpent && activeConnection.isEmpty())
-        body += QStringLiteral(" Tolvaro cannot hang up this connection: it is not one of "
-                               "NetworkManager's.");
-    notifier.notify(percent >= 100 ? QStringLiteral("The budget is spent")
-                                   : QStringLiteral("%1 % of the budget used").arg(spentPercent),
+        body += tr(" Tolvaro cannot hang up this connection: it is not one of "
+                   "NetworkManager's.");
+    notifier.notify(percent >= 100 ? tr("The budget is spent")
+                                   : tr("%1 % of the budget used").arg(spentPercent),
                     body);
     emit warned(percent);
 }
 
 void BudgetWatch::announceHangUp() {
-    hangUpNotice = notifier.notify(QStringLiteral("Hanging up in 60 seconds"),
-                                   QStringLiteral("The budget of this billing period is spent."),
-                                   {notNow, QStringLiteral("Not now")});
+    hangUpNotice =
+        notifier.notify(tr("Hanging up in 60 seconds"),
+                        tr("The budget of this billing period is spent."), {notNow, tr("Not now")});
     hangUpTimer.start();
 }
 

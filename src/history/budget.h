@@ -8,6 +8,7 @@
 #include "history/options.h"
 #include "history/statistics.h"
 #include "link/link.h"
+#include "platform/localzone.h"
 
 #include <QObject>
 #include <QTimer>
@@ -82,4 +83,5 @@ private:
     // The sessions that have ended in the period, summed once rather than at every tick.
     QDateTime cachedPeriod;
     History::Totals cachedTotals;
+    LocalZone localZone; // the billing period's midnights, checked again at each check
 };

@@ -4,6 +4,7 @@
 #include "files/safefile.h"
 #include "link/modemmanagerclient.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -54,14 +55,17 @@ ParseResult ParseFile(const QString& path) {
             const QString value = file.value(code).toString().trimmed();
             const QString key = kind + '\\' + code;
             if (!isOperatorCode(code)) {
-                result.problems << QStringLiteral("%1: %2 is not an operator code (MCC and MNC)")
+                result.problems << QCoreApplication::translate(
+                                       "CarrierOptions",
+                                       "%1: %2 is not an operator code (MCC and MNC)")
                                        .arg(key, code);
             } else if (kind == QLatin1String("Ussd")) {
                 if (ModemManagerClient::validUssdCode(value))
                     result.options.ussdCodes.insert(code, value);
                 else
-                    result.problems << QStringLiteral("%1: \"%2\" is not a USSD code (only "
-                                                      "digits, * and #)")
+                    result.problems << QCoreApplication::translate(
+                                           "CarrierOptions", "%1: \"%2\" is not a USSD code (only "
+                                                             "digits, * and #)")
                                            .arg(key, value);
             } else if (!value.isEmpty()) {
                 result.options.smsSenders.insert(code, value);

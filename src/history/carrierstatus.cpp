@@ -1,39 +1,48 @@
 #include "history/carrierstatus.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 QString balanceFailureText(ModemManagerClient::Failure failure, const QString& detail) {
     using F = ModemManagerClient::Failure;
     switch (failure) {
     case F::NoService:
-        return QStringLiteral("ModemManager is not running, so no modem can be asked.");
+        return QCoreApplication::translate(
+            "CarrierStatus", "ModemManager is not running, so no modem can be asked.");
     case F::NoModem:
-        return QStringLiteral("No mobile modem is there to ask.");
+        return QCoreApplication::translate("CarrierStatus", "No mobile modem is there to ask.");
     case F::ModemBusy:
-        return QStringLiteral("The modem is busy: another program or request holds it.");
+        return QCoreApplication::translate(
+            "CarrierStatus", "The modem is busy: another program or request holds it.");
     case F::NotSupported:
-        return QStringLiteral("The modem or its network offers no USSD, so the balance cannot "
-                              "be asked.");
+        return QCoreApplication::translate(
+            "CarrierStatus", "The modem or its network offers no USSD, so the balance cannot "
+                             "be asked.");
     case F::Timeout:
-        return QStringLiteral("The carrier did not answer in time.");
+        return QCoreApplication::translate("CarrierStatus", "The carrier did not answer in time.");
     case F::BadCode:
-        return QStringLiteral("The USSD code is not one: only digits, * and # may be in it.");
+        return QCoreApplication::translate(
+            "CarrierStatus", "The USSD code is not one: only digits, * and # may be in it.");
     case F::Failed:
         break;
     }
-    return QStringLiteral("The modem refused the request: %1").arg(detail);
+    return QCoreApplication::translate("CarrierStatus", "The modem refused the request: %1")
+        .arg(detail);
 }
 
 QString readingText(const QString& replyText, const CarrierReading& reading) {
     if (!reading.isBalance())
-        return QStringLiteral("%1 (not a balance)").arg(replyText.simplified());
+        return QCoreApplication::translate("CarrierStatus", "%1 (not a balance)")
+            .arg(replyText.simplified());
     QStringList parts;
     for (const CarrierMoney& money : reading.money)
         parts << QStringLiteral("%1 left").arg(money.text());
     for (const qint64 bytes : reading.dataBytes)
-        parts << QStringLiteral("%1 MB of data").arg(QString::number(double(bytes) / 1e6, 'g', 15));
+        parts << QCoreApplication::translate("CarrierStatus", "%1 MB of data")
+                     .arg(QString::number(double(bytes) / 1e6, 'g', 15));
     if (reading.expiry.isValid())
-        parts << QStringLiteral("until %1").arg(reading.expiry.toString(Qt::ISODate));
+        parts << QCoreApplication::translate("CarrierStatus", "until %1")
+                     .arg(reading.expiry.toString(Qt::ISODate));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -98,10 +107,10 @@ QString Text(const Comparison& c) {
     const History::CarrierReadingRecord& last = c.last;
     const QString when = clock(last.at, last.at);
     if (!last.reading.isBalance())
-        return QStringLiteral("Carrier: not a balance (read %1): %2")
+        return QCoreApplication::translate("CarrierStatus", "Carrier: not a balance (read %1): %2")
             .arg(when, last.text.simplified());
-    QString text =
-        QStringLiteral("Carrier: %1 (read %2).").arg(readingText(last.text, last.reading), when);
+    QString text = QCoreApplication::translate("CarrierStatus", "Carrier: %1 (read %2).")
+                       .arg(readingText(last.text, last.reading), when);
     if (!c.previous)
         return text;
     QStringList since;
@@ -109,22 +118,24 @@ QString Text(const Comparison& c) {
         c.previous->reading.money.first().currency == last.reading.money.first().currency) {
         const CarrierMoney& now = last.reading.money.first();
         const double spent = c.previous->reading.money.first().amount - now.amount;
-        since << QStringLiteral("carrier %1, Tolvaro %2")
+        since << QCoreApplication::translate("CarrierStatus", "carrier %1, Tolvaro %2")
                      .arg(moneyText(spent, now), moneyText(c.tolvaroMoney, now));
     }
     if (!last.reading.dataBytes.isEmpty() && !c.previous->reading.dataBytes.isEmpty()) {
         const double used =
             double(c.previous->reading.dataBytes.first() - last.reading.dataBytes.first());
-        since << (c.bytesKnown ? QStringLiteral("carrier %1 MB, Tolvaro %2 MB")
-                                     .arg(QString::number(used / 1e6, 'f', 1),
-                                          QString::number(c.tolvaroBytes / 1e6, 'f', 1))
-                               : QStringLiteral("carrier %1 MB, Tolvaro unknown")
-                                     .arg(QString::number(used / 1e6, 'f', 1)));
+        since << (c.bytesKnown
+                      ? QCoreApplication::translate("CarrierStatus", "carrier %1 MB, Tolvaro %2 MB")
+                            .arg(QString::number(used / 1e6, 'f', 1),
+                                 QString::number(c.tolvaroBytes / 1e6, 'f', 1))
+                      : QCoreApplication::translate("CarrierStatus",
+                                                    "carrier %1 MB, Tolvaro unknown")
+                            .arg(QString::number(used / 1e6, 'f', 1)));
     }
     if (since.isEmpty())
         return text;
     // The sentence ends with the figures, without a full stop, as the window shows it.
-    return QStringLiteral("%1 Since %2: %3")
+    return QCoreApplication::translate("CarrierStatus", "%1 Since %2: %3")
         .arg(text, clock(c.previous->at, last.at), since.join(QStringLiteral("; ")));
 }
 

@@ -18,21 +18,48 @@ QByteArray CsvRow(const SessionRecord& s) {
 }
 
 QByteArray CsvBytes(const Store& store) {
-    QByteArray bytes = CsvHeader();
+    QByteArray bytes;
     bytes.reserve(qsizetype(store.count()) * 110);
-    CsvTexts last;
-    store.forEach([&](const SessionRecord& s) { AppendCsvRow(bytes, s, last); }, Store::Keys::Left);
+    const Result written = WriteCsv(store, [&bytes](QByteArrayView part) {
+        bytes += part;
+        return Result();
+    });
+    Q_ASSERT(written.ok()); // appending cannot fail
     return bytes;
 }
 
-Result ExportCsv(const Store& store, const QString& path, MeterStore& files) {
-    QByteArray bytes;
+Result WriteCsv(const Store& store, const SafeFile::Sink& sink) {
+    constexpr qsizetype PartBytes = 64 * 1024;
+    QByteArray part = CsvHeader();
+    part.reserve(PartBytes + 4096);
+    CsvTexts last;
+    struct Stopped {}; // the sink failed: the rows are read no further
+    Result failed;
     try {
-        bytes = CsvBytes(store);
+        store.forEach(
+            [&](const SessionRecord& s) {
+                AppendCsvRow(part, s, last);
+                if (part.size() < PartBytes)
+                    return;
+                failed = sink(part);
+                if (!failed.ok())
+                    throw Stopped{};
+                part.resize(0); // keeps its room for the next rows
+            },
+            Store::Keys::Left);
+    } catch (const Stopped&) {
+        return failed;
+    }
+    return sink(part);
+}
+
+Result ExportCsv(const Store& store, const QString& path, MeterStore& files) {
+    try {
+        return files.tryWriteWholeFile(
+            path, [&store](const SafeFile::Sink& sink) { return WriteCsv(store, sink); });
     } catch (const Platform::RuntimeError& error) {
         return Failure{0, error.description}; // the history cannot be read
     }
-    return files.tryWriteWholeFile(path, bytes);
 }
 
 } // namespace History

@@ -8,6 +8,7 @@
 
 #include "files/meterstore.h"
 #include "files/result.h"
+#include "files/safefile.h"
 #include "history/historystore.h"
 
 #include <QByteArray>
@@ -17,9 +18,13 @@ namespace History {
 QByteArray CsvHeader();
 QByteArray CsvRow(const SessionRecord& session);
 QByteArray CsvBytes(const Store& store);
-// Writes the CSV file atomically: the old file stays whole until the new one is complete.
-// (The command line's export writes CsvBytes the same way.) Fails, with the reason, when the
-// history cannot be read or the file cannot be written.
+// The same bytes handed to the sink as the rows are read, some 64 KiB at a time, so that the
+// memory it takes does not grow with the history. Returns the sink's first failure, after
+// which nothing more is read; raises what the reading of the history raises.
+Result WriteCsv(const Store& store, const SafeFile::Sink& sink);
+// Writes the CSV file atomically, streamed into a temporary file beside it: the old file stays
+// whole until the new one is complete. (The command line's export writes a file the same way.)
+// Fails, with the reason, when the history cannot be read or the file cannot be written.
 Result ExportCsv(const Store& store, const QString& path, MeterStore& files);
 
 } // namespace History

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -67,7 +68,9 @@ bool busyCode(const QSqlError& error) {
     return code == 5 || code == 6;
 }
 
-const QString BusyWords = QStringLiteral("is busy");
+QString busyWords() {
+    return QCoreApplication::translate("History", "is busy");
+}
 
 } // namespace
 
@@ -76,7 +79,7 @@ QString DatabasePath(const Locations::Folders& folders) {
 }
 
 bool IsBusy(const Platform::RuntimeError& error) {
-    return error.description.contains(QLatin1Char(' ') + BusyWords + QLatin1Char(':'));
+    return error.description.contains(QLatin1Char(' ') + busyWords() + QLatin1Char(':'));
 }
 
 Store::Store(const QString& path, const std::function<void(Store&)>& fillNew) : file(path) {
@@ -107,12 +110,14 @@ Store::Store(const QString& path, const std::function<void(Store&)>& fillNew) : 
 
 Store::Store(ReadOnly, const QString& path) : file(path) {
     if (!QFileInfo::exists(path))
-        fail(QStringLiteral("cannot be opened"), QStringLiteral("there is no such file"));
+        fail(QCoreApplication::translate("History", "cannot be opened"),
+             QCoreApplication::translate("History", "there is no such file"));
     open(true);
     fileVersion = schemaVersion();
     if (fileVersion < OldestReadableVersion || fileVersion > SchemaVersion)
-        fail(QStringLiteral("is of another version"),
-             QStringLiteral("this program reads schema %1").arg(SchemaVersion));
+        fail(QCoreApplication::translate("History", "is of another version"),
+             QCoreApplication::translate("History", "this program reads schema %1")
+                 .arg(SchemaVersion));
     exec(QStringLiteral("PRAGMA busy_timeout=500"));
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (q.exec(QStringLiteral("SELECT MAX(end_utc - start_utc) FROM sessions")) && q.next())
@@ -141,12 +146,12 @@ void Store::refuseAnotherProgramsFile() const {
         int version = 0;
         QStringList tables;
         if (!db.open() || !q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-            problem = QStringLiteral("is not a database");
+            problem = QCoreApplication::translate("History", "is not a database");
         } else {
             version = q.value(0).toInt();
             if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                        "ORDER BY name")))
-                problem = QStringLiteral("is not a database");
+                problem = QCoreApplication::translate("History", "is not a database");
             while (problem.isEmpty() && q.next())
                 tables << q.value(0).toString();
         }
@@ -154,17 +159,20 @@ void Store::refuseAnotherProgramsFile() const {
             version == 0 ? tables.isEmpty()
                          : version > SchemaVersion || tables.contains(QStringLiteral("sessions"));
         if (problem.isEmpty() && !ours)
-            problem = QStringLiteral("is not Tolvaro's history: it holds %1")
-                          .arg(tables.isEmpty() ? QStringLiteral("no sessions")
-                                                : QStringLiteral("the tables %1 of another "
-                                                                 "program")
-                                                      .arg(tables.join(QStringLiteral(", "))));
+            //: Follows the history file's path in an error message; %1 is what it holds.
+            problem =
+                QCoreApplication::translate("History", "is not Tolvaro's history: it holds %1")
+                    .arg(tables.isEmpty()
+                             ? QCoreApplication::translate("History", "no sessions")
+                             : QCoreApplication::translate("History", "the tables %1 of another "
+                                                                      "program")
+                                   .arg(tables.join(QStringLiteral(", "))));
         q = QSqlQuery();
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
     if (!problem.isEmpty())
-        fail(problem, QStringLiteral("it is left as it is"));
+        fail(problem, QCoreApplication::translate("History", "it is left as it is"));
 }
 
 void Store::open(bool readOnly) {
@@ -177,7 +185,7 @@ void Store::open(bool readOnly) {
     if (readOnly)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        fail(QStringLiteral("cannot be opened"), db.lastError());
+        fail(QCoreApplication::translate("History", "cannot be opened"), db.lastError());
 }
 
 Store::~Store() {
@@ -194,23 +202,25 @@ void Store::fail(const QString& what, const QString& why) const {
 void Store::exec(const QString& sql) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (!q.exec(sql))
-        fail(QStringLiteral("cannot be used"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be used"), q.lastError());
 }
 
 void Store::fail(const QString& what, const QSqlError& error) const {
     if (busyCode(error))
-        fail(BusyWords, QStringLiteral("another program is writing to it (%1)").arg(error.text()));
+        fail(busyWords(),
+             QCoreApplication::translate("History", "another program is writing to it (%1)")
+                 .arg(error.text()));
     fail(what, error.text());
 }
 
 int Store::schemaVersion() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-        fail(QStringLiteral("is not a database"), q.lastError());
+        fail(QCoreApplication::translate("History", "is not a database"), q.lastError());
     const int version = q.value(0).toInt();
     if (version > SchemaVersion)
-        fail(QStringLiteral("is of a newer version"),
-             QStringLiteral("schema %1, this program knows up to %2")
+        fail(QCoreApplication::translate("History", "is of a newer version"),
+             QCoreApplication::translate("History", "schema %1, this program knows up to %2")
                  .arg(version)
                  .arg(SchemaVersion));
     return version;
@@ -227,7 +237,8 @@ void Store::migrate(int version, const std::function<void(Store&)>& fillNew) {
                 AddedColumnsSql(version + 1) + QString::fromLatin1(migrations[version]);
             for (const QString& statement : step.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
                 if (!q.exec(statement))
-                    fail(QStringLiteral("cannot be migrated"), q.lastError());
+                    fail(QCoreApplication::translate("History", "cannot be migrated"),
+                         q.lastError());
             }
         }
         exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
@@ -243,7 +254,7 @@ void Store::transaction(const std::function<void()>& body) {
         return;
     }
     if (!db.transaction())
-        fail(QStringLiteral("cannot be written"), db.lastError());
+        fail(QCoreApplication::translate("History", "cannot be written"), db.lastError());
     ++transactionDepth;
     try {
         body();
@@ -256,7 +267,7 @@ void Store::transaction(const std::function<void()>& body) {
     if (!db.commit()) {
         const QSqlError error = db.lastError();
         db.rollback();
-        fail(QStringLiteral("cannot be written"), error);
+        fail(QCoreApplication::translate("History", "cannot be written"), error);
     }
 }
 
@@ -264,19 +275,27 @@ void Store::insert(const SessionRecord& s, qint64* id) {
     if (!inserting) {
         auto prepared = std::make_unique<QSqlQuery>(QSqlDatabase::database(connectionName));
         if (!prepared->prepare(InsertSession()))
-            fail(QStringLiteral("cannot be written"), prepared->lastError());
+            fail(QCoreApplication::translate("History", "cannot be written"),
+                 prepared->lastError());
         inserting = std::move(prepared);
     }
     QSqlQuery& q = *inserting;
     BindSession(q, s); // an exec starts the binding afresh
     if (!q.exec())
-        fail(QStringLiteral("cannot be written"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
     longest = std::max(longest, s.endUtc - s.startUtc);
     if (id)
         *id = q.lastInsertId().toLongLong();
 }
 
-qint64 Store::add(const SessionRecord& session) {
+qint64 Store::add(const SessionRecord& session, Commit commit) {
+    if (commit == Commit::Unsynced)
+        exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    const auto synced = qScopeGuard([this, commit] {
+        if (commit == Commit::Unsynced)
+            QSqlQuery(QSqlDatabase::database(connectionName))
+                .exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    });
     qint64 id = 0;
     insert(session, &id);
     return id;
@@ -302,7 +321,7 @@ void Store::update(qint64 id, const QDateTime& end, double seconds, double bill)
                               QVariant(seconds), QVariant(bill), QVariant(id)})
         q.addBindValue(v);
     if (!q.exec())
-        fail(QStringLiteral("cannot be written"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
     QSqlQuery span(QSqlDatabase::database(connectionName));
     span.prepare(QStringLiteral("SELECT end_utc - start_utc FROM sessions WHERE id = ?"));
     span.addBindValue(id);
@@ -322,7 +341,7 @@ void Store::complete(qint64 id, const QDateTime& end, double seconds, double bil
                               SqlBytes(bytesReceived), SqlBytes(bytesSent), QVariant(id)})
         q.addBindValue(v);
     if (!q.exec())
-        fail(QStringLiteral("cannot be written"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
 }
 
 void Store::completeAs(const SessionRecord& s) {
@@ -335,7 +354,7 @@ void Store::completeAs(const SessionRecord& s) {
           SqlText(Word(s.ended)), QVariant(s.endKnown ? 1 : 0), QVariant(s.id)})
         q.addBindValue(v);
     if (!q.exec())
-        fail(QStringLiteral("cannot be written"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
     longest = std::max(longest, s.endUtc - s.startUtc);
 }
 
@@ -344,7 +363,7 @@ QStringList Store::connections() const {
     QStringList names;
     if (!q.exec(QStringLiteral("SELECT DISTINCT connection FROM sessions WHERE connection <> ''"
                                " ORDER BY connection")))
-        fail(QStringLiteral("cannot be read"), q.lastError().text());
+        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError().text());
     while (q.next())
         names << q.value(0).toString();
     return names;
@@ -356,7 +375,7 @@ std::optional<SessionRecord> Store::openSession() const {
     if (!q.exec(select("INDEXED BY sessions_open WHERE ended_how = ''"
                        " ORDER BY start_utc DESC, id DESC LIMIT 1",
                        fileVersion)))
-        fail(QStringLiteral("cannot be read"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
     if (q.next())
         return ReadSession(q);
     return std::nullopt;
@@ -369,7 +388,7 @@ std::optional<SessionRecord> Store::sessionByKey(const QString& key) const {
     q.prepare(select("WHERE session_key = ? ORDER BY id DESC LIMIT 1", fileVersion));
     q.addBindValue(key);
     if (!q.exec())
-        fail(QStringLiteral("cannot be read"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
     if (q.next())
         return ReadSession(q);
     return std::nullopt;
@@ -383,7 +402,7 @@ std::vector<SessionRecord> Store::sessionsStartedNear(qint64 startUtc, qint64 sl
     q.addBindValue(startUtc + slack);
     q.addBindValue(startUtc);
     if (!q.exec())
-        fail(QStringLiteral("cannot be read"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
     std::vector<SessionRecord> rows;
     while (q.next())
         rows.push_back(ReadSession(q));
@@ -395,7 +414,7 @@ std::optional<SessionRecord> Store::session(qint64 id) const {
     q.prepare(select("WHERE id = ?", fileVersion));
     q.addBindValue(id);
     if (!q.exec())
-        fail(QStringLiteral("cannot be read"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
     if (q.next())
         return ReadSession(q);
     return std::nullopt;
@@ -414,7 +433,7 @@ std::vector<SessionRecord> Store::overlapping(qint64 fromUtc, qint64 toUtc) cons
     q.addBindValue(fromUtc);
     q.addBindValue(fromUtc);
     if (!q.exec())
-        fail(QStringLiteral("cannot be read"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
     std::vector<SessionRecord> sessions;
     while (q.next())
         sessions.push_back(ReadSession(q));
@@ -449,7 +468,7 @@ Totals Store::totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId) const {
     q.bindValue(QStringLiteral(":earliest"), fromUtc - longest);
     q.bindValue(QStringLiteral(":except"), exceptId);
     if (!q.exec() || !q.next())
-        fail(QStringLiteral("cannot be read"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
     Totals t;
     t.sessions = q.value(0).toInt();
     t.money = q.value(1).toDouble();
@@ -478,7 +497,7 @@ std::vector<Store::SymbolMoney> Store::moneyBySymbol(qint64 fromUtc, qint64 toUt
     q.bindValue(QStringLiteral(":earliest"), fromUtc - longest);
     q.bindValue(QStringLiteral(":except"), exceptId);
     if (!q.exec())
-        fail(QStringLiteral("cannot be read"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
     std::vector<SymbolMoney> sums;
     while (q.next())
         sums.push_back({q.value(0).toString(), q.value(1).toBool(), q.value(2).toDouble()});
@@ -489,7 +508,7 @@ void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.setForwardOnly(true);
     if (!q.exec(SelectSessions(u"ORDER BY start_utc, id", keys == Keys::Read, fileVersion)))
-        fail(QStringLiteral("cannot be read"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
     SessionRecord s;
     while (q.next()) {
         ReadSession(q, &s);
@@ -500,14 +519,14 @@ void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys
 bool Store::isEmpty() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM sessions)")) || !q.next())
-        fail(QStringLiteral("cannot be read"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
     return !q.value(0).toBool();
 }
 
 qint64 Store::count() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sessions")) || !q.next())
-        fail(QStringLiteral("cannot be read"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
     return q.value(0).toLongLong();
 }
 
@@ -520,7 +539,7 @@ QString Store::value(const QString& key) const {
     q.prepare(QStringLiteral("SELECT value FROM history_values WHERE key = ?"));
     q.addBindValue(key);
     if (!q.exec())
-        fail(QStringLiteral("cannot be read"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
     return q.next() ? q.value(0).toString() : QString();
 }
 
@@ -530,7 +549,7 @@ void Store::setValue(const QString& key, const QString& value) {
     q.addBindValue(key);
     q.addBindValue(value);
     if (!q.exec())
-        fail(QStringLiteral("cannot be written"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
 }
 
 } // namespace History
@@ -591,7 +610,7 @@ qint64 Store::addReading(const CarrierReadingRecord& r) {
     q.addBindValue(r.reading.expiry.isValid() ? QVariant(r.reading.expiry.toString(Qt::ISODate))
                                               : QVariant());
     if (!q.exec())
-        fail(QStringLiteral("cannot be written"), q.lastError());
+        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
     return q.lastInsertId().toLongLong();
 }
 

@@ -73,8 +73,10 @@ public:
     bool created() const { return wasCreated; }
     QString path() const { return file; }
 
-    // Adds a row and returns its id.
-    qint64 add(const SessionRecord& session);
+    // Adds a row and returns its id. Synced, unless Unsynced: then the row lasts through a
+    // power cut only once a later synced write follows (for a row the log brings back).
+    enum class Commit { Synced, Unsynced };
+    qint64 add(const SessionRecord& session, Commit commit = Commit::Synced);
     // Adds many rows in one transaction (the import).
     void addAll(const std::vector<SessionRecord>& sessions);
     // Runs body in one transaction: all of its writes or none. Inside another one it joins it.

@@ -4,8 +4,10 @@
 #include "files/meterstore.h"
 #include "files/safefile.h"
 
+#include "platform/localzone.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -92,22 +94,24 @@ bool readBill(const QString& text, SessionRecord& s) {
 
 // The texts of one log read once each: a log of years holds each day's date on every line of
 // that day and the same times of day again and again, and reading a text in a locale's form
-// costs far more than looking it up. So is each day's offset from UTC: the system's local time
-// is asked once a day, not at every time of it (which costs it a look at the time zone file).
+// costs far more than looking it up. So is each day's offset from UTC: the local zone, read
+// once for the whole reading, is asked once a day, not at every time of it.
 struct Memo {
+    LocalZone localZone;
     QHash<QString, std::optional<QDate>> dates;
     QHash<QString, std::optional<QTime>> times;
     QHash<QDate, std::optional<int>> offsets; // none on a day the clocks change
     QDateTime local(const QDate& date, const QTime& time) {
+        const QTimeZone& zone = localZone.zone();
         auto known = offsets.constFind(date);
         if (known == offsets.cend()) {
-            const int first = QDateTime(date, QTime(0, 0), Qt::LocalTime).offsetFromUtc();
-            const int last = QDateTime(date, QTime(23, 59, 59), Qt::LocalTime).offsetFromUtc();
+            const int first = QDateTime(date, QTime(0, 0), zone).offsetFromUtc();
+            const int last = QDateTime(date, QTime(23, 59, 59), zone).offsetFromUtc();
             known = offsets.insert(date, first == last ? std::optional<int>(first) : std::nullopt);
         }
         if (*known)
             return QDateTime(date, time, Qt::OffsetFromUTC, **known);
-        return QDateTime(date, time, Qt::LocalTime);
+        return QDateTime(date, time, zone);
     }
     std::optional<QDate> date(const QString& text) {
         auto known = dates.constFind(text);
@@ -235,7 +239,8 @@ qint64 lastLineStart(qint64 from, const QByteArray& bytes) {
 // worth a box; the History window tells of it. Its last line is read on.
 void skipTooLargeLog(Store& store, const QString& logPath, qint64 size, const QByteArray& head) {
     store.transaction([&] {
-        store.setValue(QStringLiteral("import"), QStringLiteral("skipped: the log is too large"));
+        store.setValue(QStringLiteral("import"),
+                       QCoreApplication::translate("History", "skipped: the log is too large"));
         store.setValue(QStringLiteral("skipped-log"), QString::number(size) + u' ' + logPath);
         QByteArray tail;
         const qint64 tailFrom = std::max<qint64>(0, size - LastLineLimit);
@@ -327,12 +332,16 @@ QString ImportText(const Reconciliation& r) {
     if (!r.fromStart || !r.intoEmpty || (r.sessions == 0 && r.unreadable == 0))
         return {};
     const size_t n = r.sessions;
-    QString text = n == 0 ? QStringLiteral("No session could be read from the log.")
-                   : n == 1
-                       ? QStringLiteral("The history now holds the one session of the log.")
-                       : QStringLiteral("The history now holds the %1 sessions of the log.").arg(n);
+    QString text =
+        n == 0   ? QCoreApplication::translate("History", "No session could be read from the log.")
+        : n == 1 ? QCoreApplication::translate("History",
+                                               "The history now holds the one session of the log.")
+                 : QCoreApplication::translate("History",
+                                               "The history now holds the %1 sessions of the log.")
+                       .arg(n);
     if (r.unreadable > 0)
-        text += QStringLiteral("\nLines of the log that could not be read and were left out: %1.")
+        text += QCoreApplication::translate(
+                    "History", "\nLines of the log that could not be read and were left out: %1.")
                     .arg(r.unreadable);
     return text;
 }
@@ -348,7 +357,8 @@ QString SkippedLogNote(const Store& store) {
         return {};
     const QString size = QLocale().formattedDataSize(skipped.left(space).toLongLong(), 1,
                                                      QLocale::DataSizeTraditionalFormat);
-    return QStringLiteral("The log %1 (%2) was too large to read when the history was created: "
+    return QCoreApplication::translate(
+               "History", "The log %1 (%2) was too large to read when the history was created: "
                           "its sessions were not imported, and the totals, charts and budget "
                           "here leave them out.")
         .arg(skipped.mid(space + 1), size);

@@ -9,6 +9,7 @@
 #include "files/settingsfile.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -89,7 +90,11 @@ public:
         if (ok && n >= low && n <= high)
             field = n;
         else
-            damaged(key, QStringLiteral("a whole number from %1 to %2").arg(low).arg(high), v);
+            damaged(key,
+                    QCoreApplication::translate("HistoryOptions", "a whole number from %1 to %2")
+                        .arg(low)
+                        .arg(high),
+                    v);
     }
     void amount(const QString& key, std::optional<double>& field) {
         const QVariant v = file.value(key);
@@ -100,7 +105,9 @@ public:
         if (ok && n > 0)
             field = n;
         else
-            damaged(key, QStringLiteral("an amount above 0, or nothing"), v);
+            damaged(key,
+                    QCoreApplication::translate("HistoryOptions", "an amount above 0, or nothing"),
+                    v);
     }
     void bytes(const QString& key, std::optional<quint64>& field) {
         const QVariant v = file.value(key);
@@ -111,7 +118,10 @@ public:
         if (ok && n > 0)
             field = n;
         else
-            damaged(key, QStringLiteral("a number of bytes above 0, or nothing"), v);
+            damaged(key,
+                    QCoreApplication::translate("HistoryOptions",
+                                                "a number of bytes above 0, or nothing"),
+                    v);
     }
     void flag(const QString& key, bool& field) {
         const QVariant v = file.value(key);
@@ -121,7 +131,7 @@ public:
         if (s == QLatin1String("true") || s == QLatin1String("false"))
             field = s == QLatin1String("true");
         else
-            damaged(key, QStringLiteral("true or false"), v);
+            damaged(key, QCoreApplication::translate("HistoryOptions", "true or false"), v);
     }
     // A list of names, read as text: Qt's INI format would make a list of an unquoted value
     // with commas.
@@ -136,8 +146,8 @@ public:
 
 private:
     void damaged(const QString& key, const QString& expected, const QVariant& found) {
-        problems
-            << QStringLiteral("%1: expected %2, found \"%3\"").arg(key, expected, found.toString());
+        problems << QCoreApplication::translate("HistoryOptions", "%1: expected %2, found \"%3\"")
+                        .arg(key, expected, found.toString());
     }
 
     const QSettings& file;
@@ -158,20 +168,24 @@ QString notAnOptionsFile(const QString& path) {
     QByteArray bytes;
     const Result read = SafeFile::readHead(path, LargestOptionsFile + 1, &bytes);
     if (!read.ok())
-        return QStringLiteral("the file cannot be read (%1)").arg(read->reason);
+        return QCoreApplication::translate("HistoryOptions", "the file cannot be read (%1)")
+            .arg(read->reason);
     if (bytes.size() > LargestOptionsFile)
-        return QStringLiteral("the file is larger than %1 MB").arg(LargestOptionsFile >> 20);
+        return QCoreApplication::translate("HistoryOptions", "the file is larger than %1 MB")
+            .arg(LargestOptionsFile >> 20);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError() || bytes.contains('\0'))
-        return QStringLiteral("the file is not text");
+        return QCoreApplication::translate("HistoryOptions", "the file is not text");
     const QStringList lines = text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         const bool known = line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#') ||
                            (line.startsWith(u'[') && line.endsWith(u']')) || line.contains(u'=');
         if (!known)
-            return QStringLiteral("line %1 is neither a [group] nor a key=value line").arg(i + 1);
+            return QCoreApplication::translate("HistoryOptions",
+                                               "line %1 is neither a [group] nor a key=value line")
+                .arg(i + 1);
     }
     return {};
 }
@@ -188,7 +202,8 @@ ParseResult ParseFile(const QString& path) {
     }
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError) {
-        result.problems << QStringLiteral("the file is not in the INI format");
+        result.problems << QCoreApplication::translate("HistoryOptions",
+                                                       "the file is not in the INI format");
         return result;
     }
     Options& o = result.options;
@@ -215,9 +230,11 @@ Options Reader::load() {
     ParseResult parsed = ParseFile(path);
     if (!parsed.problems.isEmpty() && parsed.problems != last.problems) {
         services.messageBox(
-            QStringLiteral("The options file %1 is damaged:\n%2\n\nThose options have been set "
-                           "to their starting values. The file will be rewritten when you "
-                           "change an option in the History window.")
+            QCoreApplication::translate(
+                "HistoryOptions",
+                "The options file %1 is damaged:\n%2\n\nThose options have been set "
+                "to their starting values. The file will be rewritten when you "
+                "change an option in the History window.")
                 .arg(path, parsed.problems.join(QLatin1Char('\n'))),
             QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Exclamation);
     }

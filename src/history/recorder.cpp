@@ -3,6 +3,8 @@
 #include "files/settingsfile.h"
 #include "history/tarifftexts.h"
 
+#include <QCoreApplication>
+
 namespace History {
 
 void Recorder::started(const QDateTime& at, HowStarted how, const QString& connection,
@@ -38,14 +40,17 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
         session.symbol = settings.CurrencySymbol;
         session.symbolAfter = settings.CurrencySuffix;
         if (!tariff.problem.isEmpty())
-            session.tariff = QStringLiteral("(Settings tariff: %1)").arg(tariff.problem);
+            session.tariff =
+                QCoreApplication::translate("History", "(Settings tariff: %1)").arg(tariff.problem);
     }
     session.how = how;
     session.connection = connection;
     session.operatorName = carrier.operatorName;
     session.operatorCode = carrier.operatorCode;
     session.roaming = carrier.roaming;
-    session.id = store.add(session);
+    // Not synced: the start record in the log is, and a history that a power cut took the row
+    // from gets it back from the log when it is next opened. The stop's write syncs it.
+    session.id = store.add(session, Store::Commit::Unsynced);
 }
 
 void Recorder::ticked(const QDateTime& now, double seconds, double bill,

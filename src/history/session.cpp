@@ -53,6 +53,13 @@ HowEnded HowEndedFromWord(QStringView word) {
     return word.isEmpty() ? HowEnded::Open : fromWord<HowEnded>(word, endWords);
 }
 
+bool SessionRecord::keptApartFrom(const QString& totalSymbol, bool totalSymbolAfter) const {
+    // A ruleset's name; the Settings dialog's tariff leaves it empty or names, in parentheses,
+    // the ruleset it stands in for.
+    const bool ruleset = !tariff.isEmpty() && !tariff.startsWith(u'(');
+    return ruleset && (symbol != totalSymbol || symbolAfter != totalSymbolAfter);
+}
+
 QDateTime SessionRecord::start() const {
     return QDateTime::fromSecsSinceEpoch(startUtc, Qt::OffsetFromUTC, startOffset);
 }

@@ -60,6 +60,10 @@ struct SessionRecord {
     QDateTime end() const;
     void setStart(const QDateTime& at);
     void setEnd(const QDateTime& at);
+    // Whether the meter kept the session apart from a total counted in this currency: a
+    // ruleset priced it in another currency (symbol or side), and so its bill is not in the
+    // total.
+    bool keptApartFrom(const QString& totalSymbol, bool totalSymbolAfter) const;
 };
 
 // The tariff a session starts with, as the meter tells it: a ruleset's name and currency, or

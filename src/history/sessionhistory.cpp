@@ -9,6 +9,7 @@
 #include "link/link.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimer>
@@ -28,11 +29,15 @@ History::HowStarted howStarted(Meter::StartKind kind) {
     return History::HowStarted::ByHand;
 }
 
-// "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill.
+// "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill: in
+// the ruleset's currency for a session kept apart from the total.
 QString sessionEndText(const Meter::Session& session, const Settings& settings) {
-    return QStringLiteral("Session ended: %1, %2")
-        .arg(formatDuration(session.seconds),
-             MoneyText::billText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix));
+    const QString bill =
+        session.apart
+            ? MoneyText::billText(session.bill, session.tariffSymbol, session.tariffSymbolAfter)
+            : MoneyText::billText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix);
+    return QCoreApplication::translate("SessionHistory", "Session ended: %1, %2")
+        .arg(formatDuration(session.seconds), bill);
 }
 
 } // namespace
@@ -53,10 +58,10 @@ SessionHistory::SessionHistory(Meter& m, Platform::Services& host, QObject* pare
         History::Store* history = store();
         if (!history)
             return 0;
-        const History::Period period =
-            History::BillingPeriodOf(start.date(), optionsFile.load().periodStartDay);
-        const History::Totals used =
-            history->totalsIn(period.start.toSecsSinceEpoch(), start.toSecsSinceEpoch());
+        localZone.refresh();
+        const History::Period period = History::BillingPeriodOf(
+            start.date(), optionsFile.load().periodStartDay, localZone.zone());
+        const History::Totals used = history->totalsIn(period.startUtc, start.toSecsSinceEpoch());
         return qint64(std::llround(used.received + used.sent));
     });
     // Once the event loop runs, after start-up: a damaged options file is told then, as at a
@@ -147,7 +152,7 @@ void SessionHistory::tellLater(const QString& imported) {
     // the session's start up, and the whole program while it stands.
     if (!imported.isEmpty())
         QMetaObject::invokeMethod(
-            this, [this, imported] { notices.notify(QStringLiteral("History"), imported); },
+            this, [this, imported] { notices.notify(tr("History"), imported); },
             Qt::QueuedConnection);
 }
 
@@ -155,7 +160,7 @@ void SessionHistory::close() {
     watch.reset();
     rows.reset();
     db.reset();
-    problem = QStringLiteral("Tolvaro is ending.");
+    problem = tr("Tolvaro is ending.");
 }
 
 template <class Write> void SessionHistory::guarded(Write&& write) {
@@ -185,32 +190,32 @@ void SessionHistory::failed(const Platform::RuntimeError& error) {
 void SessionHistory::tellProblem() {
     told = true;
     if (busy) {
-        services.messageBox(QStringLiteral("The session history is busy: another program is "
-                                           "writing to it. Tolvaro tries again at the next change "
-                                           "and then adds what it missed from the log. The meter, "
-                                           "the total and the log work as always.\n%1")
+        services.messageBox(tr("The session history is busy: another program is "
+                               "writing to it. Tolvaro tries again at the next change "
+                               "and then adds what it missed from the log. The meter, "
+                               "the total and the log work as always.\n%1")
                                 .arg(problem),
                             QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
                             Platform::Icon::Exclamation);
         return;
     }
     if (db) {
-        services.messageBox(
-            QStringLiteral("The session history could not be written. Tolvaro tries "
-                           "again at the next change and then adds what it missed "
-                           "from the log. The meter, the total and the log work as "
-                           "always.\n%1")
-                .arg(problem),
-            QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Exclamation);
+        services.messageBox(tr("The session history could not be written. Tolvaro tries "
+                               "again at the next change and then adds what it missed "
+                               "from the log. The meter, the total and the log work as "
+                               "always.\n%1")
+                                .arg(problem),
+                            QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
+                            Platform::Icon::Exclamation);
         return;
     }
-    services.messageBox(
-        QStringLiteral("The session history cannot be used, so sessions are not recorded in it "
-                       "until Tolvaro starts again. The meter, the total and the log work as "
-                       "always.\n%1\nRepair the file or move it away; the next start then "
-                       "begins a new history.")
-            .arg(problem),
-        QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Exclamation);
+    services.messageBox(tr("The session history cannot be used, so sessions are not recorded in it "
+                           "until Tolvaro starts again. The meter, the total and the log work as "
+                           "always.\n%1\nRepair the file or move it away; the next start then "
+                           "begins a new history.")
+                            .arg(problem),
+                        QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
+                        Platform::Icon::Exclamation);
 }
 
 static History::SessionCarrier carrierOf(const std::optional<Link::Carrier>& carrier) {

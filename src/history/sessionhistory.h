@@ -20,6 +20,7 @@
 #include "history/logimport.h"
 #include "history/notifier.h"
 #include "history/recorder.h"
+#include "platform/localzone.h"
 #include "platform/platform.h"
 
 #include <QDateTime>
@@ -87,6 +88,7 @@ private:
     Meter& meter;
     Platform::Services& services;
     HistoryOptions::Reader optionsFile{meter.meterFiles().folders(), services};
+    LocalZone localZone;     // the billing period's midnights, checked again at each session
     int transactionStep = 0; // the number of this history's step in the meter files' transactions
     Notifier notices;
     std::unique_ptr<History::Store> db;

@@ -5,11 +5,11 @@
 namespace History {
 
 namespace {
-QDateTime midnight(const QDate& day) {
-    return QDateTime(day, QTime(0, 0), Qt::LocalTime);
+QDateTime midnight(const QDate& day, const QTimeZone& zone) {
+    return QDateTime(day, QTime(0, 0), zone);
 }
-Period between(const QDate& first, const QDate& next) {
-    return {midnight(first), midnight(next)};
+Period between(const QDate& first, const QDate& next, const QTimeZone& zone) {
+    return {midnight(first, zone), midnight(next, zone)};
 }
 } // namespace
 
@@ -24,30 +24,30 @@ Totals& Totals::operator+=(const Totals& other) {
     return *this;
 }
 
-Period DayOf(const QDate& day) {
-    return between(day, day.addDays(1));
+Period DayOf(const QDate& day, const QTimeZone& zone) {
+    return between(day, day.addDays(1), zone);
 }
 
-Period WeekOf(const QDate& day) {
+Period WeekOf(const QDate& day, const QTimeZone& zone) {
     const QDate monday = day.addDays(1 - day.dayOfWeek());
-    return between(monday, monday.addDays(7));
+    return between(monday, monday.addDays(7), zone);
 }
 
-Period MonthOf(const QDate& day) {
+Period MonthOf(const QDate& day, const QTimeZone& zone) {
     const QDate first(day.year(), day.month(), 1);
-    return between(first, first.addMonths(1));
+    return between(first, first.addMonths(1), zone);
 }
 
-Period BillingPeriodOf(const QDate& day, int startDay) {
+Period BillingPeriodOf(const QDate& day, int startDay, const QTimeZone& zone) {
     startDay = std::clamp(startDay, 1, 28);
     QDate first(day.year(), day.month(), startDay);
     if (day < first)
         first = first.addMonths(-1);
-    return between(first, first.addMonths(1));
+    return between(first, first.addMonths(1), zone);
 }
 
 Totals ShareIn(const SessionRecord& s, const Period& period) {
-    return ShareIn(s, period.start.toSecsSinceEpoch(), period.end.toSecsSinceEpoch());
+    return ShareIn(s, period.startUtc, period.endUtc);
 }
 
 Totals ShareIn(const SessionRecord& s, qint64 from, qint64 to) {
@@ -79,12 +79,9 @@ Totals ShareIn(const SessionRecord& s, qint64 from, qint64 to) {
 }
 
 Totals TotalsIn(const std::vector<SessionRecord>& sessions, const Period& period) {
-    // A local time's instant is worked out once: each costs a look at the time zone.
-    const qint64 from = period.start.toSecsSinceEpoch();
-    const qint64 to = period.end.toSecsSinceEpoch();
     Totals t;
     for (const SessionRecord& s : sessions)
-        t += ShareIn(s, from, to);
+        t += ShareIn(s, period.startUtc, period.endUtc);
     return t;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTimeZone>
 #include <vector>
 
 namespace History {
@@ -28,20 +29,27 @@ struct Totals {
     Totals& operator+=(const Totals& other);
 };
 
-// A stretch of local time, [start, end).
+// A stretch of local time, [start, end), with its instants worked out once: a sum over many
+// sessions compares each with them.
 struct Period {
+    Period() = default;
+    Period(const QDateTime& from, const QDateTime& to)
+        : start(from), end(to), startUtc(from.toSecsSinceEpoch()), endUtc(to.toSecsSinceEpoch()) {}
     QDateTime start;
     QDateTime end;
+    qint64 startUtc = 0; // seconds since the epoch
+    qint64 endUtc = 0;
     bool contains(const QDateTime& at) const { return at >= start && at < end; }
     int days() const { return int(start.date().daysTo(end.date())); }
 };
 
-Period DayOf(const QDate& day);
-Period WeekOf(const QDate& day); // Monday to Sunday
-Period MonthOf(const QDate& day);
+// The periods' midnights are those of the zone given (the local one, as a LocalZone holds it).
+Period DayOf(const QDate& day, const QTimeZone& zone);
+Period WeekOf(const QDate& day, const QTimeZone& zone); // Monday to Sunday
+Period MonthOf(const QDate& day, const QTimeZone& zone);
 // The billing period that holds the day: from the start day (1 to 28) of its month, or of
 // the month before when the day comes earlier, to the same day a month later.
-Period BillingPeriodOf(const QDate& day, int startDay);
+Period BillingPeriodOf(const QDate& day, int startDay, const QTimeZone& zone);
 
 // What the sessions add up to inside the period.
 Totals TotalsIn(const std::vector<SessionRecord>& sessions, const Period& period);

@@ -22,23 +22,23 @@ BudgetPage::BudgetPage(HistoryOptions::Reader& optionsFile, Platform::Services& 
                        QWidget* parent)
     : QWidget(parent), options(optionsFile), services(host) {
     QFormLayout* form = createBudgetForm();
-    hangUpWhenSpent = named(new QCheckBox(QStringLiteral("&Hang up when the budget is spent")),
-                            "hangUpWhenSpent");
+    hangUpWhenSpent =
+        named(new QCheckBox(tr("&Hang up when the budget is spent")), "hangUpWhenSpent");
     // Apart from the check box, so that it wraps in a narrow window.
-    auto* hangUpNote = new QLabel(QStringLiteral(
-        "Only NetworkManager's connections can be hung up; you are asked 60 seconds before."));
+    auto* hangUpNote = new QLabel(
+        tr("Only NetworkManager's connections can be hung up; you are asked 60 seconds before."));
     hangUpNote->setWordWrap(true);
     hangUpWhenSpent->setAccessibleDescription(hangUpNote->text());
     notifyAtSessionEnd =
-        named(new QCheckBox(QStringLiteral("Show a noti&fication at the end of every session")),
+        named(new QCheckBox(tr("Show a noti&fication at the end of every session")),
               "notifyAtSessionEnd");
-    saveOptions = named(new QPushButton(QStringLiteral("&Apply")), "saveOptions",
-                        QStringLiteral("Apply the budget options"));
+    saveOptions =
+        named(new QPushButton(tr("&Apply")), "saveOptions", tr("Apply the budget options"));
     connect(saveOptions, &QPushButton::clicked, this, &BudgetPage::saveOptionsClicked);
 
-    auto* note = new QLabel(QStringLiteral(
-        "A warning comes at this share of the budget and again when all of it is spent, each "
-        "once per billing period. With more than one budget, the one nearest its end counts."));
+    auto* note = new QLabel(
+        tr("A warning comes at this share of the budget and again when all of it is spent, each "
+           "once per billing period. With more than one budget, the one nearest its end counts."));
     note->setWordWrap(true);
     auto* apply = new QHBoxLayout;
     apply->addStretch(1);
@@ -54,32 +54,30 @@ BudgetPage::BudgetPage(HistoryOptions::Reader& optionsFile, Platform::Services& 
 }
 
 QFormLayout* BudgetPage::createBudgetForm() {
-    periodStartDay = named(new QSpinBox, "periodStartDay",
-                           QStringLiteral("Day of the month the billing period starts on"));
+    periodStartDay =
+        named(new QSpinBox, "periodStartDay", tr("Day of the month the billing period starts on"));
     periodStartDay->setRange(1, 28);
-    moneyBudgetSet = named(new QCheckBox(QStringLiteral("&Money per period:")), "moneyBudgetSet",
-                           QStringLiteral("Budget in money"));
-    moneyBudget = named(new QDoubleSpinBox, "moneyBudget",
-                        QStringLiteral("Budget in money per billing period"));
+    moneyBudgetSet =
+        named(new QCheckBox(tr("&Money per period:")), "moneyBudgetSet", tr("Budget in money"));
+    moneyBudget =
+        named(new QDoubleSpinBox, "moneyBudget", tr("Budget in money per billing period"));
     moneyBudget->setRange(0.01, 1e9);
     moneyBudget->setDecimals(2);
-    timeBudgetSet = named(new QCheckBox(QStringLiteral("Time &online per period:")),
-                          "timeBudgetSet", QStringLiteral("Budget in time online"));
-    hoursBudget = named(new QDoubleSpinBox, "hoursBudget",
-                        QStringLiteral("Budget in hours online per billing period"));
+    timeBudgetSet = named(new QCheckBox(tr("Time &online per period:")), "timeBudgetSet",
+                          tr("Budget in time online"));
+    hoursBudget =
+        named(new QDoubleSpinBox, "hoursBudget", tr("Budget in hours online per billing period"));
     hoursBudget->setRange(0.01, 744);
     hoursBudget->setDecimals(2);
-    hoursBudget->setSuffix(QStringLiteral(" hours"));
-    volumeBudgetSet = named(new QCheckBox(QStringLiteral("D&ata per period:")), "volumeBudgetSet",
-                            QStringLiteral("Budget in data"));
-    volumeBudget =
-        named(new QDoubleSpinBox, "volumeBudget",
-              QStringLiteral("Budget in gigabytes received and sent per billing period"));
+    hoursBudget->setSuffix(tr(" hours"));
+    volumeBudgetSet =
+        named(new QCheckBox(tr("D&ata per period:")), "volumeBudgetSet", tr("Budget in data"));
+    volumeBudget = named(new QDoubleSpinBox, "volumeBudget",
+                         tr("Budget in gigabytes received and sent per billing period"));
     volumeBudget->setRange(0.001, 1e6);
     volumeBudget->setDecimals(3);
-    volumeBudget->setSuffix(QStringLiteral(" GB"));
-    warnPercent =
-        named(new QSpinBox, "warnPercent", QStringLiteral("Warn at this share of the budget"));
+    volumeBudget->setSuffix(tr(" GB"));
+    warnPercent = named(new QSpinBox, "warnPercent", tr("Warn at this share of the budget"));
     warnPercent->setRange(1, 99);
     warnPercent->setSuffix(QStringLiteral(" %"));
     for (QWidget* field : std::initializer_list<QWidget*>{periodStartDay, moneyBudget, hoursBudget,
@@ -91,11 +89,11 @@ QFormLayout* BudgetPage::createBudgetForm() {
     connect(volumeBudgetSet, &QCheckBox::toggled, volumeBudget, &QWidget::setEnabled);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Billing period starts on &day:"), periodStartDay);
+    form->addRow(tr("Billing period starts on &day:"), periodStartDay);
     form->addRow(moneyBudgetSet, moneyBudget);
     form->addRow(timeBudgetSet, hoursBudget);
     form->addRow(volumeBudgetSet, volumeBudget);
-    form->addRow(QStringLiteral("&Warn at:"), warnPercent);
+    form->addRow(tr("&Warn at:"), warnPercent);
     return form;
 }
 
@@ -133,9 +131,8 @@ void BudgetPage::saveOptionsClicked() {
     o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
     o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();
     if (const Result failed = HistoryOptions::Save(options.folders(), o); !failed.ok()) {
-        services.messageBox(
-            QStringLiteral("The options could not be saved:\n%1").arg(failed->reason),
-            QStringLiteral("History"), Platform::Buttons::Ok, Platform::Icon::Critical);
+        services.messageBox(tr("The options could not be saved:\n%1").arg(failed->reason),
+                            tr("History"), Platform::Buttons::Ok, Platform::Icon::Critical);
         return;
     }
     emit optionsSaved();

@@ -22,10 +22,11 @@ CarrierPage::CarrierPage(History::Store& history, QWidget* parent)
     lastReading->setTextFormat(Qt::PlainText);
     readings = new QTableWidget(0, 5, this);
     readings->setObjectName(QStringLiteral("carrierReadings"));
-    readings->setAccessibleName(QStringLiteral("Carrier readings"));
-    readings->setHorizontalHeaderLabels({QStringLiteral("Read"), QStringLiteral("SIM"),
-                                         QStringLiteral("Operator"), QStringLiteral("Text"),
-                                         QStringLiteral("What was read")});
+    readings->setAccessibleName(tr("Carrier readings"));
+    //: The Carrier tab's column headings: when the balance was read, the SIM card, the
+    //: carrier, the carrier's message.
+    readings->setHorizontalHeaderLabels(
+        {tr("Read"), tr("SIM"), tr("Operator"), tr("Text"), tr("What was read")});
     readings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     readings->verticalHeader()->hide();
     readings->horizontalHeader()->setStretchLastSection(true);
@@ -38,8 +39,8 @@ CarrierPage::CarrierPage(History::Store& history, QWidget* parent)
 void CarrierPage::refresh() {
     const std::vector<History::CarrierReadingRecord> all = store.readings(shownReadings);
     lastReading->setText(all.empty()
-                             ? QStringLiteral("No balance read yet: Check balance asks the "
-                                              "carrier.")
+                             ? tr("No balance read yet: Check balance asks the "
+                                  "carrier.")
                              : CarrierStatus::Text(CarrierStatus::Compare(store, all.front())));
     readings->setRowCount(int(all.size()));
     for (int row = 0; row < int(all.size()); ++row) {
@@ -47,8 +48,7 @@ void CarrierPage::refresh() {
         const QStringList cells{
             r.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), r.sim,
             QStringLiteral("%1 (%2)").arg(r.operatorName, r.operatorCode), r.text.simplified(),
-            r.reading.isBalance() ? readingText(r.text, r.reading)
-                                  : QStringLiteral("not a balance")};
+            r.reading.isBalance() ? readingText(r.text, r.reading) : tr("not a balance")};
         for (int column = 0; column < cells.size(); ++column)
             readings->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

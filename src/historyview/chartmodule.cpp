@@ -28,12 +28,14 @@ CostChartMaker* Load(QString& why) {
         if (!loader.isLoaded())
             why = loader.errorString();
         else // a plugin, but no maker of these charts: another one, or an older program's
-            why =
-                QStringLiteral("%1 is not the chart module of this version of Tolvaro.").arg(file);
+            why = QCoreApplication::translate(
+                      "ChartModule", "%1 is not the chart module of this version of Tolvaro.")
+                      .arg(file);
         return nullptr;
     }
     places.removeDuplicates();
-    why = QStringLiteral("%1 is in none of %2.").arg(name, places.join(QStringLiteral(", ")));
+    why = QCoreApplication::translate("ChartModule", "%1 is in none of %2.")
+              .arg(name, places.join(QStringLiteral(", ")));
     return nullptr;
 }
 

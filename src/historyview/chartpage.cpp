@@ -37,17 +37,17 @@ ChartPage::ChartPage(ShownMonth& s, QWidget* parent) : QWidget(parent), shown(s)
             chart = maker->create(Windowing::desktopFont());
             placed = chart->widget();
         } else {
-            auto* label = new QLabel(QStringLiteral("The chart cannot be shown: %1").arg(why));
+            auto* label = new QLabel(tr("The chart cannot be shown: %1").arg(why));
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignCenter);
             placed = label;
         }
         layout->addWidget(named(placed, name, accessible), 1);
     };
-    place(dayChart, "dayChart", QStringLiteral("Chart of the cost per day"));
-    place(monthChart, "monthChart", QStringLiteral("Chart of the cost per month"));
-    place(dayDataChart, "dayDataChart", QStringLiteral("Chart of the data per day"));
-    place(monthDataChart, "monthDataChart", QStringLiteral("Chart of the data per month"));
+    place(dayChart, "dayChart", tr("Chart of the cost per day"));
+    place(monthChart, "monthChart", tr("Chart of the cost per month"));
+    place(dayDataChart, "dayDataChart", tr("Chart of the data per day"));
+    place(monthDataChart, "monthDataChart", tr("Chart of the data per month"));
 }
 
 void ChartPage::showCharts() {
@@ -81,10 +81,9 @@ void ChartPage::showDays(const HistoryOptions::Options& o) {
     if (const std::optional<double> volume = volumeInMegabytes(o))
         dailyVolume = *volume / first.daysInMonth();
     const QString month = QLocale().toString(first, QStringLiteral("MMMM yyyy"));
-    dayChart->show(QStringLiteral("Cost per day, %1").arg(month), days, dayCosts, daily,
-                   QStringLiteral("Budget per day"));
-    dayDataChart->show(QStringLiteral("Data per day in MB, %1").arg(month), days, dayData,
-                       dailyVolume, QStringLiteral("Allowance per day"));
+    dayChart->show(tr("Cost per day, %1").arg(month), days, dayCosts, daily, tr("Budget per day"));
+    dayDataChart->show(tr("Data per day in MB, %1").arg(month), days, dayData, dailyVolume,
+                       tr("Allowance per day"));
 }
 
 void ChartPage::showMonths(const HistoryOptions::Options& o) {
@@ -97,8 +96,8 @@ void ChartPage::showMonths(const HistoryOptions::Options& o) {
         monthCosts.push_back(t.money);
         monthData.push_back((t.received + t.sent) / 1e6);
     }
-    monthChart->show(QStringLiteral("Cost per month, %1").arg(year), months, monthCosts,
-                     o.moneyBudget, QStringLiteral("Budget per billing period"));
-    monthDataChart->show(QStringLiteral("Data per month in MB, %1").arg(year), months, monthData,
-                         volumeInMegabytes(o), QStringLiteral("Allowance per billing period"));
+    monthChart->show(tr("Cost per month, %1").arg(year), months, monthCosts, o.moneyBudget,
+                     tr("Budget per billing period"));
+    monthDataChart->show(tr("Data per month in MB, %1").arg(year), months, monthData,
+                         volumeInMegabytes(o), tr("Allowance per billing period"));
 }

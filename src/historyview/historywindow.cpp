@@ -12,6 +12,7 @@
 #include "ui/windowbasics.h"
 #include "ui/windowing.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -28,9 +29,10 @@ using Windowing::named;
 namespace {
 
 QString chooseExportFile(QWidget* parent) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export to CSV"),
-                                        QStringLiteral("Tolvaro history.csv"),
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    return QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("HistoryWindow", "Export to CSV"),
+        QStringLiteral("Tolvaro history.csv"),
+        QCoreApplication::translate("HistoryWindow", "CSV files (*.csv);;All files (*)"));
 }
 
 // Each page scrolls where the window is smaller than the page's controls.
@@ -83,7 +85,7 @@ HistoryWindow::HistoryWindow(History::Store& s, const Settings& settings,
                              HistoryOptions::Reader& options, MeterStore& files,
                              Platform::Services& host, QWidget* parent)
     : QWidget(parent), store(s), meterFiles(files), services(host), shown(s, settings, options) {
-    setWindowTitle(QStringLiteral("Tolvaro History"));
+    setWindowTitle(tr("Tolvaro History"));
     // Set before the controls are made, so that what they measure is in it.
     setFont(Windowing::desktopFont());
     // Opens at this size where it fits; on a smaller screen, or at a large scale, it is made
@@ -118,15 +120,14 @@ HistoryWindow::~HistoryWindow() {
 }
 
 QHBoxLayout* HistoryWindow::createMonthRow() {
-    previousMonth = named(new QPushButton(QStringLiteral("< &Previous")), "previousMonth",
-                          QStringLiteral("Previous month"));
+    previousMonth =
+        named(new QPushButton(tr("< &Previous")), "previousMonth", tr("Previous month"));
     monthLabel = named(new QLabel, "monthLabel");
     monthLabel->setAlignment(Qt::AlignCenter);
     QFont bold = font();
     bold.setBold(true);
     monthLabel->setFont(bold);
-    nextMonth = named(new QPushButton(QStringLiteral("&Next >")), "nextMonth",
-                      QStringLiteral("Next month"));
+    nextMonth = named(new QPushButton(tr("&Next >")), "nextMonth", tr("Next month"));
     auto* monthRow = new QHBoxLayout;
     monthRow->addWidget(previousMonth);
     monthRow->addWidget(monthLabel, 1);
@@ -139,18 +140,18 @@ QHBoxLayout* HistoryWindow::createMonthRow() {
 }
 
 void HistoryWindow::createTabs() {
-    tabs = named(new QTabWidget, "tabs", QStringLiteral("History pages"));
+    tabs = named(new QTabWidget, "tabs", tr("History pages"));
     // The pages are made with the window as their parent, so that they measure in its font.
     sessionsPage = new SessionsPage(shown, this);
     totalsPage = new TotalsPage(shown, services, this);
     chartPage = new ChartPage(shown, this);
     budgetPage = new BudgetPage(shown.options(), services, this);
-    tabs->addTab(scrolling(sessionsPage), QStringLiteral("&Sessions"));
-    tabs->addTab(scrolling(totalsPage), QStringLiteral("&Totals"));
-    tabs->addTab(scrolling(chartPage), QStringLiteral("&Chart"));
-    tabs->addTab(scrolling(budgetPage), QStringLiteral("&Budget"));
+    tabs->addTab(scrolling(sessionsPage), tr("&Sessions"));
+    tabs->addTab(scrolling(totalsPage), tr("&Totals"));
+    tabs->addTab(scrolling(chartPage), tr("&Chart"));
+    tabs->addTab(scrolling(budgetPage), tr("&Budget"));
     carrierPage = new CarrierPage(store, this);
-    tabs->addTab(carrierPage, QStringLiteral("Ca&rrier"));
+    tabs->addTab(carrierPage, tr("Ca&rrier"));
     connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == ChartTab)
             chartPage->showIfStale();
@@ -164,16 +165,16 @@ void HistoryWindow::createTabs() {
 }
 
 QHBoxLayout* HistoryWindow::createButtons() {
-    exportButton = named(new QPushButton(QStringLiteral("&Export to CSV...")), "exportButton",
-                         QStringLiteral("Export the whole history to CSV"));
-    closeButton = named(new QPushButton(QStringLiteral("Close")), "closeButton",
-                        QStringLiteral("Close the History window"));
-    tariffsButton = named(new QPushButton(QStringLiteral("T&ariffs...")), "tariffsButton",
-                          QStringLiteral("Show the tariffs"));
+    exportButton = named(new QPushButton(tr("&Export to CSV...")), "exportButton",
+                         tr("Export the whole history to CSV"));
+    closeButton =
+        named(new QPushButton(tr("Close")), "closeButton", tr("Close the History window"));
+    tariffsButton =
+        named(new QPushButton(tr("T&ariffs...")), "tariffsButton", tr("Show the tariffs"));
     connect(tariffsButton, &QPushButton::clicked, this, &HistoryWindow::tariffsRequested);
     // Its own access key: b is the Budget tab's.
-    btnCheckBalance = named(new QPushButton(QStringLiteral("Check ba&lance")), "btnCheckBalance",
-                            QStringLiteral("Ask the carrier for the balance"));
+    btnCheckBalance = named(new QPushButton(tr("Check ba&lance")), "btnCheckBalance",
+                            tr("Ask the carrier for the balance"));
     connect(btnCheckBalance, &QPushButton::clicked, this, &HistoryWindow::balanceCheckRequested);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exportButton);
@@ -229,7 +230,6 @@ void HistoryWindow::exportCsv() {
     if (path.isEmpty())
         return;
     if (const Result failed = History::ExportCsv(store, path, meterFiles); !failed.ok())
-        services.messageBox(
-            QStringLiteral("The history could not be exported:\n%1").arg(failed->reason),
-            QStringLiteral("History"), Platform::Buttons::Ok, Platform::Icon::Critical);
+        services.messageBox(tr("The history could not be exported:\n%1").arg(failed->reason),
+                            tr("History"), Platform::Buttons::Ok, Platform::Icon::Critical);
 }

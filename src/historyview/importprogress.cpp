@@ -35,10 +35,11 @@ struct ImportWindow {
 
     static QProgressDialog* makeDialog() {
         auto* d = new QProgressDialog(
-            QStringLiteral("Reading the sessions of the log into the history..."),
-            QStringLiteral("Cancel"), 0, 100);
+            QCoreApplication::translate("ImportWindow",
+                                        "Reading the sessions of the log into the history..."),
+            QCoreApplication::translate("ImportWindow", "Cancel"), 0, 100);
         d->setObjectName(QStringLiteral("importProgress"));
-        d->setWindowTitle(QStringLiteral("Tolvaro History"));
+        d->setWindowTitle(QCoreApplication::translate("ImportWindow", "Tolvaro History"));
         d->setWindowModality(Qt::ApplicationModal);
         d->setMinimumDuration(0);
         d->setAutoClose(false);

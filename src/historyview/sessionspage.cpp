@@ -20,8 +20,7 @@ SessionsPage::SessionsPage(ShownMonth& s, QWidget* parent) : QWidget(parent), sh
     sorted = new QSortFilterProxyModel(this);
     sorted->setSourceModel(shown.model());
     sorted->setSortRole(SessionTable::SortRole);
-    sessionView =
-        named(new QTableView, "sessionView", QStringLiteral("Sessions of the month shown"));
+    sessionView = named(new QTableView, "sessionView", tr("Sessions of the month shown"));
     sessionView->setModel(sorted);
     sessionView->setSortingEnabled(true);
     sessionView->sortByColumn(SessionTable::Start, Qt::AscendingOrder);
@@ -72,22 +71,21 @@ int SessionsPage::missingWidth() const {
 }
 
 void SessionsPage::showSummary() {
-    const History::Period month = History::MonthOf(shown.first());
+    const History::Period month = shown.monthOf(shown.first());
     ShownMonth::Sums t;
     for (const History::SessionRecord& s : shown.sessions()) {
         const History::Totals share = History::ShareIn(s, month);
         t.totals += share;
         t.money.add(s.symbol, s.symbolAfter, share.money);
     }
-    const QString begun = t.totals.sessions == 1
-                              ? QStringLiteral("1 session")
-                              : QStringLiteral("%1 sessions").arg(t.totals.sessions);
+    const QString begun =
+        t.totals.sessions == 1 ? tr("1 session") : tr("%n sessions", "", int(t.totals.sessions));
     QString summary =
-        QStringLiteral("%1 begun this month; in it %2 online, %3")
+        tr("%1 begun this month; in it %2 online, %3")
             .arg(begun, Budget::DurationText(t.totals.seconds), t.money.text(shown.settings()));
     if (t.totals.bytesKnown > 0)
         summary +=
-            QStringLiteral(", %1 received, %2 sent")
+            tr(", %1 received, %2 sent")
                 .arg(dataText(t.totals, t.totals.received), dataText(t.totals, t.totals.sent));
     monthSummary->setText(summary + QLatin1Char('.'));
 }

@@ -2,6 +2,7 @@
 
 #include "files/displaytext.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 void SessionTable::setSessions(std::vector<History::SessionRecord> sessions) {
@@ -32,20 +33,56 @@ QString timeText(const QDateTime& at) {
     return at.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
+QString unknownText() {
+    //: A value nothing measured: a time online, an end or bytes.
+    return QCoreApplication::translate("SessionTable", "unknown");
+}
+
 // Unknown bytes (no known link) are said so, never shown as none.
 QString bytesText(const std::optional<quint64>& bytes) {
-    return bytes ? BytesText::text(*bytes) : QStringLiteral("unknown");
+    return bytes ? BytesText::text(*bytes) : unknownText();
+}
+
+// How a session started and ended, in the user's language; the history's own words for them
+// (which the CSV file writes) stay as they are.
+QString shownWord(History::HowStarted how) {
+    switch (how) {
+    case History::HowStarted::Automatic:
+        return QCoreApplication::translate("SessionTable", "automatic");
+    case History::HowStarted::ByHand:
+        return QCoreApplication::translate("SessionTable", "by hand");
+    case History::HowStarted::QuickStart:
+        return QCoreApplication::translate("SessionTable", "quick start");
+    case History::HowStarted::Unknown:
+        break;
+    }
+    return {};
+}
+QString shownWord(History::HowEnded how) {
+    switch (how) {
+    case History::HowEnded::Recovered:
+        return QCoreApplication::translate("SessionTable", "recovered");
+    case History::HowEnded::Declined:
+        return QCoreApplication::translate("SessionTable", "declined");
+    case History::HowEnded::Damaged:
+        return QCoreApplication::translate("SessionTable", "damaged crash file");
+    case History::HowEnded::Open:
+    case History::HowEnded::Stopped:
+        break;
+    }
+    return {};
 }
 
 QString howText(const History::SessionRecord& s) {
-    QString text = History::Word(s.how);
+    QString text = shownWord(s.how);
     if (s.imported)
-        text =
-            text.isEmpty() ? QStringLiteral("imported") : QStringLiteral("%1, imported").arg(text);
+        text = text.isEmpty()
+                   ? QCoreApplication::translate("SessionTable", "imported")
+                   : QCoreApplication::translate("SessionTable", "%1, imported").arg(text);
     if (s.ended == History::HowEnded::Open)
-        return QStringLiteral("%1 (running)").arg(text);
+        return QCoreApplication::translate("SessionTable", "%1 (running)").arg(text);
     if (s.ended != History::HowEnded::Stopped)
-        return QStringLiteral("%1 (%2)").arg(text, History::Word(s.ended));
+        return QCoreApplication::translate("SessionTable", "%1 (%2)").arg(text, shownWord(s.ended));
     return text;
 }
 
@@ -85,10 +122,11 @@ QVariant cellText(const History::SessionRecord& s, int column) {
     case SessionTable::End: // unknown for a session a kill ended
         // A running session has no end yet; its row holds the last tick's time.
         if (s.ended == History::HowEnded::Open)
-            return QStringLiteral("running");
-        return s.endKnown ? timeText(s.end()) : QStringLiteral("unknown");
+            //: The end of a session that still runs.
+            return QCoreApplication::translate("SessionTable", "running");
+        return s.endKnown ? timeText(s.end()) : unknownText();
     case SessionTable::TimeOnline:
-        return s.endKnown ? formatDuration(std::round(s.seconds)) : QStringLiteral("unknown");
+        return s.endKnown ? formatDuration(std::round(s.seconds)) : unknownText();
     case SessionTable::Bill:
         return MoneyText::billText(s.bill, s.symbol, s.symbolAfter);
     case SessionTable::Connection:
@@ -131,8 +169,15 @@ QVariant SessionTable::data(const QModelIndex& index, int role) const {
 QVariant SessionTable::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titles[] = {"Date",       "Start",   "End",      "Time online", "Bill",
-                                         "Connection", "Started", "Received", "Sent"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section])
-                                                 : QVariant();
+    //: The History window's column headings.
+    static const char* const titles[] = {
+        QT_TRANSLATE_NOOP("SessionTable", "Date"), QT_TRANSLATE_NOOP("SessionTable", "Start"),
+        QT_TRANSLATE_NOOP("SessionTable", "End"), QT_TRANSLATE_NOOP("SessionTable", "Time online"),
+        QT_TRANSLATE_NOOP("SessionTable", "Bill"), QT_TRANSLATE_NOOP("SessionTable", "Connection"),
+        //: How the session was started: by hand, by itself, as a quick start.
+        QT_TRANSLATE_NOOP("SessionTable", "Started"), QT_TRANSLATE_NOOP("SessionTable", "Received"),
+        QT_TRANSLATE_NOOP("SessionTable", "Sent")};
+    return section >= 0 && section < ColumnCount
+               ? QCoreApplication::translate("SessionTable", titles[section])
+               : QVariant();
 }

@@ -5,14 +5,6 @@
 
 #include <cmath>
 
-namespace {
-
-qint64 utc(const QDateTime& at) {
-    return at.toSecsSinceEpoch();
-}
-
-} // namespace
-
 QString dataText(const History::Totals& t, double bytes) {
     if (t.bytesKnown == 0 && t.bytesUnknown > 0)
         return QStringLiteral("unknown");
@@ -28,11 +20,16 @@ ShownMonth::Sums& ShownMonth::Sums::operator+=(const Sums& other) {
 ShownMonth::ShownMonth(History::Store& s, const Settings& settings, HistoryOptions::Reader& options)
     : store(s), record(settings), optionsFile(options) {}
 
+void ShownMonth::refreshZone() {
+    if (localZone.refresh())
+        monthSumsYear = 0; // the months' midnights moved
+}
+
 void ShownMonth::read(const QDate& day) {
+    refreshZone();
     firstDay = QDate(day.year(), day.month(), 1);
-    const History::Period month = History::MonthOf(firstDay);
-    std::vector<History::SessionRecord> sessions =
-        store.overlapping(utc(month.start), utc(month.end));
+    const History::Period month = monthOf(firstDay);
+    std::vector<History::SessionRecord> sessions = store.overlapping(month.startUtc, month.endUtc);
     if (running)
         for (History::SessionRecord& s : sessions)
             if (s.id == running->id && s.ended == History::HowEnded::Open)
@@ -41,6 +38,7 @@ void ShownMonth::read(const QDate& day) {
 }
 
 void ShownMonth::follow(const History::SessionRecord& session) {
+    refreshZone();
     running = session;
     table.updateSession(session);
 }
@@ -62,9 +60,9 @@ ShownMonth::Sums ShownMonth::runningShare(const History::Period& period) const {
 ShownMonth::Sums ShownMonth::sumsIn(const History::Period& period) const {
     const qint64 except = running ? running->id : 0;
     Sums s;
-    s.totals = store.totalsIn(utc(period.start), utc(period.end), except);
+    s.totals = store.totalsIn(period.startUtc, period.endUtc, except);
     for (const History::Store::SymbolMoney& m :
-         store.moneyBySymbol(utc(period.start), utc(period.end), except))
+         store.moneyBySymbol(period.startUtc, period.endUtc, except))
         s.money.add(m.symbol, m.after, m.money);
     s += runningShare(period);
     return s;
@@ -72,7 +70,7 @@ ShownMonth::Sums ShownMonth::sumsIn(const History::Period& period) const {
 
 ShownMonth::Sums ShownMonth::daySums(const QDate& day) const {
     // The shown month's sessions hold every session that reaches into one of its days.
-    const History::Period period = History::DayOf(day);
+    const History::Period period = dayOf(day);
     Sums s;
     for (const History::SessionRecord& session : sessions()) {
         const History::Totals share = History::ShareIn(session, period);
@@ -87,11 +85,11 @@ ShownMonth::Sums ShownMonth::monthSums(int month) {
     const qint64 except = running ? running->id : 0;
     if (monthSumsYear != firstDay.year() || monthSumsExcept != except) {
         for (int m = 1; m <= 12; ++m) {
-            const History::Period p = History::MonthOf(QDate(firstDay.year(), m, 1));
-            monthSumsCache[size_t(m - 1)].totals = store.totalsIn(utc(p.start), utc(p.end), except);
+            const History::Period p = monthOf(QDate(firstDay.year(), m, 1));
+            monthSumsCache[size_t(m - 1)].totals = store.totalsIn(p.startUtc, p.endUtc, except);
             MoneyPerSymbol money;
             for (const History::Store::SymbolMoney& sum :
-                 store.moneyBySymbol(utc(p.start), utc(p.end), except))
+                 store.moneyBySymbol(p.startUtc, p.endUtc, except))
                 money.add(sum.symbol, sum.after, sum.money);
             monthSumsCache[size_t(m - 1)].money = money;
         }
@@ -99,6 +97,6 @@ ShownMonth::Sums ShownMonth::monthSums(int month) {
         monthSumsExcept = except;
     }
     Sums s = monthSumsCache[size_t(month - 1)];
-    s += runningShare(History::MonthOf(QDate(firstDay.year(), month, 1)));
+    s += runningShare(monthOf(QDate(firstDay.year(), month, 1)));
     return s;
 }

@@ -7,6 +7,7 @@
 #include "history/statistics.h"
 #include "historyview/moneypersymbol.h"
 #include "historyview/sessiontable.h"
+#include "platform/localzone.h"
 
 #include <QDate>
 #include <array>
@@ -39,6 +40,9 @@ public:
     ShownMonth(History::Store& store, const Settings& settings, HistoryOptions::Reader& options);
     const Settings& settings() const { return record; }
     HistoryOptions::Reader& options() const { return optionsFile; }
+    // The local zone the pages' days, months and periods are worked out in: read again, if it
+    // changed, when a month is read or the running session followed.
+    const QTimeZone& zone() const { return localZone.zone(); }
 
     // Reads the sessions of the month the day lies in, the running one as it was last followed.
     void read(const QDate& anyDayOfMonth);
@@ -50,6 +54,9 @@ public:
     // The running session as the meter follows it: the history holds its row as it began
     // until it ends.
     void follow(const History::SessionRecord& running);
+    // The day's or the month's period in the zone.
+    History::Period dayOf(const QDate& day) const { return History::DayOf(day, zone()); }
+    History::Period monthOf(const QDate& day) const { return History::MonthOf(day, zone()); }
     // Forgets the running session and the year's sums: the stored rows may have changed.
     void forget();
 
@@ -62,10 +69,12 @@ public:
 private:
     // The running session's share of a period; nothing when none runs.
     Sums runningShare(const History::Period& period) const;
+    void refreshZone();
 
     History::Store& store;
     const Settings& record;
     HistoryOptions::Reader& optionsFile;
+    LocalZone localZone;
     QDate firstDay; // the first day of the chosen month
     SessionTable table;
     std::optional<History::SessionRecord> running;

@@ -6,6 +6,7 @@
 #include "ui/windowbasics.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,7 +33,7 @@ QString periodName(const History::Period& p, TotalsPage::Per per) {
         return QLocale().toString(p.start.date(), QStringLiteral("ddd ")) +
                dateText(p.start.date());
     case TotalsPage::PerWeek:
-        return QStringLiteral("Week %1, from %2")
+        return QCoreApplication::translate("TotalsPage", "Week %1, from %2")
             .arg(p.start.date().weekNumber())
             .arg(dateText(p.start.date()));
     case TotalsPage::PerMonth:
@@ -41,7 +42,7 @@ QString periodName(const History::Period& p, TotalsPage::Per per) {
     case TotalsPage::PerTariff:
         break;
     }
-    return QStringLiteral("%1 to %2")
+    return QCoreApplication::translate("TotalsPage", "%1 to %2")
         .arg(dateText(p.start.date()), dateText(p.end.date().addDays(-1)));
 }
 
@@ -50,28 +51,26 @@ QString periodName(const History::Period& p, TotalsPage::Per per) {
 TotalsPage::TotalsPage(ShownMonth& s, Platform::Services& host, QWidget* parent)
     : QWidget(parent), shown(s), services(host) {
     totalsPer = named(new QComboBox, "totalsPer");
-    totalsPer->addItems(
-        {QStringLiteral("Per day of the month"), QStringLiteral("Per week of the month"),
-         QStringLiteral("Per month of the year"), QStringLiteral("Per billing period of the year"),
-         QStringLiteral("Per tariff of the month")});
+    totalsPer->addItems({tr("Per day of the month"), tr("Per week of the month"),
+                         tr("Per month of the year"), tr("Per billing period of the year"),
+                         tr("Per tariff of the month")});
     connect(totalsPer, &QComboBox::currentIndexChanged, this, &TotalsPage::showTotals);
-    totalsTable = named(new QTableWidget(0, 6), "totalsTable", QStringLiteral("Totals"));
-    totalsTable->setHorizontalHeaderLabels({QStringLiteral("Period"), QStringLiteral("Sessions"),
-                                            QStringLiteral("Time online"), QStringLiteral("Money"),
-                                            QStringLiteral("Received"), QStringLiteral("Sent")});
+    totalsTable = named(new QTableWidget(0, 6), "totalsTable", tr("Totals"));
+    totalsTable->setHorizontalHeaderLabels(
+        {tr("Period"), tr("Sessions"), tr("Time online"), tr("Money"), tr("Received"), tr("Sent")});
     totalsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totalsTable->verticalHeader()->hide();
     totalsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     totalsTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     totalsTable->setAlternatingRowColors(true);
 
-    auto* box = new QGroupBox(QStringLiteral("This billing period (an estimate)"));
+    auto* box = new QGroupBox(tr("This billing period (an estimate)"));
     estimate = named(new QLabel, "estimate");
     estimate->setWordWrap(true);
     (new QVBoxLayout(box))->addWidget(estimate);
 
     auto* per = new QHBoxLayout;
-    auto* perLabel = new QLabel(QStringLiteral("Sho&w totals:"));
+    auto* perLabel = new QLabel(tr("Sho&w totals:"));
     perLabel->setBuddy(totalsPer);
     per->addWidget(perLabel);
     per->addWidget(totalsPer, 1);
@@ -103,24 +102,26 @@ std::vector<TotalsPage::Row> TotalsPage::periodRows(Per per) {
     switch (per) {
     case PerDay:
         for (QDate d = first; d < next; d = d.addDays(1)) {
-            periods.push_back(History::DayOf(d));
+            periods.push_back(shown.dayOf(d));
             totals.push_back(shown.daySums(d));
         }
         break;
     case PerWeek:
-        for (QDate d = History::WeekOf(first).start.date(); d < next; d = d.addDays(7))
-            periods.push_back(History::WeekOf(d));
+        for (QDate d = History::WeekOf(first, shown.zone()).start.date(); d < next;
+             d = d.addDays(7))
+            periods.push_back(History::WeekOf(d, shown.zone()));
         break;
     case PerMonth:
         for (int m = 1; m <= 12; ++m) {
-            periods.push_back(History::MonthOf(QDate(first.year(), m, 1)));
+            periods.push_back(shown.monthOf(QDate(first.year(), m, 1)));
             totals.push_back(shown.monthSums(m));
         }
         break;
     case PerBillingPeriod:
-        for (QDate d = History::BillingPeriodOf(QDate(first.year(), 1, 1), startDay).start.date();
+        for (QDate d = History::BillingPeriodOf(QDate(first.year(), 1, 1), startDay, shown.zone())
+                           .start.date();
              d.year() <= first.year(); d = d.addMonths(1))
-            periods.push_back(History::BillingPeriodOf(d, startDay));
+            periods.push_back(History::BillingPeriodOf(d, startDay, shown.zone()));
         break;
     case PerTariff: // tariffRows()
         break;
@@ -135,7 +136,7 @@ std::vector<TotalsPage::Row> TotalsPage::periodRows(Per per) {
 }
 
 std::vector<TotalsPage::Row> TotalsPage::tariffRows() const {
-    const History::Period month = History::MonthOf(shown.first());
+    const History::Period month = shown.monthOf(shown.first());
     std::map<QString, ShownMonth::Sums> byTariff;
     for (const History::SessionRecord& session : shown.sessions()) {
         const History::Totals share = History::ShareIn(session, month);
@@ -146,8 +147,7 @@ std::vector<TotalsPage::Row> TotalsPage::tariffRows() const {
     }
     std::vector<Row> rows;
     for (const auto& [tariff, sums] : byTariff)
-        rows.push_back(
-            {tariff.isEmpty() ? QStringLiteral("The Settings dialog's tariff") : tariff, sums});
+        rows.push_back({tariff.isEmpty() ? tr("The Settings dialog's tariff") : tariff, sums});
     return rows;
 }
 
@@ -161,7 +161,7 @@ void TotalsPage::showRows(const std::vector<Row>& rows) {
     }
     // Weeks and billing periods reach past the month and the year, so their rows overlap
     // what the next view shows; the sum is of the rows as listed.
-    setTotalsRow(sumRow, QStringLiteral("All of the above"), sum);
+    setTotalsRow(sumRow, tr("All of the above"), sum);
     QFont bold = totalsTable->font();
     bold.setBold(true);
     for (int c = 0; c < totalsTable->columnCount(); ++c)
@@ -186,23 +186,24 @@ void TotalsPage::setTotalsRow(int row, const QString& name, const ShownMonth::Su
 void TotalsPage::showEstimate() {
     const HistoryOptions::Options o = shown.options().load();
     const QDateTime now = services.now();
-    const History::Period period = History::BillingPeriodOf(now.date(), o.periodStartDay);
+    const History::Period period =
+        History::BillingPeriodOf(now.date(), o.periodStartDay, shown.zone());
     const ShownMonth::Sums soFar = shown.sumsIn({period.start, History::SoFarEnd(period, now)});
     const History::Projection p = History::Project(soFar.totals, period, now);
     const MoneyPerSymbol projected = soFar.money.scaled(double(p.days) / p.daysBegun);
     QString text =
-        QStringLiteral("From %1 to %2, day %3 of %4.\nSo far: %5 online, %6.\n"
-                       "Estimate for the whole period at the same pace: %7 online, %8.")
+        tr("From %1 to %2, day %3 of %4.\nSo far: %5 online, %6.\n"
+           "Estimate for the whole period at the same pace: %7 online, %8.")
             .arg(dateText(period.start.date()), dateText(period.end.date().addDays(-1)))
             .arg(p.daysBegun)
             .arg(p.days)
             .arg(Budget::DurationText(p.soFar.seconds), soFar.money.text(shown.settings()),
                  Budget::DurationText(p.projected.seconds), projected.text(shown.settings()));
     if (o.volumeBudget || p.soFar.bytesKnown > 0)
-        text += QStringLiteral("\nData so far: %1; at the same pace: %2.")
+        text += tr("\nData so far: %1; at the same pace: %2.")
                     .arg(dataText(p.soFar, p.soFar.received + p.soFar.sent),
                          dataText(p.projected, p.projected.received + p.projected.sent));
     if (const std::optional<double> share = Budget::UsedShare(p.soFar, o))
-        text += QStringLiteral("\nBudget used: %1 %.").arg(std::round(*share * 100));
+        text += tr("\nBudget used: %1 %.").arg(std::round(*share * 100));
     estimate->setText(text);
 }

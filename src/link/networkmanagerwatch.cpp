@@ -69,20 +69,56 @@ void NetworkManagerWatch::joinBus() {
         new QDBusServiceWatcher(service, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             &NetworkManagerWatch::ownerChanged);
-    // Any object path: the manager and each of its active connections.
-    bus.connect(service, QString(), propertiesInterface, QStringLiteral("PropertiesChanged"), this,
-                SLOT(propertiesChanged(QString, QVariantMap, QStringList, QDBusMessage)));
-    // Older NetworkManagers announce changes with a signal of each interface instead.
-    for (const QString& interface : {managerInterface, activeInterface})
-        bus.connect(service, QString(), interface, QStringLiteral("PropertiesChanged"), this,
-                    SLOT(legacyPropertiesChanged(QVariantMap, QDBusMessage)));
-    fetchAll();
+    // Who owns the name now, asked without waiting; a service that starts meanwhile is told
+    // by the watcher.
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    ask << service;
+    auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(ask), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusPendingReply<QString> reply = *w;
+        if (!reply.isError() && owner.isEmpty())
+            follow(reply.value());
+    });
+}
+
+// The signals are asked of the owner's own name, not of the well-known one: a signal matched
+// by the well-known name is dropped while the bus library has not yet learnt who owns it, which
+// lost an activation that a just-started NetworkManager announced at once. The owner's signals
+// are matched before its state is asked for, so that nothing falls between the two.
+void NetworkManagerWatch::follow(const QString& newOwner) {
+    if (newOwner == owner)
+        return;
+    const auto signalsOf = [this](const QString& sender, bool on) {
+        const auto link = [&](const QString& interface, const char* slot) {
+            if (on)
+                bus.connect(sender, QString(), interface, QStringLiteral("PropertiesChanged"), this,
+                            slot);
+            else
+                bus.disconnect(sender, QString(), interface, QStringLiteral("PropertiesChanged"),
+                               this, slot);
+        };
+        // Any object path: the manager and each of its active connections.
+        link(propertiesInterface,
+             SLOT(propertiesChanged(QString, QVariantMap, QStringList, QDBusMessage)));
+        // Older NetworkManagers announce changes with a signal of each interface instead.
+        for (const QString& interface : {managerInterface, activeInterface})
+            link(interface, SLOT(legacyPropertiesChanged(QVariantMap, QDBusMessage)));
+    };
+    if (!owner.isEmpty())
+        signalsOf(owner, false);
+    owner = newOwner;
+    forgetAll();
+    if (!owner.isEmpty()) {
+        signalsOf(owner, true);
+        fetchAll();
+    }
 }
 
 void NetworkManagerWatch::ownerChanged(const QString&, const QString&, const QString& newOwner) {
-    forgetAll();
-    if (!newOwner.isEmpty())
-        fetchAll();
+    follow(newOwner);
 }
 
 void NetworkManagerWatch::propertiesChanged(const QString& interface, const QVariantMap& changed,

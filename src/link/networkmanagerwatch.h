@@ -56,6 +56,7 @@ signals:
 private slots:
     void joinBus();
     void ownerChanged(const QString& service, const QString& oldOwner, const QString& newOwner);
+    void follow(const QString& newOwner);
     void propertiesChanged(const QString& interface, const QVariantMap& changed,
                            const QStringList& invalidated, const QDBusMessage& message);
     void legacyPropertiesChanged(const QVariantMap& changed, const QDBusMessage& message);
@@ -91,5 +92,6 @@ private:
     bool meterMetered = false;
     QStringList meteredNames;
     int generation = 0; // counts the service's owners, so a late reply of an old one is ignored
+    QString owner;      // the unique name of the service's owner, empty while none runs
     bool dialUp = false;
 };

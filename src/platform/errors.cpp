@@ -1,27 +1,30 @@
 #include "platform/errors.h"
 
+#include <QCoreApplication>
+
 namespace Platform {
 
 QString ErrorText(int number) {
     switch (number) {
     case Overflow:
-        return QStringLiteral("Overflow");
+        return QCoreApplication::translate("Platform", "Overflow");
     case DivisionByZero:
-        return QStringLiteral("Division by zero");
+        return QCoreApplication::translate("Platform", "Division by zero");
     case TypeMismatch:
-        return QStringLiteral("Type mismatch");
+        return QCoreApplication::translate("Platform", "Type mismatch");
     case FileNotFound:
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("Platform", "File not found");
     case DiskFull:
-        return QStringLiteral("Disk full");
+        return QCoreApplication::translate("Platform", "Disk full");
     case InputPastEndOfFile:
-        return QStringLiteral("Input past end of file");
+        return QCoreApplication::translate("Platform", "Input past end of file");
     case PermissionDenied:
-        return QStringLiteral("Permission denied");
+        return QCoreApplication::translate("Platform", "Permission denied");
     case PathFileAccessError:
-        return QStringLiteral("Path/File access error");
+        return QCoreApplication::translate("Platform", "Path/File access error");
     default:
-        return QStringLiteral("Application-defined or object-defined error");
+        return QCoreApplication::translate("Platform",
+                                           "Application-defined or object-defined error");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,8 +18,9 @@ void tell(Platform::Services& services, const QString& text, const QString& titl
 void tellNoViewer(Platform::Services& services, const QString& path, const QString& what,
                   const QString& title) {
     tell(services,
-         QStringLiteral("No program could be started to show the %1 %2.\nInstall xdg-open "
-                        "(package xdg-utils) or a text editor that opens text files.")
+         QCoreApplication::translate(
+             "FileOpener", "No program could be started to show the %1 %2.\nInstall xdg-open "
+                           "(package xdg-utils) or a text editor that opens text files.")
              .arg(what, path),
          title);
 }
@@ -55,15 +57,19 @@ void openTextFile(Platform::Services& services, const QString& path, const QStri
             process->deleteLater();
             if (status == QProcess::NormalExit && code == 0)
                 return;
-            const QString missing = QFile::exists(path)
-                                        ? QString()
-                                        : QStringLiteral("\nThe %1 does not exist.").arg(what);
+            const QString missing =
+                QFile::exists(path)
+                    ? QString()
+                    : QCoreApplication::translate("FileOpener", "\nThe %1 does not exist.")
+                          .arg(what);
             tell(services,
-                 QStringLiteral("The %1 %2 could not be shown: %3 ended with an error (%4).%5\n"
-                                "Set a text editor as the desktop's application for text files.")
+                 QCoreApplication::translate(
+                     "FileOpener", "The %1 %2 could not be shown: %3 ended with an error (%4).%5\n"
+                                   "Set a text editor as the desktop's application for text files.")
                      .arg(what, path, opener,
-                          status == QProcess::NormalExit ? QStringLiteral("exit code %1").arg(code)
-                                                         : QStringLiteral("it crashed"),
+                          status == QProcess::NormalExit
+                              ? QCoreApplication::translate("FileOpener", "exit code %1").arg(code)
+                              : QCoreApplication::translate("FileOpener", "it crashed"),
                           missing),
                  title);
         });

@@ -25,6 +25,9 @@ bool isPlain(const QString& locale) {
     return locale == QLatin1String("C") || locale == QLatin1String("POSIX");
 }
 
+// The application's property that holds the language installed in it.
+constexpr char InstalledProperty[] = "tolvaroLanguage";
+
 bool isEnglish(const QString& language) {
     return language == QLatin1String("en") || language.startsWith(QLatin1String("en_"));
 }
@@ -84,22 +87,46 @@ QStringList translationFolders() {
             QDir::cleanPath(program + QStringLiteral("/../share/tolvaro/translations"))};
 }
 
+// Qt turns the layout round when the translation of this text is "RTL": every .ts file carries
+// it, "RTL" for Arabic and Persian, "LTR" for the others.
+[[maybe_unused]] constexpr const char* LayoutDirection =
+    //: "RTL" for a language written from right to left, "LTR" otherwise: the windows and the
+    //: tray menu follow it.
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 QString install(QCoreApplication& application) {
     const QStringList folders = translationFolders();
     const QString language = chosen(wanted(), folders);
-    if (language.isEmpty())
+    if (language.isEmpty() || !install(application, language, folders))
         return {};
+    return language;
+}
+
+bool install(QCoreApplication& application, const QString& language, const QStringList& folders) {
     auto* own = new QTranslator(&application);
+    bool loaded = false;
     for (const QString& folder : folders)
-        if (own->load(QStringLiteral("tolvaro_%1").arg(language), folder))
+        if ((loaded = own->load(QStringLiteral("tolvaro_%1").arg(language), folder)))
             break;
+    if (!loaded) {
+        delete own;
+        return false;
+    }
     QCoreApplication::installTranslator(own);
     // Qt's own texts (the standard buttons), where Qt has a translation for the language.
     auto* qt = new QTranslator(&application);
     if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
-    return language;
+    else
+        delete qt;
+    application.setProperty(InstalledProperty, language);
+    return true;
+}
+
+QString current() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application ? application->property(InstalledProperty).toString() : QString();
 }
 
 } // namespace Languages

@@ -34,5 +34,12 @@ QStringList translationFolders();
 // returns the language, or an empty text for English. Call it once the application object
 // exists and before any text is made.
 QString install(QCoreApplication& application);
+// Installs the given language's translations from the first of the folders that has them;
+// false, and nothing installed, where none has.
+bool install(QCoreApplication& application, const QString& language, const QStringList& folders);
+
+// The language installed last, or an empty text while the program speaks English, as it is
+// written: the windows keep their English geometry then.
+QString current();
 
 } // namespace Languages

@@ -113,9 +113,10 @@ bool Ending() {
 
 void ReportRuntimeError(const RuntimeError& error) {
     ending = true;
-    services().messageBox(
-        QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number).arg(error.description),
-        QStringLiteral("Tolvaro"), Buttons::Ok, Icon::Critical);
+    services().messageBox(QCoreApplication::translate("Platform", "Run-time error '%1':\n\n%2")
+                              .arg(error.number)
+                              .arg(error.description),
+                          QStringLiteral("Tolvaro"), Buttons::Ok, Icon::Critical);
     ending = false; // a test's services leave the report by throwing; the test goes on
     services().endProgram(1);
 }

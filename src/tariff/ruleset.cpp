@@ -2,6 +2,7 @@
 
 #include "files/numberrecord.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -15,7 +16,10 @@ constexpr double MaxSeconds = 1e9;
 constexpr double MaxBytes = 9e15;
 constexpr int MaxEasterOffset = 366;
 constexpr int MaxCurrencyDigits = 10;
-const QString RateForm = QStringLiteral("(COST,SECONDS) or (COST,SECONDS,AFTER)");
+// The rate's forms, as an error names them.
+QString rateForm() {
+    return QCoreApplication::translate("Ruleset", "(COST,SECONDS) or (COST,SECONDS,AFTER)");
+}
 
 // Windows-1252 from 0x80 to 0x9f; the five unassigned bytes stand for themselves.
 constexpr char16_t Windows1252High[32] = {
@@ -146,7 +150,8 @@ bool Reader::entry(const Entry& entry) {
         return rule(entry.line, bare);
     const qsizetype eq = entry.text.indexOf(u'=');
     if (eq < 0)
-        return fail(QStringLiteral("%1 is not an entry").arg(quoted(trimmedBlanks(entry.text))));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not an entry")
+                        .arg(quoted(trimmedBlanks(entry.text))));
     const QString key = withoutBlanks(QStringView(entry.text).first(eq));
     const QStringView rawValue = QStringView(entry.text).sliced(eq + 1);
     if (key == u"name") {
@@ -180,12 +185,13 @@ bool Reader::entry(const Entry& entry) {
         return perVolume(value);
     if (key == u"volume_allowance")
         return bytes(value, ruleset.volumeAllowance);
-    return fail(QStringLiteral("unknown entry %1").arg(quoted(key)));
+    return fail(QCoreApplication::translate("Ruleset", "unknown entry %1").arg(quoted(key)));
 }
 
 bool Reader::currencyPosition(const QString& value) {
     if (value != u"left" && value != u"right")
-        return fail(QStringLiteral("the currency position %1 is neither left nor right")
+        return fail(QCoreApplication::translate(
+                        "Ruleset", "the currency position %1 is neither left nor right")
                         .arg(quoted(value)));
     ruleset.currencySuffix = value == u"right";
     return true;
@@ -195,7 +201,8 @@ bool Reader::currencyDigits(const QString& value) {
     bool ok = false;
     const int digits = value.toInt(&ok);
     if (!ok || value.isEmpty() || !value.front().isDigit() || digits > MaxCurrencyDigits)
-        return fail(QStringLiteral("%1 is not a number of digits").arg(quoted(value)));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not a number of digits")
+                        .arg(quoted(value)));
     ruleset.currencyDigits = digits;
     return true;
 }
@@ -208,7 +215,8 @@ bool Reader::perVolume(const QString& value) {
         !bytes(items[1], volume.blockBytes))
         return false;
     if (volume.blockBytes < 1)
-        return fail(QStringLiteral("a block of volume holds at least one byte"));
+        return fail(
+            QCoreApplication::translate("Ruleset", "a block of volume holds at least one byte"));
     ruleset.perVolume = volume;
     return true;
 }
@@ -223,21 +231,25 @@ bool Reader::rule(int line, const QString& text) {
     const char16_t* const openings[3] = {u"on(", u"between(", u"use("};
     for (int i = 0; i < 3; ++i) {
         if (!rest.startsWith(openings[i]))
-            return fail(i == 1 ? QStringLiteral("\"between (\" is missing after the days")
-                               : QStringLiteral("\"use (\" is missing after the times"));
+            return fail(i == 1 ? QCoreApplication::translate(
+                                     "Ruleset", "\"between (\" is missing after the days")
+                               : QCoreApplication::translate(
+                                     "Ruleset", "\"use (\" is missing after the times"));
         rest = rest.sliced(QStringView(openings[i]).size());
         const qsizetype close = rest.indexOf(u')');
         if (close < 0)
-            return fail(QStringLiteral("a closing parenthesis is missing"));
+            return fail(QCoreApplication::translate("Ruleset", "a closing parenthesis is missing"));
         parts[i] = rest.first(close);
         rest = rest.sliced(close + 1);
     }
     if (!rest.isEmpty())
-        return fail(QStringLiteral("%1 follows the rule's closing parenthesis").arg(quoted(rest)));
+        return fail(
+            QCoreApplication::translate("Ruleset", "%1 follows the rule's closing parenthesis")
+                .arg(quoted(rest)));
     if (!days(parts[0], rule.days) || !span(parts[1], rule.span))
         return false;
     QList<QStringView> items;
-    if (!values(parts[2], items, 2, 3, RateForm) || !rateAfter(items, rule.rate, rule.afterMs))
+    if (!values(parts[2], items, 2, 3, rateForm()) || !rateAfter(items, rule.rate, rule.afterMs))
         return false;
     // Every day, all day, from the first second: a default where it stands.
     if (rule.days.everyDay() && rule.span.wholeDay() && !rule.afterMs) {
@@ -269,7 +281,8 @@ bool Reader::days(QStringView text, RulesetDays& days) {
                 days.dates.append({first, last});
             } else {
                 if (problem.isEmpty())
-                    problem = QStringLiteral("%1 is not a range of weekdays or of dates")
+                    problem = QCoreApplication::translate(
+                                  "Ruleset", "%1 is not a range of weekdays or of dates")
                                   .arg(quoted(item));
                 return false;
             }
@@ -286,7 +299,8 @@ bool Reader::days(QStringView text, RulesetDays& days) {
             days.dates.append({value, value});
         } else {
             if (problem.isEmpty())
-                problem = QStringLiteral("%1 is not a day").arg(quoted(item));
+                problem =
+                    QCoreApplication::translate("Ruleset", "%1 is not a day").arg(quoted(item));
             return false;
         }
     }
@@ -324,7 +338,8 @@ bool Reader::date(QStringView text, int& monthDay) {
     const int month = slash >= 0 ? first : second;
     const int day = slash >= 0 ? second : first;
     if (!QDate(2000, month, day).isValid()) // a leap year: 02/29 exists
-        return fail(QStringLiteral("%1 is a date that does not exist").arg(quoted(text)));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is a date that does not exist")
+                        .arg(quoted(text)));
     monthDay = month * 100 + day;
     return true;
 }
@@ -340,7 +355,8 @@ bool Reader::easter(QStringView text, int& offset) {
     for (const QChar c : digits)
         ok = ok && c.isDigit();
     if (!ok || digits.toInt() > MaxEasterOffset)
-        return fail(QStringLiteral("%1 is not a day from Easter").arg(quoted(text)));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not a day from Easter")
+                        .arg(quoted(text)));
     offset = rest.front() == u'-' ? -digits.toInt() : digits.toInt();
     return true;
 }
@@ -350,12 +366,16 @@ bool Reader::span(QStringView text, RulesetSpan& span) {
         return true;
     const qsizetype dots = text.indexOf(u"..");
     if (dots < 0)
-        return fail(QStringLiteral("%1 is not a time span such as 8:00..18:00").arg(quoted(text)));
+        return fail(
+            QCoreApplication::translate("Ruleset", "%1 is not a time span such as 8:00..18:00")
+                .arg(quoted(text)));
     const QStringView from = text.first(dots);
     if (!minute(from, span.fromMinute) || !minute(text.sliced(dots + 2), span.toMinute))
         return false;
     if (span.fromMinute == RulesetSpan::DayEnd)
-        return fail(QStringLiteral("%1 ends a day; a span cannot begin there").arg(quoted(from)));
+        return fail(
+            QCoreApplication::translate("Ruleset", "%1 ends a day; a span cannot begin there")
+                .arg(quoted(from)));
     return true;
 }
 
@@ -369,7 +389,8 @@ bool Reader::minute(QStringView text, int& minute) {
     const int hours = ok ? text.first(colon).toInt() : 0;
     const int minutes = ok ? text.sliced(colon + 1).toInt() : 0;
     if (!ok || minutes > 59 || hours * 60 + minutes > RulesetSpan::DayEnd)
-        return fail(QStringLiteral("%1 is not a time of day").arg(quoted(text)));
+        return fail(
+            QCoreApplication::translate("Ruleset", "%1 is not a time of day").arg(quoted(text)));
     minute = hours * 60 + minutes;
     return true;
 }
@@ -378,12 +399,13 @@ bool Reader::minute(QStringView text, int& minute) {
 bool Reader::list(QStringView text, QList<QStringView>& items, int least, int most,
                   const QString& what) {
     if (!text.startsWith(u'('))
-        return fail(QStringLiteral("%1 is not of the form %2").arg(quoted(text), what));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not of the form %2")
+                        .arg(quoted(text), what));
     const qsizetype close = text.indexOf(u')');
     if (close < 0)
-        return fail(QStringLiteral("a closing parenthesis is missing"));
+        return fail(QCoreApplication::translate("Ruleset", "a closing parenthesis is missing"));
     if (close != text.size() - 1)
-        return fail(QStringLiteral("%1 follows the closing parenthesis")
+        return fail(QCoreApplication::translate("Ruleset", "%1 follows the closing parenthesis")
                         .arg(quoted(text.sliced(close + 1))));
     return values(text.sliced(1, close - 1), items, least, most, what);
 }
@@ -393,7 +415,7 @@ bool Reader::values(QStringView inner, QList<QStringView>& items, int least, int
                     const QString& what) {
     items = inner.split(u',');
     if (items.size() < least || items.size() > most)
-        return fail(QStringLiteral("%1 is not of the form %2")
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not of the form %2")
                         .arg(quoted(u'(' + inner.toString() + u')'), what));
     return true;
 }
@@ -401,7 +423,7 @@ bool Reader::values(QStringView inner, QList<QStringView>& items, int least, int
 bool Reader::cost(QStringView text, double& cost) {
     const std::optional<double> value = NumberRecord::parse(text);
     if (!value || *value < 0 || *value > MaxCost)
-        return fail(QStringLiteral("%1 is not a cost").arg(quoted(text)));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not a cost").arg(quoted(text)));
     cost = *value;
     return true;
 }
@@ -409,9 +431,12 @@ bool Reader::cost(QStringView text, double& cost) {
 bool Reader::seconds(QStringView text, qint64& ms, bool unit) {
     const std::optional<double> value = NumberRecord::parse(text);
     if (!value || *value < 0 || *value > MaxSeconds)
-        return fail(QStringLiteral("%1 is not a number of seconds").arg(quoted(text)));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not a number of seconds")
+                        .arg(quoted(text)));
     if (unit && *value > 0 && *value < 1)
-        return fail(QStringLiteral("a unit of %1 s is shorter than one second").arg(text));
+        return fail(
+            QCoreApplication::translate("Ruleset", "a unit of %1 s is shorter than one second")
+                .arg(text));
     ms = std::llround(*value * 1000);
     return true;
 }
@@ -439,7 +464,8 @@ bool Reader::bytes(QStringView text, qint64& bytes) {
     const std::optional<double> value = NumberRecord::parse(number);
     const double count = value ? *value * factor : -1;
     if (!value || count < 0 || count > MaxBytes || std::abs(count - std::round(count)) > 1e-6)
-        return fail(QStringLiteral("%1 is not a number of bytes").arg(quoted(text)));
+        return fail(QCoreApplication::translate("Ruleset", "%1 is not a number of bytes")
+                        .arg(quoted(text)));
     bytes = std::llround(count);
     return true;
 }
@@ -470,7 +496,7 @@ bool Reader::defaultRate(int line, const QString& value) {
     RulesetDefault fallback;
     fallback.line = line;
     std::optional<qint64> after;
-    if (!list(value, items, 2, 3, RateForm) || !rateAfter(items, fallback.rate, after))
+    if (!list(value, items, 2, 3, rateForm()) || !rateAfter(items, fallback.rate, after))
         return false;
     fallback.afterMs = after.value_or(0);
     ruleset.defaults.append(fallback);
@@ -547,7 +573,10 @@ RulesetMoment RulesetMoment::at(const QDate& date, qint64 msOfDay, qint64 connec
 QString RulesetRead::message() const {
     if (errorLine == 0)
         return QStringLiteral("%1: %2").arg(fileName, error);
-    return QStringLiteral("%1, line %2: %3").arg(fileName).arg(errorLine).arg(error);
+    return QCoreApplication::translate("Ruleset", "%1, line %2: %3")
+        .arg(fileName)
+        .arg(errorLine)
+        .arg(error);
 }
 
 RulesetRead readRuleset(const QByteArray& bytes, const QString& fileName) {
@@ -564,7 +593,8 @@ RulesetRead readRuleset(const QByteArray& bytes, const QString& fileName) {
     }
     if (reader.ruleset.rules.isEmpty() && reader.ruleset.defaults.isEmpty()) {
         read.errorLine = lineCount;
-        read.error = QStringLiteral("the file has neither a rule nor a default");
+        read.error =
+            QCoreApplication::translate("Ruleset", "the file has neither a rule nor a default");
         return read;
     }
     read.ruleset = reader.ruleset;

@@ -1,5 +1,7 @@
 #include "tariff/rulesettable.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString Dash = QStringLiteral("\u2013");
@@ -23,8 +25,10 @@ QString seconds(qint64 ms) {
 
 QString rate(const Money& money, const RulesetRate& rate) {
     if (rate.lengthMs == 0)
-        return amount(money, rate.cost) + QStringLiteral(" once, then nothing more");
-    return amount(money, rate.cost) + QStringLiteral(" per ") + seconds(rate.lengthMs);
+        return amount(money, rate.cost) +
+               QCoreApplication::translate("RulesetTable", " once, then nothing more");
+    return amount(money, rate.cost) + QCoreApplication::translate("RulesetTable", " per ") +
+           seconds(rate.lengthMs);
 }
 
 // Runs of weekdays in the week's order, a run wrapping over the weekend kept whole: Mon–Fri,
@@ -63,7 +67,7 @@ QString monthDay(int value) {
 
 QString days(const RulesetDays& days) {
     if (days.everyDay())
-        return QStringLiteral("Every day");
+        return QCoreApplication::translate("RulesetTable", "Every day");
     QStringList items = weekdays(days.weekdays);
     for (const RulesetDays::DateRange& range : days.dates) {
         if (range.from == range.to)
@@ -75,9 +79,9 @@ QString days(const RulesetDays& days) {
     }
     for (const int offset : days.easterOffsets) {
         if (offset == 0)
-            items << QStringLiteral("Easter Sunday");
+            items << QCoreApplication::translate("RulesetTable", "Easter Sunday");
         else
-            items << QStringLiteral("Easter Sunday %1 %2")
+            items << QCoreApplication::translate("RulesetTable", "Easter Sunday %1 %2")
                          .arg(offset > 0 ? QStringLiteral("+") : Minus)
                          .arg(std::abs(offset));
     }
@@ -92,7 +96,7 @@ QString clock(int minute) {
 
 QString span(const RulesetSpan& span) {
     if (span.wholeDay())
-        return QStringLiteral("all day");
+        return QCoreApplication::translate("RulesetTable", "all day");
     const QString end =
         span.toMinute >= RulesetSpan::LastMinute ? QStringLiteral("24:00") : clock(span.toMinute);
     return clock(span.fromMinute) + Dash + end;
@@ -111,7 +115,7 @@ QString bytes(qint64 count) {
     for (const auto& unit : units)
         if (count >= unit.size && count % unit.size == 0)
             return QStringLiteral("%1 %2").arg(count / unit.size).arg(QLatin1String(unit.suffix));
-    return QStringLiteral("%1 bytes").arg(count);
+    return QCoreApplication::translate("RulesetTable", "%1 bytes").arg(count);
 }
 
 } // namespace
@@ -120,17 +124,20 @@ QStringList rulesetTable(const Ruleset& ruleset, const QString& symbol, bool suf
     const Money money{ruleset, symbol, suffix};
     QStringList lines;
     if (ruleset.perConnection > 0)
-        lines << QStringLiteral("Fee per connection: ") + amount(money, ruleset.perConnection);
+        lines << QCoreApplication::translate("RulesetTable", "Fee per connection: ") +
+                     amount(money, ruleset.perConnection);
     if (ruleset.minimumCosts > 0)
-        lines << QStringLiteral("Minimum per session: ") + amount(money, ruleset.minimumCosts);
+        lines << QCoreApplication::translate("RulesetTable", "Minimum per session: ") +
+                     amount(money, ruleset.minimumCosts);
     if (ruleset.flatInit)
-        lines << QStringLiteral("First %1: %2")
+        lines << QCoreApplication::translate("RulesetTable", "First %1: %2")
                      .arg(seconds(ruleset.flatInit->lengthMs),
                           amount(money, ruleset.flatInit->cost));
     for (auto rule = ruleset.rules.crbegin(); rule != ruleset.rules.crend(); ++rule) {
         QString line = days(rule->days) + u' ' + span(rule->span);
         if (rule->afterMs)
-            line += QStringLiteral(", from %1 connected").arg(seconds(*rule->afterMs));
+            line += QCoreApplication::translate("RulesetTable", ", from %1 connected")
+                        .arg(seconds(*rule->afterMs));
         lines << line + QStringLiteral(": ") + rate(money, rule->rate);
     }
     // The defaults that ever price a unit, the first from the first second (free before the
@@ -138,23 +145,24 @@ QStringList rulesetTable(const Ruleset& ruleset, const QString& symbol, bool suf
     const QList<int> live = ruleset.liveDefaults();
     const bool fromStart = !live.isEmpty() && ruleset.defaults[live.front()].afterMs == 0;
     const QString otherwise = ruleset.rules.isEmpty() && fromStart && live.size() == 1
-                                  ? QStringLiteral("Always: ")
-                                  : QStringLiteral("Otherwise: ");
+                                  ? QCoreApplication::translate("RulesetTable", "Always: ")
+                                  : QCoreApplication::translate("RulesetTable", "Otherwise: ");
     if (!fromStart)
-        lines << otherwise + QStringLiteral("free");
+        lines << otherwise + QCoreApplication::translate("RulesetTable", "free");
     for (const int index : live) {
         const RulesetDefault& fallback = ruleset.defaults[index];
         if (fallback.afterMs == 0)
             lines << otherwise + rate(money, fallback.rate);
         else
-            lines << QStringLiteral("Otherwise, from %1 connected: %2")
+            lines << QCoreApplication::translate("RulesetTable", "Otherwise, from %1 connected: %2")
                          .arg(seconds(fallback.afterMs), rate(money, fallback.rate));
     }
     if (ruleset.perVolume)
-        lines << QStringLiteral("Per %1 begun: %2")
+        lines << QCoreApplication::translate("RulesetTable", "Per %1 begun: %2")
                      .arg(bytes(ruleset.perVolume->blockBytes),
                           amount(money, ruleset.perVolume->cost));
     if (ruleset.volumeAllowance > 0)
-        lines << QStringLiteral("Free per billing period: ") + bytes(ruleset.volumeAllowance);
+        lines << QCoreApplication::translate("RulesetTable", "Free per billing period: ") +
+                     bytes(ruleset.volumeAllowance);
     return lines;
 }

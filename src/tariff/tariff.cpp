@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace Tariff {
@@ -23,7 +24,8 @@ double roundedDivisor(double divisor) {
 double Number(const QString& text) {
     const std::optional<double> value = SettingsFile::toNumber(text);
     if (!value)
-        Platform::Raise(Platform::TypeMismatch, QStringLiteral("\"%1\" is not a number").arg(text));
+        Platform::Raise(Platform::TypeMismatch,
+                        QCoreApplication::translate("Tariff", "\"%1\" is not a number").arg(text));
     return *value;
 }
 
@@ -34,6 +36,18 @@ double PulseSeconds(const Settings& record) {
 
 double UnitsPerPulse(const Settings& record) {
     return Number(record.UnitsPerPulse);
+}
+
+double PulseNumbers::pulseSeconds(const Settings& record) {
+    if (!length || length->minutes != record.PulseInMinutes || length->text != record.PulseLength)
+        length = Read{record.PulseLength, record.PulseInMinutes, PulseSeconds(record)};
+    return length->value;
+}
+
+double PulseNumbers::unitsPerPulse(const Settings& record) {
+    if (!units || units->text != record.UnitsPerPulse)
+        units = Read{record.UnitsPerPulse, false, UnitsPerPulse(record)};
+    return units->value;
 }
 
 double IntegerDivide(double dividend, double divisor) {

@@ -4,6 +4,8 @@
 
 #include "files/settingsfile.h"
 
+#include <optional>
+
 namespace Tariff {
 
 // A tariff text as a number; raises a type mismatch (13) for text that is not one.
@@ -13,6 +15,24 @@ double Number(const QString& text);
 double PulseSeconds(const Settings& record);
 // UnitsPerPulse as a number.
 double UnitsPerPulse(const Settings& record);
+
+// The same two numbers for a reader that asks at every tick: the texts are read as numbers
+// when they differ from the texts read last, so that a change of the record (the settings
+// dialog's OK) counts from the next question on, and the same texts are not read again. A text
+// that is not a number raises at every question, as above, and is not kept.
+class PulseNumbers {
+public:
+    double pulseSeconds(const Settings& record);
+    double unitsPerPulse(const Settings& record);
+
+private:
+    struct Read {
+        QString text;
+        bool minutes = false;
+        double value = 0;
+    };
+    std::optional<Read> length, units;
+};
 
 // Integer division: both operands rounded to whole numbers (halves to the even neighbour),
 // then the quotient truncated. A divisor that rounds to 0 raises division by zero (11).

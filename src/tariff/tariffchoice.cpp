@@ -4,6 +4,7 @@
 #include "files/locations.h"
 #include "files/safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -47,10 +48,13 @@ bool plainFileName(const QString& name) {
 RulesetRead readAs(const QString& path, const QString& shownName) {
     QByteArray bytes;
     if (const Result failed = SafeFile::readHead(path, FileReadLimit + 1, &bytes); !failed.ok())
-        return refused(shownName, QStringLiteral("the file cannot be read: ") + failed->reason);
-    if (bytes.size() > FileReadLimit)
         return refused(shownName,
-                       QStringLiteral("the file is larger than %1 bytes").arg(FileReadLimit));
+                       QCoreApplication::translate("TariffChoice", "the file cannot be read: ") +
+                           failed->reason);
+    if (bytes.size() > FileReadLimit)
+        return refused(shownName, QCoreApplication::translate("TariffChoice",
+                                                              "the file is larger than %1 bytes")
+                                      .arg(FileReadLimit));
     return readRuleset(bytes, shownName);
 }
 
@@ -133,7 +137,8 @@ Result save(const Locations::Folders& folders, const Choice& choice) {
 RulesetRead readFile(const Locations::Folders& folders, const QString& fileName) {
     const QString shown = FolderName + u'/' + fileName;
     if (!plainFileName(fileName))
-        return refused(shown, QStringLiteral("not the name of a file in the folder"));
+        return refused(shown, QCoreApplication::translate("TariffChoice",
+                                                          "not the name of a file in the folder"));
     return readAs(QDir(folder(folders)).filePath(fileName), shown);
 }
 
@@ -164,7 +169,9 @@ Result import(const Locations::Folders& folders, const QString& sourcePath, QStr
     const QByteArray bytes = read.bytes; // the bytes read, whatever has become of the file since
     QString fileName = QFileInfo(sourcePath).fileName();
     if (inFolder(folders, fileName) && over == ImportOver::Refuse)
-        return Failure{0, QStringLiteral("a file named %1 is in the folder already").arg(fileName)};
+        return Failure{0, QCoreApplication::translate("TariffChoice",
+                                                      "a file named %1 is in the folder already")
+                              .arg(fileName)};
     if (inFolder(folders, fileName) && over == ImportOver::KeepBoth) {
         const QFileInfo info(fileName);
         const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
@@ -173,7 +180,9 @@ Result import(const Locations::Folders& folders, const QString& sourcePath, QStr
             fileName = QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(suffix);
     }
     if (!QDir().mkpath(folder(folders)))
-        return Failure{0, QStringLiteral("the folder %1 cannot be made").arg(folder(folders))};
+        return Failure{0,
+                       QCoreApplication::translate("TariffChoice", "the folder %1 cannot be made")
+                           .arg(folder(folders))};
     if (Result failed = SafeFile::replace(QDir(folder(folders)).filePath(fileName), bytes);
         !failed.ok())
         return failed;

@@ -24,7 +24,7 @@ void BillChart::paintEvent(QPaintEvent*) {
     top = top > 0 ? top * 1.1 : 1;
     const QString topText = QString::number(top, 'g', 3);
     // Room on the right for the last label, centred under its tick as the others are.
-    const qreal right = metrics.horizontalAdvance(QStringLiteral("120 min")) / 2.0 + 4;
+    const qreal right = metrics.horizontalAdvance(tr("120 min")) / 2.0 + 4;
     const qreal left = metrics.horizontalAdvance(topText) + 8;
     const QRectF plot(left, metrics.height() / 2.0, width() - left - right,
                       height() - metrics.height() * 2.0);
@@ -41,13 +41,12 @@ void BillChart::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(0, plot.bottom() - metrics.height() / 2.0, plot.left() - 4, metrics.height()),
                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     // A label every half hour where they fit, else every hour.
-    const int step =
-        plot.width() < metrics.horizontalAdvance(QStringLiteral("120 min")) * 4 ? 60 : 30;
+    const int step = plot.width() < metrics.horizontalAdvance(tr("120 min")) * 4 ? 60 : 30;
     for (int minute = 0; minute <= span; minute += step) {
         const double x = at(minute, 0).x();
         const bool last = minute + step > span;
         p.drawText(QRectF(x - 50, plot.bottom() + 2, 100, metrics.height()), Qt::AlignCenter,
-                   last ? QStringLiteral("%1 min").arg(minute) : QString::number(minute));
+                   last ? tr("%1 min").arg(minute) : QString::number(minute));
     }
     if (points.isEmpty())
         return;

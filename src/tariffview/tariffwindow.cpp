@@ -6,12 +6,15 @@
 #include "tariff/rulesettable.h"
 #include "tariffview/billchart.h"
 #include "tariffview/carriertariffsdialog.h"
+#include "tariffview/comparewindow.h"
+#include "tariffview/tariffformwindow.h"
 #include "ui/windowbasics.h"
 #include "ui/windowing.h"
 
 #include "history/options.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFileDialog>
@@ -37,14 +40,19 @@ using Windowing::named;
 
 namespace {
 
-const QString SettingsTariff = QStringLiteral("The Settings dialog's tariff");
-const QString DefaultTariff = QStringLiteral("The default tariff");
+QString settingsTariffText() {
+    return QCoreApplication::translate("TariffWindow", "The Settings dialog's tariff");
+}
+QString defaultTariffText() {
+    return QCoreApplication::translate("TariffWindow", "The default tariff");
+}
 constexpr int ChartMinutes = 120;
 
 QString listedText(const TariffChoice::Listed& listed) {
     return listed.read.ok()
                ? QStringLiteral("%1 (%2)").arg(listed.read.ruleset.name, listed.fileName)
-               : QStringLiteral("%1 (cannot be read)").arg(listed.fileName);
+               : QCoreApplication::translate("TariffWindow", "%1 (cannot be read)")
+                     .arg(listed.fileName);
 }
 
 // The tariffs a choice box offers: the one that stands for no ruleset, then every file, and a
@@ -57,7 +65,8 @@ void fillTariffBox(QComboBox* box, const QString& none, const QList<TariffChoice
         box->addItem(listedText(listed), listed.fileName);
     int index = box->findData(chosen);
     if (index < 0) {
-        box->addItem(QStringLiteral("%1 (missing)").arg(chosen), chosen);
+        box->addItem(QCoreApplication::translate("TariffWindow", "%1 (missing)").arg(chosen),
+                     chosen);
         index = box->count() - 1;
     }
     box->setCurrentIndex(index);
@@ -68,7 +77,7 @@ void fillTariffBox(QComboBox* box, const QString& none, const QList<TariffChoice
 TariffWindow::TariffWindow(HistoryOptions::Reader& optionsFile, Platform::Services& host,
                            QWidget* parent)
     : QWidget(parent), options(optionsFile), services(host) {
-    setWindowTitle(QStringLiteral("Tolvaro Tariffs"));
+    setWindowTitle(tr("Tolvaro Tariffs"));
     setFont(Windowing::desktopFont());
     Windowing::placeOnScreen(this, QRect(60, 40, 760, 540));
 
@@ -94,8 +103,8 @@ TariffWindow::TariffWindow(HistoryOptions::Reader& optionsFile, Platform::Servic
     columns->setStretchFactor(0, 2);
     columns->setStretchFactor(1, 3);
 
-    closeButton = named(new QPushButton(QStringLiteral("Close")), "closeButton",
-                        QStringLiteral("Close the Tariffs window"));
+    closeButton =
+        named(new QPushButton(tr("Close")), "closeButton", tr("Close the Tariffs window"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
@@ -108,9 +117,8 @@ TariffWindow::TariffWindow(HistoryOptions::Reader& optionsFile, Platform::Servic
     layout->addLayout(buttons);
 
     importChooser = [](QWidget* parentWidget) {
-        return QFileDialog::getOpenFileName(parentWidget, QStringLiteral("Import a tariff"),
-                                            QString(),
-                                            QStringLiteral("Rulesets (*.rst);;All files (*)"));
+        return QFileDialog::getOpenFileName(parentWidget, tr("Import a tariff"), QString(),
+                                            tr("Rulesets (*.rst);;All files (*)"));
     };
     reload();
     if (tariffList->count() > 0 && !tariffList->currentItem())
@@ -122,21 +130,31 @@ QWidget* TariffWindow::createListColumn() {
     folderLabel = named(new QLabel, "folderLabel");
     folderLabel->setWordWrap(true);
     folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    tariffList = named(new QListWidget, "tariffList", QStringLiteral("Tariffs in the folder"));
+    tariffList = named(new QListWidget, "tariffList", tr("Tariffs in the folder"));
     connect(tariffList, &QListWidget::currentItemChanged, this, &TariffWindow::showSelected);
-    btnImport = named(new QPushButton(QStringLiteral("&Import...")), "btnImport",
-                      QStringLiteral("Import a tariff file"));
-    btnEdit = named(new QPushButton(QStringLiteral("&Edit")), "btnEdit",
-                    QStringLiteral("Open the chosen tariff in the text editor"));
+    btnImport = named(new QPushButton(tr("&Import...")), "btnImport", tr("Import a tariff file"));
+    btnEdit = named(new QPushButton(tr("&Edit")), "btnEdit",
+                    tr("Edit the chosen tariff in the tariff form, or in the text editor where "
+                       "the form cannot hold it"));
+    btnNew = named(new QPushButton(tr("Ne&w...")), "btnNew", tr("Make a new tariff in a form"));
+    connect(btnNew, &QPushButton::clicked, this, &TariffWindow::newTariff);
+    btnCompare = named(new QPushButton(tr("&Compare...")), "btnCompare",
+                       tr("Price the history's sessions under every plan"));
+    connect(btnCompare, &QPushButton::clicked, this, &TariffWindow::compare);
     connect(btnImport, &QPushButton::clicked, this, &TariffWindow::importFile);
     connect(btnEdit, &QPushButton::clicked, this, &TariffWindow::editSelected);
     importProblem = named(new QLabel, "importProblem");
     importProblem->setWordWrap(true);
     importProblem->hide();
+    editNote = named(new QLabel, "editNote");
+    editNote->setWordWrap(true);
+    editNote->hide();
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnNew);
     buttons->addWidget(btnImport);
     buttons->addWidget(btnEdit);
+    buttons->addWidget(btnCompare);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -144,6 +162,7 @@ QWidget* TariffWindow::createListColumn() {
     layout->addWidget(tariffList, 1);
     layout->addLayout(buttons);
     layout->addWidget(importProblem);
+    layout->addWidget(editNote);
     return column;
 }
 
@@ -154,7 +173,7 @@ QWidget* TariffWindow::createDetailColumn() {
     bold.setBold(true);
     tariffName->setFont(bold);
     tariffName->setWordWrap(true);
-    tariffTable = named(new QPlainTextEdit, "tariffTable", QStringLiteral("The chosen tariff"));
+    tariffTable = named(new QPlainTextEdit, "tariffTable", tr("The chosen tariff"));
     tariffTable->setReadOnly(true);
     tariffTable->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
@@ -170,14 +189,13 @@ QWidget* TariffWindow::createDetailColumn() {
 
 // The default tariff and each connection's, as Tolvaro.conf keeps them.
 QGroupBox* TariffWindow::createChoiceGroup() {
-    auto* used = new QGroupBox(QStringLiteral("Which tariff meters"));
+    auto* used = new QGroupBox(tr("Which tariff meters"));
     defaultTariff = named(new QComboBox, "defaultTariff");
     Windowing::wheelOnlyWithFocus(defaultTariff);
     connect(defaultTariff, &QComboBox::currentIndexChanged, this, &TariffWindow::saveChoice);
-    connectionTariffs = named(new QTableWidget(0, 2), "connectionTariffs",
-                              QStringLiteral("Each connection's tariff"));
-    connectionTariffs->setHorizontalHeaderLabels(
-        {QStringLiteral("Connection"), QStringLiteral("Tariff")});
+    connectionTariffs =
+        named(new QTableWidget(0, 2), "connectionTariffs", tr("Each connection's tariff"));
+    connectionTariffs->setHorizontalHeaderLabels({tr("Connection"), tr("Tariff")});
     connectionTariffs->horizontalHeader()->setStretchLastSection(true);
     connectionTariffs->verticalHeader()->hide();
     connectionTariffs->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -186,8 +204,8 @@ QGroupBox* TariffWindow::createChoiceGroup() {
     choiceProblem->setWordWrap(true);
     choiceProblem->hide();
     auto* usedLayout = new QFormLayout(used);
-    usedLayout->addRow(QStringLiteral("&Default:"), defaultTariff);
-    usedLayout->addRow(QStringLiteral("Automatic sessions by connection:"), connectionTariffs);
+    usedLayout->addRow(tr("&Default:"), defaultTariff);
+    usedLayout->addRow(tr("Automatic sessions by connection:"), connectionTariffs);
     // A mobile modem's tariffs by operator and while roaming, in a dialog of their own.
     auto* carrierTariffs = named(new QPushButton(tr("&Operators and roaming...")),
                                  "btnCarrierTariffs", tr("Tariffs by operator and roaming"));
@@ -208,10 +226,10 @@ QGroupBox* TariffWindow::createChoiceGroup() {
 // Bills of sample sessions starting now or at a chosen time, and the chart of the first two
 // hours.
 QGroupBox* TariffWindow::createSampleGroup() {
-    auto* sample = new QGroupBox(QStringLiteral("Sample sessions of the chosen tariff"));
-    sampleNow = named(new QRadioButton(QStringLiteral("Starting &now")), "sampleNow");
-    sampleAt = named(new QRadioButton(QStringLiteral("Starting &at")), "sampleAt");
-    sampleStart = named(new QDateTimeEdit, "sampleStart", QStringLiteral("Sample start"));
+    auto* sample = new QGroupBox(tr("Sample sessions of the chosen tariff"));
+    sampleNow = named(new QRadioButton(tr("Starting &now")), "sampleNow");
+    sampleAt = named(new QRadioButton(tr("Starting &at")), "sampleAt");
+    sampleStart = named(new QDateTimeEdit, "sampleStart", tr("Sample start"));
     sampleStart->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
     sampleStart->setCalendarPopup(true);
     Windowing::wheelOnlyWithFocus(sampleStart);
@@ -223,20 +241,19 @@ QGroupBox* TariffWindow::createSampleGroup() {
         showSelected();
     });
     sampleBills = named(new QTableWidget(int(std::size(SampleMinutes)), 1), "sampleBills",
-                        QStringLiteral("Bills of sample sessions"));
-    sampleBills->setHorizontalHeaderLabels({QStringLiteral("Bill")});
+                        tr("Bills of sample sessions"));
+    sampleBills->setHorizontalHeaderLabels({tr("Bill")});
     QStringList rows;
     for (const int minutes : SampleMinutes)
-        rows << QStringLiteral("%1 minutes").arg(minutes);
+        //: A sample session's length; never fewer than ten minutes.
+        rows << tr("%n minutes", "", minutes);
     sampleBills->setVerticalHeaderLabels(rows);
     sampleBills->horizontalHeader()->setStretchLastSection(true);
     sampleBills->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sampleBills->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sampleBills->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    sampleBills->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("120 minutes")) *
-                                 3);
-    billChart =
-        named(new BillChart, "billChart", QStringLiteral("The bill over the first two hours"));
+    sampleBills->setMaximumWidth(fontMetrics().horizontalAdvance(tr("120 minutes")) * 3);
+    billChart = named(new BillChart, "billChart", tr("The bill over the first two hours"));
     auto* startRow = new QHBoxLayout;
     startRow->addWidget(sampleNow);
     startRow->addWidget(sampleAt);
@@ -254,15 +271,14 @@ QGroupBox* TariffWindow::createSampleGroup() {
 // Besides the dial-up connections, off unless ticked: those NetworkManager marks as metered,
 // and further ones by name. Kept in Tolvaro.conf with the history's options.
 QGroupBox* TariffWindow::createMeteredGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Connections to meter"));
+    auto* group = new QGroupBox(tr("Connections to meter"));
     meterMeteredConnections =
-        named(new QCheckBox(
-                  QStringLiteral("Also meter connections that NetworkManager marks as metered")),
+        named(new QCheckBox(tr("Also meter connections that NetworkManager marks as metered")),
               "meterMeteredConnections");
     meteredNames = named(new QLineEdit, "meteredNames",
-                         QStringLiteral("Further interface names or NetworkManager connection ids "
-                                        "to meter, separated by commas"));
-    meteredNames->setPlaceholderText(QStringLiteral("usb0, Phone hotspot"));
+                         tr("Further interface names or NetworkManager connection ids "
+                            "to meter, separated by commas"));
+    meteredNames->setPlaceholderText(tr("usb0, Phone hotspot"));
     meteredProblem = named(new QLabel, "meteredProblem");
     meteredProblem->setWordWrap(true);
     meteredProblem->hide();
@@ -271,7 +287,7 @@ QGroupBox* TariffWindow::createMeteredGroup() {
     meteredNames->setText(o.meteredNames.join(QStringLiteral(", ")));
     connect(meterMeteredConnections, &QCheckBox::toggled, this, &TariffWindow::saveMetered);
     connect(meteredNames, &QLineEdit::editingFinished, this, &TariffWindow::saveMetered);
-    auto* namesLabel = new QLabel(QStringLiteral("Also meter these &interfaces or connections:"));
+    auto* namesLabel = new QLabel(tr("Also meter these &interfaces or connections:"));
     namesLabel->setBuddy(meteredNames);
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(meterMeteredConnections);
@@ -293,8 +309,7 @@ void TariffWindow::saveMetered() {
     o.meterMeteredConnections = meterMeteredConnections->isChecked();
     o.meteredNames = names;
     if (const Result failed = HistoryOptions::Save(options.folders(), o); !failed.ok()) {
-        meteredProblem->setText(
-            QStringLiteral("The choice cannot be saved: %1").arg(failed->reason));
+        meteredProblem->setText(tr("The choice cannot be saved: %1").arg(failed->reason));
         meteredProblem->show();
         return;
     }
@@ -317,8 +332,7 @@ void TariffWindow::reload() {
     const QString selected = selectedTariff();
     listed = TariffChoice::list(options.folders());
     choice = TariffChoice::load(options.folders());
-    folderLabel->setText(
-        QStringLiteral("Tariffs in %1").arg(TariffChoice::folder(options.folders())));
+    folderLabel->setText(tr("Tariffs in %1").arg(TariffChoice::folder(options.folders())));
     {
         const QSignalBlocker quiet(tariffList);
         tariffList->clear();
@@ -367,13 +381,11 @@ void TariffWindow::showSelected() {
             read = &l.read;
     btnEdit->setEnabled(read != nullptr);
     if (!read) {
-        tariffName->setText(listed.isEmpty() ? QStringLiteral("No tariff files yet: import one.")
-                                             : QString());
+        tariffName->setText(listed.isEmpty() ? tr("No tariff files yet: import one.") : QString());
         tariffTable->clear();
     } else if (!read->ok()) {
         tariffName->setText(file);
-        tariffTable->setPlainText(
-            QStringLiteral("This file cannot be read:\n%1").arg(read->message()));
+        tariffTable->setPlainText(tr("This file cannot be read:\n%1").arg(read->message()));
     } else {
         tariffName->setText(read->ruleset.name);
         const Ruleset& ruleset = read->ruleset;
@@ -381,6 +393,19 @@ void TariffWindow::showSelected() {
                                                ruleset.currencySymbol.value_or(settingsSymbol),
                                                ruleset.currencySuffix.value_or(settingsSuffix))
                                       .join(u'\n'));
+    }
+    // The tariff form, while open, is the tariff shown and the one the samples are of.
+    if (form) {
+        const RulesetRead typed = TariffForm::check(form->form());
+        if (typed.ok()) {
+            tariffName->setText(tr("%1, as the tariff form holds it").arg(typed.ruleset.name));
+            tariffTable->setPlainText(
+                rulesetTable(typed.ruleset, typed.ruleset.currencySymbol.value_or(settingsSymbol),
+                             typed.ruleset.currencySuffix.value_or(settingsSuffix))
+                    .join(u'\n'));
+        }
+        showSample(typed.ok() ? &typed : nullptr);
+        return;
     }
     showSample(read && read->ok() ? read : nullptr);
 }
@@ -414,7 +439,7 @@ void TariffWindow::showSample(const RulesetRead* read) {
 
 void TariffWindow::fillChoices() {
     filling = true;
-    fillTariffBox(defaultTariff, SettingsTariff, listed, choice.defaultFile);
+    fillTariffBox(defaultTariff, settingsTariffText(), listed, choice.defaultFile);
     QStringList names = seen;
     for (auto c = choice.connections.cbegin(); c != choice.connections.cend(); ++c)
         if (!names.contains(c.key()))
@@ -425,7 +450,7 @@ void TariffWindow::fillChoices() {
         connectionTariffs->setItem(row, 0, new QTableWidgetItem(names[row]));
         auto* box = named(new QComboBox, "connectionTariff", names[row]);
         Windowing::wheelOnlyWithFocus(box);
-        fillTariffBox(box, DefaultTariff, listed, choice.connections.value(names[row]));
+        fillTariffBox(box, defaultTariffText(), listed, choice.connections.value(names[row]));
         connect(box, &QComboBox::currentIndexChanged, this, &TariffWindow::saveChoice);
         connectionTariffs->setCellWidget(row, 1, box);
     }
@@ -435,6 +460,7 @@ void TariffWindow::fillChoices() {
 void TariffWindow::saveChoice() {
     if (filling)
         return;
+    const TariffChoice::Choice before = choice;
     choice.defaultFile = defaultTariff->currentData().toString();
     for (int row = 0; row < connectionTariffs->rowCount(); ++row) {
         const QString name = connectionTariffs->item(row, 0)->text();
@@ -447,12 +473,50 @@ void TariffWindow::saveChoice() {
     }
     const Result failed = TariffChoice::save(options.folders(), choice);
     choiceProblem->setText(
-        !failed.ok() ? QStringLiteral("The choice cannot be saved in %1: %2")
+        !failed.ok() ? tr("The choice cannot be saved in %1: %2")
                            .arg(TariffChoice::choicePath(options.folders()), failed->reason)
                      : QString());
     choiceProblem->setVisible(!failed.ok());
-    if (failed.ok())
-        emit choiceChanged();
+    if (!failed.ok())
+        return;
+    emit choiceChanged();
+    tellOtherCurrency(before);
+}
+
+void TariffWindow::tellOtherCurrency(const TariffChoice::Choice& before) {
+    QStringList chosen; // the files chosen by this change
+    if (choice.defaultFile != before.defaultFile)
+        chosen << choice.defaultFile;
+    for (auto c = choice.connections.cbegin(); c != choice.connections.cend(); ++c)
+        if (before.connections.value(c.key()) != c.value())
+            chosen << c.value();
+    for (const TariffChoice::Listed& l : listed) {
+        if (!chosen.contains(l.fileName) || !l.read.ok())
+            continue;
+        const Ruleset& r = l.read.ruleset;
+        // A ruleset without a currency of its own bills in the total's.
+        const QString symbol = r.currencySymbol.value_or(settingsSymbol);
+        const bool suffix = r.currencySuffix.value_or(settingsSuffix);
+        if (symbol == settingsSymbol && suffix == settingsSuffix)
+            continue;
+        // By the symbol; by its side where only the side differs.
+        const auto currency = [&](const QString& sym, bool after) {
+            if (symbol != settingsSymbol)
+                return sym;
+            return after ? tr("%1 after the amount").arg(sym) : tr("%1 before the amount").arg(sym);
+        };
+        const Platform::Answer answer = services.messageBox(
+            tr("The tariff \"%1\" bills in %2, but the total is counted in %3. Its sessions are "
+               "kept apart from the total: their bills are in the log and in the History, which "
+               "sums each currency on its own. To count them in the total, set the currency in "
+               "the Settings dialog to %2.\nOpen the Settings dialog now?")
+                .arg(r.name.isEmpty() ? l.fileName : r.name, currency(symbol, suffix),
+                     currency(settingsSymbol, settingsSuffix)),
+            tr("Tolvaro Tariffs"), Platform::Buttons::YesNo, Platform::Icon::Information);
+        if (answer == Platform::Answer::Yes)
+            emit settingsRequested();
+        return; // one change chooses one tariff
+    }
 }
 
 void TariffWindow::importFile() {
@@ -466,12 +530,11 @@ void TariffWindow::importFile() {
     if (TariffChoice::readPath(source).ok() &&
         TariffChoice::inFolder(options.folders(), fileName)) {
         const Platform::Answer answer = services.messageBox(
-            QStringLiteral("A tariff file named %1 is in the Tariffs folder already.\n"
-                           "Yes replaces it with the one imported; No keeps both, the one "
-                           "imported under another name.")
+            tr("A tariff file named %1 is in the Tariffs folder already.\n"
+               "Yes replaces it with the one imported; No keeps both, the one "
+               "imported under another name.")
                 .arg(fileName),
-            QStringLiteral("Import a tariff"), Platform::Buttons::YesNoCancel,
-            Platform::Icon::Question);
+            tr("Import a tariff"), Platform::Buttons::YesNoCancel, Platform::Icon::Question);
         if (answer == Platform::Answer::Yes)
             over = TariffChoice::ImportOver::Replace;
         else if (answer == Platform::Answer::No)
@@ -481,8 +544,7 @@ void TariffWindow::importFile() {
     }
     QString name;
     const Result failed = TariffChoice::import(options.folders(), source, &name, over);
-    importProblem->setText(!failed.ok() ? QStringLiteral("Not imported: %1").arg(failed->reason)
-                                        : QString());
+    importProblem->setText(!failed.ok() ? tr("Not imported: %1").arg(failed->reason) : QString());
     importProblem->setVisible(!failed.ok());
     if (!failed.ok())
         return;
@@ -492,8 +554,54 @@ void TariffWindow::importFile() {
 
 void TariffWindow::editSelected() {
     const QString file = selectedTariff();
-    if (!file.isEmpty() && editor)
+    if (file.isEmpty())
+        return;
+    editNote->hide();
+    const RulesetRead read = TariffChoice::readFile(options.folders(), file);
+    QString whyNot;
+    if (read.ok()) {
+        if (const std::optional<TariffForm::Form> held =
+                TariffForm::fromText(read.bytes, &whyNot)) {
+            auto* opened =
+                new TariffFormWindow(TariffChoice::folder(options.folders()), services, this);
+            opened->setForm(*held, file);
+            openForm(opened);
+            return;
+        }
+    } else {
+        whyNot = read.message();
+    }
+    editNote->setText(tr("%1 opens in the text editor: the tariff form cannot hold it whole (%2).")
+                          .arg(file, whyNot));
+    editNote->show();
+    if (editor)
         editor(QDir(TariffChoice::folder(options.folders())).filePath(file));
+}
+
+void TariffWindow::newTariff() {
+    editNote->hide();
+    openForm(new TariffFormWindow(TariffChoice::folder(options.folders()), services, this));
+}
+
+// One form at a time; while it is open the samples and the chart follow it as it is typed.
+void TariffWindow::openForm(TariffFormWindow* opened) {
+    if (form)
+        form->close();
+    form = opened;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    connect(form, &TariffFormWindow::checked, this, &TariffWindow::showSelected);
+    connect(form, &TariffFormWindow::saved, this, [this](const QString& file) {
+        reload();
+        selectTariff(file);
+    });
+    // A widget tells it is destroyed while its guards still point at it: let go of it first.
+    connect(form, &QObject::destroyed, this, [this, closing = opened] {
+        if (form == closing)
+            form = nullptr;
+        showSelected();
+    });
+    form->show();
+    showSelected();
 }
 
 void TariffWindow::setSampleStart(const QDateTime& start) {
@@ -502,4 +610,29 @@ void TariffWindow::setSampleStart(const QDateTime& start) {
 
 void TariffWindow::setSampleFromNow() {
     sampleNow->setChecked(true);
+}
+
+TariffFormWindow* TariffWindow::tariffForm() const {
+    return form;
+}
+
+void TariffWindow::compare() {
+    if (!comparing) {
+        comparing = new CompareWindow(options, this); // a window of its own, gone with this one
+        comparing->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    comparing->show();
+    comparing->raise();
+}
+
+CompareWindow* TariffWindow::compareWindow() const {
+    return comparing;
+}
+
+// The tariff form goes first and unheard: its end would show the chosen tariff again, in
+// controls that are already gone.
+TariffWindow::~TariffWindow() {
+    if (form)
+        disconnect(form, nullptr, this, nullptr);
+    delete form;
 }

@@ -8,10 +8,13 @@
 #include "tariff/tariffchoice.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
 class BillChart;
+class TariffFormWindow;
+class CompareWindow;
 class QComboBox;
 class QDateTimeEdit;
 class QFileSystemWatcher;
@@ -38,6 +41,7 @@ public:
     // sessions start at the services' now.
     TariffWindow(HistoryOptions::Reader& options, Platform::Services& services,
                  QWidget* parent = nullptr);
+    ~TariffWindow() override;
 
     // The connections to offer a tariff for: those Tolvaro has seen (the history knows them);
     // those named in Tolvaro.conf are offered too.
@@ -55,7 +59,16 @@ public:
     void selectTariff(const QString& fileName);
     QString selectedTariff() const;
     void importFile();
+    // Opens the tariff form for the chosen file when the form can hold it whole, else the text
+    // editor, saying why.
     void editSelected();
+    // Opens the tariff form for a new tariff.
+    void newTariff();
+    // Opens the window that prices the history under every plan.
+    void compare();
+    CompareWindow* compareWindow() const;
+    // The tariff form open, if any.
+    TariffFormWindow* tariffForm() const;
     // Prices the samples from now, or from the given local date and time.
     void setSampleStart(const QDateTime& start);
     void setSampleFromNow();
@@ -68,6 +81,8 @@ signals:
     void choiceChanged();
     // Which connections are metered has been changed and saved (in Tolvaro.conf).
     void meteredConnectionsChanged();
+    // The user asked for the Settings dialog, to count a tariff's currency in the total.
+    void settingsRequested();
 
 private:
     HistoryOptions::Reader& options;
@@ -80,14 +95,23 @@ private:
     void showSample(const RulesetRead* read);
     void fillChoices();
     void saveChoice();
+    // Says that a tariff just chosen bills in another currency than the total's, and offers
+    // the Settings dialog.
+    void tellOtherCurrency(const TariffChoice::Choice& before);
     QGroupBox* createMeteredGroup();
     void saveMetered();
     void watch();
+    void openForm(TariffFormWindow* opened);
 
     QLabel* folderLabel = nullptr;
     QListWidget* tariffList = nullptr;
     QPushButton* btnImport = nullptr;
     QPushButton* btnEdit = nullptr;
+    QPushButton* btnNew = nullptr;
+    QLabel* editNote = nullptr;
+    TariffFormWindow* form = nullptr; // let go of when it is destroyed
+    QPushButton* btnCompare = nullptr;
+    QPointer<CompareWindow> comparing;
     QLabel* importProblem = nullptr;
     QLabel* tariffName = nullptr;
     QPlainTextEdit* tariffTable = nullptr;

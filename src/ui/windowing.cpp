@@ -1,12 +1,18 @@
 #include "ui/windowing.h"
 
+#include "platform/languages.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -16,10 +22,14 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Windowing {
 
 namespace {
+
+// The property of a button that holds the font fitCaption was given.
+constexpr char CaptionFont[] = "captionFont";
 
 bool proportional(const QString& family) {
     return QFontDatabase::hasFamily(family) && !QFontDatabase::isFixedPitch(family);
@@ -213,12 +223,145 @@ bool captionFits(const QPushButton* button) {
 
 void fitCaption(QPushButton* button, const QFont& font) {
     constexpr qreal smallest = 5;
+    button->setProperty(CaptionFont, font);
     QFont fitted = font;
     button->setFont(fitted);
     while (!captionFits(button) && fitted.pointSizeF() - 0.5 >= smallest) {
         fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
         button->setFont(fitted);
     }
+}
+
+namespace {
+
+// The widths a control's text needs, in its font and style, for each text it shows.
+int neededWidth(const QWidget* control, const QString& text) {
+    const QFontMetrics metrics = control->fontMetrics();
+    const int advance = metrics.size(Qt::TextShowMnemonic, text).width();
+    const QStyle* style = control->style();
+    if (auto* button = qobject_cast<const QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        if (button->autoDefault() || button->isDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        const QRect inside = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return advance + (button->width() - inside.width());
+    }
+    if (qobject_cast<const QRadioButton*>(control))
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, control) + advance +
+               1;
+    if (qobject_cast<const QCheckBox*>(control))
+        return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control) +
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control) + advance + 1;
+    if (auto* frame = qobject_cast<const QGroupBox*>(control))
+        // The title stands indented within the frame's edge, with room on either side.
+        return QFontMetrics(frame->font()).horizontalAdvance(frame->title()) + 16;
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return advance + 2 * label->margin() + 2 * label->frameWidth();
+    return 0;
+}
+
+QStringList textsOf(const QWidget* control) {
+    QString text;
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        text = button->text();
+    else if (auto* frame = qobject_cast<const QGroupBox*>(control))
+        text = frame->title();
+    else if (auto* label = qobject_cast<const QLabel*>(control))
+        text = label->text();
+    QStringList texts{text};
+    texts << control->property(OtherTexts).toStringList();
+    texts.removeAll(QString());
+    return texts;
+}
+
+int givenWidth(const QWidget* control) {
+    const QVariant given = control->property(GivenWidth);
+    return given.isValid() ? given.toInt() : control->width();
+}
+
+// The controls the window places itself, outside any layout.
+QList<QWidget*> placedControls(QWidget* window) {
+    QList<QWidget*> placed;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        const QWidget* parent = child->parentWidget();
+        if (child->isWindow() || !parent || parent->layout())
+            continue;
+        placed << child;
+    }
+    return placed;
+}
+
+} // namespace
+
+qreal widthFactor(const QWidget* control) {
+    const int given = givenWidth(control);
+    if (given <= 0)
+        return 1;
+    qreal factor = 1;
+    const auto* label = qobject_cast<const QLabel*>(control);
+    for (const QString& text : textsOf(control)) {
+        if (label && label->wordWrap()) {
+            // A wrapped text grows in width until its lines fit the label's height.
+            const QFontMetrics metrics = label->fontMetrics();
+            const auto linesHeight = [&](int width) {
+                return metrics
+                    .boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignLeft,
+                                  text)
+                    .height();
+            };
+            qreal f = 1;
+            while (linesHeight(int(given * f)) > label->height() && f < 4)
+                f += 0.02;
+            factor = std::max(factor, f);
+            continue;
+        }
+        factor = std::max(factor, qreal(neededWidth(control, text)) / given);
+    }
+    return factor;
+}
+
+qreal fitTexts(QWidget* window) {
+    constexpr char Fitted[] = "textsFitted";
+    if (window->property(Fitted).toBool() || Languages::current().isEmpty())
+        return 1;
+    window->setProperty(Fitted, true);
+    const QList<QWidget*> controls = placedControls(window);
+    // A caption made smaller to fit its button is measured in the font it was given: the window
+    // grows instead, and the caption is fitted again below.
+    QList<QPushButton*> fittedCaptions;
+    for (QWidget* control : controls)
+        if (auto* button = qobject_cast<QPushButton*>(control);
+            button && button->property(CaptionFont).isValid()) {
+            fittedCaptions << button;
+            button->setFont(button->property(CaptionFont).value<QFont>());
+        }
+    qreal factor = 1;
+    for (const QWidget* control : controls)
+        factor = std::max(factor, widthFactor(control));
+    if (factor > 1) {
+        for (QWidget* control : controls) {
+            const int width =
+                std::max(int(std::ceil(givenWidth(control) * factor)), control->width());
+            control->setGeometry(int(std::round(control->x() * factor)), control->y(), width,
+                                 control->height());
+            if (control->property(GivenWidth).isValid())
+                control->setProperty(GivenWidth, width);
+        }
+        const int width = int(std::ceil(window->width() * factor));
+        if (window->minimumWidth() == window->maximumWidth())
+            window->setFixedWidth(width);
+        else
+            window->resize(width, window->height());
+    }
+    for (QPushButton* button : std::as_const(fittedCaptions))
+        fitCaption(button, button->property(CaptionFont).value<QFont>());
+    if (window->layoutDirection() == Qt::RightToLeft)
+        for (QWidget* control : controls)
+            control->move(control->parentWidget()->width() - control->x() - control->width(),
+                          control->y());
+    return factor;
 }
 
 namespace {

@@ -32,6 +32,23 @@ void fitCaption(QPushButton* button, const QFont& font);
 // Whether the caption, in the button's font and style, lies wholly inside the button.
 bool captionFits(const QPushButton* button);
 
+// The property of a control that lists the other texts it shows in turn ("&Start", "&Stop"),
+// which the window is made wide enough for too.
+inline constexpr char OtherTexts[] = "otherTexts";
+// The property of a control that holds the width it was given, where it has since been widened
+// to its text.
+inline constexpr char GivenWidth[] = "givenWidth";
+
+// How much wider than given the control must be to show its text whole (and each of its other
+// texts): 1 where it fits.
+qreal widthFactor(const QWidget* control);
+// Under a translation, the window of fixed geometry made as much wider, controls and all, as its
+// most crowded control needs for its text (the widths and left edges scaled alike, so that the
+// order and the alignment stay), and mirrored for a language written from right to left. In
+// English it is left as it is: its geometry is the English layout. Runs once, after the texts
+// are set; returns the factor applied.
+qreal fitTexts(QWidget* window);
+
 // A spin box, date field or drop-down that takes the mouse wheel only once it has the focus
 // (which a click or Tab gives it): a wheel turned to scroll the page over it scrolls the page
 // (the scroll area the field is in) and changes nothing.

@@ -17,6 +17,7 @@
 #include "window/traypresence.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -47,10 +48,20 @@ struct StartCaptions {
     QString menu;
     QString accessible;
 };
-const StartCaptions Start{QStringLiteral("&Start"), QStringLiteral("St&art"),
-                          QStringLiteral("Start session")};
-const StartCaptions Stop{QStringLiteral("&Stop"), QStringLiteral("St&op"),
-                         QStringLiteral("Stop session")};
+StartCaptions startCaptions() {
+    //: The Start button; the tray menu's entry below does the same with an access key of its
+    //: own (the menu's other entries take s and t).
+    return {QCoreApplication::translate("MainWindow", "&Start"),
+            //: The tray menu's entry that starts a session, as the Start button does.
+            QCoreApplication::translate("MainWindow", "St&art"),
+            QCoreApplication::translate("MainWindow", "Start session")};
+}
+StartCaptions stopCaptions() {
+    return {QCoreApplication::translate("MainWindow", "&Stop"),
+            //: The tray menu's entry that stops the session, as the Stop button does.
+            QCoreApplication::translate("MainWindow", "St&op"),
+            QCoreApplication::translate("MainWindow", "Stop session")};
+}
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                         const QString& tip, const QString& accessible) {
@@ -168,15 +179,18 @@ MainWindow::MainWindow(Settings& record, Meter& meter, SessionHistory& history,
 
 void MainWindow::createButtons() {
     btnSystray =
-        makeButton(this, "btnSystray", QStringLiteral("_"), twipsRect(1350, 1620, 375, 375),
-                   QStringLiteral("Minimize to system tray"), QStringLiteral("Hide to tray"));
-    btnHelp = makeButton(this, "btnHelp", QStringLiteral(">>"), twipsRect(990, 1620, 375, 375),
-                         QStringLiteral("Quick start: starts bill calculation, as if you're "
-                                        "online; even if you're not online"),
-                         QStringLiteral("Quick start"));
-    btnSettings =
-        makeButton(this, "btnSettings", QStringLiteral("Se&ttings"), twipsRect(90, 1620, 825, 375),
-                   QStringLiteral("Change various settings"), QStringLiteral("Settings"));
+        //: The small button that hides the window to the tray: a symbol, an underscore as a
+        //: minimised window; keep it one character.
+        makeButton(this, "btnSystray", tr("_"), twipsRect(1350, 1620, 375, 375),
+                   tr("Minimize to system tray"), tr("Hide to tray"));
+    //: The small quick-start button: a symbol, "go on" (fast forward); keep it short. Its
+    //: tooltip says what it does.
+    btnHelp = makeButton(this, "btnHelp", tr(">>"), twipsRect(990, 1620, 375, 375),
+                         tr("Quick start: starts bill calculation, as if you're "
+                            "online; even if you're not online"),
+                         tr("Quick start"));
+    btnSettings = makeButton(this, "btnSettings", tr("Se&ttings"), twipsRect(90, 1620, 825, 375),
+                             tr("Change various settings"), tr("Settings"));
     connect(btnHelp, &QPushButton::clicked, this, &MainWindow::on_btnHelp_clicked);
     connect(btnSettings, &QPushButton::clicked, this, &MainWindow::on_btnSettings_clicked);
     connect(btnSystray, &QPushButton::clicked, this, &MainWindow::on_btnSystray_clicked);
@@ -189,16 +203,14 @@ void MainWindow::createDisplayFields() {
     if (TotalBill)
         return;
     TimeSpent = makeDisplayField(this, "TimeSpent", twipsRect(1800, 1080, 1635, 375),
-                                 QStringLiteral("Time you've been online for"),
-                                 QStringLiteral("Time online"), Qt::black);
-    CurrentBill =
-        makeDisplayField(this, "CurrentBill", twipsRect(90, 1080, 1635, 375),
-                         QStringLiteral("Current bill"), QStringLiteral("Session bill"), Qt::black);
-    btnStart = makeButton(this, "btnStart", Start.button, twipsRect(1800, 1620, 1635, 375),
-                          QStringLiteral("Start bill calculations"), Start.accessible);
+                                 tr("Time you've been online for"), tr("Time online"), Qt::black);
+    CurrentBill = makeDisplayField(this, "CurrentBill", twipsRect(90, 1080, 1635, 375),
+                                   tr("Current bill"), tr("Session bill"), Qt::black);
+    btnStart =
+        makeButton(this, "btnStart", startCaptions().button, twipsRect(1800, 1620, 1635, 375),
+                   tr("Start bill calculations"), startCaptions().accessible);
     TotalBill = makeDisplayField(this, "TotalBill", twipsRect(90, 90, 3345, 825),
-                                 QStringLiteral("The total bill"), QStringLiteral("Running total"),
-                                 QColor(128, 128, 255));
+                                 tr("The total bill"), tr("Running total"), QColor(128, 128, 255));
     connect(btnStart, &QPushButton::clicked, this, &MainWindow::on_btnStart_clicked);
     setFocusRules();
     // Children made after their window has shown stay hidden unless shown themselves.
@@ -208,12 +220,14 @@ void MainWindow::createDisplayFields() {
 }
 
 void MainWindow::createTrayMenu() {
-    mPopupSys = new QMenu(QStringLiteral("&SysTray"), this);
+    //: The title of the tray icon's menu (not shown by most desktops).
+    mPopupSys = new QMenu(tr("&SysTray"), this);
     mPopupSys->setObjectName(QStringLiteral("mPopupSys"));
-    mPopRestore = mPopupSys->addAction(QStringLiteral("&Show Window"));
-    mPopStart = mPopupSys->addAction(Start.menu);
-    mPopSettings = mPopupSys->addAction(QStringLiteral("Se&ttings"));
-    mPopExit = mPopupSys->addAction(QStringLiteral("&Close"));
+    //: The tray menu's entries: each needs an access key (&) of its own within the menu.
+    mPopRestore = mPopupSys->addAction(tr("&Show Window"));
+    mPopStart = mPopupSys->addAction(startCaptions().menu);
+    mPopSettings = mPopupSys->addAction(tr("Se&ttings"));
+    mPopExit = mPopupSys->addAction(tr("&Close"));
     connect(mPopRestore, &QAction::triggered, this, &MainWindow::on_mPopRestore_triggered);
     connect(mPopStart, &QAction::triggered, this, &MainWindow::on_btnStart_clicked);
     connect(mPopSettings, &QAction::triggered, this, &MainWindow::on_mPopSettings_triggered);
@@ -221,16 +235,16 @@ void MainWindow::createTrayMenu() {
     // Below the entries of old: the History window, and whether Tolvaro starts at login. The tick
     // shows whether the autostart entry is there, read again each time the menu opens.
     mPopupSys->addSeparator();
-    mPopHistory = mPopupSys->addAction(QStringLiteral("&History..."));
+    mPopHistory = mPopupSys->addAction(tr("&History..."));
     connect(mPopHistory, &QAction::triggered, this, &MainWindow::on_mPopHistory_triggered);
     // Its own access key: t is Settings'.
-    mPopTariffs = mPopupSys->addAction(QStringLiteral("Ta&riffs..."));
+    mPopTariffs = mPopupSys->addAction(tr("Ta&riffs..."));
     mPopTariffs->setObjectName(QStringLiteral("mPopTariffs"));
     connect(mPopTariffs, &QAction::triggered, this, &MainWindow::on_mPopTariffs_triggered);
-    mPopBalance = mPopupSys->addAction(QStringLiteral("Check &balance"));
+    mPopBalance = mPopupSys->addAction(tr("Check &balance"));
     mPopBalance->setObjectName(QStringLiteral("mPopBalance"));
     connect(mPopBalance, &QAction::triggered, this, &MainWindow::on_mPopBalance_triggered);
-    mPopLogin = mPopupSys->addAction(QStringLiteral("Start at &login"));
+    mPopLogin = mPopupSys->addAction(tr("Start at &login"));
     mPopLogin->setObjectName(QStringLiteral("mPopLogin"));
     mPopLogin->setCheckable(true);
     showStartAtLogin();
@@ -303,6 +317,11 @@ void MainWindow::setFonts() {
     TimeSpent->setFont(smallField);
     CurrentBill->setFont(smallField);
     TotalBill->setFont(totalFont());
+    // The buttons' other captions, which a translation may make wider.
+    btnStart->setProperty(Windowing::OtherTexts,
+                          QStringList{startCaptions().button, stopCaptions().button});
+    btnHelp->setProperty(Windowing::OtherTexts, QStringList{tr(">>"), tr("X")});
+    Windowing::fitTexts(this);
     for (QLineEdit* field : {TotalBill, CurrentBill, TimeSpent})
         showInField(field, field->property(WholeText).toString(), settings.CurrencySymbol);
     fitCaptions();
@@ -362,12 +381,12 @@ void MainWindow::showBalance(const CarrierCheck::Outcome& outcome) {
     if (outcome.comparison)
         text = CarrierStatus::Text(*outcome.comparison);
     else if (outcome.noCode)
-        text = QStringLiteral("No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\\%2 "
-                              "in Tolvaro.conf.")
+        text = tr("No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\\%2 "
+                  "in Tolvaro.conf.")
                    .arg(outcome.operatorName, outcome.operatorCode);
     else
         text = balanceFailureText(outcome.failure, outcome.detail);
-    sessions.notifier().notify(QStringLiteral("Carrier balance"), text);
+    sessions.notifier().notify(tr("Carrier balance"), text);
     if (HistoryWindow* history = windows.history())
         history->refreshReadings();
 }
@@ -380,8 +399,7 @@ void MainWindow::on_mPopTariffs_triggered() {
             tariffs->setAttribute(Qt::WA_QuitOnClose, false);
             tariffs->setSettingsCurrency(settings.CurrencySymbol, settings.CurrencySuffix);
             tariffs->setEditor([this](const QString& path) {
-                FileOpener::openTextFile(services, path, QStringLiteral("tariff file"),
-                                         QStringLiteral("Tolvaro Tariffs"));
+                FileOpener::openTextFile(services, path, tr("tariff file"), tr("Tolvaro Tariffs"));
             });
             // The connections of the history and of this run's sessions.
             QStringList seen;
@@ -393,6 +411,8 @@ void MainWindow::on_mPopTariffs_triggered() {
             tariffs->setSeenConnections(seen);
             connect(tariffs, &TariffWindow::meteredConnectionsChanged, &sessions,
                     &SessionHistory::applyOptions);
+            connect(tariffs, &TariffWindow::settingsRequested, this,
+                    &MainWindow::on_btnSettings_clicked);
         }
         tariffs->show();
         tariffs->raise();
@@ -435,16 +455,16 @@ void MainWindow::showTitle(const MeterTexts::Title& title) {
 
 void MainWindow::showSessionState() {
     createDisplayFields();
-    const StartCaptions& start = theMeter.sessionRunning() ? Stop : Start;
+    const StartCaptions start = theMeter.sessionRunning() ? stopCaptions() : startCaptions();
     btnStart->setText(start.button);
     btnStart->setAccessibleName(start.accessible);
     btnStart->setEnabled(theMeter.startAllowed());
     mPopStart->setText(start.menu);
     mPopStart->setEnabled(theMeter.startAllowed());
     const bool quick = theMeter.quickStartRunning();
-    btnHelp->setText(quick ? QStringLiteral("X") : QStringLiteral(">>"));
-    btnHelp->setAccessibleName(quick ? QStringLiteral("End quick start")
-                                     : QStringLiteral("Quick start"));
+    //: The quick-start button while a quick start runs: a symbol, "end it" (a cross).
+    btnHelp->setText(quick ? tr("X") : tr(">>"));
+    btnHelp->setAccessibleName(quick ? tr("End quick start") : tr("Quick start"));
     btnHelp->setEnabled(theMeter.quickStartAllowed());
     fitCaptions();
 }
@@ -458,6 +478,11 @@ void MainWindow::showMinimizedWhenOnline() {
     show();
 }
 
+void MainWindow::settingsCurrencyChanged() {
+    if (tariffs)
+        tariffs->setSettingsCurrency(settings.CurrencySymbol, settings.CurrencySuffix);
+}
+
 void MainWindow::on_btnSettings_clicked() {
     Platform::Guard([this] {
         SettingsDialog* dialog = windows.showSettings(settings);
@@ -465,6 +490,9 @@ void MainWindow::on_btnSettings_clicked() {
         // Cancel; the meter's poll depends on some of them.
         connect(dialog, &SettingsDialog::settingsChanged, &theMeter, &Meter::settingsChanged,
                 Qt::UniqueConnection);
+        // The Tariffs window compares each tariff's currency with the total's.
+        connect(dialog, &SettingsDialog::settingsChanged, this,
+                &MainWindow::settingsCurrencyChanged, Qt::UniqueConnection);
         theMeter.settingsChanged();
     });
 }
@@ -583,10 +611,9 @@ void MainWindow::on_mPopExit_triggered() {
 
 void MainWindow::on_mPopLogin_triggered(bool startAtLogin) {
     if (const Result failed = Autostart::setEnabled(startAtLogin); !failed.ok())
-        services.messageBox(QStringLiteral("Tolvaro cannot change whether it starts at login:\n%1")
-                                .arg(failed->reason),
-                            QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
-                            Platform::Icon::Critical);
+        services.messageBox(
+            tr("Tolvaro cannot change whether it starts at login:\n%1").arg(failed->reason),
+            QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Critical);
     showStartAtLogin();
 }
 

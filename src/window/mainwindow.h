@@ -76,6 +76,7 @@ public slots:
     void on_mPopLogin_triggered(bool startAtLogin);
     void on_mPopHistory_triggered(); // the History window, also Ctrl+H
     void on_mPopTariffs_triggered(); // the Tariffs window
+    void settingsCurrencyChanged();  // tells the Tariffs window the total's currency
     void on_mPopBalance_triggered(); // asks the carrier for the balance; the answer is a notice
 
     void setVisible(bool visible) override;

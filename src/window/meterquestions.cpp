@@ -1,7 +1,11 @@
 #include "window/meterquestions.h"
 
+#include <QCoreApplication>
+
 namespace {
-const QString Confirmation = QStringLiteral("Confirmation");
+QString confirmation() {
+    return QCoreApplication::translate("MeterQuestions", "Confirmation");
+}
 const QString Program = QStringLiteral("Tolvaro");
 } // namespace
 
@@ -10,26 +14,26 @@ MeterQuestions::Box MeterQuestions::boxFor(const Meter::Request& request) {
     using Platform::Icon;
     switch (request.kind) {
     case Meter::Request::StartWhileOffline:
-        return {QStringLiteral("You are currently not online. Do you still want to start the "
-                               "bill calculations?"),
-                Confirmation, Buttons::YesNo, Icon::Question};
+        return {tr("You are currently not online. Do you still want to start the "
+                   "bill calculations?"),
+                confirmation(), Buttons::YesNo, Icon::Question};
     case Meter::Request::StopWhileOnline:
-        return {QStringLiteral("You are currently online. Do you still want to stop the bill "
-                               "calculations?"),
-                Confirmation, Buttons::YesNo, Icon::Question};
+        return {tr("You are currently online. Do you still want to stop the bill "
+                   "calculations?"),
+                confirmation(), Buttons::YesNo, Icon::Question};
     case Meter::Request::UnusableTariff:
-        return {request.detail +
-                    QStringLiteral("\nThe bill cannot be calculated, so no session was started. "
-                                   "Correct it under Settings."),
+        return {tr("%1\nThe bill cannot be calculated, so no session was started. "
+                   "Correct it under Settings.")
+                    .arg(request.detail),
                 Program, Buttons::Ok, Icon::Critical};
     case Meter::Request::UnreadableTariff:
-        return {QStringLiteral("The tariff file chosen for this session cannot be read:\n%1\nThis "
-                               "session is priced by the tariff of the Settings dialog.")
+        return {tr("The tariff file chosen for this session cannot be read:\n%1\nThis "
+                   "session is priced by the tariff of the Settings dialog.")
                     .arg(request.detail),
                 Program, Buttons::Ok, Icon::Exclamation};
     case Meter::Request::ConnectionFailed:
-        return {QStringLiteral("Error %1 Has Occured!").arg(request.error),
-                QStringLiteral("Error!"), Buttons::Ok, Icon::Critical};
+        return {tr("Error %1 Has Occured!").arg(request.error), tr("Error!"), Buttons::Ok,
+                Icon::Critical};
     }
     return {};
 }

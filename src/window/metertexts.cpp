@@ -2,6 +2,8 @@
 
 #include "files/displaytext.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString Program = QStringLiteral("Tolvaro");
 } // namespace
@@ -16,15 +18,24 @@ Displays displays(const Meter::Display& display) {
     case Meter::Status::Blank:
         break;
     case Meter::Status::Offline:
-        texts.bill = QStringLiteral("Not");
-        texts.time = QStringLiteral("Online");
+        //: The bill field's half of "Not Online", shown while no session runs; the time
+        //: field beside it shows the other half ("Online").
+        texts.bill = QCoreApplication::translate("MeterTexts", "Not");
+        //: The time field's half of "Not Online"; the bill field beside it shows "Not".
+        texts.time = QCoreApplication::translate("MeterTexts", "Online");
         break;
     case Meter::Status::OnlineByHand:
-        texts.bill = QStringLiteral("You are");
-        texts.time = QStringLiteral("Online!");
+        //: The bill field's half of "You are Online!", shown during a quick start; the time
+        //: field beside it shows the other half ("Online!").
+        texts.bill = QCoreApplication::translate("MeterTexts", "You are");
+        //: The time field's half of "You are Online!"; the bill field beside it shows "You are".
+        texts.time = QCoreApplication::translate("MeterTexts", "Online!");
         break;
     case Meter::Status::Metering:
-        texts.bill = MoneyText::billText(display.bill, display.symbol, display.symbolAfter);
+        texts.bill =
+            display.billApart
+                ? MoneyText::billText(display.bill, display.billSymbol, display.billSymbolAfter)
+                : MoneyText::billText(display.bill, display.symbol, display.symbolAfter);
         texts.time = formatDuration(display.seconds);
         break;
     }
@@ -32,14 +43,14 @@ Displays displays(const Meter::Display& display) {
 }
 
 Title offline() {
-    return {Program, QStringLiteral("Tolvaro (Offline)")};
+    return {Program, QCoreApplication::translate("MeterTexts", "Tolvaro (Offline)")};
 }
 
 Title metering(const Meter::Display& display, bool billInTitle) {
     if (!billInTitle)
-        return {Program, QStringLiteral("Tolvaro (Online)")};
+        return {Program, QCoreApplication::translate("MeterTexts", "Tolvaro (Online)")};
     const QString bill = displays(display).bill;
-    return {bill, QStringLiteral("Current Bill: %1").arg(bill)};
+    return {bill, QCoreApplication::translate("MeterTexts", "Current Bill: %1").arg(bill)};
 }
 
 } // namespace MeterTexts

@@ -1,5 +1,6 @@
 #include "window/trayicon.h"
 
+#include <QCoreApplication>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -17,7 +18,7 @@ TrayIcon::~TrayIcon() {
 }
 
 void TrayIcon::add(const QIcon& icon) {
-    currentTip = QStringLiteral("Tolvaro (Offline)");
+    currentTip = QCoreApplication::translate("TrayIcon", "Tolvaro (Offline)");
     if (trayIcon)
         return;
     // Made whether or not a tray is there now: at login the tray often starts after the

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -168,13 +169,28 @@ private slots:
         QPointer<SettingsDialog> closing = d;
         control<QLineEdit>(*d, "CurrencyBox")->setText(QStringLiteral("EUR"));
         // The window manager's frame is known only once it has framed the window and told its
-        // extents; before that the frame geometry is the client area and the click misses.
-        SOON_VERIFY(d->frameGeometry().top() < d->geometry().top());
-        const QRect frame = d->frameGeometry();
-        const QPoint client = d->geometry().topLeft();
+        // extents (left, right, top, bottom); before that the click misses. Both are read from
+        // the display: Qt works out its frame geometry once, and may do so before the frame.
+        QList<int> extents;
+        const auto framed = [&] {
+            const QString told = xprop(d, QStringLiteral("_NET_FRAME_EXTENTS"));
+            extents.clear();
+            if (told.contains(QLatin1Char('=')))
+                for (const QString& n : told.section(QLatin1Char('='), 1).split(QLatin1Char(',')))
+                    extents << n.trimmed().toInt();
+            return extents.size() == 4 && extents[2] > 0;
+        };
+        SOON_VERIFY(framed());
+        const QString info =
+            run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(d->winId())});
+        const auto field = [&](const char* name) {
+            const qsizetype at = info.indexOf(QLatin1String(name));
+            return info.mid(at + qstrlen(name)).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+        };
+        const int top = field("Absolute upper-left Y:") - extents[2];
+        const int right = field("Absolute upper-left X:") + field("Width:") + extents[1] - 1;
         // The close box is the title bar's right-most button.
-        const QPoint closeBox(frame.right() - (client.x() - frame.left()) - 8,
-                              frame.top() + (client.y() - frame.top()) / 2);
+        const QPoint closeBox(right - extents[0] - 8, top + extents[2] / 2);
         run(QStringLiteral("xdotool"),
             {QStringLiteral("mousemove"), QString::number(closeBox.x()),
              QString::number(closeBox.y()), QStringLiteral("click"), QStringLiteral("1")});

@@ -14,6 +14,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -75,6 +76,7 @@ class PppLink:
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         line = self.process.stdout.readline().strip()
         self.ready_ns = time.monotonic_ns()  # the kernel has the link up by now
+        self.ready_wall_ns = time.time_ns()  # the same moment, on the clock of file times
         check(line == "ready", f"the link helper said {line!r} instead of 'ready'")
         out = subprocess.run(["ip", "-o", "link", "show", self.name], capture_output=True,
                              text=True).stdout
@@ -190,6 +192,17 @@ class NotificationsMock(BusMock):
         return [(str(args[3]), str(args[4])) for _, args in self.mock.GetMethodCalls("Notify")]
 
 
+def cpu_wait_ns(pid):
+    """How long the main thread of process `pid` has waited, runnable, for a processor, in ns
+    (the scheduler's count in /proc); 0 where the kernel does not count it. On a loaded machine
+    that is the part of a reaction time that the load, not the program, takes."""
+    try:
+        with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
+            return int(f.read().split()[1])
+    except (OSError, IndexError, ValueError):
+        return 0
+
+
 # --- X helpers ------------------------------------------------------------------------------
 
 
@@ -219,6 +232,9 @@ class X:
     def wait_gone(self, title, timeout=5.0):
         wait_for(f'the window "{title}" to go away', lambda: not self.search(title), timeout)
 
+    def title_spy(self, wid):
+        return TitleSpy(self.env, wid)
+
     def name(self, wid):
         return self.run("xdotool", "getwindowname", str(wid), check_rc=False).rstrip("\n")
 
@@ -235,7 +251,7 @@ class X:
         self.run("xdotool", "windowactivate", "--sync", str(wid), check_rc=False)
         wait_for("the window to take the focus",
                  lambda: self.run("xdotool", "getactivewindow", check_rc=False).strip()
-                 == str(wid), timeout=3)
+                 == str(wid))
 
     def keys(self, wid, *keys):
         """Types keys into the window as the user does: bring it to the front, then press."""
@@ -268,6 +284,45 @@ class X:
             found.append((int(m.group(1), 16), m.group(2) or "", re.findall(r'"([^"]*)"',
                                                                            m.group(3))))
         return found
+
+
+class TitleSpy:
+    """Every title a window is given, in order, as the X server reports the changes to xprop:
+    none is missed however late this program looks."""
+
+    def __init__(self, env, wid):
+        self.titles = []
+        self._lock = threading.Lock()
+        self.process = subprocess.Popen(["xprop", "-spy", "-id", str(wid), "WM_NAME"], env=env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        text=True, errors="replace")
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            m = re.search(r'= "(.*)"$', line.rstrip("\n"))
+            if m:
+                with self._lock:
+                    if not self.titles or self.titles[-1] != m.group(1):
+                        self.titles.append(m.group(1))
+
+    def seen(self):
+        """The titles so far, each change once."""
+        with self._lock:
+            return list(self.titles)
+
+    def wait(self, title, timeout=5.0):
+        """Waits until the window has been given `title`; returns the titles from it on."""
+        found = wait_for(f'the title "{title}" (the titles were {self.seen()})',
+                         lambda: title in self.seen(), timeout)
+        seen = self.seen()
+        return found and seen[seen.index(title):]
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        self._reader.join(timeout=5)
 
 
 # --- the desktop ----------------------------------------------------------------------------

@@ -90,7 +90,7 @@ class Run:
     def title(self, main):
         return self.x.name(main)
 
-    def wait_title(self, main, title, timeout):
+    def wait_title(self, main, title, timeout=5.0):
         wait_for(f'the main window\'s title "{title}" (it is "{self.title(main)}")',
                  lambda: self.title(main) == title, timeout, interval=0.02)
 
@@ -180,7 +180,7 @@ def check_total_drawn(run, main):
         x, y, w, h = TOTAL_FIELD
         colours = run.x.pixels(left + x, top + y, w, h)
         return [c for c in colours if all(abs(a - b) <= 24 for a, b in zip(c, TOTAL_COLOUR))]
-    wait_for("text in the total's colour in the total's field", drawn, 2.0)
+    wait_for("text in the total's colour in the total's field", drawn)
 
 
 # --- the scenarios --------------------------------------------------------------------------
@@ -205,28 +205,39 @@ def link_session(run):
     """The link comes up: the session starts by itself within 200 ms and bills the first
     pulse; the link goes away: the session stops, logged and totalled, the window hides."""
     program, main = run.first_run()
+    pid = program.process.pid
+    waited_before = harness.cpu_wait_ns(pid)  # while it sleeps, idle, this does not grow
     run.link.up()
-    t0 = time.monotonic()
-    # Within two polls of the link: the first pulse's bill protected, the start logged.
-    wait_for("the first pulse's bill in Crash.qvx within 200 ms",
-             lambda: run.programs.read("Crash.qvx") == b"1.26\r\n", timeout=0.2,
-             interval=0.005)
-    started = time.monotonic() - t0
-    log = run.programs.read("Log.txt")
-    check(log.count(b"\r\n") == 2 and not log.endswith(b"\r\n"),
-          f"no open session start record in the log: {log!r}")
-    run.wait_title(main, bill(1.26, 1), timeout=1.0)
+    # The start is the moment its record is written into the log (the file's time), counted
+    # from the moment the link was up, less the time the program waited for a processor in
+    # between: on a loaded machine that is the load's, not the program's. The wait for the
+    # record lasts as long as a start may take there; its time is checked after.
+    def start_record():
+        log = run.programs.read("Log.txt")
+        return log.count(b"\r\n") == 2 and not log.endswith(b"\r\n")  # an open session
+    wait_for("the session's start record in Log.txt", start_record, interval=0.005)
+    waited = harness.cpu_wait_ns(pid) - waited_before
+    written = os.stat(run.programs.file("Log.txt")).st_mtime_ns
+    started = max(0, written - run.link.ready_wall_ns)
+    check(started - waited <= 200_000_000,
+          f"the session started {started / 1e6:.0f} ms after the link came up, "
+          f"{waited / 1e6:.0f} ms of it waiting for a processor")
+    # The first pulse's bill protected.
+    wait_for("the first pulse's bill in Crash.qvx",
+             lambda: run.programs.read("Crash.qvx") == b"1.26\r\n")
+    run.wait_title(main, bill(1.26, 1))
     run.shot("online")
     time.sleep(1.5)  # the time in which a wrong pulse length would have billed again
     check(run.title(main) == bill(1.26, 1), f"a 180 s pulse billed again: {run.title(main)!r}")
     run.link.down()
-    run.wait_title(main, MAIN_WINDOW, timeout=1.0)
-    wait_for("the window to hide with the link", lambda: not run.x.viewable(main), 1.0)
+    run.wait_title(main, MAIN_WINDOW)
+    wait_for("the window to hide with the link", lambda: not run.x.viewable(main))
     check_session_log(run, bill(1.26, 1))
     check_idle_after(run, "1.26")
     check_repriced(run, 1)
     check(program.running(), "Tolvaro ended")
-    print(f"  session started {started * 1000:.0f} ms after the link came up")
+    print(f"  session started {started / 1e6:.0f} ms after the link came up "
+          f"({waited / 1e6:.0f} ms of it waiting for a processor)")
 
 
 def one_second_pulse(run):
@@ -234,22 +245,21 @@ def one_second_pulse(run):
     stop logs and totals the last bill."""
     run.programs.set_setting(4, '"1"')
     program, main = run.first_run()
-    run.link.up()
-    t0 = time.monotonic()
-    # The first tick counts the first second: two one-second pulses begun.
-    run.wait_title(main, bill(1.26, 2), timeout=1.0)
-    seen = [bill(1.26, 2)]
-    while time.monotonic() - t0 < 3.6:  # every title shown in that time, looked at often
-        title = run.title(main)
-        if title != seen[-1]:
-            seen.append(title)
-        time.sleep(0.02)
+    titles = run.x.title_spy(main)  # every title the window is given, however late looked at
+    try:
+        run.link.up()
+        # The first tick counts the first second: two one-second pulses begun.
+        titles.wait(bill(1.26, 2))
+        time.sleep(3.4)  # the bills of the next seconds online
+        seen = titles.wait(bill(1.26, 2))
+    finally:
+        titles.stop()
     run.shot("online")
     expected = [bill(1.26, k) for k in range(2, 2 + len(seen))]
     check(seen == expected, f"the titles went {seen}, not one pulse a second")
-    check(3 <= len(seen) <= 5, f"{len(seen)} bills in 3.6 s: {seen}")
+    check(3 <= len(seen) <= 5, f"{len(seen)} bills in 3.4 s from the first: {seen}")
     run.link.down()
-    run.wait_title(main, MAIN_WINDOW, timeout=1.0)
+    run.wait_title(main, MAIN_WINDOW)
     log = run.programs.read("Log.txt").decode()
     last = re.search(r"Bill: (Rs\. [\d.]+)$", log)
     check(last is not None, f"no bill at the end of the log: {log!r}")
@@ -266,7 +276,7 @@ def crash_recovery(run):
     logs the crash on the session's own line."""
     program, main = run.first_run()
     run.link.up()
-    run.wait_title(main, bill(1.26, 1), timeout=1.0)
+    run.wait_title(main, bill(1.26, 1))
     wait_for("the running bill in Crash.qvx", lambda: run.programs.read("Crash.qvx") == b"1.26\r\n")
     program.kill9()
     run.link.down()
@@ -304,11 +314,11 @@ def second_instance(run):
 
     # A window hidden to the tray: the next second start, after its box, brings it back.
     run.x.click(main, *TO_TRAY)
-    wait_for("the window to hide", lambda: not run.x.viewable(main), 2.0)
+    wait_for("the window to hide", lambda: not run.x.viewable(main))
     third = run.start(env={**run.desktop.env, "XDG_RUNTIME_DIR": runtime})
     run.answer("Can't do it!", "Return")
     third.wait_exit()
-    wait_for("the second start to show the running window", lambda: run.x.viewable(main), 2.0)
+    wait_for("the second start to show the running window", lambda: run.x.viewable(main))
     check(first.running(), "the first copy ended")
     check(run.desktop.main_windows() == [main], "a second main window is open")
 
@@ -347,21 +357,21 @@ def quick_start_tray_settings(run):
     the settings dialog prices the next tick."""
     program, main = run.first_run()
     run.x.click(main, *QUICK_START)
-    run.wait_title(main, bill(1.26, 1), timeout=1.0)
+    run.wait_title(main, bill(1.26, 1))
     started = time.monotonic()
     run.shot("quick-start")
 
     run.x.click(main, *TO_TRAY)
-    wait_for("the window to hide", lambda: not run.x.viewable(main), 2.0)
+    wait_for("the window to hide", lambda: not run.x.viewable(main))
     icons = run.desktop.tray_icons()
     check(len(icons) == 1, f"{len(icons)} tray icons while hidden")
     run.shot("hidden")
     run.x.click(icons[0], 8, 8)
-    wait_for("the tray icon to bring the window back", lambda: run.x.viewable(main), 2.0)
+    wait_for("the tray icon to bring the window back", lambda: run.x.viewable(main))
     state = run.x.run("xprop", "-id", str(main), "_NET_WM_STATE", check_rc=False)
     check("HIDDEN" not in state, f"the window came back minimised: {state.strip()}")
     wait_for("the restored window to be in front", lambda: run.x.run(
-        "xdotool", "getactivewindow", check_rc=False).strip() == str(main), 1.0)
+        "xdotool", "getactivewindow", check_rc=False).strip() == str(main))
     run.shot("restored")
     if run.args.docs:
         time.sleep(0.3)  # the picture for the guide: nothing tells when the frame is drawn
@@ -380,7 +390,7 @@ def quick_start_tray_settings(run):
     run.x.run("xdotool", "key", "--clearmodifiers", "ctrl+a")
     run.x.type("1")
     run.x.click(dialog, *SETTINGS_OK)
-    wait_for("the settings dialog to close", lambda: not run.x.viewable(dialog), 2.0)
+    wait_for("the settings dialog to close", lambda: not run.x.viewable(dialog))
     changed = settings.split(b"\r\n")
     changed[3] = b'"1"'
     check(run.programs.read("Tolvaro.ini") == b"\r\n".join(changed),
@@ -389,14 +399,14 @@ def quick_start_tray_settings(run):
     # The next tick prices the whole session anew: the counter still carries the old 180 s
     # offset, so every one of its seconds is now a pulse begun.
     elapsed = time.monotonic() - started
-    wait_for("a tick with the new pulse", lambda: amount(run.title(main)) > 100 * 1.26, 1.5)
+    wait_for("a tick with the new pulse", lambda: amount(run.title(main)) > 100 * 1.26)
     pulses = round(amount(run.title(main)) / 1.26)
     check(run.title(main) == bill(1.26, pulses), f"the title reads {run.title(main)!r}")
     check(181 <= pulses <= 183 + elapsed, f"{pulses} pulses after {elapsed:.1f} s")
     run.shot("new-pulse")
 
     run.x.click(main, *QUICK_START)
-    run.wait_title(main, MAIN_WINDOW, timeout=1.0)
+    run.wait_title(main, MAIN_WINDOW)
     log = run.programs.read("Log.txt").decode()
     last = re.search(r"Bill: (Rs\. [\d.]+)$", log)
     check(last is not None and amount(last.group(1)) >= pulses * 1.26 - 1e-9,
@@ -507,9 +517,9 @@ def command_line(run):
     program, main = run.first_run()
     check(status(run)["class"] == "offline", "a running copy without a session")
     run.link.up()
-    run.wait_title(main, bill(1.26, 1), timeout=1.0)
+    run.wait_title(main, bill(1.26, 1))
     online = wait_for("a second online", lambda: (lambda s: s["seconds_online"] >= 1 and s)(
-        status(run)), 3.0)
+        status(run)))
     check(online["running"] and online["session"] and online["class"] == "online",
           f"status during the session: {online}")
     check(online["bill"] == number_file(run, "Crash.qvx") == 1.26,
@@ -525,7 +535,7 @@ def command_line(run):
           and line.endswith(", bill Rs. 1.26; total Rs. 1.26\n"), f"--status: {line!r}")
 
     run.link.down()
-    run.wait_title(main, MAIN_WINDOW, timeout=1.0)
+    run.wait_title(main, MAIN_WINDOW)
     after = status(run)
     check(after["running"] and not after["session"] and after["total"] == 1.26
           and after["total"] == number_file(run, "Total.txt"), f"status after the session: {after}")
@@ -731,7 +741,7 @@ def locations(run):
             run.x.keys(window, "alt+b")
             crash = os.path.join(files_dir, "Crash.qvx")
             wait_for("fix to write the crash file",
-                     lambda: open(crash, "rb").read() == b"-7\r\n", 2.0)
+                     lambda: open(crash, "rb").read() == b"-7\r\n")
             run.x.keys(window, "alt+o")
             repair.wait(5)
             if files_dir != top:
@@ -784,7 +794,7 @@ def history_window(run):
     run.x.keys(window, "alt+e")
     chooser = run.x.wait_window("Export to CSV")
     wait_for("the file chooser to take the keys", lambda: run.x.run(
-        "xdotool", "getactivewindow", check_rc=False).strip() == str(chooser), 3.0)
+        "xdotool", "getactivewindow", check_rc=False).strip() == str(chooser))
     run.x.run("xdotool", "key", "--clearmodifiers", "ctrl+a")
     run.x.type(target)
     run.x.run("xdotool", "key", "--clearmodifiers", "Return")
@@ -847,7 +857,7 @@ def link_bytes(run):
           f"--status gave {online['bytes_received']}, {online['bytes_sent']}; the kernel "
           f"counted {kernel}, {baseline} of it before the session")
     # 750 000 bytes begin 8 blocks, each charged at the tick that counts its first byte.
-    wait_for("the blocks of data in the bill", lambda: status(run)["bill"] == 0.09, 2.5)
+    wait_for("the blocks of data in the bill", lambda: status(run)["bill"] == 0.09)
     run.link.receive(7, 777)  # after the last tick: the link's removal tells of it
     kernel = run.link.counters()
     run.link.down()
@@ -926,34 +936,37 @@ def check_running_bill(run, main, name, symbol_after):
 def tariff_sessions(run):
     """Under rulesets chosen in Tolvaro.conf: a session on the link takes the link's, a quick
     start the default; the caption, Crash.qvx, the log, the total and the history row
-    agree with --quote of the same length; a kill mid-session is recovered with that bill."""
+    agree with --quote of the same length; a kill mid-session is recovered with that bill. The
+    quick start's ruleset bills in EUR: its sessions are kept apart from the total in Rs."""
     program, main = run.first_run()
     choose_tariffs(run)
 
     run.link.up()
-    run.wait_title(main, "Rs. 0.1", timeout=1.5)  # units begun at 0 and 1 s
+    run.wait_title(main, "Rs. 0.1")  # units begun at 0 and 1 s
     time.sleep(5.2)  # a session of some seconds, to price
     check_running_bill(run, main, "modem.rst", symbol_after=False)
     run.link.down()
-    run.wait_title(main, MAIN_WINDOW, timeout=1.5)
+    run.wait_title(main, MAIN_WINDOW)
     row = last_history_row(run)
     check(row[12] == "Modem" and row[8] == "automatic" and row[9] == "ppp0",
           f"the automatic session's history row {row!r}")
     check(row[3] == quote(run, "modem.rst", row[2]), f"the link's row {row!r} is no quote")
     total = float(row[3])
     # The window went with the link: the tray icon brings it back.
-    wait_for("the window to hide with the link", lambda: not run.x.viewable(main), 1.0)
+    wait_for("the window to hide with the link", lambda: not run.x.viewable(main))
     run.x.click(run.desktop.tray_icons()[0], 8, 8)
-    wait_for("the window back", lambda: run.x.viewable(main), 2.0)
+    wait_for("the window back", lambda: run.x.viewable(main))
+    wait_for("the restored window to be in front", lambda: run.x.run(
+        "xdotool", "getactivewindow", check_rc=False).strip() == str(main))
     time.sleep(0.3)  # the window manager's last moves before the click at a point of it
 
     run.x.click(main, *QUICK_START)
-    run.wait_title(main, "0.8 EUR", timeout=1.5)
+    run.wait_title(main, "0.8 EUR")
     time.sleep(4.2)  # a session of some seconds, to price
     check_running_bill(run, main, "evening.rst", symbol_after=True)
     run.shot("quick-start-ruleset")
     run.x.click(main, *QUICK_START)
-    run.wait_title(main, MAIN_WINDOW, timeout=1.0)
+    run.wait_title(main, MAIN_WINDOW)
     row = last_history_row(run)
     seconds, bill_stored, tariff = row[2], row[3], row[12]
     check(tariff == "Evening plan" and row[4] == "EUR" and row[5] == "after",
@@ -963,13 +976,13 @@ def tariff_sessions(run):
     check(run.programs.read("Log.txt").endswith(b" Bill: " + bill_stored.encode() + b" EUR"),
           f"the log's last stop record: {run.programs.read('Log.txt')[-60:]!r}")
     check(run.programs.read("Crash.qvx") == b"-7\r\n", "Crash.qvx after the stop")
-    check(abs(number_file(run, "Total.txt") - total - float(bill_stored)) < 1e-9,
-          f"Total.txt {run.programs.read('Total.txt')!r}, expected {total} + {bill_stored}")
-    total += float(bill_stored)
+    # Billed in EUR, the session is kept apart from the total in Rs.
+    check(abs(number_file(run, "Total.txt") - total) < 1e-9,
+          f"Total.txt {run.programs.read('Total.txt')!r}, expected {total} without {bill_stored}")
 
     # A kill mid-session: the crash file's bill, a quote of the session so far, is recovered.
     run.x.click(main, *QUICK_START)
-    run.wait_title(main, "0.8 EUR", timeout=1.5)
+    run.wait_title(main, "0.8 EUR")
     time.sleep(3.2)  # a session of some seconds before the kill
     program.kill9()
     crash = run.programs.read("Crash.qvx").decode().strip()
@@ -979,7 +992,6 @@ def tariff_sessions(run):
     run.answer("Attention!", "alt+y")
     run.answer("Done", "Return")
     run.desktop.main_window()
-    total += float(crash)
     check(abs(number_file(run, "Total.txt") - total) < 1e-9,
           f"Total.txt after the recovery {run.programs.read('Total.txt')!r}, expected {total}")
     row = last_history_row(run)

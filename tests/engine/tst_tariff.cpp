@@ -79,6 +79,61 @@ private slots:
         QCOMPARE(Tariff::PulseSeconds(s), seconds);
     }
 
+    // The numbers a tick asks for follow the record's texts as they change between questions
+    // (a setting confirmed in the dialog counts from the next tick), and a text that is not a
+    // number raises at every question, however often the good text before it was read.
+    void pulseNumbersFollowTheRecord_data() {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<bool>("minutes");
+        QTest::addColumn<double>("unitsPerPulse"); // -1: raises a type mismatch
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("the same texts") << "1.26"
+                                        << "180" << false << 1.26 << 180.0;
+        QTest::newRow("new units") << "2.5"
+                                   << "180" << false << 2.5 << 180.0;
+        QTest::newRow("new length") << "1.26"
+                                    << "60" << false << 1.26 << 60.0;
+        QTest::newRow("the length in minutes") << "1.26"
+                                               << "180" << true << 1.26 << 10800.0;
+        QTest::newRow("units not a number") << "abc"
+                                            << "180" << false << -1.0 << 180.0;
+        QTest::newRow("length not a number") << "1.26"
+                                             << "3 min" << false << 1.26 << -1.0;
+    }
+    void pulseNumbersFollowTheRecord() {
+        QFETCH(QString, units);
+        QFETCH(QString, length);
+        QFETCH(bool, minutes);
+        QFETCH(double, unitsPerPulse);
+        QFETCH(double, seconds);
+        Settings s;
+        s.UnitsPerPulse = QStringLiteral("1.26");
+        s.PulseLength = QStringLiteral("180");
+        Tariff::PulseNumbers numbers;
+        QCOMPARE(numbers.unitsPerPulse(s), 1.26);
+        QCOMPARE(numbers.pulseSeconds(s), 180.0);
+        s.UnitsPerPulse = units;
+        s.PulseLength = length;
+        s.PulseInMinutes = minutes;
+        const auto ask = [&](double expected, auto question) {
+            for (int time = 0; time < 2; ++time) {
+                if (expected >= 0) {
+                    QCOMPARE((numbers.*question)(s), expected);
+                    continue;
+                }
+                try {
+                    (numbers.*question)(s);
+                    QFAIL("no error raised");
+                } catch (const Platform::RuntimeError& e) {
+                    QCOMPARE(e.number, int(Platform::TypeMismatch));
+                }
+            }
+        };
+        ask(unitsPerPulse, &Tariff::PulseNumbers::unitsPerPulse);
+        ask(seconds, &Tariff::PulseNumbers::pulseSeconds);
+    }
+
     void formatDuration_data() {
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QString>("text");

@@ -729,6 +729,144 @@ private slots:
         QCOMPARE(json.value("unrecovered_bill").toDouble(), 2.52);
     }
 
+    // During a session kept apart from the total (its ruleset bills in another currency than
+    // the settings', as its open row says), the status tells its bill in its own currency and
+    // the total without it; a ruleset in the settings' currency counts in the total.
+    void statusOfASessionKeptApart_data() {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("after");
+        QTest::addColumn<QString>("tariff");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QString>("billText");
+        QTest::newRow("ruleset in EUR") << "EUR" << true << "Evening" << 25.2 << "2.52 EUR";
+        QTest::newRow("ruleset in Rs., after") << "Rs." << true << "Evening" << 25.2 << "2.52 Rs.";
+        QTest::newRow("ruleset in Rs.") << "Rs." << false << "Evening" << 27.72 << "Rs. 2.52";
+        QTest::newRow("Settings tariff") << "Rs." << false << "" << 27.72 << "Rs. 2.52";
+    }
+    void statusOfASessionKeptApart() {
+        QFETCH(QString, symbol);
+        QFETCH(bool, after);
+        QFETCH(QString, tariff);
+        QFETCH(double, total);
+        QFETCH(QString, billText);
+        TempProgramDir dir;
+        dir.writeDefaultSettings();
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n");
+        {
+            History::Store store(History::DatabasePath(meterFiles().folders()));
+            History::SessionRecord open;
+            open.setStart(Noon.addSecs(-600));
+            open.setEnd(open.start());
+            open.key = open.start().toString(Qt::ISODateWithMs);
+            open.symbol = symbol;
+            open.symbolAfter = after;
+            open.tariff = tariff;
+            store.add(open);
+        }
+        const HeldLock lock(dir, Noon.addSecs(-700)); // the copy started before the session
+        MeterStatus::Status status;
+        QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
+        const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
+        QCOMPARE(json.value("session").toBool(), true);
+        QCOMPARE(json.value("bill").toDouble(), 2.52);
+        QCOMPARE(json.value("bill_text").toString(), billText);
+        QCOMPARE(json.value("total").toDouble(), total);
+        QCOMPARE(json.value("total_text").toString(),
+                 QStringLiteral("Rs. ") + QString::number(total));
+    }
+
+    // A stop or a recovery of a session kept apart from the total records its bill and adds
+    // nothing: the intent record holds the amount added where it differs from the bill, and a
+    // record without it (as older versions wrote them) adds the bill. An added amount that is
+    // neither the bill nor 0 cannot be a session's, and the record is set aside.
+    void addedAmountInTheIntentRecord_data() {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QByteArray>("added"); // the added line, or none
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<QByteArray>("total"); // Total.txt after it
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("stop, none: the bill")
+            << QByteArray("stop") << QByteArray() << true << QByteArray("27.72\r\n") << QString();
+        QTest::newRow("stop, 0") << QByteArray("stop") << QByteArray("added 0\n") << true
+                                 << QByteArray("25.2\r\n") << QString();
+        QTest::newRow("stop, the bill") << QByteArray("stop") << QByteArray("added 2.52\n") << true
+                                        << QByteArray("27.72\r\n") << QString();
+        QTest::newRow("recovered, none: the bill") << QByteArray("recovered") << QByteArray()
+                                                   << true << QByteArray("27.72\r\n") << QString();
+        QTest::newRow("recovered, 0") << QByteArray("recovered") << QByteArray("added 0\n") << true
+                                      << QByteArray("25.2\r\n") << QString();
+        QTest::newRow("stop, not a number")
+            << QByteArray("stop") << QByteArray("added x\n") << false << QByteArray("25.2\r\n")
+            << "a number that is not one";
+        QTest::newRow("stop, another amount")
+            << QByteArray("stop") << QByteArray("added 1.26\n") << false << QByteArray("25.2\r\n")
+            << "an amount that cannot be right";
+        QTest::newRow("stop, negative")
+            << QByteArray("stop") << QByteArray("added -2.52\n") << false << QByteArray("25.2\r\n")
+            << "an amount that cannot be right";
+    }
+    void addedAmountInTheIntentRecord() {
+        QFETCH(QByteArray, kind);
+        QFETCH(QByteArray, added);
+        QFETCH(bool, finished);
+        QFETCH(QByteArray, total);
+        QFETCH(QString, problem);
+        TempProgramDir dir;
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log");
+        const QByteArray record = " Bill: 2.52 EUR";
+        dir.write("Pending.txt", "Tolvaro pending change\nkind " + kind +
+                                     "\nbill 2.52\ntotal 25.2\nlog-size 3\nlog " +
+                                     record.toBase64() + "\nkey \n" + added);
+        const Pending pending = meterFiles().finishPending();
+        QCOMPARE(pending.outcome, finished ? Pending::Finished : Pending::SetAside);
+        QCOMPARE(pending.problem, problem);
+        QCOMPARE(dir.read("Total.txt"), total);
+        QCOMPARE(dir.read("Log.txt"), finished ? "log" + record : QByteArray("log"));
+    }
+
+    // The stop and the recovery of a session kept apart write the added amount 0 into the
+    // intent record, which a status read in the middle of the change follows; one that counts
+    // in the total writes the record as older versions did.
+    void keptApartInTheIntentRecord_data() {
+        QTest::addColumn<bool>("recovery");
+        QTest::addColumn<bool>("apart");
+        QTest::newRow("stop") << false << false;
+        QTest::newRow("stop kept apart") << false << true;
+        QTest::newRow("recovery") << true << false;
+        QTest::newRow("recovery kept apart") << true << true;
+    }
+    void keptApartInTheIntentRecord() {
+        QFETCH(bool, recovery);
+        QFETCH(bool, apart);
+        TempProgramDir dir;
+        dir.writeDefaultSettings();
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n");
+        const HeldLock lock(dir);
+        QByteArray record;
+        double statusTotal = 0;
+        meterFiles().setStepHookForTesting([&](const QString& step, bool done) {
+            if (done && step == "intent") {
+                record = dir.read("Pending.txt");
+                MeterStatus::Status status;
+                QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
+                statusTotal = status.total();
+            }
+        });
+        const MeterStore::Total how =
+            apart ? MeterStore::Total::KeepsApart : MeterStore::Total::Adds;
+        if (recovery)
+            meterFiles().recoverCrash(2.52, "EUR 2.52", {}, how);
+        else
+            meterFiles().stopSession(*services, "2.52 EUR", 2.52, {}, how);
+        meterFiles().setStepHookForTesting({});
+        QCOMPARE(record.endsWith("\nkey \nadded 0\n"), apart);
+        QVERIFY(record.endsWith(apart ? "\nadded 0\n" : "\nkey \n"));
+        QCOMPARE(statusTotal, apart ? 25.2 : 27.72);
+        QCOMPARE(dir.read("Total.txt"), QByteArray(apart ? "25.2\r\n" : "27.72\r\n"));
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+        QVERIFY(!dir.exists("Pending.txt"));
+    }
+
     // A status read while a change of the meter files is under way sees the files as the
     // change leaves them, never between: a stop cut short after the crash file's -7 and
     // before the total holds the bill still tells the total with the bill.

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -227,6 +229,50 @@ private slots:
         QVERIFY(!ExportCsv(store, program.file("out.csv"), meterFiles()).ok());
         meterFiles().setWriteFailureForTesting(false);
         QCOMPARE(program.read("out.csv"), QByteArray("old content"));
+    }
+
+    // A large history goes to the file as it is read, a part of some 64 KiB at a time, never
+    // gathered whole in memory; the parts make the same bytes.
+    void streamsInParts() {
+        TempProgramDir program;
+        Store store(historyPath());
+        HistorySample::Fill(store, 3000, QDateTime::currentDateTime(), 60);
+        QByteArray joined;
+        int parts = 0;
+        QVERIFY(
+            WriteCsv(store, [&](QByteArrayView part) {
+                ++parts;
+                if (part.size() > 64 * 1024 + 1024)
+                    return Result(Failure{0, QStringLiteral("part of %1 bytes").arg(part.size())});
+                joined += part;
+                return Result();
+            }).ok());
+        QVERIFY2(parts > 3, qPrintable(QString::number(parts)));
+        QCOMPARE(joined, CsvBytes(store));
+    }
+
+    // A write that fails half-way through the rows (here the file grows past the process's
+    // limit on a file's size, as a full disk would stop it) stops the export: the old file
+    // stays whole, and no temporary file is left beside it.
+    void failingHalfWayKeepsTheOldFile() {
+        TempProgramDir program;
+        Store store(historyPath());
+        HistorySample::Fill(store, 3000, QDateTime::currentDateTime(), 60);
+        program.write("out.csv", "old content");
+        struct rlimit before {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        struct rlimit small = before;
+        small.rlim_cur = 100 * 1024;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const Result failed = ExportCsv(store, program.file("out.csv"), meterFiles());
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!failed.ok());
+        QVERIFY2(failed->reason.contains(program.file("out.csv")), qPrintable(failed->reason));
+        QCOMPARE(program.read("out.csv"), QByteArray("old content"));
+        const QStringList left = QDir(program.path()).entryList({"out.csv*"}, QDir::Files);
+        QCOMPARE(left, QStringList{"out.csv"});
     }
 };
 

@@ -246,7 +246,7 @@ private slots:
         }
         steps.clear();
         meterFiles().declineCrash();
-        QCOMPARE(steps, QStringList({"intent", "log", "crash", "done"}));
+        QCOMPARE(steps, QStringList({"intent", "crash", "log", "done"}));
         meterFiles().setStepHookForTesting({});
     }
 

@@ -37,7 +37,8 @@ expected="./usr/bin/tolvaro
 ./usr/share/man/man1/tolvaro-fix.1.gz
 ./usr/share/man/man1/tolvaro.1.gz
 ./usr/share/metainfo/Tolvaro.metainfo.xml
-./usr/share/tolvaro/Tolvaro.ini"
+./usr/share/tolvaro/Tolvaro.ini
+$(for l in ar bn de es fa fr hi id pl pt_BR ru tr uk; do echo "./usr/share/tolvaro/translations/tolvaro_$l.qm"; done)"
 [ "$files" = "$expected" ] || fail "the package holds:"$'\n'"$files"
 owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)
 [ "$owners" = "root/root" ] || fail "files owned by $owners"

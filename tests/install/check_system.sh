@@ -26,7 +26,8 @@ share/icons/hicolor/scalable/apps/tolvaro.svg
 share/man/man1/tolvaro-fix.1.gz
 share/man/man1/tolvaro.1.gz
 share/metainfo/Tolvaro.metainfo.xml
-share/tolvaro/Tolvaro.ini"
+share/tolvaro/Tolvaro.ini
+$(for l in ar bn de es fa fr hi id pl pt_BR ru tr uk; do echo "share/tolvaro/translations/tolvaro_$l.qm"; done)"
 tree=$(cd "$work/stage" && find . -mindepth 1 -not -type d | sed 's|^\./||' | sort)
 [ "$tree" = "$(printf '%s\n' "$expected" | sed 's|^|usr/|')" ] ||
     fail "the staged tree is not the system layout:"$'\n'"$tree"

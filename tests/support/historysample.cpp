@@ -23,13 +23,16 @@ std::vector<History::SessionRecord> Sessions(int count, const QDateTime& end, in
     sessions.reserve(size_t(count));
     const qint64 span = qint64(days) * 86400;
     const qint64 first = end.toSecsSinceEpoch() - span;
+    // Spread over the whole span: a rounded step would leave the last days empty (at a
+    // million sessions over ten years, 315 s instead of 315.36 s ends 4.2 days early).
     const qint64 step = std::max<qint64>(span / std::max(count, 1), 1);
     const History::HowStarted kinds[] = {History::HowStarted::Automatic,
                                          History::HowStarted::ByHand,
                                          History::HowStarted::QuickStart};
     for (int i = 0; i < count; ++i) {
         History::SessionRecord s;
-        const qint64 start = first + i * step + random.bounded(qint64(step / 2 + 1));
+        const qint64 start =
+            first + span * i / std::max(count, 1) + random.bounded(qint64(step / 2 + 1));
         const int seconds = 300 + int(random.bounded(85 * 60));
         s.setStart(QDateTime::fromSecsSinceEpoch(start));
         s.setEnd(QDateTime::fromSecsSinceEpoch(start + seconds));

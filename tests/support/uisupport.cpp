@@ -1,7 +1,11 @@
 #include "support/uisupport.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QWidget>
 
 #include <algorithm>
@@ -51,4 +55,64 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QByteArray WmState(WId window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", QString::number(window), "WM_STATE"});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    const QByteArray output = xprop.readAllStandardOutput();
+    const QByteArray label = "window state: ";
+    const qsizetype at = output.indexOf(label);
+    return at < 0 ? QByteArray() : output.mid(at + label.size()).split('\n').first().trimmed();
+}
+
+bool Xdotool(const QStringList& arguments) {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), arguments);
+    return p.waitForFinished(5000) && p.exitCode() == 0;
+}
+
+bool ClickUntilArrived(const Click& click, int button, int repeat) {
+    const QString b = QString::number(button);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        std::optional<QPoint> at;
+        if (!waitUntil([&] { return bool(at = click.where()); }))
+            return false;
+        const QStringList move{"mousemove", QString::number(at->x()), QString::number(at->y())};
+        const int pressed = click.presses();
+        const auto lost = [&] { return click.presses() >= pressed + repeat && !click.arrived(); };
+        if (click.held) {
+            if (!Xdotool(move + QStringList{"mousedown", b}))
+                return false;
+            waitUntil([&] { return (click.arrived() && click.held()) || lost(); });
+            if (!Xdotool({"mouseup", b}))
+                return false;
+        } else {
+            if (!Xdotool(move + QStringList{"click", "--repeat", QString::number(repeat), "--delay",
+                                            "80", b}))
+                return false;
+            waitUntil([&] { return click.arrived() || lost(); });
+        }
+        if (click.arrived())
+            return true;
+        if (!lost() && click.where() == at)
+            return false; // it never came, and the target is where it was clicked
+    }
+    return false;
+}
+
+bool ClickIcon(QSystemTrayIcon* icon, int button, int repeat, const std::function<bool()>& held) {
+    QSignalSpy activated(icon, &QSystemTrayIcon::activated);
+    Presses presses;
+    // Asked of the display: where the tray has the icon now, in xdotool's (the screen's) pixels.
+    const auto where = [icon]() -> std::optional<QPoint> {
+        const QRect at = icon->geometry();
+        return at.isValid() ? std::optional(at.center() * qGuiApp->devicePixelRatio())
+                            : std::nullopt;
+    };
+    return ClickUntilArrived(
+        {where, [&] { return !activated.isEmpty(); }, [&] { return presses.count; }, held}, button,
+        repeat);
 }

@@ -93,14 +93,54 @@ private slots:
             const RulesetQuote q = quote(f, Evening, k);
             QCOMPARE(f.shown.bill, MoneyText::billText(q.bill, QStringLiteral("EUR"), true));
             QCOMPARE(f.file("Crash.qvx"), quoteBillText(q).toLatin1() + "\r\n");
-            QCOMPARE(f.shown.total, MoneyText::totalText(10 + q.bill, QStringLiteral("EUR"), true));
+            // Billed in EUR, the session is kept apart from the total in Rs.
+            QCOMPARE(f.shown.total, MoneyText::totalText(10, QStringLiteral("Rs."), false));
             QCOMPARE(f.shown.caption, f.shown.bill);
         }
         QCOMPARE(f.shown.time, QStringLiteral("00:10:00"));
         f.meter->toggleQuickStart();
-        QCOMPARE(f.file("Total.txt"),
-                 NumberRecord::text(10 + quote(f, Evening, 600).bill).toLatin1() + "\r\n");
+        QCOMPARE(f.file("Total.txt"), QByteArray("10\r\n"));
         QVERIFY(f.services.shown.isEmpty());
+    }
+
+    // A ruleset whose currency (symbol or side) differs from the Settings dialog's meters its
+    // session apart: the bill in its own currency in the window, the title and the log, the
+    // total in the settings' currency without it, Total.txt unchanged at the stop. One in the
+    // settings' currency, or without a currency of its own, counts in the total.
+    void otherCurrencyIsKeptApart_data() {
+        QTest::addColumn<QByteArray>("currency"); // the ruleset's currency lines
+        QTest::addColumn<bool>("apart");
+        QTest::addColumn<QString>("bill"); // the bill as shown and logged after 61 s
+        QTest::newRow("other symbol, after")
+            << QByteArray("currency_symbol=EUR\ncurrency_position=right\n") << true << "2 EUR";
+        QTest::newRow("other symbol, before")
+            << QByteArray("currency_symbol=EUR\n") << true << "EUR 2";
+        QTest::newRow("same symbol, other side")
+            << QByteArray("currency_symbol=Rs.\ncurrency_position=right\n") << true << "2 Rs.";
+        QTest::newRow("same currency") << QByteArray("currency_symbol=Rs.\n") << false << "Rs. 2";
+        QTest::newRow("no currency of its own") << QByteArray() << false << "Rs. 2";
+    }
+    void otherCurrencyIsKeptApart() {
+        QFETCH(QByteArray, currency);
+        QFETCH(bool, apart);
+        QFETCH(QString, bill);
+        EngineFixture f;
+        choose(f, "name=Plan\n" + currency + "default=(1,60)\n");
+        quickStart(f);
+        QCOMPARE(f.meter->session().apart, apart);
+        f.runTo(61);
+        QCOMPARE(f.shown.bill, bill);
+        QCOMPARE(f.shown.caption, bill);
+        QCOMPARE(f.shown.tooltip, QStringLiteral("Current Bill: %1").arg(bill));
+        QCOMPARE(f.shown.total,
+                 MoneyText::totalText(apart ? 10 : 12, QStringLiteral("Rs."), false));
+        f.meter->toggleQuickStart();
+        QCOMPARE(f.file("Total.txt"), QByteArray(apart ? "10\r\n" : "12\r\n"));
+        QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
+        QVERIFY2(f.file("Log.txt").endsWith(" Bill: " + bill.toUtf8()),
+                 f.file("Log.txt").constData());
+        QCOMPARE(f.shown.total,
+                 MoneyText::totalText(apart ? 10 : 12, QStringLiteral("Rs."), false));
     }
 
     // A unit begun is a beep, from the second unit on.

@@ -7,6 +7,7 @@
 #include "tariff/rulesetquote.h"
 #include "tariff/rulesettable.h"
 #include "tariffview/billchart.h"
+#include "tariffview/tariffformwindow.h"
 #include "tariffview/tariffwindow.h"
 
 #include <QApplication>
@@ -55,6 +56,36 @@ class TestTariffWindow : public QObject {
         for (int row = 0; row < list->count(); ++row)
             texts << list->item(row)->text();
         return texts;
+    }
+
+    template <class W> W* formControl(const char* name) {
+        W* w = window->tariffForm()->findChild<W*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no form control %s", name);
+        return w;
+    }
+    // Types into a field as the user does: all of it selected, the new text typed over it.
+    void typeInto(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    // Edits a cell of a table as the user does: its editor opened, the text typed, Return.
+    void typeInto(QTableWidget* table, int row, int column, const QString& text) {
+        table->setCurrentCell(row, column);
+        table->editItem(table->item(row, column));
+        auto* editor =
+            qobject_cast<QLineEdit*>(table->indexWidget(table->model()->index(row, column)));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return); // committed on the next turn of the loop
+        SOON_COMPARE(table->item(row, column)->text(), text);
+    }
+    QString reason(const char* field) {
+        auto* label = formControl<QLabel>(field);
+        return label->isVisibleTo(window->tariffForm()) ? label->text() : QString();
     }
 
 private slots:
@@ -242,6 +273,74 @@ private slots:
                  QStringLiteral("ppp0"));
     }
 
+    // Choosing a tariff that bills in another currency than the total's (the default or a
+    // connection's) says that its sessions are kept apart from the total, and offers the
+    // Settings dialog; one in the total's currency, or with none of its own, says nothing.
+    void tellsOfAnotherCurrency_data() {
+        QTest::addColumn<QByteArray>("currency"); // the ruleset's currency lines
+        QTest::addColumn<bool>("byConnection");   // chosen for ppp0, else as the default
+        QTest::addColumn<Platform::Answer>("answer");
+        QTest::addColumn<QString>("named"); // %2 in the text; empty: no box
+        QTest::newRow("default in EUR, Yes")
+            << QByteArray("currency_symbol=EUR\n") << false << Platform::Answer::Yes << "EUR";
+        QTest::newRow("connection's in EUR, No")
+            << QByteArray("currency_symbol=EUR\ncurrency_position=right\n") << true
+            << Platform::Answer::No << "EUR";
+        QTest::newRow("Rs. after the amount")
+            << QByteArray("currency_symbol=Rs.\ncurrency_position=right\n") << false
+            << Platform::Answer::No << "Rs. after the amount";
+        QTest::newRow("in Rs.") << QByteArray("currency_symbol=Rs.\n") << true
+                                << Platform::Answer::Yes << "";
+        QTest::newRow("no currency of its own")
+            << QByteArray() << false << Platform::Answer::Yes << "";
+    }
+    void tellsOfAnotherCurrency() {
+        QFETCH(QByteArray, currency);
+        QFETCH(bool, byConnection);
+        QFETCH(Platform::Answer, answer);
+        QFETCH(QString, named);
+        dir->write(QStringLiteral("Tariffs/euro.rst"),
+                   "name=Euro plan\n" + currency + "default=(1,60)\n");
+        TestServices boxes;
+        boxes.answer(answer);
+        window = std::make_unique<TariffWindow>(*options, boxes);
+        window->setSettingsCurrency(QStringLiteral("Rs."), false);
+        window->setSeenConnections({QStringLiteral("ppp0")});
+        QSignalSpy settingsAsked(window.get(), &TariffWindow::settingsRequested);
+        QComboBox* box = byConnection
+                             ? qobject_cast<QComboBox*>(
+                                   control<QTableWidget>("connectionTariffs")->cellWidget(0, 1))
+                             : control<QComboBox>("defaultTariff");
+        box->setCurrentIndex(box->findData(QStringLiteral("euro.rst")));
+        if (named.isEmpty()) {
+            QVERIFY(boxes.shown.isEmpty());
+            QCOMPARE(settingsAsked.count(), 0);
+            return;
+        }
+        QCOMPARE(boxes.shown.size(), 1);
+        const QString other = named == "EUR" ? "Rs." : "Rs. before the amount";
+        QCOMPARE(boxes.shown[0].text,
+                 QStringLiteral("The tariff \"Euro plan\" bills in %1, but the total is counted "
+                                "in %2. Its sessions are kept apart from the total: their bills "
+                                "are in the log and in the History, which sums each currency on "
+                                "its own. To count them in the total, set the currency in the "
+                                "Settings dialog to %1.\nOpen the Settings dialog now?")
+                     .arg(named, other));
+        QCOMPARE(boxes.shown[0].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(settingsAsked.count(), answer == Platform::Answer::Yes ? 1 : 0);
+        // Saved all the same: the choice is the user's.
+        const TariffChoice::Choice saved = TariffChoice::load(testFolders());
+        QCOMPARE(byConnection ? saved.connections.value(QStringLiteral("ppp0")) : saved.defaultFile,
+                 QStringLiteral("euro.rst"));
+        // Another tariff in the total's currency says nothing; this one again tells it again.
+        box->setCurrentIndex(box->findData(QStringLiteral("alpha.rst")));
+        QCOMPARE(boxes.shown.size(), 1);
+        boxes.answer(Platform::Answer::No);
+        box->setCurrentIndex(box->findData(QStringLiteral("euro.rst")));
+        QCOMPARE(boxes.shown.size(), 2);
+        window.reset();
+    }
+
     void samplesAgreeWithTheQuote() {
         window->selectTariff(QStringLiteral("alpha.rst"));
         const QDateTime start(QDate(2026, 12, 25), QTime(17, 40));
@@ -269,6 +368,9 @@ private slots:
     }
 
     void readsAnEditedFileAgain() {
+        // A file the tariff form cannot hold whole (a comment) opens in the text editor.
+        dir->write(QStringLiteral("Tariffs/alpha.rst"), "# by hand\n" + Alpha);
+        window->reload();
         QString opened;
         window->setEditor([&](const QString& path) { opened = path; });
         window->selectTariff(QStringLiteral("alpha.rst"));
@@ -307,6 +409,130 @@ private slots:
         SOON_COMPARE(listTexts(), QStringList({QStringLiteral("Epsilon (alpha.rst)"),
                                                QStringLiteral("broken.rst (cannot be read)")}));
         SOON_COMPARE(control<QLabel>("tariffName")->text(), QStringLiteral("Epsilon"));
+    }
+
+    // A new tariff typed into the form: each slip named beside its field and Save held back
+    // until it is right, the samples following the form, and the file saved under the
+    // tariff's name.
+    void newTariffInTheForm() {
+        control<QPushButton>("btnNew")->click();
+        QVERIFY(window->tariffForm());
+        QVERIFY(window->tariffForm()->isVisible());
+        window->setSampleStart(QDateTime(QDate(2027, 1, 4), QTime(9, 0))); // a Monday
+        auto* bills = control<QTableWidget>("sampleBills");
+        QCOMPARE(bills->item(0, 0)->text(), QStringLiteral("Rs. 5.04")); // 4 x 1.26
+
+        typeInto(formControl<QLineEdit>("formName"), QStringLiteral("Office Hours"));
+        typeInto(formControl<QLineEdit>("formPerConnection"), QStringLiteral("0,1"));
+        QCOMPARE(reason("reason_perConnection"), QStringLiteral("\"0,1\" is not a cost"));
+        QVERIFY(!formControl<QPushButton>("btnSaveForm")->isEnabled());
+        typeInto(formControl<QLineEdit>("formPerConnection"), QStringLiteral("0.1"));
+        QCOMPARE(reason("reason_perConnection"), QString());
+        QCOMPARE(bills->item(0, 0)->text(), QStringLiteral("Rs. 5.14"));
+
+        auto* rules = formControl<QTableWidget>("formRules");
+        formControl<QPushButton>("btnAddRule")->click();
+        typeInto(rules, 0, 0, QStringLiteral("mondy"));
+        QCOMPARE(reason("reason_rules"), QStringLiteral("Rule 1: \"mondy\" is not a day"));
+        QVERIFY(!formControl<QPushButton>("btnSaveForm")->isEnabled());
+        typeInto(rules, 0, 0, QString());
+        // The days chosen from the list instead.
+        auto* days = formControl<QComboBox>("formDayChooser");
+        days->activated(days->findData(QStringLiteral("monday..friday")));
+        days->activated(days->findData(QStringLiteral("easter+1")));
+        QCOMPARE(rules->item(0, 0)->text(), QStringLiteral("monday..friday, easter+1"));
+        typeInto(rules, 0, 1, QStringLiteral("8:00"));
+        typeInto(rules, 0, 2, QStringLiteral("18:00"));
+        typeInto(rules, 0, 3, QStringLiteral("0.5"));
+        QCOMPARE(reason("reason_rules"), QString());
+        // 0.1 + 11 x 0.5: the unit that begins at the tenth minute is paid
+        QCOMPARE(bills->item(0, 0)->text(), MoneyText::billText(5.6, QStringLiteral("Rs."), false));
+
+        QVERIFY(formControl<QPushButton>("btnSaveForm")->isEnabled());
+        formControl<QPushButton>("btnSaveForm")->click();
+        const QByteArray saved = "name=Office Hours\nper_connection=0.1\ndefault=(1.26,180)\n"
+                                 "on (monday..friday, easter+1) between (8:00..18:00) use "
+                                 "(0.5,60)\n";
+        QCOMPARE(dir->read(QStringLiteral("Tariffs/office-hours.rst")), saved);
+        QCOMPARE(window->selectedTariff(), QStringLiteral("office-hours.rst"));
+        QVERIFY(listTexts().contains(QStringLiteral("Office Hours (office-hours.rst)")));
+        // While the form is open the window shows the tariff as typed; closed, the file chosen.
+        typeInto(formControl<QLineEdit>("formName"), QStringLiteral("Office Hours 2"));
+        QCOMPARE(control<QLabel>("tariffName")->text(),
+                 QStringLiteral("Office Hours 2, as the tariff form holds it"));
+        formControl<QPushButton>("btnCloseForm")->click();
+        SOON_VERIFY(!window->tariffForm());
+        QCOMPARE(control<QLabel>("tariffName")->text(), QStringLiteral("Office Hours"));
+    }
+
+    // The last matching rule wins, so the order of the rows is the user's to set.
+    void reordersTheRules() {
+        control<QPushButton>("btnNew")->click();
+        auto* rules = formControl<QTableWidget>("formRules");
+        formControl<QPushButton>("btnAddRule")->click();
+        typeInto(rules, 0, 3, QStringLiteral("2"));
+        formControl<QPushButton>("btnAddRule")->click();
+        typeInto(rules, 1, 0, QStringLiteral("sunday"));
+        typeInto(rules, 1, 3, QStringLiteral("3"));
+        rules->setCurrentCell(1, 0);
+        formControl<QPushButton>("btnRuleUp")->click();
+        QCOMPARE(window->tariffForm()->form().rules.value(0).rate.cost, QStringLiteral("3"));
+        QCOMPARE(rules->currentRow(), 0);
+        formControl<QPushButton>("btnRuleDown")->click();
+        formControl<QPushButton>("btnRuleDown")->click(); // at the bottom already
+        QCOMPARE(window->tariffForm()->form().rules.value(1).rate.cost, QStringLiteral("3"));
+    }
+
+    // Saving a new tariff under the name of a file the folder holds asks first.
+    void savingOverAnotherFileAsks_data() {
+        QTest::addColumn<Platform::Answer>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("yes") << Platform::Answer::Yes << true;
+        QTest::newRow("no") << Platform::Answer::No << false;
+    }
+    void savingOverAnotherFileAsks() {
+        QFETCH(Platform::Answer, answer);
+        QFETCH(bool, replaced);
+        TestServices boxes;
+        boxes.answer(answer);
+        window = std::make_unique<TariffWindow>(*options, boxes);
+        control<QPushButton>("btnNew")->click();
+        typeInto(formControl<QLineEdit>("formName"), QStringLiteral("Alpha"));
+        formControl<QPushButton>("btnSaveForm")->click();
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text,
+                 QStringLiteral("A tariff file named alpha.rst is in the Tariffs folder already. "
+                                "Replace it with this tariff?"));
+        QCOMPARE(dir->read(QStringLiteral("Tariffs/alpha.rst")),
+                 replaced ? QByteArray("name=Alpha\ndefault=(1.26,180)\n") : Alpha);
+        window.reset();
+    }
+
+    // Edit opens the form for a file it holds whole, and saves back into that file; a file
+    // with comments opens in the text editor, and the window says why.
+    void editsInTheFormOrTheEditor() {
+        QString opened;
+        window->setEditor([&](const QString& path) { opened = path; });
+        window->selectTariff(QStringLiteral("alpha.rst"));
+        control<QPushButton>("btnEdit")->click();
+        QVERIFY(window->tariffForm());
+        QCOMPARE(opened, QString());
+        QCOMPARE(formControl<QLineEdit>("formName")->text(), QStringLiteral("Alpha"));
+        typeInto(formControl<QLineEdit>("formName"), QStringLiteral("Alpha Two"));
+        formControl<QPushButton>("btnSaveForm")->click();
+        QCOMPARE(dir->read(QStringLiteral("Tariffs/alpha.rst")),
+                 QByteArray("name=Alpha Two\nper_connection=0.1\ndefault=(1.26,180)\n"
+                            "on (monday..friday) between (18:00..23:59) use (0.5,60)\n"));
+        QVERIFY(!dir->exists(QStringLiteral("Tariffs/alpha-two.rst")));
+
+        dir->write(QStringLiteral("Tariffs/noted.rst"), "# by hand\ndefault=(1,60)\n");
+        window->reload();
+        window->selectTariff(QStringLiteral("noted.rst"));
+        control<QPushButton>("btnEdit")->click();
+        QCOMPARE(opened, dir->file(QStringLiteral("Tariffs/noted.rst")));
+        QCOMPARE(control<QLabel>("editNote")->text(),
+                 QStringLiteral("noted.rst opens in the text editor: the tariff form cannot hold "
+                                "it whole (line 1 is a comment, which the form would not keep)."));
     }
 };
 

@@ -63,17 +63,27 @@ struct Operation {
 };
 const QList<Operation>& operations() {
     static const QList<Operation> all = {
-        {"start", {"intent", "log", "crash", "witness", "history", "done"}, "-7\r\n", Header},
+        {"start", {"intent", "crash", "log", "witness", "history", "done"}, "-7\r\n", Header},
         {"stop",
-         {"intent", "log", "crash", "total", "witness", "history", "done"},
+         {"intent", "crash", "total", "log", "witness", "history", "done"},
          "2.52\r\n",
          OldLog},
         {"recovery",
-         {"intent", "log", "total", "crash", "witness", "history", "done"},
+         {"intent", "total", "crash", "log", "witness", "history", "done"},
          "2.52\r\n",
          OldLog},
-        {"declined", {"intent", "log", "crash", "witness", "history", "done"}, "2.52\r\n", OldLog},
-        {"damaged", {"intent", "log", "crash", "witness", "history", "done"}, "0\r\n", OldLog},
+        // A session whose ruleset billed in another currency than the total's: its bill is
+        // recorded, never added to the total.
+        {"stop-apart",
+         {"intent", "crash", "total", "log", "witness", "history", "done"},
+         "2.52\r\n",
+         OldLog},
+        {"recovery-apart",
+         {"intent", "total", "crash", "log", "witness", "history", "done"},
+         "2.52\r\n",
+         OldLog},
+        {"declined", {"intent", "crash", "log", "witness", "history", "done"}, "2.52\r\n", OldLog},
+        {"damaged", {"intent", "crash", "log", "witness", "history", "done"}, "0\r\n", OldLog},
         {"reset",
          {"intent", "log", "total", "crash", "witness", "history", "done"},
          "-7\r\n",
@@ -103,6 +113,12 @@ void runOperation(const QString& name) {
                                  QStringLiteral("session-1"));
     else if (name == "recovery")
         meterFiles().recoverCrash(2.52, QStringLiteral("Rs. 2.52"));
+    else if (name == "stop-apart")
+        meterFiles().stopSession(Platform::services(), QStringLiteral("2.52 EUR"), 2.52,
+                                 QStringLiteral("session-1"), MeterStore::Total::KeepsApart);
+    else if (name == "recovery-apart")
+        meterFiles().recoverCrash(2.52, QStringLiteral("EUR 2.52"), {},
+                                  MeterStore::Total::KeepsApart);
     else if (name == "declined")
         meterFiles().declineCrash();
     else if (name == "damaged")
@@ -140,11 +156,15 @@ int childMain(int argc, char** argv) {
 }
 
 // The first fault in the order in which a child's changes of the files reach the disk, as an
-// strace of its system calls shows it; empty when there is none. Each change of a file is on
-// the disk before the next file is changed: an append by the file's own sync, a replacement
-// (whose temporary file is synced before it is renamed into place) and a removal by the sync
-// of the directory. So a power loss at any moment leaves the changes made in order, the last
-// one at most cut short.
+// strace of its system calls shows it; empty when there is none. A file's bytes (an append, a
+// temporary file before it is renamed into place) reach the disk by the file's own sync; the
+// folder's entries (renames into place, removals) by the sync of the folder, which a journaling
+// file system commits in the order they were made, all of them at once. So the folder's changes
+// may wait for one sync together, but no file's bytes change while a folder change is not on
+// the disk, and no folder change is made while an append is not: a power loss at any moment
+// leaves the changes made in order, the last ones at most missing. The removal of the intent
+// record alone may stay unsynced at the end: brought back by a power cut, it is carried out
+// again to the same files.
 QString syncOrderFault(const QString& trace, const QString& dir) {
     static const QRegularExpression call(QStringLiteral(R"(^\d+\s+(\w+)\((.*)\)\s+=\s+(-?\d+))"));
     static const QRegularExpression fdPath(QStringLiteral(R"(^\d+<([^>]*)>)"));
@@ -160,15 +180,24 @@ QString syncOrderFault(const QString& trace, const QString& dir) {
         return inDir(path) && name.size() > 7 && name[name.size() - 7] == u'.' &&
                files.contains(name.left(name.size() - 7));
     };
-    QString unsynced; // the file changed last, while its change is not yet on the disk
-    QString syncedBy; // the file or directory whose sync puts it there
+    QString unsyncedBytes;       // the file whose bytes changed last, not yet on the disk
+    QStringList unsyncedEntries; // the folder's changes not yet on the disk, as "rename X"
     QSet<QString> syncedTemporaries;
-    const auto change = [&](const QString& path, const QString& sync) {
-        if (!unsynced.isEmpty() && unsynced != path)
+    const auto changeBytes = [&](const QString& path) {
+        if (!unsyncedEntries.isEmpty())
+            return QStringLiteral("%1 changed before %2 was on the disk")
+                .arg(path, unsyncedEntries.join(QStringLiteral(", ")));
+        if (!unsyncedBytes.isEmpty() && unsyncedBytes != path)
             return QStringLiteral("%1 changed before the change of %2 was on the disk")
-                .arg(path, unsynced);
-        unsynced = path;
-        syncedBy = sync;
+                .arg(path, unsyncedBytes);
+        unsyncedBytes = path;
+        return QString();
+    };
+    const auto changeEntry = [&](const QString& what, const QString& path) {
+        if (!unsyncedBytes.isEmpty())
+            return QStringLiteral("%1 of %2 before the change of %3 was on the disk")
+                .arg(what, path, unsyncedBytes);
+        unsyncedEntries << QStringLiteral("%1 of %2").arg(what, QFileInfo(path).fileName());
         return QString();
     };
     for (const QString& line : trace.split(u'\n')) {
@@ -183,8 +212,10 @@ QString syncOrderFault(const QString& trace, const QString& dir) {
         QString fault;
         if (name == "fsync" || name == "fdatasync") {
             const QString path = fdPath.match(args).captured(1);
-            if (path == syncedBy)
-                unsynced.clear(), syncedBy.clear();
+            if (path == unsyncedBytes)
+                unsyncedBytes.clear();
+            if (path == dir)
+                unsyncedEntries.clear();
             if (isTemporary(path))
                 syncedTemporaries.insert(path);
         } else if (name == "write" || name == "pwrite64" || name == "ftruncate") {
@@ -192,20 +223,24 @@ QString syncOrderFault(const QString& trace, const QString& dir) {
             if (isTemporary(path))
                 syncedTemporaries.remove(path);
             else if (isFile(path))
-                fault = change(path, path);
+                fault = changeBytes(path);
         } else if (name.startsWith("rename") && paths.size() >= 2 && isFile(paths.last())) {
             if (!syncedTemporaries.contains(paths.first()))
                 return QStringLiteral("%1 renamed into place before it was synced")
                     .arg(paths.first());
-            fault = change(paths.last(), dir);
+            fault = changeEntry(QStringLiteral("the rename"), paths.last());
         } else if (name.startsWith("unlink") && !paths.isEmpty() && isFile(paths.last())) {
-            fault = change(paths.last(), dir);
+            fault = changeEntry(QStringLiteral("the removal"), paths.last());
         }
         if (!fault.isEmpty())
             return fault;
     }
-    if (!unsynced.isEmpty())
-        return QStringLiteral("the change of %1 was not on the disk at the end").arg(unsynced);
+    if (!unsyncedBytes.isEmpty())
+        return QStringLiteral("the change of %1 was not on the disk at the end").arg(unsyncedBytes);
+    unsyncedEntries.removeAll(QStringLiteral("the removal of Pending.txt"));
+    if (!unsyncedEntries.isEmpty())
+        return QStringLiteral("%1 was not on the disk at the end")
+            .arg(unsyncedEntries.join(QStringLiteral(", ")));
     return {};
 }
 
@@ -299,6 +334,11 @@ private slots:
                 open.setEnd(open.start().addSecs(200));
                 open.seconds = 200;
                 open.key = QStringLiteral("session-1");
+                if (op.endsWith("-apart")) {
+                    open.tariff = QStringLiteral("Evening");
+                    open.symbol = QStringLiteral("EUR");
+                    open.symbolAfter = true;
+                }
                 history.add(open);
             }
         }
@@ -386,15 +426,22 @@ private slots:
                 QVERIFY(rows.empty());
             return;
         }
+        // A session kept apart ends as its kind does, in its own currency, outside the total.
+        const bool apart = op.endsWith("-apart");
+        if (apart)
+            op.chop(6);
         QVERIFY(log.startsWith(OldLog));
         QCOMPARE(log.count(SessionStart), 1);
         const QByteArray end = op == "declined"  ? "user chose not to recover"
                                : op == "damaged" ? "damaged protection file"
-                                                 : Bill;
+                               : !apart          ? Bill
+                               : op == "stop" && !log.contains("crashed")
+                                   ? QByteArray("Bill: 2.52 EUR")
+                                   : QByteArray("Bill: EUR 2.52");
         QCOMPARE(log.count(end), 1);
         QCOMPARE(log.count("\r\n"), 2 + (op == "stop" && !log.contains("crashed") ? 0 : 1));
         const bool addsBill = op == "stop" || op == "recovery";
-        QCOMPARE(dir.read("Total.txt"), QByteArray(addsBill ? "27.72\r\n" : "25.2\r\n"));
+        QCOMPARE(dir.read("Total.txt"), QByteArray(addsBill && !apart ? "27.72\r\n" : "25.2\r\n"));
         QCOMPARE(witness.count('\n'), 1);
         QVERIFY2(witness.startsWith(op == "stop"       ? (log.contains("crashed") ? "recovered 2.52"
                                                                                   : "stop 2.52 session-1")

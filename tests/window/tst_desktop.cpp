@@ -235,10 +235,10 @@ private slots:
 
         form->on_btnSystray_clicked();
         SOON_VERIFY(!form->isVisible());
-        QTest::qWait(300); // the tray lays its icons out anew, and tells nobody when it has
-        const QPoint at = icon->geometry().center() * form->devicePixelRatio(); // xdotool's pixels
-        QVERIFY(run(QStringLiteral("xdotool"),
-                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
+        // and the window manager has let go of it: a click that restores it before then is
+        // undone by the window manager's late withdrawal.
+        SOON_VERIFY(WmState(form->winId()) != "Normal" && WmState(form->winId()) != "Iconic");
+        QVERIFY(ClickIcon(icon, 1)); // where the tray has it now, which it may still change
         SOON_VERIFY(form->isVisible() && !form->isMinimized());
     }
 

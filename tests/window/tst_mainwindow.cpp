@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
@@ -567,6 +568,43 @@ private slots:
                 tariffs = shown;
         QVERIFY(tariffs);
         QCOMPARE(control<QDateTimeEdit>(*tariffs, "sampleStart")->dateTime(), handedNow);
+        tariffs->close();
+    }
+
+    // The Tariffs window's offer of the Settings dialog, for a tariff in another currency than
+    // the total's, opens it; the currency set there is the one the window then compares with.
+    void tariffsWindowOffersTheSettings() {
+        LoadedProgram program(settings);
+        WindowFixture f(settings);
+        MainWindow& form = f.form;
+        form.show();
+        QDir(program.dir.path()).mkdir(QStringLiteral("Tariffs"));
+        program.dir.write(QStringLiteral("Tariffs/euro.rst"),
+                          "name=Euro\ncurrency_symbol=EUR\ndefault=(1,60)\n");
+        control<QAction>(form, "mPopTariffs")->trigger();
+        TariffWindow* tariffs = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<TariffWindow*>(window))
+                tariffs = shown;
+        QVERIFY(tariffs);
+        program.boxes.answer(Platform::Answer::Yes);
+        auto* fallback = control<QComboBox>(*tariffs, "defaultTariff");
+        fallback->setCurrentIndex(fallback->findData(QStringLiteral("euro.rst")));
+        QCOMPARE(program.boxes.shown.size(), 1);
+        QVERIFY(program.boxes.shown[0].text.startsWith(
+            QStringLiteral("The tariff \"Euro\" bills in EUR, but the total is counted in Rs.")));
+        QWidget* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QStringLiteral("Dialog") && window->isVisible())
+                dialog = window;
+        QVERIFY(dialog);
+        control<QLineEdit>(*dialog, "CurrencyBox")->setText(QStringLiteral("EUR"));
+        control<QPushButton>(*dialog, "OKButton")->click();
+        QCOMPARE(settings.CurrencySymbol, QStringLiteral("EUR"));
+        // In the total's currency now: chosen again, it says nothing.
+        fallback->setCurrentIndex(0);
+        fallback->setCurrentIndex(fallback->findData(QStringLiteral("euro.rst")));
+        QCOMPARE(program.boxes.shown.size(), 1);
         tariffs->close();
     }
 

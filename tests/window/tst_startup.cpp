@@ -378,6 +378,75 @@ private slots:
         QCOMPARE(boxes.shown[3].icon, Platform::Icon::Information);
     }
 
+    // A killed session kept apart from the total (its ruleset billed in another currency than
+    // the settings', as its history row says): the question names its bill in its currency,
+    // and Yes records it recovered in the log and the history without adding it to the total.
+    // A killed session in the settings' currency is recovered into the total as ever.
+    void recoveryOfASessionKeptApart_data() {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("after");
+        QTest::addColumn<QString>("tariff");
+        QTest::addColumn<QString>("question");  // %1 in the crash question's last line
+        QTest::addColumn<QString>("recovered"); // the bill as the log's record and box name it
+        QTest::addColumn<QByteArray>("total");  // Total.txt after it
+        QTest::newRow("EUR after") << "EUR" << true << "Evening"
+                                   << " (2.52 EUR)"
+                                   << "EUR 2.52" << QByteArray("25.2\r\n");
+        QTest::newRow("Rs. after") << "Rs." << true << "Evening"
+                                   << " (2.52 Rs.)"
+                                   << "Rs. 2.52" << QByteArray("25.2\r\n");
+        QTest::newRow("ruleset in Rs.") << "Rs." << false << "Evening"
+                                        << ""
+                                        << "Rs. 2.52" << QByteArray("27.72\r\n");
+        QTest::newRow("Settings tariff") << "Rs." << false << ""
+                                         << ""
+                                         << "Rs. 2.52" << QByteArray("27.72\r\n");
+    }
+    void recoveryOfASessionKeptApart() {
+        QFETCH(QString, symbol);
+        QFETCH(bool, after);
+        QFETCH(QString, tariff);
+        QFETCH(QString, question);
+        QFETCH(QString, recovered);
+        QFETCH(QByteArray, total);
+        TempProgramDir dir;
+        writeSettings(dir, SettingsFile::dialogDefaults());
+        const QByteArray log =
+            "--- Log started on 1/1/2026 at 0:00:00 ---\r\n\r\n1/1/20261:00:00 PM";
+        dir.writeMeterFiles("25.2\r\n", "2.52\r\n", log);
+        {
+            History::Store history(History::DatabasePath(testFolders()));
+            History::SessionRecord open;
+            open.setStart(QDateTime(QDate(2026, 1, 1), QTime(13, 0), Qt::LocalTime));
+            open.setEnd(open.start());
+            open.key = QStringLiteral("session-1");
+            open.symbol = symbol;
+            open.symbolAfter = after;
+            open.tariff = tariff;
+            history.add(open);
+        }
+        TestServices boxes;
+        boxes.answer(Platform::Answer::Yes);
+        WindowFixture f(settings);
+        f.startUp();
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown[0].text,
+                 QString(CrashQuestion).replace("bill. Do", "bill" + question + ". Do"));
+        QCOMPARE(boxes.shown[1].text,
+                 QStringLiteral("Your previous bill (%1) has been recovered.").arg(recovered));
+        QCOMPARE(dir.read("Total.txt"), total);
+        QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
+        QCOMPARE(dir.read("Log.txt"),
+                 log + "-- system crashed! Bill: " + recovered.toUtf8() + "\r\n");
+        std::vector<History::SessionRecord> rows;
+        f.form.history().store()->forEach(
+            [&](const History::SessionRecord& r) { rows.push_back(r); });
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].ended, History::HowEnded::Recovered);
+        QCOMPARE(rows[0].bill, 2.52);
+        QCOMPARE(rows[0].symbol, symbol);
+    }
+
     void damagedText() {
         TempProgramDir dir;
         writeSettings(dir, SettingsFile::dialogDefaults());

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "support/meterprobe.h"
 #include "support/testsupport.h"
+#include "support/uisupport.h"
 #include "support/windowfixture.h"
 #include "ui/platformui.h"
 #include "window/mainwindow.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,62 +34,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
 const int SkipCode = 77;
-
-// Counts the mouse-button releases that reach this program's windows while it lives.
-class Releases : public QObject {
-public:
-    Releases() { qApp->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType())
-            ++count;
-        return false;
-    }
-};
-
-bool xdotool(const QStringList& arguments) {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), arguments);
-    return p.waitForFinished(5000) && p.exitCode() == 0;
-}
-
-// Clicks at a point with a mouse button, once or twice, until `arrived` says that the click
-// reached its window. A click given while the display is still settling (a popup's pointer
-// grab just let go, the tray laying its icons out anew) never arrives anywhere, so a click
-// that has not arrived after a moment is given again; one that has is never repeated. With
-// `releases` (the clicks at this program's own windows) a click is known lost, and given again
-// at once, when its releases have come without it having arrived: the first press after a
-// popup menu closed by a key reaches the icon's window but not the icon.
-bool clickUntilArrived(const std::function<QPoint()>& where, int button, int repeat,
-                       const std::function<bool()>& arrived, const Releases* releases = nullptr) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        const QPoint at = where();
-        const int released = releases ? releases->count : 0;
-        if (!xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
-                      "--repeat", QString::number(repeat), "--delay", "80",
-                      QString::number(button)}))
-            return false;
-        const auto lost = [&] { return releases && releases->count >= released + repeat; };
-        waitUntil([&] { return arrived() || lost(); }, 250);
-        if (arrived())
-            return true;
-    }
-    return false;
-}
-
-// Clicks this program's tray icon with a mouse button, once or twice.
-bool clickIcon(QSystemTrayIcon* icon, int button, int repeat = 1) {
-    QSignalSpy activated(icon, &QSystemTrayIcon::activated);
-    Releases releases;
-    return clickUntilArrived([icon] { return icon->geometry().center(); }, button, repeat,
-                             [&] { return !activated.isEmpty(); }, &releases);
-}
 
 // The window that has the keyboard focus on the display. Qt's own idea of the active window can
 // lag behind it: when the focus leaves a hidden window and comes back to it as it is shown again,
@@ -99,22 +50,9 @@ WId xFocus() {
     return WId(xdotool.readAllStandardOutput().trimmed().toULongLong());
 }
 
-// The window manager's state of a top-level window: "Normal", "Iconic", or "Withdrawn" or
-// empty once it has let go of a hidden window.
-QByteArray wmState(WId window) {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {"-id", QString::number(window), "WM_STATE"});
-    if (!xprop.waitForFinished(5000))
-        return {};
-    const QByteArray output = xprop.readAllStandardOutput();
-    const QByteArray label = "window state: ";
-    const qsizetype at = output.indexOf(label);
-    return at < 0 ? QByteArray() : output.mid(at + label.size()).split('\n').first().trimmed();
-}
-
 // Moves the pointer away, so that no tooltip or hover stays behind.
 void pointerAway() {
-    xdotool({"mousemove", "10", "10"});
+    Xdotool({"mousemove", "10", "10"});
 }
 
 } // namespace
@@ -139,14 +77,20 @@ class TestTray : public QObject {
     void restore() {
         form->restoreWindow();
         SOON_VERIFY(form->isVisible() && !form->isMinimized());
-        SOON_VERIFY(wmState(form->winId()) == "Normal");
+        SOON_VERIFY(WmState(form->winId()) == "Normal");
         SOON_VERIFY(xFocus() == form->winId());
+    }
+    // A right click on the icon, the button held until the menu is on the screen and takes keys.
+    bool openMenu() {
+        const QMenu* menu = control<QMenu>(*form, "mPopupSys");
+        return ClickIcon(form->trayIcon().icon(), 3, 1,
+                         [menu] { return menu->isVisible() && menu->windowHandle()->isExposed(); });
     }
     // btnSystray, and the window manager has let go of the window.
     void hideToTray() {
         form->on_btnSystray_clicked();
         SOON_VERIFY(!form->isVisible());
-        SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
+        SOON_VERIFY(WmState(form->winId()) != "Normal" && WmState(form->winId()) != "Iconic");
         QGuiApplication::sync(); // and this program has seen it too
     }
 
@@ -188,7 +132,7 @@ private slots:
         QVERIFY(pollTimer(form->meter())->isActive());
         QVERIFY(form->trayIcon().icon());
         // On the screen and managed by the window manager before any test hides it.
-        SOON_VERIFY(wmState(form->winId()) == "Normal");
+        SOON_VERIFY(WmState(form->winId()) == "Normal");
     }
     void cleanupTestCase() {
         form = nullptr;
@@ -223,7 +167,7 @@ private slots:
     void leftClickRestores() {
         QFETCH(int, clicks);
         hideToTray();
-        QVERIFY(clickIcon(form->trayIcon().icon(), 1, clicks));
+        QVERIFY(ClickIcon(form->trayIcon().icon(), 1, clicks));
         SOON_VERIFY(form->isVisible());
         SOON_VERIFY(!form->isMinimized());
         SOON_VERIFY(xFocus() == form->winId());
@@ -234,7 +178,7 @@ private slots:
     // the window back in its normal state.
     void rightClickMenu() {
         hideToTray();
-        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
+        QVERIFY(openMenu());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         QVERIFY(control<QMenu>(*form, "mPopupSys")
                     ->geometry()
@@ -246,7 +190,7 @@ private slots:
 
         {
             services.answer(Platform::Answer::Yes); // offline: the start asks first
-            QVERIFY(xdotool({"key", "a"}));         // St&art
+            QVERIFY(Xdotool({"key", "a"}));         // St&art
             SOON_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
             SOON_VERIFY(form->meter().sessionRunning());
             QCOMPARE(services.shown.size(), 1);
@@ -255,18 +199,18 @@ private slots:
         }
         QVERIFY(!form->isVisible());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Stop"));
-        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
+        QVERIFY(openMenu());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
-        QVERIFY(xdotool({"key", "o"})); // St&op: offline, it stops without a question
+        QVERIFY(Xdotool({"key", "o"})); // St&op: offline, it stops without a question
         SOON_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
         SOON_VERIFY(!form->meter().sessionRunning());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Start"));
 
-        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
+        QVERIFY(openMenu());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
-        QVERIFY(xdotool({"key", "s"})); // &Show Window
+        QVERIFY(Xdotool({"key", "s"})); // &Show Window
         SOON_VERIFY(form->isVisible());
         SOON_VERIFY(!form->isMinimized());
     }
@@ -278,10 +222,13 @@ private slots:
         other->show();
         other->activateWindow();
         SOON_VERIFY(other->isActiveWindow());
-        QVERIFY(clickIcon(form->trayIcon().icon(), 3));
+        SOON_VERIFY(xFocus() == other->winId());
+        QVERIFY(openMenu());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         control<QMenu>(*form, "mPopupSys")->close();
-        SOON_VERIFY(!other->isActiveWindow());
+        // The display's focus, not Qt's idea of it: the focus moved while the menu held the
+        // keyboard, and Qt may learn of it late or not at all (see xFocus).
+        SOON_VERIFY(xFocus() == form->winId());
     }
 
     // "Start at login" chosen in the real menu with the mouse: ticked, the autostart entry is
@@ -293,13 +240,13 @@ private slots:
         QAction* login = control<QAction>(*form, "mPopLogin");
         const auto chooseLogin = [&] {
             const QPoint at = menu->mapToGlobal(menu->actionGeometry(login).center());
-            return xdotool(
+            return Xdotool(
                 {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
         };
 
         hideToTray();
         for (const bool ticked : {false, true}) {
-            QVERIFY(clickIcon(form->trayIcon().icon(), 3));
+            QVERIFY(openMenu());
             SOON_VERIFY(menu->isVisible() && menu->windowHandle()->isExposed());
             QCOMPARE(login->isChecked(), ticked);
             QVERIFY(chooseLogin());
@@ -340,8 +287,10 @@ private slots:
         // hidden changes nothing.
         const auto minimisedOrHidden = [&] { return form->isMinimized() || !form->isVisible(); };
         bool done = false;
-        for (int attempt = 0; attempt < 20 && !done; ++attempt) {
-            QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
+        QElapsedTimer asking; // as long as a busy machine needs, asked again every 250 ms
+        asking.start();
+        while (!done && asking.elapsed() < SoonMs) {
+            QVERIFY(Xdotool({"windowminimize", QString::number(form->winId())}));
             done = waitUntil(minimisedOrHidden, 250);
         }
         QVERIFY(done);
@@ -372,19 +321,21 @@ private slots:
         settings.ShowWhenOnline = 1;
         if (byMinimise) {
             bool hidden = false;
-            for (int attempt = 0; attempt < 20 && !hidden; ++attempt) {
-                QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
+            QElapsedTimer asking; // as long as a busy machine needs, asked again every 250 ms
+            asking.start();
+            while (!hidden && asking.elapsed() < SoonMs) {
+                QVERIFY(Xdotool({"windowminimize", QString::number(form->winId())}));
                 hidden = waitUntil([&] { return !form->isVisible(); }, 250);
             }
             QVERIFY(hidden);
-            SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
+            SOON_VERIFY(WmState(form->winId()) != "Normal" && WmState(form->winId()) != "Iconic");
         } else {
             hideToTray();
         }
         MeterProbe::setConnected(form->meter(), true);
         emit form->meter().showMinimizedRequested();
         // Right is iconic; wrong is a window that the window manager maps and leaves normal.
-        SOON_VERIFY(wmState(form->winId()) == "Iconic");
+        SOON_VERIFY(WmState(form->winId()) == "Iconic");
         SOON_VERIFY(form->isMinimized());
         // The settings of before first: under them a late report of the minimise, arriving
         // after the restore below, cannot hide the window again.
@@ -413,15 +364,19 @@ private slots:
         };
         SOON_VERIFY(saw("ICON "));
         // Where the icon is now: the tray may move it as it lays its icons out anew.
-        const auto icon = [&] {
+        const auto icon = [&]() -> std::optional<QPoint> {
             saw("ICON ");
             const QList<QByteArray> at =
                 output.mid(output.lastIndexOf("ICON ") + 5).split('\n').first().split(' ');
             return QPoint(at.value(0).toInt(), at.value(1).toInt());
         };
-        QVERIFY(clickUntilArrived(icon, 3, 1, [&] { return saw("CLICK"); }));
-        SOON_VERIFY(saw("MENU"));
-        QVERIFY(xdotool({"key", "c"})); // &Close
+        const auto presses = [&] {
+            saw("PRESS");
+            return int(output.count("PRESS"));
+        };
+        QVERIFY(ClickUntilArrived(
+            {icon, [&] { return saw("CLICK"); }, presses, [&] { return saw("MENU"); }}, 3));
+        QVERIFY(Xdotool({"key", "c"})); // &Close
         QVERIFY(child.waitForFinished(5000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
@@ -433,8 +388,8 @@ private slots:
 
 // The second program of closeFromMenu: start-up in the directory it is given, a running bill
 // as a tick leaves it, then on its output the position of its tray icon for the parent to click
-// (again whenever the icon moves), "CLICK" when the icon is clicked and "MENU" once its menu
-// is on the screen.
+// (again whenever the icon moves), "PRESS" for each mouse-button press at its windows, "CLICK" when
+// the icon is clicked and "MENU" once its menu is on the screen.
 int trayChild(int argc, char** argv, const QString& dir) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -453,6 +408,8 @@ int trayChild(int argc, char** argv, const QString& dir) {
         fflush(stdout);
     };
     QObject::connect(icon, &QSystemTrayIcon::activated, [&] { say("CLICK"); });
+    Presses presses;
+    int pressesSaid = 0;
     QPoint at;
     bool menuSaid = false;
     QTimer watch;
@@ -461,6 +418,8 @@ int trayChild(int argc, char** argv, const QString& dir) {
             at = icon->geometry().center();
             say("ICON " + QByteArray::number(at.x()) + ' ' + QByteArray::number(at.y()));
         }
+        for (; pressesSaid < presses.count; ++pressesSaid)
+            say("PRESS");
         const QMenu* menu = control<QMenu>(form, "mPopupSys");
         if (!menuSaid && menu->isVisible() && menu->windowHandle()->isExposed()) {
             say("MENU");

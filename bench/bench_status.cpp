@@ -1,0 +1,132 @@
+// The command line's whole-process cost: `Tolvaro --status --json` from start to exit, beside
+// `vnstat --json` (when installed) and a program on Qt Core alone doing the same job
+// (status_core), interleaved, medians; and which GUI libraries each command maps
+// (LD_DEBUG=libs), which for every command line command must be none.
+//
+//     bench_status [RUNS]
+//
+// The programs run from a temporary program directory under the current folder with the
+// meter files of a stopped meter.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+double nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// One run from spawn to exit, its output to /dev/null; a negative time when it failed.
+double runOnce(const std::vector<QByteArray>& command) {
+    std::vector<char*> argv;
+    for (const QByteArray& a : command)
+        argv.push_back(const_cast<char*>(a.constData()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const double start = nowMs();
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double ms = nowMs() - start;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 50);
+    const QDir bench(QCoreApplication::applicationDirPath());
+    const QString built = bench.filePath(QStringLiteral("../bin"));
+    QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench-status-XXXXXX"));
+    for (const char* name : {"Tolvaro", "Tolvaro.ini"})
+        QFile::copy(QDir(built).filePath(QLatin1String(name)), dir.filePath(QLatin1String(name)));
+    QFile::copy(bench.filePath(QStringLiteral("status_core")), dir.filePath("status_core"));
+    for (const auto& [name, bytes] :
+         {std::pair{"Crash.qvx", "-7\r\n"},
+          {"Total.txt", "25.2\r\n"},
+          {"Log.txt", "--- Log started on 1/1/2026 at 0:00:00 ---\r\n"}}) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+    const QByteArray tolvaro = QFile::encodeName(dir.filePath(QStringLiteral("Tolvaro")));
+    struct Subject {
+        const char* name;
+        std::vector<QByteArray> command;
+        std::vector<double> ms;
+    };
+    std::vector<Subject> subjects{
+        {"Tolvaro --status --json", {tolvaro, "--status", "--json"}, {}},
+        {"status_core (Qt Core alone)", {QFile::encodeName(dir.filePath("status_core"))}, {}}};
+    const QString vnstat = QStandardPaths::findExecutable(QStringLiteral("vnstat"));
+    if (!vnstat.isEmpty())
+        subjects.push_back({"vnstat --json", {QFile::encodeName(vnstat), "--json"}, {}});
+    for (Subject& s : subjects)
+        runOnce(s.command); // the page cache warm for all
+    for (int run = 0; run < runs; ++run)
+        for (Subject& s : subjects)
+            if (const double ms = runOnce(s.command); ms >= 0)
+                s.ms.push_back(ms);
+    const double base = subjects.size() > 2 ? median(subjects[2].ms) : -1;
+    std::printf("whole process, spawn to exit, %d interleaved runs each (medians):\n", runs);
+    for (Subject& s : subjects) {
+        const double m = median(s.ms);
+        std::printf("  %-30s %6.2f ms", s.name, m);
+        if (base > 0)
+            std::printf("  (%4.2fx vnstat --json)", m / base);
+        std::printf("  (%zu runs)\n", s.ms.size());
+    }
+    if (vnstat.isEmpty())
+        std::printf("  (vnstat is not installed: apt-get install vnstat for its baseline)\n");
+    std::printf("limit: 1.1x vnstat --json\nGUI libraries mapped (LD_DEBUG=libs), limit none:\n");
+    const QStringList commands[] = {{"--status"},      {"--status", "--json"}, {"--export", "-"},
+                                    {"--quote", "10"}, {"--compare", "10"},    {"--help"},
+                                    {"--version"}};
+    for (const QStringList& c : commands) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+        p.setProcessEnvironment(env);
+        p.start(QString::fromLocal8Bit(tolvaro), c);
+        p.waitForFinished(20000);
+        const QByteArray debug = p.readAllStandardError();
+        int gui = 0;
+        for (const QByteArray& line : debug.split('\n'))
+            if (line.contains("calling init:") &&
+                (line.contains("libQt6Gui") || line.contains("libQt6Widgets") ||
+                 line.contains("libxcb") || line.contains("libEGL") || line.contains("libGLX") ||
+                 line.contains("libfontconfig")))
+                ++gui;
+        std::printf("  Tolvaro %-20s %d\n", qPrintable(c.join(u' ')), gui);
+    }
+    return 0;
+}
