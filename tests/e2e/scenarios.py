@@ -1080,12 +1080,14 @@ def modem_roaming(run):
     time.sleep(3.2)  # some seconds at home, to price
     changed = time.monotonic()
     modems.set_registration(modem, modems.ROAMING, "26201", "Mock Telecom")
-    wait_for("the home session's row", lambda: len(history_rows(run)) == 1, 5.0)
+    # The roaming session's first bill in the caption: the home session has stopped by then.
+    wait_for("the roaming session's bill in the caption",
+             lambda: run.title(main) == "0.5 EUR", 5.0, interval=0.02)
     split = time.monotonic() - changed
     print(f"modem_roaming: the session split {split * 1000:.0f} ms after the registration "
           "changed to roaming", flush=True)
-    wait_for("the roaming session's bill in the caption",
-             lambda: run.title(main) == "0.5 EUR", 2.0, interval=0.02)
+    wait_for("the home session's row", lambda: [row[10] for row in history_rows(run)]
+             == ["stopped", "running"], 10.0)
     time.sleep(2.2)  # some seconds roaming
     run.shot("roaming-session")
     modems.set_bearer_connected(bearer, False)
