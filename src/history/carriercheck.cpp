@@ -46,7 +46,30 @@ ModemManagerClient& CarrierCheck::client() {
     return *modems;
 }
 
+bool CarrierCheck::checkAfterSession() {
+    const CarrierOptions::Options options =
+        CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where)).options;
+    if (!options.checkAfterSession)
+        return false;
+    const QDateTime now = platform.now();
+    QDateTime last = lastAsked;
+    try {
+        if (History::Store* store = history ? history() : nullptr) {
+            const std::vector<History::CarrierReadingRecord> newest = store->readings(1);
+            if (!newest.empty() && (!last.isValid() || newest.front().at > last))
+                last = newest.front().at;
+        }
+    } catch (const Platform::RuntimeError&) {
+        // Without the history, this run's own checks alone set the pace.
+    }
+    if (last.isValid() && last.secsTo(now) < qint64(options.checkHours) * 3600)
+        return false;
+    check();
+    return true;
+}
+
 void CarrierCheck::check() {
+    lastAsked = platform.now();
     ModemManagerClient& c = client();
     if (!c.listed()) {
         if (waitingForList) {

@@ -11,6 +11,7 @@
 #include "link/modemmanagerclient.h"
 #include "platform/platform.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -38,6 +39,11 @@ public:
     };
     // One answer, with answered(), for each call; a call while one runs is answered as busy.
     void check();
+    // A session has stopped: checks as check() does, but only when Tolvaro.conf has the
+    // schedule on ([Carrier] CheckAfterSession=true) and the last check, the user's or the
+    // schedule's, and the last reading are CheckHours hours or more ago. Nothing is sent
+    // otherwise. Returns whether it checked.
+    bool checkAfterSession();
     // Test seam: the bus of ModemManager, before the first check.
     void setBusAddress(const QString& busAddress) { address = busAddress; }
     // The client, made at the first check (or first call of this).
@@ -56,6 +62,7 @@ private:
     QString address;
     std::unique_ptr<ModemManagerClient> modems;
     bool waitingForList = false;
+    QDateTime lastAsked; // of this run's checks
 };
 
 Q_DECLARE_METATYPE(CarrierCheck::Outcome)

@@ -1,5 +1,6 @@
 #include "history/carrieroptions.h"
 
+#include "files/inigroup.h"
 #include "files/safefile.h"
 #include "link/modemmanagerclient.h"
 
@@ -8,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace CarrierOptions {
 
@@ -71,10 +73,65 @@ ParseResult ParseFile(const QString& path) {
         }
         file.endGroup();
     }
+    result.options.checkAfterSession = file.value(QStringLiteral("CheckAfterSession")).toBool();
+    if (file.contains(QStringLiteral("CheckHours"))) {
+        bool number = false;
+        const int hours =
+            file.value(QStringLiteral("CheckHours")).toString().trimmed().toInt(&number);
+        if (number && hours >= 0)
+            result.options.checkHours = hours;
+        else
+            result.problems << QStringLiteral("CheckHours: \"%1\" is not a number of hours")
+                                   .arg(file.value(QStringLiteral("CheckHours")).toString());
+    }
     const QByteArray salt = QByteArray::fromHex(file.value(QStringLiteral("Salt")).toByteArray());
     if (salt.size() >= 16)
         result.options.salt = salt;
     return result;
+}
+
+// The group as QSettings writes it, in a folder of its own, so that a sender's name comes back
+// as it went in whatever characters it holds.
+QByteArray groupBytes(const Options& options) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("group.conf"));
+    {
+        QSettings file(path, QSettings::IniFormat);
+        file.beginGroup(group);
+        if (!options.salt.isEmpty())
+            file.setValue(QStringLiteral("Salt"), QString::fromLatin1(options.salt.toHex()));
+        if (options.checkAfterSession)
+            file.setValue(QStringLiteral("CheckAfterSession"), true);
+        if (options.checkHours > 0)
+            file.setValue(QStringLiteral("CheckHours"), options.checkHours);
+        for (auto c = options.ussdCodes.cbegin(); c != options.ussdCodes.cend(); ++c)
+            file.setValue(QStringLiteral("Ussd/") + c.key(), c.value());
+        for (auto s = options.smsSenders.cbegin(); s != options.smsSenders.cend(); ++s)
+            file.setValue(QStringLiteral("Sms/") + s.key(), s.value());
+        file.endGroup();
+    }
+    QByteArray bytes;
+    static_cast<void>(SafeFile::readHead(path, 1024 * 1024, &bytes)); // written just now
+    return bytes;
+}
+
+Result Save(const QString& path, const Options& options) {
+    const QStringList codes = options.ussdCodes.keys() + options.smsSenders.keys();
+    for (const QString& code : std::as_const(codes))
+        if (!isOperatorCode(code))
+            return Failure{0, QStringLiteral("%1 is not an operator code (MCC and MNC, 5 or 6 "
+                                             "digits)")
+                                  .arg(code)};
+    for (auto c = options.ussdCodes.cbegin(); c != options.ussdCodes.cend(); ++c)
+        if (!ModemManagerClient::validUssdCode(c.value()))
+            return Failure{
+                0,
+                QStringLiteral("\"%1\" is not a USSD code (only digits, * and #)").arg(c.value())};
+    QByteArray old;
+    if (const Result failed = SafeFile::readHead(path, 1024 * 1024, &old);
+        !failed.ok() && failed->savedErrno != ENOENT)
+        return failed;
+    return SafeFile::replace(path, IniGroup::replaced(old, group, groupBytes(options)));
 }
 
 Result EnsureSalt(const QString& path, Options* options) {

@@ -6,6 +6,8 @@
 //   Ussd\26201=*100#
 //   Sms\26201=Guthaben
 //   Salt=5f0c...
+//   CheckAfterSession=true
+//   CheckHours=6
 #pragma once
 
 #include "files/result.h"
@@ -21,6 +23,10 @@ struct Options {
     QHash<QString, QString> ussdCodes;  // by operator code
     QHash<QString, QString> smsSenders; // by operator code
     QByteArray salt;                    // empty until one is made
+    // The schedule, off unless turned on: a check after each session stops, at most one in
+    // checkHours hours (0: after every stop).
+    bool checkAfterSession = false;
+    int checkHours = 0;
     bool operator==(const Options&) const = default;
 };
 
@@ -35,5 +41,10 @@ ParseResult ParseFile(const QString& path);
 // The options with a salt: the file's, or a new random one written into the file first (the
 // rest of the file kept as it stands). Fails when the file cannot be written.
 Result EnsureSalt(const QString& path, Options* options);
+
+// Rewrites the group [Carrier] of the file with these codes, senders and salt, atomically, and
+// keeps the rest of the file. A code that is not a USSD code, or an operator code that is not
+// one, is refused with the first such named in the result and nothing is written.
+Result Save(const QString& path, const Options& options);
 
 } // namespace CarrierOptions

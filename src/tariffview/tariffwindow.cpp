@@ -5,6 +5,7 @@
 #include "tariff/rulesetpricer.h"
 #include "tariff/rulesettable.h"
 #include "tariffview/billchart.h"
+#include "tariffview/carriertariffsdialog.h"
 #include "tariffview/comparewindow.h"
 #include "tariffview/tariffformwindow.h"
 #include "ui/windowbasics.h"
@@ -205,6 +206,19 @@ QGroupBox* TariffWindow::createChoiceGroup() {
     auto* usedLayout = new QFormLayout(used);
     usedLayout->addRow(tr("&Default:"), defaultTariff);
     usedLayout->addRow(tr("Automatic sessions by connection:"), connectionTariffs);
+    // A mobile modem's tariffs by operator and while roaming, in a dialog of their own.
+    auto* carrierTariffs = named(new QPushButton(tr("&Operators and roaming...")),
+                                 "btnCarrierTariffs", tr("Tariffs by operator and roaming"));
+    connect(carrierTariffs, &QPushButton::clicked, this, [this] {
+        auto* dialog = new CarrierTariffsDialog(options.folders(), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &CarrierTariffsDialog::saved, this, [this] {
+            reload();
+            emit choiceChanged();
+        });
+        dialog->open();
+    });
+    usedLayout->addRow(carrierTariffs);
     usedLayout->addRow(choiceProblem);
     return used;
 }

@@ -159,6 +159,10 @@ MainWindow::MainWindow(Settings& record, Meter& meter, SessionHistory& history,
           meter.meterFiles().folders(), [&history] { return history.store(); }, host) {
     setObjectName(QStringLiteral("Form1"));
     connect(&carrier, &CarrierCheck::answered, this, &MainWindow::showBalance);
+    // The scheduled check, when the user has turned it on, once a session has stopped.
+    connect(&meter, &Meter::sessionStopped, &carrier, [this] {
+        Platform::Guard([this] { static_cast<void>(carrier.checkAfterSession()); });
+    });
     setWindowTitle(MeterTexts::offline().caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -58,25 +58,30 @@ def enter_private_netns(argv):
 class PppLink:
     """A dial-up link as the kernel shows one: up while this object holds it."""
 
-    def __init__(self, ppplink_program):
+    def __init__(self, ppplink_program, name="ppp0"):
         self.program = ppplink_program
+        self.name = name
         self.process = None
 
     PEER = "10.0.0.2"
 
-    def up(self, addressed=False):
+    def up(self, addressed=False, own_type=False):
         # ppplink holds a tun device of link type PPP, set up, until its stdin closes. With
-        # addresses it carries traffic: to the peer out, and what the helper writes in.
+        # addresses it carries traffic: to the peer out, and what the helper writes in. With
+        # its own type it is a plain tun, as a modem's network interface that only
+        # ModemManager's bearer names as a connection.
         options = ["--address", "10.0.0.1", self.PEER] if addressed else []
-        self.process = subprocess.Popen([self.program, "ppp0", *options],
+        options += ["--own-type"] if own_type else []
+        self.process = subprocess.Popen([self.program, self.name, *options],
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         line = self.process.stdout.readline().strip()
         self.ready_ns = time.monotonic_ns()  # the kernel has the link up by now
         self.ready_wall_ns = time.time_ns()  # the same moment, on the clock of file times
         check(line == "ready", f"the link helper said {line!r} instead of 'ready'")
-        out = subprocess.run(["ip", "-o", "link", "show", "ppp0"], capture_output=True,
+        out = subprocess.run(["ip", "-o", "link", "show", self.name], capture_output=True,
                              text=True).stdout
-        check("link/ppp" in out and "UP" in out, f"ppp0 is not an up PPP link: {out!r}")
+        kind = "link/none" if own_type else "link/ppp"
+        check(kind in out and "UP" in out, f"{self.name} is not an up {kind} link: {out!r}")
 
     def _ask(self, line):
         self.process.stdin.write(line + "\n")
@@ -103,24 +108,88 @@ class PppLink:
         check(answer.startswith("ok "), f"the link helper said {answer!r}")
         return int(answer[3:])
 
-    @staticmethod
-    def counters():
-        """The kernel's byte counters of ppp0 (received, sent), as this namespace sees them."""
+    def counters(self):
+        """The kernel's byte counters of the link (received, sent), as this namespace sees
+        them."""
         with open("/proc/net/dev") as f:
             for line in f:
                 name, _, fields = line.partition(":")
-                if name.strip() == "ppp0":
+                if name.strip() == self.name:
                     numbers = fields.split()
                     return int(numbers[0]), int(numbers[8])
-        raise Failure("no ppp0 in /proc/net/dev")
+        raise Failure(f"no {self.name} in /proc/net/dev")
 
     def down(self):
         if self.process:
             self.process.stdin.close()
             self.process.wait(timeout=5)
             self.process = None
-            wait_for("ppp0 to disappear", lambda: subprocess.run(
-                ["ip", "link", "show", "ppp0"], capture_output=True).returncode != 0)
+            wait_for(f"{self.name} to disappear", lambda: subprocess.run(
+                ["ip", "link", "show", self.name], capture_output=True).returncode != 0)
+
+
+# --- mocks of the services that need hardware ---------------------------------------------
+
+
+class BusMock:
+    """A python3-dbusmock template on one of the desktop's buses, and a connection to it."""
+
+    def __init__(self, desktop, template, service, system):
+        import dbus  # noqa: E402  (the system's python3 has it with python3-dbusmock)
+        address = desktop.env["DBUS_SYSTEM_BUS_ADDRESS" if system else "DBUS_SESSION_BUS_ADDRESS"]
+        self.process = desktop.spawn(sys.executable, "-m", "dbusmock",
+                                     "--system" if system else "--session", "--template",
+                                     template)
+        self.bus = dbus.bus.BusConnection(address)
+        wait_for(f"{service} on the bus", lambda: self.bus.name_has_owner(service))
+        self.service = service
+
+    def object(self, path, interface):
+        import dbus
+        return dbus.Interface(self.bus.get_object(self.service, path), interface)
+
+
+class ModemManagerMock(BusMock):
+    """tests/link/mockmodemmanager.py on the desktop's system bus, driven through its control
+    interface: modems, their registration, bearers and USSD replies."""
+
+    ROOT = "/org/freedesktop/ModemManager1"
+    HOME, ROAMING = 1, 5  # MMModem3gppRegistrationState
+
+    def __init__(self, desktop):
+        template = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "link",
+                                "mockmodemmanager.py")
+        super().__init__(desktop, template, "org.freedesktop.ModemManager1", True)
+        self.control = self.object(self.ROOT, "org.tolvaro.MockModemManager")
+
+    def add_modem(self, code, name, registration=HOME):
+        return str(self.control.AddModem({"OperatorCode": code, "OperatorName": name,
+                                          "RegistrationState": registration}))
+
+    def set_registration(self, modem, state, code, name):
+        self.control.SetRegistration(modem, state, code, name)
+
+    def connect_bearer(self, modem, interface):
+        return str(self.control.ConnectBearer(modem, interface))
+
+    def set_bearer_connected(self, bearer, connected):
+        self.control.SetBearerConnected(bearer, connected)
+
+    def answer_ussd(self, modem, text):
+        self.control.SetUssd(modem, "reply", text, 0)
+
+
+class NotificationsMock(BusMock):
+    """python3-dbusmock's notification daemon on the desktop's session bus: what the programs
+    showed as desktop notifications."""
+
+    def __init__(self, desktop):
+        super().__init__(desktop, "notification_daemon", "org.freedesktop.Notifications", False)
+        self.mock = self.object("/org/freedesktop/Notifications", "org.freedesktop.DBus.Mock")
+
+    def shown(self):
+        """(summary, body) of each notification so far, oldest first."""
+        return [(str(args[3]), str(args[4])) for _, args in self.mock.GetMethodCalls("Notify")]
 
 
 def cpu_wait_ns(pid):

@@ -1023,10 +1023,120 @@ def tariffs_window(run):
     check(program.running(), "Tolvaro ended")
 
 
+# --- a mobile modem through ModemManager ----------------------------------------------------
+
+# Time-independent rulesets, so that each session's bill is the quote of its length: the home
+# network's and, dearer, the one while roaming.
+HOME_TARIFF = (b"name=Home data\ncurrency_symbol=EUR\ncurrency_position=right\n"
+               b"default=(0.05,1)\n")
+ROAMING_TARIFF = (b"name=Roaming data\ncurrency_symbol=EUR\ncurrency_position=right\n"
+                  b"default=(0.25,1)\n")
+CARRIER_BALANCE = "Your balance is %s EUR. Valid until 31.01.2027. Thank you!"
+
+
+def check_balance_notified(run, notifications, count, opening):
+    """Waits for the count-th notification and checks it is the carrier's balance."""
+    shown = wait_for(f"notification {count} (shown: {notifications.shown()})",
+                     lambda: len(notifications.shown()) >= count and notifications.shown())
+    summary, body = shown[count - 1]
+    check(summary == "Carrier balance" and body.startswith(opening),
+          f"the balance's notification {summary!r}: {body!r}")
+    return body
+
+
+def modem_roaming(run):
+    """A session on a mobile modem's bearer (a plain tun link, metered only because
+    ModemManager's bearer names it) under its operator's tariff; the modem moves to roaming in
+    the middle: the session stops with its bill within 5 s and another starts under the
+    roaming tariff. Balance checks before and after, by the tray menu and the History window's
+    button, show the carrier's reading beside the two bills."""
+    modems = harness.ModemManagerMock(run.desktop)
+    notifications = harness.NotificationsMock(run.desktop)
+    program, main = run.first_run()
+    os.makedirs(run.programs.file("Tariffs"), exist_ok=True)
+    run.programs.write("Tariffs/home.rst", HOME_TARIFF)
+    run.programs.write("Tariffs/roaming.rst", ROAMING_TARIFF)
+    run.programs.write("Tolvaro.conf", b"[Tariffs]\nOperator\\26201=home.rst\n"
+                       b"Roaming=roaming.rst\n[Carrier]\nUssd\\26201=*100#\n")
+    modem = modems.add_modem("26201", "Mock Telecom")
+
+    # The balance before the sessions, from the tray icon's menu.
+    modems.answer_ussd(modem, CARRIER_BALANCE % "20,00")
+    run.x.click(run.desktop.tray_icons()[0], 8, 8, button=3)
+    time.sleep(0.5)  # the menu has no title to wait for; its picture shows whether it came
+    run.shot("tray-menu")
+    run.x.run("xdotool", "key", "--clearmodifiers", "b")
+    check_balance_notified(run, notifications, 1,
+                           "Carrier: 20.00 EUR left, until 2027-01-31 (read ")
+    time.sleep(1.1)  # the sessions begin after the reading's second
+
+    link = PppLink(run.args.ppplink, "wwan0")
+    run.link = link  # taken down at the end whatever happens
+    link.up(own_type=True)
+    time.sleep(1.0)  # a plain link alone is no connection: nothing is metered yet
+    check(run.title(main) == MAIN_WINDOW, f"metered without a bearer: {run.title(main)!r}")
+    bearer = modems.connect_bearer(modem, "wwan0")
+    run.wait_title(main, "0.1 EUR", timeout=2.0)  # units begun at 0 and 1 s
+    time.sleep(3.2)  # some seconds at home, to price
+    changed = time.monotonic()
+    modems.set_registration(modem, modems.ROAMING, "26201", "Mock Telecom")
+    wait_for("the home session's row", lambda: len(history_rows(run)) == 1, 5.0)
+    split = time.monotonic() - changed
+    print(f"modem_roaming: the session split {split * 1000:.0f} ms after the registration "
+          "changed to roaming", flush=True)
+    wait_for("the roaming session's bill in the caption",
+             lambda: run.title(main) == "0.5 EUR", 2.0, interval=0.02)
+    time.sleep(2.2)  # some seconds roaming
+    run.shot("roaming-session")
+    modems.set_bearer_connected(bearer, False)
+    run.wait_title(main, MAIN_WINDOW, timeout=2.0)
+    link.down()
+
+    home, roaming = history_rows(run)
+    for row, name, file, flag in ((home, "Home data", "home.rst", "no"),
+                                  (roaming, "Roaming data", "roaming.rst", "yes")):
+        check(row[12] == name and row[8] == "automatic" and row[9] == "Mock Telecom"
+              and row[-3:] == ["Mock Telecom", "26201", flag],
+              f"the {name} session's history row {row!r}")
+        check(row[3] == quote(run, file, row[2]) and float(row[3]) > 0,
+              f"the {name} row {row!r} is no quote of its length")
+    check(home[1] <= roaming[0], f"the sessions overlap: {home!r}, {roaming!r}")
+    billed = float(home[3]) + float(roaming[3])
+
+    # The balance after them, from the History window's button (the window opened from the
+    # tray icon's menu: the main window went to the tray with the link): the carrier's change
+    # beside the two bills.
+    modems.answer_ussd(modem, CARRIER_BALANCE % "18,25")
+    run.x.click(run.desktop.tray_icons()[0], 8, 8, button=3)
+    time.sleep(0.5)  # the menu has no title to wait for
+    run.x.run("xdotool", "key", "--clearmodifiers", "h")
+    history = run.x.wait_window(HISTORY_WINDOW)
+    run.x.keys(history, "alt+l")
+    body = check_balance_notified(run, notifications, 2,
+                                  "Carrier: 18.25 EUR left, until 2027-01-31 (read ")
+    since = re.search(r"\. Since \d\d:\d\d: carrier 1\.75 EUR, Tolvaro (\d+\.\d\d) EUR$", body)
+    check(since and abs(float(since.group(1)) - billed) < 0.005,
+          f"the side-by-side figures {body!r}; Tolvaro billed {billed:.2f} EUR")
+    run.x.keys(history, "alt+r")
+    time.sleep(0.5)  # the picture: nothing tells when the tab is drawn
+    run.shot("carrier-tab")
+    carrier = status(run)["carrier"]
+    check(carrier["money"] == 18.25 and carrier["currency"] == "EUR" and carrier["balance"]
+          and carrier["text"] == body, f"--status --json's carrier {carrier!r}")
+    check(program.running(), "Tolvaro ended")
+
+
+def history_rows(run):
+    rc, out, err = run.command("--export", "-")
+    check(rc == 0, f"--export -: exit {rc}, {err!r}")
+    return [line.split(",") for line in out.split("\n")[1:] if line]
+
+
 SCENARIOS = {f.__name__: f for f in (first_run, link_session, one_second_pulse, crash_recovery,
                                      second_instance, fix_after_damage,
                                      quick_start_tray_settings, history_window, command_line,
-                                     locations, tariff_sessions, tariffs_window, link_bytes)}
+                                     locations, tariff_sessions, tariffs_window, link_bytes,
+                                     modem_roaming)}
 
 
 def main(argv):
