@@ -760,6 +760,109 @@ Tariffs) وبتعرفة الإعدادات؛ ويطبع لكل فترة فوتر
         </message>
     </context>
     <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Tolvaro: Which Plan Is Cheapest</source>
+            <translation>Tolvaro: أي تعرفة هي الأرخص</translation>
+        </message>
+        <message>
+            <source>The Settings dialog's tariff</source>
+            <translation>تعرفة نافذة الإعدادات</translation>
+        </message>
+        <message>
+            <source>The first day compared</source>
+            <translation>أول يوم في المقارنة</translation>
+        </message>
+        <message>
+            <source>The last day compared</source>
+            <translation>آخر يوم في المقارنة</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>&amp;قارن</translation>
+        </message>
+        <message>
+            <source>Price the sessions of these days under every plan</source>
+            <translation>احسب كلفة جلسات هذه الأيام بكل تعرفة</translation>
+        </message>
+        <message>
+            <source>C&amp;ancel</source>
+            <translation>&amp;إلغاء</translation>
+        </message>
+        <message>
+            <source>Sessions priced</source>
+            <translation>الجلسات المحسوبة</translation>
+        </message>
+        <message>
+            <source>Each plan's total by billing period</source>
+            <translation>إجمالي كل تعرفة حسب فترة الفوترة</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>من</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>إلى</translation>
+        </message>
+        <message>
+            <source>The history cannot be read: %1</source>
+            <translation>تعذّرت قراءة سجل الجلسات: %1</translation>
+        </message>
+        <message>
+            <source>%1 sessions still running or of an unknown time online are left out.</source>
+            <translation>استُبعدت %1 من الجلسات لأنها ما زالت جارية أو لأن مدة اتصالها غير معروفة.</translation>
+        </message>
+        <message>
+            <source>The comparison was cancelled.</source>
+            <translation>أُلغيت المقارنة.</translation>
+        </message>
+        <message>
+            <source>Billing period</source>
+            <translation>فترة الفوترة</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>الجلسات</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>المدفوع</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 إلى %2</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>سنة %1</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>الكل</translation>
+        </message>
+        <message>
+            <source>%1, saves %2</source>
+            <translation>%1، توفير %2</translation>
+        </message>
+        <message>
+            <source>%1, costs %2 more</source>
+            <translation>%1، أغلى بمقدار %2</translation>
+        </message>
+        <message>
+            <source>Cheapest: %1</source>
+            <translation>الأرخص: %1</translation>
+        </message>
+        <message>
+            <source>%1 of the sessions carried bytes that are not known: they are priced by time alone.</source>
+            <translation>%1 من الجلسات حجم بياناتها غير معروف: حُسبت كلفتها بالوقت وحده.</translation>
+        </message>
+    </context>
+    <context>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
@@ -1898,6 +2001,48 @@ Repair the file or move it away; the next start then begins a new history.</sour
             <source>Sent</source>
             <translation>المرسل</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>A value nothing measured: a time online, an end or bytes.</extracomment>
+            <translation>غير معروف</translation>
+        </message>
+        <message>
+            <source>automatic</source>
+            <translation>تلقائي</translation>
+        </message>
+        <message>
+            <source>by hand</source>
+            <translation>يدوي</translation>
+        </message>
+        <message>
+            <source>quick start</source>
+            <translation>البدء السريع</translation>
+        </message>
+        <message>
+            <source>recovered</source>
+            <translation>مستعادة</translation>
+        </message>
+        <message>
+            <source>declined</source>
+            <translation>رُفضت الاستعادة</translation>
+        </message>
+        <message>
+            <source>damaged crash file</source>
+            <translation>ملف الحماية من التوقف المفاجئ تالف</translation>
+        </message>
+        <message>
+            <source>imported</source>
+            <translation>مستورَدة</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>The end of a session that still runs.</extracomment>
+            <translation>جارية</translation>
+        </message>
     </context>
     <context>
         <name>SessionsPage</name>
@@ -2245,6 +2390,225 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
     </context>
     <context>
+        <name>TariffFormWindow</name>
+        <message>
+            <source>Tolvaro Tariff Form</source>
+            <translation>Tolvaro: نموذج التعرفة</translation>
+        </message>
+        <message>
+            <source>The tariff</source>
+            <translation>التعرفة</translation>
+        </message>
+        <message>
+            <source>The tariff's name</source>
+            <translation>اسم التعرفة</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;الاسم:</translation>
+        </message>
+        <message>
+            <source>The currency symbol; empty for the Settings dialog's</source>
+            <translation>رمز العملة؛ اتركه فارغًا لاستخدام رمز نافذة الإعدادات</translation>
+        </message>
+        <message>
+            <source>Where the currency symbol stands</source>
+            <translation>موضع رمز العملة</translation>
+        </message>
+        <message>
+            <source>As in the Settings dialog</source>
+            <translation>كما في نافذة الإعدادات</translation>
+        </message>
+        <message>
+            <source>Before the amount</source>
+            <translation>قبل المبلغ</translation>
+        </message>
+        <message>
+            <source>After the amount</source>
+            <translation>بعد المبلغ</translation>
+        </message>
+        <message>
+            <source>&amp;Currency symbol:</source>
+            <translation>&amp;رمز العملة:</translation>
+        </message>
+        <message>
+            <source>The fee for each connection</source>
+            <translation>الأجرة عن كل اتصال</translation>
+        </message>
+        <message>
+            <source>&amp;Fee per connection:</source>
+            <translation>&amp;أجرة كل اتصال:</translation>
+        </message>
+        <message>
+            <source>No session costs less</source>
+            <translation>لا تقل كلفة أي جلسة عن هذا</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum per session:</source>
+            <translation>الحد الأدنى لكل &amp;جلسة:</translation>
+        </message>
+        <message>
+            <source>The cost of the flat first block</source>
+            <translation>كلفة الكتلة الأولى الثابتة</translation>
+        </message>
+        <message>
+            <source>The seconds of the flat first block</source>
+            <translation>ثواني الكتلة الأولى الثابتة</translation>
+        </message>
+        <message>
+            <source>for the first</source>
+            <translation>عن أول</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>ثوانٍ</translation>
+        </message>
+        <message>
+            <source>F&amp;lat first block:</source>
+            <translation>&amp;كتلة أولى ثابتة:</translation>
+        </message>
+        <message>
+            <source>Where no rule fits: the last default online long enough</source>
+            <translation>حيث لا تنطبق أي قاعدة: آخر سعر افتراضي بلغت مدة الاتصال بدايته</translation>
+        </message>
+        <message>
+            <source>The default rates</source>
+            <translation>الأسعار الافتراضية</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>التكلفة</translation>
+        </message>
+        <message>
+            <source>Per seconds</source>
+            <translation>لكل ثوانٍ</translation>
+        </message>
+        <message>
+            <source>From seconds online</source>
+            <translation>من ثانية الاتصال</translation>
+        </message>
+        <message>
+            <source>Add a default</source>
+            <translation>أضف سعرًا افتراضيًا</translation>
+        </message>
+        <message>
+            <source>Remove the default</source>
+            <translation>أزل السعر الافتراضي</translation>
+        </message>
+        <message>
+            <source>Rules: the last that fits a moment prices it</source>
+            <translation>القواعد: آخر قاعدة تنطبق على لحظة ما هي التي تحدد سعرها</translation>
+        </message>
+        <message>
+            <source>The rules, in order</source>
+            <translation>القواعد بالترتيب</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>الأيام</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>من</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>إلى</translation>
+        </message>
+        <message>
+            <source>Add a rule</source>
+            <translation>أضف قاعدة</translation>
+        </message>
+        <message>
+            <source>Remove the rule</source>
+            <translation>أزل القاعدة</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>انقل للأعلى</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>انقل للأسفل</translation>
+        </message>
+        <message>
+            <source>Add a day to the chosen rule</source>
+            <translation>أضف يومًا إلى القاعدة المختارة</translation>
+        </message>
+        <message>
+            <source>Add a day...</source>
+            <translation>أضف يومًا…</translation>
+        </message>
+        <message>
+            <source>Days: weekdays such as monday..friday, dates such as 12/24 or 24.12, ranges such as 12/31..1/1, easter+1; empty for every day. From and To empty: the whole day.</source>
+            <translation>الأيام: أيام الأسبوع مثل monday..friday، وتواريخ مثل 12/24 أو 24.12، ونطاقات مثل 12/31..1/1، وeaster+1؛ اتركها فارغة لكل الأيام. إذا تُرك «من» و«إلى» فارغين: اليوم كله.</translation>
+        </message>
+        <message>
+            <source>Price by volume</source>
+            <translation>السعر حسب الحجم</translation>
+        </message>
+        <message>
+            <source>The cost of each block of volume</source>
+            <translation>كلفة كل كتلة من الحجم</translation>
+        </message>
+        <message>
+            <source>The bytes of a block, such as 1MB</source>
+            <translation>حجم الكتلة بالبايت، مثل 1MB</translation>
+        </message>
+        <message>
+            <source>per</source>
+            <translation>لكل</translation>
+        </message>
+        <message>
+            <source>&amp;Price per volume:</source>
+            <translation>&amp;سعر الحجم:</translation>
+        </message>
+        <message>
+            <source>The bytes of each billing period left free</source>
+            <translation>البايتات المجانية في كل فترة فوترة</translation>
+        </message>
+        <message>
+            <source>&amp;Allowance per billing period:</source>
+            <translation>الحصة في كل &amp;فترة فوترة:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;حفظ</translation>
+        </message>
+        <message>
+            <source>Save the tariff</source>
+            <translation>احفظ التعرفة</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>New tariff</source>
+            <translation>تعرفة جديدة</translation>
+        </message>
+        <message>
+            <source>Rule %1: %2</source>
+            <translation>القاعدة %1: %2</translation>
+        </message>
+        <message>
+            <source>Default %1: %2</source>
+            <translation>السعر الافتراضي %1: %2</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already. Replace it with this tariff?</source>
+            <translation>يوجد في مجلد Tariffs ملف تعرفة باسم %1. هل تريد استبداله بهذه التعرفة؟</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>يتعذّر إنشاء المجلد %1</translation>
+        </message>
+        <message>
+            <source>The tariff cannot be saved: %1</source>
+            <translation>تعذّر حفظ التعرفة: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TariffWindow</name>
         <message>
             <source>The Settings dialog's tariff</source>
@@ -2297,10 +2661,6 @@ Those settings have been set to their starting values. The file will be rewritte
         <message>
             <source>&amp;Edit</source>
             <translation>&amp;تحرير</translation>
-        </message>
-        <message>
-            <source>Open the chosen tariff in the text editor</source>
-            <translation>فتح التعرفة المختارة في محرّر النصوص</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2426,6 +2786,48 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
             <translation>يوجد في مجلد Tariffs ملف تعرفة باسم %1 بالفعل.
 «نعم» تستبدل به الملف المستورد؛ «لا» تُبقي على الاثنين، ويُحفظ المستورد باسم آخر.</translation>
         </message>
+        <message>
+            <source>Edit the chosen tariff in the tariff form, or in the text editor where the form cannot hold it</source>
+            <translation>حرّر التعرفة المختارة في نموذج التعرفة، أو في محرر النصوص إن لم يتسع لها النموذج</translation>
+        </message>
+        <message>
+            <source>Ne&amp;w...</source>
+            <translation>&amp;جديدة…</translation>
+        </message>
+        <message>
+            <source>Make a new tariff in a form</source>
+            <translation>أنشئ تعرفة جديدة في نموذج</translation>
+        </message>
+        <message>
+            <source>&amp;Compare...</source>
+            <translation>&amp;مقارنة…</translation>
+        </message>
+        <message>
+            <source>Price the history's sessions under every plan</source>
+            <translation>احسب كلفة الجلسات المسجلة بكل تعرفة</translation>
+        </message>
+        <message>
+            <source>%1, as the tariff form holds it</source>
+            <translation>%1، كما يحفظها نموذج التعرفة</translation>
+        </message>
+        <message>
+            <source>%1 after the amount</source>
+            <translation>%1 بعد المبلغ</translation>
+        </message>
+        <message>
+            <source>%1 before the amount</source>
+            <translation>%1 قبل المبلغ</translation>
+        </message>
+        <message>
+            <source>The tariff "%1" bills in %2, but the total is counted in %3. Its sessions are kept apart from the total: their bills are in the log and in the History, which sums each currency on its own. To count them in the total, set the currency in the Settings dialog to %2.
+Open the Settings dialog now?</source>
+            <translation>تحسب التعرفة «%1» بـ%2، لكن الإجمالي يُحسب بـ%3. لذلك تُحفظ جلساتها منفصلة عن الإجمالي: فواتيرها موجودة في السجل وفي السجل التاريخي، الذي يجمع كل عملة على حدة. لاحتسابها في الإجمالي، اضبط العملة في نافذة الإعدادات على %2.
+هل تريد فتح نافذة الإعدادات الآن؟</translation>
+        </message>
+        <message>
+            <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
+            <translation>يُفتح %1 في محرر النصوص: لا يتسع نموذج التعرفة له كاملًا (%2).</translation>
+        </message>
     </context>
     <context>
         <name>TolvaroApp</name>
@@ -2540,6 +2942,14 @@ Please report the exact problem with the above information.
 %1</source>
             <translation>يتعذّر تشغيل Tolvaro، لأن مجلد ملفاته يتعذّر إنشاؤه أو استخدامه:
 %1</translation>
+        </message>
+        <message>
+            <source>A crash has been detected! It seems like your system crashed or Tolvaro
+was not properly closed the last time you used it. Tolvaro will now attempt to recover
+your last metered bill (%1). Do you want to do so?</source>
+            <translation>اكتُشف توقف مفاجئ! يبدو أن نظامك توقف فجأة أو أن Tolvaro
+لم يُغلق بشكل صحيح في آخر مرة استخدمته فيها. سيحاول Tolvaro الآن استعادة
+آخر فاتورة حسبها (%1). هل تريد ذلك؟</translation>
         </message>
     </context>
     <context>

@@ -760,6 +760,109 @@ again to the cent.</source>
         </message>
     </context>
     <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Tolvaro: Which Plan Is Cheapest</source>
+            <translation>Tolvaro: কোন ট্যারিফ সবচেয়ে সস্তা</translation>
+        </message>
+        <message>
+            <source>The Settings dialog's tariff</source>
+            <translation>সেটিংস ডায়ালগের ট্যারিফ</translation>
+        </message>
+        <message>
+            <source>The first day compared</source>
+            <translation>তুলনার প্রথম দিন</translation>
+        </message>
+        <message>
+            <source>The last day compared</source>
+            <translation>তুলনার শেষ দিন</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>&amp;তুলনা করুন</translation>
+        </message>
+        <message>
+            <source>Price the sessions of these days under every plan</source>
+            <translation>এই দিনগুলোর সেশনের খরচ প্রতিটি ট্যারিফে হিসাব করুন</translation>
+        </message>
+        <message>
+            <source>C&amp;ancel</source>
+            <translation>&amp;বাতিল</translation>
+        </message>
+        <message>
+            <source>Sessions priced</source>
+            <translation>হিসাব করা সেশন</translation>
+        </message>
+        <message>
+            <source>Each plan's total by billing period</source>
+            <translation>প্রতিটি বিলিং সময়কালে প্রতিটি ট্যারিফের মোট</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>বন্ধ করুন</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>শুরু</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>শেষ</translation>
+        </message>
+        <message>
+            <source>The history cannot be read: %1</source>
+            <translation>সেশনের ইতিহাস পড়া যায়নি: %1</translation>
+        </message>
+        <message>
+            <source>%1 sessions still running or of an unknown time online are left out.</source>
+            <translation>%1টি সেশন বাদ দেওয়া হয়েছে, কারণ সেগুলো এখনও চলছে বা তাদের অনলাইন সময় জানা নেই।</translation>
+        </message>
+        <message>
+            <source>The comparison was cancelled.</source>
+            <translation>তুলনা বাতিল করা হয়েছে।</translation>
+        </message>
+        <message>
+            <source>Billing period</source>
+            <translation>বিলিং সময়কাল</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>সেশন</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>দেওয়া হয়েছে</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 থেকে %2</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>%1 সাল</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>সব</translation>
+        </message>
+        <message>
+            <source>%1, saves %2</source>
+            <translation>%1, %2 সাশ্রয়</translation>
+        </message>
+        <message>
+            <source>%1, costs %2 more</source>
+            <translation>%1, %2 বেশি খরচ</translation>
+        </message>
+        <message>
+            <source>Cheapest: %1</source>
+            <translation>সবচেয়ে সস্তা: %1</translation>
+        </message>
+        <message>
+            <source>%1 of the sessions carried bytes that are not known: they are priced by time alone.</source>
+            <translation>%1টি সেশনের ডেটার পরিমাণ জানা নেই: সেগুলোর খরচ শুধু সময় দিয়ে হিসাব করা হয়েছে।</translation>
+        </message>
+    </context>
+    <context>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
@@ -1898,6 +2001,48 @@ Repair the file or move it away; the next start then begins a new history.</sour
             <source>Sent</source>
             <translation>প্রেরিত</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>A value nothing measured: a time online, an end or bytes.</extracomment>
+            <translation>অজানা</translation>
+        </message>
+        <message>
+            <source>automatic</source>
+            <translation>নিজে থেকে</translation>
+        </message>
+        <message>
+            <source>by hand</source>
+            <translation>হাতে</translation>
+        </message>
+        <message>
+            <source>quick start</source>
+            <translation>দ্রুত শুরু</translation>
+        </message>
+        <message>
+            <source>recovered</source>
+            <translation>পুনরুদ্ধারকৃত</translation>
+        </message>
+        <message>
+            <source>declined</source>
+            <translation>পুনরুদ্ধার প্রত্যাখ্যাত</translation>
+        </message>
+        <message>
+            <source>damaged crash file</source>
+            <translation>ক্র্যাশ-সুরক্ষা ফাইল ক্ষতিগ্রস্ত</translation>
+        </message>
+        <message>
+            <source>imported</source>
+            <translation>আমদানিকৃত</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>The end of a session that still runs.</extracomment>
+            <translation>চলছে</translation>
+        </message>
     </context>
     <context>
         <name>SessionsPage</name>
@@ -2241,6 +2386,225 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
     </context>
     <context>
+        <name>TariffFormWindow</name>
+        <message>
+            <source>Tolvaro Tariff Form</source>
+            <translation>Tolvaro ট্যারিফ ফর্ম</translation>
+        </message>
+        <message>
+            <source>The tariff</source>
+            <translation>ট্যারিফ</translation>
+        </message>
+        <message>
+            <source>The tariff's name</source>
+            <translation>ট্যারিফের নাম</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;নাম:</translation>
+        </message>
+        <message>
+            <source>The currency symbol; empty for the Settings dialog's</source>
+            <translation>মুদ্রার চিহ্ন; সেটিংসের চিহ্ন ব্যবহার করতে খালি রাখুন</translation>
+        </message>
+        <message>
+            <source>Where the currency symbol stands</source>
+            <translation>মুদ্রার চিহ্ন কোথায় বসবে</translation>
+        </message>
+        <message>
+            <source>As in the Settings dialog</source>
+            <translation>সেটিংস অনুযায়ী</translation>
+        </message>
+        <message>
+            <source>Before the amount</source>
+            <translation>পরিমাণের আগে</translation>
+        </message>
+        <message>
+            <source>After the amount</source>
+            <translation>পরিমাণের পরে</translation>
+        </message>
+        <message>
+            <source>&amp;Currency symbol:</source>
+            <translation>&amp;মুদ্রার চিহ্ন:</translation>
+        </message>
+        <message>
+            <source>The fee for each connection</source>
+            <translation>প্রতিটি সংযোগের ফি</translation>
+        </message>
+        <message>
+            <source>&amp;Fee per connection:</source>
+            <translation>&amp;প্রতি সংযোগে ফি:</translation>
+        </message>
+        <message>
+            <source>No session costs less</source>
+            <translation>কোনো সেশনের খরচ এর কম হবে না</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum per session:</source>
+            <translation>সেশন প্রতি &amp;কমপক্ষে:</translation>
+        </message>
+        <message>
+            <source>The cost of the flat first block</source>
+            <translation>নির্দিষ্ট প্রথম ব্লকের খরচ</translation>
+        </message>
+        <message>
+            <source>The seconds of the flat first block</source>
+            <translation>নির্দিষ্ট প্রথম ব্লকের সেকেন্ড</translation>
+        </message>
+        <message>
+            <source>for the first</source>
+            <translation>প্রথম</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>সেকেন্ড</translation>
+        </message>
+        <message>
+            <source>F&amp;lat first block:</source>
+            <translation>&amp;ফ্ল্যাট প্রথম ব্লক:</translation>
+        </message>
+        <message>
+            <source>Where no rule fits: the last default online long enough</source>
+            <translation>যেখানে কোনো নিয়ম খাটে না: শেষ ডিফল্ট হার, যতটুকু অনলাইন সময় পার হয়েছে সেই অনুযায়ী</translation>
+        </message>
+        <message>
+            <source>The default rates</source>
+            <translation>ডিফল্ট হার</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>খরচ</translation>
+        </message>
+        <message>
+            <source>Per seconds</source>
+            <translation>প্রতি সেকেন্ড</translation>
+        </message>
+        <message>
+            <source>From seconds online</source>
+            <translation>অনলাইনের কত সেকেন্ড থেকে</translation>
+        </message>
+        <message>
+            <source>Add a default</source>
+            <translation>ডিফল্ট হার যোগ করুন</translation>
+        </message>
+        <message>
+            <source>Remove the default</source>
+            <translation>ডিফল্ট হার সরান</translation>
+        </message>
+        <message>
+            <source>Rules: the last that fits a moment prices it</source>
+            <translation>নিয়ম: কোনো মুহূর্তে খাটে এমন শেষ নিয়মটিই তার দাম ঠিক করে</translation>
+        </message>
+        <message>
+            <source>The rules, in order</source>
+            <translation>নিয়মগুলো, ক্রম অনুসারে</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>দিন</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>শুরু</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>শেষ</translation>
+        </message>
+        <message>
+            <source>Add a rule</source>
+            <translation>নিয়ম যোগ করুন</translation>
+        </message>
+        <message>
+            <source>Remove the rule</source>
+            <translation>নিয়ম সরান</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>উপরে সরান</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>নিচে সরান</translation>
+        </message>
+        <message>
+            <source>Add a day to the chosen rule</source>
+            <translation>বেছে নেওয়া নিয়মে একটি দিন যোগ করুন</translation>
+        </message>
+        <message>
+            <source>Add a day...</source>
+            <translation>দিন যোগ করুন…</translation>
+        </message>
+        <message>
+            <source>Days: weekdays such as monday..friday, dates such as 12/24 or 24.12, ranges such as 12/31..1/1, easter+1; empty for every day. From and To empty: the whole day.</source>
+            <translation>দিন: সপ্তাহের দিন, যেমন monday..friday; তারিখ, যেমন 12/24 বা 24.12; পরিসর, যেমন 12/31..1/1; easter+1; প্রতিদিনের জন্য খালি রাখুন। "শুরু" ও "শেষ" খালি থাকলে: সারা দিন।</translation>
+        </message>
+        <message>
+            <source>Price by volume</source>
+            <translation>ডেটা অনুযায়ী দাম</translation>
+        </message>
+        <message>
+            <source>The cost of each block of volume</source>
+            <translation>ডেটার প্রতিটি ব্লকের খরচ</translation>
+        </message>
+        <message>
+            <source>The bytes of a block, such as 1MB</source>
+            <translation>একটি ব্লকের বাইট, যেমন 1MB</translation>
+        </message>
+        <message>
+            <source>per</source>
+            <translation>প্রতি</translation>
+        </message>
+        <message>
+            <source>&amp;Price per volume:</source>
+            <translation>&amp;ডেটার দাম:</translation>
+        </message>
+        <message>
+            <source>The bytes of each billing period left free</source>
+            <translation>প্রতিটি বিলিং সময়কালের বিনামূল্যের বাইট</translation>
+        </message>
+        <message>
+            <source>&amp;Allowance per billing period:</source>
+            <translation>&amp;অন্তর্ভুক্ত ডেটা প্রতি বিলিং সময়কালে:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;সংরক্ষণ</translation>
+        </message>
+        <message>
+            <source>Save the tariff</source>
+            <translation>ট্যারিফ সংরক্ষণ করুন</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>বন্ধ করুন</translation>
+        </message>
+        <message>
+            <source>New tariff</source>
+            <translation>নতুন ট্যারিফ</translation>
+        </message>
+        <message>
+            <source>Rule %1: %2</source>
+            <translation>নিয়ম %1: %2</translation>
+        </message>
+        <message>
+            <source>Default %1: %2</source>
+            <translation>ডিফল্ট হার %1: %2</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already. Replace it with this tariff?</source>
+            <translation>Tariffs ফোল্ডারে %1 নামের একটি ট্যারিফ ফাইল আগে থেকেই আছে। এই ট্যারিফ দিয়ে সেটি বদলে দেবেন?</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>ফোল্ডার %1 তৈরি করা যাচ্ছে না</translation>
+        </message>
+        <message>
+            <source>The tariff cannot be saved: %1</source>
+            <translation>ট্যারিফ সংরক্ষণ করা যায়নি: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TariffWindow</name>
         <message>
             <source>The Settings dialog's tariff</source>
@@ -2293,10 +2657,6 @@ Those settings have been set to their starting values. The file will be rewritte
         <message>
             <source>&amp;Edit</source>
             <translation>&amp;সম্পাদনা</translation>
-        </message>
-        <message>
-            <source>Open the chosen tariff in the text editor</source>
-            <translation>বাছাই করা ট্যারিফটি টেক্সট এডিটরে খুলুন</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2418,6 +2778,48 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
             <translation>%1 নামের একটি ট্যারিফ ফাইল Tariffs ফোল্ডারে আগে থেকেই আছে।
 "হ্যাঁ" সেটিকে আমদানি করা ফাইল দিয়ে বদলে দেয়; "না" দুটিই রাখে, আমদানি করা ফাইলটি অন্য নামে।</translation>
         </message>
+        <message>
+            <source>Edit the chosen tariff in the tariff form, or in the text editor where the form cannot hold it</source>
+            <translation>বেছে নেওয়া ট্যারিফ ট্যারিফ ফর্মে সম্পাদনা করুন, আর ফর্মে পুরোটা না ধরলে টেক্সট এডিটরে</translation>
+        </message>
+        <message>
+            <source>Ne&amp;w...</source>
+            <translation>&amp;নতুন…</translation>
+        </message>
+        <message>
+            <source>Make a new tariff in a form</source>
+            <translation>ফর্মে নতুন ট্যারিফ তৈরি করুন</translation>
+        </message>
+        <message>
+            <source>&amp;Compare...</source>
+            <translation>&amp;তুলনা…</translation>
+        </message>
+        <message>
+            <source>Price the history's sessions under every plan</source>
+            <translation>ইতিহাসের সেশনগুলোর খরচ প্রতিটি ট্যারিফে হিসাব করুন</translation>
+        </message>
+        <message>
+            <source>%1, as the tariff form holds it</source>
+            <translation>%1, ট্যারিফ ফর্মে যেমন আছে</translation>
+        </message>
+        <message>
+            <source>%1 after the amount</source>
+            <translation>অঙ্কের পরে %1</translation>
+        </message>
+        <message>
+            <source>%1 before the amount</source>
+            <translation>অঙ্কের আগে %1</translation>
+        </message>
+        <message>
+            <source>The tariff "%1" bills in %2, but the total is counted in %3. Its sessions are kept apart from the total: their bills are in the log and in the History, which sums each currency on its own. To count them in the total, set the currency in the Settings dialog to %2.
+Open the Settings dialog now?</source>
+            <translation>ট্যারিফ "%1"-এর বিল হয় %2-এ, কিন্তু মোট গোনা হয় %3-এ। তাই এর সেশনগুলো মোট থেকে আলাদা রাখা হয়: সেগুলোর বিল লগে আর ইতিহাসে আছে, যেখানে প্রতিটি মুদ্রার যোগফল আলাদা করে হয়। এগুলো মোটে গুনতে চাইলে সেটিংস ডায়ালগে মুদ্রা %2 বেছে নিন।
+এখনই সেটিংস ডায়ালগ খুলবেন?</translation>
+        </message>
+        <message>
+            <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
+            <translation>%1 টেক্সট এডিটরে খুলবে: ট্যারিফ ফর্মে এটি পুরোটা ধরে না (%2)।</translation>
+        </message>
     </context>
     <context>
         <name>TolvaroApp</name>
@@ -2532,6 +2934,14 @@ Please report the exact problem with the above information.
 %1</source>
             <translation>Tolvaro চালু হতে পারছে না, কারণ এর ফাইলগুলোর ফোল্ডার তৈরি বা ব্যবহার করা যাচ্ছে না:
 %1</translation>
+        </message>
+        <message>
+            <source>A crash has been detected! It seems like your system crashed or Tolvaro
+was not properly closed the last time you used it. Tolvaro will now attempt to recover
+your last metered bill (%1). Do you want to do so?</source>
+            <translation>একটি ক্র্যাশ শনাক্ত হয়েছে! মনে হচ্ছে আপনার সিস্টেম ক্র্যাশ করেছে অথবা গতবার
+Tolvaro ঠিকমতো বন্ধ হয়নি। Tolvaro এখন আপনার শেষ হিসাব করা বিল (%1)
+পুনরুদ্ধারের চেষ্টা করবে। আপনি কি তা করতে চান?</translation>
         </message>
     </context>
     <context>

@@ -760,6 +760,109 @@ den Cent neu berechneten Sitzungen aus.</translation>
         </message>
     </context>
     <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Tolvaro: Which Plan Is Cheapest</source>
+            <translation>Tolvaro: Welcher Tarif ist am günstigsten</translation>
+        </message>
+        <message>
+            <source>The Settings dialog's tariff</source>
+            <translation>Der Tarif aus den Einstellungen</translation>
+        </message>
+        <message>
+            <source>The first day compared</source>
+            <translation>Der erste verglichene Tag</translation>
+        </message>
+        <message>
+            <source>The last day compared</source>
+            <translation>Der letzte verglichene Tag</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>&amp;Vergleichen</translation>
+        </message>
+        <message>
+            <source>Price the sessions of these days under every plan</source>
+            <translation>Die Sitzungen dieser Tage mit jedem Tarif berechnen</translation>
+        </message>
+        <message>
+            <source>C&amp;ancel</source>
+            <translation>A&amp;bbrechen</translation>
+        </message>
+        <message>
+            <source>Sessions priced</source>
+            <translation>Berechnete Sitzungen</translation>
+        </message>
+        <message>
+            <source>Each plan's total by billing period</source>
+            <translation>Gesamtsumme jedes Tarifs nach Abrechnungszeitraum</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Von</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>bis</translation>
+        </message>
+        <message>
+            <source>The history cannot be read: %1</source>
+            <translation>Der Verlauf kann nicht gelesen werden: %1</translation>
+        </message>
+        <message>
+            <source>%1 sessions still running or of an unknown time online are left out.</source>
+            <translation>%1 Sitzungen, die noch laufen oder deren Onlinezeit unbekannt ist, werden nicht berücksichtigt.</translation>
+        </message>
+        <message>
+            <source>The comparison was cancelled.</source>
+            <translation>Der Vergleich wurde abgebrochen.</translation>
+        </message>
+        <message>
+            <source>Billing period</source>
+            <translation>Abrechnungszeitraum</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>Sitzungen</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Bezahlt</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 bis %2</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>Jahr %1</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Alle</translation>
+        </message>
+        <message>
+            <source>%1, saves %2</source>
+            <translation>%1, spart %2</translation>
+        </message>
+        <message>
+            <source>%1, costs %2 more</source>
+            <translation>%1, kostet %2 mehr</translation>
+        </message>
+        <message>
+            <source>Cheapest: %1</source>
+            <translation>Am günstigsten: %1</translation>
+        </message>
+        <message>
+            <source>%1 of the sessions carried bytes that are not known: they are priced by time alone.</source>
+            <translation>Bei %1 der Sitzungen ist die übertragene Datenmenge unbekannt: Sie werden nur nach der Zeit berechnet.</translation>
+        </message>
+    </context>
+    <context>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
@@ -1898,6 +2001,48 @@ Reparieren Sie die Datei oder verschieben Sie sie; beim nächsten Start wird dan
             <source>Sent</source>
             <translation>Gesendet</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>A value nothing measured: a time online, an end or bytes.</extracomment>
+            <translation>unbekannt</translation>
+        </message>
+        <message>
+            <source>automatic</source>
+            <translation>automatisch</translation>
+        </message>
+        <message>
+            <source>by hand</source>
+            <translation>manuell</translation>
+        </message>
+        <message>
+            <source>quick start</source>
+            <translation>Schnellstart</translation>
+        </message>
+        <message>
+            <source>recovered</source>
+            <translation>wiederhergestellt</translation>
+        </message>
+        <message>
+            <source>declined</source>
+            <translation>Wiederherstellung abgelehnt</translation>
+        </message>
+        <message>
+            <source>damaged crash file</source>
+            <translation>Absturzschutzdatei beschädigt</translation>
+        </message>
+        <message>
+            <source>imported</source>
+            <translation>importiert</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>The end of a session that still runs.</extracomment>
+            <translation>läuft</translation>
+        </message>
     </context>
     <context>
         <name>SessionsPage</name>
@@ -2241,6 +2386,225 @@ Diese Einstellungen wurden auf ihre Anfangswerte gesetzt. Die Datei wird neu ges
         </message>
     </context>
     <context>
+        <name>TariffFormWindow</name>
+        <message>
+            <source>Tolvaro Tariff Form</source>
+            <translation>Tolvaro – Tarifformular</translation>
+        </message>
+        <message>
+            <source>The tariff</source>
+            <translation>Der Tarif</translation>
+        </message>
+        <message>
+            <source>The tariff's name</source>
+            <translation>Der Name des Tarifs</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message>
+            <source>The currency symbol; empty for the Settings dialog's</source>
+            <translation>Das Währungssymbol; leer für das aus den Einstellungen</translation>
+        </message>
+        <message>
+            <source>Where the currency symbol stands</source>
+            <translation>Wo das Währungssymbol steht</translation>
+        </message>
+        <message>
+            <source>As in the Settings dialog</source>
+            <translation>Wie in den Einstellungen</translation>
+        </message>
+        <message>
+            <source>Before the amount</source>
+            <translation>Vor dem Betrag</translation>
+        </message>
+        <message>
+            <source>After the amount</source>
+            <translation>Nach dem Betrag</translation>
+        </message>
+        <message>
+            <source>&amp;Currency symbol:</source>
+            <translation>&amp;Währungssymbol:</translation>
+        </message>
+        <message>
+            <source>The fee for each connection</source>
+            <translation>Die Gebühr für jede Verbindung</translation>
+        </message>
+        <message>
+            <source>&amp;Fee per connection:</source>
+            <translation>&amp;Gebühr pro Verbindung:</translation>
+        </message>
+        <message>
+            <source>No session costs less</source>
+            <translation>Keine Sitzung kostet weniger</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum per session:</source>
+            <translation>&amp;Mindestbetrag pro Sitzung:</translation>
+        </message>
+        <message>
+            <source>The cost of the flat first block</source>
+            <translation>Der Festpreis des ersten Blocks</translation>
+        </message>
+        <message>
+            <source>The seconds of the flat first block</source>
+            <translation>Die Sekunden des ersten Blocks zum Festpreis</translation>
+        </message>
+        <message>
+            <source>for the first</source>
+            <translation>für die ersten</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>Sekunden</translation>
+        </message>
+        <message>
+            <source>F&amp;lat first block:</source>
+            <translation>Erster Block zum &amp;Festpreis:</translation>
+        </message>
+        <message>
+            <source>Where no rule fits: the last default online long enough</source>
+            <translation>Wo keine Regel passt: der letzte Standard, dessen Onlinezeit erreicht ist</translation>
+        </message>
+        <message>
+            <source>The default rates</source>
+            <translation>Die Standardpreise</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Kosten</translation>
+        </message>
+        <message>
+            <source>Per seconds</source>
+            <translation>Pro Sekunden</translation>
+        </message>
+        <message>
+            <source>From seconds online</source>
+            <translation>Ab Sekunden online</translation>
+        </message>
+        <message>
+            <source>Add a default</source>
+            <translation>Standard hinzufügen</translation>
+        </message>
+        <message>
+            <source>Remove the default</source>
+            <translation>Standard entfernen</translation>
+        </message>
+        <message>
+            <source>Rules: the last that fits a moment prices it</source>
+            <translation>Regeln: Die letzte, die auf einen Zeitpunkt passt, bestimmt seinen Preis</translation>
+        </message>
+        <message>
+            <source>The rules, in order</source>
+            <translation>Die Regeln der Reihe nach</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Tage</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Von</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Bis</translation>
+        </message>
+        <message>
+            <source>Add a rule</source>
+            <translation>Regel hinzufügen</translation>
+        </message>
+        <message>
+            <source>Remove the rule</source>
+            <translation>Regel entfernen</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message>
+            <source>Add a day to the chosen rule</source>
+            <translation>Der gewählten Regel einen Tag hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add a day...</source>
+            <translation>Tag hinzufügen …</translation>
+        </message>
+        <message>
+            <source>Days: weekdays such as monday..friday, dates such as 12/24 or 24.12, ranges such as 12/31..1/1, easter+1; empty for every day. From and To empty: the whole day.</source>
+            <translation>Tage: Wochentage wie monday..friday, Daten wie 12/24 oder 24.12, Bereiche wie 12/31..1/1, easter+1; leer für jeden Tag. Von und Bis leer: der ganze Tag.</translation>
+        </message>
+        <message>
+            <source>Price by volume</source>
+            <translation>Preis nach Datenmenge</translation>
+        </message>
+        <message>
+            <source>The cost of each block of volume</source>
+            <translation>Der Preis jedes Datenblocks</translation>
+        </message>
+        <message>
+            <source>The bytes of a block, such as 1MB</source>
+            <translation>Die Bytes eines Blocks, z. B. 1MB</translation>
+        </message>
+        <message>
+            <source>per</source>
+            <translation>pro</translation>
+        </message>
+        <message>
+            <source>&amp;Price per volume:</source>
+            <translation>&amp;Preis pro Datenmenge:</translation>
+        </message>
+        <message>
+            <source>The bytes of each billing period left free</source>
+            <translation>Die Bytes, die in jedem Abrechnungszeitraum frei bleiben</translation>
+        </message>
+        <message>
+            <source>&amp;Allowance per billing period:</source>
+            <translation>&amp;Inklusivvolumen pro Abrechnungszeitraum:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Save the tariff</source>
+            <translation>Den Tarif speichern</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>New tariff</source>
+            <translation>Neuer Tarif</translation>
+        </message>
+        <message>
+            <source>Rule %1: %2</source>
+            <translation>Regel %1: %2</translation>
+        </message>
+        <message>
+            <source>Default %1: %2</source>
+            <translation>Standard %1: %2</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already. Replace it with this tariff?</source>
+            <translation>Im Ordner Tariffs gibt es bereits eine Tarifdatei namens %1. Soll sie durch diesen Tarif ersetzt werden?</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>der Ordner %1 kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>The tariff cannot be saved: %1</source>
+            <translation>Der Tarif kann nicht gespeichert werden: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TariffWindow</name>
         <message>
             <source>The Settings dialog's tariff</source>
@@ -2293,10 +2657,6 @@ Diese Einstellungen wurden auf ihre Anfangswerte gesetzt. Die Datei wird neu ges
         <message>
             <source>&amp;Edit</source>
             <translation>&amp;Bearbeiten</translation>
-        </message>
-        <message>
-            <source>Open the chosen tariff in the text editor</source>
-            <translation>Den gewählten Tarif im Texteditor öffnen</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2418,6 +2778,48 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
             <translation>Im Ordner Tariffs gibt es bereits eine Tarifdatei namens %1.
 Ja ersetzt sie durch die importierte; Nein behält beide, die importierte unter einem anderen Namen.</translation>
         </message>
+        <message>
+            <source>Edit the chosen tariff in the tariff form, or in the text editor where the form cannot hold it</source>
+            <translation>Den gewählten Tarif im Tarifformular bearbeiten oder im Texteditor, wenn das Formular ihn nicht abbilden kann</translation>
+        </message>
+        <message>
+            <source>Ne&amp;w...</source>
+            <translation>&amp;Neu …</translation>
+        </message>
+        <message>
+            <source>Make a new tariff in a form</source>
+            <translation>Einen neuen Tarif in einem Formular anlegen</translation>
+        </message>
+        <message>
+            <source>&amp;Compare...</source>
+            <translation>Ver&amp;gleichen …</translation>
+        </message>
+        <message>
+            <source>Price the history's sessions under every plan</source>
+            <translation>Die Sitzungen des Verlaufs mit jedem Tarif berechnen</translation>
+        </message>
+        <message>
+            <source>%1, as the tariff form holds it</source>
+            <translation>%1, wie im Tarifformular eingegeben</translation>
+        </message>
+        <message>
+            <source>%1 after the amount</source>
+            <translation>%1 nach dem Betrag</translation>
+        </message>
+        <message>
+            <source>%1 before the amount</source>
+            <translation>%1 vor dem Betrag</translation>
+        </message>
+        <message>
+            <source>The tariff "%1" bills in %2, but the total is counted in %3. Its sessions are kept apart from the total: their bills are in the log and in the History, which sums each currency on its own. To count them in the total, set the currency in the Settings dialog to %2.
+Open the Settings dialog now?</source>
+            <translation>Der Tarif „%1“ rechnet in %2 ab, die Gesamtsumme wird aber in %3 geführt. Seine Sitzungen werden getrennt von der Gesamtsumme gehalten: Ihre Kosten stehen im Protokoll und im Verlauf, der jede Währung für sich summiert. Um sie in die Gesamtsumme einzurechnen, stellen Sie in den Einstellungen die Währung %2 ein.
+Einstellungen jetzt öffnen?</translation>
+        </message>
+        <message>
+            <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
+            <translation>%1 wird im Texteditor geöffnet: Das Tarifformular kann ihn nicht vollständig abbilden (%2).</translation>
+        </message>
     </context>
     <context>
         <name>TolvaroApp</name>
@@ -2532,6 +2934,14 @@ Bitte melden Sie das genaue Problem mit den Angaben oben.
 %1</source>
             <translation>Tolvaro kann nicht starten, weil der Ordner für seine Dateien nicht angelegt oder benutzt werden kann:
 %1</translation>
+        </message>
+        <message>
+            <source>A crash has been detected! It seems like your system crashed or Tolvaro
+was not properly closed the last time you used it. Tolvaro will now attempt to recover
+your last metered bill (%1). Do you want to do so?</source>
+            <translation>Ein Absturz wurde erkannt! Offenbar ist Ihr System abgestürzt, oder Tolvaro
+wurde beim letzten Mal nicht richtig beendet. Tolvaro versucht nun, die zuletzt
+erfassten Kosten (%1) wiederherzustellen. Wollen Sie das?</translation>
         </message>
     </context>
     <context>

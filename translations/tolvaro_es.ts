@@ -760,6 +760,109 @@ centavo.</translation>
         </message>
     </context>
     <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Tolvaro: Which Plan Is Cheapest</source>
+            <translation>Tolvaro: ¿Qué tarifa es la más barata?</translation>
+        </message>
+        <message>
+            <source>The Settings dialog's tariff</source>
+            <translation>La tarifa de la Configuración</translation>
+        </message>
+        <message>
+            <source>The first day compared</source>
+            <translation>El primer día comparado</translation>
+        </message>
+        <message>
+            <source>The last day compared</source>
+            <translation>El último día comparado</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>&amp;Comparar</translation>
+        </message>
+        <message>
+            <source>Price the sessions of these days under every plan</source>
+            <translation>Calcular el costo de las sesiones de estos días con cada tarifa</translation>
+        </message>
+        <message>
+            <source>C&amp;ancel</source>
+            <translation>C&amp;ancelar</translation>
+        </message>
+        <message>
+            <source>Sessions priced</source>
+            <translation>Sesiones calculadas</translation>
+        </message>
+        <message>
+            <source>Each plan's total by billing period</source>
+            <translation>Total de cada tarifa por período de facturación</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Desde</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>hasta</translation>
+        </message>
+        <message>
+            <source>The history cannot be read: %1</source>
+            <translation>No se puede leer el historial: %1</translation>
+        </message>
+        <message>
+            <source>%1 sessions still running or of an unknown time online are left out.</source>
+            <translation>Se omiten %1 sesiones que siguen en curso o cuyo tiempo en línea se desconoce.</translation>
+        </message>
+        <message>
+            <source>The comparison was cancelled.</source>
+            <translation>Se canceló la comparación.</translation>
+        </message>
+        <message>
+            <source>Billing period</source>
+            <translation>Período de facturación</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>Sesiones</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Pagado</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 a %2</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>Año %1</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Todo</translation>
+        </message>
+        <message>
+            <source>%1, saves %2</source>
+            <translation>%1, ahorra %2</translation>
+        </message>
+        <message>
+            <source>%1, costs %2 more</source>
+            <translation>%1, cuesta %2 más</translation>
+        </message>
+        <message>
+            <source>Cheapest: %1</source>
+            <translation>La más barata: %1</translation>
+        </message>
+        <message>
+            <source>%1 of the sessions carried bytes that are not known: they are priced by time alone.</source>
+            <translation>En %1 de las sesiones se desconoce la cantidad de datos: su costo se calcula solo por el tiempo.</translation>
+        </message>
+    </context>
+    <context>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
@@ -1898,6 +2001,48 @@ Repare el archivo o muévalo a otro lugar; el próximo inicio comenzará entonce
             <source>Sent</source>
             <translation>Enviado</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>A value nothing measured: a time online, an end or bytes.</extracomment>
+            <translation>desconocido</translation>
+        </message>
+        <message>
+            <source>automatic</source>
+            <translation>automática</translation>
+        </message>
+        <message>
+            <source>by hand</source>
+            <translation>manual</translation>
+        </message>
+        <message>
+            <source>quick start</source>
+            <translation>inicio rápido</translation>
+        </message>
+        <message>
+            <source>recovered</source>
+            <translation>recuperada</translation>
+        </message>
+        <message>
+            <source>declined</source>
+            <translation>recuperación rechazada</translation>
+        </message>
+        <message>
+            <source>damaged crash file</source>
+            <translation>archivo de protección contra cierres inesperados dañado</translation>
+        </message>
+        <message>
+            <source>imported</source>
+            <translation>importada</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>The end of a session that still runs.</extracomment>
+            <translation>en curso</translation>
+        </message>
     </context>
     <context>
         <name>SessionsPage</name>
@@ -2241,6 +2386,225 @@ Esa configuración volvió a sus valores iniciales. El archivo se volverá a esc
         </message>
     </context>
     <context>
+        <name>TariffFormWindow</name>
+        <message>
+            <source>Tolvaro Tariff Form</source>
+            <translation>Tolvaro: Formulario de tarifa</translation>
+        </message>
+        <message>
+            <source>The tariff</source>
+            <translation>La tarifa</translation>
+        </message>
+        <message>
+            <source>The tariff's name</source>
+            <translation>El nombre de la tarifa</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Nombre:</translation>
+        </message>
+        <message>
+            <source>The currency symbol; empty for the Settings dialog's</source>
+            <translation>El símbolo de moneda; vacío para usar el de Configuración</translation>
+        </message>
+        <message>
+            <source>Where the currency symbol stands</source>
+            <translation>Dónde va el símbolo de moneda</translation>
+        </message>
+        <message>
+            <source>As in the Settings dialog</source>
+            <translation>Como en Configuración</translation>
+        </message>
+        <message>
+            <source>Before the amount</source>
+            <translation>Antes del importe</translation>
+        </message>
+        <message>
+            <source>After the amount</source>
+            <translation>Después del importe</translation>
+        </message>
+        <message>
+            <source>&amp;Currency symbol:</source>
+            <translation>&amp;Símbolo de moneda:</translation>
+        </message>
+        <message>
+            <source>The fee for each connection</source>
+            <translation>El cargo por cada conexión</translation>
+        </message>
+        <message>
+            <source>&amp;Fee per connection:</source>
+            <translation>&amp;Cargo por conexión:</translation>
+        </message>
+        <message>
+            <source>No session costs less</source>
+            <translation>Ninguna sesión cuesta menos</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum per session:</source>
+            <translation>&amp;Mínimo por sesión:</translation>
+        </message>
+        <message>
+            <source>The cost of the flat first block</source>
+            <translation>El precio fijo del primer bloque</translation>
+        </message>
+        <message>
+            <source>The seconds of the flat first block</source>
+            <translation>Los segundos del primer bloque a precio fijo</translation>
+        </message>
+        <message>
+            <source>for the first</source>
+            <translation>por los primeros</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>segundos</translation>
+        </message>
+        <message>
+            <source>F&amp;lat first block:</source>
+            <translation>Primer bloque a precio &amp;fijo:</translation>
+        </message>
+        <message>
+            <source>Where no rule fits: the last default online long enough</source>
+            <translation>Donde no se aplica ninguna regla: el último valor predeterminado cuyo tiempo en línea se alcanzó</translation>
+        </message>
+        <message>
+            <source>The default rates</source>
+            <translation>Los precios predeterminados</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Costo</translation>
+        </message>
+        <message>
+            <source>Per seconds</source>
+            <translation>Por segundos</translation>
+        </message>
+        <message>
+            <source>From seconds online</source>
+            <translation>Desde segundos en línea</translation>
+        </message>
+        <message>
+            <source>Add a default</source>
+            <translation>Agregar un valor predeterminado</translation>
+        </message>
+        <message>
+            <source>Remove the default</source>
+            <translation>Quitar el valor predeterminado</translation>
+        </message>
+        <message>
+            <source>Rules: the last that fits a moment prices it</source>
+            <translation>Reglas: la última que se aplica a un momento fija su precio</translation>
+        </message>
+        <message>
+            <source>The rules, in order</source>
+            <translation>Las reglas, en orden</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Días</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Desde</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Hasta</translation>
+        </message>
+        <message>
+            <source>Add a rule</source>
+            <translation>Agregar una regla</translation>
+        </message>
+        <message>
+            <source>Remove the rule</source>
+            <translation>Quitar la regla</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>Subir</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>Bajar</translation>
+        </message>
+        <message>
+            <source>Add a day to the chosen rule</source>
+            <translation>Agregar un día a la regla elegida</translation>
+        </message>
+        <message>
+            <source>Add a day...</source>
+            <translation>Agregar un día...</translation>
+        </message>
+        <message>
+            <source>Days: weekdays such as monday..friday, dates such as 12/24 or 24.12, ranges such as 12/31..1/1, easter+1; empty for every day. From and To empty: the whole day.</source>
+            <translation>Días: días de la semana como monday..friday, fechas como 12/24 o 24.12, intervalos como 12/31..1/1, easter+1; vacío para todos los días. Desde y Hasta vacíos: el día completo.</translation>
+        </message>
+        <message>
+            <source>Price by volume</source>
+            <translation>Precio por volumen</translation>
+        </message>
+        <message>
+            <source>The cost of each block of volume</source>
+            <translation>El precio de cada bloque de datos</translation>
+        </message>
+        <message>
+            <source>The bytes of a block, such as 1MB</source>
+            <translation>Los bytes de un bloque, por ejemplo 1MB</translation>
+        </message>
+        <message>
+            <source>per</source>
+            <translation>por</translation>
+        </message>
+        <message>
+            <source>&amp;Price per volume:</source>
+            <translation>&amp;Precio por volumen:</translation>
+        </message>
+        <message>
+            <source>The bytes of each billing period left free</source>
+            <translation>Los bytes sin costo de cada período de facturación</translation>
+        </message>
+        <message>
+            <source>&amp;Allowance per billing period:</source>
+            <translation>&amp;Datos incluidos por período de facturación:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Guardar</translation>
+        </message>
+        <message>
+            <source>Save the tariff</source>
+            <translation>Guardar la tarifa</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>New tariff</source>
+            <translation>Nueva tarifa</translation>
+        </message>
+        <message>
+            <source>Rule %1: %2</source>
+            <translation>Regla %1: %2</translation>
+        </message>
+        <message>
+            <source>Default %1: %2</source>
+            <translation>Valor predeterminado %1: %2</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already. Replace it with this tariff?</source>
+            <translation>Ya hay un archivo de tarifa llamado %1 en la carpeta Tariffs. ¿Desea reemplazarlo por esta tarifa?</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>no se puede crear la carpeta %1</translation>
+        </message>
+        <message>
+            <source>The tariff cannot be saved: %1</source>
+            <translation>No se puede guardar la tarifa: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TariffWindow</name>
         <message>
             <source>The Settings dialog's tariff</source>
@@ -2293,10 +2657,6 @@ Esa configuración volvió a sus valores iniciales. El archivo se volverá a esc
         <message>
             <source>&amp;Edit</source>
             <translation>&amp;Editar</translation>
-        </message>
-        <message>
-            <source>Open the chosen tariff in the text editor</source>
-            <translation>Abrir la tarifa elegida en el editor de texto</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2418,6 +2778,48 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
             <translation>Ya hay un archivo de tarifa llamado %1 en la carpeta Tariffs.
 Sí lo reemplaza por el importado; No conserva ambos, el importado con otro nombre.</translation>
         </message>
+        <message>
+            <source>Edit the chosen tariff in the tariff form, or in the text editor where the form cannot hold it</source>
+            <translation>Editar la tarifa elegida en el formulario de tarifa, o en el editor de texto si el formulario no puede contenerla</translation>
+        </message>
+        <message>
+            <source>Ne&amp;w...</source>
+            <translation>&amp;Nueva...</translation>
+        </message>
+        <message>
+            <source>Make a new tariff in a form</source>
+            <translation>Crear una tarifa nueva en un formulario</translation>
+        </message>
+        <message>
+            <source>&amp;Compare...</source>
+            <translation>&amp;Comparar...</translation>
+        </message>
+        <message>
+            <source>Price the history's sessions under every plan</source>
+            <translation>Calcular el costo de las sesiones del historial con cada tarifa</translation>
+        </message>
+        <message>
+            <source>%1, as the tariff form holds it</source>
+            <translation>%1, tal como está en el formulario de tarifa</translation>
+        </message>
+        <message>
+            <source>%1 after the amount</source>
+            <translation>%1 después del importe</translation>
+        </message>
+        <message>
+            <source>%1 before the amount</source>
+            <translation>%1 antes del importe</translation>
+        </message>
+        <message>
+            <source>The tariff "%1" bills in %2, but the total is counted in %3. Its sessions are kept apart from the total: their bills are in the log and in the History, which sums each currency on its own. To count them in the total, set the currency in the Settings dialog to %2.
+Open the Settings dialog now?</source>
+            <translation>La tarifa «%1» cobra en %2, pero el total se lleva en %3. Sus sesiones se mantienen aparte del total: sus costos están en el registro y en el Historial, que suma cada moneda por separado. Para incluirlas en el total, elija %2 como moneda en la Configuración.
+¿Abrir la Configuración ahora?</translation>
+        </message>
+        <message>
+            <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
+            <translation>%1 se abre en el editor de texto: el formulario de tarifa no puede contenerla completa (%2).</translation>
+        </message>
     </context>
     <context>
         <name>TolvaroApp</name>
@@ -2532,6 +2934,14 @@ Informe el problema exacto con la información anterior.
 %1</source>
             <translation>Tolvaro no puede iniciarse porque la carpeta de sus archivos no se puede crear ni usar:
 %1</translation>
+        </message>
+        <message>
+            <source>A crash has been detected! It seems like your system crashed or Tolvaro
+was not properly closed the last time you used it. Tolvaro will now attempt to recover
+your last metered bill (%1). Do you want to do so?</source>
+            <translation>¡Se detectó un cierre inesperado! Parece que su sistema se cerró inesperadamente o que Tolvaro
+no se cerró correctamente la última vez que lo usó. Tolvaro intentará ahora recuperar
+el último costo medido (%1). ¿Desea hacerlo?</translation>
         </message>
     </context>
     <context>

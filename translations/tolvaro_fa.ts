@@ -760,6 +760,109 @@ Tariffs) و تعرفهٔ تنظیمات قیمت‌گذاری می‌کند؛ ب
         </message>
     </context>
     <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Tolvaro: Which Plan Is Cheapest</source>
+            <translation>Tolvaro: کدام تعرفه ارزان‌تر است</translation>
+        </message>
+        <message>
+            <source>The Settings dialog's tariff</source>
+            <translation>تعرفهٔ پنجرهٔ تنظیمات</translation>
+        </message>
+        <message>
+            <source>The first day compared</source>
+            <translation>نخستین روزِ مقایسه</translation>
+        </message>
+        <message>
+            <source>The last day compared</source>
+            <translation>آخرین روزِ مقایسه</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>&amp;مقایسه</translation>
+        </message>
+        <message>
+            <source>Price the sessions of these days under every plan</source>
+            <translation>حساب هزینهٔ نشست‌های این روزها با هر تعرفه</translation>
+        </message>
+        <message>
+            <source>C&amp;ancel</source>
+            <translation>&amp;لغو</translation>
+        </message>
+        <message>
+            <source>Sessions priced</source>
+            <translation>نشست‌های حساب‌شده</translation>
+        </message>
+        <message>
+            <source>Each plan's total by billing period</source>
+            <translation>جمع کل هر تعرفه به تفکیک دورهٔ صورت‌حساب</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>بستن</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>از</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>تا</translation>
+        </message>
+        <message>
+            <source>The history cannot be read: %1</source>
+            <translation>تاریخچه خوانده نشد: %1</translation>
+        </message>
+        <message>
+            <source>%1 sessions still running or of an unknown time online are left out.</source>
+            <translation>%1 نشست که هنوز در جریان‌اند یا مدت اتصالشان معلوم نیست کنار گذاشته شدند.</translation>
+        </message>
+        <message>
+            <source>The comparison was cancelled.</source>
+            <translation>مقایسه لغو شد.</translation>
+        </message>
+        <message>
+            <source>Billing period</source>
+            <translation>دورهٔ صورت‌حساب</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>نشست‌ها</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>پرداختی</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 تا %2</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>سال %1</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>همه</translation>
+        </message>
+        <message>
+            <source>%1, saves %2</source>
+            <translation>%1، صرفه‌جویی %2</translation>
+        </message>
+        <message>
+            <source>%1, costs %2 more</source>
+            <translation>%1، %2 گران‌تر</translation>
+        </message>
+        <message>
+            <source>Cheapest: %1</source>
+            <translation>ارزان‌ترین: %1</translation>
+        </message>
+        <message>
+            <source>%1 of the sessions carried bytes that are not known: they are priced by time alone.</source>
+            <translation>حجم دادهٔ %1 نشست معلوم نیست: هزینهٔ آن‌ها فقط بر پایهٔ زمان حساب شد.</translation>
+        </message>
+    </context>
+    <context>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
@@ -1898,6 +2001,48 @@ Repair the file or move it away; the next start then begins a new history.</sour
             <source>Sent</source>
             <translation>ارسال</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>A value nothing measured: a time online, an end or bytes.</extracomment>
+            <translation>نامعلوم</translation>
+        </message>
+        <message>
+            <source>automatic</source>
+            <translation>خودکار</translation>
+        </message>
+        <message>
+            <source>by hand</source>
+            <translation>دستی</translation>
+        </message>
+        <message>
+            <source>quick start</source>
+            <translation>شروع سریع</translation>
+        </message>
+        <message>
+            <source>recovered</source>
+            <translation>بازیابی‌شده</translation>
+        </message>
+        <message>
+            <source>declined</source>
+            <translation>بازیابی رد شد</translation>
+        </message>
+        <message>
+            <source>damaged crash file</source>
+            <translation>فایل محافظت در برابر خرابی آسیب‌دیده</translation>
+        </message>
+        <message>
+            <source>imported</source>
+            <translation>واردشده</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>The end of a session that still runs.</extracomment>
+            <translation>در حال اجرا</translation>
+        </message>
     </context>
     <context>
         <name>SessionsPage</name>
@@ -2240,6 +2385,225 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
     </context>
     <context>
+        <name>TariffFormWindow</name>
+        <message>
+            <source>Tolvaro Tariff Form</source>
+            <translation>Tolvaro: فرم تعرفه</translation>
+        </message>
+        <message>
+            <source>The tariff</source>
+            <translation>تعرفه</translation>
+        </message>
+        <message>
+            <source>The tariff's name</source>
+            <translation>نام تعرفه</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;نام:</translation>
+        </message>
+        <message>
+            <source>The currency symbol; empty for the Settings dialog's</source>
+            <translation>نماد پول؛ خالی بگذارید تا نماد پنجرهٔ تنظیمات به کار رود</translation>
+        </message>
+        <message>
+            <source>Where the currency symbol stands</source>
+            <translation>جای نماد پول</translation>
+        </message>
+        <message>
+            <source>As in the Settings dialog</source>
+            <translation>مانند پنجرهٔ تنظیمات</translation>
+        </message>
+        <message>
+            <source>Before the amount</source>
+            <translation>پیش از مبلغ</translation>
+        </message>
+        <message>
+            <source>After the amount</source>
+            <translation>پس از مبلغ</translation>
+        </message>
+        <message>
+            <source>&amp;Currency symbol:</source>
+            <translation>نماد &amp;پول:</translation>
+        </message>
+        <message>
+            <source>The fee for each connection</source>
+            <translation>هزینهٔ هر اتصال</translation>
+        </message>
+        <message>
+            <source>&amp;Fee per connection:</source>
+            <translation>&amp;هزینهٔ هر اتصال:</translation>
+        </message>
+        <message>
+            <source>No session costs less</source>
+            <translation>هیچ نشستی کمتر از این هزینه ندارد</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum per session:</source>
+            <translation>&amp;کمینهٔ هر نشست:</translation>
+        </message>
+        <message>
+            <source>The cost of the flat first block</source>
+            <translation>هزینهٔ ثابتِ بخش نخست</translation>
+        </message>
+        <message>
+            <source>The seconds of the flat first block</source>
+            <translation>ثانیه‌های بخش نخستِ ثابت</translation>
+        </message>
+        <message>
+            <source>for the first</source>
+            <translation>برای نخستین</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>ثانیه</translation>
+        </message>
+        <message>
+            <source>F&amp;lat first block:</source>
+            <translation>&amp;بخش نخستِ ثابت:</translation>
+        </message>
+        <message>
+            <source>Where no rule fits: the last default online long enough</source>
+            <translation>جایی که هیچ قاعده‌ای جور نیست: آخرین نرخ پیش‌فرضی که مدت اتصال به آن رسیده باشد</translation>
+        </message>
+        <message>
+            <source>The default rates</source>
+            <translation>نرخ‌های پیش‌فرض</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>هزینه</translation>
+        </message>
+        <message>
+            <source>Per seconds</source>
+            <translation>به ازای ثانیه</translation>
+        </message>
+        <message>
+            <source>From seconds online</source>
+            <translation>از ثانیهٔ اتصال</translation>
+        </message>
+        <message>
+            <source>Add a default</source>
+            <translation>افزودن نرخ پیش‌فرض</translation>
+        </message>
+        <message>
+            <source>Remove the default</source>
+            <translation>حذف نرخ پیش‌فرض</translation>
+        </message>
+        <message>
+            <source>Rules: the last that fits a moment prices it</source>
+            <translation>قواعد: آخرین قاعده‌ای که با یک لحظه جور باشد، هزینهٔ آن را تعیین می‌کند</translation>
+        </message>
+        <message>
+            <source>The rules, in order</source>
+            <translation>قواعد، به ترتیب</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>روزها</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>از</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>تا</translation>
+        </message>
+        <message>
+            <source>Add a rule</source>
+            <translation>افزودن قاعده</translation>
+        </message>
+        <message>
+            <source>Remove the rule</source>
+            <translation>حذف قاعده</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>انتقال به بالا</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>انتقال به پایین</translation>
+        </message>
+        <message>
+            <source>Add a day to the chosen rule</source>
+            <translation>افزودن یک روز به قاعدهٔ انتخاب‌شده</translation>
+        </message>
+        <message>
+            <source>Add a day...</source>
+            <translation>افزودن روز…</translation>
+        </message>
+        <message>
+            <source>Days: weekdays such as monday..friday, dates such as 12/24 or 24.12, ranges such as 12/31..1/1, easter+1; empty for every day. From and To empty: the whole day.</source>
+            <translation>روزها: روزهای هفته مانند monday..friday، تاریخ‌هایی مانند 12/24 یا 24.12، بازه‌هایی مانند 12/31..1/1، easter+1؛ خالی برای همهٔ روزها. اگر «از» و «تا» خالی باشند: تمام روز.</translation>
+        </message>
+        <message>
+            <source>Price by volume</source>
+            <translation>قیمت بر پایهٔ حجم</translation>
+        </message>
+        <message>
+            <source>The cost of each block of volume</source>
+            <translation>هزینهٔ هر بخش از حجم</translation>
+        </message>
+        <message>
+            <source>The bytes of a block, such as 1MB</source>
+            <translation>بایت‌های هر بخش، مانند 1MB</translation>
+        </message>
+        <message>
+            <source>per</source>
+            <translation>به ازای</translation>
+        </message>
+        <message>
+            <source>&amp;Price per volume:</source>
+            <translation>&amp;قیمت حجم:</translation>
+        </message>
+        <message>
+            <source>The bytes of each billing period left free</source>
+            <translation>بایت‌های رایگانِ هر دورهٔ صورت‌حساب</translation>
+        </message>
+        <message>
+            <source>&amp;Allowance per billing period:</source>
+            <translation>&amp;سهمیهٔ هر دورهٔ صورت‌حساب:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;ذخیره</translation>
+        </message>
+        <message>
+            <source>Save the tariff</source>
+            <translation>ذخیرهٔ تعرفه</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>بستن</translation>
+        </message>
+        <message>
+            <source>New tariff</source>
+            <translation>تعرفهٔ جدید</translation>
+        </message>
+        <message>
+            <source>Rule %1: %2</source>
+            <translation>قاعدهٔ %1: %2</translation>
+        </message>
+        <message>
+            <source>Default %1: %2</source>
+            <translation>نرخ پیش‌فرض %1: %2</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already. Replace it with this tariff?</source>
+            <translation>فایل تعرفه‌ای با نام %1 از قبل در پوشهٔ Tariffs هست. آن را با این تعرفه جایگزین می‌کنید؟</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>پوشهٔ %1 ساخته نمی‌شود</translation>
+        </message>
+        <message>
+            <source>The tariff cannot be saved: %1</source>
+            <translation>تعرفه ذخیره نشد: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TariffWindow</name>
         <message>
             <source>The Settings dialog's tariff</source>
@@ -2292,10 +2656,6 @@ Those settings have been set to their starting values. The file will be rewritte
         <message>
             <source>&amp;Edit</source>
             <translation>&amp;ویرایش</translation>
-        </message>
-        <message>
-            <source>Open the chosen tariff in the text editor</source>
-            <translation>باز کردن تعرفهٔ انتخاب‌شده در ویرایشگر متن</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2416,6 +2776,48 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
             <translation>فایل تعرفه‌ای با نام %1 از قبل در پوشهٔ Tariffs هست.
 «بله» آن را با فایل واردشده جایگزین می‌کند؛ «نه» هر دو را نگه می‌دارد و فایل واردشده را با نام دیگری ذخیره می‌کند.</translation>
         </message>
+        <message>
+            <source>Edit the chosen tariff in the tariff form, or in the text editor where the form cannot hold it</source>
+            <translation>ویرایش تعرفهٔ انتخاب‌شده در فرم تعرفه، یا در ویرایشگر متن اگر فرم گنجایش آن را نداشته باشد</translation>
+        </message>
+        <message>
+            <source>Ne&amp;w...</source>
+            <translation>&amp;جدید…</translation>
+        </message>
+        <message>
+            <source>Make a new tariff in a form</source>
+            <translation>ساختن تعرفهٔ جدید با فرم</translation>
+        </message>
+        <message>
+            <source>&amp;Compare...</source>
+            <translation>&amp;مقایسه…</translation>
+        </message>
+        <message>
+            <source>Price the history's sessions under every plan</source>
+            <translation>حساب هزینهٔ نشست‌های تاریخچه با هر تعرفه</translation>
+        </message>
+        <message>
+            <source>%1, as the tariff form holds it</source>
+            <translation>%1، آن‌گونه که در فرم تعرفه است</translation>
+        </message>
+        <message>
+            <source>%1 after the amount</source>
+            <translation>%1 پس از مبلغ</translation>
+        </message>
+        <message>
+            <source>%1 before the amount</source>
+            <translation>%1 پیش از مبلغ</translation>
+        </message>
+        <message>
+            <source>The tariff "%1" bills in %2, but the total is counted in %3. Its sessions are kept apart from the total: their bills are in the log and in the History, which sums each currency on its own. To count them in the total, set the currency in the Settings dialog to %2.
+Open the Settings dialog now?</source>
+            <translation>تعرفهٔ «%1» به %2 حساب می‌کند، اما جمع کل به %3 شمرده می‌شود. نشست‌های آن جدا از جمع کل نگه داشته می‌شوند: صورت‌حساب‌هایشان در گزارش و در تاریخچه هست که هر واحد پول را جداگانه جمع می‌زند. برای شمردن آن‌ها در جمع کل، واحد پول را در پنجرهٔ تنظیمات روی %2 بگذارید.
+پنجرهٔ تنظیمات اکنون باز شود؟</translation>
+        </message>
+        <message>
+            <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
+            <translation>%1 در ویرایشگر متن باز می‌شود: فرم تعرفه گنجایش همهٔ آن را ندارد (%2).</translation>
+        </message>
     </context>
     <context>
         <name>TolvaroApp</name>
@@ -2530,6 +2932,14 @@ Please report the exact problem with the above information.
 %1</source>
             <translation>Tolvaro نمی‌تواند آغاز شود، چون پوشهٔ پرونده‌هایش ساخته یا به کار برده نمی‌شود:
 %1</translation>
+        </message>
+        <message>
+            <source>A crash has been detected! It seems like your system crashed or Tolvaro
+was not properly closed the last time you used it. Tolvaro will now attempt to recover
+your last metered bill (%1). Do you want to do so?</source>
+            <translation>خرابی تشخیص داده شد! به نظر می‌رسد سیستم شما از کار افتاده یا Tolvaro
+دفعهٔ پیش درست بسته نشده است. اکنون Tolvaro تلاش می‌کند آخرین صورت‌حساب
+محاسبه‌شدهٔ شما (%1) را بازیابی کند. می‌خواهید این کار انجام شود؟</translation>
         </message>
     </context>
     <context>

@@ -760,6 +760,109 @@ sessions non recalculées au centime près.</translation>
         </message>
     </context>
     <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Tolvaro: Which Plan Is Cheapest</source>
+            <translation>Tolvaro : quel tarif est le moins cher</translation>
+        </message>
+        <message>
+            <source>The Settings dialog's tariff</source>
+            <translation>Le tarif des Paramètres</translation>
+        </message>
+        <message>
+            <source>The first day compared</source>
+            <translation>Le premier jour comparé</translation>
+        </message>
+        <message>
+            <source>The last day compared</source>
+            <translation>Le dernier jour comparé</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>&amp;Comparer</translation>
+        </message>
+        <message>
+            <source>Price the sessions of these days under every plan</source>
+            <translation>Calculer le coût des sessions de ces jours avec chaque tarif</translation>
+        </message>
+        <message>
+            <source>C&amp;ancel</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>Sessions priced</source>
+            <translation>Sessions calculées</translation>
+        </message>
+        <message>
+            <source>Each plan's total by billing period</source>
+            <translation>Total de chaque tarif par période de facturation</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>De</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>à</translation>
+        </message>
+        <message>
+            <source>The history cannot be read: %1</source>
+            <translation>Impossible de lire l'historique : %1</translation>
+        </message>
+        <message>
+            <source>%1 sessions still running or of an unknown time online are left out.</source>
+            <translation>%1 sessions encore en cours ou dont le temps en ligne est inconnu sont laissées de côté.</translation>
+        </message>
+        <message>
+            <source>The comparison was cancelled.</source>
+            <translation>La comparaison a été annulée.</translation>
+        </message>
+        <message>
+            <source>Billing period</source>
+            <translation>Période de facturation</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>Sessions</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Payé</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 au %2</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>Année %1</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Tout</translation>
+        </message>
+        <message>
+            <source>%1, saves %2</source>
+            <translation>%1, économie de %2</translation>
+        </message>
+        <message>
+            <source>%1, costs %2 more</source>
+            <translation>%1, coûte %2 de plus</translation>
+        </message>
+        <message>
+            <source>Cheapest: %1</source>
+            <translation>Le moins cher : %1</translation>
+        </message>
+        <message>
+            <source>%1 of the sessions carried bytes that are not known: they are priced by time alone.</source>
+            <translation>Pour %1 des sessions, le volume de données est inconnu : leur coût est calculé d'après le temps seul.</translation>
+        </message>
+    </context>
+    <context>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
@@ -1898,6 +2001,48 @@ Réparez le fichier ou déplacez-le ; le prochain démarrage commencera alors u
             <source>Sent</source>
             <translation>Envoyé</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>A value nothing measured: a time online, an end or bytes.</extracomment>
+            <translation>inconnu</translation>
+        </message>
+        <message>
+            <source>automatic</source>
+            <translation>automatique</translation>
+        </message>
+        <message>
+            <source>by hand</source>
+            <translation>manuelle</translation>
+        </message>
+        <message>
+            <source>quick start</source>
+            <translation>démarrage rapide</translation>
+        </message>
+        <message>
+            <source>recovered</source>
+            <translation>récupérée</translation>
+        </message>
+        <message>
+            <source>declined</source>
+            <translation>récupération refusée</translation>
+        </message>
+        <message>
+            <source>damaged crash file</source>
+            <translation>fichier de protection contre les plantages endommagé</translation>
+        </message>
+        <message>
+            <source>imported</source>
+            <translation>importée</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>The end of a session that still runs.</extracomment>
+            <translation>en cours</translation>
+        </message>
     </context>
     <context>
         <name>SessionsPage</name>
@@ -2241,6 +2386,225 @@ Ces paramètres ont été remis à leurs valeurs de départ. Le fichier sera ré
         </message>
     </context>
     <context>
+        <name>TariffFormWindow</name>
+        <message>
+            <source>Tolvaro Tariff Form</source>
+            <translation>Tolvaro – Formulaire de tarif</translation>
+        </message>
+        <message>
+            <source>The tariff</source>
+            <translation>Le tarif</translation>
+        </message>
+        <message>
+            <source>The tariff's name</source>
+            <translation>Le nom du tarif</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Nom :</translation>
+        </message>
+        <message>
+            <source>The currency symbol; empty for the Settings dialog's</source>
+            <translation>Le symbole monétaire ; vide pour celui des Paramètres</translation>
+        </message>
+        <message>
+            <source>Where the currency symbol stands</source>
+            <translation>Où se place le symbole monétaire</translation>
+        </message>
+        <message>
+            <source>As in the Settings dialog</source>
+            <translation>Comme dans les Paramètres</translation>
+        </message>
+        <message>
+            <source>Before the amount</source>
+            <translation>Avant le montant</translation>
+        </message>
+        <message>
+            <source>After the amount</source>
+            <translation>Après le montant</translation>
+        </message>
+        <message>
+            <source>&amp;Currency symbol:</source>
+            <translation>&amp;Symbole monétaire :</translation>
+        </message>
+        <message>
+            <source>The fee for each connection</source>
+            <translation>Les frais de chaque connexion</translation>
+        </message>
+        <message>
+            <source>&amp;Fee per connection:</source>
+            <translation>&amp;Frais par connexion :</translation>
+        </message>
+        <message>
+            <source>No session costs less</source>
+            <translation>Aucune session ne coûte moins</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum per session:</source>
+            <translation>&amp;Minimum par session :</translation>
+        </message>
+        <message>
+            <source>The cost of the flat first block</source>
+            <translation>Le coût forfaitaire du premier bloc</translation>
+        </message>
+        <message>
+            <source>The seconds of the flat first block</source>
+            <translation>Les secondes du premier bloc forfaitaire</translation>
+        </message>
+        <message>
+            <source>for the first</source>
+            <translation>pour les premières</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>secondes</translation>
+        </message>
+        <message>
+            <source>F&amp;lat first block:</source>
+            <translation>Premier &amp;bloc forfaitaire :</translation>
+        </message>
+        <message>
+            <source>Where no rule fits: the last default online long enough</source>
+            <translation>Là où aucune règle ne s'applique : la dernière valeur par défaut dont le temps en ligne est atteint</translation>
+        </message>
+        <message>
+            <source>The default rates</source>
+            <translation>Les prix par défaut</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Coût</translation>
+        </message>
+        <message>
+            <source>Per seconds</source>
+            <translation>Par secondes</translation>
+        </message>
+        <message>
+            <source>From seconds online</source>
+            <translation>À partir de secondes en ligne</translation>
+        </message>
+        <message>
+            <source>Add a default</source>
+            <translation>Ajouter une valeur par défaut</translation>
+        </message>
+        <message>
+            <source>Remove the default</source>
+            <translation>Supprimer la valeur par défaut</translation>
+        </message>
+        <message>
+            <source>Rules: the last that fits a moment prices it</source>
+            <translation>Règles : la dernière qui s'applique à un moment en fixe le prix</translation>
+        </message>
+        <message>
+            <source>The rules, in order</source>
+            <translation>Les règles, dans l'ordre</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Jours</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>De</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>À</translation>
+        </message>
+        <message>
+            <source>Add a rule</source>
+            <translation>Ajouter une règle</translation>
+        </message>
+        <message>
+            <source>Remove the rule</source>
+            <translation>Supprimer la règle</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>Monter</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>Descendre</translation>
+        </message>
+        <message>
+            <source>Add a day to the chosen rule</source>
+            <translation>Ajouter un jour à la règle choisie</translation>
+        </message>
+        <message>
+            <source>Add a day...</source>
+            <translation>Ajouter un jour…</translation>
+        </message>
+        <message>
+            <source>Days: weekdays such as monday..friday, dates such as 12/24 or 24.12, ranges such as 12/31..1/1, easter+1; empty for every day. From and To empty: the whole day.</source>
+            <translation>Jours : jours de la semaine comme monday..friday, dates comme 12/24 ou 24.12, plages comme 12/31..1/1, easter+1 ; vide pour tous les jours. De et À vides : toute la journée.</translation>
+        </message>
+        <message>
+            <source>Price by volume</source>
+            <translation>Prix au volume</translation>
+        </message>
+        <message>
+            <source>The cost of each block of volume</source>
+            <translation>Le coût de chaque bloc de volume</translation>
+        </message>
+        <message>
+            <source>The bytes of a block, such as 1MB</source>
+            <translation>Les octets d'un bloc, par exemple 1MB</translation>
+        </message>
+        <message>
+            <source>per</source>
+            <translation>par</translation>
+        </message>
+        <message>
+            <source>&amp;Price per volume:</source>
+            <translation>&amp;Prix par volume :</translation>
+        </message>
+        <message>
+            <source>The bytes of each billing period left free</source>
+            <translation>Les octets gratuits de chaque période de facturation</translation>
+        </message>
+        <message>
+            <source>&amp;Allowance per billing period:</source>
+            <translation>&amp;Volume inclus par période de facturation :</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Enregistrer</translation>
+        </message>
+        <message>
+            <source>Save the tariff</source>
+            <translation>Enregistrer le tarif</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>New tariff</source>
+            <translation>Nouveau tarif</translation>
+        </message>
+        <message>
+            <source>Rule %1: %2</source>
+            <translation>Règle %1 : %2</translation>
+        </message>
+        <message>
+            <source>Default %1: %2</source>
+            <translation>Valeur par défaut %1 : %2</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already. Replace it with this tariff?</source>
+            <translation>Un fichier de tarif nommé %1 existe déjà dans le dossier Tariffs. Le remplacer par ce tarif ?</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>le dossier %1 ne peut pas être créé</translation>
+        </message>
+        <message>
+            <source>The tariff cannot be saved: %1</source>
+            <translation>Impossible d'enregistrer le tarif : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TariffWindow</name>
         <message>
             <source>The Settings dialog's tariff</source>
@@ -2293,10 +2657,6 @@ Ces paramètres ont été remis à leurs valeurs de départ. Le fichier sera ré
         <message>
             <source>&amp;Edit</source>
             <translation>&amp;Modifier</translation>
-        </message>
-        <message>
-            <source>Open the chosen tariff in the text editor</source>
-            <translation>Ouvrir le tarif choisi dans l'éditeur de texte</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2418,6 +2778,48 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
             <translation>Un fichier de tarif nommé %1 existe déjà dans le dossier Tariffs.
 Oui le remplace par celui importé ; Non garde les deux, celui importé sous un autre nom.</translation>
         </message>
+        <message>
+            <source>Edit the chosen tariff in the tariff form, or in the text editor where the form cannot hold it</source>
+            <translation>Modifier le tarif choisi dans le formulaire de tarif, ou dans l'éditeur de texte si le formulaire ne peut pas le contenir</translation>
+        </message>
+        <message>
+            <source>Ne&amp;w...</source>
+            <translation>&amp;Nouveau…</translation>
+        </message>
+        <message>
+            <source>Make a new tariff in a form</source>
+            <translation>Créer un nouveau tarif dans un formulaire</translation>
+        </message>
+        <message>
+            <source>&amp;Compare...</source>
+            <translation>&amp;Comparer…</translation>
+        </message>
+        <message>
+            <source>Price the history's sessions under every plan</source>
+            <translation>Calculer le coût des sessions de l'historique avec chaque tarif</translation>
+        </message>
+        <message>
+            <source>%1, as the tariff form holds it</source>
+            <translation>%1, tel que saisi dans le formulaire de tarif</translation>
+        </message>
+        <message>
+            <source>%1 after the amount</source>
+            <translation>%1 après le montant</translation>
+        </message>
+        <message>
+            <source>%1 before the amount</source>
+            <translation>%1 avant le montant</translation>
+        </message>
+        <message>
+            <source>The tariff "%1" bills in %2, but the total is counted in %3. Its sessions are kept apart from the total: their bills are in the log and in the History, which sums each currency on its own. To count them in the total, set the currency in the Settings dialog to %2.
+Open the Settings dialog now?</source>
+            <translation>Le tarif « %1 » facture en %2, mais le total est tenu en %3. Ses sessions sont tenues à l'écart du total : leurs coûts figurent dans le journal et dans l'Historique, qui additionne chaque devise séparément. Pour les compter dans le total, choisissez %2 comme devise dans les Paramètres.
+Ouvrir les Paramètres maintenant ?</translation>
+        </message>
+        <message>
+            <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
+            <translation>%1 s'ouvre dans l'éditeur de texte : le formulaire de tarif ne peut pas le contenir entièrement (%2).</translation>
+        </message>
     </context>
     <context>
         <name>TolvaroApp</name>
@@ -2532,6 +2934,14 @@ Veuillez signaler le problème exact avec les informations ci-dessus.
 %1</source>
             <translation>Tolvaro ne peut pas démarrer, car le dossier de ses fichiers ne peut être ni créé ni utilisé :
 %1</translation>
+        </message>
+        <message>
+            <source>A crash has been detected! It seems like your system crashed or Tolvaro
+was not properly closed the last time you used it. Tolvaro will now attempt to recover
+your last metered bill (%1). Do you want to do so?</source>
+            <translation>Un plantage a été détecté ! Il semble que votre système ait planté ou que Tolvaro
+n'ait pas été fermé correctement la dernière fois. Tolvaro va maintenant essayer de récupérer
+le dernier coût mesuré (%1). Voulez-vous le faire ?</translation>
         </message>
     </context>
     <context>

@@ -760,6 +760,109 @@ again to the cent.</source>
         </message>
     </context>
     <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Tolvaro: Which Plan Is Cheapest</source>
+            <translation>Tolvaro: कौन-सा टैरिफ़ सबसे सस्ता है</translation>
+        </message>
+        <message>
+            <source>The Settings dialog's tariff</source>
+            <translation>सेटिंग्स संवाद का टैरिफ़</translation>
+        </message>
+        <message>
+            <source>The first day compared</source>
+            <translation>तुलना का पहला दिन</translation>
+        </message>
+        <message>
+            <source>The last day compared</source>
+            <translation>तुलना का आखिरी दिन</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>&amp;तुलना करें</translation>
+        </message>
+        <message>
+            <source>Price the sessions of these days under every plan</source>
+            <translation>इन दिनों के सत्रों का खर्च हर टैरिफ़ से निकालें</translation>
+        </message>
+        <message>
+            <source>C&amp;ancel</source>
+            <translation>&amp;रद्द करें</translation>
+        </message>
+        <message>
+            <source>Sessions priced</source>
+            <translation>गिने गए सत्र</translation>
+        </message>
+        <message>
+            <source>Each plan's total by billing period</source>
+            <translation>हर बिलिंग अवधि में हर टैरिफ़ का कुल योग</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>बंद करें</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>आरंभ</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>अंत</translation>
+        </message>
+        <message>
+            <source>The history cannot be read: %1</source>
+            <translation>सत्र इतिहास पढ़ा नहीं जा सका: %1</translation>
+        </message>
+        <message>
+            <source>%1 sessions still running or of an unknown time online are left out.</source>
+            <translation>%1 सत्र छोड़ दिए गए, क्योंकि वे अभी चल रहे हैं या उनका ऑनलाइन समय पता नहीं है।</translation>
+        </message>
+        <message>
+            <source>The comparison was cancelled.</source>
+            <translation>तुलना रद्द कर दी गई।</translation>
+        </message>
+        <message>
+            <source>Billing period</source>
+            <translation>बिलिंग अवधि</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>सत्र</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>चुकाया गया</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 से %2</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>वर्ष %1</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>सभी</translation>
+        </message>
+        <message>
+            <source>%1, saves %2</source>
+            <translation>%1, %2 की बचत</translation>
+        </message>
+        <message>
+            <source>%1, costs %2 more</source>
+            <translation>%1, %2 अधिक महँगा</translation>
+        </message>
+        <message>
+            <source>Cheapest: %1</source>
+            <translation>सबसे सस्ता: %1</translation>
+        </message>
+        <message>
+            <source>%1 of the sessions carried bytes that are not known: they are priced by time alone.</source>
+            <translation>%1 सत्रों का डेटा पता नहीं है: उनका खर्च केवल समय के आधार पर निकाला गया है।</translation>
+        </message>
+    </context>
+    <context>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
@@ -1898,6 +2001,48 @@ Repair the file or move it away; the next start then begins a new history.</sour
             <source>Sent</source>
             <translation>भेजा गया</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>A value nothing measured: a time online, an end or bytes.</extracomment>
+            <translation>अज्ञात</translation>
+        </message>
+        <message>
+            <source>automatic</source>
+            <translation>अपने-आप</translation>
+        </message>
+        <message>
+            <source>by hand</source>
+            <translation>हाथ से</translation>
+        </message>
+        <message>
+            <source>quick start</source>
+            <translation>त्वरित आरंभ</translation>
+        </message>
+        <message>
+            <source>recovered</source>
+            <translation>पुनर्प्राप्त</translation>
+        </message>
+        <message>
+            <source>declined</source>
+            <translation>पुनर्प्राप्ति अस्वीकृत</translation>
+        </message>
+        <message>
+            <source>damaged crash file</source>
+            <translation>क्रैश-सुरक्षा फ़ाइल क्षतिग्रस्त</translation>
+        </message>
+        <message>
+            <source>imported</source>
+            <translation>आयातित</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>The end of a session that still runs.</extracomment>
+            <translation>चल रहा है</translation>
+        </message>
     </context>
     <context>
         <name>SessionsPage</name>
@@ -2241,6 +2386,225 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
     </context>
     <context>
+        <name>TariffFormWindow</name>
+        <message>
+            <source>Tolvaro Tariff Form</source>
+            <translation>Tolvaro टैरिफ़ फ़ॉर्म</translation>
+        </message>
+        <message>
+            <source>The tariff</source>
+            <translation>टैरिफ़</translation>
+        </message>
+        <message>
+            <source>The tariff's name</source>
+            <translation>टैरिफ़ का नाम</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;नाम:</translation>
+        </message>
+        <message>
+            <source>The currency symbol; empty for the Settings dialog's</source>
+            <translation>मुद्रा चिह्न; सेटिंग्स वाला चिह्न इस्तेमाल करने के लिए खाली छोड़ें</translation>
+        </message>
+        <message>
+            <source>Where the currency symbol stands</source>
+            <translation>मुद्रा चिह्न कहाँ लगे</translation>
+        </message>
+        <message>
+            <source>As in the Settings dialog</source>
+            <translation>सेटिंग्स के अनुसार</translation>
+        </message>
+        <message>
+            <source>Before the amount</source>
+            <translation>राशि से पहले</translation>
+        </message>
+        <message>
+            <source>After the amount</source>
+            <translation>राशि के बाद</translation>
+        </message>
+        <message>
+            <source>&amp;Currency symbol:</source>
+            <translation>&amp;मुद्रा चिह्न:</translation>
+        </message>
+        <message>
+            <source>The fee for each connection</source>
+            <translation>हर कनेक्शन का शुल्क</translation>
+        </message>
+        <message>
+            <source>&amp;Fee per connection:</source>
+            <translation>&amp;प्रति कनेक्शन शुल्क:</translation>
+        </message>
+        <message>
+            <source>No session costs less</source>
+            <translation>कोई भी सत्र इससे सस्ता नहीं होगा</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum per session:</source>
+            <translation>&amp;कम से कम प्रति सत्र:</translation>
+        </message>
+        <message>
+            <source>The cost of the flat first block</source>
+            <translation>पहले तय ब्लॉक का खर्च</translation>
+        </message>
+        <message>
+            <source>The seconds of the flat first block</source>
+            <translation>पहले तय ब्लॉक के सेकंड</translation>
+        </message>
+        <message>
+            <source>for the first</source>
+            <translation>पहले</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>सेकंड</translation>
+        </message>
+        <message>
+            <source>F&amp;lat first block:</source>
+            <translation>पहला &amp;तय ब्लॉक:</translation>
+        </message>
+        <message>
+            <source>Where no rule fits: the last default online long enough</source>
+            <translation>जहाँ कोई नियम लागू न हो: आखिरी डिफ़ॉल्ट दर, जिस तक ऑनलाइन समय पहुँच चुका हो</translation>
+        </message>
+        <message>
+            <source>The default rates</source>
+            <translation>डिफ़ॉल्ट दरें</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>लागत</translation>
+        </message>
+        <message>
+            <source>Per seconds</source>
+            <translation>प्रति सेकंड</translation>
+        </message>
+        <message>
+            <source>From seconds online</source>
+            <translation>ऑनलाइन सेकंड से</translation>
+        </message>
+        <message>
+            <source>Add a default</source>
+            <translation>डिफ़ॉल्ट दर जोड़ें</translation>
+        </message>
+        <message>
+            <source>Remove the default</source>
+            <translation>डिफ़ॉल्ट दर हटाएँ</translation>
+        </message>
+        <message>
+            <source>Rules: the last that fits a moment prices it</source>
+            <translation>नियम: किसी पल पर लागू होने वाला आखिरी नियम उसका खर्च तय करता है</translation>
+        </message>
+        <message>
+            <source>The rules, in order</source>
+            <translation>नियम, क्रम से</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>दिन</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>आरंभ</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>अंत</translation>
+        </message>
+        <message>
+            <source>Add a rule</source>
+            <translation>नियम जोड़ें</translation>
+        </message>
+        <message>
+            <source>Remove the rule</source>
+            <translation>नियम हटाएँ</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>ऊपर ले जाएँ</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>नीचे ले जाएँ</translation>
+        </message>
+        <message>
+            <source>Add a day to the chosen rule</source>
+            <translation>चुने गए नियम में एक दिन जोड़ें</translation>
+        </message>
+        <message>
+            <source>Add a day...</source>
+            <translation>दिन जोड़ें…</translation>
+        </message>
+        <message>
+            <source>Days: weekdays such as monday..friday, dates such as 12/24 or 24.12, ranges such as 12/31..1/1, easter+1; empty for every day. From and To empty: the whole day.</source>
+            <translation>दिन: सप्ताह के दिन, जैसे monday..friday; तारीखें, जैसे 12/24 या 24.12; अवधियाँ, जैसे 12/31..1/1; easter+1; हर दिन के लिए खाली छोड़ें। "आरंभ" और "अंत" खाली हों तो पूरा दिन।</translation>
+        </message>
+        <message>
+            <source>Price by volume</source>
+            <translation>डेटा के अनुसार मूल्य</translation>
+        </message>
+        <message>
+            <source>The cost of each block of volume</source>
+            <translation>डेटा के हर ब्लॉक का खर्च</translation>
+        </message>
+        <message>
+            <source>The bytes of a block, such as 1MB</source>
+            <translation>एक ब्लॉक के बाइट, जैसे 1MB</translation>
+        </message>
+        <message>
+            <source>per</source>
+            <translation>प्रति</translation>
+        </message>
+        <message>
+            <source>&amp;Price per volume:</source>
+            <translation>&amp;डेटा का मूल्य:</translation>
+        </message>
+        <message>
+            <source>The bytes of each billing period left free</source>
+            <translation>हर बिलिंग अवधि में मुफ़्त बाइट</translation>
+        </message>
+        <message>
+            <source>&amp;Allowance per billing period:</source>
+            <translation>&amp;शामिल डेटा प्रति बिलिंग अवधि:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;सहेजें</translation>
+        </message>
+        <message>
+            <source>Save the tariff</source>
+            <translation>टैरिफ़ सहेजें</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>बंद करें</translation>
+        </message>
+        <message>
+            <source>New tariff</source>
+            <translation>नया टैरिफ़</translation>
+        </message>
+        <message>
+            <source>Rule %1: %2</source>
+            <translation>नियम %1: %2</translation>
+        </message>
+        <message>
+            <source>Default %1: %2</source>
+            <translation>डिफ़ॉल्ट दर %1: %2</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already. Replace it with this tariff?</source>
+            <translation>Tariffs फ़ोल्डर में %1 नाम की टैरिफ़ फ़ाइल पहले से है। क्या उसे इस टैरिफ़ से बदलें?</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>फ़ोल्डर %1 नहीं बनाया जा सकता</translation>
+        </message>
+        <message>
+            <source>The tariff cannot be saved: %1</source>
+            <translation>टैरिफ़ सहेजा नहीं जा सका: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TariffWindow</name>
         <message>
             <source>The Settings dialog's tariff</source>
@@ -2293,10 +2657,6 @@ Those settings have been set to their starting values. The file will be rewritte
         <message>
             <source>&amp;Edit</source>
             <translation>&amp;संपादित करें</translation>
-        </message>
-        <message>
-            <source>Open the chosen tariff in the text editor</source>
-            <translation>चुने गए टैरिफ़ को टेक्स्ट एडिटर में खोलें</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2418,6 +2778,48 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
             <translation>%1 नाम की टैरिफ़ फ़ाइल Tariffs फ़ोल्डर में पहले से है।
 "हाँ" उसे आयात की गई फ़ाइल से बदल देता है; "नहीं" दोनों को रखता है, आयात की गई फ़ाइल दूसरे नाम से।</translation>
         </message>
+        <message>
+            <source>Edit the chosen tariff in the tariff form, or in the text editor where the form cannot hold it</source>
+            <translation>चुने गए टैरिफ़ को टैरिफ़ फ़ॉर्म में बदलें, या जहाँ फ़ॉर्म उसे पूरा न दिखा सके वहाँ टेक्स्ट एडिटर में</translation>
+        </message>
+        <message>
+            <source>Ne&amp;w...</source>
+            <translation>&amp;नया…</translation>
+        </message>
+        <message>
+            <source>Make a new tariff in a form</source>
+            <translation>फ़ॉर्म में नया टैरिफ़ बनाएँ</translation>
+        </message>
+        <message>
+            <source>&amp;Compare...</source>
+            <translation>&amp;तुलना करें…</translation>
+        </message>
+        <message>
+            <source>Price the history's sessions under every plan</source>
+            <translation>इतिहास के सत्रों का खर्च हर टैरिफ़ से निकालें</translation>
+        </message>
+        <message>
+            <source>%1, as the tariff form holds it</source>
+            <translation>%1, जैसा टैरिफ़ फ़ॉर्म में है</translation>
+        </message>
+        <message>
+            <source>%1 after the amount</source>
+            <translation>राशि के बाद %1</translation>
+        </message>
+        <message>
+            <source>%1 before the amount</source>
+            <translation>राशि से पहले %1</translation>
+        </message>
+        <message>
+            <source>The tariff "%1" bills in %2, but the total is counted in %3. Its sessions are kept apart from the total: their bills are in the log and in the History, which sums each currency on its own. To count them in the total, set the currency in the Settings dialog to %2.
+Open the Settings dialog now?</source>
+            <translation>टैरिफ़ "%1" का बिल %2 में बनता है, पर कुल योग %3 में गिना जाता है। इसलिए इसके सत्र कुल योग से अलग रखे जाते हैं: उनके बिल लॉग में और इतिहास में हैं, जो हर मुद्रा का जोड़ अलग से करता है। उन्हें कुल योग में गिनने के लिए सेटिंग्स संवाद में मुद्रा %2 चुनें।
+क्या सेटिंग्स संवाद अभी खोलें?</translation>
+        </message>
+        <message>
+            <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
+            <translation>%1 टेक्स्ट एडिटर में खुलेगा: टैरिफ़ फ़ॉर्म उसे पूरा नहीं दिखा सकता (%2)।</translation>
+        </message>
     </context>
     <context>
         <name>TolvaroApp</name>
@@ -2532,6 +2934,14 @@ Please report the exact problem with the above information.
 %1</source>
             <translation>Tolvaro शुरू नहीं हो सकता, क्योंकि उसकी फ़ाइलों का फ़ोल्डर न बनाया जा सकता है, न उपयोग किया जा सकता है:
 %1</translation>
+        </message>
+        <message>
+            <source>A crash has been detected! It seems like your system crashed or Tolvaro
+was not properly closed the last time you used it. Tolvaro will now attempt to recover
+your last metered bill (%1). Do you want to do so?</source>
+            <translation>एक क्रैश का पता चला है! लगता है आपका सिस्टम क्रैश हुआ या पिछली बार
+Tolvaro ठीक से बंद नहीं हुआ था। Tolvaro अब आपका पिछला गिना गया बिल (%1)
+पुनर्प्राप्त करने की कोशिश करेगा। क्या आप ऐसा करना चाहते हैं?</translation>
         </message>
     </context>
     <context>

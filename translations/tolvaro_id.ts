@@ -760,6 +760,109 @@ dan sesi yang tidak dihitung ulang sampai ke sen.</translation>
         </message>
     </context>
     <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Tolvaro: Which Plan Is Cheapest</source>
+            <translation>Tolvaro: Tarif Mana yang Paling Murah</translation>
+        </message>
+        <message>
+            <source>The Settings dialog's tariff</source>
+            <translation>Tarif dari dialog Pengaturan</translation>
+        </message>
+        <message>
+            <source>The first day compared</source>
+            <translation>Hari pertama yang dibandingkan</translation>
+        </message>
+        <message>
+            <source>The last day compared</source>
+            <translation>Hari terakhir yang dibandingkan</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>&amp;Bandingkan</translation>
+        </message>
+        <message>
+            <source>Price the sessions of these days under every plan</source>
+            <translation>Hitung biaya sesi pada hari-hari ini dengan setiap tarif</translation>
+        </message>
+        <message>
+            <source>C&amp;ancel</source>
+            <translation>B&amp;atal</translation>
+        </message>
+        <message>
+            <source>Sessions priced</source>
+            <translation>Sesi yang sudah dihitung</translation>
+        </message>
+        <message>
+            <source>Each plan's total by billing period</source>
+            <translation>Total setiap tarif per periode tagihan</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Dari</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>sampai</translation>
+        </message>
+        <message>
+            <source>The history cannot be read: %1</source>
+            <translation>Riwayat tidak dapat dibaca: %1</translation>
+        </message>
+        <message>
+            <source>%1 sessions still running or of an unknown time online are left out.</source>
+            <translation>Sesi yang masih berjalan atau yang waktu online-nya tidak diketahui tidak disertakan: %1.</translation>
+        </message>
+        <message>
+            <source>The comparison was cancelled.</source>
+            <translation>Perbandingan dibatalkan.</translation>
+        </message>
+        <message>
+            <source>Billing period</source>
+            <translation>Periode tagihan</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>Sesi</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Dibayar</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 sampai %2</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>Tahun %1</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Semua</translation>
+        </message>
+        <message>
+            <source>%1, saves %2</source>
+            <translation>%1, hemat %2</translation>
+        </message>
+        <message>
+            <source>%1, costs %2 more</source>
+            <translation>%1, lebih mahal %2</translation>
+        </message>
+        <message>
+            <source>Cheapest: %1</source>
+            <translation>Termurah: %1</translation>
+        </message>
+        <message>
+            <source>%1 of the sessions carried bytes that are not known: they are priced by time alone.</source>
+            <translation>Jumlah sesi dengan data (byte) yang tidak diketahui: %1. Biayanya dihitung menurut waktu saja.</translation>
+        </message>
+    </context>
+    <context>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
@@ -1898,6 +2001,48 @@ Perbaiki berkas itu atau pindahkan; saat dijalankan berikutnya akan dimulai riwa
             <source>Sent</source>
             <translation>Dikirim</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>A value nothing measured: a time online, an end or bytes.</extracomment>
+            <translation>tidak diketahui</translation>
+        </message>
+        <message>
+            <source>automatic</source>
+            <translation>otomatis</translation>
+        </message>
+        <message>
+            <source>by hand</source>
+            <translation>manual</translation>
+        </message>
+        <message>
+            <source>quick start</source>
+            <translation>mulai cepat</translation>
+        </message>
+        <message>
+            <source>recovered</source>
+            <translation>dipulihkan</translation>
+        </message>
+        <message>
+            <source>declined</source>
+            <translation>pemulihan ditolak</translation>
+        </message>
+        <message>
+            <source>damaged crash file</source>
+            <translation>berkas perlindungan mogok rusak</translation>
+        </message>
+        <message>
+            <source>imported</source>
+            <translation>diimpor</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>The end of a session that still runs.</extracomment>
+            <translation>berjalan</translation>
+        </message>
     </context>
     <context>
         <name>SessionsPage</name>
@@ -2240,6 +2385,225 @@ Pengaturan tersebut dikembalikan ke nilai awalnya. Berkas akan ditulis ulang saa
         </message>
     </context>
     <context>
+        <name>TariffFormWindow</name>
+        <message>
+            <source>Tolvaro Tariff Form</source>
+            <translation>Formulir Tarif Tolvaro</translation>
+        </message>
+        <message>
+            <source>The tariff</source>
+            <translation>Tarif</translation>
+        </message>
+        <message>
+            <source>The tariff's name</source>
+            <translation>Nama tarif</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Nama:</translation>
+        </message>
+        <message>
+            <source>The currency symbol; empty for the Settings dialog's</source>
+            <translation>Simbol mata uang; kosongkan untuk memakai simbol dari dialog Pengaturan</translation>
+        </message>
+        <message>
+            <source>Where the currency symbol stands</source>
+            <translation>Letak simbol mata uang</translation>
+        </message>
+        <message>
+            <source>As in the Settings dialog</source>
+            <translation>Seperti di dialog Pengaturan</translation>
+        </message>
+        <message>
+            <source>Before the amount</source>
+            <translation>Sebelum jumlah</translation>
+        </message>
+        <message>
+            <source>After the amount</source>
+            <translation>Sesudah jumlah</translation>
+        </message>
+        <message>
+            <source>&amp;Currency symbol:</source>
+            <translation>Simbol mata &amp;uang:</translation>
+        </message>
+        <message>
+            <source>The fee for each connection</source>
+            <translation>Biaya untuk setiap koneksi</translation>
+        </message>
+        <message>
+            <source>&amp;Fee per connection:</source>
+            <translation>&amp;Biaya per koneksi:</translation>
+        </message>
+        <message>
+            <source>No session costs less</source>
+            <translation>Tidak ada sesi yang lebih murah dari ini</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum per session:</source>
+            <translation>&amp;Minimum per sesi:</translation>
+        </message>
+        <message>
+            <source>The cost of the flat first block</source>
+            <translation>Biaya blok pertama yang tetap</translation>
+        </message>
+        <message>
+            <source>The seconds of the flat first block</source>
+            <translation>Lama blok pertama yang tetap, dalam detik</translation>
+        </message>
+        <message>
+            <source>for the first</source>
+            <translation>untuk</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>detik</translation>
+        </message>
+        <message>
+            <source>F&amp;lat first block:</source>
+            <translation>B&amp;lok pertama tetap:</translation>
+        </message>
+        <message>
+            <source>Where no rule fits: the last default online long enough</source>
+            <translation>Jika tidak ada aturan yang cocok: tarif bawaan terakhir yang sudah tercapai lama online-nya</translation>
+        </message>
+        <message>
+            <source>The default rates</source>
+            <translation>Tarif bawaan</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Biaya</translation>
+        </message>
+        <message>
+            <source>Per seconds</source>
+            <translation>Blok waktu (detik)</translation>
+        </message>
+        <message>
+            <source>From seconds online</source>
+            <translation>Mulai detik online</translation>
+        </message>
+        <message>
+            <source>Add a default</source>
+            <translation>Tambah tarif bawaan</translation>
+        </message>
+        <message>
+            <source>Remove the default</source>
+            <translation>Hapus tarif bawaan</translation>
+        </message>
+        <message>
+            <source>Rules: the last that fits a moment prices it</source>
+            <translation>Aturan: aturan terakhir yang cocok untuk suatu saat yang menentukan biayanya</translation>
+        </message>
+        <message>
+            <source>The rules, in order</source>
+            <translation>Aturan, menurut urutan</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Hari</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Dari</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Sampai</translation>
+        </message>
+        <message>
+            <source>Add a rule</source>
+            <translation>Tambah aturan</translation>
+        </message>
+        <message>
+            <source>Remove the rule</source>
+            <translation>Hapus aturan</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>Naikkan</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>Turunkan</translation>
+        </message>
+        <message>
+            <source>Add a day to the chosen rule</source>
+            <translation>Tambahkan hari ke aturan yang dipilih</translation>
+        </message>
+        <message>
+            <source>Add a day...</source>
+            <translation>Tambah hari...</translation>
+        </message>
+        <message>
+            <source>Days: weekdays such as monday..friday, dates such as 12/24 or 24.12, ranges such as 12/31..1/1, easter+1; empty for every day. From and To empty: the whole day.</source>
+            <translation>Hari: hari dalam minggu seperti monday..friday, tanggal seperti 12/24 atau 24.12, rentang seperti 12/31..1/1, easter+1; kosongkan untuk setiap hari. Dari dan Sampai kosong: sepanjang hari.</translation>
+        </message>
+        <message>
+            <source>Price by volume</source>
+            <translation>Biaya menurut volume</translation>
+        </message>
+        <message>
+            <source>The cost of each block of volume</source>
+            <translation>Biaya setiap blok volume</translation>
+        </message>
+        <message>
+            <source>The bytes of a block, such as 1MB</source>
+            <translation>Ukuran satu blok dalam byte, misalnya 1MB</translation>
+        </message>
+        <message>
+            <source>per</source>
+            <translation>per</translation>
+        </message>
+        <message>
+            <source>&amp;Price per volume:</source>
+            <translation>Biaya &amp;per volume:</translation>
+        </message>
+        <message>
+            <source>The bytes of each billing period left free</source>
+            <translation>Jumlah byte gratis dalam setiap periode tagihan</translation>
+        </message>
+        <message>
+            <source>&amp;Allowance per billing period:</source>
+            <translation>&amp;Kuota per periode tagihan:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Simpan</translation>
+        </message>
+        <message>
+            <source>Save the tariff</source>
+            <translation>Simpan tarif</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+        <message>
+            <source>New tariff</source>
+            <translation>Tarif baru</translation>
+        </message>
+        <message>
+            <source>Rule %1: %2</source>
+            <translation>Aturan %1: %2</translation>
+        </message>
+        <message>
+            <source>Default %1: %2</source>
+            <translation>Tarif bawaan %1: %2</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already. Replace it with this tariff?</source>
+            <translation>Berkas tarif bernama %1 sudah ada di folder Tariffs. Ganti dengan tarif ini?</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>folder %1 tidak dapat dibuat</translation>
+        </message>
+        <message>
+            <source>The tariff cannot be saved: %1</source>
+            <translation>Tarif tidak dapat disimpan: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TariffWindow</name>
         <message>
             <source>The Settings dialog's tariff</source>
@@ -2292,10 +2656,6 @@ Pengaturan tersebut dikembalikan ke nilai awalnya. Berkas akan ditulis ulang saa
         <message>
             <source>&amp;Edit</source>
             <translation>&amp;Sunting</translation>
-        </message>
-        <message>
-            <source>Open the chosen tariff in the text editor</source>
-            <translation>Buka tarif yang dipilih di penyunting teks</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2416,6 +2776,48 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
             <translation>Berkas tarif bernama %1 sudah ada di folder Tariffs.
 Ya menggantinya dengan yang diimpor; Tidak menyimpan keduanya, yang diimpor dengan nama lain.</translation>
         </message>
+        <message>
+            <source>Edit the chosen tariff in the tariff form, or in the text editor where the form cannot hold it</source>
+            <translation>Sunting tarif yang dipilih di formulir tarif, atau di penyunting teks jika formulir tidak dapat memuatnya</translation>
+        </message>
+        <message>
+            <source>Ne&amp;w...</source>
+            <translation>&amp;Baru...</translation>
+        </message>
+        <message>
+            <source>Make a new tariff in a form</source>
+            <translation>Buat tarif baru dengan formulir</translation>
+        </message>
+        <message>
+            <source>&amp;Compare...</source>
+            <translation>Ban&amp;dingkan...</translation>
+        </message>
+        <message>
+            <source>Price the history's sessions under every plan</source>
+            <translation>Hitung biaya sesi di riwayat dengan setiap tarif</translation>
+        </message>
+        <message>
+            <source>%1, as the tariff form holds it</source>
+            <translation>%1, seperti yang dimuat formulir tarif</translation>
+        </message>
+        <message>
+            <source>%1 after the amount</source>
+            <translation>%1 setelah jumlah</translation>
+        </message>
+        <message>
+            <source>%1 before the amount</source>
+            <translation>%1 sebelum jumlah</translation>
+        </message>
+        <message>
+            <source>The tariff "%1" bills in %2, but the total is counted in %3. Its sessions are kept apart from the total: their bills are in the log and in the History, which sums each currency on its own. To count them in the total, set the currency in the Settings dialog to %2.
+Open the Settings dialog now?</source>
+            <translation>Tarif "%1" menagih dalam %2, tetapi total dihitung dalam %3. Sesi-sesinya dipisahkan dari total: biayanya ada di log dan di Riwayat, yang menjumlahkan setiap mata uang secara terpisah. Agar dihitung dalam total, atur mata uang di dialog Pengaturan menjadi %2.
+Buka dialog Pengaturan sekarang?</translation>
+        </message>
+        <message>
+            <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
+            <translation>%1 dibuka di penyunting teks: formulir tarif tidak dapat memuatnya seluruhnya (%2).</translation>
+        </message>
     </context>
     <context>
         <name>TolvaroApp</name>
@@ -2530,6 +2932,14 @@ Harap laporkan masalahnya secara persis beserta informasi di atas.
 %1</source>
             <translation>Tolvaro tidak dapat dimulai karena folder untuk berkasnya tidak dapat dibuat atau dipakai:
 %1</translation>
+        </message>
+        <message>
+            <source>A crash has been detected! It seems like your system crashed or Tolvaro
+was not properly closed the last time you used it. Tolvaro will now attempt to recover
+your last metered bill (%1). Do you want to do so?</source>
+            <translation>Terdeteksi mogok! Tampaknya sistem Anda mogok atau Tolvaro
+tidak ditutup dengan benar saat terakhir kali Anda memakainya. Tolvaro sekarang akan mencoba memulihkan
+biaya terakhir yang diukur (%1). Anda ingin melakukannya?</translation>
         </message>
     </context>
     <context>

@@ -760,6 +760,109 @@ nieprzeliczone ponownie co do grosza.</translation>
         </message>
     </context>
     <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Tolvaro: Which Plan Is Cheapest</source>
+            <translation>Tolvaro: która taryfa jest najtańsza</translation>
+        </message>
+        <message>
+            <source>The Settings dialog's tariff</source>
+            <translation>Taryfa z okna Ustawienia</translation>
+        </message>
+        <message>
+            <source>The first day compared</source>
+            <translation>Pierwszy porównywany dzień</translation>
+        </message>
+        <message>
+            <source>The last day compared</source>
+            <translation>Ostatni porównywany dzień</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>&amp;Porównaj</translation>
+        </message>
+        <message>
+            <source>Price the sessions of these days under every plan</source>
+            <translation>Wyceń sesje z tych dni według każdej taryfy</translation>
+        </message>
+        <message>
+            <source>C&amp;ancel</source>
+            <translation>&amp;Anuluj</translation>
+        </message>
+        <message>
+            <source>Sessions priced</source>
+            <translation>Wycenione sesje</translation>
+        </message>
+        <message>
+            <source>Each plan's total by billing period</source>
+            <translation>Suma każdej taryfy w okresach rozliczeniowych</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Od</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>do</translation>
+        </message>
+        <message>
+            <source>The history cannot be read: %1</source>
+            <translation>Nie można odczytać historii: %1</translation>
+        </message>
+        <message>
+            <source>%1 sessions still running or of an unknown time online are left out.</source>
+            <translation>Pominięte sesje (wciąż trwające lub o nieznanym czasie online): %1.</translation>
+        </message>
+        <message>
+            <source>The comparison was cancelled.</source>
+            <translation>Porównanie zostało anulowane.</translation>
+        </message>
+        <message>
+            <source>Billing period</source>
+            <translation>Okres rozliczeniowy</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>Sesje</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Zapłacono</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 – %2</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>Rok %1</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Wszystko</translation>
+        </message>
+        <message>
+            <source>%1, saves %2</source>
+            <translation>%1, oszczędność %2</translation>
+        </message>
+        <message>
+            <source>%1, costs %2 more</source>
+            <translation>%1, drożej o %2</translation>
+        </message>
+        <message>
+            <source>Cheapest: %1</source>
+            <translation>Najtańsza: %1</translation>
+        </message>
+        <message>
+            <source>%1 of the sessions carried bytes that are not known: they are priced by time alone.</source>
+            <translation>Sesje z nieznaną liczbą bajtów: %1. Są wyceniane tylko według czasu.</translation>
+        </message>
+    </context>
+    <context>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
@@ -1898,6 +2001,48 @@ Napraw plik albo go przenieś; przy następnym uruchomieniu zacznie się nowa hi
             <source>Sent</source>
             <translation>Wysłano</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>A value nothing measured: a time online, an end or bytes.</extracomment>
+            <translation>nieznane</translation>
+        </message>
+        <message>
+            <source>automatic</source>
+            <translation>automatycznie</translation>
+        </message>
+        <message>
+            <source>by hand</source>
+            <translation>ręcznie</translation>
+        </message>
+        <message>
+            <source>quick start</source>
+            <translation>szybki start</translation>
+        </message>
+        <message>
+            <source>recovered</source>
+            <translation>odzyskana</translation>
+        </message>
+        <message>
+            <source>declined</source>
+            <translation>odrzucono odzyskiwanie</translation>
+        </message>
+        <message>
+            <source>damaged crash file</source>
+            <translation>uszkodzony plik ochrony przed awarią</translation>
+        </message>
+        <message>
+            <source>imported</source>
+            <translation>zaimportowana</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>The end of a session that still runs.</extracomment>
+            <translation>trwa</translation>
+        </message>
     </context>
     <context>
         <name>SessionsPage</name>
@@ -2242,6 +2387,225 @@ Te ustawienia otrzymały wartości początkowe. Plik zostanie zapisany od nowa, 
         </message>
     </context>
     <context>
+        <name>TariffFormWindow</name>
+        <message>
+            <source>Tolvaro Tariff Form</source>
+            <translation>Formularz taryfy Tolvaro</translation>
+        </message>
+        <message>
+            <source>The tariff</source>
+            <translation>Taryfa</translation>
+        </message>
+        <message>
+            <source>The tariff's name</source>
+            <translation>Nazwa taryfy</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Nazwa:</translation>
+        </message>
+        <message>
+            <source>The currency symbol; empty for the Settings dialog's</source>
+            <translation>Symbol waluty; puste oznacza symbol z okna Ustawienia</translation>
+        </message>
+        <message>
+            <source>Where the currency symbol stands</source>
+            <translation>Położenie symbolu waluty</translation>
+        </message>
+        <message>
+            <source>As in the Settings dialog</source>
+            <translation>Jak w oknie Ustawienia</translation>
+        </message>
+        <message>
+            <source>Before the amount</source>
+            <translation>Przed kwotą</translation>
+        </message>
+        <message>
+            <source>After the amount</source>
+            <translation>Po kwocie</translation>
+        </message>
+        <message>
+            <source>&amp;Currency symbol:</source>
+            <translation>&amp;Symbol waluty:</translation>
+        </message>
+        <message>
+            <source>The fee for each connection</source>
+            <translation>Opłata za każde połączenie</translation>
+        </message>
+        <message>
+            <source>&amp;Fee per connection:</source>
+            <translation>&amp;Opłata za połączenie:</translation>
+        </message>
+        <message>
+            <source>No session costs less</source>
+            <translation>Żadna sesja nie kosztuje mniej</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum per session:</source>
+            <translation>&amp;Minimum za sesję:</translation>
+        </message>
+        <message>
+            <source>The cost of the flat first block</source>
+            <translation>Koszt stałego pierwszego bloku</translation>
+        </message>
+        <message>
+            <source>The seconds of the flat first block</source>
+            <translation>Długość stałego pierwszego bloku w sekundach</translation>
+        </message>
+        <message>
+            <source>for the first</source>
+            <translation>za pierwsze</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <source>F&amp;lat first block:</source>
+            <translation>Stały pierwszy &amp;blok:</translation>
+        </message>
+        <message>
+            <source>Where no rule fits: the last default online long enough</source>
+            <translation>Gdy żadna reguła nie pasuje: ostatnia stawka domyślna, której czas online został osiągnięty</translation>
+        </message>
+        <message>
+            <source>The default rates</source>
+            <translation>Stawki domyślne</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Koszt</translation>
+        </message>
+        <message>
+            <source>Per seconds</source>
+            <translation>Impuls (s)</translation>
+        </message>
+        <message>
+            <source>From seconds online</source>
+            <translation>Od sekundy online</translation>
+        </message>
+        <message>
+            <source>Add a default</source>
+            <translation>Dodaj stawkę domyślną</translation>
+        </message>
+        <message>
+            <source>Remove the default</source>
+            <translation>Usuń stawkę domyślną</translation>
+        </message>
+        <message>
+            <source>Rules: the last that fits a moment prices it</source>
+            <translation>Reguły: chwilę wycenia ostatnia pasująca reguła</translation>
+        </message>
+        <message>
+            <source>The rules, in order</source>
+            <translation>Reguły w kolejności</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Dni</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Od</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Do</translation>
+        </message>
+        <message>
+            <source>Add a rule</source>
+            <translation>Dodaj regułę</translation>
+        </message>
+        <message>
+            <source>Remove the rule</source>
+            <translation>Usuń regułę</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>Przenieś w górę</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>Przenieś w dół</translation>
+        </message>
+        <message>
+            <source>Add a day to the chosen rule</source>
+            <translation>Dodaj dzień do wybranej reguły</translation>
+        </message>
+        <message>
+            <source>Add a day...</source>
+            <translation>Dodaj dzień...</translation>
+        </message>
+        <message>
+            <source>Days: weekdays such as monday..friday, dates such as 12/24 or 24.12, ranges such as 12/31..1/1, easter+1; empty for every day. From and To empty: the whole day.</source>
+            <translation>Dni: dni tygodnia, np. monday..friday, daty, np. 12/24 lub 24.12, zakresy, np. 12/31..1/1, easter+1; puste oznacza każdy dzień. Puste Od i Do: cały dzień.</translation>
+        </message>
+        <message>
+            <source>Price by volume</source>
+            <translation>Cena za ilość danych</translation>
+        </message>
+        <message>
+            <source>The cost of each block of volume</source>
+            <translation>Koszt każdego bloku danych</translation>
+        </message>
+        <message>
+            <source>The bytes of a block, such as 1MB</source>
+            <translation>Wielkość bloku w bajtach, np. 1MB</translation>
+        </message>
+        <message>
+            <source>per</source>
+            <translation>za</translation>
+        </message>
+        <message>
+            <source>&amp;Price per volume:</source>
+            <translation>&amp;Cena za dane:</translation>
+        </message>
+        <message>
+            <source>The bytes of each billing period left free</source>
+            <translation>Liczba bajtów w każdym okresie rozliczeniowym, za które się nie płaci</translation>
+        </message>
+        <message>
+            <source>&amp;Allowance per billing period:</source>
+            <translation>Pakiet &amp;danych na okres rozliczeniowy:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Zapisz</translation>
+        </message>
+        <message>
+            <source>Save the tariff</source>
+            <translation>Zapisz taryfę</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>New tariff</source>
+            <translation>Nowa taryfa</translation>
+        </message>
+        <message>
+            <source>Rule %1: %2</source>
+            <translation>Reguła %1: %2</translation>
+        </message>
+        <message>
+            <source>Default %1: %2</source>
+            <translation>Stawka domyślna %1: %2</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already. Replace it with this tariff?</source>
+            <translation>Plik taryfy o nazwie %1 jest już w katalogu Tariffs. Zastąpić go tą taryfą?</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>nie można utworzyć katalogu %1</translation>
+        </message>
+        <message>
+            <source>The tariff cannot be saved: %1</source>
+            <translation>Nie można zapisać taryfy: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TariffWindow</name>
         <message>
             <source>The Settings dialog's tariff</source>
@@ -2294,10 +2658,6 @@ Te ustawienia otrzymały wartości początkowe. Plik zostanie zapisany od nowa, 
         <message>
             <source>&amp;Edit</source>
             <translation>&amp;Edytuj</translation>
-        </message>
-        <message>
-            <source>Open the chosen tariff in the text editor</source>
-            <translation>Otwórz wybraną taryfę w edytorze tekstu</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2420,6 +2780,48 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
             <translation>Plik taryfy o nazwie %1 jest już w folderze Tariffs.
 Tak zastępuje go importowanym; Nie zachowuje oba, importowany pod inną nazwą.</translation>
         </message>
+        <message>
+            <source>Edit the chosen tariff in the tariff form, or in the text editor where the form cannot hold it</source>
+            <translation>Edytuj wybraną taryfę w formularzu taryfy albo w edytorze tekstu, jeśli formularz nie może jej pomieścić</translation>
+        </message>
+        <message>
+            <source>Ne&amp;w...</source>
+            <translation>No&amp;wa...</translation>
+        </message>
+        <message>
+            <source>Make a new tariff in a form</source>
+            <translation>Utwórz nową taryfę w formularzu</translation>
+        </message>
+        <message>
+            <source>&amp;Compare...</source>
+            <translation>P&amp;orównaj...</translation>
+        </message>
+        <message>
+            <source>Price the history's sessions under every plan</source>
+            <translation>Wyceń sesje z historii według każdej taryfy</translation>
+        </message>
+        <message>
+            <source>%1, as the tariff form holds it</source>
+            <translation>%1, w postaci z formularza taryfy</translation>
+        </message>
+        <message>
+            <source>%1 after the amount</source>
+            <translation>%1 po kwocie</translation>
+        </message>
+        <message>
+            <source>%1 before the amount</source>
+            <translation>%1 przed kwotą</translation>
+        </message>
+        <message>
+            <source>The tariff "%1" bills in %2, but the total is counted in %3. Its sessions are kept apart from the total: their bills are in the log and in the History, which sums each currency on its own. To count them in the total, set the currency in the Settings dialog to %2.
+Open the Settings dialog now?</source>
+            <translation>Taryfa „%1” nalicza w %2, a suma jest liczona w %3. Jej sesje są liczone osobno, poza sumą: ich koszty są w dzienniku i w historii, która sumuje każdą walutę osobno. Aby wliczać je do sumy, ustaw w oknie Ustawienia walutę %2.
+Otworzyć teraz okno Ustawienia?</translation>
+        </message>
+        <message>
+            <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
+            <translation>%1 otworzy się w edytorze tekstu: formularz taryfy nie może jej pomieścić w całości (%2).</translation>
+        </message>
     </context>
     <context>
         <name>TolvaroApp</name>
@@ -2534,6 +2936,14 @@ Zgłoś dokładnie problem z powyższymi informacjami.
 %1</source>
             <translation>Nie można uruchomić programu Tolvaro, ponieważ nie można utworzyć ani użyć folderu na jego pliki:
 %1</translation>
+        </message>
+        <message>
+            <source>A crash has been detected! It seems like your system crashed or Tolvaro
+was not properly closed the last time you used it. Tolvaro will now attempt to recover
+your last metered bill (%1). Do you want to do so?</source>
+            <translation>Wykryto awarię! Wygląda na to, że system uległ awarii albo Tolvaro
+nie zostało poprawnie zamknięte przy ostatnim użyciu. Tolvaro spróbuje teraz odzyskać
+ostatni naliczony koszt (%1). Czy chcesz to zrobić?</translation>
         </message>
     </context>
     <context>

@@ -760,6 +760,109 @@ ao centavo.</translation>
         </message>
     </context>
     <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Tolvaro: Which Plan Is Cheapest</source>
+            <translation>Tolvaro: Qual tarifa é a mais barata</translation>
+        </message>
+        <message>
+            <source>The Settings dialog's tariff</source>
+            <translation>A tarifa das Configurações</translation>
+        </message>
+        <message>
+            <source>The first day compared</source>
+            <translation>O primeiro dia comparado</translation>
+        </message>
+        <message>
+            <source>The last day compared</source>
+            <translation>O último dia comparado</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>&amp;Comparar</translation>
+        </message>
+        <message>
+            <source>Price the sessions of these days under every plan</source>
+            <translation>Calcular o custo das sessões destes dias com cada tarifa</translation>
+        </message>
+        <message>
+            <source>C&amp;ancel</source>
+            <translation>C&amp;ancelar</translation>
+        </message>
+        <message>
+            <source>Sessions priced</source>
+            <translation>Sessões calculadas</translation>
+        </message>
+        <message>
+            <source>Each plan's total by billing period</source>
+            <translation>Total de cada tarifa por período de cobrança</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>De</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>até</translation>
+        </message>
+        <message>
+            <source>The history cannot be read: %1</source>
+            <translation>Não é possível ler o histórico: %1</translation>
+        </message>
+        <message>
+            <source>%1 sessions still running or of an unknown time online are left out.</source>
+            <translation>%1 sessões ainda em andamento ou com tempo online desconhecido ficaram de fora.</translation>
+        </message>
+        <message>
+            <source>The comparison was cancelled.</source>
+            <translation>A comparação foi cancelada.</translation>
+        </message>
+        <message>
+            <source>Billing period</source>
+            <translation>Período de cobrança</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>Sessões</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Pago</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 a %2</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>Ano %1</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Tudo</translation>
+        </message>
+        <message>
+            <source>%1, saves %2</source>
+            <translation>%1, economiza %2</translation>
+        </message>
+        <message>
+            <source>%1, costs %2 more</source>
+            <translation>%1, custa %2 a mais</translation>
+        </message>
+        <message>
+            <source>Cheapest: %1</source>
+            <translation>Mais barata: %1</translation>
+        </message>
+        <message>
+            <source>%1 of the sessions carried bytes that are not known: they are priced by time alone.</source>
+            <translation>Em %1 das sessões a quantidade de dados é desconhecida: o custo delas é calculado só pelo tempo.</translation>
+        </message>
+    </context>
+    <context>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
@@ -1898,6 +2001,48 @@ Conserte o arquivo ou mova-o para outro lugar; na próxima inicialização come�
             <source>Sent</source>
             <translation>Enviado</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>A value nothing measured: a time online, an end or bytes.</extracomment>
+            <translation>desconhecido</translation>
+        </message>
+        <message>
+            <source>automatic</source>
+            <translation>automática</translation>
+        </message>
+        <message>
+            <source>by hand</source>
+            <translation>manual</translation>
+        </message>
+        <message>
+            <source>quick start</source>
+            <translation>início rápido</translation>
+        </message>
+        <message>
+            <source>recovered</source>
+            <translation>recuperada</translation>
+        </message>
+        <message>
+            <source>declined</source>
+            <translation>recuperação recusada</translation>
+        </message>
+        <message>
+            <source>damaged crash file</source>
+            <translation>arquivo de proteção contra travamentos danificado</translation>
+        </message>
+        <message>
+            <source>imported</source>
+            <translation>importada</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>The end of a session that still runs.</extracomment>
+            <translation>em andamento</translation>
+        </message>
     </context>
     <context>
         <name>SessionsPage</name>
@@ -2241,6 +2386,225 @@ Essas configurações voltaram aos valores iniciais. O arquivo será regravado q
         </message>
     </context>
     <context>
+        <name>TariffFormWindow</name>
+        <message>
+            <source>Tolvaro Tariff Form</source>
+            <translation>Tolvaro: Formulário de tarifa</translation>
+        </message>
+        <message>
+            <source>The tariff</source>
+            <translation>A tarifa</translation>
+        </message>
+        <message>
+            <source>The tariff's name</source>
+            <translation>O nome da tarifa</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Nome:</translation>
+        </message>
+        <message>
+            <source>The currency symbol; empty for the Settings dialog's</source>
+            <translation>O símbolo da moeda; vazio para usar o das Configurações</translation>
+        </message>
+        <message>
+            <source>Where the currency symbol stands</source>
+            <translation>Onde fica o símbolo da moeda</translation>
+        </message>
+        <message>
+            <source>As in the Settings dialog</source>
+            <translation>Como nas Configurações</translation>
+        </message>
+        <message>
+            <source>Before the amount</source>
+            <translation>Antes do valor</translation>
+        </message>
+        <message>
+            <source>After the amount</source>
+            <translation>Depois do valor</translation>
+        </message>
+        <message>
+            <source>&amp;Currency symbol:</source>
+            <translation>&amp;Símbolo da moeda:</translation>
+        </message>
+        <message>
+            <source>The fee for each connection</source>
+            <translation>A taxa de cada conexão</translation>
+        </message>
+        <message>
+            <source>&amp;Fee per connection:</source>
+            <translation>&amp;Taxa por conexão:</translation>
+        </message>
+        <message>
+            <source>No session costs less</source>
+            <translation>Nenhuma sessão custa menos</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum per session:</source>
+            <translation>&amp;Mínimo por sessão:</translation>
+        </message>
+        <message>
+            <source>The cost of the flat first block</source>
+            <translation>O preço fixo do primeiro bloco</translation>
+        </message>
+        <message>
+            <source>The seconds of the flat first block</source>
+            <translation>Os segundos do primeiro bloco a preço fixo</translation>
+        </message>
+        <message>
+            <source>for the first</source>
+            <translation>pelos primeiros</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>segundos</translation>
+        </message>
+        <message>
+            <source>F&amp;lat first block:</source>
+            <translation>Primeiro &amp;bloco a preço fixo:</translation>
+        </message>
+        <message>
+            <source>Where no rule fits: the last default online long enough</source>
+            <translation>Onde nenhuma regra se aplica: o último padrão cujo tempo online foi atingido</translation>
+        </message>
+        <message>
+            <source>The default rates</source>
+            <translation>Os preços padrão</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Custo</translation>
+        </message>
+        <message>
+            <source>Per seconds</source>
+            <translation>Por segundos</translation>
+        </message>
+        <message>
+            <source>From seconds online</source>
+            <translation>A partir de segundos online</translation>
+        </message>
+        <message>
+            <source>Add a default</source>
+            <translation>Adicionar um padrão</translation>
+        </message>
+        <message>
+            <source>Remove the default</source>
+            <translation>Remover o padrão</translation>
+        </message>
+        <message>
+            <source>Rules: the last that fits a moment prices it</source>
+            <translation>Regras: a última que se aplica a um momento define o preço dele</translation>
+        </message>
+        <message>
+            <source>The rules, in order</source>
+            <translation>As regras, em ordem</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Dias</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>De</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Até</translation>
+        </message>
+        <message>
+            <source>Add a rule</source>
+            <translation>Adicionar uma regra</translation>
+        </message>
+        <message>
+            <source>Remove the rule</source>
+            <translation>Remover a regra</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>Mover para cima</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>Mover para baixo</translation>
+        </message>
+        <message>
+            <source>Add a day to the chosen rule</source>
+            <translation>Adicionar um dia à regra escolhida</translation>
+        </message>
+        <message>
+            <source>Add a day...</source>
+            <translation>Adicionar um dia...</translation>
+        </message>
+        <message>
+            <source>Days: weekdays such as monday..friday, dates such as 12/24 or 24.12, ranges such as 12/31..1/1, easter+1; empty for every day. From and To empty: the whole day.</source>
+            <translation>Dias: dias da semana como monday..friday, datas como 12/24 ou 24.12, intervalos como 12/31..1/1, easter+1; vazio para todos os dias. De e Até vazios: o dia inteiro.</translation>
+        </message>
+        <message>
+            <source>Price by volume</source>
+            <translation>Preço por volume</translation>
+        </message>
+        <message>
+            <source>The cost of each block of volume</source>
+            <translation>O preço de cada bloco de dados</translation>
+        </message>
+        <message>
+            <source>The bytes of a block, such as 1MB</source>
+            <translation>Os bytes de um bloco, por exemplo 1MB</translation>
+        </message>
+        <message>
+            <source>per</source>
+            <translation>por</translation>
+        </message>
+        <message>
+            <source>&amp;Price per volume:</source>
+            <translation>&amp;Preço por volume:</translation>
+        </message>
+        <message>
+            <source>The bytes of each billing period left free</source>
+            <translation>Os bytes gratuitos de cada período de cobrança</translation>
+        </message>
+        <message>
+            <source>&amp;Allowance per billing period:</source>
+            <translation>&amp;Franquia por período de cobrança:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>Sa&amp;lvar</translation>
+        </message>
+        <message>
+            <source>Save the tariff</source>
+            <translation>Salvar a tarifa</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>New tariff</source>
+            <translation>Nova tarifa</translation>
+        </message>
+        <message>
+            <source>Rule %1: %2</source>
+            <translation>Regra %1: %2</translation>
+        </message>
+        <message>
+            <source>Default %1: %2</source>
+            <translation>Padrão %1: %2</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already. Replace it with this tariff?</source>
+            <translation>Já existe um arquivo de tarifa chamado %1 na pasta Tariffs. Substituí-lo por esta tarifa?</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>a pasta %1 não pode ser criada</translation>
+        </message>
+        <message>
+            <source>The tariff cannot be saved: %1</source>
+            <translation>Não é possível salvar a tarifa: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TariffWindow</name>
         <message>
             <source>The Settings dialog's tariff</source>
@@ -2293,10 +2657,6 @@ Essas configurações voltaram aos valores iniciais. O arquivo será regravado q
         <message>
             <source>&amp;Edit</source>
             <translation>&amp;Editar</translation>
-        </message>
-        <message>
-            <source>Open the chosen tariff in the text editor</source>
-            <translation>Abrir a tarifa escolhida no editor de texto</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2418,6 +2778,48 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
             <translation>Já existe um arquivo de tarifa chamado %1 na pasta Tariffs.
 Sim o substitui pelo importado; Não mantém os dois, o importado com outro nome.</translation>
         </message>
+        <message>
+            <source>Edit the chosen tariff in the tariff form, or in the text editor where the form cannot hold it</source>
+            <translation>Editar a tarifa escolhida no formulário de tarifa, ou no editor de texto quando o formulário não consegue contê-la</translation>
+        </message>
+        <message>
+            <source>Ne&amp;w...</source>
+            <translation>&amp;Nova...</translation>
+        </message>
+        <message>
+            <source>Make a new tariff in a form</source>
+            <translation>Criar uma tarifa nova em um formulário</translation>
+        </message>
+        <message>
+            <source>&amp;Compare...</source>
+            <translation>&amp;Comparar...</translation>
+        </message>
+        <message>
+            <source>Price the history's sessions under every plan</source>
+            <translation>Calcular o custo das sessões do histórico com cada tarifa</translation>
+        </message>
+        <message>
+            <source>%1, as the tariff form holds it</source>
+            <translation>%1, como está no formulário de tarifa</translation>
+        </message>
+        <message>
+            <source>%1 after the amount</source>
+            <translation>%1 depois do valor</translation>
+        </message>
+        <message>
+            <source>%1 before the amount</source>
+            <translation>%1 antes do valor</translation>
+        </message>
+        <message>
+            <source>The tariff "%1" bills in %2, but the total is counted in %3. Its sessions are kept apart from the total: their bills are in the log and in the History, which sums each currency on its own. To count them in the total, set the currency in the Settings dialog to %2.
+Open the Settings dialog now?</source>
+            <translation>A tarifa "%1" cobra em %2, mas o total é contado em %3. As sessões dela ficam separadas do total: os custos delas estão no registro e no Histórico, que soma cada moeda separadamente. Para contá-las no total, escolha %2 como moeda nas Configurações.
+Abrir as Configurações agora?</translation>
+        </message>
+        <message>
+            <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
+            <translation>%1 abre no editor de texto: o formulário de tarifa não consegue contê-la inteira (%2).</translation>
+        </message>
     </context>
     <context>
         <name>TolvaroApp</name>
@@ -2532,6 +2934,14 @@ Informe o problema exato com as informações acima.
 %1</source>
             <translation>O Tolvaro não pode iniciar porque a pasta dos seus arquivos não pode ser criada nem usada:
 %1</translation>
+        </message>
+        <message>
+            <source>A crash has been detected! It seems like your system crashed or Tolvaro
+was not properly closed the last time you used it. Tolvaro will now attempt to recover
+your last metered bill (%1). Do you want to do so?</source>
+            <translation>Foi detectado um travamento! Parece que o seu sistema travou ou o Tolvaro
+não foi fechado corretamente da última vez que você o usou. O Tolvaro vai tentar recuperar
+o último custo medido (%1). Deseja fazer isso?</translation>
         </message>
     </context>
     <context>

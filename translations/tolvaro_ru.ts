@@ -760,6 +760,109 @@ again to the cent.</source>
         </message>
     </context>
     <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Tolvaro: Which Plan Is Cheapest</source>
+            <translation>Tolvaro: какой тариф дешевле</translation>
+        </message>
+        <message>
+            <source>The Settings dialog's tariff</source>
+            <translation>Тариф из окна «Настройки»</translation>
+        </message>
+        <message>
+            <source>The first day compared</source>
+            <translation>Первый день сравнения</translation>
+        </message>
+        <message>
+            <source>The last day compared</source>
+            <translation>Последний день сравнения</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>&amp;Сравнить</translation>
+        </message>
+        <message>
+            <source>Price the sessions of these days under every plan</source>
+            <translation>Рассчитать стоимость сеансов этих дней по каждому тарифу</translation>
+        </message>
+        <message>
+            <source>C&amp;ancel</source>
+            <translation>&amp;Отмена</translation>
+        </message>
+        <message>
+            <source>Sessions priced</source>
+            <translation>Рассчитано сеансов</translation>
+        </message>
+        <message>
+            <source>Each plan's total by billing period</source>
+            <translation>Итог каждого тарифа по расчётным периодам</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>С</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>по</translation>
+        </message>
+        <message>
+            <source>The history cannot be read: %1</source>
+            <translation>Не удаётся прочитать историю: %1</translation>
+        </message>
+        <message>
+            <source>%1 sessions still running or of an unknown time online are left out.</source>
+            <translation>Не учтено сеансов, которые ещё идут или время в сети которых неизвестно: %1.</translation>
+        </message>
+        <message>
+            <source>The comparison was cancelled.</source>
+            <translation>Сравнение отменено.</translation>
+        </message>
+        <message>
+            <source>Billing period</source>
+            <translation>Расчётный период</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>Сеансы</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Уплачено</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>%1 год</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Всего</translation>
+        </message>
+        <message>
+            <source>%1, saves %2</source>
+            <translation>%1, экономия %2</translation>
+        </message>
+        <message>
+            <source>%1, costs %2 more</source>
+            <translation>%1, дороже на %2</translation>
+        </message>
+        <message>
+            <source>Cheapest: %1</source>
+            <translation>Дешевле всего: %1</translation>
+        </message>
+        <message>
+            <source>%1 of the sessions carried bytes that are not known: they are priced by time alone.</source>
+            <translation>Сеансов с неизвестным объёмом трафика: %1. Их стоимость рассчитана только по времени.</translation>
+        </message>
+    </context>
+    <context>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
@@ -1898,6 +2001,48 @@ Repair the file or move it away; the next start then begins a new history.</sour
             <source>Sent</source>
             <translation>Отправлено</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>A value nothing measured: a time online, an end or bytes.</extracomment>
+            <translation>неизвестно</translation>
+        </message>
+        <message>
+            <source>automatic</source>
+            <translation>автоматически</translation>
+        </message>
+        <message>
+            <source>by hand</source>
+            <translation>вручную</translation>
+        </message>
+        <message>
+            <source>quick start</source>
+            <translation>быстрый запуск</translation>
+        </message>
+        <message>
+            <source>recovered</source>
+            <translation>восстановлен</translation>
+        </message>
+        <message>
+            <source>declined</source>
+            <translation>отказ от восстановления</translation>
+        </message>
+        <message>
+            <source>damaged crash file</source>
+            <translation>повреждён файл защиты от сбоев</translation>
+        </message>
+        <message>
+            <source>imported</source>
+            <translation>импортирован</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>The end of a session that still runs.</extracomment>
+            <translation>идёт</translation>
+        </message>
     </context>
     <context>
         <name>SessionsPage</name>
@@ -2242,6 +2387,225 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
     </context>
     <context>
+        <name>TariffFormWindow</name>
+        <message>
+            <source>Tolvaro Tariff Form</source>
+            <translation>Tolvaro — форма тарифа</translation>
+        </message>
+        <message>
+            <source>The tariff</source>
+            <translation>Тариф</translation>
+        </message>
+        <message>
+            <source>The tariff's name</source>
+            <translation>Название тарифа</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Название:</translation>
+        </message>
+        <message>
+            <source>The currency symbol; empty for the Settings dialog's</source>
+            <translation>Символ валюты; пусто — символ из окна «Настройки»</translation>
+        </message>
+        <message>
+            <source>Where the currency symbol stands</source>
+            <translation>Положение символа валюты</translation>
+        </message>
+        <message>
+            <source>As in the Settings dialog</source>
+            <translation>Как в окне «Настройки»</translation>
+        </message>
+        <message>
+            <source>Before the amount</source>
+            <translation>Перед суммой</translation>
+        </message>
+        <message>
+            <source>After the amount</source>
+            <translation>После суммы</translation>
+        </message>
+        <message>
+            <source>&amp;Currency symbol:</source>
+            <translation>&amp;Символ валюты:</translation>
+        </message>
+        <message>
+            <source>The fee for each connection</source>
+            <translation>Плата за каждое подключение</translation>
+        </message>
+        <message>
+            <source>&amp;Fee per connection:</source>
+            <translation>&amp;Плата за подключение:</translation>
+        </message>
+        <message>
+            <source>No session costs less</source>
+            <translation>Ни один сеанс не стоит меньше</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum per session:</source>
+            <translation>&amp;Минимум за сеанс:</translation>
+        </message>
+        <message>
+            <source>The cost of the flat first block</source>
+            <translation>Стоимость фиксированного первого блока</translation>
+        </message>
+        <message>
+            <source>The seconds of the flat first block</source>
+            <translation>Длительность фиксированного первого блока в секундах</translation>
+        </message>
+        <message>
+            <source>for the first</source>
+            <translation>за первые</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>сек</translation>
+        </message>
+        <message>
+            <source>F&amp;lat first block:</source>
+            <translation>Фиксированный первый б&amp;лок:</translation>
+        </message>
+        <message>
+            <source>Where no rule fits: the last default online long enough</source>
+            <translation>Если ни одно правило не подходит: последняя ставка по умолчанию, время в сети для которой уже набрано</translation>
+        </message>
+        <message>
+            <source>The default rates</source>
+            <translation>Ставки по умолчанию</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Стоимость</translation>
+        </message>
+        <message>
+            <source>Per seconds</source>
+            <translation>Шаг тарификации, сек</translation>
+        </message>
+        <message>
+            <source>From seconds online</source>
+            <translation>С секунды в сети</translation>
+        </message>
+        <message>
+            <source>Add a default</source>
+            <translation>Добавить ставку по умолчанию</translation>
+        </message>
+        <message>
+            <source>Remove the default</source>
+            <translation>Удалить ставку по умолчанию</translation>
+        </message>
+        <message>
+            <source>Rules: the last that fits a moment prices it</source>
+            <translation>Правила: момент времени оценивается последним подходящим правилом</translation>
+        </message>
+        <message>
+            <source>The rules, in order</source>
+            <translation>Правила по порядку</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Дни</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>С</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>По</translation>
+        </message>
+        <message>
+            <source>Add a rule</source>
+            <translation>Добавить правило</translation>
+        </message>
+        <message>
+            <source>Remove the rule</source>
+            <translation>Удалить правило</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>Переместить вверх</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>Переместить вниз</translation>
+        </message>
+        <message>
+            <source>Add a day to the chosen rule</source>
+            <translation>Добавить день к выбранному правилу</translation>
+        </message>
+        <message>
+            <source>Add a day...</source>
+            <translation>Добавить день...</translation>
+        </message>
+        <message>
+            <source>Days: weekdays such as monday..friday, dates such as 12/24 or 24.12, ranges such as 12/31..1/1, easter+1; empty for every day. From and To empty: the whole day.</source>
+            <translation>Дни: дни недели, например monday..friday, даты, например 12/24 или 24.12, диапазоны, например 12/31..1/1, easter+1; пусто — каждый день. Пустые «С» и «По» — весь день.</translation>
+        </message>
+        <message>
+            <source>Price by volume</source>
+            <translation>Цена за объём</translation>
+        </message>
+        <message>
+            <source>The cost of each block of volume</source>
+            <translation>Стоимость каждого блока трафика</translation>
+        </message>
+        <message>
+            <source>The bytes of a block, such as 1MB</source>
+            <translation>Размер блока в байтах, например 1MB</translation>
+        </message>
+        <message>
+            <source>per</source>
+            <translation>за</translation>
+        </message>
+        <message>
+            <source>&amp;Price per volume:</source>
+            <translation>&amp;Цена за объём:</translation>
+        </message>
+        <message>
+            <source>The bytes of each billing period left free</source>
+            <translation>Байты каждого расчётного периода, за которые не взимается плата</translation>
+        </message>
+        <message>
+            <source>&amp;Allowance per billing period:</source>
+            <translation>Пакет &amp;трафика на расчётный период:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>Со&amp;хранить</translation>
+        </message>
+        <message>
+            <source>Save the tariff</source>
+            <translation>Сохранить тариф</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>New tariff</source>
+            <translation>Новый тариф</translation>
+        </message>
+        <message>
+            <source>Rule %1: %2</source>
+            <translation>Правило %1: %2</translation>
+        </message>
+        <message>
+            <source>Default %1: %2</source>
+            <translation>Ставка по умолчанию %1: %2</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already. Replace it with this tariff?</source>
+            <translation>Файл тарифа с именем %1 уже есть в папке Tariffs. Заменить его этим тарифом?</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>не удаётся создать папку %1</translation>
+        </message>
+        <message>
+            <source>The tariff cannot be saved: %1</source>
+            <translation>Не удаётся сохранить тариф: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TariffWindow</name>
         <message>
             <source>The Settings dialog's tariff</source>
@@ -2294,10 +2658,6 @@ Those settings have been set to their starting values. The file will be rewritte
         <message>
             <source>&amp;Edit</source>
             <translation>&amp;Изменить</translation>
-        </message>
-        <message>
-            <source>Open the chosen tariff in the text editor</source>
-            <translation>Открыть выбранный тариф в текстовом редакторе</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2420,6 +2780,48 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
             <translation>Файл тарифа с именем %1 уже есть в папке Tariffs.
 «Да» заменит его импортированным; «Нет» сохранит оба, импортированный — под другим именем.</translation>
         </message>
+        <message>
+            <source>Edit the chosen tariff in the tariff form, or in the text editor where the form cannot hold it</source>
+            <translation>Изменить выбранный тариф в форме тарифа или в текстовом редакторе, если форма не может его вместить</translation>
+        </message>
+        <message>
+            <source>Ne&amp;w...</source>
+            <translation>Созд&amp;ать...</translation>
+        </message>
+        <message>
+            <source>Make a new tariff in a form</source>
+            <translation>Создать новый тариф в форме</translation>
+        </message>
+        <message>
+            <source>&amp;Compare...</source>
+            <translation>Сра&amp;внить...</translation>
+        </message>
+        <message>
+            <source>Price the history's sessions under every plan</source>
+            <translation>Рассчитать стоимость сеансов из истории по каждому тарифу</translation>
+        </message>
+        <message>
+            <source>%1, as the tariff form holds it</source>
+            <translation>%1 в том виде, в каком его содержит форма тарифа</translation>
+        </message>
+        <message>
+            <source>%1 after the amount</source>
+            <translation>%1 после суммы</translation>
+        </message>
+        <message>
+            <source>%1 before the amount</source>
+            <translation>%1 перед суммой</translation>
+        </message>
+        <message>
+            <source>The tariff "%1" bills in %2, but the total is counted in %3. Its sessions are kept apart from the total: their bills are in the log and in the History, which sums each currency on its own. To count them in the total, set the currency in the Settings dialog to %2.
+Open the Settings dialog now?</source>
+            <translation>Тариф «%1» ведёт расчёт в %2, а общая сумма считается в %3. Его сеансы учитываются отдельно от общей суммы: их стоимость есть в журнале и в истории, где каждая валюта суммируется отдельно. Чтобы учитывать их в общей сумме, выберите в окне «Настройки» валюту %2.
+Открыть окно «Настройки» сейчас?</translation>
+        </message>
+        <message>
+            <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
+            <translation>%1 открывается в текстовом редакторе: форма тарифа не может вместить его целиком (%2).</translation>
+        </message>
     </context>
     <context>
         <name>TolvaroApp</name>
@@ -2534,6 +2936,14 @@ Please report the exact problem with the above information.
 %1</source>
             <translation>Tolvaro не может запуститься, так как не удаётся создать или использовать папку для его файлов:
 %1</translation>
+        </message>
+        <message>
+            <source>A crash has been detected! It seems like your system crashed or Tolvaro
+was not properly closed the last time you used it. Tolvaro will now attempt to recover
+your last metered bill (%1). Do you want to do so?</source>
+            <translation>Обнаружен сбой! Похоже, система дала сбой или Tolvaro
+не был правильно закрыт в прошлый раз. Сейчас Tolvaro попытается восстановить
+последнюю рассчитанную стоимость (%1). Восстановить?</translation>
         </message>
     </context>
     <context>

@@ -760,6 +760,109 @@ hesaplanamayan oturumları yazdırır.</translation>
         </message>
     </context>
     <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Tolvaro: Which Plan Is Cheapest</source>
+            <translation>Tolvaro: En Ucuz Tarife Hangisi</translation>
+        </message>
+        <message>
+            <source>The Settings dialog's tariff</source>
+            <translation>Ayarlar penceresindeki tarife</translation>
+        </message>
+        <message>
+            <source>The first day compared</source>
+            <translation>Karşılaştırılan ilk gün</translation>
+        </message>
+        <message>
+            <source>The last day compared</source>
+            <translation>Karşılaştırılan son gün</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>&amp;Karşılaştır</translation>
+        </message>
+        <message>
+            <source>Price the sessions of these days under every plan</source>
+            <translation>Bu günlerin oturumlarını her tarifeyle ücretlendir</translation>
+        </message>
+        <message>
+            <source>C&amp;ancel</source>
+            <translation>İ&amp;ptal</translation>
+        </message>
+        <message>
+            <source>Sessions priced</source>
+            <translation>Ücretlendirilen oturumlar</translation>
+        </message>
+        <message>
+            <source>Each plan's total by billing period</source>
+            <translation>Her tarifenin fatura dönemlerine göre toplamı</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Başlangıç</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>bitiş</translation>
+        </message>
+        <message>
+            <source>The history cannot be read: %1</source>
+            <translation>Geçmiş okunamıyor: %1</translation>
+        </message>
+        <message>
+            <source>%1 sessions still running or of an unknown time online are left out.</source>
+            <translation>Hâlâ süren veya çevrimiçi süresi bilinmeyen oturumlar dışarıda bırakıldı: %1.</translation>
+        </message>
+        <message>
+            <source>The comparison was cancelled.</source>
+            <translation>Karşılaştırma iptal edildi.</translation>
+        </message>
+        <message>
+            <source>Billing period</source>
+            <translation>Fatura dönemi</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>Oturumlar</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Ödenen</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 – %2</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>%1 yılı</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Tümü</translation>
+        </message>
+        <message>
+            <source>%1, saves %2</source>
+            <translation>%1, %2 tasarruf</translation>
+        </message>
+        <message>
+            <source>%1, costs %2 more</source>
+            <translation>%1, %2 daha pahalı</translation>
+        </message>
+        <message>
+            <source>Cheapest: %1</source>
+            <translation>En ucuz: %1</translation>
+        </message>
+        <message>
+            <source>%1 of the sessions carried bytes that are not known: they are priced by time alone.</source>
+            <translation>Bayt miktarı bilinmeyen oturumlar: %1. Bunlar yalnızca süreye göre ücretlendirildi.</translation>
+        </message>
+    </context>
+    <context>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
@@ -1898,6 +2001,48 @@ Dosyayı onarın ya da başka yere taşıyın; bir sonraki başlatmada yeni bir 
             <source>Sent</source>
             <translation>Gönderilen</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>A value nothing measured: a time online, an end or bytes.</extracomment>
+            <translation>bilinmiyor</translation>
+        </message>
+        <message>
+            <source>automatic</source>
+            <translation>otomatik</translation>
+        </message>
+        <message>
+            <source>by hand</source>
+            <translation>elle</translation>
+        </message>
+        <message>
+            <source>quick start</source>
+            <translation>hızlı başlat</translation>
+        </message>
+        <message>
+            <source>recovered</source>
+            <translation>kurtarıldı</translation>
+        </message>
+        <message>
+            <source>declined</source>
+            <translation>kurtarma reddedildi</translation>
+        </message>
+        <message>
+            <source>damaged crash file</source>
+            <translation>çökme koruma dosyası bozuk</translation>
+        </message>
+        <message>
+            <source>imported</source>
+            <translation>içe aktarıldı</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>The end of a session that still runs.</extracomment>
+            <translation>sürüyor</translation>
+        </message>
     </context>
     <context>
         <name>SessionsPage</name>
@@ -2240,6 +2385,225 @@ Bu ayarlar başlangıç değerlerine döndürüldü. Ayarları Tamam ile onaylad
         </message>
     </context>
     <context>
+        <name>TariffFormWindow</name>
+        <message>
+            <source>Tolvaro Tariff Form</source>
+            <translation>Tolvaro Tarife Formu</translation>
+        </message>
+        <message>
+            <source>The tariff</source>
+            <translation>Tarife</translation>
+        </message>
+        <message>
+            <source>The tariff's name</source>
+            <translation>Tarifenin adı</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Ad:</translation>
+        </message>
+        <message>
+            <source>The currency symbol; empty for the Settings dialog's</source>
+            <translation>Para birimi simgesi; Ayarlar penceresindekini kullanmak için boş bırakın</translation>
+        </message>
+        <message>
+            <source>Where the currency symbol stands</source>
+            <translation>Para birimi simgesinin yeri</translation>
+        </message>
+        <message>
+            <source>As in the Settings dialog</source>
+            <translation>Ayarlar penceresindeki gibi</translation>
+        </message>
+        <message>
+            <source>Before the amount</source>
+            <translation>Tutardan önce</translation>
+        </message>
+        <message>
+            <source>After the amount</source>
+            <translation>Tutardan sonra</translation>
+        </message>
+        <message>
+            <source>&amp;Currency symbol:</source>
+            <translation>Para birimi &amp;simgesi:</translation>
+        </message>
+        <message>
+            <source>The fee for each connection</source>
+            <translation>Her bağlantının ücreti</translation>
+        </message>
+        <message>
+            <source>&amp;Fee per connection:</source>
+            <translation>Bağlantı &amp;başına ücret:</translation>
+        </message>
+        <message>
+            <source>No session costs less</source>
+            <translation>Hiçbir oturum bundan daha ucuz değildir</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum per session:</source>
+            <translation>Oturum başına &amp;en az:</translation>
+        </message>
+        <message>
+            <source>The cost of the flat first block</source>
+            <translation>Sabit ilk bloğun ücreti</translation>
+        </message>
+        <message>
+            <source>The seconds of the flat first block</source>
+            <translation>Sabit ilk bloğun saniyesi</translation>
+        </message>
+        <message>
+            <source>for the first</source>
+            <translation>karşılığında ilk</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>saniye</translation>
+        </message>
+        <message>
+            <source>F&amp;lat first block:</source>
+            <translation>Sabit i&amp;lk blok:</translation>
+        </message>
+        <message>
+            <source>Where no rule fits: the last default online long enough</source>
+            <translation>Hiçbir kural uymadığında: çevrimiçi süresine ulaşılmış son varsayılan</translation>
+        </message>
+        <message>
+            <source>The default rates</source>
+            <translation>Varsayılan ücretler</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Maliyet</translation>
+        </message>
+        <message>
+            <source>Per seconds</source>
+            <translation>Aralık (saniye)</translation>
+        </message>
+        <message>
+            <source>From seconds online</source>
+            <translation>Şu saniyeden itibaren</translation>
+        </message>
+        <message>
+            <source>Add a default</source>
+            <translation>Varsayılan ekle</translation>
+        </message>
+        <message>
+            <source>Remove the default</source>
+            <translation>Varsayılanı kaldır</translation>
+        </message>
+        <message>
+            <source>Rules: the last that fits a moment prices it</source>
+            <translation>Kurallar: bir anı ona uyan son kural ücretlendirir</translation>
+        </message>
+        <message>
+            <source>The rules, in order</source>
+            <translation>Kurallar, sırasıyla</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Günler</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Başlangıç</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Bitiş</translation>
+        </message>
+        <message>
+            <source>Add a rule</source>
+            <translation>Kural ekle</translation>
+        </message>
+        <message>
+            <source>Remove the rule</source>
+            <translation>Kuralı kaldır</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>Yukarı taşı</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>Aşağı taşı</translation>
+        </message>
+        <message>
+            <source>Add a day to the chosen rule</source>
+            <translation>Seçili kurala bir gün ekle</translation>
+        </message>
+        <message>
+            <source>Add a day...</source>
+            <translation>Gün ekle...</translation>
+        </message>
+        <message>
+            <source>Days: weekdays such as monday..friday, dates such as 12/24 or 24.12, ranges such as 12/31..1/1, easter+1; empty for every day. From and To empty: the whole day.</source>
+            <translation>Günler: monday..friday gibi hafta günleri, 12/24 veya 24.12 gibi tarihler, 12/31..1/1 gibi aralıklar, easter+1; her gün için boş bırakın. Başlangıç ve Bitiş boş: bütün gün.</translation>
+        </message>
+        <message>
+            <source>Price by volume</source>
+            <translation>Veri miktarına göre ücret</translation>
+        </message>
+        <message>
+            <source>The cost of each block of volume</source>
+            <translation>Her veri bloğunun ücreti</translation>
+        </message>
+        <message>
+            <source>The bytes of a block, such as 1MB</source>
+            <translation>Bir bloğun bayt miktarı, örneğin 1MB</translation>
+        </message>
+        <message>
+            <source>per</source>
+            <translation>/</translation>
+        </message>
+        <message>
+            <source>&amp;Price per volume:</source>
+            <translation>&amp;Veri başına ücret:</translation>
+        </message>
+        <message>
+            <source>The bytes of each billing period left free</source>
+            <translation>Her fatura döneminde ücretsiz kalan bayt miktarı</translation>
+        </message>
+        <message>
+            <source>&amp;Allowance per billing period:</source>
+            <translation>Fatura dönemi başına k&amp;ota:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Kaydet</translation>
+        </message>
+        <message>
+            <source>Save the tariff</source>
+            <translation>Tarifeyi kaydet</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
+        <message>
+            <source>New tariff</source>
+            <translation>Yeni tarife</translation>
+        </message>
+        <message>
+            <source>Rule %1: %2</source>
+            <translation>Kural %1: %2</translation>
+        </message>
+        <message>
+            <source>Default %1: %2</source>
+            <translation>Varsayılan %1: %2</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already. Replace it with this tariff?</source>
+            <translation>Tariffs klasöründe %1 adlı bir tarife dosyası zaten var. Bu tarifeyle değiştirilsin mi?</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>%1 klasörü oluşturulamıyor</translation>
+        </message>
+        <message>
+            <source>The tariff cannot be saved: %1</source>
+            <translation>Tarife kaydedilemiyor: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TariffWindow</name>
         <message>
             <source>The Settings dialog's tariff</source>
@@ -2292,10 +2656,6 @@ Bu ayarlar başlangıç değerlerine döndürüldü. Ayarları Tamam ile onaylad
         <message>
             <source>&amp;Edit</source>
             <translation>&amp;Düzenle</translation>
-        </message>
-        <message>
-            <source>Open the chosen tariff in the text editor</source>
-            <translation>Seçili tarifeyi metin düzenleyicide aç</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2416,6 +2776,48 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
             <translation>Tariffs klasöründe %1 adlı bir tarife dosyası zaten var.
 Evet, onu içe aktarılanla değiştirir; Hayır, ikisini de tutar, içe aktarılanı başka bir adla.</translation>
         </message>
+        <message>
+            <source>Edit the chosen tariff in the tariff form, or in the text editor where the form cannot hold it</source>
+            <translation>Seçili tarifeyi tarife formunda, form onu tutamıyorsa metin düzenleyicide düzenle</translation>
+        </message>
+        <message>
+            <source>Ne&amp;w...</source>
+            <translation>&amp;Yeni...</translation>
+        </message>
+        <message>
+            <source>Make a new tariff in a form</source>
+            <translation>Formla yeni bir tarife oluştur</translation>
+        </message>
+        <message>
+            <source>&amp;Compare...</source>
+            <translation>Karşılaş&amp;tır...</translation>
+        </message>
+        <message>
+            <source>Price the history's sessions under every plan</source>
+            <translation>Geçmişteki oturumları her tarifeyle ücretlendir</translation>
+        </message>
+        <message>
+            <source>%1, as the tariff form holds it</source>
+            <translation>%1, tarife formunda tutulduğu hâliyle</translation>
+        </message>
+        <message>
+            <source>%1 after the amount</source>
+            <translation>Tutardan sonra %1</translation>
+        </message>
+        <message>
+            <source>%1 before the amount</source>
+            <translation>Tutardan önce %1</translation>
+        </message>
+        <message>
+            <source>The tariff "%1" bills in %2, but the total is counted in %3. Its sessions are kept apart from the total: their bills are in the log and in the History, which sums each currency on its own. To count them in the total, set the currency in the Settings dialog to %2.
+Open the Settings dialog now?</source>
+            <translation>"%1" tarifesi %2 ile ücretlendiriyor, ancak toplam %3 ile tutuluyor. Bu tarifenin oturumları toplamdan ayrı tutulur: ücretleri günlükte ve her para birimini ayrı toplayan Geçmiş'te yer alır. Bunları toplama katmak için Ayarlar penceresinde para birimini %2 yapın.
+Ayarlar penceresi şimdi açılsın mı?</translation>
+        </message>
+        <message>
+            <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
+            <translation>%1 metin düzenleyicide açılır: tarife formu onu bütünüyle tutamıyor (%2).</translation>
+        </message>
     </context>
     <context>
         <name>TolvaroApp</name>
@@ -2530,6 +2932,14 @@ Lütfen sorunu yukarıdaki bilgilerle birlikte tam olarak bildirin.
 %1</source>
             <translation>Tolvaro başlatılamıyor, çünkü dosyalarının klasörü oluşturulamıyor veya kullanılamıyor:
 %1</translation>
+        </message>
+        <message>
+            <source>A crash has been detected! It seems like your system crashed or Tolvaro
+was not properly closed the last time you used it. Tolvaro will now attempt to recover
+your last metered bill (%1). Do you want to do so?</source>
+            <translation>Bir çökme algılandı! Sisteminiz çökmüş ya da Tolvaro
+son kullanımınızda düzgün kapatılmamış gibi görünüyor. Tolvaro şimdi son ölçülen
+ücretinizi (%1) kurtarmayı deneyecek. Bunu yapmak istiyor musunuz?</translation>
         </message>
     </context>
     <context>

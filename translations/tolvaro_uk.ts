@@ -760,6 +760,109 @@ again to the cent.</source>
         </message>
     </context>
     <context>
+        <name>CompareWindow</name>
+        <message>
+            <source>Tolvaro: Which Plan Is Cheapest</source>
+            <translation>Tolvaro: який тариф найдешевший</translation>
+        </message>
+        <message>
+            <source>The Settings dialog's tariff</source>
+            <translation>Тариф із вікна «Налаштування»</translation>
+        </message>
+        <message>
+            <source>The first day compared</source>
+            <translation>Перший день порівняння</translation>
+        </message>
+        <message>
+            <source>The last day compared</source>
+            <translation>Останній день порівняння</translation>
+        </message>
+        <message>
+            <source>&amp;Compare</source>
+            <translation>&amp;Порівняти</translation>
+        </message>
+        <message>
+            <source>Price the sessions of these days under every plan</source>
+            <translation>Розрахувати вартість сеансів цих днів за кожним тарифом</translation>
+        </message>
+        <message>
+            <source>C&amp;ancel</source>
+            <translation>&amp;Скасувати</translation>
+        </message>
+        <message>
+            <source>Sessions priced</source>
+            <translation>Розраховано сеансів</translation>
+        </message>
+        <message>
+            <source>Each plan's total by billing period</source>
+            <translation>Підсумок кожного тарифу за розрахунковими періодами</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрити</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>З</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>по</translation>
+        </message>
+        <message>
+            <source>The history cannot be read: %1</source>
+            <translation>Не вдається прочитати історію: %1</translation>
+        </message>
+        <message>
+            <source>%1 sessions still running or of an unknown time online are left out.</source>
+            <translation>Не враховано сеансів, які ще тривають або час у мережі яких невідомий: %1.</translation>
+        </message>
+        <message>
+            <source>The comparison was cancelled.</source>
+            <translation>Порівняння скасовано.</translation>
+        </message>
+        <message>
+            <source>Billing period</source>
+            <translation>Розрахунковий період</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <translation>Сеанси</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <translation>Сплачено</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 — %2</translation>
+        </message>
+        <message>
+            <source>Year %1</source>
+            <translation>%1 рік</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Усього</translation>
+        </message>
+        <message>
+            <source>%1, saves %2</source>
+            <translation>%1, економія %2</translation>
+        </message>
+        <message>
+            <source>%1, costs %2 more</source>
+            <translation>%1, дорожче на %2</translation>
+        </message>
+        <message>
+            <source>Cheapest: %1</source>
+            <translation>Найдешевше: %1</translation>
+        </message>
+        <message>
+            <source>%1 of the sessions carried bytes that are not known: they are priced by time alone.</source>
+            <translation>Сеансів із невідомим обсягом трафіку: %1. Їхню вартість розраховано лише за часом.</translation>
+        </message>
+    </context>
+    <context>
         <name>Corrector</name>
         <message>
             <source>Resets the crash-protection file of Tolvaro to the idle marker.</source>
@@ -1898,6 +2001,48 @@ Repair the file or move it away; the next start then begins a new history.</sour
             <source>Sent</source>
             <translation>Надіслано</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <extracomment>A value nothing measured: a time online, an end or bytes.</extracomment>
+            <translation>невідомо</translation>
+        </message>
+        <message>
+            <source>automatic</source>
+            <translation>автоматично</translation>
+        </message>
+        <message>
+            <source>by hand</source>
+            <translation>вручну</translation>
+        </message>
+        <message>
+            <source>quick start</source>
+            <translation>швидкий запуск</translation>
+        </message>
+        <message>
+            <source>recovered</source>
+            <translation>відновлено</translation>
+        </message>
+        <message>
+            <source>declined</source>
+            <translation>відмова від відновлення</translation>
+        </message>
+        <message>
+            <source>damaged crash file</source>
+            <translation>пошкоджено файл захисту від збоїв</translation>
+        </message>
+        <message>
+            <source>imported</source>
+            <translation>імпортовано</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>running</source>
+            <extracomment>The end of a session that still runs.</extracomment>
+            <translation>триває</translation>
+        </message>
     </context>
     <context>
         <name>SessionsPage</name>
@@ -2242,6 +2387,225 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
     </context>
     <context>
+        <name>TariffFormWindow</name>
+        <message>
+            <source>Tolvaro Tariff Form</source>
+            <translation>Tolvaro — форма тарифу</translation>
+        </message>
+        <message>
+            <source>The tariff</source>
+            <translation>Тариф</translation>
+        </message>
+        <message>
+            <source>The tariff's name</source>
+            <translation>Назва тарифу</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <translation>&amp;Назва:</translation>
+        </message>
+        <message>
+            <source>The currency symbol; empty for the Settings dialog's</source>
+            <translation>Символ валюти; порожньо — символ із вікна «Налаштування»</translation>
+        </message>
+        <message>
+            <source>Where the currency symbol stands</source>
+            <translation>Положення символу валюти</translation>
+        </message>
+        <message>
+            <source>As in the Settings dialog</source>
+            <translation>Як у вікні «Налаштування»</translation>
+        </message>
+        <message>
+            <source>Before the amount</source>
+            <translation>Перед сумою</translation>
+        </message>
+        <message>
+            <source>After the amount</source>
+            <translation>Після суми</translation>
+        </message>
+        <message>
+            <source>&amp;Currency symbol:</source>
+            <translation>С&amp;имвол валюти:</translation>
+        </message>
+        <message>
+            <source>The fee for each connection</source>
+            <translation>Плата за кожне з'єднання</translation>
+        </message>
+        <message>
+            <source>&amp;Fee per connection:</source>
+            <translation>Пл&amp;ата за з'єднання:</translation>
+        </message>
+        <message>
+            <source>No session costs less</source>
+            <translation>Жоден сеанс не коштує менше</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum per session:</source>
+            <translation>&amp;Мінімум за сеанс:</translation>
+        </message>
+        <message>
+            <source>The cost of the flat first block</source>
+            <translation>Вартість фіксованого першого блоку</translation>
+        </message>
+        <message>
+            <source>The seconds of the flat first block</source>
+            <translation>Тривалість фіксованого першого блоку в секундах</translation>
+        </message>
+        <message>
+            <source>for the first</source>
+            <translation>за перші</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>сек</translation>
+        </message>
+        <message>
+            <source>F&amp;lat first block:</source>
+            <translation>Фіксований перший б&amp;лок:</translation>
+        </message>
+        <message>
+            <source>Where no rule fits: the last default online long enough</source>
+            <translation>Якщо жодне правило не підходить: остання типова ставка, час у мережі для якої вже набрано</translation>
+        </message>
+        <message>
+            <source>The default rates</source>
+            <translation>Типові ставки</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Вартість</translation>
+        </message>
+        <message>
+            <source>Per seconds</source>
+            <translation>Крок тарифікації, сек</translation>
+        </message>
+        <message>
+            <source>From seconds online</source>
+            <translation>З секунди в мережі</translation>
+        </message>
+        <message>
+            <source>Add a default</source>
+            <translation>Додати типову ставку</translation>
+        </message>
+        <message>
+            <source>Remove the default</source>
+            <translation>Вилучити типову ставку</translation>
+        </message>
+        <message>
+            <source>Rules: the last that fits a moment prices it</source>
+            <translation>Правила: момент часу оцінюється останнім відповідним правилом</translation>
+        </message>
+        <message>
+            <source>The rules, in order</source>
+            <translation>Правила за порядком</translation>
+        </message>
+        <message>
+            <source>Days</source>
+            <translation>Дні</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>З</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>По</translation>
+        </message>
+        <message>
+            <source>Add a rule</source>
+            <translation>Додати правило</translation>
+        </message>
+        <message>
+            <source>Remove the rule</source>
+            <translation>Вилучити правило</translation>
+        </message>
+        <message>
+            <source>Move up</source>
+            <translation>Пересунути вгору</translation>
+        </message>
+        <message>
+            <source>Move down</source>
+            <translation>Пересунути вниз</translation>
+        </message>
+        <message>
+            <source>Add a day to the chosen rule</source>
+            <translation>Додати день до вибраного правила</translation>
+        </message>
+        <message>
+            <source>Add a day...</source>
+            <translation>Додати день...</translation>
+        </message>
+        <message>
+            <source>Days: weekdays such as monday..friday, dates such as 12/24 or 24.12, ranges such as 12/31..1/1, easter+1; empty for every day. From and To empty: the whole day.</source>
+            <translation>Дні: дні тижня, наприклад monday..friday, дати, наприклад 12/24 або 24.12, діапазони, наприклад 12/31..1/1, easter+1; порожньо — кожен день. Порожні «З» і «По» — увесь день.</translation>
+        </message>
+        <message>
+            <source>Price by volume</source>
+            <translation>Ціна за обсяг</translation>
+        </message>
+        <message>
+            <source>The cost of each block of volume</source>
+            <translation>Вартість кожного блоку трафіку</translation>
+        </message>
+        <message>
+            <source>The bytes of a block, such as 1MB</source>
+            <translation>Розмір блоку в байтах, наприклад 1MB</translation>
+        </message>
+        <message>
+            <source>per</source>
+            <translation>за</translation>
+        </message>
+        <message>
+            <source>&amp;Price per volume:</source>
+            <translation>&amp;Ціна за обсяг:</translation>
+        </message>
+        <message>
+            <source>The bytes of each billing period left free</source>
+            <translation>Байти кожного розрахункового періоду, за які не стягується плата</translation>
+        </message>
+        <message>
+            <source>&amp;Allowance per billing period:</source>
+            <translation>Пакет &amp;трафіку на розрахунковий період:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>З&amp;берегти</translation>
+        </message>
+        <message>
+            <source>Save the tariff</source>
+            <translation>Зберегти тариф</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрити</translation>
+        </message>
+        <message>
+            <source>New tariff</source>
+            <translation>Новий тариф</translation>
+        </message>
+        <message>
+            <source>Rule %1: %2</source>
+            <translation>Правило %1: %2</translation>
+        </message>
+        <message>
+            <source>Default %1: %2</source>
+            <translation>Типова ставка %1: %2</translation>
+        </message>
+        <message>
+            <source>A tariff file named %1 is in the Tariffs folder already. Replace it with this tariff?</source>
+            <translation>Файл тарифу з назвою %1 уже є в теці Tariffs. Замінити його цим тарифом?</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>не вдається створити теку %1</translation>
+        </message>
+        <message>
+            <source>The tariff cannot be saved: %1</source>
+            <translation>Не вдається зберегти тариф: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TariffWindow</name>
         <message>
             <source>The Settings dialog's tariff</source>
@@ -2294,10 +2658,6 @@ Those settings have been set to their starting values. The file will be rewritte
         <message>
             <source>&amp;Edit</source>
             <translation>&amp;Змінити</translation>
-        </message>
-        <message>
-            <source>Open the chosen tariff in the text editor</source>
-            <translation>Відкрити вибраний тариф у текстовому редакторі</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2420,6 +2780,48 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
             <translation>Файл тарифу з назвою %1 уже є в теці Tariffs.
 «Так» замінить його імпортованим; «Ні» збереже обидва, імпортований — під іншою назвою.</translation>
         </message>
+        <message>
+            <source>Edit the chosen tariff in the tariff form, or in the text editor where the form cannot hold it</source>
+            <translation>Змінити вибраний тариф у формі тарифу або в текстовому редакторі, якщо форма не може його вмістити</translation>
+        </message>
+        <message>
+            <source>Ne&amp;w...</source>
+            <translation>Ство&amp;рити...</translation>
+        </message>
+        <message>
+            <source>Make a new tariff in a form</source>
+            <translation>Створити новий тариф у формі</translation>
+        </message>
+        <message>
+            <source>&amp;Compare...</source>
+            <translation>Порів&amp;няти...</translation>
+        </message>
+        <message>
+            <source>Price the history's sessions under every plan</source>
+            <translation>Розрахувати вартість сеансів з історії за кожним тарифом</translation>
+        </message>
+        <message>
+            <source>%1, as the tariff form holds it</source>
+            <translation>%1 у тому вигляді, у якому його містить форма тарифу</translation>
+        </message>
+        <message>
+            <source>%1 after the amount</source>
+            <translation>%1 після суми</translation>
+        </message>
+        <message>
+            <source>%1 before the amount</source>
+            <translation>%1 перед сумою</translation>
+        </message>
+        <message>
+            <source>The tariff "%1" bills in %2, but the total is counted in %3. Its sessions are kept apart from the total: their bills are in the log and in the History, which sums each currency on its own. To count them in the total, set the currency in the Settings dialog to %2.
+Open the Settings dialog now?</source>
+            <translation>Тариф «%1» веде розрахунок у %2, а загальна сума рахується в %3. Його сеанси враховуються окремо від загальної суми: їхня вартість є в журналі та в історії, де кожна валюта підсумовується окремо. Щоб враховувати їх у загальній сумі, виберіть у вікні «Налаштування» валюту %2.
+Відкрити вікно «Налаштування» зараз?</translation>
+        </message>
+        <message>
+            <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
+            <translation>%1 відкривається в текстовому редакторі: форма тарифу не може вмістити його повністю (%2).</translation>
+        </message>
     </context>
     <context>
         <name>TolvaroApp</name>
@@ -2534,6 +2936,14 @@ Please report the exact problem with the above information.
 %1</source>
             <translation>Tolvaro не може запуститися, бо не вдається створити або використати теку для його файлів:
 %1</translation>
+        </message>
+        <message>
+            <source>A crash has been detected! It seems like your system crashed or Tolvaro
+was not properly closed the last time you used it. Tolvaro will now attempt to recover
+your last metered bill (%1). Do you want to do so?</source>
+            <translation>Виявлено збій! Схоже, система дала збій або Tolvaro
+не було правильно закрито минулого разу. Зараз Tolvaro спробує відновити
+останню розраховану вартість (%1). Відновити?</translation>
         </message>
     </context>
     <context>
