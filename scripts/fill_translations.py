@@ -27,6 +27,35 @@ RIGHT_TO_LEFT = {"ar", "fa"}
 # the word where Qt shapes it (a Devanagari vowel sign shows apart from its consonant, an
 # Arabic letter loses its joined form), so the key goes to the first letter of its word.
 SHAPED = {"ar", "fa", "hi", "bn"}
+# In Devanagari and Bengali even the first letter of a word is the start of a cluster that Qt's
+# underline splits, so the key is the English one, a Latin letter in brackets after the text.
+LATIN_KEYS = {"hi", "bn"}
+
+
+def source_key(source):
+    """The access key letter of an English text, or None."""
+    i = 0
+    while i < len(source) - 1:
+        if source.startswith("&&", i):
+            i += 2
+        elif source[i] == "&":
+            return source[i + 1]
+        else:
+            i += 1
+    return None
+
+
+def latin_key(source, text):
+    """The text without its access key, and the source's key in brackets after it (before a
+    closing ellipsis or colon)."""
+    key = source_key(source)
+    if key is None:
+        return text
+    bare = text.replace("&&", "\0").replace("&", "").replace("\0", "&&")
+    for end in ("...", "\u2026", ":"):
+        if bare.endswith(end):
+            return f"{bare[:-len(end)].rstrip()} (&{key.upper()}){end}"
+    return f"{bare} (&{key.upper()})"
 
 
 def key_at_word_start(text):
@@ -305,7 +334,9 @@ def fill(folder, ts_path):
                         slot.text = forms[min(i, len(forms) - 1)]
             else:
                 text = lookup(source, language, words)
-                if text is not None and language in SHAPED:
+                if text is not None and language in LATIN_KEYS:
+                    text = latin_key(source, text)
+                elif text is not None and language in SHAPED:
                     text = key_at_word_start(text)
                 forms = [text] if text is not None else None
                 if forms:
