@@ -351,6 +351,77 @@
         </message>
     </context>
     <context>
+        <name>CarrierTariffsDialog</name>
+        <message>
+            <source>Tolvaro Operators and Roaming</source>
+            <translation>Tolvaro - المشغّلون والتجوال</translation>
+        </message>
+        <message>
+            <source>Each operator's tariff, USSD code and SMS sender</source>
+            <translation>تعرفة كل مشغّل ورمز USSD ومرسل رسائل SMS</translation>
+        </message>
+        <message>
+            <source>Operator (MCC MNC)</source>
+            <translation>المشغّل (MCC MNC)</translation>
+        </message>
+        <message>
+            <source>Tariff</source>
+            <translation>التعرفة</translation>
+        </message>
+        <message>
+            <source>USSD code</source>
+            <translation>رمز USSD</translation>
+        </message>
+        <message>
+            <source>SMS sender</source>
+            <translation>مرسل SMS</translation>
+        </message>
+        <message>
+            <source>&amp;Add operator</source>
+            <translation>&amp;إضافة مشغّل</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;إزالة</translation>
+        </message>
+        <message>
+            <source>While roa&amp;ming:</source>
+            <translation>أثناء &amp;التجوال:</translation>
+        </message>
+        <message>
+            <source>A modem's sessions take their operator's tariff, and the roaming tariff while roaming. Check balance sends the operator's USSD code.</source>
+            <translation>تأخذ جلسات المودم تعرفة مشغّلها، وتعرفة التجوال أثناء التجوال. يرسل «فحص الرصيد» رمز USSD الخاص بالمشغّل.</translation>
+        </message>
+        <message>
+            <source>(the operator's)</source>
+            <translation>(تعرفة المشغّل)</translation>
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation>%1 (مفقود)</translation>
+        </message>
+        <message>
+            <source>(the default)</source>
+            <translation>(الافتراضية)</translation>
+        </message>
+        <message>
+            <source>Row %1: the operator is its MCC and MNC, 5 or 6 digits (26201).</source>
+            <translation>الصف %1: يُكتب المشغّل برمزي MCC وMNC، من 5 أو 6 أرقام (26201).</translation>
+        </message>
+        <message>
+            <source>Row %1: operator %2 has a row already.</source>
+            <translation>الصف %1: للمشغّل %2 صف من قبل.</translation>
+        </message>
+        <message>
+            <source>The tariffs could not be saved: %1</source>
+            <translation>تعذّر حفظ التعرفات:‏ %1</translation>
+        </message>
+        <message>
+            <source>The USSD codes could not be saved: %1</source>
+            <translation>تعذّر حفظ رموز USSD:‏ %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartModule</name>
         <message>
             <source>%1 is not the chart module of this version of Tolvaro.</source>
@@ -2827,6 +2898,14 @@ Open the Settings dialog now?</source>
         <message>
             <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
             <translation>يُفتح %1 في محرر النصوص: لا يتسع نموذج التعرفة له كاملًا (%2).</translation>
+        </message>
+        <message>
+            <source>&amp;Operators and roaming...</source>
+            <translation>&amp;المشغّلون والتجوال...</translation>
+        </message>
+        <message>
+            <source>Tariffs by operator and roaming</source>
+            <translation>التعرفات حسب المشغّل والتجوال</translation>
         </message>
     </context>
     <context>

@@ -16,7 +16,7 @@
         </message>
         <message>
             <source>&amp;System Info...</source>
-            <translation>&amp;সিস্টেমের তথ্য…</translation>
+            <translation>সিস্টেমের তথ্য (&amp;S)…</translation>
         </message>
         <message>
             <source>System information</source>
@@ -100,7 +100,7 @@
         <name>BudgetPage</name>
         <message>
             <source>&amp;Hang up when the budget is spent</source>
-            <translation>বাজেট শেষ হলে &amp;সংযোগ বিচ্ছিন্ন করুন</translation>
+            <translation>বাজেট শেষ হলে সংযোগ বিচ্ছিন্ন করুন (&amp;H)</translation>
         </message>
         <message>
             <source>Only NetworkManager's connections can be hung up; you are asked 60 seconds before.</source>
@@ -108,11 +108,11 @@
         </message>
         <message>
             <source>Show a noti&amp;fication at the end of every session</source>
-            <translation>প্রতিটি সেশনের &amp;শেষে বিজ্ঞপ্তি দেখান</translation>
+            <translation>প্রতিটি সেশনের শেষে বিজ্ঞপ্তি দেখান (&amp;F)</translation>
         </message>
         <message>
             <source>&amp;Apply</source>
-            <translation>&amp;প্রয়োগ</translation>
+            <translation>প্রয়োগ (&amp;A)</translation>
         </message>
         <message>
             <source>Apply the budget options</source>
@@ -128,7 +128,7 @@
         </message>
         <message>
             <source>&amp;Money per period:</source>
-            <translation>প্রতি সময়কালে &amp;টাকা:</translation>
+            <translation>প্রতি সময়কালে টাকা (&amp;M):</translation>
         </message>
         <message>
             <source>Budget in money</source>
@@ -140,7 +140,7 @@
         </message>
         <message>
             <source>Time &amp;online per period:</source>
-            <translation>প্রতি সময়কালে &amp;অনলাইন সময়:</translation>
+            <translation>প্রতি সময়কালে অনলাইন সময় (&amp;O):</translation>
         </message>
         <message>
             <source>Budget in time online</source>
@@ -156,7 +156,7 @@
         </message>
         <message>
             <source>D&amp;ata per period:</source>
-            <translation>প্রতি সময়কালে &amp;ডেটা:</translation>
+            <translation>প্রতি সময়কালে ডেটা (&amp;A):</translation>
         </message>
         <message>
             <source>Budget in data</source>
@@ -176,11 +176,11 @@
         </message>
         <message>
             <source>Billing period starts on &amp;day:</source>
-            <translation>বিলিং সময়কাল শুরুর &amp;দিন:</translation>
+            <translation>বিলিং সময়কাল শুরুর দিন (&amp;D):</translation>
         </message>
         <message>
             <source>&amp;Warn at:</source>
-            <translation>&amp;সতর্কতা:</translation>
+            <translation>সতর্কতা (&amp;W):</translation>
         </message>
         <message>
             <source>The options could not be saved:
@@ -348,6 +348,77 @@
         <message>
             <source>%1 Since %2: %3</source>
             <translation>%1 %2 থেকে: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>CarrierTariffsDialog</name>
+        <message>
+            <source>Tolvaro Operators and Roaming</source>
+            <translation>Tolvaro অপারেটর ও রোমিং</translation>
+        </message>
+        <message>
+            <source>Each operator's tariff, USSD code and SMS sender</source>
+            <translation>প্রতিটি অপারেটরের ট্যারিফ, USSD কোড ও SMS প্রেরক</translation>
+        </message>
+        <message>
+            <source>Operator (MCC MNC)</source>
+            <translation>অপারেটর (MCC MNC)</translation>
+        </message>
+        <message>
+            <source>Tariff</source>
+            <translation>ট্যারিফ</translation>
+        </message>
+        <message>
+            <source>USSD code</source>
+            <translation>USSD কোড</translation>
+        </message>
+        <message>
+            <source>SMS sender</source>
+            <translation>SMS প্রেরক</translation>
+        </message>
+        <message>
+            <source>&amp;Add operator</source>
+            <translation>অপারেটর যোগ করুন (&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>সরান (&amp;R)</translation>
+        </message>
+        <message>
+            <source>While roa&amp;ming:</source>
+            <translation>রোমিংয়ের সময় (&amp;M):</translation>
+        </message>
+        <message>
+            <source>A modem's sessions take their operator's tariff, and the roaming tariff while roaming. Check balance sends the operator's USSD code.</source>
+            <translation>মডেমের সেশন তার অপারেটরের ট্যারিফ নেয়, আর রোমিংয়ের সময় রোমিং ট্যারিফ। "ব্যালান্স দেখুন" অপারেটরের USSD কোড পাঠায়।</translation>
+        </message>
+        <message>
+            <source>(the operator's)</source>
+            <translation>(অপারেটরের)</translation>
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation>%1 (পাওয়া যায়নি)</translation>
+        </message>
+        <message>
+            <source>(the default)</source>
+            <translation>(ডিফল্ট)</translation>
+        </message>
+        <message>
+            <source>Row %1: the operator is its MCC and MNC, 5 or 6 digits (26201).</source>
+            <translation>সারি %1: অপারেটর হলো তার MCC ও MNC, 5 বা 6 অঙ্ক (26201)।</translation>
+        </message>
+        <message>
+            <source>Row %1: operator %2 has a row already.</source>
+            <translation>সারি %1: অপারেটর %2-এর একটি সারি আগে থেকেই আছে।</translation>
+        </message>
+        <message>
+            <source>The tariffs could not be saved: %1</source>
+            <translation>ট্যারিফ সংরক্ষণ করা যায়নি: %1</translation>
+        </message>
+        <message>
+            <source>The USSD codes could not be saved: %1</source>
+            <translation>USSD কোড সংরক্ষণ করা যায়নি: %1</translation>
         </message>
     </context>
     <context>
@@ -779,7 +850,7 @@ again to the cent.</source>
         </message>
         <message>
             <source>&amp;Compare</source>
-            <translation>&amp;তুলনা করুন</translation>
+            <translation>তুলনা করুন (&amp;C)</translation>
         </message>
         <message>
             <source>Price the sessions of these days under every plan</source>
@@ -787,7 +858,7 @@ again to the cent.</source>
         </message>
         <message>
             <source>C&amp;ancel</source>
-            <translation>&amp;বাতিল</translation>
+            <translation>বাতিল (&amp;A)</translation>
         </message>
         <message>
             <source>Sessions priced</source>
@@ -929,11 +1000,11 @@ Set a text editor as the desktop's application for text files.</source>
         <name>FixWindow</name>
         <message>
             <source>&amp;Begin &gt;&gt;</source>
-            <translation>&amp;শুরু করুন &gt;&gt;</translation>
+            <translation>শুরু করুন &gt;&gt; (&amp;B)</translation>
         </message>
         <message>
             <source>&amp;OK</source>
-            <translation>&amp;OK</translation>
+            <translation>OK (&amp;O)</translation>
         </message>
         <message>
             <source>This program will correct errors by resetting the crash-detection files used by Tolvaro. Use this program ONLY if your computer recently crashed while Tolvaro was running and since then, Tolvaro fails to start up, i.e., give you an error message. To begin, please ensure that all instances of Tolvaro are closed and then click "Begin" below.</source>
@@ -1143,7 +1214,7 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>&lt; &amp;Previous</source>
-            <translation>&lt; &amp;আগের</translation>
+            <translation>&lt; আগের (&amp;P)</translation>
         </message>
         <message>
             <source>Previous month</source>
@@ -1151,7 +1222,7 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>&amp;Next &gt;</source>
-            <translation>&amp;পরের &gt;</translation>
+            <translation>পরের &gt; (&amp;N)</translation>
         </message>
         <message>
             <source>Next month</source>
@@ -1163,23 +1234,23 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>&amp;Sessions</source>
-            <translation>&amp;সেশন</translation>
+            <translation>সেশন (&amp;S)</translation>
         </message>
         <message>
             <source>&amp;Totals</source>
-            <translation>&amp;মোট</translation>
+            <translation>মোট (&amp;T)</translation>
         </message>
         <message>
             <source>&amp;Chart</source>
-            <translation>&amp;চার্ট</translation>
+            <translation>চার্ট (&amp;C)</translation>
         </message>
         <message>
             <source>&amp;Budget</source>
-            <translation>&amp;বাজেট</translation>
+            <translation>বাজেট (&amp;B)</translation>
         </message>
         <message>
             <source>&amp;Export to CSV...</source>
-            <translation>CSV-তে &amp;রপ্তানি…</translation>
+            <translation>CSV-তে রপ্তানি (&amp;E)…</translation>
         </message>
         <message>
             <source>Export the whole history to CSV</source>
@@ -1195,7 +1266,7 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>T&amp;ariffs...</source>
-            <translation>&amp;ট্যারিফ…</translation>
+            <translation>ট্যারিফ (&amp;A)…</translation>
         </message>
         <message>
             <source>Show the tariffs</source>
@@ -1213,11 +1284,11 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>Ca&amp;rrier</source>
-            <translation>&amp;অপারেটর</translation>
+            <translation>অপারেটর (&amp;R)</translation>
         </message>
         <message>
             <source>Check ba&amp;lance</source>
-            <translation>ব্যালান্স &amp;দেখুন</translation>
+            <translation>ব্যালান্স দেখুন (&amp;L)</translation>
         </message>
         <message>
             <source>Ask the carrier for the balance</source>
@@ -1312,12 +1383,12 @@ The files beside the program stay as they are.</source>
         <message>
             <source>&amp;Start</source>
             <extracomment>The Start button; the tray menu's entry below does the same with an access key of its own (the menu's other entries take s and t).</extracomment>
-            <translation>&amp;শুরু</translation>
+            <translation>শুরু (&amp;S)</translation>
         </message>
         <message>
             <source>St&amp;art</source>
             <extracomment>The tray menu's entry that starts a session, as the Start button does.</extracomment>
-            <translation>&amp;শুরু</translation>
+            <translation>শুরু (&amp;A)</translation>
         </message>
         <message>
             <source>Start session</source>
@@ -1325,12 +1396,12 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>&amp;Stop</source>
-            <translation>&amp;থামান</translation>
+            <translation>থামান (&amp;S)</translation>
         </message>
         <message>
             <source>St&amp;op</source>
             <extracomment>The tray menu's entry that stops the session, as the Stop button does.</extracomment>
-            <translation>&amp;থামান</translation>
+            <translation>থামান (&amp;O)</translation>
         </message>
         <message>
             <source>Stop session</source>
@@ -1364,7 +1435,7 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>Se&amp;ttings</source>
-            <translation>&amp;সেটিংস</translation>
+            <translation>সেটিংস (&amp;T)</translation>
         </message>
         <message>
             <source>Change various settings</source>
@@ -1405,28 +1476,28 @@ The files beside the program stay as they are.</source>
         <message>
             <source>&amp;SysTray</source>
             <extracomment>The title of the tray icon's menu (not shown by most desktops).</extracomment>
-            <translation>&amp;সিস্টেম ট্রে</translation>
+            <translation>সিস্টেম ট্রে (&amp;S)</translation>
         </message>
         <message>
             <source>&amp;Show Window</source>
             <extracomment>The tray menu's entries: each needs an access key (&amp;) of its own within the menu.</extracomment>
-            <translation>&amp;উইন্ডো দেখান</translation>
+            <translation>উইন্ডো দেখান (&amp;S)</translation>
         </message>
         <message>
             <source>&amp;Close</source>
-            <translation>&amp;বন্ধ করুন</translation>
+            <translation>বন্ধ করুন (&amp;C)</translation>
         </message>
         <message>
             <source>&amp;History...</source>
-            <translation>&amp;ইতিহাস…</translation>
+            <translation>ইতিহাস (&amp;H)…</translation>
         </message>
         <message>
             <source>Ta&amp;riffs...</source>
-            <translation>&amp;ট্যারিফ…</translation>
+            <translation>ট্যারিফ (&amp;R)…</translation>
         </message>
         <message>
             <source>Start at &amp;login</source>
-            <translation>&amp;লগইনের সময় চালু করুন</translation>
+            <translation>লগইনের সময় চালু করুন (&amp;L)</translation>
         </message>
         <message>
             <source>tariff file</source>
@@ -1453,7 +1524,7 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>Check &amp;balance</source>
-            <translation>&amp;ব্যালান্স দেখুন</translation>
+            <translation>ব্যালান্স দেখুন (&amp;B)</translation>
         </message>
         <message>
             <source>No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
@@ -2401,7 +2472,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Name:</source>
-            <translation>&amp;নাম:</translation>
+            <translation>নাম (&amp;N):</translation>
         </message>
         <message>
             <source>The currency symbol; empty for the Settings dialog's</source>
@@ -2425,7 +2496,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Currency symbol:</source>
-            <translation>&amp;মুদ্রার চিহ্ন:</translation>
+            <translation>মুদ্রার চিহ্ন (&amp;C):</translation>
         </message>
         <message>
             <source>The fee for each connection</source>
@@ -2433,7 +2504,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Fee per connection:</source>
-            <translation>&amp;প্রতি সংযোগে ফি:</translation>
+            <translation>প্রতি সংযোগে ফি (&amp;F):</translation>
         </message>
         <message>
             <source>No session costs less</source>
@@ -2441,7 +2512,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Minimum per session:</source>
-            <translation>সেশন প্রতি &amp;কমপক্ষে:</translation>
+            <translation>সেশন প্রতি কমপক্ষে (&amp;M):</translation>
         </message>
         <message>
             <source>The cost of the flat first block</source>
@@ -2461,7 +2532,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>F&amp;lat first block:</source>
-            <translation>&amp;ফ্ল্যাট প্রথম ব্লক:</translation>
+            <translation>ফ্ল্যাট প্রথম ব্লক (&amp;L):</translation>
         </message>
         <message>
             <source>Where no rule fits: the last default online long enough</source>
@@ -2557,7 +2628,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Price per volume:</source>
-            <translation>&amp;ডেটার দাম:</translation>
+            <translation>ডেটার দাম (&amp;P):</translation>
         </message>
         <message>
             <source>The bytes of each billing period left free</source>
@@ -2565,11 +2636,11 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Allowance per billing period:</source>
-            <translation>&amp;অন্তর্ভুক্ত ডেটা প্রতি বিলিং সময়কালে:</translation>
+            <translation>অন্তর্ভুক্ত ডেটা প্রতি বিলিং সময়কালে (&amp;A):</translation>
         </message>
         <message>
             <source>&amp;Save</source>
-            <translation>&amp;সংরক্ষণ</translation>
+            <translation>সংরক্ষণ (&amp;S)</translation>
         </message>
         <message>
             <source>Save the tariff</source>
@@ -2648,7 +2719,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Import...</source>
-            <translation>&amp;আমদানি…</translation>
+            <translation>আমদানি (&amp;I)…</translation>
         </message>
         <message>
             <source>Import a tariff file</source>
@@ -2656,7 +2727,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Edit</source>
-            <translation>&amp;সম্পাদনা</translation>
+            <translation>সম্পাদনা (&amp;E)</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2680,7 +2751,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Default:</source>
-            <translation>&amp;ডিফল্ট:</translation>
+            <translation>ডিফল্ট (&amp;D):</translation>
         </message>
         <message>
             <source>Automatic sessions by connection:</source>
@@ -2692,11 +2763,11 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>Starting &amp;now</source>
-            <translation>&amp;এখন থেকে শুরু</translation>
+            <translation>এখন থেকে শুরু (&amp;N)</translation>
         </message>
         <message>
             <source>Starting &amp;at</source>
-            <translation>এই &amp;সময় থেকে শুরু</translation>
+            <translation>এই সময় থেকে শুরু (&amp;A)</translation>
         </message>
         <message>
             <source>Sample start</source>
@@ -2744,7 +2815,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>Also meter these &amp;interfaces or connections:</source>
-            <translation>এই &amp;ইন্টারফেস বা সংযোগগুলোরও হিসাব রাখুন:</translation>
+            <translation>এই ইন্টারফেস বা সংযোগগুলোরও হিসাব রাখুন (&amp;I):</translation>
         </message>
         <message>
             <source>The choice cannot be saved: %1</source>
@@ -2784,7 +2855,7 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
         </message>
         <message>
             <source>Ne&amp;w...</source>
-            <translation>&amp;নতুন…</translation>
+            <translation>নতুন (&amp;W)…</translation>
         </message>
         <message>
             <source>Make a new tariff in a form</source>
@@ -2792,7 +2863,7 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
         </message>
         <message>
             <source>&amp;Compare...</source>
-            <translation>&amp;তুলনা…</translation>
+            <translation>তুলনা (&amp;C)…</translation>
         </message>
         <message>
             <source>Price the history's sessions under every plan</source>
@@ -2819,6 +2890,14 @@ Open the Settings dialog now?</source>
         <message>
             <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
             <translation>%1 টেক্সট এডিটরে খুলবে: ট্যারিফ ফর্মে এটি পুরোটা ধরে না (%2)।</translation>
+        </message>
+        <message>
+            <source>&amp;Operators and roaming...</source>
+            <translation>অপারেটর ও রোমিং (&amp;O)...</translation>
+        </message>
+        <message>
+            <source>Tariffs by operator and roaming</source>
+            <translation>অপারেটর ও রোমিং অনুযায়ী ট্যারিফ</translation>
         </message>
     </context>
     <context>
@@ -3008,7 +3087,7 @@ Tolvaro ঠিকমতো বন্ধ হয়নি। Tolvaro এখন আ
         </message>
         <message>
             <source>Sho&amp;w totals:</source>
-            <translation>মোট &amp;দেখান:</translation>
+            <translation>মোট দেখান (&amp;W):</translation>
         </message>
         <message>
             <source>The Settings dialog's tariff</source>

@@ -351,6 +351,77 @@
         </message>
     </context>
     <context>
+        <name>CarrierTariffsDialog</name>
+        <message>
+            <source>Tolvaro Operators and Roaming</source>
+            <translation>Tolvaro – Netzbetreiber und Roaming</translation>
+        </message>
+        <message>
+            <source>Each operator's tariff, USSD code and SMS sender</source>
+            <translation>Tarif, USSD-Code und SMS-Absender je Netzbetreiber</translation>
+        </message>
+        <message>
+            <source>Operator (MCC MNC)</source>
+            <translation>Netzbetreiber (MCC MNC)</translation>
+        </message>
+        <message>
+            <source>Tariff</source>
+            <translation>Tarif</translation>
+        </message>
+        <message>
+            <source>USSD code</source>
+            <translation>USSD-Code</translation>
+        </message>
+        <message>
+            <source>SMS sender</source>
+            <translation>SMS-Absender</translation>
+        </message>
+        <message>
+            <source>&amp;Add operator</source>
+            <translation>&amp;Netzbetreiber hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Entfernen</translation>
+        </message>
+        <message>
+            <source>While roa&amp;ming:</source>
+            <translation>Beim Roa&amp;ming:</translation>
+        </message>
+        <message>
+            <source>A modem's sessions take their operator's tariff, and the roaming tariff while roaming. Check balance sends the operator's USSD code.</source>
+            <translation>Die Sitzungen eines Modems werden nach dem Tarif seines Netzbetreibers berechnet, beim Roaming nach dem Roaming-Tarif. „Guthaben abfragen“ sendet den USSD-Code des Netzbetreibers.</translation>
+        </message>
+        <message>
+            <source>(the operator's)</source>
+            <translation>(Tarif des Netzbetreibers)</translation>
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation>%1 (fehlt)</translation>
+        </message>
+        <message>
+            <source>(the default)</source>
+            <translation>(Standardtarif)</translation>
+        </message>
+        <message>
+            <source>Row %1: the operator is its MCC and MNC, 5 or 6 digits (26201).</source>
+            <translation>Zeile %1: Der Netzbetreiber wird als MCC und MNC angegeben, 5 oder 6 Ziffern (26201).</translation>
+        </message>
+        <message>
+            <source>Row %1: operator %2 has a row already.</source>
+            <translation>Zeile %1: Für Netzbetreiber %2 gibt es bereits eine Zeile.</translation>
+        </message>
+        <message>
+            <source>The tariffs could not be saved: %1</source>
+            <translation>Die Tarife konnten nicht gespeichert werden: %1</translation>
+        </message>
+        <message>
+            <source>The USSD codes could not be saved: %1</source>
+            <translation>Die USSD-Codes konnten nicht gespeichert werden: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartModule</name>
         <message>
             <source>%1 is not the chart module of this version of Tolvaro.</source>
@@ -2819,6 +2890,14 @@ Einstellungen jetzt öffnen?</translation>
         <message>
             <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
             <translation>%1 wird im Texteditor geöffnet: Das Tarifformular kann ihn nicht vollständig abbilden (%2).</translation>
+        </message>
+        <message>
+            <source>&amp;Operators and roaming...</source>
+            <translation>&amp;Netzbetreiber und Roaming...</translation>
+        </message>
+        <message>
+            <source>Tariffs by operator and roaming</source>
+            <translation>Tarife nach Netzbetreiber und Roaming</translation>
         </message>
     </context>
     <context>

@@ -351,6 +351,77 @@
         </message>
     </context>
     <context>
+        <name>CarrierTariffsDialog</name>
+        <message>
+            <source>Tolvaro Operators and Roaming</source>
+            <translation>Operadores y roaming de Tolvaro</translation>
+        </message>
+        <message>
+            <source>Each operator's tariff, USSD code and SMS sender</source>
+            <translation>Tarifa, código USSD y remitente de SMS de cada operador</translation>
+        </message>
+        <message>
+            <source>Operator (MCC MNC)</source>
+            <translation>Operador (MCC MNC)</translation>
+        </message>
+        <message>
+            <source>Tariff</source>
+            <translation>Tarifa</translation>
+        </message>
+        <message>
+            <source>USSD code</source>
+            <translation>Código USSD</translation>
+        </message>
+        <message>
+            <source>SMS sender</source>
+            <translation>Remitente de SMS</translation>
+        </message>
+        <message>
+            <source>&amp;Add operator</source>
+            <translation>&amp;Añadir operador</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Quitar</translation>
+        </message>
+        <message>
+            <source>While roa&amp;ming:</source>
+            <translation>En roa&amp;ming:</translation>
+        </message>
+        <message>
+            <source>A modem's sessions take their operator's tariff, and the roaming tariff while roaming. Check balance sends the operator's USSD code.</source>
+            <translation>Las sesiones de un módem usan la tarifa de su operador y, en roaming, la tarifa de roaming. «Consultar saldo» envía el código USSD del operador.</translation>
+        </message>
+        <message>
+            <source>(the operator's)</source>
+            <translation>(tarifa del operador)</translation>
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation>%1 (falta)</translation>
+        </message>
+        <message>
+            <source>(the default)</source>
+            <translation>(tarifa predeterminada)</translation>
+        </message>
+        <message>
+            <source>Row %1: the operator is its MCC and MNC, 5 or 6 digits (26201).</source>
+            <translation>Fila %1: el operador se indica con su MCC y MNC, 5 o 6 dígitos (26201).</translation>
+        </message>
+        <message>
+            <source>Row %1: operator %2 has a row already.</source>
+            <translation>Fila %1: el operador %2 ya tiene una fila.</translation>
+        </message>
+        <message>
+            <source>The tariffs could not be saved: %1</source>
+            <translation>No se pudieron guardar las tarifas: %1</translation>
+        </message>
+        <message>
+            <source>The USSD codes could not be saved: %1</source>
+            <translation>No se pudieron guardar los códigos USSD: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartModule</name>
         <message>
             <source>%1 is not the chart module of this version of Tolvaro.</source>
@@ -2819,6 +2890,14 @@ Open the Settings dialog now?</source>
         <message>
             <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
             <translation>%1 se abre en el editor de texto: el formulario de tarifa no puede contenerla completa (%2).</translation>
+        </message>
+        <message>
+            <source>&amp;Operators and roaming...</source>
+            <translation>&amp;Operadores y roaming...</translation>
+        </message>
+        <message>
+            <source>Tariffs by operator and roaming</source>
+            <translation>Tarifas por operador y roaming</translation>
         </message>
     </context>
     <context>

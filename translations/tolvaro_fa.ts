@@ -351,6 +351,77 @@
         </message>
     </context>
     <context>
+        <name>CarrierTariffsDialog</name>
+        <message>
+            <source>Tolvaro Operators and Roaming</source>
+            <translation>Tolvaro - اپراتورها و رومینگ</translation>
+        </message>
+        <message>
+            <source>Each operator's tariff, USSD code and SMS sender</source>
+            <translation>تعرفه، کد USSD و فرستندهٔ پیامک هر اپراتور</translation>
+        </message>
+        <message>
+            <source>Operator (MCC MNC)</source>
+            <translation>اپراتور (MCC MNC)</translation>
+        </message>
+        <message>
+            <source>Tariff</source>
+            <translation>تعرفه</translation>
+        </message>
+        <message>
+            <source>USSD code</source>
+            <translation>کد USSD</translation>
+        </message>
+        <message>
+            <source>SMS sender</source>
+            <translation>فرستندهٔ پیامک</translation>
+        </message>
+        <message>
+            <source>&amp;Add operator</source>
+            <translation>&amp;افزودن اپراتور</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;حذف</translation>
+        </message>
+        <message>
+            <source>While roa&amp;ming:</source>
+            <translation>هنگام &amp;رومینگ:</translation>
+        </message>
+        <message>
+            <source>A modem's sessions take their operator's tariff, and the roaming tariff while roaming. Check balance sends the operator's USSD code.</source>
+            <translation>نشست‌های هر مودم تعرفهٔ اپراتور خود را می‌گیرند و هنگام رومینگ، تعرفهٔ رومینگ را. «بررسی موجودی» کد USSD اپراتور را می‌فرستد.</translation>
+        </message>
+        <message>
+            <source>(the operator's)</source>
+            <translation>(تعرفهٔ اپراتور)</translation>
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation>%1 (موجود نیست)</translation>
+        </message>
+        <message>
+            <source>(the default)</source>
+            <translation>(پیش‌فرض)</translation>
+        </message>
+        <message>
+            <source>Row %1: the operator is its MCC and MNC, 5 or 6 digits (26201).</source>
+            <translation>ردیف %1: اپراتور با MCC و MNC آن مشخص می‌شود، 5 یا 6 رقم (26201).</translation>
+        </message>
+        <message>
+            <source>Row %1: operator %2 has a row already.</source>
+            <translation>ردیف %1: اپراتور %2 از قبل یک ردیف دارد.</translation>
+        </message>
+        <message>
+            <source>The tariffs could not be saved: %1</source>
+            <translation>تعرفه‌ها ذخیره نشدند: %1</translation>
+        </message>
+        <message>
+            <source>The USSD codes could not be saved: %1</source>
+            <translation>کدهای USSD ذخیره نشدند: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartModule</name>
         <message>
             <source>%1 is not the chart module of this version of Tolvaro.</source>
@@ -2817,6 +2888,14 @@ Open the Settings dialog now?</source>
         <message>
             <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
             <translation>%1 در ویرایشگر متن باز می‌شود: فرم تعرفه گنجایش همهٔ آن را ندارد (%2).</translation>
+        </message>
+        <message>
+            <source>&amp;Operators and roaming...</source>
+            <translation>&amp;اپراتورها و رومینگ...</translation>
+        </message>
+        <message>
+            <source>Tariffs by operator and roaming</source>
+            <translation>تعرفه‌ها بر اساس اپراتور و رومینگ</translation>
         </message>
     </context>
     <context>

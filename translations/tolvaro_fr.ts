@@ -351,6 +351,77 @@
         </message>
     </context>
     <context>
+        <name>CarrierTariffsDialog</name>
+        <message>
+            <source>Tolvaro Operators and Roaming</source>
+            <translation>Opérateurs et itinérance de Tolvaro</translation>
+        </message>
+        <message>
+            <source>Each operator's tariff, USSD code and SMS sender</source>
+            <translation>Tarif, code USSD et expéditeur SMS de chaque opérateur</translation>
+        </message>
+        <message>
+            <source>Operator (MCC MNC)</source>
+            <translation>Opérateur (MCC MNC)</translation>
+        </message>
+        <message>
+            <source>Tariff</source>
+            <translation>Tarif</translation>
+        </message>
+        <message>
+            <source>USSD code</source>
+            <translation>Code USSD</translation>
+        </message>
+        <message>
+            <source>SMS sender</source>
+            <translation>Expéditeur SMS</translation>
+        </message>
+        <message>
+            <source>&amp;Add operator</source>
+            <translation>&amp;Ajouter un opérateur</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Supprimer</translation>
+        </message>
+        <message>
+            <source>While roa&amp;ming:</source>
+            <translation>En itiné&amp;rance :</translation>
+        </message>
+        <message>
+            <source>A modem's sessions take their operator's tariff, and the roaming tariff while roaming. Check balance sends the operator's USSD code.</source>
+            <translation>Les sessions d'un modem suivent le tarif de son opérateur, et le tarif d'itinérance en itinérance. « Consulter le solde » envoie le code USSD de l'opérateur.</translation>
+        </message>
+        <message>
+            <source>(the operator's)</source>
+            <translation>(tarif de l'opérateur)</translation>
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation>%1 (manquant)</translation>
+        </message>
+        <message>
+            <source>(the default)</source>
+            <translation>(tarif par défaut)</translation>
+        </message>
+        <message>
+            <source>Row %1: the operator is its MCC and MNC, 5 or 6 digits (26201).</source>
+            <translation>Ligne %1 : l'opérateur s'indique par son MCC et son MNC, 5 ou 6 chiffres (26201).</translation>
+        </message>
+        <message>
+            <source>Row %1: operator %2 has a row already.</source>
+            <translation>Ligne %1 : l'opérateur %2 a déjà une ligne.</translation>
+        </message>
+        <message>
+            <source>The tariffs could not be saved: %1</source>
+            <translation>Impossible d'enregistrer les tarifs : %1</translation>
+        </message>
+        <message>
+            <source>The USSD codes could not be saved: %1</source>
+            <translation>Impossible d'enregistrer les codes USSD : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartModule</name>
         <message>
             <source>%1 is not the chart module of this version of Tolvaro.</source>
@@ -2819,6 +2890,14 @@ Ouvrir les Paramètres maintenant ?</translation>
         <message>
             <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
             <translation>%1 s'ouvre dans l'éditeur de texte : le formulaire de tarif ne peut pas le contenir entièrement (%2).</translation>
+        </message>
+        <message>
+            <source>&amp;Operators and roaming...</source>
+            <translation>&amp;Opérateurs et itinérance...</translation>
+        </message>
+        <message>
+            <source>Tariffs by operator and roaming</source>
+            <translation>Tarifs par opérateur et itinérance</translation>
         </message>
     </context>
     <context>

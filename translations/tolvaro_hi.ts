@@ -16,7 +16,7 @@
         </message>
         <message>
             <source>&amp;System Info...</source>
-            <translation>&amp;सिस्टम जानकारी…</translation>
+            <translation>सिस्टम जानकारी (&amp;S)…</translation>
         </message>
         <message>
             <source>System information</source>
@@ -100,7 +100,7 @@
         <name>BudgetPage</name>
         <message>
             <source>&amp;Hang up when the budget is spent</source>
-            <translation>बजट &amp;ख़त्म होने पर कनेक्शन काटें</translation>
+            <translation>बजट ख़त्म होने पर कनेक्शन काटें (&amp;H)</translation>
         </message>
         <message>
             <source>Only NetworkManager's connections can be hung up; you are asked 60 seconds before.</source>
@@ -108,11 +108,11 @@
         </message>
         <message>
             <source>Show a noti&amp;fication at the end of every session</source>
-            <translation>&amp;हर सत्र के अंत में सूचना दिखाएँ</translation>
+            <translation>हर सत्र के अंत में सूचना दिखाएँ (&amp;F)</translation>
         </message>
         <message>
             <source>&amp;Apply</source>
-            <translation>&amp;लागू करें</translation>
+            <translation>लागू करें (&amp;A)</translation>
         </message>
         <message>
             <source>Apply the budget options</source>
@@ -128,7 +128,7 @@
         </message>
         <message>
             <source>&amp;Money per period:</source>
-            <translation>प्रति अवधि &amp;राशि:</translation>
+            <translation>प्रति अवधि राशि (&amp;M):</translation>
         </message>
         <message>
             <source>Budget in money</source>
@@ -140,7 +140,7 @@
         </message>
         <message>
             <source>Time &amp;online per period:</source>
-            <translation>प्रति अवधि &amp;ऑनलाइन समय:</translation>
+            <translation>प्रति अवधि ऑनलाइन समय (&amp;O):</translation>
         </message>
         <message>
             <source>Budget in time online</source>
@@ -156,7 +156,7 @@
         </message>
         <message>
             <source>D&amp;ata per period:</source>
-            <translation>प्रति अवधि &amp;डेटा:</translation>
+            <translation>प्रति अवधि डेटा (&amp;A):</translation>
         </message>
         <message>
             <source>Budget in data</source>
@@ -176,11 +176,11 @@
         </message>
         <message>
             <source>Billing period starts on &amp;day:</source>
-            <translation>बिलिंग अवधि इस &amp;दिन शुरू होती है:</translation>
+            <translation>बिलिंग अवधि इस दिन शुरू होती है (&amp;D):</translation>
         </message>
         <message>
             <source>&amp;Warn at:</source>
-            <translation>&amp;चेतावनी:</translation>
+            <translation>चेतावनी (&amp;W):</translation>
         </message>
         <message>
             <source>The options could not be saved:
@@ -348,6 +348,77 @@
         <message>
             <source>%1 Since %2: %3</source>
             <translation>%1 %2 से: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>CarrierTariffsDialog</name>
+        <message>
+            <source>Tolvaro Operators and Roaming</source>
+            <translation>Tolvaro ऑपरेटर और रोमिंग</translation>
+        </message>
+        <message>
+            <source>Each operator's tariff, USSD code and SMS sender</source>
+            <translation>हर ऑपरेटर का टैरिफ़, USSD कोड और SMS भेजने वाला</translation>
+        </message>
+        <message>
+            <source>Operator (MCC MNC)</source>
+            <translation>ऑपरेटर (MCC MNC)</translation>
+        </message>
+        <message>
+            <source>Tariff</source>
+            <translation>टैरिफ़</translation>
+        </message>
+        <message>
+            <source>USSD code</source>
+            <translation>USSD कोड</translation>
+        </message>
+        <message>
+            <source>SMS sender</source>
+            <translation>SMS भेजने वाला</translation>
+        </message>
+        <message>
+            <source>&amp;Add operator</source>
+            <translation>ऑपरेटर जोड़ें (&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>हटाएँ (&amp;R)</translation>
+        </message>
+        <message>
+            <source>While roa&amp;ming:</source>
+            <translation>रोमिंग के दौरान (&amp;M):</translation>
+        </message>
+        <message>
+            <source>A modem's sessions take their operator's tariff, and the roaming tariff while roaming. Check balance sends the operator's USSD code.</source>
+            <translation>मॉडेम के सत्र उसके ऑपरेटर का टैरिफ़ लेते हैं, और रोमिंग के दौरान रोमिंग टैरिफ़। "बैलेंस जाँचें" ऑपरेटर का USSD कोड भेजता है।</translation>
+        </message>
+        <message>
+            <source>(the operator's)</source>
+            <translation>(ऑपरेटर का)</translation>
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation>%1 (मौजूद नहीं)</translation>
+        </message>
+        <message>
+            <source>(the default)</source>
+            <translation>(डिफ़ॉल्ट)</translation>
+        </message>
+        <message>
+            <source>Row %1: the operator is its MCC and MNC, 5 or 6 digits (26201).</source>
+            <translation>पंक्ति %1: ऑपरेटर उसका MCC और MNC है, 5 या 6 अंक (26201)।</translation>
+        </message>
+        <message>
+            <source>Row %1: operator %2 has a row already.</source>
+            <translation>पंक्ति %1: ऑपरेटर %2 की पंक्ति पहले से है।</translation>
+        </message>
+        <message>
+            <source>The tariffs could not be saved: %1</source>
+            <translation>टैरिफ़ सहेजे नहीं जा सके: %1</translation>
+        </message>
+        <message>
+            <source>The USSD codes could not be saved: %1</source>
+            <translation>USSD कोड सहेजे नहीं जा सके: %1</translation>
         </message>
     </context>
     <context>
@@ -779,7 +850,7 @@ again to the cent.</source>
         </message>
         <message>
             <source>&amp;Compare</source>
-            <translation>&amp;तुलना करें</translation>
+            <translation>तुलना करें (&amp;C)</translation>
         </message>
         <message>
             <source>Price the sessions of these days under every plan</source>
@@ -787,7 +858,7 @@ again to the cent.</source>
         </message>
         <message>
             <source>C&amp;ancel</source>
-            <translation>&amp;रद्द करें</translation>
+            <translation>रद्द करें (&amp;A)</translation>
         </message>
         <message>
             <source>Sessions priced</source>
@@ -929,11 +1000,11 @@ Set a text editor as the desktop's application for text files.</source>
         <name>FixWindow</name>
         <message>
             <source>&amp;Begin &gt;&gt;</source>
-            <translation>&amp;शुरू करें &gt;&gt;</translation>
+            <translation>शुरू करें &gt;&gt; (&amp;B)</translation>
         </message>
         <message>
             <source>&amp;OK</source>
-            <translation>&amp;OK</translation>
+            <translation>OK (&amp;O)</translation>
         </message>
         <message>
             <source>This program will correct errors by resetting the crash-detection files used by Tolvaro. Use this program ONLY if your computer recently crashed while Tolvaro was running and since then, Tolvaro fails to start up, i.e., give you an error message. To begin, please ensure that all instances of Tolvaro are closed and then click "Begin" below.</source>
@@ -1143,7 +1214,7 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>&lt; &amp;Previous</source>
-            <translation>&lt; &amp;पिछला</translation>
+            <translation>&lt; पिछला (&amp;P)</translation>
         </message>
         <message>
             <source>Previous month</source>
@@ -1151,7 +1222,7 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>&amp;Next &gt;</source>
-            <translation>&amp;अगला &gt;</translation>
+            <translation>अगला &gt; (&amp;N)</translation>
         </message>
         <message>
             <source>Next month</source>
@@ -1163,23 +1234,23 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>&amp;Sessions</source>
-            <translation>&amp;सत्र</translation>
+            <translation>सत्र (&amp;S)</translation>
         </message>
         <message>
             <source>&amp;Totals</source>
-            <translation>&amp;कुल योग</translation>
+            <translation>कुल योग (&amp;T)</translation>
         </message>
         <message>
             <source>&amp;Chart</source>
-            <translation>&amp;चार्ट</translation>
+            <translation>चार्ट (&amp;C)</translation>
         </message>
         <message>
             <source>&amp;Budget</source>
-            <translation>&amp;बजट</translation>
+            <translation>बजट (&amp;B)</translation>
         </message>
         <message>
             <source>&amp;Export to CSV...</source>
-            <translation>CSV में &amp;निर्यात करें…</translation>
+            <translation>CSV में निर्यात करें (&amp;E)…</translation>
         </message>
         <message>
             <source>Export the whole history to CSV</source>
@@ -1195,7 +1266,7 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>T&amp;ariffs...</source>
-            <translation>&amp;टैरिफ़…</translation>
+            <translation>टैरिफ़ (&amp;A)…</translation>
         </message>
         <message>
             <source>Show the tariffs</source>
@@ -1213,11 +1284,11 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
         <message>
             <source>Ca&amp;rrier</source>
-            <translation>&amp;ऑपरेटर</translation>
+            <translation>ऑपरेटर (&amp;R)</translation>
         </message>
         <message>
             <source>Check ba&amp;lance</source>
-            <translation>बैलेंस &amp;जाँचें</translation>
+            <translation>बैलेंस जाँचें (&amp;L)</translation>
         </message>
         <message>
             <source>Ask the carrier for the balance</source>
@@ -1312,12 +1383,12 @@ The files beside the program stay as they are.</source>
         <message>
             <source>&amp;Start</source>
             <extracomment>The Start button; the tray menu's entry below does the same with an access key of its own (the menu's other entries take s and t).</extracomment>
-            <translation>&amp;शुरू करें</translation>
+            <translation>शुरू करें (&amp;S)</translation>
         </message>
         <message>
             <source>St&amp;art</source>
             <extracomment>The tray menu's entry that starts a session, as the Start button does.</extracomment>
-            <translation>&amp;शुरू करें</translation>
+            <translation>शुरू करें (&amp;A)</translation>
         </message>
         <message>
             <source>Start session</source>
@@ -1325,12 +1396,12 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>&amp;Stop</source>
-            <translation>&amp;रोकें</translation>
+            <translation>रोकें (&amp;S)</translation>
         </message>
         <message>
             <source>St&amp;op</source>
             <extracomment>The tray menu's entry that stops the session, as the Stop button does.</extracomment>
-            <translation>&amp;रोकें</translation>
+            <translation>रोकें (&amp;O)</translation>
         </message>
         <message>
             <source>Stop session</source>
@@ -1364,7 +1435,7 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>Se&amp;ttings</source>
-            <translation>&amp;सेटिंग्स</translation>
+            <translation>सेटिंग्स (&amp;T)</translation>
         </message>
         <message>
             <source>Change various settings</source>
@@ -1405,28 +1476,28 @@ The files beside the program stay as they are.</source>
         <message>
             <source>&amp;SysTray</source>
             <extracomment>The title of the tray icon's menu (not shown by most desktops).</extracomment>
-            <translation>&amp;सिस्टम ट्रे</translation>
+            <translation>सिस्टम ट्रे (&amp;S)</translation>
         </message>
         <message>
             <source>&amp;Show Window</source>
             <extracomment>The tray menu's entries: each needs an access key (&amp;) of its own within the menu.</extracomment>
-            <translation>&amp;विंडो दिखाएँ</translation>
+            <translation>विंडो दिखाएँ (&amp;S)</translation>
         </message>
         <message>
             <source>&amp;Close</source>
-            <translation>&amp;बंद करें</translation>
+            <translation>बंद करें (&amp;C)</translation>
         </message>
         <message>
             <source>&amp;History...</source>
-            <translation>&amp;इतिहास…</translation>
+            <translation>इतिहास (&amp;H)…</translation>
         </message>
         <message>
             <source>Ta&amp;riffs...</source>
-            <translation>&amp;टैरिफ़…</translation>
+            <translation>टैरिफ़ (&amp;R)…</translation>
         </message>
         <message>
             <source>Start at &amp;login</source>
-            <translation>&amp;लॉगिन पर शुरू करें</translation>
+            <translation>लॉगिन पर शुरू करें (&amp;L)</translation>
         </message>
         <message>
             <source>tariff file</source>
@@ -1453,7 +1524,7 @@ The files beside the program stay as they are.</source>
         </message>
         <message>
             <source>Check &amp;balance</source>
-            <translation>&amp;बैलेंस जाँचें</translation>
+            <translation>बैलेंस जाँचें (&amp;B)</translation>
         </message>
         <message>
             <source>No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\%2 in Tolvaro.conf.</source>
@@ -2401,7 +2472,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Name:</source>
-            <translation>&amp;नाम:</translation>
+            <translation>नाम (&amp;N):</translation>
         </message>
         <message>
             <source>The currency symbol; empty for the Settings dialog's</source>
@@ -2425,7 +2496,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Currency symbol:</source>
-            <translation>&amp;मुद्रा चिह्न:</translation>
+            <translation>मुद्रा चिह्न (&amp;C):</translation>
         </message>
         <message>
             <source>The fee for each connection</source>
@@ -2433,7 +2504,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Fee per connection:</source>
-            <translation>&amp;प्रति कनेक्शन शुल्क:</translation>
+            <translation>प्रति कनेक्शन शुल्क (&amp;F):</translation>
         </message>
         <message>
             <source>No session costs less</source>
@@ -2441,7 +2512,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Minimum per session:</source>
-            <translation>&amp;कम से कम प्रति सत्र:</translation>
+            <translation>कम से कम प्रति सत्र (&amp;M):</translation>
         </message>
         <message>
             <source>The cost of the flat first block</source>
@@ -2461,7 +2532,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>F&amp;lat first block:</source>
-            <translation>पहला &amp;तय ब्लॉक:</translation>
+            <translation>पहला तय ब्लॉक (&amp;L):</translation>
         </message>
         <message>
             <source>Where no rule fits: the last default online long enough</source>
@@ -2557,7 +2628,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Price per volume:</source>
-            <translation>&amp;डेटा का मूल्य:</translation>
+            <translation>डेटा का मूल्य (&amp;P):</translation>
         </message>
         <message>
             <source>The bytes of each billing period left free</source>
@@ -2565,11 +2636,11 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Allowance per billing period:</source>
-            <translation>&amp;शामिल डेटा प्रति बिलिंग अवधि:</translation>
+            <translation>शामिल डेटा प्रति बिलिंग अवधि (&amp;A):</translation>
         </message>
         <message>
             <source>&amp;Save</source>
-            <translation>&amp;सहेजें</translation>
+            <translation>सहेजें (&amp;S)</translation>
         </message>
         <message>
             <source>Save the tariff</source>
@@ -2648,7 +2719,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Import...</source>
-            <translation>&amp;आयात करें…</translation>
+            <translation>आयात करें (&amp;I)…</translation>
         </message>
         <message>
             <source>Import a tariff file</source>
@@ -2656,7 +2727,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Edit</source>
-            <translation>&amp;संपादित करें</translation>
+            <translation>संपादित करें (&amp;E)</translation>
         </message>
         <message>
             <source>The chosen tariff</source>
@@ -2680,7 +2751,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>&amp;Default:</source>
-            <translation>&amp;डिफ़ॉल्ट:</translation>
+            <translation>डिफ़ॉल्ट (&amp;D):</translation>
         </message>
         <message>
             <source>Automatic sessions by connection:</source>
@@ -2692,11 +2763,11 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>Starting &amp;now</source>
-            <translation>&amp;अभी से शुरू</translation>
+            <translation>अभी से शुरू (&amp;N)</translation>
         </message>
         <message>
             <source>Starting &amp;at</source>
-            <translation>इस &amp;समय से शुरू</translation>
+            <translation>इस समय से शुरू (&amp;A)</translation>
         </message>
         <message>
             <source>Sample start</source>
@@ -2744,7 +2815,7 @@ Those settings have been set to their starting values. The file will be rewritte
         </message>
         <message>
             <source>Also meter these &amp;interfaces or connections:</source>
-            <translation>इन &amp;इंटरफ़ेस या कनेक्शनों को भी गिनें:</translation>
+            <translation>इन इंटरफ़ेस या कनेक्शनों को भी गिनें (&amp;I):</translation>
         </message>
         <message>
             <source>The choice cannot be saved: %1</source>
@@ -2784,7 +2855,7 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
         </message>
         <message>
             <source>Ne&amp;w...</source>
-            <translation>&amp;नया…</translation>
+            <translation>नया (&amp;W)…</translation>
         </message>
         <message>
             <source>Make a new tariff in a form</source>
@@ -2792,7 +2863,7 @@ Yes replaces it with the one imported; No keeps both, the one imported under ano
         </message>
         <message>
             <source>&amp;Compare...</source>
-            <translation>&amp;तुलना करें…</translation>
+            <translation>तुलना करें (&amp;C)…</translation>
         </message>
         <message>
             <source>Price the history's sessions under every plan</source>
@@ -2819,6 +2890,14 @@ Open the Settings dialog now?</source>
         <message>
             <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
             <translation>%1 टेक्स्ट एडिटर में खुलेगा: टैरिफ़ फ़ॉर्म उसे पूरा नहीं दिखा सकता (%2)।</translation>
+        </message>
+        <message>
+            <source>&amp;Operators and roaming...</source>
+            <translation>ऑपरेटर और रोमिंग (&amp;O)...</translation>
+        </message>
+        <message>
+            <source>Tariffs by operator and roaming</source>
+            <translation>ऑपरेटर और रोमिंग के अनुसार टैरिफ़</translation>
         </message>
     </context>
     <context>
@@ -3008,7 +3087,7 @@ Tolvaro ठीक से बंद नहीं हुआ था। Tolvaro अ�
         </message>
         <message>
             <source>Sho&amp;w totals:</source>
-            <translation>कुल &amp;योग दिखाएँ:</translation>
+            <translation>कुल योग दिखाएँ (&amp;W):</translation>
         </message>
         <message>
             <source>The Settings dialog's tariff</source>

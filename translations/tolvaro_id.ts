@@ -351,6 +351,77 @@
         </message>
     </context>
     <context>
+        <name>CarrierTariffsDialog</name>
+        <message>
+            <source>Tolvaro Operators and Roaming</source>
+            <translation>Operator dan Roaming Tolvaro</translation>
+        </message>
+        <message>
+            <source>Each operator's tariff, USSD code and SMS sender</source>
+            <translation>Tarif, kode USSD, dan pengirim SMS tiap operator</translation>
+        </message>
+        <message>
+            <source>Operator (MCC MNC)</source>
+            <translation>Operator (MCC MNC)</translation>
+        </message>
+        <message>
+            <source>Tariff</source>
+            <translation>Tarif</translation>
+        </message>
+        <message>
+            <source>USSD code</source>
+            <translation>Kode USSD</translation>
+        </message>
+        <message>
+            <source>SMS sender</source>
+            <translation>Pengirim SMS</translation>
+        </message>
+        <message>
+            <source>&amp;Add operator</source>
+            <translation>&amp;Tambah operator</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Hapus</translation>
+        </message>
+        <message>
+            <source>While roa&amp;ming:</source>
+            <translation>Saat roa&amp;ming:</translation>
+        </message>
+        <message>
+            <source>A modem's sessions take their operator's tariff, and the roaming tariff while roaming. Check balance sends the operator's USSD code.</source>
+            <translation>Sesi modem memakai tarif operatornya, dan tarif roaming saat roaming. Cek pulsa mengirim kode USSD operator.</translation>
+        </message>
+        <message>
+            <source>(the operator's)</source>
+            <translation>(tarif operator)</translation>
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation>%1 (tidak ada)</translation>
+        </message>
+        <message>
+            <source>(the default)</source>
+            <translation>(tarif bawaan)</translation>
+        </message>
+        <message>
+            <source>Row %1: the operator is its MCC and MNC, 5 or 6 digits (26201).</source>
+            <translation>Baris %1: operator ditulis sebagai MCC dan MNC, 5 atau 6 digit (26201).</translation>
+        </message>
+        <message>
+            <source>Row %1: operator %2 has a row already.</source>
+            <translation>Baris %1: operator %2 sudah punya baris.</translation>
+        </message>
+        <message>
+            <source>The tariffs could not be saved: %1</source>
+            <translation>Tarif tidak dapat disimpan: %1</translation>
+        </message>
+        <message>
+            <source>The USSD codes could not be saved: %1</source>
+            <translation>Kode USSD tidak dapat disimpan: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartModule</name>
         <message>
             <source>%1 is not the chart module of this version of Tolvaro.</source>
@@ -2817,6 +2888,14 @@ Buka dialog Pengaturan sekarang?</translation>
         <message>
             <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
             <translation>%1 dibuka di penyunting teks: formulir tarif tidak dapat memuatnya seluruhnya (%2).</translation>
+        </message>
+        <message>
+            <source>&amp;Operators and roaming...</source>
+            <translation>&amp;Operator dan roaming...</translation>
+        </message>
+        <message>
+            <source>Tariffs by operator and roaming</source>
+            <translation>Tarif per operator dan roaming</translation>
         </message>
     </context>
     <context>

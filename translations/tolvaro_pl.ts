@@ -351,6 +351,77 @@
         </message>
     </context>
     <context>
+        <name>CarrierTariffsDialog</name>
+        <message>
+            <source>Tolvaro Operators and Roaming</source>
+            <translation>Operatorzy i roaming – Tolvaro</translation>
+        </message>
+        <message>
+            <source>Each operator's tariff, USSD code and SMS sender</source>
+            <translation>Taryfa, kod USSD i nadawca SMS dla każdego operatora</translation>
+        </message>
+        <message>
+            <source>Operator (MCC MNC)</source>
+            <translation>Operator (MCC MNC)</translation>
+        </message>
+        <message>
+            <source>Tariff</source>
+            <translation>Taryfa</translation>
+        </message>
+        <message>
+            <source>USSD code</source>
+            <translation>Kod USSD</translation>
+        </message>
+        <message>
+            <source>SMS sender</source>
+            <translation>Nadawca SMS</translation>
+        </message>
+        <message>
+            <source>&amp;Add operator</source>
+            <translation>&amp;Dodaj operatora</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Usuń</translation>
+        </message>
+        <message>
+            <source>While roa&amp;ming:</source>
+            <translation>W roa&amp;mingu:</translation>
+        </message>
+        <message>
+            <source>A modem's sessions take their operator's tariff, and the roaming tariff while roaming. Check balance sends the operator's USSD code.</source>
+            <translation>Sesje modemu są liczone według taryfy jego operatora, a w roamingu według taryfy roamingowej. „Sprawdź saldo” wysyła kod USSD operatora.</translation>
+        </message>
+        <message>
+            <source>(the operator's)</source>
+            <translation>(taryfa operatora)</translation>
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation>%1 (brak)</translation>
+        </message>
+        <message>
+            <source>(the default)</source>
+            <translation>(domyślna)</translation>
+        </message>
+        <message>
+            <source>Row %1: the operator is its MCC and MNC, 5 or 6 digits (26201).</source>
+            <translation>Wiersz %1: operatora podaje się jako kody MCC i MNC, razem 5 lub 6 cyfr (26201).</translation>
+        </message>
+        <message>
+            <source>Row %1: operator %2 has a row already.</source>
+            <translation>Wiersz %1: operator %2 ma już swój wiersz.</translation>
+        </message>
+        <message>
+            <source>The tariffs could not be saved: %1</source>
+            <translation>Nie można zapisać taryf: %1</translation>
+        </message>
+        <message>
+            <source>The USSD codes could not be saved: %1</source>
+            <translation>Nie można zapisać kodów USSD: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartModule</name>
         <message>
             <source>%1 is not the chart module of this version of Tolvaro.</source>
@@ -2821,6 +2892,14 @@ Otworzyć teraz okno Ustawienia?</translation>
         <message>
             <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
             <translation>%1 otworzy się w edytorze tekstu: formularz taryfy nie może jej pomieścić w całości (%2).</translation>
+        </message>
+        <message>
+            <source>&amp;Operators and roaming...</source>
+            <translation>&amp;Operatorzy i roaming...</translation>
+        </message>
+        <message>
+            <source>Tariffs by operator and roaming</source>
+            <translation>Taryfy według operatora i roaming</translation>
         </message>
     </context>
     <context>

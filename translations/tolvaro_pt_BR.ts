@@ -351,6 +351,77 @@
         </message>
     </context>
     <context>
+        <name>CarrierTariffsDialog</name>
+        <message>
+            <source>Tolvaro Operators and Roaming</source>
+            <translation>Operadoras e roaming do Tolvaro</translation>
+        </message>
+        <message>
+            <source>Each operator's tariff, USSD code and SMS sender</source>
+            <translation>Tarifa, código USSD e remetente de SMS de cada operadora</translation>
+        </message>
+        <message>
+            <source>Operator (MCC MNC)</source>
+            <translation>Operadora (MCC MNC)</translation>
+        </message>
+        <message>
+            <source>Tariff</source>
+            <translation>Tarifa</translation>
+        </message>
+        <message>
+            <source>USSD code</source>
+            <translation>Código USSD</translation>
+        </message>
+        <message>
+            <source>SMS sender</source>
+            <translation>Remetente de SMS</translation>
+        </message>
+        <message>
+            <source>&amp;Add operator</source>
+            <translation>&amp;Adicionar operadora</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Remover</translation>
+        </message>
+        <message>
+            <source>While roa&amp;ming:</source>
+            <translation>Em roa&amp;ming:</translation>
+        </message>
+        <message>
+            <source>A modem's sessions take their operator's tariff, and the roaming tariff while roaming. Check balance sends the operator's USSD code.</source>
+            <translation>As sessões de um modem usam a tarifa da operadora dele e, em roaming, a tarifa de roaming. "Consultar saldo" envia o código USSD da operadora.</translation>
+        </message>
+        <message>
+            <source>(the operator's)</source>
+            <translation>(tarifa da operadora)</translation>
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation>%1 (ausente)</translation>
+        </message>
+        <message>
+            <source>(the default)</source>
+            <translation>(tarifa padrão)</translation>
+        </message>
+        <message>
+            <source>Row %1: the operator is its MCC and MNC, 5 or 6 digits (26201).</source>
+            <translation>Linha %1: a operadora é indicada pelo MCC e MNC, 5 ou 6 dígitos (26201).</translation>
+        </message>
+        <message>
+            <source>Row %1: operator %2 has a row already.</source>
+            <translation>Linha %1: a operadora %2 já tem uma linha.</translation>
+        </message>
+        <message>
+            <source>The tariffs could not be saved: %1</source>
+            <translation>Não foi possível salvar as tarifas: %1</translation>
+        </message>
+        <message>
+            <source>The USSD codes could not be saved: %1</source>
+            <translation>Não foi possível salvar os códigos USSD: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartModule</name>
         <message>
             <source>%1 is not the chart module of this version of Tolvaro.</source>
@@ -2819,6 +2890,14 @@ Abrir as Configurações agora?</translation>
         <message>
             <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
             <translation>%1 abre no editor de texto: o formulário de tarifa não consegue contê-la inteira (%2).</translation>
+        </message>
+        <message>
+            <source>&amp;Operators and roaming...</source>
+            <translation>&amp;Operadoras e roaming...</translation>
+        </message>
+        <message>
+            <source>Tariffs by operator and roaming</source>
+            <translation>Tarifas por operadora e roaming</translation>
         </message>
     </context>
     <context>

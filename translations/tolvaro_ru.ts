@@ -351,6 +351,77 @@
         </message>
     </context>
     <context>
+        <name>CarrierTariffsDialog</name>
+        <message>
+            <source>Tolvaro Operators and Roaming</source>
+            <translation>Tolvaro — операторы и роуминг</translation>
+        </message>
+        <message>
+            <source>Each operator's tariff, USSD code and SMS sender</source>
+            <translation>Тариф, USSD-код и отправитель SMS для каждого оператора</translation>
+        </message>
+        <message>
+            <source>Operator (MCC MNC)</source>
+            <translation>Оператор (MCC MNC)</translation>
+        </message>
+        <message>
+            <source>Tariff</source>
+            <translation>Тариф</translation>
+        </message>
+        <message>
+            <source>USSD code</source>
+            <translation>USSD-код</translation>
+        </message>
+        <message>
+            <source>SMS sender</source>
+            <translation>Отправитель SMS</translation>
+        </message>
+        <message>
+            <source>&amp;Add operator</source>
+            <translation>&amp;Добавить оператора</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Удалить</translation>
+        </message>
+        <message>
+            <source>While roa&amp;ming:</source>
+            <translation>В ро&amp;уминге:</translation>
+        </message>
+        <message>
+            <source>A modem's sessions take their operator's tariff, and the roaming tariff while roaming. Check balance sends the operator's USSD code.</source>
+            <translation>Сеансы модема учитываются по тарифу его оператора, а в роуминге — по тарифу для роуминга. «Проверить баланс» отправляет USSD-код оператора.</translation>
+        </message>
+        <message>
+            <source>(the operator's)</source>
+            <translation>(тариф оператора)</translation>
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation>%1 (отсутствует)</translation>
+        </message>
+        <message>
+            <source>(the default)</source>
+            <translation>(по умолчанию)</translation>
+        </message>
+        <message>
+            <source>Row %1: the operator is its MCC and MNC, 5 or 6 digits (26201).</source>
+            <translation>Строка %1: оператор задаётся кодами MCC и MNC, 5 или 6 цифр (26201).</translation>
+        </message>
+        <message>
+            <source>Row %1: operator %2 has a row already.</source>
+            <translation>Строка %1: для оператора %2 строка уже есть.</translation>
+        </message>
+        <message>
+            <source>The tariffs could not be saved: %1</source>
+            <translation>Не удалось сохранить тарифы: %1</translation>
+        </message>
+        <message>
+            <source>The USSD codes could not be saved: %1</source>
+            <translation>Не удалось сохранить USSD-коды: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartModule</name>
         <message>
             <source>%1 is not the chart module of this version of Tolvaro.</source>
@@ -2821,6 +2892,14 @@ Open the Settings dialog now?</source>
         <message>
             <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
             <translation>%1 открывается в текстовом редакторе: форма тарифа не может вместить его целиком (%2).</translation>
+        </message>
+        <message>
+            <source>&amp;Operators and roaming...</source>
+            <translation>&amp;Операторы и роуминг...</translation>
+        </message>
+        <message>
+            <source>Tariffs by operator and roaming</source>
+            <translation>Тарифы по операторам и роуминг</translation>
         </message>
     </context>
     <context>

@@ -351,6 +351,77 @@
         </message>
     </context>
     <context>
+        <name>CarrierTariffsDialog</name>
+        <message>
+            <source>Tolvaro Operators and Roaming</source>
+            <translation>Tolvaro: Operatörler ve Dolaşım</translation>
+        </message>
+        <message>
+            <source>Each operator's tariff, USSD code and SMS sender</source>
+            <translation>Her operatörün tarifesi, USSD kodu ve SMS göndericisi</translation>
+        </message>
+        <message>
+            <source>Operator (MCC MNC)</source>
+            <translation>Operatör (MCC MNC)</translation>
+        </message>
+        <message>
+            <source>Tariff</source>
+            <translation>Tarife</translation>
+        </message>
+        <message>
+            <source>USSD code</source>
+            <translation>USSD kodu</translation>
+        </message>
+        <message>
+            <source>SMS sender</source>
+            <translation>SMS göndericisi</translation>
+        </message>
+        <message>
+            <source>&amp;Add operator</source>
+            <translation>Operatör &amp;ekle</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Kaldır</translation>
+        </message>
+        <message>
+            <source>While roa&amp;ming:</source>
+            <translation>Dolaşı&amp;mdayken:</translation>
+        </message>
+        <message>
+            <source>A modem's sessions take their operator's tariff, and the roaming tariff while roaming. Check balance sends the operator's USSD code.</source>
+            <translation>Bir modemin oturumları operatörünün tarifesiyle, dolaşımdayken de dolaşım tarifesiyle ücretlendirilir. “Bakiye sorgula”, operatörün USSD kodunu gönderir.</translation>
+        </message>
+        <message>
+            <source>(the operator's)</source>
+            <translation>(operatörün tarifesi)</translation>
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation>%1 (eksik)</translation>
+        </message>
+        <message>
+            <source>(the default)</source>
+            <translation>(varsayılan)</translation>
+        </message>
+        <message>
+            <source>Row %1: the operator is its MCC and MNC, 5 or 6 digits (26201).</source>
+            <translation>Satır %1: operatör, MCC ve MNC kodlarıyla yazılır; toplam 5 ya da 6 rakam (26201).</translation>
+        </message>
+        <message>
+            <source>Row %1: operator %2 has a row already.</source>
+            <translation>Satır %1: %2 operatörünün zaten bir satırı var.</translation>
+        </message>
+        <message>
+            <source>The tariffs could not be saved: %1</source>
+            <translation>Tarifeler kaydedilemedi: %1</translation>
+        </message>
+        <message>
+            <source>The USSD codes could not be saved: %1</source>
+            <translation>USSD kodları kaydedilemedi: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartModule</name>
         <message>
             <source>%1 is not the chart module of this version of Tolvaro.</source>
@@ -2817,6 +2888,14 @@ Ayarlar penceresi şimdi açılsın mı?</translation>
         <message>
             <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
             <translation>%1 metin düzenleyicide açılır: tarife formu onu bütünüyle tutamıyor (%2).</translation>
+        </message>
+        <message>
+            <source>&amp;Operators and roaming...</source>
+            <translation>&amp;Operatörler ve dolaşım...</translation>
+        </message>
+        <message>
+            <source>Tariffs by operator and roaming</source>
+            <translation>Operatöre göre tarifeler ve dolaşım</translation>
         </message>
     </context>
     <context>

@@ -351,6 +351,77 @@
         </message>
     </context>
     <context>
+        <name>CarrierTariffsDialog</name>
+        <message>
+            <source>Tolvaro Operators and Roaming</source>
+            <translation>Tolvaro — оператори та роумінг</translation>
+        </message>
+        <message>
+            <source>Each operator's tariff, USSD code and SMS sender</source>
+            <translation>Тариф, USSD-код і відправник SMS для кожного оператора</translation>
+        </message>
+        <message>
+            <source>Operator (MCC MNC)</source>
+            <translation>Оператор (MCC MNC)</translation>
+        </message>
+        <message>
+            <source>Tariff</source>
+            <translation>Тариф</translation>
+        </message>
+        <message>
+            <source>USSD code</source>
+            <translation>USSD-код</translation>
+        </message>
+        <message>
+            <source>SMS sender</source>
+            <translation>Відправник SMS</translation>
+        </message>
+        <message>
+            <source>&amp;Add operator</source>
+            <translation>&amp;Додати оператора</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Вилучити</translation>
+        </message>
+        <message>
+            <source>While roa&amp;ming:</source>
+            <translation>У ро&amp;умінгу:</translation>
+        </message>
+        <message>
+            <source>A modem's sessions take their operator's tariff, and the roaming tariff while roaming. Check balance sends the operator's USSD code.</source>
+            <translation>Сеанси модема враховуються за тарифом його оператора, а в роумінгу — за тарифом для роумінгу. «Перевірити баланс» надсилає USSD-код оператора.</translation>
+        </message>
+        <message>
+            <source>(the operator's)</source>
+            <translation>(тариф оператора)</translation>
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation>%1 (відсутній)</translation>
+        </message>
+        <message>
+            <source>(the default)</source>
+            <translation>(типовий)</translation>
+        </message>
+        <message>
+            <source>Row %1: the operator is its MCC and MNC, 5 or 6 digits (26201).</source>
+            <translation>Рядок %1: оператор задається кодами MCC і MNC, 5 або 6 цифр (26201).</translation>
+        </message>
+        <message>
+            <source>Row %1: operator %2 has a row already.</source>
+            <translation>Рядок %1: для оператора %2 рядок уже є.</translation>
+        </message>
+        <message>
+            <source>The tariffs could not be saved: %1</source>
+            <translation>Не вдалося зберегти тарифи: %1</translation>
+        </message>
+        <message>
+            <source>The USSD codes could not be saved: %1</source>
+            <translation>Не вдалося зберегти USSD-коди: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartModule</name>
         <message>
             <source>%1 is not the chart module of this version of Tolvaro.</source>
@@ -2821,6 +2892,14 @@ Open the Settings dialog now?</source>
         <message>
             <source>%1 opens in the text editor: the tariff form cannot hold it whole (%2).</source>
             <translation>%1 відкривається в текстовому редакторі: форма тарифу не може вмістити його повністю (%2).</translation>
+        </message>
+        <message>
+            <source>&amp;Operators and roaming...</source>
+            <translation>&amp;Оператори та роумінг...</translation>
+        </message>
+        <message>
+            <source>Tariffs by operator and roaming</source>
+            <translation>Тарифи за операторами та роумінг</translation>
         </message>
     </context>
     <context>
