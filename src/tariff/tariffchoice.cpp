@@ -149,8 +149,11 @@ RulesetRead readPath(const QString& path) {
 QList<Listed> list(const Locations::Folders& folders) {
     QList<Listed> out;
     const QDir dir(folder(folders));
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Readable, QDir::Name)) {
-        if (name.endsWith(u'~'))
+    // Rulesets end in .rst: an editor's temporary file (sed -i's, a backup ending in ~, a hidden
+    // swap file) is no tariff, and is never listed, not even for the moment it stands there.
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.rst")}, QDir::Files | QDir::Readable, QDir::Name)) {
+        if (name.startsWith(u'.'))
             continue;
         out.append({name, readFile(folders, name)});
     }

@@ -3,6 +3,7 @@
 #include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "history/options.h"
+#include "history/statistics.h"
 #include "platform/platform.h"
 #include "tariff/tariffchoice.h"
 #include "ui/windowbasics.h"
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 using Windowing::named;
 
@@ -166,6 +168,8 @@ QList<ComparedSession> CompareWindow::sessions(int* notPriced) const {
         return out;
     try {
         const History::Store history(History::Store::ReadOnly::Yes, database);
+        const int startDay = options.load().periodStartDay;
+        const QTimeZone zone = QTimeZone::systemTimeZone();
         history.forEach([&](const History::SessionRecord& record) {
             const QDate day = record.start().toLocalTime().date();
             if (day < since->date() || day > until->date())
@@ -182,6 +186,14 @@ QList<ComparedSession> CompareWindow::sessions(int* notPriced) const {
                     std::min<quint64>(*record.bytesReceived + *record.bytesSent, quint64(9e18)));
             session.connection = record.connection;
             session.paid = record.bill;
+            // A volume allowance is the billing period's: what the period carried before the
+            // session counts, also the sessions of the period before the days compared, as the
+            // meter counted them when the session began.
+            const History::Period period =
+                History::BillingPeriodOf(session.start.date(), startDay, zone);
+            const History::Totals before =
+                history.totalsIn(period.startUtc, record.startUtc, record.id);
+            session.periodBytesBefore = qint64(std::llround(before.received + before.sent));
             out.append(session);
         });
     } catch (const Platform::RuntimeError& error) {

@@ -106,6 +106,31 @@ private slots:
         QCOMPARE(progress->value(), progress->maximum());
     }
 
+    // A volume allowance is the billing period's: a session of the period before the days
+    // compared has used 2000 of its 3000 bytes, so of the 2000 that the compared session of 20
+    // December carried, 1000 are over it: one block of 1000 bytes, 1.00. The session of unknown
+    // bytes is priced by time alone, 0.
+    void allowanceCountsThePeriodBeforeTheDays() {
+        dir->write(QStringLiteral("Tariffs/volume.rst"),
+                   "name=Volume\ndefault=(0,3600)\nper_volume=(1,1000)\nvolume_allowance=3000\n");
+        {
+            History::Store store(dir->file(QStringLiteral("History.sqlite")));
+            store.add(session("2026-12-05T10:00:00", 60, 1, 1000));
+        }
+        CompareWindow* compare = opened();
+        compare->setDays(QDate(2026, 12, 15), QDate(2026, 12, 31));
+        compare->findChild<QPushButton*>(QStringLiteral("btnRunCompare"))->click();
+        SOON_VERIFY(!compare->running());
+        auto* table = compare->findChild<QTableWidget*>(QStringLiteral("compareTable"));
+        int volume = -1;
+        for (int column = 0; column < table->columnCount(); ++column)
+            if (table->horizontalHeaderItem(column)->text() == QStringLiteral("Volume"))
+                volume = column;
+        QVERIFY(volume >= 0);
+        QCOMPARE(cell(compare, 0, 0), QStringLiteral("2026-12-01 to 2026-12-31"));
+        QCOMPARE(cell(compare, 0, volume), QStringLiteral("Cheapest: 1.00, saves 11.00"));
+    }
+
     // Cancel stops the work and leaves the window ready for the next comparison.
     void cancelKeepsTheWindowUsable() {
         CompareWindow* compare = opened();

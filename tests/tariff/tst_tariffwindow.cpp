@@ -399,9 +399,10 @@ private slots:
                                                    QStringLiteral("broken.rst (cannot be read)")}));
             QVERIFY(previous != QString::fromLatin1(name));
         }
-        // A slow editor: its temporary file seen before the rename, then gone with it.
+        // A slow editor: its temporary file, half written, and a hidden swap file are never
+        // listed, not even before the rename: only names ending in .rst are tariffs.
         dir->write(QStringLiteral("Tariffs/sedTmp123"), "name=Epsilon\n");
-        SOON_VERIFY(listTexts().contains(QStringLiteral("sedTmp123 (cannot be read)")));
+        dir->write(QStringLiteral("Tariffs/.alpha.rst.swp"), "name=Swap\n");
         dir->write(QStringLiteral("Tariffs/sedTmp123"), "name=Epsilon\ndefault=(1,60)\n");
         QCOMPARE(std::rename(qPrintable(dir->file(QStringLiteral("Tariffs/sedTmp123"))),
                              qPrintable(file)),
