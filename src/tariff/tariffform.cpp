@@ -35,14 +35,14 @@ QList<Line> lines(const Form& form) {
         add(QStringLiteral("flat"), QStringLiteral("flat_init_costs"),
             rateText({form.flatCost, form.flatSeconds, {}}));
     for (int i = 0; i < form.defaults.size(); ++i)
-        add(QStringLiteral("default %1").arg(i), QStringLiteral("default"),
+        add(QStringLiteral("defaults row %1").arg(i), QStringLiteral("default"),
             rateText(form.defaults[i]));
     for (int i = 0; i < form.rules.size(); ++i) {
         const Rule& rule = form.rules[i];
         const QString span = rule.from.trimmed().isEmpty() && rule.to.trimmed().isEmpty()
                                  ? QString()
                                  : rule.from.trimmed() + QStringLiteral("..") + rule.to.trimmed();
-        out.append({QStringLiteral("rule %1").arg(i),
+        out.append({QStringLiteral("rules row %1").arg(i),
                     QStringLiteral("on (%1) between (%2) use %3")
                         .arg(rule.days.trimmed(), span, rateText(rule.rate))});
     }

@@ -54,8 +54,8 @@ QByteArray text(const Form& form);
 RulesetRead check(const Form& form);
 
 // The field of the form a refusal of check() concerns: "name", "currency", "perConnection",
-// "minimum", "flat", "default N", "rule N", "volume", "allowance" (N from 0), or empty when it
-// is the file as a whole.
+// "minimum", "flat", "defaults row N", "rules row N", "volume", "allowance" (N from 0), or empty
+// when it is the file as a whole.
 QString fieldOf(const Form& form, int errorLine);
 
 // The form of a file the reader takes, or, in *whyNot, why the form cannot hold it whole.

@@ -328,11 +328,11 @@ void TariffFormWindow::recheck() {
     if (!read.ok()) {
         QString where = TariffForm::fieldOf(f, read.errorLine);
         QString text = read.error;
-        if (where.startsWith(u"rule ")) {
-            text = tr("Rule %1: %2").arg(where.sliced(5).toInt() + 1).arg(read.error);
+        if (where.startsWith(u"rules row ")) {
+            text = tr("Rule %1: %2").arg(where.sliced(10).toInt() + 1).arg(read.error);
             where = QStringLiteral("rules");
-        } else if (where.startsWith(u"default ")) {
-            text = tr("Default %1: %2").arg(where.sliced(8).toInt() + 1).arg(read.error);
+        } else if (where.startsWith(u"defaults row ")) {
+            text = tr("Default %1: %2").arg(where.sliced(13).toInt() + 1).arg(read.error);
             where = QStringLiteral("defaults");
         }
         QLabel* label = reasons.value(where, reasons.value(QString()));

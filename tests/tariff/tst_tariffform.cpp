@@ -149,7 +149,7 @@ private slots:
             {QStringLiteral("mondy"), {}, {}, {QStringLiteral("1"), QStringLiteral("60"), {}}}};
         const RulesetRead read = TariffForm::check(form);
         QCOMPARE(read.error, QStringLiteral("\"mondy\" is not a day"));
-        QCOMPARE(TariffForm::fieldOf(form, read.errorLine), QStringLiteral("rule 1"));
+        QCOMPARE(TariffForm::fieldOf(form, read.errorLine), QStringLiteral("rules row 1"));
         form.rules.clear();
         form.minimum = QStringLiteral("a lot");
         QCOMPARE(TariffForm::fieldOf(form, TariffForm::check(form).errorLine),
