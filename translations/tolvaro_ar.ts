@@ -52,21 +52,6 @@
         </message>
     </context>
     <context>
-        <name>Autostart</name>
-        <message>
-            <source>the program's path %1 holds a line break or another control character, which a start-at-login entry cannot hold</source>
-            <translation>مسار البرنامج %1 يحتوي على فاصل أسطر أو حرف تحكم آخر، ولا يمكن أن يحتوي مُدخل البدء عند تسجيل الدخول على ذلك</translation>
-        </message>
-        <message>
-            <source>cannot remove %1 (%2)</source>
-            <translation>يتعذّر حذف %1 (%2)</translation>
-        </message>
-        <message>
-            <source>cannot create the folder %1</source>
-            <translation>يتعذّر إنشاء المجلد %1</translation>
-        </message>
-    </context>
-    <context>
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
@@ -1311,74 +1296,6 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
     </context>
     <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>it is a symbolic link</source>
-            <translation>إنه رابط رمزي</translation>
-        </message>
-        <message>
-            <source>not a regular file</source>
-            <translation>ليس ملفًا عاديًا</translation>
-        </message>
-        <message>
-            <source>cannot tell whether Tolvaro runs: %1 cannot be used (%2)</source>
-            <translation>يتعذّر معرفة ما إذا كان Tolvaro يعمل: لا يمكن استخدام %1 (%2)</translation>
-        </message>
-        <message>
-            <source>cannot lock %1 (%2)</source>
-            <translation>يتعذّر قفل %1 (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Locations</name>
-        <message>
-            <source>cannot create %1 (%2)</source>
-            <translation>يتعذّر إنشاء %1 (%2)</translation>
-        </message>
-        <message>
-            <source>The meter files beside the program, in
-%1
-are not used, because Tolvaro cannot write there:
-%2.
-Tolvaro keeps its files in
-%3
-instead, and starts a new meter there.
-The files beside the program stay as they are.</source>
-            <translation>ملفات العداد الموجودة بجانب البرنامج في
-%1
-غير مستخدمة، لأن Tolvaro لا يستطيع الكتابة هناك:
-%2.
-يحفظ Tolvaro ملفاته بدلًا من ذلك في
-%3
-ويبدأ عدادًا جديدًا هناك.
-تبقى الملفات الموجودة بجانب البرنامج كما هي.</translation>
-        </message>
-        <message>
-            <source>it cannot be looked at (%1)</source>
-            <translation>يتعذّر فحصه (%1)</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link of another user (uid %1)</source>
-            <translation>إنه رابط رمزي لمستخدم آخر (uid %1)</translation>
-        </message>
-        <message>
-            <source>it belongs to another user (uid %1)</source>
-            <translation>إنه يخص مستخدمًا آخر (uid %1)</translation>
-        </message>
-        <message>
-            <source>other users can write to it</source>
-            <translation>يمكن لمستخدمين آخرين الكتابة فيه</translation>
-        </message>
-        <message>
-            <source>other users can replace it: %1 is theirs to write to</source>
-            <translation>يمكن لمستخدمين آخرين استبداله: %1 قابل للكتابة من قِبلهم</translation>
-        </message>
-        <message>
-            <source>%1 is not used: %2</source>
-            <translation>لا يُستخدم %1: %2</translation>
-        </message>
-    </context>
-    <context>
         <name>MainWindow</name>
         <message>
             <source>&amp;Start</source>
@@ -1533,77 +1450,6 @@ The files beside the program stay as they are.</source>
         <message>
             <source>Carrier balance</source>
             <translation>رصيد المشغّل</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeterFiles</name>
-        <message>
-            <source>%1 is not a number that can be stored</source>
-            <translation>%1 ليس رقمًا يمكن حفظه</translation>
-        </message>
-        <message>
-            <source>%1 is not an amount a meter can hold (from 0 to below %2)</source>
-            <translation>%1 ليس مبلغًا يمكن أن يحمله العداد (من 0 إلى أقل من %2)</translation>
-        </message>
-        <message>
-            <source>cannot write %1 (%2)</source>
-            <translation>تتعذّر كتابة %1 (%2)</translation>
-        </message>
-        <message>
-            <source>no heading</source>
-            <translation>لا يوجد عنوان</translation>
-        </message>
-        <message>
-            <source>no %1</source>
-            <translation>لا يوجد %1</translation>
-        </message>
-        <message>
-            <source>unknown kind</source>
-            <translation>نوع غير معروف</translation>
-        </message>
-        <message>
-            <source>a number that is not one</source>
-            <translation>رقم غير صالح</translation>
-        </message>
-        <message>
-            <source>a total too large to store</source>
-            <translation>إجمالي أكبر من أن يُحفظ</translation>
-        </message>
-        <message>
-            <source>an amount that cannot be right</source>
-            <translation>مبلغ لا يمكن أن يكون صحيحًا</translation>
-        </message>
-        <message>
-            <source>a text that is not Base64</source>
-            <translation>نص ليس بترميز Base64</translation>
-        </message>
-        <message>
-            <source>a log size that does not match the log</source>
-            <translation>حجم سجل لا يطابق السجل</translation>
-        </message>
-        <message>
-            <source>the log ends with other text</source>
-            <translation>ينتهي السجل بنص آخر</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a number</source>
-            <translation>%1 يحتوي على "%2"، وهو ليس رقمًا</translation>
-        </message>
-        <message>
-            <source>%1... (a record of more than %2 bytes)</source>
-            <translation>%1... (سجلّ أطول من %2 بايت)</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a total a meter can hold (from 0 to below %3)</source>
-            <translation>%1 يحتوي على "%2"، وهو ليس إجماليًا يمكن أن يحمله العداد (من 0 إلى أقل من %3)</translation>
-        </message>
-        <message>
-            <source>%1 cannot be used (%2) nor set aside (%3)</source>
-            <translation>لا يمكن استخدام %1 (%2) ولا وضعه جانبًا (%3)</translation>
-        </message>
-        <message>
-            <source>cannot read %1 (%2)</source>
-            <translation>تتعذّر قراءة %1 (%2)</translation>
         </message>
     </context>
     <context>
@@ -1975,21 +1821,6 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
     </context>
     <context>
-        <name>SafeFile</name>
-        <message>
-            <source>not a regular file</source>
-            <translation>ليس ملفًا عاديًا</translation>
-        </message>
-        <message>
-            <source> is a symbolic link of another user in a shared folder, which is not followed</source>
-            <translation> رابط رمزي لمستخدم آخر في مجلد مشترك، ولا يُتّبع</translation>
-        </message>
-        <message>
-            <source>the folder %1 does not take new files, and the file is written as a new file beside the old one</source>
-            <translation>المجلد %1 لا يقبل ملفات جديدة، ويُكتب الملف كملف جديد بجانب القديم</translation>
-        </message>
-    </context>
-    <context>
         <name>SessionHistory</name>
         <message>
             <source>Session ended: %1, %2</source>
@@ -2351,83 +2182,6 @@ This will reset all your bills and totals to zero!</source>
         <message>
             <source>Done</source>
             <translation>تم</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsFile</name>
-        <message>
-            <source>The currency symbol %1 cannot hold a double quote or a line break.</source>
-            <translation>لا يمكن أن يحتوي رمز العملة %1 على علامة اقتباس مزدوجة أو فاصل أسطر.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is not a number.</source>
-            <translation>وحدات العملة لكل نبضة %1 ليست رقمًا.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is not a number.</source>
-            <translation>طول النبضة %1 ليس رقمًا.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 must be longer than half a second.</source>
-            <translation>يجب أن يكون طول النبضة %1 أطول من نصف ثانية.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is too long to calculate with.</source>
-            <translation>طول النبضة %1 أطول من أن يُحسب به.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is too large: the bill of a long session cannot be calculated.</source>
-            <translation>وحدات العملة لكل نبضة %1 كبيرة جدًا: لا يمكن حساب فاتورة جلسة طويلة.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 cannot be negative.</source>
-            <translation>لا يمكن أن تكون وحدات العملة لكل نبضة %1 سالبة.</translation>
-        </message>
-        <message>
-            <source>line %1: expected %2, found %3</source>
-            <translation>السطر %1: المتوقع %2، والموجود %3</translation>
-        </message>
-        <message>
-            <source>#TRUE# or #FALSE#</source>
-            <translation>#TRUE# أو #FALSE#</translation>
-        </message>
-        <message>
-            <source>0 or 1</source>
-            <translation>0 أو 1</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number</source>
-            <translation>وحدات العملة لكل نبضة، وهي رقم</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number</source>
-            <translation>طول النبضة، وهو رقم</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number of more than half a second</source>
-            <translation>طول النبضة، وهو رقم أكثر من نصف ثانية</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number of 0 or more small enough to calculate a bill with</source>
-            <translation>وحدات العملة لكل نبضة، وهي رقم 0 أو أكثر وصغير بما يكفي لحساب فاتورة به</translation>
-        </message>
-        <message>
-            <source>the currency symbol in double quotes</source>
-            <translation>رمز العملة بين علامتي اقتباس مزدوجتين</translation>
-        </message>
-        <message>
-            <source>and %1 more</source>
-            <translation>و%1 أخرى</translation>
-        </message>
-        <message>
-            <source>The settings file %1 is damaged:
-%2
-
-Those settings have been set to their starting values. The file will be rewritten when you confirm the settings with OK.</source>
-            <translation>ملف الإعدادات %1 تالف:
-%2
-
-أُعيدت تلك الإعدادات إلى قيمها الأولية. ستُعاد كتابة الملف عند تأكيد الإعدادات بزر «موافق».</translation>
         </message>
     </context>
     <context>

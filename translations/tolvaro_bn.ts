@@ -52,21 +52,6 @@
         </message>
     </context>
     <context>
-        <name>Autostart</name>
-        <message>
-            <source>the program's path %1 holds a line break or another control character, which a start-at-login entry cannot hold</source>
-            <translation>প্রোগ্রামের পাথ %1-এ একটি লাইন ব্রেক বা অন্য কোনো কন্ট্রোল অক্ষর আছে, যা লগইনের সময় চালু হওয়ার এন্ট্রিতে থাকতে পারে না</translation>
-        </message>
-        <message>
-            <source>cannot remove %1 (%2)</source>
-            <translation>%1 সরানো যাচ্ছে না (%2)</translation>
-        </message>
-        <message>
-            <source>cannot create the folder %1</source>
-            <translation>ফোল্ডার %1 তৈরি করা যাচ্ছে না</translation>
-        </message>
-    </context>
-    <context>
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
@@ -1311,74 +1296,6 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
     </context>
     <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>it is a symbolic link</source>
-            <translation>এটি একটি সিম্বলিক লিংক</translation>
-        </message>
-        <message>
-            <source>not a regular file</source>
-            <translation>সাধারণ ফাইল নয়</translation>
-        </message>
-        <message>
-            <source>cannot tell whether Tolvaro runs: %1 cannot be used (%2)</source>
-            <translation>Tolvaro চলছে কি না বোঝা যাচ্ছে না: %1 ব্যবহার করা যাচ্ছে না (%2)</translation>
-        </message>
-        <message>
-            <source>cannot lock %1 (%2)</source>
-            <translation>%1 লক করা যাচ্ছে না (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Locations</name>
-        <message>
-            <source>cannot create %1 (%2)</source>
-            <translation>%1 তৈরি করা যাচ্ছে না (%2)</translation>
-        </message>
-        <message>
-            <source>The meter files beside the program, in
-%1
-are not used, because Tolvaro cannot write there:
-%2.
-Tolvaro keeps its files in
-%3
-instead, and starts a new meter there.
-The files beside the program stay as they are.</source>
-            <translation>প্রোগ্রামের পাশের মিটার ফাইলগুলো, এখানে:
-%1
-ব্যবহার করা হচ্ছে না, কারণ Tolvaro সেখানে লিখতে পারে না:
-%2।
-তার বদলে Tolvaro এর ফাইলগুলো রাখছে এখানে:
-%3
-এবং সেখানে নতুন মিটার শুরু করছে।
-প্রোগ্রামের পাশের ফাইলগুলো যেমন আছে তেমনই থাকছে।</translation>
-        </message>
-        <message>
-            <source>it cannot be looked at (%1)</source>
-            <translation>এটি দেখা যাচ্ছে না (%1)</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link of another user (uid %1)</source>
-            <translation>এটি অন্য ব্যবহারকারীর সিম্বলিক লিংক (uid %1)</translation>
-        </message>
-        <message>
-            <source>it belongs to another user (uid %1)</source>
-            <translation>এটি অন্য ব্যবহারকারীর (uid %1)</translation>
-        </message>
-        <message>
-            <source>other users can write to it</source>
-            <translation>অন্য ব্যবহারকারীরা এতে লিখতে পারেন</translation>
-        </message>
-        <message>
-            <source>other users can replace it: %1 is theirs to write to</source>
-            <translation>অন্য ব্যবহারকারীরা এটি বদলে দিতে পারেন: %1-এ তাঁরা লিখতে পারেন</translation>
-        </message>
-        <message>
-            <source>%1 is not used: %2</source>
-            <translation>%1 ব্যবহার করা হচ্ছে না: %2</translation>
-        </message>
-    </context>
-    <context>
         <name>MainWindow</name>
         <message>
             <source>&amp;Start</source>
@@ -1533,77 +1450,6 @@ The files beside the program stay as they are.</source>
         <message>
             <source>Carrier balance</source>
             <translation>অপারেটরের ব্যালান্স</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeterFiles</name>
-        <message>
-            <source>%1 is not a number that can be stored</source>
-            <translation>%1 এমন সংখ্যা নয় যা সংরক্ষণ করা যায়</translation>
-        </message>
-        <message>
-            <source>%1 is not an amount a meter can hold (from 0 to below %2)</source>
-            <translation>%1 এমন অঙ্ক নয় যা মিটারে রাখা যায় (0 থেকে %2-এর কম পর্যন্ত)</translation>
-        </message>
-        <message>
-            <source>cannot write %1 (%2)</source>
-            <translation>%1 লেখা যাচ্ছে না (%2)</translation>
-        </message>
-        <message>
-            <source>no heading</source>
-            <translation>কোনো শিরোনাম নেই</translation>
-        </message>
-        <message>
-            <source>no %1</source>
-            <translation>কোনো %1 নেই</translation>
-        </message>
-        <message>
-            <source>unknown kind</source>
-            <translation>অজানা ধরন</translation>
-        </message>
-        <message>
-            <source>a number that is not one</source>
-            <translation>এমন সংখ্যা যা সংখ্যা নয়</translation>
-        </message>
-        <message>
-            <source>a total too large to store</source>
-            <translation>সংরক্ষণের জন্য খুব বড় মোট</translation>
-        </message>
-        <message>
-            <source>an amount that cannot be right</source>
-            <translation>এমন অঙ্ক যা সঠিক হতে পারে না</translation>
-        </message>
-        <message>
-            <source>a text that is not Base64</source>
-            <translation>এমন টেক্সট যা Base64 নয়</translation>
-        </message>
-        <message>
-            <source>a log size that does not match the log</source>
-            <translation>লগের এমন আকার যা লগের সঙ্গে মেলে না</translation>
-        </message>
-        <message>
-            <source>the log ends with other text</source>
-            <translation>লগটি অন্য টেক্সট দিয়ে শেষ হয়েছে</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a number</source>
-            <translation>%1-এ আছে "%2", যা কোনো সংখ্যা নয়</translation>
-        </message>
-        <message>
-            <source>%1... (a record of more than %2 bytes)</source>
-            <translation>%1... (%2 বাইটের বেশি একটি রেকর্ড)</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a total a meter can hold (from 0 to below %3)</source>
-            <translation>%1-এ আছে "%2", যা এমন মোট নয় যা মিটারে রাখা যায় (0 থেকে %3-এর কম পর্যন্ত)</translation>
-        </message>
-        <message>
-            <source>%1 cannot be used (%2) nor set aside (%3)</source>
-            <translation>%1 ব্যবহার করা যাচ্ছে না (%2), আলাদা করেও রাখা যাচ্ছে না (%3)</translation>
-        </message>
-        <message>
-            <source>cannot read %1 (%2)</source>
-            <translation>%1 পড়া যাচ্ছে না (%2)</translation>
         </message>
     </context>
     <context>
@@ -1975,21 +1821,6 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
     </context>
     <context>
-        <name>SafeFile</name>
-        <message>
-            <source>not a regular file</source>
-            <translation>সাধারণ ফাইল নয়</translation>
-        </message>
-        <message>
-            <source> is a symbolic link of another user in a shared folder, which is not followed</source>
-            <translation> একটি শেয়ার করা ফোল্ডারে অন্য ব্যবহারকারীর সিম্বলিক লিংক, যা অনুসরণ করা হয় না</translation>
-        </message>
-        <message>
-            <source>the folder %1 does not take new files, and the file is written as a new file beside the old one</source>
-            <translation>ফোল্ডার %1 নতুন ফাইল নেয় না, তাই ফাইলটি পুরোনোটির পাশে নতুন ফাইল হিসেবে লেখা হচ্ছে</translation>
-        </message>
-    </context>
-    <context>
         <name>SessionHistory</name>
         <message>
             <source>Session ended: %1, %2</source>
@@ -2347,83 +2178,6 @@ This will reset all your bills and totals to zero!</source>
         <message>
             <source>Done</source>
             <translation>সম্পন্ন</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsFile</name>
-        <message>
-            <source>The currency symbol %1 cannot hold a double quote or a line break.</source>
-            <translation>মুদ্রার চিহ্ন %1-এ ডাবল কোট বা লাইন ব্রেক থাকতে পারে না।</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is not a number.</source>
-            <translation>প্রতি পালসে মুদ্রার একক %1 কোনো সংখ্যা নয়।</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is not a number.</source>
-            <translation>পালসের দৈর্ঘ্য %1 কোনো সংখ্যা নয়।</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 must be longer than half a second.</source>
-            <translation>পালসের দৈর্ঘ্য %1 আধা সেকেন্ডের চেয়ে বেশি হতে হবে।</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is too long to calculate with.</source>
-            <translation>পালসের দৈর্ঘ্য %1 হিসাবের জন্য খুব লম্বা।</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is too large: the bill of a long session cannot be calculated.</source>
-            <translation>প্রতি পালসে মুদ্রার একক %1 খুব বেশি: দীর্ঘ সেশনের বিল হিসাব করা যাবে না।</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 cannot be negative.</source>
-            <translation>প্রতি পালসে মুদ্রার একক %1 ঋণাত্মক হতে পারে না।</translation>
-        </message>
-        <message>
-            <source>line %1: expected %2, found %3</source>
-            <translation>লাইন %1: %2 প্রত্যাশিত ছিল, পাওয়া গেছে %3</translation>
-        </message>
-        <message>
-            <source>#TRUE# or #FALSE#</source>
-            <translation>#TRUE# অথবা #FALSE#</translation>
-        </message>
-        <message>
-            <source>0 or 1</source>
-            <translation>0 অথবা 1</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number</source>
-            <translation>প্রতি পালসে মুদ্রার একক, একটি সংখ্যা</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number</source>
-            <translation>পালসের দৈর্ঘ্য, একটি সংখ্যা</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number of more than half a second</source>
-            <translation>পালসের দৈর্ঘ্য, আধা সেকেন্ডের বেশি একটি সংখ্যা</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number of 0 or more small enough to calculate a bill with</source>
-            <translation>প্রতি পালসে মুদ্রার একক, 0 বা তার বেশি একটি সংখ্যা যা দিয়ে বিল হিসাব করার মতো ছোট</translation>
-        </message>
-        <message>
-            <source>the currency symbol in double quotes</source>
-            <translation>ডাবল কোটের মধ্যে মুদ্রার চিহ্ন</translation>
-        </message>
-        <message>
-            <source>and %1 more</source>
-            <translation>এবং আরও %1টি</translation>
-        </message>
-        <message>
-            <source>The settings file %1 is damaged:
-%2
-
-Those settings have been set to their starting values. The file will be rewritten when you confirm the settings with OK.</source>
-            <translation>সেটিংস ফাইল %1 ক্ষতিগ্রস্ত:
-%2
-
-সেই সেটিংসগুলো প্রাথমিক মানে ফিরিয়ে দেওয়া হয়েছে। OK দিয়ে সেটিংস নিশ্চিত করলে ফাইলটি নতুন করে লেখা হবে।</translation>
         </message>
     </context>
     <context>

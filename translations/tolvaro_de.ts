@@ -52,21 +52,6 @@
         </message>
     </context>
     <context>
-        <name>Autostart</name>
-        <message>
-            <source>the program's path %1 holds a line break or another control character, which a start-at-login entry cannot hold</source>
-            <translation>Der Programmpfad %1 enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das ein Eintrag für den Start bei der Anmeldung nicht enthalten kann</translation>
-        </message>
-        <message>
-            <source>cannot remove %1 (%2)</source>
-            <translation>%1 kann nicht entfernt werden (%2)</translation>
-        </message>
-        <message>
-            <source>cannot create the folder %1</source>
-            <translation>der Ordner %1 kann nicht angelegt werden</translation>
-        </message>
-    </context>
-    <context>
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
@@ -1311,74 +1296,6 @@ Diese Optionen wurden auf ihre Anfangswerte gesetzt. Die Datei wird neu geschrie
         </message>
     </context>
     <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>it is a symbolic link</source>
-            <translation>es ist ein symbolischer Link</translation>
-        </message>
-        <message>
-            <source>not a regular file</source>
-            <translation>keine normale Datei</translation>
-        </message>
-        <message>
-            <source>cannot tell whether Tolvaro runs: %1 cannot be used (%2)</source>
-            <translation>Es lässt sich nicht feststellen, ob Tolvaro läuft: %1 kann nicht verwendet werden (%2)</translation>
-        </message>
-        <message>
-            <source>cannot lock %1 (%2)</source>
-            <translation>%1 kann nicht gesperrt werden (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Locations</name>
-        <message>
-            <source>cannot create %1 (%2)</source>
-            <translation>%1 kann nicht angelegt werden (%2)</translation>
-        </message>
-        <message>
-            <source>The meter files beside the program, in
-%1
-are not used, because Tolvaro cannot write there:
-%2.
-Tolvaro keeps its files in
-%3
-instead, and starts a new meter there.
-The files beside the program stay as they are.</source>
-            <translation>Die Zählerdateien neben dem Programm in
-%1
-werden nicht verwendet, weil Tolvaro dort nicht schreiben kann:
-%2.
-Tolvaro legt seine Dateien stattdessen in
-%3
-ab und beginnt dort einen neuen Zähler.
-Die Dateien neben dem Programm bleiben unverändert.</translation>
-        </message>
-        <message>
-            <source>it cannot be looked at (%1)</source>
-            <translation>es kann nicht geprüft werden (%1)</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link of another user (uid %1)</source>
-            <translation>es ist ein symbolischer Link eines anderen Benutzers (uid %1)</translation>
-        </message>
-        <message>
-            <source>it belongs to another user (uid %1)</source>
-            <translation>er gehört einem anderen Benutzer (uid %1)</translation>
-        </message>
-        <message>
-            <source>other users can write to it</source>
-            <translation>andere Benutzer können hineinschreiben</translation>
-        </message>
-        <message>
-            <source>other users can replace it: %1 is theirs to write to</source>
-            <translation>andere Benutzer können ihn ersetzen: in %1 dürfen sie schreiben</translation>
-        </message>
-        <message>
-            <source>%1 is not used: %2</source>
-            <translation>%1 wird nicht benutzt: %2</translation>
-        </message>
-    </context>
-    <context>
         <name>MainWindow</name>
         <message>
             <source>&amp;Start</source>
@@ -1533,77 +1450,6 @@ Die Dateien neben dem Programm bleiben unverändert.</translation>
         <message>
             <source>Carrier balance</source>
             <translation>Guthaben beim Anbieter</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeterFiles</name>
-        <message>
-            <source>%1 is not a number that can be stored</source>
-            <translation>%1 ist keine speicherbare Zahl</translation>
-        </message>
-        <message>
-            <source>%1 is not an amount a meter can hold (from 0 to below %2)</source>
-            <translation>%1 ist kein Betrag, den ein Zähler fassen kann (von 0 bis unter %2)</translation>
-        </message>
-        <message>
-            <source>cannot write %1 (%2)</source>
-            <translation>%1 kann nicht geschrieben werden (%2)</translation>
-        </message>
-        <message>
-            <source>no heading</source>
-            <translation>keine Überschrift</translation>
-        </message>
-        <message>
-            <source>no %1</source>
-            <translation>%1 fehlt</translation>
-        </message>
-        <message>
-            <source>unknown kind</source>
-            <translation>unbekannte Art</translation>
-        </message>
-        <message>
-            <source>a number that is not one</source>
-            <translation>eine Zahl, die keine ist</translation>
-        </message>
-        <message>
-            <source>a total too large to store</source>
-            <translation>eine zu große Gesamtsumme zum Speichern</translation>
-        </message>
-        <message>
-            <source>an amount that cannot be right</source>
-            <translation>ein Betrag, der nicht stimmen kann</translation>
-        </message>
-        <message>
-            <source>a text that is not Base64</source>
-            <translation>ein Text, der kein Base64 ist</translation>
-        </message>
-        <message>
-            <source>a log size that does not match the log</source>
-            <translation>eine Protokollgröße, die nicht zum Protokoll passt</translation>
-        </message>
-        <message>
-            <source>the log ends with other text</source>
-            <translation>Das Protokoll endet mit anderem Text</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a number</source>
-            <translation>%1 enthält „%2“, was keine Zahl ist</translation>
-        </message>
-        <message>
-            <source>%1... (a record of more than %2 bytes)</source>
-            <translation>%1 … (ein Datensatz von mehr als %2 Bytes)</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a total a meter can hold (from 0 to below %3)</source>
-            <translation>%1 enthält „%2“, was keine Gesamtsumme ist, die ein Zähler fassen kann (von 0 bis unter %3)</translation>
-        </message>
-        <message>
-            <source>%1 cannot be used (%2) nor set aside (%3)</source>
-            <translation>%1 kann weder verwendet (%2) noch beiseitegelegt werden (%3)</translation>
-        </message>
-        <message>
-            <source>cannot read %1 (%2)</source>
-            <translation>%1 kann nicht gelesen werden (%2)</translation>
         </message>
     </context>
     <context>
@@ -1975,21 +1821,6 @@ Diese Sitzung wird nach dem Tarif aus den Einstellungen berechnet.</translation>
         </message>
     </context>
     <context>
-        <name>SafeFile</name>
-        <message>
-            <source>not a regular file</source>
-            <translation>keine normale Datei</translation>
-        </message>
-        <message>
-            <source> is a symbolic link of another user in a shared folder, which is not followed</source>
-            <translation> ist ein symbolischer Link eines anderen Benutzers in einem gemeinsamen Ordner, dem nicht gefolgt wird</translation>
-        </message>
-        <message>
-            <source>the folder %1 does not take new files, and the file is written as a new file beside the old one</source>
-            <translation>Der Ordner %1 nimmt keine neuen Dateien an, deshalb wird die Datei als neue Datei neben der alten geschrieben</translation>
-        </message>
-    </context>
-    <context>
         <name>SessionHistory</name>
         <message>
             <source>Session ended: %1, %2</source>
@@ -2347,83 +2178,6 @@ Damit werden alle Ihre Kosten und Gesamtsummen auf null gesetzt!</translation>
         <message>
             <source>Done</source>
             <translation>Erledigt</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsFile</name>
-        <message>
-            <source>The currency symbol %1 cannot hold a double quote or a line break.</source>
-            <translation>Das Währungssymbol %1 darf kein doppeltes Anführungszeichen und keinen Zeilenumbruch enthalten.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is not a number.</source>
-            <translation>Die Währungseinheiten pro Takt %1 sind keine Zahl.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is not a number.</source>
-            <translation>Die Taktlänge %1 ist keine Zahl.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 must be longer than half a second.</source>
-            <translation>Die Taktlänge %1 muss länger als eine halbe Sekunde sein.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is too long to calculate with.</source>
-            <translation>Die Taktlänge %1 ist zu lang, um damit zu rechnen.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is too large: the bill of a long session cannot be calculated.</source>
-            <translation>Die Währungseinheiten pro Takt %1 sind zu groß: Die Kosten einer langen Sitzung können nicht berechnet werden.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 cannot be negative.</source>
-            <translation>Die Währungseinheiten pro Takt %1 dürfen nicht negativ sein.</translation>
-        </message>
-        <message>
-            <source>line %1: expected %2, found %3</source>
-            <translation>Zeile %1: %2 erwartet, %3 gefunden</translation>
-        </message>
-        <message>
-            <source>#TRUE# or #FALSE#</source>
-            <translation>#TRUE# oder #FALSE#</translation>
-        </message>
-        <message>
-            <source>0 or 1</source>
-            <translation>0 oder 1</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number</source>
-            <translation>die Währungseinheiten pro Takt, eine Zahl</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number</source>
-            <translation>die Taktlänge, eine Zahl</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number of more than half a second</source>
-            <translation>die Taktlänge, eine Zahl von mehr als einer halben Sekunde</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number of 0 or more small enough to calculate a bill with</source>
-            <translation>die Währungseinheiten pro Takt, eine Zahl ab 0, klein genug, um damit Kosten zu berechnen</translation>
-        </message>
-        <message>
-            <source>the currency symbol in double quotes</source>
-            <translation>das Währungssymbol in doppelten Anführungszeichen</translation>
-        </message>
-        <message>
-            <source>and %1 more</source>
-            <translation>und %1 weitere</translation>
-        </message>
-        <message>
-            <source>The settings file %1 is damaged:
-%2
-
-Those settings have been set to their starting values. The file will be rewritten when you confirm the settings with OK.</source>
-            <translation>Die Einstellungsdatei %1 ist beschädigt:
-%2
-
-Diese Einstellungen wurden auf ihre Anfangswerte gesetzt. Die Datei wird neu geschrieben, sobald Sie die Einstellungen mit OK bestätigen.</translation>
         </message>
     </context>
     <context>

@@ -52,21 +52,6 @@
         </message>
     </context>
     <context>
-        <name>Autostart</name>
-        <message>
-            <source>the program's path %1 holds a line break or another control character, which a start-at-login entry cannot hold</source>
-            <translation>la ruta del programa %1 contiene un salto de línea u otro carácter de control, que una entrada de inicio automático no puede contener</translation>
-        </message>
-        <message>
-            <source>cannot remove %1 (%2)</source>
-            <translation>no se puede quitar %1 (%2)</translation>
-        </message>
-        <message>
-            <source>cannot create the folder %1</source>
-            <translation>no se puede crear la carpeta %1</translation>
-        </message>
-    </context>
-    <context>
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
@@ -1311,74 +1296,6 @@ Esas opciones volvieron a sus valores iniciales. El archivo se volverá a escrib
         </message>
     </context>
     <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>it is a symbolic link</source>
-            <translation>es un enlace simbólico</translation>
-        </message>
-        <message>
-            <source>not a regular file</source>
-            <translation>no es un archivo normal</translation>
-        </message>
-        <message>
-            <source>cannot tell whether Tolvaro runs: %1 cannot be used (%2)</source>
-            <translation>no se puede saber si Tolvaro se está ejecutando: no se puede usar %1 (%2)</translation>
-        </message>
-        <message>
-            <source>cannot lock %1 (%2)</source>
-            <translation>no se puede bloquear %1 (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Locations</name>
-        <message>
-            <source>cannot create %1 (%2)</source>
-            <translation>no se puede crear %1 (%2)</translation>
-        </message>
-        <message>
-            <source>The meter files beside the program, in
-%1
-are not used, because Tolvaro cannot write there:
-%2.
-Tolvaro keeps its files in
-%3
-instead, and starts a new meter there.
-The files beside the program stay as they are.</source>
-            <translation>Los archivos del medidor junto al programa, en
-%1
-no se usan porque Tolvaro no puede escribir allí:
-%2.
-Tolvaro guarda sus archivos en
-%3
-en su lugar, y allí empieza un medidor nuevo.
-Los archivos junto al programa quedan como están.</translation>
-        </message>
-        <message>
-            <source>it cannot be looked at (%1)</source>
-            <translation>no se puede examinar (%1)</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link of another user (uid %1)</source>
-            <translation>es un enlace simbólico de otro usuario (uid %1)</translation>
-        </message>
-        <message>
-            <source>it belongs to another user (uid %1)</source>
-            <translation>pertenece a otro usuario (uid %1)</translation>
-        </message>
-        <message>
-            <source>other users can write to it</source>
-            <translation>otros usuarios pueden escribir en ella</translation>
-        </message>
-        <message>
-            <source>other users can replace it: %1 is theirs to write to</source>
-            <translation>otros usuarios pueden reemplazarla: pueden escribir en %1</translation>
-        </message>
-        <message>
-            <source>%1 is not used: %2</source>
-            <translation>%1 no se usa: %2</translation>
-        </message>
-    </context>
-    <context>
         <name>MainWindow</name>
         <message>
             <source>&amp;Start</source>
@@ -1533,77 +1450,6 @@ Los archivos junto al programa quedan como están.</translation>
         <message>
             <source>Carrier balance</source>
             <translation>Saldo del operador</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeterFiles</name>
-        <message>
-            <source>%1 is not a number that can be stored</source>
-            <translation>%1 no es un número que se pueda guardar</translation>
-        </message>
-        <message>
-            <source>%1 is not an amount a meter can hold (from 0 to below %2)</source>
-            <translation>%1 no es un importe que un medidor pueda contener (de 0 a menos de %2)</translation>
-        </message>
-        <message>
-            <source>cannot write %1 (%2)</source>
-            <translation>no se puede escribir %1 (%2)</translation>
-        </message>
-        <message>
-            <source>no heading</source>
-            <translation>falta el encabezado</translation>
-        </message>
-        <message>
-            <source>no %1</source>
-            <translation>falta %1</translation>
-        </message>
-        <message>
-            <source>unknown kind</source>
-            <translation>tipo desconocido</translation>
-        </message>
-        <message>
-            <source>a number that is not one</source>
-            <translation>un número que no es un número</translation>
-        </message>
-        <message>
-            <source>a total too large to store</source>
-            <translation>un total demasiado grande para guardarlo</translation>
-        </message>
-        <message>
-            <source>an amount that cannot be right</source>
-            <translation>un importe que no puede ser correcto</translation>
-        </message>
-        <message>
-            <source>a text that is not Base64</source>
-            <translation>un texto que no está en Base64</translation>
-        </message>
-        <message>
-            <source>a log size that does not match the log</source>
-            <translation>un tamaño de registro que no coincide con el registro</translation>
-        </message>
-        <message>
-            <source>the log ends with other text</source>
-            <translation>el registro termina con otro texto</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a number</source>
-            <translation>%1 contiene «%2», que no es un número</translation>
-        </message>
-        <message>
-            <source>%1... (a record of more than %2 bytes)</source>
-            <translation>%1... (un registro de más de %2 bytes)</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a total a meter can hold (from 0 to below %3)</source>
-            <translation>%1 contiene «%2», que no es un total que un medidor pueda contener (de 0 a menos de %3)</translation>
-        </message>
-        <message>
-            <source>%1 cannot be used (%2) nor set aside (%3)</source>
-            <translation>%1 no se puede usar (%2) ni apartar (%3)</translation>
-        </message>
-        <message>
-            <source>cannot read %1 (%2)</source>
-            <translation>no se puede leer %1 (%2)</translation>
         </message>
     </context>
     <context>
@@ -1975,21 +1821,6 @@ Esta sesión se calcula con la tarifa de la Configuración.</translation>
         </message>
     </context>
     <context>
-        <name>SafeFile</name>
-        <message>
-            <source>not a regular file</source>
-            <translation>no es un archivo normal</translation>
-        </message>
-        <message>
-            <source> is a symbolic link of another user in a shared folder, which is not followed</source>
-            <translation> es un enlace simbólico de otro usuario en una carpeta compartida, y no se sigue</translation>
-        </message>
-        <message>
-            <source>the folder %1 does not take new files, and the file is written as a new file beside the old one</source>
-            <translation>la carpeta %1 no admite archivos nuevos, y el archivo se escribe como un archivo nuevo junto al anterior</translation>
-        </message>
-    </context>
-    <context>
         <name>SessionHistory</name>
         <message>
             <source>Session ended: %1, %2</source>
@@ -2347,83 +2178,6 @@ This will reset all your bills and totals to zero!</source>
         <message>
             <source>Done</source>
             <translation>Listo</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsFile</name>
-        <message>
-            <source>The currency symbol %1 cannot hold a double quote or a line break.</source>
-            <translation>El símbolo de moneda %1 no puede contener comillas dobles ni saltos de línea.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is not a number.</source>
-            <translation>Las unidades de moneda por pulso %1 no son un número.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is not a number.</source>
-            <translation>La duración del pulso %1 no es un número.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 must be longer than half a second.</source>
-            <translation>La duración del pulso %1 debe ser mayor que medio segundo.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is too long to calculate with.</source>
-            <translation>La duración del pulso %1 es demasiado larga para calcular con ella.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is too large: the bill of a long session cannot be calculated.</source>
-            <translation>Las unidades de moneda por pulso %1 son demasiadas: no se puede calcular el costo de una sesión larga.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 cannot be negative.</source>
-            <translation>Las unidades de moneda por pulso %1 no pueden ser negativas.</translation>
-        </message>
-        <message>
-            <source>line %1: expected %2, found %3</source>
-            <translation>línea %1: se esperaba %2, se encontró %3</translation>
-        </message>
-        <message>
-            <source>#TRUE# or #FALSE#</source>
-            <translation>#TRUE# o #FALSE#</translation>
-        </message>
-        <message>
-            <source>0 or 1</source>
-            <translation>0 o 1</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number</source>
-            <translation>las unidades de moneda por pulso, un número</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number</source>
-            <translation>la duración del pulso, un número</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number of more than half a second</source>
-            <translation>la duración del pulso, un número mayor que medio segundo</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number of 0 or more small enough to calculate a bill with</source>
-            <translation>las unidades de moneda por pulso, un número de 0 o más, lo bastante pequeño para calcular un costo</translation>
-        </message>
-        <message>
-            <source>the currency symbol in double quotes</source>
-            <translation>el símbolo de moneda entre comillas dobles</translation>
-        </message>
-        <message>
-            <source>and %1 more</source>
-            <translation>y %1 más</translation>
-        </message>
-        <message>
-            <source>The settings file %1 is damaged:
-%2
-
-Those settings have been set to their starting values. The file will be rewritten when you confirm the settings with OK.</source>
-            <translation>El archivo de configuración %1 está dañado:
-%2
-
-Esa configuración volvió a sus valores iniciales. El archivo se volverá a escribir cuando confirme la configuración con Aceptar.</translation>
         </message>
     </context>
     <context>

@@ -52,21 +52,6 @@
         </message>
     </context>
     <context>
-        <name>Autostart</name>
-        <message>
-            <source>the program's path %1 holds a line break or another control character, which a start-at-login entry cannot hold</source>
-            <translation>مسیر برنامه %1 شکست سطر یا نویسهٔ کنترلی دیگری دارد که مدخل اجرا هنگام ورود نمی‌تواند داشته باشد</translation>
-        </message>
-        <message>
-            <source>cannot remove %1 (%2)</source>
-            <translation>%1 حذف نمی‌شود (%2)</translation>
-        </message>
-        <message>
-            <source>cannot create the folder %1</source>
-            <translation>پوشهٔ %1 ساخته نمی‌شود</translation>
-        </message>
-    </context>
-    <context>
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
@@ -1311,74 +1296,6 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
     </context>
     <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>it is a symbolic link</source>
-            <translation>یک پیوند نمادین است</translation>
-        </message>
-        <message>
-            <source>not a regular file</source>
-            <translation>فایل عادی نیست</translation>
-        </message>
-        <message>
-            <source>cannot tell whether Tolvaro runs: %1 cannot be used (%2)</source>
-            <translation>معلوم نیست Tolvaro در حال اجراست یا نه: %1 قابل استفاده نیست (%2)</translation>
-        </message>
-        <message>
-            <source>cannot lock %1 (%2)</source>
-            <translation>%1 قفل نمی‌شود (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Locations</name>
-        <message>
-            <source>cannot create %1 (%2)</source>
-            <translation>%1 ساخته نمی‌شود (%2)</translation>
-        </message>
-        <message>
-            <source>The meter files beside the program, in
-%1
-are not used, because Tolvaro cannot write there:
-%2.
-Tolvaro keeps its files in
-%3
-instead, and starts a new meter there.
-The files beside the program stay as they are.</source>
-            <translation>فایل‌های شمارنده در کنار برنامه، در
-%1
-به کار نمی‌روند، چون Tolvaro نمی‌تواند آنجا بنویسد:
-%2.
-Tolvaro فایل‌هایش را به جای آن در
-%3
-نگه می‌دارد و آنجا شمارندهٔ تازه‌ای آغاز می‌کند.
-فایل‌های کنار برنامه همان‌طور که هستند می‌مانند.</translation>
-        </message>
-        <message>
-            <source>it cannot be looked at (%1)</source>
-            <translation>نمی‌توان آن را بررسی کرد (%1)</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link of another user (uid %1)</source>
-            <translation>پیوند نمادین کاربر دیگری است (uid %1)</translation>
-        </message>
-        <message>
-            <source>it belongs to another user (uid %1)</source>
-            <translation>از آنِ کاربر دیگری است (uid %1)</translation>
-        </message>
-        <message>
-            <source>other users can write to it</source>
-            <translation>کاربران دیگر می‌توانند در آن بنویسند</translation>
-        </message>
-        <message>
-            <source>other users can replace it: %1 is theirs to write to</source>
-            <translation>کاربران دیگر می‌توانند جایگزینش کنند: %1 برای آنان نوشتنی است</translation>
-        </message>
-        <message>
-            <source>%1 is not used: %2</source>
-            <translation>%1 به کار برده نمی‌شود: %2</translation>
-        </message>
-    </context>
-    <context>
         <name>MainWindow</name>
         <message>
             <source>&amp;Start</source>
@@ -1533,77 +1450,6 @@ Tolvaro فایل‌هایش را به جای آن در
         <message>
             <source>Carrier balance</source>
             <translation>موجودی اپراتور</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeterFiles</name>
-        <message>
-            <source>%1 is not a number that can be stored</source>
-            <translation>%1 عددی نیست که بتوان ذخیره کرد</translation>
-        </message>
-        <message>
-            <source>%1 is not an amount a meter can hold (from 0 to below %2)</source>
-            <translation>%1 مبلغی نیست که شمارنده بتواند نگه دارد (از 0 تا کمتر از %2)</translation>
-        </message>
-        <message>
-            <source>cannot write %1 (%2)</source>
-            <translation>%1 نوشته نمی‌شود (%2)</translation>
-        </message>
-        <message>
-            <source>no heading</source>
-            <translation>بدون عنوان</translation>
-        </message>
-        <message>
-            <source>no %1</source>
-            <translation>بدون %1</translation>
-        </message>
-        <message>
-            <source>unknown kind</source>
-            <translation>نوع ناشناخته</translation>
-        </message>
-        <message>
-            <source>a number that is not one</source>
-            <translation>عددی که عدد نیست</translation>
-        </message>
-        <message>
-            <source>a total too large to store</source>
-            <translation>جمعی بزرگ‌تر از آنکه ذخیره شود</translation>
-        </message>
-        <message>
-            <source>an amount that cannot be right</source>
-            <translation>مبلغی که نمی‌تواند درست باشد</translation>
-        </message>
-        <message>
-            <source>a text that is not Base64</source>
-            <translation>متنی که Base64 نیست</translation>
-        </message>
-        <message>
-            <source>a log size that does not match the log</source>
-            <translation>اندازهٔ گزارشی که با گزارش نمی‌خواند</translation>
-        </message>
-        <message>
-            <source>the log ends with other text</source>
-            <translation>گزارش با متن دیگری پایان می‌یابد</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a number</source>
-            <translation>%1 مقدار «%2» را دارد که عدد نیست</translation>
-        </message>
-        <message>
-            <source>%1... (a record of more than %2 bytes)</source>
-            <translation>%1... (رکوردی بیش از %2 بایت)</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a total a meter can hold (from 0 to below %3)</source>
-            <translation>%1 مقدار «%2» را دارد که جمعی نیست که شمارنده بتواند نگه دارد (از 0 تا کمتر از %3)</translation>
-        </message>
-        <message>
-            <source>%1 cannot be used (%2) nor set aside (%3)</source>
-            <translation>%1 نه قابل استفاده است (%2) و نه می‌توان کنارش گذاشت (%3)</translation>
-        </message>
-        <message>
-            <source>cannot read %1 (%2)</source>
-            <translation>%1 خوانده نمی‌شود (%2)</translation>
         </message>
     </context>
     <context>
@@ -1975,21 +1821,6 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
     </context>
     <context>
-        <name>SafeFile</name>
-        <message>
-            <source>not a regular file</source>
-            <translation>فایل عادی نیست</translation>
-        </message>
-        <message>
-            <source> is a symbolic link of another user in a shared folder, which is not followed</source>
-            <translation> پیوند نمادینِ کاربر دیگری در یک پوشهٔ مشترک است و دنبال نمی‌شود</translation>
-        </message>
-        <message>
-            <source>the folder %1 does not take new files, and the file is written as a new file beside the old one</source>
-            <translation>پوشهٔ %1 فایل تازه نمی‌پذیرد، و فایل به صورت فایلی تازه در کنار فایل قدیمی نوشته می‌شود</translation>
-        </message>
-    </context>
-    <context>
         <name>SessionHistory</name>
         <message>
             <source>Session ended: %1, %2</source>
@@ -2346,83 +2177,6 @@ This will reset all your bills and totals to zero!</source>
         <message>
             <source>Done</source>
             <translation>انجام شد</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsFile</name>
-        <message>
-            <source>The currency symbol %1 cannot hold a double quote or a line break.</source>
-            <translation>نماد واحد پول %1 نمی‌تواند نقل‌قول دوتایی یا شکست سطر داشته باشد.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is not a number.</source>
-            <translation>واحد پول برای هر پالس %1 عدد نیست.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is not a number.</source>
-            <translation>طول پالس %1 عدد نیست.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 must be longer than half a second.</source>
-            <translation>طول پالس %1 باید بیشتر از نیم ثانیه باشد.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is too long to calculate with.</source>
-            <translation>طول پالس %1 برای محاسبه بیش از حد بلند است.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is too large: the bill of a long session cannot be calculated.</source>
-            <translation>واحد پول برای هر پالس %1 بیش از حد بزرگ است: صورت‌حساب یک نشست طولانی محاسبه نمی‌شود.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 cannot be negative.</source>
-            <translation>واحد پول برای هر پالس %1 نمی‌تواند منفی باشد.</translation>
-        </message>
-        <message>
-            <source>line %1: expected %2, found %3</source>
-            <translation>سطر %1: انتظار %2 می‌رفت، %3 یافت شد</translation>
-        </message>
-        <message>
-            <source>#TRUE# or #FALSE#</source>
-            <translation>#TRUE# یا #FALSE#</translation>
-        </message>
-        <message>
-            <source>0 or 1</source>
-            <translation>0 یا 1</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number</source>
-            <translation>واحد پول برای هر پالس، یک عدد</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number</source>
-            <translation>طول پالس، یک عدد</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number of more than half a second</source>
-            <translation>طول پالس، عددی بیش از نیم ثانیه</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number of 0 or more small enough to calculate a bill with</source>
-            <translation>واحد پول برای هر پالس، عدد 0 یا بیشتر و به اندازه‌ای کوچک که بتوان با آن صورت‌حساب را محاسبه کرد</translation>
-        </message>
-        <message>
-            <source>the currency symbol in double quotes</source>
-            <translation>نماد واحد پول میان نقل‌قول دوتایی</translation>
-        </message>
-        <message>
-            <source>and %1 more</source>
-            <translation>و %1 مورد دیگر</translation>
-        </message>
-        <message>
-            <source>The settings file %1 is damaged:
-%2
-
-Those settings have been set to their starting values. The file will be rewritten when you confirm the settings with OK.</source>
-            <translation>فایل تنظیمات %1 آسیب دیده است:
-%2
-
-آن تنظیمات به مقدارهای آغازین خود برگشتند. وقتی تنظیمات را با «تأیید» بپذیرید، فایل از نو نوشته می‌شود.</translation>
         </message>
     </context>
     <context>

@@ -52,21 +52,6 @@
         </message>
     </context>
     <context>
-        <name>Autostart</name>
-        <message>
-            <source>the program's path %1 holds a line break or another control character, which a start-at-login entry cannot hold</source>
-            <translation>le chemin du programme %1 contient un saut de ligne ou un autre caractère de contrôle, ce qu'une entrée de lancement à l'ouverture de session ne peut pas contenir</translation>
-        </message>
-        <message>
-            <source>cannot remove %1 (%2)</source>
-            <translation>impossible de supprimer %1 (%2)</translation>
-        </message>
-        <message>
-            <source>cannot create the folder %1</source>
-            <translation>impossible de créer le dossier %1</translation>
-        </message>
-    </context>
-    <context>
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
@@ -1311,74 +1296,6 @@ Ces options ont été remises à leurs valeurs de départ. Le fichier sera réé
         </message>
     </context>
     <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>it is a symbolic link</source>
-            <translation>c'est un lien symbolique</translation>
-        </message>
-        <message>
-            <source>not a regular file</source>
-            <translation>ce n'est pas un fichier ordinaire</translation>
-        </message>
-        <message>
-            <source>cannot tell whether Tolvaro runs: %1 cannot be used (%2)</source>
-            <translation>impossible de savoir si Tolvaro est lancé : %1 est inutilisable (%2)</translation>
-        </message>
-        <message>
-            <source>cannot lock %1 (%2)</source>
-            <translation>impossible de verrouiller %1 (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Locations</name>
-        <message>
-            <source>cannot create %1 (%2)</source>
-            <translation>impossible de créer %1 (%2)</translation>
-        </message>
-        <message>
-            <source>The meter files beside the program, in
-%1
-are not used, because Tolvaro cannot write there:
-%2.
-Tolvaro keeps its files in
-%3
-instead, and starts a new meter there.
-The files beside the program stay as they are.</source>
-            <translation>Les fichiers du compteur à côté du programme, dans
-%1
-ne sont pas utilisés, car Tolvaro ne peut pas y écrire :
-%2.
-Tolvaro garde ses fichiers dans
-%3
-à la place, et y démarre un nouveau compteur.
-Les fichiers à côté du programme restent tels quels.</translation>
-        </message>
-        <message>
-            <source>it cannot be looked at (%1)</source>
-            <translation>il ne peut pas être examiné (%1)</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link of another user (uid %1)</source>
-            <translation>c’est un lien symbolique d’un autre utilisateur (uid %1)</translation>
-        </message>
-        <message>
-            <source>it belongs to another user (uid %1)</source>
-            <translation>il appartient à un autre utilisateur (uid %1)</translation>
-        </message>
-        <message>
-            <source>other users can write to it</source>
-            <translation>d’autres utilisateurs peuvent y écrire</translation>
-        </message>
-        <message>
-            <source>other users can replace it: %1 is theirs to write to</source>
-            <translation>d’autres utilisateurs peuvent le remplacer : ils peuvent écrire dans %1</translation>
-        </message>
-        <message>
-            <source>%1 is not used: %2</source>
-            <translation>%1 n’est pas utilisé : %2</translation>
-        </message>
-    </context>
-    <context>
         <name>MainWindow</name>
         <message>
             <source>&amp;Start</source>
@@ -1533,77 +1450,6 @@ Les fichiers à côté du programme restent tels quels.</translation>
         <message>
             <source>Carrier balance</source>
             <translation>Solde chez l'opérateur</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeterFiles</name>
-        <message>
-            <source>%1 is not a number that can be stored</source>
-            <translation>%1 n'est pas un nombre enregistrable</translation>
-        </message>
-        <message>
-            <source>%1 is not an amount a meter can hold (from 0 to below %2)</source>
-            <translation>%1 n'est pas un montant qu'un compteur peut contenir (de 0 à moins de %2)</translation>
-        </message>
-        <message>
-            <source>cannot write %1 (%2)</source>
-            <translation>impossible d'écrire %1 (%2)</translation>
-        </message>
-        <message>
-            <source>no heading</source>
-            <translation>pas d'en-tête</translation>
-        </message>
-        <message>
-            <source>no %1</source>
-            <translation>%1 manquant</translation>
-        </message>
-        <message>
-            <source>unknown kind</source>
-            <translation>type inconnu</translation>
-        </message>
-        <message>
-            <source>a number that is not one</source>
-            <translation>un nombre qui n'en est pas un</translation>
-        </message>
-        <message>
-            <source>a total too large to store</source>
-            <translation>un total trop grand pour être enregistré</translation>
-        </message>
-        <message>
-            <source>an amount that cannot be right</source>
-            <translation>un montant qui ne peut pas être juste</translation>
-        </message>
-        <message>
-            <source>a text that is not Base64</source>
-            <translation>un texte qui n'est pas en Base64</translation>
-        </message>
-        <message>
-            <source>a log size that does not match the log</source>
-            <translation>une taille de journal qui ne correspond pas au journal</translation>
-        </message>
-        <message>
-            <source>the log ends with other text</source>
-            <translation>le journal se termine par un autre texte</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a number</source>
-            <translation>%1 contient « %2 », qui n'est pas un nombre</translation>
-        </message>
-        <message>
-            <source>%1... (a record of more than %2 bytes)</source>
-            <translation>%1… (un enregistrement de plus de %2 octets)</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a total a meter can hold (from 0 to below %3)</source>
-            <translation>%1 contient « %2 », qui n'est pas un total qu'un compteur peut contenir (de 0 à moins de %3)</translation>
-        </message>
-        <message>
-            <source>%1 cannot be used (%2) nor set aside (%3)</source>
-            <translation>%1 ne peut être ni utilisé (%2) ni mis de côté (%3)</translation>
-        </message>
-        <message>
-            <source>cannot read %1 (%2)</source>
-            <translation>impossible de lire %1 (%2)</translation>
         </message>
     </context>
     <context>
@@ -1975,21 +1821,6 @@ Cette session est calculée avec le tarif des Paramètres.</translation>
         </message>
     </context>
     <context>
-        <name>SafeFile</name>
-        <message>
-            <source>not a regular file</source>
-            <translation>ce n'est pas un fichier ordinaire</translation>
-        </message>
-        <message>
-            <source> is a symbolic link of another user in a shared folder, which is not followed</source>
-            <translation> est un lien symbolique d'un autre utilisateur dans un dossier partagé, qui n'est pas suivi</translation>
-        </message>
-        <message>
-            <source>the folder %1 does not take new files, and the file is written as a new file beside the old one</source>
-            <translation>le dossier %1 n'accepte pas de nouveaux fichiers, et le fichier est écrit comme nouveau fichier à côté de l'ancien</translation>
-        </message>
-    </context>
-    <context>
         <name>SessionHistory</name>
         <message>
             <source>Session ended: %1, %2</source>
@@ -2347,83 +2178,6 @@ Tous vos coûts et totaux seront remis à zéro !</translation>
         <message>
             <source>Done</source>
             <translation>Terminé</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsFile</name>
-        <message>
-            <source>The currency symbol %1 cannot hold a double quote or a line break.</source>
-            <translation>Le symbole monétaire %1 ne peut contenir ni guillemet double ni saut de ligne.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is not a number.</source>
-            <translation>Les unités monétaires par impulsion %1 ne sont pas un nombre.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is not a number.</source>
-            <translation>La durée de l'impulsion %1 n'est pas un nombre.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 must be longer than half a second.</source>
-            <translation>La durée de l'impulsion %1 doit dépasser une demi-seconde.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is too long to calculate with.</source>
-            <translation>La durée de l'impulsion %1 est trop longue pour les calculs.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is too large: the bill of a long session cannot be calculated.</source>
-            <translation>Les unités monétaires par impulsion %1 sont trop élevées : le coût d'une longue session ne peut pas être calculé.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 cannot be negative.</source>
-            <translation>Les unités monétaires par impulsion %1 ne peuvent pas être négatives.</translation>
-        </message>
-        <message>
-            <source>line %1: expected %2, found %3</source>
-            <translation>ligne %1 : %2 attendu, %3 trouvé</translation>
-        </message>
-        <message>
-            <source>#TRUE# or #FALSE#</source>
-            <translation>#TRUE# ou #FALSE#</translation>
-        </message>
-        <message>
-            <source>0 or 1</source>
-            <translation>0 ou 1</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number</source>
-            <translation>les unités monétaires par impulsion, un nombre</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number</source>
-            <translation>la durée de l'impulsion, un nombre</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number of more than half a second</source>
-            <translation>la durée de l'impulsion, un nombre de plus d'une demi-seconde</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number of 0 or more small enough to calculate a bill with</source>
-            <translation>les unités monétaires par impulsion, un nombre de 0 ou plus, assez petit pour calculer un coût</translation>
-        </message>
-        <message>
-            <source>the currency symbol in double quotes</source>
-            <translation>le symbole monétaire entre guillemets doubles</translation>
-        </message>
-        <message>
-            <source>and %1 more</source>
-            <translation>et %1 de plus</translation>
-        </message>
-        <message>
-            <source>The settings file %1 is damaged:
-%2
-
-Those settings have been set to their starting values. The file will be rewritten when you confirm the settings with OK.</source>
-            <translation>Le fichier de paramètres %1 est endommagé :
-%2
-
-Ces paramètres ont été remis à leurs valeurs de départ. Le fichier sera réécrit lorsque vous confirmerez les paramètres avec OK.</translation>
         </message>
     </context>
     <context>

@@ -52,21 +52,6 @@
         </message>
     </context>
     <context>
-        <name>Autostart</name>
-        <message>
-            <source>the program's path %1 holds a line break or another control character, which a start-at-login entry cannot hold</source>
-            <translation>प्रोग्राम के पथ %1 में पंक्ति विराम या कोई अन्य नियंत्रण वर्ण है, जो लॉगिन पर शुरू होने की प्रविष्टि में नहीं हो सकता</translation>
-        </message>
-        <message>
-            <source>cannot remove %1 (%2)</source>
-            <translation>%1 हटाया नहीं जा सकता (%2)</translation>
-        </message>
-        <message>
-            <source>cannot create the folder %1</source>
-            <translation>फ़ोल्डर %1 नहीं बनाया जा सकता</translation>
-        </message>
-    </context>
-    <context>
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
@@ -1311,74 +1296,6 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
     </context>
     <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>it is a symbolic link</source>
-            <translation>यह एक सिम्बॉलिक लिंक है</translation>
-        </message>
-        <message>
-            <source>not a regular file</source>
-            <translation>सामान्य फ़ाइल नहीं है</translation>
-        </message>
-        <message>
-            <source>cannot tell whether Tolvaro runs: %1 cannot be used (%2)</source>
-            <translation>यह पता नहीं चल सकता कि Tolvaro चल रहा है या नहीं: %1 का उपयोग नहीं किया जा सकता (%2)</translation>
-        </message>
-        <message>
-            <source>cannot lock %1 (%2)</source>
-            <translation>%1 लॉक नहीं किया जा सकता (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Locations</name>
-        <message>
-            <source>cannot create %1 (%2)</source>
-            <translation>%1 नहीं बनाया जा सकता (%2)</translation>
-        </message>
-        <message>
-            <source>The meter files beside the program, in
-%1
-are not used, because Tolvaro cannot write there:
-%2.
-Tolvaro keeps its files in
-%3
-instead, and starts a new meter there.
-The files beside the program stay as they are.</source>
-            <translation>प्रोग्राम के पास की मीटर फ़ाइलें, यहाँ:
-%1
-उपयोग नहीं की जातीं, क्योंकि Tolvaro वहाँ लिख नहीं सकता:
-%2।
-इसके बजाय Tolvaro अपनी फ़ाइलें यहाँ रखता है:
-%3
-और वहाँ नया मीटर शुरू करता है।
-प्रोग्राम के पास की फ़ाइलें जैसी हैं वैसी ही रहती हैं।</translation>
-        </message>
-        <message>
-            <source>it cannot be looked at (%1)</source>
-            <translation>इसे जाँचा नहीं जा सकता (%1)</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link of another user (uid %1)</source>
-            <translation>यह किसी दूसरे उपयोगकर्ता का सिम्बॉलिक लिंक है (uid %1)</translation>
-        </message>
-        <message>
-            <source>it belongs to another user (uid %1)</source>
-            <translation>यह किसी दूसरे उपयोगकर्ता का है (uid %1)</translation>
-        </message>
-        <message>
-            <source>other users can write to it</source>
-            <translation>दूसरे उपयोगकर्ता इसमें लिख सकते हैं</translation>
-        </message>
-        <message>
-            <source>other users can replace it: %1 is theirs to write to</source>
-            <translation>दूसरे उपयोगकर्ता इसे बदल सकते हैं: %1 में वे लिख सकते हैं</translation>
-        </message>
-        <message>
-            <source>%1 is not used: %2</source>
-            <translation>%1 का उपयोग नहीं किया जाता: %2</translation>
-        </message>
-    </context>
-    <context>
         <name>MainWindow</name>
         <message>
             <source>&amp;Start</source>
@@ -1533,77 +1450,6 @@ The files beside the program stay as they are.</source>
         <message>
             <source>Carrier balance</source>
             <translation>ऑपरेटर बैलेंस</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeterFiles</name>
-        <message>
-            <source>%1 is not a number that can be stored</source>
-            <translation>%1 ऐसी संख्या नहीं है जिसे सहेजा जा सके</translation>
-        </message>
-        <message>
-            <source>%1 is not an amount a meter can hold (from 0 to below %2)</source>
-            <translation>%1 ऐसी राशि नहीं है जो मीटर में रह सके (0 से %2 से कम तक)</translation>
-        </message>
-        <message>
-            <source>cannot write %1 (%2)</source>
-            <translation>%1 लिखा नहीं जा सकता (%2)</translation>
-        </message>
-        <message>
-            <source>no heading</source>
-            <translation>कोई शीर्षक नहीं</translation>
-        </message>
-        <message>
-            <source>no %1</source>
-            <translation>कोई %1 नहीं</translation>
-        </message>
-        <message>
-            <source>unknown kind</source>
-            <translation>अज्ञात प्रकार</translation>
-        </message>
-        <message>
-            <source>a number that is not one</source>
-            <translation>ऐसी संख्या जो संख्या नहीं है</translation>
-        </message>
-        <message>
-            <source>a total too large to store</source>
-            <translation>इतना बड़ा कुल योग कि सहेजा न जा सके</translation>
-        </message>
-        <message>
-            <source>an amount that cannot be right</source>
-            <translation>ऐसी राशि जो सही नहीं हो सकती</translation>
-        </message>
-        <message>
-            <source>a text that is not Base64</source>
-            <translation>ऐसा टेक्स्ट जो Base64 नहीं है</translation>
-        </message>
-        <message>
-            <source>a log size that does not match the log</source>
-            <translation>लॉग का ऐसा आकार जो लॉग से मेल नहीं खाता</translation>
-        </message>
-        <message>
-            <source>the log ends with other text</source>
-            <translation>लॉग किसी और टेक्स्ट पर ख़त्म होता है</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a number</source>
-            <translation>%1 में "%2" है, जो संख्या नहीं है</translation>
-        </message>
-        <message>
-            <source>%1... (a record of more than %2 bytes)</source>
-            <translation>%1... (%2 बाइट से बड़ा रिकॉर्ड)</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a total a meter can hold (from 0 to below %3)</source>
-            <translation>%1 में "%2" है, जो ऐसा कुल योग नहीं है जो मीटर में रह सके (0 से %3 से कम तक)</translation>
-        </message>
-        <message>
-            <source>%1 cannot be used (%2) nor set aside (%3)</source>
-            <translation>%1 का न उपयोग किया जा सकता है (%2) न उसे अलग रखा जा सकता है (%3)</translation>
-        </message>
-        <message>
-            <source>cannot read %1 (%2)</source>
-            <translation>%1 पढ़ा नहीं जा सकता (%2)</translation>
         </message>
     </context>
     <context>
@@ -1975,21 +1821,6 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
     </context>
     <context>
-        <name>SafeFile</name>
-        <message>
-            <source>not a regular file</source>
-            <translation>सामान्य फ़ाइल नहीं है</translation>
-        </message>
-        <message>
-            <source> is a symbolic link of another user in a shared folder, which is not followed</source>
-            <translation> साझा फ़ोल्डर में किसी दूसरे उपयोगकर्ता का सिम्बॉलिक लिंक है, जिसका अनुसरण नहीं किया जाता</translation>
-        </message>
-        <message>
-            <source>the folder %1 does not take new files, and the file is written as a new file beside the old one</source>
-            <translation>फ़ोल्डर %1 नई फ़ाइलें नहीं लेता, और फ़ाइल पुरानी फ़ाइल के पास नई फ़ाइल के रूप में लिखी जाती है</translation>
-        </message>
-    </context>
-    <context>
         <name>SessionHistory</name>
         <message>
             <source>Session ended: %1, %2</source>
@@ -2347,83 +2178,6 @@ This will reset all your bills and totals to zero!</source>
         <message>
             <source>Done</source>
             <translation>हो गया</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsFile</name>
-        <message>
-            <source>The currency symbol %1 cannot hold a double quote or a line break.</source>
-            <translation>मुद्रा चिह्न %1 में दोहरा उद्धरण चिह्न या पंक्ति विराम नहीं हो सकता।</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is not a number.</source>
-            <translation>प्रति पल्स मुद्रा इकाइयाँ %1 कोई संख्या नहीं है।</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is not a number.</source>
-            <translation>पल्स की अवधि %1 कोई संख्या नहीं है।</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 must be longer than half a second.</source>
-            <translation>पल्स की अवधि %1 आधे सेकंड से अधिक होनी चाहिए।</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is too long to calculate with.</source>
-            <translation>पल्स की अवधि %1 गणना के लिए बहुत लंबी है।</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is too large: the bill of a long session cannot be calculated.</source>
-            <translation>प्रति पल्स मुद्रा इकाइयाँ %1 बहुत अधिक हैं: लंबे सत्र के बिल की गणना नहीं की जा सकती।</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 cannot be negative.</source>
-            <translation>प्रति पल्स मुद्रा इकाइयाँ %1 ऋणात्मक नहीं हो सकतीं।</translation>
-        </message>
-        <message>
-            <source>line %1: expected %2, found %3</source>
-            <translation>पंक्ति %1: %2 अपेक्षित था, %3 मिला</translation>
-        </message>
-        <message>
-            <source>#TRUE# or #FALSE#</source>
-            <translation>#TRUE# या #FALSE#</translation>
-        </message>
-        <message>
-            <source>0 or 1</source>
-            <translation>0 या 1</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number</source>
-            <translation>प्रति पल्स मुद्रा इकाइयाँ, एक संख्या</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number</source>
-            <translation>पल्स की अवधि, एक संख्या</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number of more than half a second</source>
-            <translation>पल्स की अवधि, आधे सेकंड से अधिक की एक संख्या</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number of 0 or more small enough to calculate a bill with</source>
-            <translation>प्रति पल्स मुद्रा इकाइयाँ, 0 या उससे अधिक की संख्या जो इतनी छोटी हो कि उससे बिल की गणना हो सके</translation>
-        </message>
-        <message>
-            <source>the currency symbol in double quotes</source>
-            <translation>दोहरे उद्धरण चिह्नों में मुद्रा चिह्न</translation>
-        </message>
-        <message>
-            <source>and %1 more</source>
-            <translation>और %1 अन्य</translation>
-        </message>
-        <message>
-            <source>The settings file %1 is damaged:
-%2
-
-Those settings have been set to their starting values. The file will be rewritten when you confirm the settings with OK.</source>
-            <translation>सेटिंग्स फ़ाइल %1 क्षतिग्रस्त है:
-%2
-
-वे सेटिंग्स अपने शुरुआती मानों पर सेट कर दी गई हैं। जब आप OK से सेटिंग्स की पुष्टि करेंगे, तब फ़ाइल फिर से लिखी जाएगी।</translation>
         </message>
     </context>
     <context>

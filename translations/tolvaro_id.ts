@@ -52,21 +52,6 @@
         </message>
     </context>
     <context>
-        <name>Autostart</name>
-        <message>
-            <source>the program's path %1 holds a line break or another control character, which a start-at-login entry cannot hold</source>
-            <translation>jalur program %1 berisi pindah baris atau karakter kendali lain, yang tidak boleh ada dalam entri mulai saat masuk</translation>
-        </message>
-        <message>
-            <source>cannot remove %1 (%2)</source>
-            <translation>tidak dapat menghapus %1 (%2)</translation>
-        </message>
-        <message>
-            <source>cannot create the folder %1</source>
-            <translation>tidak dapat membuat folder %1</translation>
-        </message>
-    </context>
-    <context>
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
@@ -1311,74 +1296,6 @@ Opsi tersebut dikembalikan ke nilai awalnya. Berkas akan ditulis ulang saat Anda
         </message>
     </context>
     <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>it is a symbolic link</source>
-            <translation>berkas itu tautan simbolis</translation>
-        </message>
-        <message>
-            <source>not a regular file</source>
-            <translation>bukan berkas biasa</translation>
-        </message>
-        <message>
-            <source>cannot tell whether Tolvaro runs: %1 cannot be used (%2)</source>
-            <translation>tidak dapat memastikan apakah Tolvaro berjalan: %1 tidak dapat dipakai (%2)</translation>
-        </message>
-        <message>
-            <source>cannot lock %1 (%2)</source>
-            <translation>tidak dapat mengunci %1 (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Locations</name>
-        <message>
-            <source>cannot create %1 (%2)</source>
-            <translation>tidak dapat membuat %1 (%2)</translation>
-        </message>
-        <message>
-            <source>The meter files beside the program, in
-%1
-are not used, because Tolvaro cannot write there:
-%2.
-Tolvaro keeps its files in
-%3
-instead, and starts a new meter there.
-The files beside the program stay as they are.</source>
-            <translation>Berkas meteran di samping program, di
-%1
-tidak dipakai, karena Tolvaro tidak dapat menulis di sana:
-%2.
-Sebagai gantinya Tolvaro menyimpan berkasnya di
-%3
-dan memulai meteran baru di sana.
-Berkas di samping program tetap seperti adanya.</translation>
-        </message>
-        <message>
-            <source>it cannot be looked at (%1)</source>
-            <translation>tidak dapat diperiksa (%1)</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link of another user (uid %1)</source>
-            <translation>ini tautan simbolik milik pengguna lain (uid %1)</translation>
-        </message>
-        <message>
-            <source>it belongs to another user (uid %1)</source>
-            <translation>ini milik pengguna lain (uid %1)</translation>
-        </message>
-        <message>
-            <source>other users can write to it</source>
-            <translation>pengguna lain dapat menulis ke dalamnya</translation>
-        </message>
-        <message>
-            <source>other users can replace it: %1 is theirs to write to</source>
-            <translation>pengguna lain dapat menggantinya: mereka dapat menulis ke %1</translation>
-        </message>
-        <message>
-            <source>%1 is not used: %2</source>
-            <translation>%1 tidak dipakai: %2</translation>
-        </message>
-    </context>
-    <context>
         <name>MainWindow</name>
         <message>
             <source>&amp;Start</source>
@@ -1533,77 +1450,6 @@ Berkas di samping program tetap seperti adanya.</translation>
         <message>
             <source>Carrier balance</source>
             <translation>Pulsa di operator</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeterFiles</name>
-        <message>
-            <source>%1 is not a number that can be stored</source>
-            <translation>%1 bukan angka yang dapat disimpan</translation>
-        </message>
-        <message>
-            <source>%1 is not an amount a meter can hold (from 0 to below %2)</source>
-            <translation>%1 bukan jumlah yang dapat dimuat meteran (dari 0 sampai di bawah %2)</translation>
-        </message>
-        <message>
-            <source>cannot write %1 (%2)</source>
-            <translation>tidak dapat menulis %1 (%2)</translation>
-        </message>
-        <message>
-            <source>no heading</source>
-            <translation>tidak ada judul</translation>
-        </message>
-        <message>
-            <source>no %1</source>
-            <translation>tidak ada %1</translation>
-        </message>
-        <message>
-            <source>unknown kind</source>
-            <translation>jenis tidak dikenal</translation>
-        </message>
-        <message>
-            <source>a number that is not one</source>
-            <translation>angka yang bukan angka</translation>
-        </message>
-        <message>
-            <source>a total too large to store</source>
-            <translation>total terlalu besar untuk disimpan</translation>
-        </message>
-        <message>
-            <source>an amount that cannot be right</source>
-            <translation>jumlah yang tidak mungkin benar</translation>
-        </message>
-        <message>
-            <source>a text that is not Base64</source>
-            <translation>teks yang bukan Base64</translation>
-        </message>
-        <message>
-            <source>a log size that does not match the log</source>
-            <translation>ukuran log yang tidak cocok dengan log</translation>
-        </message>
-        <message>
-            <source>the log ends with other text</source>
-            <translation>log diakhiri dengan teks lain</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a number</source>
-            <translation>%1 berisi "%2", yang bukan angka</translation>
-        </message>
-        <message>
-            <source>%1... (a record of more than %2 bytes)</source>
-            <translation>%1... (catatan lebih dari %2 byte)</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a total a meter can hold (from 0 to below %3)</source>
-            <translation>%1 berisi "%2", yang bukan total yang dapat dimuat meteran (dari 0 sampai di bawah %3)</translation>
-        </message>
-        <message>
-            <source>%1 cannot be used (%2) nor set aside (%3)</source>
-            <translation>%1 tidak dapat dipakai (%2) maupun disisihkan (%3)</translation>
-        </message>
-        <message>
-            <source>cannot read %1 (%2)</source>
-            <translation>tidak dapat membaca %1 (%2)</translation>
         </message>
     </context>
     <context>
@@ -1975,21 +1821,6 @@ Sesi ini dihitung dengan tarif dari dialog Pengaturan.</translation>
         </message>
     </context>
     <context>
-        <name>SafeFile</name>
-        <message>
-            <source>not a regular file</source>
-            <translation>bukan berkas biasa</translation>
-        </message>
-        <message>
-            <source> is a symbolic link of another user in a shared folder, which is not followed</source>
-            <translation> adalah tautan simbolis milik pengguna lain di folder bersama, yang tidak diikuti</translation>
-        </message>
-        <message>
-            <source>the folder %1 does not take new files, and the file is written as a new file beside the old one</source>
-            <translation>folder %1 tidak menerima berkas baru, jadi berkas ditulis sebagai berkas baru di samping berkas lama</translation>
-        </message>
-    </context>
-    <context>
         <name>SessionHistory</name>
         <message>
             <source>Session ended: %1, %2</source>
@@ -2346,83 +2177,6 @@ Ini akan mengatur ulang semua biaya dan total Anda ke nol!</translation>
         <message>
             <source>Done</source>
             <translation>Selesai</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsFile</name>
-        <message>
-            <source>The currency symbol %1 cannot hold a double quote or a line break.</source>
-            <translation>Simbol mata uang %1 tidak boleh berisi tanda kutip ganda atau pindah baris.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is not a number.</source>
-            <translation>Unit mata uang per blok waktu %1 bukan angka.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is not a number.</source>
-            <translation>Panjang blok waktu %1 bukan angka.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 must be longer than half a second.</source>
-            <translation>Panjang blok waktu %1 harus lebih dari setengah detik.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is too long to calculate with.</source>
-            <translation>Panjang blok waktu %1 terlalu panjang untuk dihitung.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is too large: the bill of a long session cannot be calculated.</source>
-            <translation>Unit mata uang per blok waktu %1 terlalu besar: biaya sesi yang panjang tidak dapat dihitung.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 cannot be negative.</source>
-            <translation>Unit mata uang per blok waktu %1 tidak boleh negatif.</translation>
-        </message>
-        <message>
-            <source>line %1: expected %2, found %3</source>
-            <translation>baris %1: seharusnya %2, ditemukan %3</translation>
-        </message>
-        <message>
-            <source>#TRUE# or #FALSE#</source>
-            <translation>#TRUE# atau #FALSE#</translation>
-        </message>
-        <message>
-            <source>0 or 1</source>
-            <translation>0 atau 1</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number</source>
-            <translation>unit mata uang per blok waktu, sebuah angka</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number</source>
-            <translation>panjang blok waktu, sebuah angka</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number of more than half a second</source>
-            <translation>panjang blok waktu, angka lebih dari setengah detik</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number of 0 or more small enough to calculate a bill with</source>
-            <translation>unit mata uang per blok waktu, angka 0 atau lebih yang cukup kecil untuk menghitung biaya</translation>
-        </message>
-        <message>
-            <source>the currency symbol in double quotes</source>
-            <translation>simbol mata uang di antara tanda kutip ganda</translation>
-        </message>
-        <message>
-            <source>and %1 more</source>
-            <translation>dan %1 lainnya</translation>
-        </message>
-        <message>
-            <source>The settings file %1 is damaged:
-%2
-
-Those settings have been set to their starting values. The file will be rewritten when you confirm the settings with OK.</source>
-            <translation>Berkas pengaturan %1 rusak:
-%2
-
-Pengaturan tersebut dikembalikan ke nilai awalnya. Berkas akan ditulis ulang saat Anda mengonfirmasi pengaturan dengan OK.</translation>
         </message>
     </context>
     <context>

@@ -52,21 +52,6 @@
         </message>
     </context>
     <context>
-        <name>Autostart</name>
-        <message>
-            <source>the program's path %1 holds a line break or another control character, which a start-at-login entry cannot hold</source>
-            <translation>ścieżka programu %1 zawiera znak nowego wiersza lub inny znak sterujący, którego nie może zawierać wpis uruchamiania po zalogowaniu</translation>
-        </message>
-        <message>
-            <source>cannot remove %1 (%2)</source>
-            <translation>nie można usunąć %1 (%2)</translation>
-        </message>
-        <message>
-            <source>cannot create the folder %1</source>
-            <translation>nie można utworzyć katalogu %1</translation>
-        </message>
-    </context>
-    <context>
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
@@ -1311,74 +1296,6 @@ Te opcje otrzymały wartości początkowe. Plik zostanie zapisany od nowa, gdy z
         </message>
     </context>
     <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>it is a symbolic link</source>
-            <translation>to dowiązanie symboliczne</translation>
-        </message>
-        <message>
-            <source>not a regular file</source>
-            <translation>to nie jest zwykły plik</translation>
-        </message>
-        <message>
-            <source>cannot tell whether Tolvaro runs: %1 cannot be used (%2)</source>
-            <translation>nie można ustalić, czy Tolvaro działa: nie można użyć %1 (%2)</translation>
-        </message>
-        <message>
-            <source>cannot lock %1 (%2)</source>
-            <translation>nie można zablokować %1 (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Locations</name>
-        <message>
-            <source>cannot create %1 (%2)</source>
-            <translation>nie można utworzyć %1 (%2)</translation>
-        </message>
-        <message>
-            <source>The meter files beside the program, in
-%1
-are not used, because Tolvaro cannot write there:
-%2.
-Tolvaro keeps its files in
-%3
-instead, and starts a new meter there.
-The files beside the program stay as they are.</source>
-            <translation>Pliki licznika obok programu, w
-%1
-nie są używane, ponieważ Tolvaro nie może tam zapisywać:
-%2.
-Zamiast tego Tolvaro przechowuje swoje pliki w
-%3
-i zaczyna tam nowy licznik.
-Pliki obok programu pozostają bez zmian.</translation>
-        </message>
-        <message>
-            <source>it cannot be looked at (%1)</source>
-            <translation>nie można go sprawdzić (%1)</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link of another user (uid %1)</source>
-            <translation>to dowiązanie symboliczne innego użytkownika (uid %1)</translation>
-        </message>
-        <message>
-            <source>it belongs to another user (uid %1)</source>
-            <translation>należy do innego użytkownika (uid %1)</translation>
-        </message>
-        <message>
-            <source>other users can write to it</source>
-            <translation>inni użytkownicy mogą w nim zapisywać</translation>
-        </message>
-        <message>
-            <source>other users can replace it: %1 is theirs to write to</source>
-            <translation>inni użytkownicy mogą go zastąpić: mogą zapisywać w %1</translation>
-        </message>
-        <message>
-            <source>%1 is not used: %2</source>
-            <translation>%1 nie jest używany: %2</translation>
-        </message>
-    </context>
-    <context>
         <name>MainWindow</name>
         <message>
             <source>&amp;Start</source>
@@ -1533,77 +1450,6 @@ Pliki obok programu pozostają bez zmian.</translation>
         <message>
             <source>Carrier balance</source>
             <translation>Saldo u operatora</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeterFiles</name>
-        <message>
-            <source>%1 is not a number that can be stored</source>
-            <translation>%1 nie jest liczbą, którą można zapisać</translation>
-        </message>
-        <message>
-            <source>%1 is not an amount a meter can hold (from 0 to below %2)</source>
-            <translation>%1 nie jest kwotą, którą licznik może pomieścić (od 0 do poniżej %2)</translation>
-        </message>
-        <message>
-            <source>cannot write %1 (%2)</source>
-            <translation>nie można zapisać %1 (%2)</translation>
-        </message>
-        <message>
-            <source>no heading</source>
-            <translation>brak nagłówka</translation>
-        </message>
-        <message>
-            <source>no %1</source>
-            <translation>brak %1</translation>
-        </message>
-        <message>
-            <source>unknown kind</source>
-            <translation>nieznany rodzaj</translation>
-        </message>
-        <message>
-            <source>a number that is not one</source>
-            <translation>liczba, która nie jest liczbą</translation>
-        </message>
-        <message>
-            <source>a total too large to store</source>
-            <translation>suma za duża, by ją zapisać</translation>
-        </message>
-        <message>
-            <source>an amount that cannot be right</source>
-            <translation>kwota, która nie może być prawidłowa</translation>
-        </message>
-        <message>
-            <source>a text that is not Base64</source>
-            <translation>tekst, który nie jest w Base64</translation>
-        </message>
-        <message>
-            <source>a log size that does not match the log</source>
-            <translation>rozmiar dziennika niezgodny z dziennikiem</translation>
-        </message>
-        <message>
-            <source>the log ends with other text</source>
-            <translation>dziennik kończy się innym tekstem</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a number</source>
-            <translation>%1 zawiera „%2”, co nie jest liczbą</translation>
-        </message>
-        <message>
-            <source>%1... (a record of more than %2 bytes)</source>
-            <translation>%1... (zapis dłuższy niż %2 B)</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a total a meter can hold (from 0 to below %3)</source>
-            <translation>%1 zawiera „%2”, co nie jest sumą, którą licznik może pomieścić (od 0 do poniżej %3)</translation>
-        </message>
-        <message>
-            <source>%1 cannot be used (%2) nor set aside (%3)</source>
-            <translation>%1 nie można użyć (%2) ani odłożyć na bok (%3)</translation>
-        </message>
-        <message>
-            <source>cannot read %1 (%2)</source>
-            <translation>nie można odczytać %1 (%2)</translation>
         </message>
     </context>
     <context>
@@ -1975,21 +1821,6 @@ Ta sesja jest rozliczana według taryfy z okna Ustawienia.</translation>
         </message>
     </context>
     <context>
-        <name>SafeFile</name>
-        <message>
-            <source>not a regular file</source>
-            <translation>to nie jest zwykły plik</translation>
-        </message>
-        <message>
-            <source> is a symbolic link of another user in a shared folder, which is not followed</source>
-            <translation> jest dowiązaniem symbolicznym innego użytkownika we współdzielonym katalogu i nie jest śledzone</translation>
-        </message>
-        <message>
-            <source>the folder %1 does not take new files, and the file is written as a new file beside the old one</source>
-            <translation>katalog %1 nie przyjmuje nowych plików, więc plik jest zapisywany jako nowy plik obok starego</translation>
-        </message>
-    </context>
-    <context>
         <name>SessionHistory</name>
         <message>
             <source>Session ended: %1, %2</source>
@@ -2348,83 +2179,6 @@ Spowoduje to wyzerowanie wszystkich kosztów i sum!</translation>
         <message>
             <source>Done</source>
             <translation>Gotowe</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsFile</name>
-        <message>
-            <source>The currency symbol %1 cannot hold a double quote or a line break.</source>
-            <translation>Symbol waluty %1 nie może zawierać cudzysłowu ani znaku nowego wiersza.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is not a number.</source>
-            <translation>Jednostki waluty za impuls %1 nie są liczbą.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is not a number.</source>
-            <translation>Długość impulsu %1 nie jest liczbą.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 must be longer than half a second.</source>
-            <translation>Długość impulsu %1 musi być dłuższa niż pół sekundy.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is too long to calculate with.</source>
-            <translation>Długość impulsu %1 jest za duża, by na niej liczyć.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is too large: the bill of a long session cannot be calculated.</source>
-            <translation>Jednostki waluty za impuls %1 to za dużo: nie można obliczyć kosztu długiej sesji.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 cannot be negative.</source>
-            <translation>Jednostki waluty za impuls %1 nie mogą być ujemne.</translation>
-        </message>
-        <message>
-            <source>line %1: expected %2, found %3</source>
-            <translation>wiersz %1: oczekiwano %2, znaleziono %3</translation>
-        </message>
-        <message>
-            <source>#TRUE# or #FALSE#</source>
-            <translation>#TRUE# lub #FALSE#</translation>
-        </message>
-        <message>
-            <source>0 or 1</source>
-            <translation>0 lub 1</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number</source>
-            <translation>jednostki waluty za impuls, liczba</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number</source>
-            <translation>długość impulsu, liczba</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number of more than half a second</source>
-            <translation>długość impulsu, liczba większa niż pół sekundy</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number of 0 or more small enough to calculate a bill with</source>
-            <translation>jednostki waluty za impuls, liczba od 0, dość mała, by obliczyć koszt</translation>
-        </message>
-        <message>
-            <source>the currency symbol in double quotes</source>
-            <translation>symbol waluty w cudzysłowie</translation>
-        </message>
-        <message>
-            <source>and %1 more</source>
-            <translation>i %1 więcej</translation>
-        </message>
-        <message>
-            <source>The settings file %1 is damaged:
-%2
-
-Those settings have been set to their starting values. The file will be rewritten when you confirm the settings with OK.</source>
-            <translation>Plik ustawień %1 jest uszkodzony:
-%2
-
-Te ustawienia otrzymały wartości początkowe. Plik zostanie zapisany od nowa, gdy potwierdzisz ustawienia przyciskiem OK.</translation>
         </message>
     </context>
     <context>

@@ -52,21 +52,6 @@
         </message>
     </context>
     <context>
-        <name>Autostart</name>
-        <message>
-            <source>the program's path %1 holds a line break or another control character, which a start-at-login entry cannot hold</source>
-            <translation>o caminho do programa %1 contém uma quebra de linha ou outro caractere de controle, que uma entrada de abertura ao fazer login não pode conter</translation>
-        </message>
-        <message>
-            <source>cannot remove %1 (%2)</source>
-            <translation>não é possível remover %1 (%2)</translation>
-        </message>
-        <message>
-            <source>cannot create the folder %1</source>
-            <translation>não é possível criar a pasta %1</translation>
-        </message>
-    </context>
-    <context>
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
@@ -1311,74 +1296,6 @@ Essas opções voltaram aos valores iniciais. O arquivo será regravado quando v
         </message>
     </context>
     <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>it is a symbolic link</source>
-            <translation>é um link simbólico</translation>
-        </message>
-        <message>
-            <source>not a regular file</source>
-            <translation>não é um arquivo comum</translation>
-        </message>
-        <message>
-            <source>cannot tell whether Tolvaro runs: %1 cannot be used (%2)</source>
-            <translation>não é possível saber se o Tolvaro está em execução: %1 não pode ser usado (%2)</translation>
-        </message>
-        <message>
-            <source>cannot lock %1 (%2)</source>
-            <translation>não é possível bloquear %1 (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Locations</name>
-        <message>
-            <source>cannot create %1 (%2)</source>
-            <translation>não é possível criar %1 (%2)</translation>
-        </message>
-        <message>
-            <source>The meter files beside the program, in
-%1
-are not used, because Tolvaro cannot write there:
-%2.
-Tolvaro keeps its files in
-%3
-instead, and starts a new meter there.
-The files beside the program stay as they are.</source>
-            <translation>Os arquivos do medidor ao lado do programa, em
-%1
-não são usados, porque o Tolvaro não pode gravar lá:
-%2.
-Em vez disso, o Tolvaro guarda os arquivos dele em
-%3
-e começa um novo medidor lá.
-Os arquivos ao lado do programa ficam como estão.</translation>
-        </message>
-        <message>
-            <source>it cannot be looked at (%1)</source>
-            <translation>não é possível examiná-lo (%1)</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link of another user (uid %1)</source>
-            <translation>é um link simbólico de outro usuário (uid %1)</translation>
-        </message>
-        <message>
-            <source>it belongs to another user (uid %1)</source>
-            <translation>pertence a outro usuário (uid %1)</translation>
-        </message>
-        <message>
-            <source>other users can write to it</source>
-            <translation>outros usuários podem gravar nela</translation>
-        </message>
-        <message>
-            <source>other users can replace it: %1 is theirs to write to</source>
-            <translation>outros usuários podem substituí-la: eles podem gravar em %1</translation>
-        </message>
-        <message>
-            <source>%1 is not used: %2</source>
-            <translation>%1 não é usado: %2</translation>
-        </message>
-    </context>
-    <context>
         <name>MainWindow</name>
         <message>
             <source>&amp;Start</source>
@@ -1533,77 +1450,6 @@ Os arquivos ao lado do programa ficam como estão.</translation>
         <message>
             <source>Carrier balance</source>
             <translation>Saldo na operadora</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeterFiles</name>
-        <message>
-            <source>%1 is not a number that can be stored</source>
-            <translation>%1 não é um número que possa ser guardado</translation>
-        </message>
-        <message>
-            <source>%1 is not an amount a meter can hold (from 0 to below %2)</source>
-            <translation>%1 não é um valor que um medidor possa conter (de 0 até menos de %2)</translation>
-        </message>
-        <message>
-            <source>cannot write %1 (%2)</source>
-            <translation>não é possível gravar %1 (%2)</translation>
-        </message>
-        <message>
-            <source>no heading</source>
-            <translation>sem cabeçalho</translation>
-        </message>
-        <message>
-            <source>no %1</source>
-            <translation>falta %1</translation>
-        </message>
-        <message>
-            <source>unknown kind</source>
-            <translation>tipo desconhecido</translation>
-        </message>
-        <message>
-            <source>a number that is not one</source>
-            <translation>um número que não é um número</translation>
-        </message>
-        <message>
-            <source>a total too large to store</source>
-            <translation>um total grande demais para ser guardado</translation>
-        </message>
-        <message>
-            <source>an amount that cannot be right</source>
-            <translation>um valor que não pode estar certo</translation>
-        </message>
-        <message>
-            <source>a text that is not Base64</source>
-            <translation>um texto que não está em Base64</translation>
-        </message>
-        <message>
-            <source>a log size that does not match the log</source>
-            <translation>um tamanho de registro que não corresponde ao registro</translation>
-        </message>
-        <message>
-            <source>the log ends with other text</source>
-            <translation>o registro termina com outro texto</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a number</source>
-            <translation>%1 contém “%2”, que não é um número</translation>
-        </message>
-        <message>
-            <source>%1... (a record of more than %2 bytes)</source>
-            <translation>%1... (um registro de mais de %2 bytes)</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a total a meter can hold (from 0 to below %3)</source>
-            <translation>%1 contém “%2”, que não é um total que um medidor possa conter (de 0 até menos de %3)</translation>
-        </message>
-        <message>
-            <source>%1 cannot be used (%2) nor set aside (%3)</source>
-            <translation>%1 não pode ser usado (%2) nem posto de lado (%3)</translation>
-        </message>
-        <message>
-            <source>cannot read %1 (%2)</source>
-            <translation>não é possível ler %1 (%2)</translation>
         </message>
     </context>
     <context>
@@ -1975,21 +1821,6 @@ Esta sessão é calculada pela tarifa das Configurações.</translation>
         </message>
     </context>
     <context>
-        <name>SafeFile</name>
-        <message>
-            <source>not a regular file</source>
-            <translation>não é um arquivo comum</translation>
-        </message>
-        <message>
-            <source> is a symbolic link of another user in a shared folder, which is not followed</source>
-            <translation> é um link simbólico de outro usuário numa pasta compartilhada, que não é seguido</translation>
-        </message>
-        <message>
-            <source>the folder %1 does not take new files, and the file is written as a new file beside the old one</source>
-            <translation>a pasta %1 não aceita arquivos novos, e o arquivo é gravado como um arquivo novo ao lado do antigo</translation>
-        </message>
-    </context>
-    <context>
         <name>SessionHistory</name>
         <message>
             <source>Session ended: %1, %2</source>
@@ -2347,83 +2178,6 @@ Isto vai zerar todos os seus custos e totais!</translation>
         <message>
             <source>Done</source>
             <translation>Concluído</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsFile</name>
-        <message>
-            <source>The currency symbol %1 cannot hold a double quote or a line break.</source>
-            <translation>O símbolo da moeda %1 não pode conter aspas duplas nem quebra de linha.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is not a number.</source>
-            <translation>As unidades de moeda por pulso %1 não são um número.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is not a number.</source>
-            <translation>A duração do pulso %1 não é um número.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 must be longer than half a second.</source>
-            <translation>A duração do pulso %1 deve ser maior que meio segundo.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is too long to calculate with.</source>
-            <translation>A duração do pulso %1 é longa demais para fazer cálculos.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is too large: the bill of a long session cannot be calculated.</source>
-            <translation>As unidades de moeda por pulso %1 são grandes demais: o custo de uma sessão longa não pode ser calculado.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 cannot be negative.</source>
-            <translation>As unidades de moeda por pulso %1 não podem ser negativas.</translation>
-        </message>
-        <message>
-            <source>line %1: expected %2, found %3</source>
-            <translation>linha %1: esperado %2, encontrado %3</translation>
-        </message>
-        <message>
-            <source>#TRUE# or #FALSE#</source>
-            <translation>#TRUE# ou #FALSE#</translation>
-        </message>
-        <message>
-            <source>0 or 1</source>
-            <translation>0 ou 1</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number</source>
-            <translation>as unidades de moeda por pulso, um número</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number</source>
-            <translation>a duração do pulso, um número</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number of more than half a second</source>
-            <translation>a duração do pulso, um número maior que meio segundo</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number of 0 or more small enough to calculate a bill with</source>
-            <translation>as unidades de moeda por pulso, um número de 0 ou mais, pequeno o bastante para calcular um custo</translation>
-        </message>
-        <message>
-            <source>the currency symbol in double quotes</source>
-            <translation>o símbolo da moeda entre aspas duplas</translation>
-        </message>
-        <message>
-            <source>and %1 more</source>
-            <translation>e mais %1</translation>
-        </message>
-        <message>
-            <source>The settings file %1 is damaged:
-%2
-
-Those settings have been set to their starting values. The file will be rewritten when you confirm the settings with OK.</source>
-            <translation>O arquivo de configurações %1 está danificado:
-%2
-
-Essas configurações voltaram aos valores iniciais. O arquivo será regravado quando você confirmar as configurações com OK.</translation>
         </message>
     </context>
     <context>

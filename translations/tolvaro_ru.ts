@@ -52,21 +52,6 @@
         </message>
     </context>
     <context>
-        <name>Autostart</name>
-        <message>
-            <source>the program's path %1 holds a line break or another control character, which a start-at-login entry cannot hold</source>
-            <translation>путь к программе %1 содержит перевод строки или другой управляющий символ, которого не может быть в записи автозапуска</translation>
-        </message>
-        <message>
-            <source>cannot remove %1 (%2)</source>
-            <translation>не удаётся удалить %1 (%2)</translation>
-        </message>
-        <message>
-            <source>cannot create the folder %1</source>
-            <translation>не удаётся создать папку %1</translation>
-        </message>
-    </context>
-    <context>
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
@@ -1311,74 +1296,6 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
     </context>
     <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>it is a symbolic link</source>
-            <translation>это символическая ссылка</translation>
-        </message>
-        <message>
-            <source>not a regular file</source>
-            <translation>не обычный файл</translation>
-        </message>
-        <message>
-            <source>cannot tell whether Tolvaro runs: %1 cannot be used (%2)</source>
-            <translation>не удаётся определить, запущен ли Tolvaro: нельзя использовать %1 (%2)</translation>
-        </message>
-        <message>
-            <source>cannot lock %1 (%2)</source>
-            <translation>не удаётся заблокировать %1 (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Locations</name>
-        <message>
-            <source>cannot create %1 (%2)</source>
-            <translation>не удаётся создать %1 (%2)</translation>
-        </message>
-        <message>
-            <source>The meter files beside the program, in
-%1
-are not used, because Tolvaro cannot write there:
-%2.
-Tolvaro keeps its files in
-%3
-instead, and starts a new meter there.
-The files beside the program stay as they are.</source>
-            <translation>Файлы счётчика рядом с программой, в
-%1
-не используются, так как Tolvaro не может туда записывать:
-%2.
-Вместо этого Tolvaro хранит свои файлы в
-%3
-и начинает там новый счётчик.
-Файлы рядом с программой остаются без изменений.</translation>
-        </message>
-        <message>
-            <source>it cannot be looked at (%1)</source>
-            <translation>его не удаётся проверить (%1)</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link of another user (uid %1)</source>
-            <translation>это символическая ссылка другого пользователя (uid %1)</translation>
-        </message>
-        <message>
-            <source>it belongs to another user (uid %1)</source>
-            <translation>она принадлежит другому пользователю (uid %1)</translation>
-        </message>
-        <message>
-            <source>other users can write to it</source>
-            <translation>другие пользователи могут записывать в неё</translation>
-        </message>
-        <message>
-            <source>other users can replace it: %1 is theirs to write to</source>
-            <translation>другие пользователи могут её подменить: они могут записывать в %1</translation>
-        </message>
-        <message>
-            <source>%1 is not used: %2</source>
-            <translation>%1 не используется: %2</translation>
-        </message>
-    </context>
-    <context>
         <name>MainWindow</name>
         <message>
             <source>&amp;Start</source>
@@ -1533,77 +1450,6 @@ The files beside the program stay as they are.</source>
         <message>
             <source>Carrier balance</source>
             <translation>Баланс у оператора</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeterFiles</name>
-        <message>
-            <source>%1 is not a number that can be stored</source>
-            <translation>%1 — число, которое нельзя сохранить</translation>
-        </message>
-        <message>
-            <source>%1 is not an amount a meter can hold (from 0 to below %2)</source>
-            <translation>%1 — сумма, которую счётчик не может вместить (от 0 до менее чем %2)</translation>
-        </message>
-        <message>
-            <source>cannot write %1 (%2)</source>
-            <translation>не удаётся записать %1 (%2)</translation>
-        </message>
-        <message>
-            <source>no heading</source>
-            <translation>нет заголовка</translation>
-        </message>
-        <message>
-            <source>no %1</source>
-            <translation>нет %1</translation>
-        </message>
-        <message>
-            <source>unknown kind</source>
-            <translation>неизвестный вид</translation>
-        </message>
-        <message>
-            <source>a number that is not one</source>
-            <translation>число, которое не является числом</translation>
-        </message>
-        <message>
-            <source>a total too large to store</source>
-            <translation>слишком большая для сохранения общая сумма</translation>
-        </message>
-        <message>
-            <source>an amount that cannot be right</source>
-            <translation>сумма, которая не может быть верной</translation>
-        </message>
-        <message>
-            <source>a text that is not Base64</source>
-            <translation>текст не в формате Base64</translation>
-        </message>
-        <message>
-            <source>a log size that does not match the log</source>
-            <translation>размер журнала, не совпадающий с журналом</translation>
-        </message>
-        <message>
-            <source>the log ends with other text</source>
-            <translation>журнал заканчивается другим текстом</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a number</source>
-            <translation>%1 содержит «%2», что не является числом</translation>
-        </message>
-        <message>
-            <source>%1... (a record of more than %2 bytes)</source>
-            <translation>%1... (запись длиннее %2 байт)</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a total a meter can hold (from 0 to below %3)</source>
-            <translation>%1 содержит «%2», что не является общей суммой, которую может вместить счётчик (от 0 до менее чем %3)</translation>
-        </message>
-        <message>
-            <source>%1 cannot be used (%2) nor set aside (%3)</source>
-            <translation>%1 нельзя ни использовать (%2), ни отложить (%3)</translation>
-        </message>
-        <message>
-            <source>cannot read %1 (%2)</source>
-            <translation>не удаётся прочитать %1 (%2)</translation>
         </message>
     </context>
     <context>
@@ -1975,21 +1821,6 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
     </context>
     <context>
-        <name>SafeFile</name>
-        <message>
-            <source>not a regular file</source>
-            <translation>не обычный файл</translation>
-        </message>
-        <message>
-            <source> is a symbolic link of another user in a shared folder, which is not followed</source>
-            <translation> — символическая ссылка другого пользователя в общей папке, по ней не выполняется переход</translation>
-        </message>
-        <message>
-            <source>the folder %1 does not take new files, and the file is written as a new file beside the old one</source>
-            <translation>папка %1 не принимает новые файлы, поэтому файл записывается как новый рядом со старым</translation>
-        </message>
-    </context>
-    <context>
         <name>SessionHistory</name>
         <message>
             <source>Session ended: %1, %2</source>
@@ -2348,83 +2179,6 @@ This will reset all your bills and totals to zero!</source>
         <message>
             <source>Done</source>
             <translation>Готово</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsFile</name>
-        <message>
-            <source>The currency symbol %1 cannot hold a double quote or a line break.</source>
-            <translation>Символ валюты %1 не может содержать двойную кавычку или перевод строки.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is not a number.</source>
-            <translation>Число денежных единиц за шаг тарификации %1 не является числом.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is not a number.</source>
-            <translation>Шаг тарификации %1 не является числом.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 must be longer than half a second.</source>
-            <translation>Шаг тарификации %1 должен быть больше половины секунды.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is too long to calculate with.</source>
-            <translation>Шаг тарификации %1 слишком велик для расчёта.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is too large: the bill of a long session cannot be calculated.</source>
-            <translation>Число денежных единиц за шаг тарификации %1 слишком велико: стоимость долгого сеанса невозможно рассчитать.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 cannot be negative.</source>
-            <translation>Число денежных единиц за шаг тарификации %1 не может быть отрицательным.</translation>
-        </message>
-        <message>
-            <source>line %1: expected %2, found %3</source>
-            <translation>строка %1: ожидалось %2, найдено %3</translation>
-        </message>
-        <message>
-            <source>#TRUE# or #FALSE#</source>
-            <translation>#TRUE# или #FALSE#</translation>
-        </message>
-        <message>
-            <source>0 or 1</source>
-            <translation>0 или 1</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number</source>
-            <translation>число денежных единиц за шаг тарификации, число</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number</source>
-            <translation>шаг тарификации, число</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number of more than half a second</source>
-            <translation>шаг тарификации, число больше половины секунды</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number of 0 or more small enough to calculate a bill with</source>
-            <translation>число денежных единиц за шаг тарификации, число от 0, достаточно малое для расчёта стоимости</translation>
-        </message>
-        <message>
-            <source>the currency symbol in double quotes</source>
-            <translation>символ валюты в двойных кавычках</translation>
-        </message>
-        <message>
-            <source>and %1 more</source>
-            <translation>и ещё %1</translation>
-        </message>
-        <message>
-            <source>The settings file %1 is damaged:
-%2
-
-Those settings have been set to their starting values. The file will be rewritten when you confirm the settings with OK.</source>
-            <translation>Файл настроек %1 повреждён:
-%2
-
-Этим настройкам возвращены начальные значения. Файл будет перезаписан, когда вы подтвердите настройки кнопкой «OK».</translation>
         </message>
     </context>
     <context>

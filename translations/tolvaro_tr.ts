@@ -52,21 +52,6 @@
         </message>
     </context>
     <context>
-        <name>Autostart</name>
-        <message>
-            <source>the program's path %1 holds a line break or another control character, which a start-at-login entry cannot hold</source>
-            <translation>program yolu %1, oturum açılışında başlatma girdisinin içeremeyeceği bir satır sonu veya başka bir denetim karakteri içeriyor</translation>
-        </message>
-        <message>
-            <source>cannot remove %1 (%2)</source>
-            <translation>%1 kaldırılamıyor (%2)</translation>
-        </message>
-        <message>
-            <source>cannot create the folder %1</source>
-            <translation>%1 klasörü oluşturulamıyor</translation>
-        </message>
-    </context>
-    <context>
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
@@ -1311,74 +1296,6 @@ Bu seçenekler başlangıç değerlerine döndürüldü. Geçmiş penceresinde b
         </message>
     </context>
     <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>it is a symbolic link</source>
-            <translation>sembolik bir bağlantı</translation>
-        </message>
-        <message>
-            <source>not a regular file</source>
-            <translation>normal bir dosya değil</translation>
-        </message>
-        <message>
-            <source>cannot tell whether Tolvaro runs: %1 cannot be used (%2)</source>
-            <translation>Tolvaro'nun çalışıp çalışmadığı anlaşılamıyor: %1 kullanılamıyor (%2)</translation>
-        </message>
-        <message>
-            <source>cannot lock %1 (%2)</source>
-            <translation>%1 kilitlenemiyor (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Locations</name>
-        <message>
-            <source>cannot create %1 (%2)</source>
-            <translation>%1 oluşturulamıyor (%2)</translation>
-        </message>
-        <message>
-            <source>The meter files beside the program, in
-%1
-are not used, because Tolvaro cannot write there:
-%2.
-Tolvaro keeps its files in
-%3
-instead, and starts a new meter there.
-The files beside the program stay as they are.</source>
-            <translation>Programın yanındaki sayaç dosyaları (şurada:
-%1)
-kullanılmıyor, çünkü Tolvaro oraya yazamıyor:
-%2.
-Tolvaro dosyalarını bunun yerine şurada tutuyor:
-%3
-ve orada yeni bir sayaç başlatıyor.
-Programın yanındaki dosyalar olduğu gibi kalıyor.</translation>
-        </message>
-        <message>
-            <source>it cannot be looked at (%1)</source>
-            <translation>incelenemiyor (%1)</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link of another user (uid %1)</source>
-            <translation>başka bir kullanıcının sembolik bağlantısı (uid %1)</translation>
-        </message>
-        <message>
-            <source>it belongs to another user (uid %1)</source>
-            <translation>başka bir kullanıcıya ait (uid %1)</translation>
-        </message>
-        <message>
-            <source>other users can write to it</source>
-            <translation>başka kullanıcılar içine yazabilir</translation>
-        </message>
-        <message>
-            <source>other users can replace it: %1 is theirs to write to</source>
-            <translation>başka kullanıcılar onu değiştirebilir: %1 içine yazabilirler</translation>
-        </message>
-        <message>
-            <source>%1 is not used: %2</source>
-            <translation>%1 kullanılmıyor: %2</translation>
-        </message>
-    </context>
-    <context>
         <name>MainWindow</name>
         <message>
             <source>&amp;Start</source>
@@ -1533,77 +1450,6 @@ Programın yanındaki dosyalar olduğu gibi kalıyor.</translation>
         <message>
             <source>Carrier balance</source>
             <translation>Operatör bakiyesi</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeterFiles</name>
-        <message>
-            <source>%1 is not a number that can be stored</source>
-            <translation>%1 saklanabilecek bir sayı değil</translation>
-        </message>
-        <message>
-            <source>%1 is not an amount a meter can hold (from 0 to below %2)</source>
-            <translation>%1 bir sayacın tutabileceği bir tutar değil (0 ile %2 altı arasında)</translation>
-        </message>
-        <message>
-            <source>cannot write %1 (%2)</source>
-            <translation>%1 yazılamıyor (%2)</translation>
-        </message>
-        <message>
-            <source>no heading</source>
-            <translation>başlık yok</translation>
-        </message>
-        <message>
-            <source>no %1</source>
-            <translation>%1 yok</translation>
-        </message>
-        <message>
-            <source>unknown kind</source>
-            <translation>bilinmeyen tür</translation>
-        </message>
-        <message>
-            <source>a number that is not one</source>
-            <translation>sayı olmayan bir sayı</translation>
-        </message>
-        <message>
-            <source>a total too large to store</source>
-            <translation>saklanamayacak kadar büyük bir toplam</translation>
-        </message>
-        <message>
-            <source>an amount that cannot be right</source>
-            <translation>doğru olamayacak bir tutar</translation>
-        </message>
-        <message>
-            <source>a text that is not Base64</source>
-            <translation>Base64 olmayan bir metin</translation>
-        </message>
-        <message>
-            <source>a log size that does not match the log</source>
-            <translation>günlükle uyuşmayan bir günlük boyutu</translation>
-        </message>
-        <message>
-            <source>the log ends with other text</source>
-            <translation>günlük başka bir metinle bitiyor</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a number</source>
-            <translation>%1 “%2” içeriyor ve bu bir sayı değil</translation>
-        </message>
-        <message>
-            <source>%1... (a record of more than %2 bytes)</source>
-            <translation>%1... (%2 bayttan uzun bir kayıt)</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a total a meter can hold (from 0 to below %3)</source>
-            <translation>%1 “%2” içeriyor ve bu bir sayacın tutabileceği bir toplam değil (0 ile %3 altı arasında)</translation>
-        </message>
-        <message>
-            <source>%1 cannot be used (%2) nor set aside (%3)</source>
-            <translation>%1 ne kullanılabiliyor (%2) ne de bir kenara ayrılabiliyor (%3)</translation>
-        </message>
-        <message>
-            <source>cannot read %1 (%2)</source>
-            <translation>%1 okunamıyor (%2)</translation>
         </message>
     </context>
     <context>
@@ -1975,21 +1821,6 @@ Bu oturum, Ayarlar penceresindeki tarifeyle ücretlendiriliyor.</translation>
         </message>
     </context>
     <context>
-        <name>SafeFile</name>
-        <message>
-            <source>not a regular file</source>
-            <translation>normal bir dosya değil</translation>
-        </message>
-        <message>
-            <source> is a symbolic link of another user in a shared folder, which is not followed</source>
-            <translation> paylaşılan bir klasörde başka bir kullanıcının sembolik bağlantısı ve izlenmiyor</translation>
-        </message>
-        <message>
-            <source>the folder %1 does not take new files, and the file is written as a new file beside the old one</source>
-            <translation>%1 klasörü yeni dosya kabul etmiyor, bu yüzden dosya eskisinin yanına yeni bir dosya olarak yazılıyor</translation>
-        </message>
-    </context>
-    <context>
         <name>SessionHistory</name>
         <message>
             <source>Session ended: %1, %2</source>
@@ -2346,83 +2177,6 @@ Bu işlem tüm ücretlerinizi ve toplamlarınızı sıfırlayacak!</translation>
         <message>
             <source>Done</source>
             <translation>Tamamlandı</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsFile</name>
-        <message>
-            <source>The currency symbol %1 cannot hold a double quote or a line break.</source>
-            <translation>Para birimi simgesi %1 çift tırnak veya satır sonu içeremez.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is not a number.</source>
-            <translation>Aralık başına tutar %1 bir sayı değil.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is not a number.</source>
-            <translation>Ücretlendirme aralığı %1 bir sayı değil.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 must be longer than half a second.</source>
-            <translation>Ücretlendirme aralığı %1 yarım saniyeden uzun olmalı.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is too long to calculate with.</source>
-            <translation>Ücretlendirme aralığı %1 hesaplama için çok uzun.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is too large: the bill of a long session cannot be calculated.</source>
-            <translation>Aralık başına tutar %1 çok büyük: uzun bir oturumun ücreti hesaplanamaz.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 cannot be negative.</source>
-            <translation>Aralık başına tutar %1 negatif olamaz.</translation>
-        </message>
-        <message>
-            <source>line %1: expected %2, found %3</source>
-            <translation>satır %1: beklenen %2, bulunan %3</translation>
-        </message>
-        <message>
-            <source>#TRUE# or #FALSE#</source>
-            <translation>#TRUE# veya #FALSE#</translation>
-        </message>
-        <message>
-            <source>0 or 1</source>
-            <translation>0 veya 1</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number</source>
-            <translation>aralık başına tutar, bir sayı</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number</source>
-            <translation>ücretlendirme aralığı, bir sayı</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number of more than half a second</source>
-            <translation>ücretlendirme aralığı, yarım saniyeden büyük bir sayı</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number of 0 or more small enough to calculate a bill with</source>
-            <translation>aralık başına tutar, 0 veya daha büyük ve ücret hesaplamaya yetecek kadar küçük bir sayı</translation>
-        </message>
-        <message>
-            <source>the currency symbol in double quotes</source>
-            <translation>çift tırnak içinde para birimi simgesi</translation>
-        </message>
-        <message>
-            <source>and %1 more</source>
-            <translation>ve %1 tane daha</translation>
-        </message>
-        <message>
-            <source>The settings file %1 is damaged:
-%2
-
-Those settings have been set to their starting values. The file will be rewritten when you confirm the settings with OK.</source>
-            <translation>Ayarlar dosyası %1 bozuk:
-%2
-
-Bu ayarlar başlangıç değerlerine döndürüldü. Ayarları Tamam ile onayladığınızda dosya yeniden yazılacak.</translation>
         </message>
     </context>
     <context>

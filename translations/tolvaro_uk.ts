@@ -52,21 +52,6 @@
         </message>
     </context>
     <context>
-        <name>Autostart</name>
-        <message>
-            <source>the program's path %1 holds a line break or another control character, which a start-at-login entry cannot hold</source>
-            <translation>шлях до програми %1 містить розрив рядка або інший керівний символ, якого не може бути в записі автозапуску</translation>
-        </message>
-        <message>
-            <source>cannot remove %1 (%2)</source>
-            <translation>не вдається вилучити %1 (%2)</translation>
-        </message>
-        <message>
-            <source>cannot create the folder %1</source>
-            <translation>не вдається створити теку %1</translation>
-        </message>
-    </context>
-    <context>
         <name>BalanceCommand</name>
         <message>
             <source>the reading is not kept: %1</source>
@@ -1311,74 +1296,6 @@ Those options have been set to their starting values. The file will be rewritten
         </message>
     </context>
     <context>
-        <name>InstanceLock</name>
-        <message>
-            <source>it is a symbolic link</source>
-            <translation>це символічне посилання</translation>
-        </message>
-        <message>
-            <source>not a regular file</source>
-            <translation>не звичайний файл</translation>
-        </message>
-        <message>
-            <source>cannot tell whether Tolvaro runs: %1 cannot be used (%2)</source>
-            <translation>не вдається визначити, чи запущено Tolvaro: не можна використати %1 (%2)</translation>
-        </message>
-        <message>
-            <source>cannot lock %1 (%2)</source>
-            <translation>не вдається заблокувати %1 (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Locations</name>
-        <message>
-            <source>cannot create %1 (%2)</source>
-            <translation>не вдається створити %1 (%2)</translation>
-        </message>
-        <message>
-            <source>The meter files beside the program, in
-%1
-are not used, because Tolvaro cannot write there:
-%2.
-Tolvaro keeps its files in
-%3
-instead, and starts a new meter there.
-The files beside the program stay as they are.</source>
-            <translation>Файли лічильника поруч із програмою, у
-%1
-не використовуються, бо Tolvaro не може туди записувати:
-%2.
-Натомість Tolvaro зберігає свої файли в
-%3
-і починає там новий лічильник.
-Файли поруч із програмою лишаються без змін.</translation>
-        </message>
-        <message>
-            <source>it cannot be looked at (%1)</source>
-            <translation>його не вдається перевірити (%1)</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link of another user (uid %1)</source>
-            <translation>це символічне посилання іншого користувача (uid %1)</translation>
-        </message>
-        <message>
-            <source>it belongs to another user (uid %1)</source>
-            <translation>вона належить іншому користувачеві (uid %1)</translation>
-        </message>
-        <message>
-            <source>other users can write to it</source>
-            <translation>інші користувачі можуть записувати в неї</translation>
-        </message>
-        <message>
-            <source>other users can replace it: %1 is theirs to write to</source>
-            <translation>інші користувачі можуть її підмінити: вони можуть записувати в %1</translation>
-        </message>
-        <message>
-            <source>%1 is not used: %2</source>
-            <translation>%1 не використовується: %2</translation>
-        </message>
-    </context>
-    <context>
         <name>MainWindow</name>
         <message>
             <source>&amp;Start</source>
@@ -1533,77 +1450,6 @@ The files beside the program stay as they are.</source>
         <message>
             <source>Carrier balance</source>
             <translation>Баланс в оператора</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeterFiles</name>
-        <message>
-            <source>%1 is not a number that can be stored</source>
-            <translation>%1 — число, яке не можна зберегти</translation>
-        </message>
-        <message>
-            <source>%1 is not an amount a meter can hold (from 0 to below %2)</source>
-            <translation>%1 — сума, яку лічильник не може вмістити (від 0 до менше ніж %2)</translation>
-        </message>
-        <message>
-            <source>cannot write %1 (%2)</source>
-            <translation>не вдається записати %1 (%2)</translation>
-        </message>
-        <message>
-            <source>no heading</source>
-            <translation>немає заголовка</translation>
-        </message>
-        <message>
-            <source>no %1</source>
-            <translation>немає %1</translation>
-        </message>
-        <message>
-            <source>unknown kind</source>
-            <translation>невідомий вид</translation>
-        </message>
-        <message>
-            <source>a number that is not one</source>
-            <translation>число, яке не є числом</translation>
-        </message>
-        <message>
-            <source>a total too large to store</source>
-            <translation>завелика для збереження загальна сума</translation>
-        </message>
-        <message>
-            <source>an amount that cannot be right</source>
-            <translation>сума, яка не може бути правильною</translation>
-        </message>
-        <message>
-            <source>a text that is not Base64</source>
-            <translation>текст не у форматі Base64</translation>
-        </message>
-        <message>
-            <source>a log size that does not match the log</source>
-            <translation>розмір журналу, що не збігається з журналом</translation>
-        </message>
-        <message>
-            <source>the log ends with other text</source>
-            <translation>журнал закінчується іншим текстом</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a number</source>
-            <translation>%1 містить «%2», що не є числом</translation>
-        </message>
-        <message>
-            <source>%1... (a record of more than %2 bytes)</source>
-            <translation>%1... (запис, довший за %2 байтів)</translation>
-        </message>
-        <message>
-            <source>%1 holds "%2", which is not a total a meter can hold (from 0 to below %3)</source>
-            <translation>%1 містить «%2», що не є загальною сумою, яку може вмістити лічильник (від 0 до менше ніж %3)</translation>
-        </message>
-        <message>
-            <source>%1 cannot be used (%2) nor set aside (%3)</source>
-            <translation>%1 не можна ні використати (%2), ні відкласти (%3)</translation>
-        </message>
-        <message>
-            <source>cannot read %1 (%2)</source>
-            <translation>не вдається прочитати %1 (%2)</translation>
         </message>
     </context>
     <context>
@@ -1975,21 +1821,6 @@ This session is priced by the tariff of the Settings dialog.</source>
         </message>
     </context>
     <context>
-        <name>SafeFile</name>
-        <message>
-            <source>not a regular file</source>
-            <translation>не звичайний файл</translation>
-        </message>
-        <message>
-            <source> is a symbolic link of another user in a shared folder, which is not followed</source>
-            <translation> — символічне посилання іншого користувача в спільній теці, за ним не виконується перехід</translation>
-        </message>
-        <message>
-            <source>the folder %1 does not take new files, and the file is written as a new file beside the old one</source>
-            <translation>тека %1 не приймає нових файлів, тому файл записується як новий поруч зі старим</translation>
-        </message>
-    </context>
-    <context>
         <name>SessionHistory</name>
         <message>
             <source>Session ended: %1, %2</source>
@@ -2348,83 +2179,6 @@ This will reset all your bills and totals to zero!</source>
         <message>
             <source>Done</source>
             <translation>Готово</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsFile</name>
-        <message>
-            <source>The currency symbol %1 cannot hold a double quote or a line break.</source>
-            <translation>Символ валюти %1 не може містити подвійні лапки чи розрив рядка.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is not a number.</source>
-            <translation>Кількість грошових одиниць за крок тарифікації %1 не є числом.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is not a number.</source>
-            <translation>Крок тарифікації %1 не є числом.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 must be longer than half a second.</source>
-            <translation>Крок тарифікації %1 має бути довшим за пів секунди.</translation>
-        </message>
-        <message>
-            <source>The pulse length %1 is too long to calculate with.</source>
-            <translation>Крок тарифікації %1 задовгий для розрахунку.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 is too large: the bill of a long session cannot be calculated.</source>
-            <translation>Кількість грошових одиниць за крок тарифікації %1 завелика: вартість довгого сеансу неможливо розрахувати.</translation>
-        </message>
-        <message>
-            <source>The currency units per pulse %1 cannot be negative.</source>
-            <translation>Кількість грошових одиниць за крок тарифікації %1 не може бути від'ємною.</translation>
-        </message>
-        <message>
-            <source>line %1: expected %2, found %3</source>
-            <translation>рядок %1: очікувалося %2, знайдено %3</translation>
-        </message>
-        <message>
-            <source>#TRUE# or #FALSE#</source>
-            <translation>#TRUE# або #FALSE#</translation>
-        </message>
-        <message>
-            <source>0 or 1</source>
-            <translation>0 або 1</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number</source>
-            <translation>кількість грошових одиниць за крок тарифікації, число</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number</source>
-            <translation>крок тарифікації, число</translation>
-        </message>
-        <message>
-            <source>the pulse length, a number of more than half a second</source>
-            <translation>крок тарифікації, число понад пів секунди</translation>
-        </message>
-        <message>
-            <source>the currency units per pulse, a number of 0 or more small enough to calculate a bill with</source>
-            <translation>кількість грошових одиниць за крок тарифікації, число від 0, достатньо мале для розрахунку вартості</translation>
-        </message>
-        <message>
-            <source>the currency symbol in double quotes</source>
-            <translation>символ валюти в подвійних лапках</translation>
-        </message>
-        <message>
-            <source>and %1 more</source>
-            <translation>і ще %1</translation>
-        </message>
-        <message>
-            <source>The settings file %1 is damaged:
-%2
-
-Those settings have been set to their starting values. The file will be rewritten when you confirm the settings with OK.</source>
-            <translation>Файл налаштувань %1 пошкоджено:
-%2
-
-Цим налаштуванням повернуто початкові значення. Файл буде перезаписано, коли ви підтвердите налаштування кнопкою «OK».</translation>
         </message>
     </context>
     <context>

@@ -54,9 +54,8 @@ QString programPathProblem(const QString& programPath) {
     }
     if (!control)
         return {};
-    return QCoreApplication::translate(
-               "Autostart", "the program's path %1 holds a line break or another control "
-                            "character, which a start-at-login entry cannot hold")
+    return QStringLiteral("the program's path %1 holds a line break or another control "
+                          "character, which a start-at-login entry cannot hold")
         .arg(shown);
 }
 
@@ -82,12 +81,11 @@ Result setEnabled(bool enabled) {
         QFile file(path);
         if (!file.exists() || file.remove())
             return {};
-        return Failure{0, QCoreApplication::translate("Autostart", "cannot remove %1 (%2)")
-                              .arg(path, file.errorString())};
+        return Failure{0, QStringLiteral("cannot remove %1 (%2)").arg(path, file.errorString())};
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return Failure{0, QCoreApplication::translate("Autostart", "cannot create the folder %1")
-                              .arg(QFileInfo(path).path())};
+        return Failure{0,
+                       QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path())};
     const QString program = QCoreApplication::applicationFilePath();
     if (const QString problem = programPathProblem(program); !problem.isEmpty())
         return Failure{0, problem};

@@ -30,7 +30,7 @@ QString lockPath(const Locations::Folders& folders) {
 QString errnoText(int savedErrno) {
     // open() with O_NOFOLLOW says ELOOP for a symbolic link of any kind.
     if (savedErrno == ELOOP)
-        return QCoreApplication::translate("InstanceLock", "it is a symbolic link");
+        return QStringLiteral("it is a symbolic link");
     return QString::fromLocal8Bit(std::strerror(savedErrno));
 }
 
@@ -48,7 +48,7 @@ int openLock(const QString& path, int flags, QString* why, bool* missing = nullp
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        *why = QCoreApplication::translate("InstanceLock", "not a regular file");
+        *why = QStringLiteral("not a regular file");
         ::close(fd);
         return -1;
     }
@@ -61,9 +61,8 @@ Failure unusable(const QString& detail) {
 }
 
 Failure cannotTell(const QString& path, const QString& why) {
-    return unusable(QCoreApplication::translate(
-                        "InstanceLock", "cannot tell whether Tolvaro runs: %1 cannot be used (%2)")
-                        .arg(path, why));
+    return unusable(
+        QStringLiteral("cannot tell whether Tolvaro runs: %1 cannot be used (%2)").arg(path, why));
 }
 } // namespace
 
@@ -97,8 +96,7 @@ Result InstanceLock::anotherInstanceRunning(bool* running) {
         }
     }
     if (state == State::Unusable)
-        return unusable(
-            QCoreApplication::translate("InstanceLock", "cannot lock %1 (%2)").arg(path, problem));
+        return unusable(QStringLiteral("cannot lock %1 (%2)").arg(path, problem));
     *running = state == State::HeldByAnother;
     return {};
 }

@@ -61,24 +61,20 @@ QString notPrivate(const QString& path) {
     struct stat link {
     }, folder{}, parent{};
     if (::lstat(name.constData(), &link) != 0 || ::stat(name.constData(), &folder) != 0)
-        return QCoreApplication::translate("Locations", "it cannot be looked at (%1)")
+        return QStringLiteral("it cannot be looked at (%1)")
             .arg(QString::fromLocal8Bit(std::strerror(errno)));
     const uid_t me = ::geteuid();
     if (S_ISLNK(link.st_mode) && link.st_uid != me)
-        return QCoreApplication::translate("Locations",
-                                           "it is a symbolic link of another user (uid %1)")
-            .arg(link.st_uid);
+        return QStringLiteral("it is a symbolic link of another user (uid %1)").arg(link.st_uid);
     if (folder.st_uid != me)
-        return QCoreApplication::translate("Locations", "it belongs to another user (uid %1)")
-            .arg(folder.st_uid);
+        return QStringLiteral("it belongs to another user (uid %1)").arg(folder.st_uid);
     if ((folder.st_mode & S_IWOTH) || ((folder.st_mode & S_IWGRP) && folder.st_gid != ::getegid()))
-        return QCoreApplication::translate("Locations", "other users can write to it");
+        return QStringLiteral("other users can write to it");
     const QByteArray above = QFile::encodeName(QFileInfo(path).absolutePath());
     if (::stat(above.constData(), &parent) == 0 && !(parent.st_mode & S_ISVTX) &&
         ((parent.st_mode & S_IWOTH) ||
          (parent.st_uid != me && parent.st_uid != 0 && (parent.st_mode & S_IWUSR))))
-        return QCoreApplication::translate("Locations",
-                                           "other users can replace it: %1 is theirs to write to")
+        return QStringLiteral("other users can replace it: %1 is theirs to write to")
             .arg(QFileInfo(path).absolutePath());
     return {};
 }
@@ -90,15 +86,14 @@ Result makePrivateFolder(const QString& path) {
             (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)) {
             const int savedErrno = errno;
             return Failure{savedErrno,
-                           QCoreApplication::translate("Locations", "cannot create %1 (%2)")
+                           QStringLiteral("cannot create %1 (%2)")
                                .arg(path, QString::fromLocal8Bit(std::strerror(savedErrno)))};
         }
     }
     // A folder made beforehand by someone else (a shared XDG folder) is not used: its owner
     // could put links in it that send the meter files' writes to files of this user's.
     if (const QString why = notPrivate(path); !why.isEmpty())
-        return Failure{
-            EACCES, QCoreApplication::translate("Locations", "%1 is not used: %2").arg(path, why)};
+        return Failure{EACCES, QStringLiteral("%1 is not used: %2").arg(path, why)};
     return {};
 }
 
@@ -151,15 +146,14 @@ QString unusedMeterFilesNotice(const Folders& f) {
     if (f.portable || !holdsMeterFile(dir, false) || holdsMeterFile(f.data, true) ||
         canKeepFilesIn(dir, &why))
         return {};
-    return QCoreApplication::translate("Locations",
-                                       "The meter files beside the program, in\n"
-                                       "%1\n"
-                                       "are not used, because Tolvaro cannot write there:\n"
-                                       "%2.\n"
-                                       "Tolvaro keeps its files in\n"
-                                       "%3\n"
-                                       "instead, and starts a new meter there.\n"
-                                       "The files beside the program stay as they are.")
+    return QStringLiteral("The meter files beside the program, in\n"
+                          "%1\n"
+                          "are not used, because Tolvaro cannot write there:\n"
+                          "%2.\n"
+                          "Tolvaro keeps its files in\n"
+                          "%3\n"
+                          "instead, and starts a new meter there.\n"
+                          "The files beside the program stay as they are.")
         .arg(dir, why, f.data);
 }
 

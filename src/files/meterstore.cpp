@@ -28,28 +28,23 @@ constexpr qint64 PendingReadLimit = 64 * 1024;
 
 QByteArray numberRecord(double value) {
     if (!std::isfinite(value))
-        Platform::Raise(
-            Platform::Overflow,
-            QCoreApplication::translate("MeterFiles", "%1 is not a number that can be stored")
-                .arg(value));
+        Platform::Raise(Platform::Overflow,
+                        QStringLiteral("%1 is not a number that can be stored").arg(value));
     return NumberRecord::text(value).toLatin1() + LineEnd;
 }
 
 // A bill or a total as its number record; throws an overflow for one that is not an amount.
 QByteArray amountRecord(double value) {
     if (!isAmount(value))
-        Platform::Raise(
-            Platform::Overflow,
-            QCoreApplication::translate("MeterFiles",
-                                        "%1 is not an amount a meter can hold (from 0 to below %2)")
-                .arg(value)
-                .arg(NumberRecord::text(AmountLimit)));
+        Platform::Raise(Platform::Overflow,
+                        QStringLiteral("%1 is not an amount a meter can hold (from 0 to below %2)")
+                            .arg(value)
+                            .arg(NumberRecord::text(AmountLimit)));
     return numberRecord(value);
 }
 
 QString writeErrorText(const QString& path, const Failure& failure) {
-    return QCoreApplication::translate("MeterFiles", "cannot write %1 (%2)")
-        .arg(path, failure.reason);
+    return QStringLiteral("cannot write %1 (%2)").arg(path, failure.reason);
 }
 
 [[noreturn]] void raiseWriteError(const QString& path, const Failure& failure) {
@@ -74,10 +69,9 @@ Field readNumberField(const QString& path) {
     const bool recordEnds = head.contains('\r') || head.contains('\n') || head.contains(',');
     if (bytes.size() > NumberFileReadLimit && !recordEnds) {
         field.kind = Field::Text;
-        field.text =
-            QCoreApplication::translate("MeterFiles", "%1... (a record of more than %2 bytes)")
-                .arg(field.text.left(20))
-                .arg(NumberFileReadLimit);
+        field.text = QStringLiteral("%1... (a record of more than %2 bytes)")
+                         .arg(field.text.left(20))
+                         .arg(NumberFileReadLimit);
     }
     return field;
 }
@@ -135,15 +129,14 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     };
     const QList<QByteArray> lines = bytes.replace("\r\n", "\n").split('\n');
     if (lines.value(0) != PendingHeading)
-        return damaged(QCoreApplication::translate("MeterFiles", "no heading"));
+        return damaged(QStringLiteral("no heading"));
     const auto& names = MeterFileFormat::IntentFieldNames;
     QByteArray values[MeterFileFormat::IntentFieldCount];
     for (int i = 0; i < MeterFileFormat::IntentFieldCount; ++i) {
         const QByteArray line = lines.value(i + 1);
         const QByteArray name = QByteArray(names[i]) + ' ';
         if (!line.startsWith(name))
-            return damaged(
-                QCoreApplication::translate("MeterFiles", "no %1").arg(QLatin1String(names[i])));
+            return damaged(QStringLiteral("no %1").arg(QLatin1String(names[i])));
         values[i] = line.mid(name.size());
     }
     Intent intent;
@@ -158,7 +151,7 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
         }
     }
     if (!known)
-        return damaged(QCoreApplication::translate("MeterFiles", "unknown kind"));
+        return damaged(QStringLiteral("unknown kind"));
     const std::optional<double> bill =
         NumberRecord::parse(QString::fromLatin1(values[MeterFileFormat::Bill]));
     const std::optional<double> total =
@@ -166,7 +159,7 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     bool sizeOk = false;
     intent.logSize = values[MeterFileFormat::LogSize].toLongLong(&sizeOk);
     if (!bill || !total || !sizeOk || intent.logSize < 0)
-        return damaged(QCoreApplication::translate("MeterFiles", "a number that is not one"));
+        return damaged(QStringLiteral("a number that is not one"));
     t.bill = *bill;
     t.oldTotal = *total;
     t.added = addsToTotal(t.kind) ? t.bill : 0;
@@ -176,17 +169,16 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
         const std::optional<double> value =
             NumberRecord::parse(QString::fromLatin1(line.mid(added.size())));
         if (!value)
-            return damaged(QCoreApplication::translate("MeterFiles", "a number that is not one"));
+            return damaged(QStringLiteral("a number that is not one"));
         // Either the bill or nothing: any other amount is not a session's.
         if (*value != t.bill && *value != 0)
-            return damaged(
-                QCoreApplication::translate("MeterFiles", "an amount that cannot be right"));
+            return damaged(QStringLiteral("an amount that cannot be right"));
         t.added = *value;
     }
     if (addsToTotal(t.kind) && !(t.newTotal() < AmountLimit))
-        return damaged(QCoreApplication::translate("MeterFiles", "a total too large to store"));
+        return damaged(QStringLiteral("a total too large to store"));
     if (!isAmount(t.bill) || !isAmount(t.oldTotal))
-        return damaged(QCoreApplication::translate("MeterFiles", "an amount that cannot be right"));
+        return damaged(QStringLiteral("an amount that cannot be right"));
     const auto text = [](const QByteArray& base64, QString* out) {
         const auto decoded =
             QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
@@ -195,7 +187,7 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     };
     if (!text(values[MeterFileFormat::Log], &t.logRecord) ||
         !text(values[MeterFileFormat::Key], &t.sessionKey))
-        return damaged(QCoreApplication::translate("MeterFiles", "a text that is not Base64"));
+        return damaged(QStringLiteral("a text that is not Base64"));
     return intent;
 }
 
@@ -207,10 +199,8 @@ bool isAmount(double value) {
 
 double Field::value() const {
     if (kind == Text)
-        Platform::Raise(
-            Platform::TypeMismatch,
-            QCoreApplication::translate("MeterFiles", "%1 holds \"%2\", which is not a number")
-                .arg(path, text));
+        Platform::Raise(Platform::TypeMismatch,
+                        QStringLiteral("%1 holds \"%2\", which is not a number").arg(path, text));
     return number;
 }
 
@@ -278,8 +268,7 @@ QByteArray readFileHead(const QString& path, qint64 maxBytes) {
         if (failed->savedErrno == ENOENT)
             Platform::Raise(Platform::FileNotFound, path);
         Platform::Raise(SafeFile::errorNumber(failed->savedErrno),
-                        QCoreApplication::translate("MeterFiles", "cannot read %1 (%2)")
-                            .arg(path, failed->reason));
+                        QStringLiteral("cannot read %1 (%2)").arg(path, failed->reason));
     }
     return bytes;
 }
@@ -341,13 +330,13 @@ std::optional<QString> MeterStore::logProblem(const Intent& intent) {
         raiseWriteError(logPath(), *failed);
     const QByteArray log = intent.transaction.logRecord.toUtf8();
     if (size < intent.logSize || size - intent.logSize > log.size())
-        return QCoreApplication::translate("MeterFiles", "a log size that does not match the log");
+        return QStringLiteral("a log size that does not match the log");
     QByteArray tail;
     if (Result failed = SafeFile::readPart(logPath(), intent.logSize, log.size(), &tail);
         !failed.ok())
         raiseWriteError(logPath(), *failed);
     if (!log.startsWith(tail))
-        return QCoreApplication::translate("MeterFiles", "the log ends with other text");
+        return QStringLiteral("the log ends with other text");
     return {};
 }
 
@@ -469,9 +458,8 @@ Field MeterStore::readTotal() const {
     Field field = readNumberField(totalPath());
     if (field.kind == Field::Number && !isAmount(field.number))
         Platform::Raise(Platform::TypeMismatch,
-                        QCoreApplication::translate(
-                            "MeterFiles", "%1 holds \"%2\", which is not a total a meter can hold "
-                                          "(from 0 to below %3)")
+                        QStringLiteral("%1 holds \"%2\", which is not a total a meter can hold "
+                                       "(from 0 to below %3)")
                             .arg(field.path, field.text, NumberRecord::text(AmountLimit)));
     return field;
 }
@@ -545,10 +533,9 @@ Pending MeterStore::finishPending() {
     if (Result failed =
             SafeFile::setAside(pendingPath(), QStringLiteral(".damaged"), &pending.asidePath);
         !failed.ok())
-        Platform::Raise(
-            SafeFile::errorNumber(failed->savedErrno),
-            QCoreApplication::translate("MeterFiles", "%1 cannot be used (%2) nor set aside (%3)")
-                .arg(pendingPath(), pending.problem, failed->reason));
+        Platform::Raise(SafeFile::errorNumber(failed->savedErrno),
+                        QStringLiteral("%1 cannot be used (%2) nor set aside (%3)")
+                            .arg(pendingPath(), pending.problem, failed->reason));
     pending.outcome = Pending::SetAside;
     return pending;
 }

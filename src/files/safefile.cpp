@@ -28,7 +28,7 @@ Failure failure(int savedErrno) {
     return {savedErrno, QString::fromLocal8Bit(std::strerror(savedErrno))};
 }
 Failure notRegular() {
-    return {EINVAL, QCoreApplication::translate("SafeFile", "not a regular file")};
+    return {EINVAL, QStringLiteral("not a regular file")};
 }
 
 // A file that exists and is not a regular file cannot be one of our text files.
@@ -177,9 +177,8 @@ Result resolve(const QString& path, bool checkShared, QString* target) {
         if (checkShared && sharedFolderRefuses(next, st))
             return Failure{
                 EACCES, (next == QFileInfo(path).absoluteFilePath() ? QStringLiteral("it") : next) +
-                            QCoreApplication::translate("SafeFile",
-                                                        " is a symbolic link of another user in a "
-                                                        "shared folder, which is not followed")};
+                            QStringLiteral(" is a symbolic link of another user in a "
+                                           "shared folder, which is not followed")};
         char buffer[PATH_MAX];
         const ssize_t n = ::readlink(encodedNext.constData(), buffer, sizeof buffer - 1);
         if (n < 0) {
@@ -248,9 +247,8 @@ Result replaceSynced(const QString& path, const std::function<Result(const Sink&
         // missing.
         const QString folder = QFileInfo(target).absolutePath();
         if (why.savedErrno == ENOENT && QFileInfo(folder).isDir())
-            why.reason = QCoreApplication::translate(
-                             "SafeFile", "the folder %1 does not take new files, and the file is "
-                                         "written as a new file beside the old one")
+            why.reason = QStringLiteral("the folder %1 does not take new files, and the file is "
+                                        "written as a new file beside the old one")
                              .arg(folder);
         return why;
     }

@@ -208,38 +208,31 @@ QString tariffProblem(const Settings& record) {
         return !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n');
     };
     if (!storable(record.CurrencySymbol))
-        return QCoreApplication::translate(
-                   "SettingsFile", "The currency symbol %1 cannot hold a double quote or a line "
-                                   "break.")
+        return QStringLiteral("The currency symbol %1 cannot hold a double quote or a line "
+                              "break.")
             .arg(quoted(record.CurrencySymbol));
     if (!storable(record.UnitsPerPulse) || !toNumber(record.UnitsPerPulse))
-        return QCoreApplication::translate("SettingsFile",
-                                           "The currency units per pulse %1 is not a number.")
+        return QStringLiteral("The currency units per pulse %1 is not a number.")
             .arg(quoted(record.UnitsPerPulse));
     if (!storable(record.PulseLength))
-        return QCoreApplication::translate("SettingsFile", "The pulse length %1 is not a number.")
+        return QStringLiteral("The pulse length %1 is not a number.")
             .arg(quoted(record.PulseLength));
     const std::optional<double> pulse = pulseSeconds(record);
     if (!pulse)
-        return QCoreApplication::translate("SettingsFile", "The pulse length %1 is not a number.")
+        return QStringLiteral("The pulse length %1 is not a number.")
             .arg(quoted(record.PulseLength));
     if (!(*pulse > 0.5))
-        return QCoreApplication::translate("SettingsFile",
-                                           "The pulse length %1 must be longer than half a second.")
+        return QStringLiteral("The pulse length %1 must be longer than half a second.")
             .arg(quoted(record.PulseLength));
     if (!std::isfinite(*pulse))
-        return QCoreApplication::translate("SettingsFile",
-                                           "The pulse length %1 is too long to calculate with.")
+        return QStringLiteral("The pulse length %1 is too long to calculate with.")
             .arg(quoted(record.PulseLength));
     if (!billsFit(*toNumber(record.UnitsPerPulse), *pulse))
-        return QCoreApplication::translate(
-                   "SettingsFile",
-                   "The currency units per pulse %1 is too large: the bill of a long "
-                   "session cannot be calculated.")
+        return QStringLiteral("The currency units per pulse %1 is too large: the bill of a long "
+                              "session cannot be calculated.")
             .arg(quoted(record.UnitsPerPulse));
     if (*toNumber(record.UnitsPerPulse) < 0)
-        return QCoreApplication::translate("SettingsFile",
-                                           "The currency units per pulse %1 cannot be negative.")
+        return QStringLiteral("The currency units per pulse %1 cannot be negative.")
             .arg(quoted(record.UnitsPerPulse));
     return {};
 }
@@ -276,7 +269,7 @@ public:
 
     bool isText(int index) const { return holdsText(items[index]); }
     void damaged(int index, const QString& expected) {
-        problems << QCoreApplication::translate("SettingsFile", "line %1: expected %2, found %3")
+        problems << QStringLiteral("line %1: expected %2, found %3")
                         .arg(index + 1)
                         .arg(expected, shown(items[index]));
     }
@@ -290,14 +283,14 @@ public:
         if (items[index].kind == Item::Boolean)
             field = items[index].boolean;
         else
-            damaged(index, QCoreApplication::translate("SettingsFile", "#TRUE# or #FALSE#"));
+            damaged(index, QStringLiteral("#TRUE# or #FALSE#"));
     }
     void tick(int index, qint16& field) {
         const Item& item = items[index];
         if (item.kind == Item::Bare && (item.text == u'0' || item.text == u'1'))
             field = qint16(item.text.toShort());
         else
-            damaged(index, QCoreApplication::translate("SettingsFile", "0 or 1"));
+            damaged(index, QStringLiteral("0 or 1"));
     }
 
 private:
@@ -308,32 +301,26 @@ private:
 // The tariff of lines 3 to 5: units per pulse and a pulse length the meter can bill with. A
 // value that cannot be is told and goes back to its default.
 void readTariff(ItemFields& fields, Settings& r, const Settings& defaults) {
-    fields.text(
-        2, r.UnitsPerPulse,
-        QCoreApplication::translate("SettingsFile", "the currency units per pulse, a number"));
+    fields.text(2, r.UnitsPerPulse, QStringLiteral("the currency units per pulse, a number"));
     if (fields.isText(2) && !toNumber(r.UnitsPerPulse)) {
-        fields.damaged(2, QCoreApplication::translate("SettingsFile",
-                                                      "the currency units per pulse, a number"));
+        fields.damaged(2, QStringLiteral("the currency units per pulse, a number"));
         r.UnitsPerPulse = defaults.UnitsPerPulse;
     }
-    fields.text(3, r.PulseLength,
-                QCoreApplication::translate("SettingsFile", "the pulse length, a number"));
+    fields.text(3, r.PulseLength, QStringLiteral("the pulse length, a number"));
     fields.yesNo(4, r.PulseInMinutes);
     if (fields.isText(3)) {
         const std::optional<double> pulse = pulseSeconds(r);
         if (!pulse || !(*pulse > 0.5) || !std::isfinite(*pulse)) {
-            fields.damaged(
-                3, QCoreApplication::translate(
-                       "SettingsFile", "the pulse length, a number of more than half a second"));
+            fields.damaged(3,
+                           QStringLiteral("the pulse length, a number of more than half a second"));
             r.PulseLength = defaults.PulseLength;
         }
     }
     if (fields.isText(2) && r.UnitsPerPulse != defaults.UnitsPerPulse &&
         (!billsFit(*toNumber(r.UnitsPerPulse), *pulseSeconds(r)) ||
          *toNumber(r.UnitsPerPulse) < 0)) {
-        fields.damaged(2, QCoreApplication::translate(
-                              "SettingsFile", "the currency units per pulse, a number of 0 or more "
-                                              "small enough to calculate a bill with"));
+        fields.damaged(2, QStringLiteral("the currency units per pulse, a number of 0 or more "
+                                         "small enough to calculate a bill with"));
         r.UnitsPerPulse = defaults.UnitsPerPulse;
     }
 }
@@ -345,9 +332,7 @@ ParseResult parseSettingsFile(const QByteArray& bytes) {
     result.record = dialogDefaults();
     Settings& r = result.record;
     ItemFields fields(bytes, result.problems);
-    fields.text(
-        0, r.CurrencySymbol,
-        QCoreApplication::translate("SettingsFile", "the currency symbol in double quotes"));
+    fields.text(0, r.CurrencySymbol, QStringLiteral("the currency symbol in double quotes"));
     fields.yesNo(1, r.CurrencySuffix);
     readTariff(fields, r, dialogDefaults());
     fields.tick(5, r.AutoDetect);
@@ -388,13 +373,10 @@ QString loadSettings(MeterStore& files, Settings& record) {
     constexpr qsizetype Listed = 3;
     QStringList listed = parsed.problems.mid(0, Listed);
     if (parsed.problems.size() > Listed)
-        listed << QCoreApplication::translate("SettingsFile", "and %1 more")
-                      .arg(parsed.problems.size() - Listed);
-    return QCoreApplication::translate(
-               "SettingsFile",
-               "The settings file %1 is damaged:\n%2\n\nThose settings have been set "
-               "to their starting values. The file will be rewritten when you confirm "
-               "the settings with OK.")
+        listed << QStringLiteral("and %1 more").arg(parsed.problems.size() - Listed);
+    return QStringLiteral("The settings file %1 is damaged:\n%2\n\nThose settings have been set "
+                          "to their starting values. The file will be rewritten when you confirm "
+                          "the settings with OK.")
         .arg(path, listed.join(QLatin1Char('\n')));
 }
 
