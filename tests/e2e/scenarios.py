@@ -250,7 +250,7 @@ def one_second_pulse(run):
         run.link.up()
         # The first tick counts the first second: two one-second pulses begun.
         titles.wait(bill(1.26, 2))
-        time.sleep(3.4)  # the bills of the next seconds online
+        time.sleep(3.4)  # time must pass: the bills of the next seconds online are the check
         seen = titles.wait(bill(1.26, 2))
     finally:
         titles.stop()
@@ -813,7 +813,7 @@ def history_window(run):
     # The tray icon's menu opens it too: its History entry, by its underlined letter.
     icon = run.desktop.tray_icons()[0]
     run.x.click(icon, 8, 8, button=3)
-    time.sleep(0.5)  # the menu has no title to wait for; its picture shows whether it came
+    time.sleep(0.5)  # time must pass: a menu has no title for xdotool to find it by
     run.shot("tray-menu")
     run.x.run("xdotool", "key", "--clearmodifiers", "h")
     run.x.wait_window(HISTORY_WINDOW)
@@ -1063,12 +1063,12 @@ def modem_roaming(run):
     # The balance before the sessions, from the tray icon's menu.
     modems.answer_ussd(modem, CARRIER_BALANCE % "20,00")
     run.x.click(run.desktop.tray_icons()[0], 8, 8, button=3)
-    time.sleep(0.5)  # the menu has no title to wait for; its picture shows whether it came
+    time.sleep(0.5)  # time must pass: a menu has no title for xdotool to find it by
     run.shot("tray-menu")
     run.x.run("xdotool", "key", "--clearmodifiers", "b")
     check_balance_notified(run, notifications, 1,
                            "Carrier: 20.00 EUR left, until 2027-01-31 (read ")
-    time.sleep(1.1)  # the sessions begin after the reading's second
+    time.sleep(1.1)  # time must pass: the sessions are to begin after the reading's second
 
     link = PppLink(run.args.ppplink, "wwan0")
     run.link = link  # taken down at the end whatever happens
@@ -1110,7 +1110,7 @@ def modem_roaming(run):
     # beside the two bills.
     modems.answer_ussd(modem, CARRIER_BALANCE % "18,25")
     run.x.click(run.desktop.tray_icons()[0], 8, 8, button=3)
-    time.sleep(0.5)  # the menu has no title to wait for
+    time.sleep(0.5)  # time must pass: a menu has no title for xdotool to find it by
     run.x.run("xdotool", "key", "--clearmodifiers", "h")
     history = run.x.wait_window(HISTORY_WINDOW)
     run.x.keys(history, "alt+l")
