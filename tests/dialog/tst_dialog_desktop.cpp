@@ -109,8 +109,7 @@ private slots:
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
         windows = std::make_unique<OpenWindows>(meterFiles(), *boxes);
-        SettingsFile::showLoadWarning(Platform::services(),
-                                      SettingsFile::loadSettings(meterFiles(), settings));
+        SettingsFile::showLoadWarning(*boxes, SettingsFile::loadSettings(meterFiles(), settings));
     }
     void cleanup() {
         delete windows->settings();
@@ -283,7 +282,7 @@ private slots:
         delete windows->settings();
         windows = std::make_unique<OpenWindows>(*elsewhere, *boxes);
         if (logExists)
-            elsewhere->createMissing(Platform::services());
+            elsewhere->createMissing(*boxes);
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
 

@@ -244,7 +244,7 @@ private slots:
         f.runTo(2);
         const QString crashPath = f.dir.file(QStringLiteral("Crash.qvx"));
         if (change == "reset")
-            meterFiles().reset(Platform::services());
+            meterFiles().reset(f.services);
         else if (change == "crash -7 in place")
             f.dir.write(QStringLiteral("Crash.qvx"), "-7\r\n");
         else if (change == "crash removed")

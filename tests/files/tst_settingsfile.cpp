@@ -83,7 +83,7 @@ private slots:
         QVERIFY(bytes.startsWith(firstLines));
         QCOMPARE(bytes.count("\r\n"), 12);
         settings = Settings{};
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings));
         QCOMPARE(settings, record);
         QVERIFY(boxes.shown.isEmpty());
     }
@@ -92,7 +92,7 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", withLine(1, "\"$\"") + "\"extra\"\r\n#TRUE#\r\n");
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings));
         QCOMPARE(settings.CurrencySymbol, QString("$"));
         QCOMPARE(settings.BeepOnIncrease, qint16(1));
         QVERIFY(boxes.shown.isEmpty());
@@ -103,7 +103,7 @@ private slots:
     void missingFileIsCreatedWithStartingValues() {
         TempProgramDir dir;
         TestServices boxes;
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings));
         QCOMPARE(settings, dialogDefaults());
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
         QVERIFY(boxes.shown.isEmpty());
@@ -138,7 +138,7 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", bytes);
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings));
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY2(boxes.shown[0].text.contains(dir.file("Tolvaro.ini")),
                  qPrintable(boxes.shown[0].text));
@@ -189,7 +189,7 @@ private slots:
         QByteArray bytes = withLine(1, "\"USD\"");
         bytes = bytes.replace("\"180\"", "\"abc\"").replace("#FALSE#\r\n1\r\n", "#FALSE#\r\n7\r\n");
         dir.write("Tolvaro.ini", bytes);
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings));
         QCOMPARE(settings.CurrencySymbol, QString("USD"));
         QCOMPARE(settings.PulseLength, QString("180"));
         QCOMPARE(settings.AutoDetect, qint16(1));
@@ -205,12 +205,12 @@ private slots:
         record.CurrencySymbol = "a\"b";
         QVERIFY(!SettingsFile::tariffProblem(record).isEmpty());
         dir.write("Tolvaro.ini", settingsFileBytes(record));
-        showLoadWarning(Platform::services(),
+        showLoadWarning(boxes,
                         loadSettings(meterFiles(), settings)); // damaged, reported, never a crash
         QCOMPARE(boxes.shown.size(), 1);
         record.CurrencySymbol = "a\r\nb";
         dir.write("Tolvaro.ini", settingsFileBytes(record));
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings));
         QCOMPARE(boxes.shown.size(), 2);
     }
 
@@ -357,7 +357,7 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", DefaultFile);
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings));
         QCOMPARE(settings.UnitsPerPulse, QString("1.26"));
         QCOMPARE(SettingsFile::toNumber(settings.UnitsPerPulse).value_or(0), 1.26);
         saveSettings(meterFiles(), settings);

@@ -81,13 +81,13 @@ private:
     bool wasSet;
 };
 
-// The program's services as a test scripts them, installed while it lives (it replaces those
-// installed before and puts them back at its end). Every message box is recorded and answered
-// by `respond` when set, else from a queue (Ok, or the next scripted answer); a box with no
-// answer left answers No for a question and Ok otherwise. The clocks are the real ones unless
-// `wallClock` or `monotonic` is set; beeps are counted (and silent); the end of the program
-// throws Platform::ProgramEnded when `catchEnd` is set, else ends the test program. A double
-// made while another lives scripts its own boxes and passes the rest on to the other one.
+// The program's services as a test scripts them, handed to what the test makes. Every message
+// box is recorded and answered by `respond` when set, else from a queue (Ok, or the next
+// scripted answer); a box with no answer left answers No for a question and Ok otherwise. The
+// clocks are the real ones unless `wallClock` or `monotonic` is set; beeps are counted (and
+// silent); the end of the program throws Platform::ProgramEnded when `catchEnd` is set, else
+// ends the test program. A double made over another (`outer`) scripts its own boxes and passes
+// the rest on to the other one.
 class TestServices : public Platform::Services {
 public:
     struct Shown {
@@ -96,8 +96,7 @@ public:
         Platform::Buttons buttons;
         Platform::Icon icon;
     };
-    TestServices();
-    ~TestServices() override;
+    explicit TestServices(TestServices* over = nullptr) : outer(over) {}
 
     void answer(Platform::Answer id) { answers << id; }
     QList<Shown> shown;
@@ -118,8 +117,7 @@ public:
     void end(int code) override;
 
 private:
-    Platform::Services* previous;
-    TestServices* outer; // the double this one was made inside, if any
+    TestServices* outer; // the double this one was made over, if any
 };
 
 // A window's control by its object name, as a test that drives the window reaches it; the test
@@ -152,10 +150,10 @@ QString SourceDir();
 // it has not within the time given. The SOON_* macros wait so and then check as QVERIFY and
 // QCOMPARE do, up to SoonMs or the time given. SoonMs bounds only how long a test that has
 // already failed takes to say so: a condition that comes true ends the wait at once, so the
-// bound is generous, for a machine whose every core is busy with other builds and tests. Qt's QTRY_* macros would look only every 50 ms,
-// which adds up in a test that waits often (a second in the NetworkManager test), and they wait
-// with QTest::qWait, outside a running event loop, where a tray icon's popup menu never
-// finishes closing.
+// bound is generous, for a machine whose every core is busy with other builds and tests. Qt's
+// QTRY_* macros would look only every 50 ms, which adds up in a test that waits often (a second in
+// the NetworkManager test), and they wait with QTest::qWait, outside a running event loop, where a
+// tray icon's popup menu never finishes closing.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 inline constexpr int SoonMs = 30000;
 #define SOON_VERIFY_WITHIN(condition, timeoutMs)                                                   \

@@ -43,8 +43,7 @@ struct LoadedProgram {
     explicit LoadedProgram(Settings& settings) {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        SettingsFile::showLoadWarning(Platform::services(),
-                                      SettingsFile::loadSettings(meterFiles(), settings));
+        SettingsFile::showLoadWarning(boxes, SettingsFile::loadSettings(meterFiles(), settings));
     }
 };
 
@@ -193,7 +192,7 @@ private slots:
     // Start entry reads Stop then), so that a key always reaches the entry it underlines.
     void popupMenuAccessKeysDistinct() {
         LoadedProgram program(settings);
-        WindowFixture f(settings);
+        WindowFixture f(settings, program.boxes);
         QMenu* menu = control<QMenu>(f.form, "mPopupSys");
         for (bool metering : {false, true}) {
             if (metering) {
@@ -226,7 +225,7 @@ private slots:
         const QString entry = config.file("autostart/Tolvaro.desktop");
 
         TestServices boxes; // the window's, handed to it as it is made
-        WindowFixture f(settings);
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         QMenu* menu = control<QMenu>(form, "mPopupSys");
         QAction* login = control<QAction>(form, "mPopLogin");
@@ -531,7 +530,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         LoadedProgram program(settings);
-        WindowFixture f(settings);
+        WindowFixture f(settings, program.boxes);
         MainWindow& form = f.form;
         form.show();
         if (quickStart)
@@ -539,17 +538,15 @@ private slots:
         QCOMPARE(AccessibleName(::control<QWidget>(form, qPrintable(control))), name);
     }
 
-    // The windows that the main window opens use the services it was handed as it was made,
-    // not those installed after it: the About box's box and the Tariffs window's clock.
+    // The windows that the main window opens use the services it was handed as it was made:
+    // the About box's box and the Tariffs window's clock.
     void windowsUseTheServicesHandedDown() {
         LoadedProgram program(settings);
         TestServices& handed = program.boxes;
         const QDateTime handedNow(QDate(2026, 3, 20), QTime(12, 0));
         handed.wallClock = [&] { return handedNow; };
-        WindowFixture f(settings);
+        WindowFixture f(settings, program.boxes);
         MainWindow& form = f.form;
-        TestServices later;
-        later.wallClock = [] { return QDateTime(QDate(2031, 1, 1), QTime(0, 0)); };
 
         const QByteArray path = qgetenv("PATH");
         QTemporaryDir noPrograms;
@@ -558,7 +555,6 @@ private slots:
         control<QPushButton>(*about, "cmdSysInfo")->click();
         qputenv("PATH", path);
         QCOMPARE(handed.titles(), QStringList{QStringLiteral("Tolvaro")});
-        QVERIFY(later.shown.isEmpty());
         about->close();
 
         control<QAction>(form, "mPopTariffs")->trigger();
@@ -575,7 +571,7 @@ private slots:
     // the total's, opens it; the currency set there is the one the window then compares with.
     void tariffsWindowOffersTheSettings() {
         LoadedProgram program(settings);
-        WindowFixture f(settings);
+        WindowFixture f(settings, program.boxes);
         MainWindow& form = f.form;
         form.show();
         QDir(program.dir.path()).mkdir(QStringLiteral("Tariffs"));
@@ -613,7 +609,7 @@ private slots:
     void trayStartEntry() {
         LoadedProgram program(settings);
         TestServices& boxes = program.boxes;
-        WindowFixture f(settings);
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QAction* entry = control<QMenu>(form, "mPopupSys")->actions().at(1);
@@ -658,7 +654,7 @@ private slots:
         LoadedProgram program(settings);
         const QString database = program.dir.file(QStringLiteral("History.sqlite"));
         {
-            WindowFixture f(settings);
+            WindowFixture f(settings, program.boxes);
             MainWindow& form = f.form;
             auto* quickStart = control<QPushButton>(form, "btnHelp");
             QTest::mouseClick(quickStart, Qt::LeftButton);
@@ -686,9 +682,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(),
-                                      SettingsFile::loadSettings(meterFiles(), settings));
-        WindowFixture f(settings);
+        SettingsFile::showLoadWarning(boxes, SettingsFile::loadSettings(meterFiles(), settings));
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
@@ -710,9 +705,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(),
-                                      SettingsFile::loadSettings(meterFiles(), settings));
-        WindowFixture f(settings);
+        SettingsFile::showLoadWarning(boxes, SettingsFile::loadSettings(meterFiles(), settings));
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -733,7 +727,7 @@ private slots:
     // bill the meter has reached, at its opening and at every tick after.
     void historyWindowFollowsTheRunningSession() {
         LoadedProgram program(settings);
-        WindowFixture f(settings);
+        WindowFixture f(settings, program.boxes);
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         form.on_mPopHistory_triggered();
@@ -758,9 +752,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles("10\r\n");
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(),
-                                      SettingsFile::loadSettings(meterFiles(), settings));
-        WindowFixture f(settings);
+        SettingsFile::showLoadWarning(boxes, SettingsFile::loadSettings(meterFiles(), settings));
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         form.trayIcon().add(form.windowIcon());
@@ -814,9 +807,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(),
-                                      SettingsFile::loadSettings(meterFiles(), settings));
-        WindowFixture f(settings);
+        SettingsFile::showLoadWarning(boxes, SettingsFile::loadSettings(meterFiles(), settings));
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         showActive(form);
         QTest::keyClick(&form, Qt::Key_Escape);
