@@ -2,8 +2,8 @@
 
 #include "files/meterstore.h"
 #include "files/settingsfile.h"
-#include "platform/fileopener.h"
 #include "platform/platform.h"
+#include "ui/fileopener.h"
 #include "ui/windowing.h"
 
 #include <QCheckBox>
