@@ -316,6 +316,20 @@ private slots:
         QCOMPARE(f.file("Crash.qvx"), QByteArray("2.52\r\n"));
     }
 
+    // The run-time error of a tick is reported by the meter's own services, also while other
+    // services live in the same process (the test's second double, made after the meter).
+    void errorReportTakesTheMetersServices() {
+        EngineFixture f;
+        f.services.catchEnd = true;
+        f.startOnline();
+        TestServices other;
+        other.catchEnd = true;
+        QFile::remove(f.dir.file(QStringLiteral("Total.txt")));
+        QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, f.runTo(2));
+        QCOMPARE(f.services.titles(), QStringList{QStringLiteral("Tolvaro")});
+        QVERIFY(other.shown.isEmpty());
+    }
+
     // While the error report waits for the user, the timer goes on firing; those ticks must not
     // raise the same error again and stack a report behind the first every second.
     void errorReportShownOnce() {
