@@ -24,7 +24,7 @@ BUILT_ON = {
     "cli": {"history"},
     "ui": {"platform"},
     "chart": set(),
-    "dialog": {"ui", "files"},
+    "dialog": {"ui", "tariff"},
     "about": {"ui"},
     "historyview": {"ui", "history", "chart"},
     "tariffview": {"ui", "history"},
