@@ -40,6 +40,9 @@ CarrierTariffsDialog::CarrierTariffsDialog(const Locations::Folders& folders, QW
                       tr("Each operator's tariff, USSD code and SMS sender"));
     operators->setHorizontalHeaderLabels(
         {tr("Operator (MCC MNC)"), tr("Tariff"), tr("USSD code"), tr("SMS sender")});
+    // Each column as wide as its heading and the widest of its fields, the sender the rest.
+    for (const Column column : {OperatorColumn, TariffColumn, UssdColumn})
+        operators->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     operators->horizontalHeader()->setStretchLastSection(true);
     operators->verticalHeader()->hide();
     operators->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -57,6 +60,7 @@ CarrierTariffsDialog::CarrierTariffsDialog(const Locations::Folders& folders, QW
     checkHours->setRange(0, 365 * 24);
     checkHours->setSpecialValueText(tr("no limit"));
     checkHours->setSuffix(tr(" hours"));
+    checkHours->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Windowing::wheelOnlyWithFocus(checkHours);
     connect(checkAfterSession, &QCheckBox::toggled, checkHours, &QWidget::setEnabled);
     problem = named(new QLabel, "carrierProblem");
@@ -74,17 +78,20 @@ CarrierTariffsDialog::CarrierTariffsDialog(const Locations::Folders& folders, QW
     rowButtons->addWidget(add);
     rowButtons->addWidget(remove);
     rowButtons->addStretch(1);
-    auto* roaming = new QFormLayout;
-    roaming->addRow(tr("While roa&ming:"), roamingTariff);
-    roaming->addRow(checkAfterSession);
-    roaming->addRow(tr("At most &every:"), checkHours);
+    auto* form = new QFormLayout;
+    form->addRow(tr("While roa&ming:"), roamingTariff);
+    form->addRow(checkAfterSession);
+    form->addRow(tr("At most &every:"), checkHours);
+    // Wrapped, so that a long translation makes the dialog taller rather than wider.
+    auto* intro = new QLabel(tr("A modem's sessions take their operator's tariff, and the "
+                                "roaming tariff while roaming. Check balance sends the "
+                                "operator's USSD code."));
+    intro->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("A modem's sessions take their operator's tariff, and the "
-                                    "roaming tariff while roaming. Check balance sends the "
-                                    "operator's USSD code.")));
+    layout->addWidget(intro);
     layout->addWidget(operators);
     layout->addLayout(rowButtons);
-    layout->addLayout(roaming);
+    layout->addLayout(form);
     layout->addWidget(problem);
     layout->addWidget(buttons);
     resize(640, 360);
