@@ -11,6 +11,7 @@
 #include "support/meterprobe.h"
 #include "support/uisupport.h"
 #include "support/windowfixture.h"
+#include "tariff/tariff.h"
 #include "tariffview/tariffwindow.h"
 #include "ui/appicon.h"
 #include "window/mainwindow.h"
@@ -43,7 +44,8 @@ struct LoadedProgram {
     explicit LoadedProgram(Settings& settings) {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        SettingsFile::showLoadWarning(boxes, SettingsFile::loadSettings(meterFiles(), settings));
+        SettingsFile::showLoadWarning(
+            boxes, SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
     }
 };
 
@@ -682,7 +684,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(boxes, SettingsFile::loadSettings(meterFiles(), settings));
+        SettingsFile::showLoadWarning(
+            boxes, SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
@@ -705,7 +708,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(boxes, SettingsFile::loadSettings(meterFiles(), settings));
+        SettingsFile::showLoadWarning(
+            boxes, SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
@@ -752,7 +756,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles("10\r\n");
         TestServices boxes;
-        SettingsFile::showLoadWarning(boxes, SettingsFile::loadSettings(meterFiles(), settings));
+        SettingsFile::showLoadWarning(
+            boxes, SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
@@ -807,7 +812,8 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(boxes, SettingsFile::loadSettings(meterFiles(), settings));
+        SettingsFile::showLoadWarning(
+            boxes, SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         showActive(form);
