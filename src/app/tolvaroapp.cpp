@@ -9,6 +9,7 @@
 #include "history/historystore.h"
 #include "historyview/importprogress.h"
 #include "link/connectionsources.h"
+#include "texts/rulesettexts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -183,6 +184,7 @@ TolvaroApp::TolvaroApp(MeterStore& files, Settings* settings, Platform::Services
       line(link ? *link : *ownLink), theMeter(record, files, host, line), sessions(theMeter, host),
       mainWindow(record, theMeter, sessions, host) {
     sessions.setImportProgress(ImportProgressWindow());
+    sessions.setRefusalText(&Texts::rulesetRefusal);
 }
 
 TolvaroApp::~TolvaroApp() = default;
