@@ -4,6 +4,7 @@
 
 #include "files/meterstore.h"
 #include "platform/platform.h"
+#include "tariff/ruleset.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -144,6 +145,10 @@ inline QDateTime at(int year, int month, int day, int hour, int minute = 0, int 
 
 // The source tree, for fixtures kept in share/.
 QString SourceDir();
+
+// Why a ruleset file was refused, as the user reads it; empty when it was read. For a failed
+// test's message.
+QString refusalText(const RulesetRead& read);
 
 // How a test waits for what it has set going: until a condition holds, never for a fixed
 // time. waitUntil runs the event loop until `done` holds, looking again every 10 ms; false when
