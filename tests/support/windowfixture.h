@@ -1,7 +1,6 @@
-// The program as its composition root makes it, handed the test's services double (or, when the
-// test hands none, a double of the fixture's own) and a scripted link: the meter, its history
-// and the main window that shows them, reading the given settings record. Start-up runs when a
-// test asks.
+// The program as its composition root makes it, handed the test's services double and a
+// scripted link: the meter, its history and the main window that shows them, reading the given
+// settings record. Start-up runs when a test asks.
 #pragma once
 
 #include "app/tolvaroapp.h"
@@ -10,15 +9,12 @@
 
 struct WindowFixture {
     // On the meter files of the innermost TempProgramDir, or the given ones.
-    explicit WindowFixture(Settings& settings) : WindowFixture(meterFiles(), settings) {}
     WindowFixture(Settings& settings, Platform::Services& services)
         : WindowFixture(meterFiles(), settings, services) {}
-    WindowFixture(MeterStore& files, Settings& settings) : WindowFixture(files, settings, own) {}
     WindowFixture(MeterStore& files, Settings& settings, Platform::Services& services)
         : app(files, settings, services, link) {}
 
-    TestServices own; // the boxes and clocks of a test that scripts none
-    FakeLink link;    // what the meter hears of the line
+    FakeLink link; // what the meter hears of the line
     TolvaroApp app;
     MainWindow& form = app.window();
     Meter& meter = app.meter();

@@ -89,7 +89,8 @@ class TestMainWindow : public QObject {
 private slots:
     void window() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
         QCOMPARE(form.geometry(), QRect(206, 145, 234, 140));
@@ -131,7 +132,8 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(QString, toolTip);
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         auto* control = form.findChild<QWidget*>(name);
@@ -146,7 +148,8 @@ private slots:
 
     void creationOrder() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QStringList names;
@@ -161,7 +164,8 @@ private slots:
     // window itself has been shown, and they show with it.
     void fieldsMadeAtFirstShow() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         FieldsAtShow atShow;
         form.installEventFilter(&atShow);
@@ -178,7 +182,8 @@ private slots:
     // balance and the start at login.
     void popupMenu() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
         QStringList captions;
@@ -271,7 +276,8 @@ private slots:
 
     void fonts() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         // Set only once the window is handed to the window manager, yet before anything paints.
         form.show();
@@ -325,7 +331,8 @@ private slots:
         QFETCH(QString, from);
         QFETCH(bool, backwards);
         QFETCH(QString, to);
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         showActive(form);
         form.findChild<QWidget*>(from)->setFocus(Qt::TabFocusReason);
@@ -337,7 +344,8 @@ private slots:
     // The declared chain itself, start to end, as the tab order lists it.
     void focusChain() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QStringList chain;
@@ -360,7 +368,8 @@ private slots:
     void clickIntoField() {
         TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(QString, name);
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         showActive(form);
         control<QPushButton>(form, "btnStart")->setFocus();
@@ -391,12 +400,13 @@ private slots:
         TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(bool, schemeFirst);
         const QPalette desktop = QApplication::palette();
+        TestServices boxes;
         std::unique_ptr<WindowFixture> program;
         if (!schemeFirst)
-            program = std::make_unique<WindowFixture>(settings);
+            program = std::make_unique<WindowFixture>(settings, boxes);
         QApplication::setPalette(DarkPalette());
         if (schemeFirst)
-            program = std::make_unique<WindowFixture>(settings);
+            program = std::make_unique<WindowFixture>(settings, boxes);
         MainWindow* form = &program->form;
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -433,7 +443,8 @@ private slots:
         QFETCH(double, amount);
         QFETCH(QString, symbol);
         QFETCH(bool, suffix);
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -476,7 +487,8 @@ private slots:
         const QString symbol = QStringLiteral("Bolívares Soberanos Digitales");
         settings.CurrencySymbol = symbol;
         settings.CurrencySuffix = suffix;
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -759,7 +771,7 @@ private slots:
                           "default=(1,60)\non (13/01) between () use (1,60)\n");
         const QString refusal =
             QStringLiteral("Tariffs/chosen.rst, line 2: \"13/01\" is a date that does not exist");
-        WindowFixture f(settings);
+        WindowFixture f(settings, program.boxes);
         QTest::mouseClick(control<QPushButton>(f.form, "btnHelp"), Qt::LeftButton);
         QCOMPARE(program.boxes.shown.size(), 1);
         QVERIFY2(program.boxes.shown[0].text.contains(u'\n' + refusal + u'\n'),
@@ -809,7 +821,8 @@ private slots:
     // hides it as the tray button does.
     void followsThePollsWindowRequests() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -817,7 +830,7 @@ private slots:
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
         form.restoreWindow();
-        WindowFixture referenceFixture(settings);
+        WindowFixture referenceFixture(settings, boxes);
         MainWindow& reference = referenceFixture.form;
         reference.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reference));
@@ -861,7 +874,8 @@ private slots:
         QFETCH(bool, connected);
         settings.MinimizeToTray = qint16(minimizeToTray);
         settings.ShowWhenOnline = qint16(showWhenOnline);
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         MeterProbe::setConnected(form.meter(), connected);
         form.show();
@@ -906,7 +920,8 @@ private slots:
 
     void trayIconAdded() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.trayIcon().add(form.windowIcon());
         QCOMPARE(form.trayIcon().tip(), QStringLiteral("Tolvaro (Offline)"));
