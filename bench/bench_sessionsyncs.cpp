@@ -13,6 +13,7 @@
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/fakelink.h"
+#include "texts/historytexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,7 +47,8 @@ int child(int runs) {
     link.connection = {QStringLiteral("ppp0"), {}, 5};
     link.kernel[5] = {1000, 2000};
     Meter meter(settings, files, Platform::services(), link);
-    SessionHistory history(meter, Platform::services());
+    const Texts::HistoryWords words;
+    SessionHistory history(meter, Platform::services(), words);
     meter.startPolling();
     QCoreApplication::processEvents();
     const QString target = dir.filePath(QStringLiteral("Baseline.txt"));

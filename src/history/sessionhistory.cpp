@@ -42,8 +42,9 @@ QString sessionEndText(const Meter::Session& session, const Settings& settings) 
 
 } // namespace
 
-SessionHistory::SessionHistory(Meter& m, Platform::Services& host, QObject* parent)
-    : QObject(parent), meter(m), services(host) {
+SessionHistory::SessionHistory(Meter& m, Platform::Services& host, const History::Words& said,
+                               QObject* parent)
+    : QObject(parent), meter(m), services(host), words(said) {
     // The step lasts as long as this history. The history is opened before a transaction
     // changes the log, so that a history created then takes in the log as it stood.
     transactionStep = meter.meterFiles().addTransactionStep(
@@ -61,8 +62,15 @@ SessionHistory::SessionHistory(Meter& m, Platform::Services& host, QObject* pare
         localZone.refresh();
         const History::Period period = History::BillingPeriodOf(
             start.date(), optionsFile.load().periodStartDay, localZone.zone());
-        const History::Totals used = history->totalsIn(period.startUtc, start.toSecsSinceEpoch());
-        return qint64(std::llround(used.received + used.sent));
+        // A history that cannot be read is told as any other failure: the session is metered
+        // all the same, as if the period had carried nothing before it.
+        qint64 used = 0;
+        guarded([&] {
+            const History::Totals before =
+                history->totalsIn(period.startUtc, start.toSecsSinceEpoch());
+            used = qint64(std::llround(before.received + before.sent));
+        });
+        return used;
     });
     // Once the event loop runs, after start-up: a damaged options file is told then, as at a
     // tick, not in the middle of start-up.
@@ -175,7 +183,7 @@ void SessionHistory::failed(const Platform::RuntimeError& error) {
     // An open history stays open (the History window may show it): what the failed write left
     // out is taken from the log at the next change.
     behind = db != nullptr;
-    problem = error.description;
+    problem = words.errorText(error);
     busy = History::IsBusy(error);
     // Told after the transaction or tick that failed has run to its end, never inside it.
     QMetaObject::invokeMethod(

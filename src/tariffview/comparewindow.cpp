@@ -6,6 +6,7 @@
 #include "history/statistics.h"
 #include "platform/platform.h"
 #include "tariff/tariffchoice.h"
+#include "texts/historytexts.h"
 #include "ui/windowbasics.h"
 #include "ui/windowing.h"
 
@@ -197,7 +198,7 @@ QList<ComparedSession> CompareWindow::sessions(int* notPriced) const {
             out.append(session);
         });
     } catch (const Platform::RuntimeError& error) {
-        summary->setText(tr("The history cannot be read: %1").arg(error.description));
+        summary->setText(tr("The history cannot be read: %1").arg(Texts::errorDescription(error)));
     }
     return out;
 }

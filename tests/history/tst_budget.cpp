@@ -15,6 +15,7 @@
 #include "support/historysample.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"
+#include "texts/historytexts.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -36,6 +37,9 @@ struct BudgetWatchProbe {
 };
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 
 const QString notifications = QStringLiteral("org.freedesktop.Notifications");
 const QString activePath = QStringLiteral("/org/freedesktop/NetworkManager/ActiveConnection/7");
@@ -219,7 +223,7 @@ private slots:
         TestServices boxes;
         FakeLink link;
         Meter meter(settings, meterFiles(), boxes, link);
-        SessionHistory history(meter, boxes);
+        SessionHistory history(meter, boxes, historyWords);
         SOON_COMPARE(link.meteredNames, o.meteredNames);
         QVERIFY(link.meterMetered);
         o.meterMeteredConnections = false;
@@ -505,7 +509,7 @@ private slots:
         TestServices boxes;
         FakeLink link;
         Meter meter(settings, meterFiles(), boxes, link);
-        SessionHistory history(meter, boxes);
+        SessionHistory history(meter, boxes, historyWords);
         QVERIFY(history.store());
         meter.startPolling();
         meter.toggleQuickStart(); // a quick start, and the same again ends it

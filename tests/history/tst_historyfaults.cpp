@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "support/fakelink.h"
 #include "support/testsupport.h"
+#include "texts/historytexts.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -29,6 +30,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 
 // ---- the fault VFS ---------------------------------------------------------------------------
 
@@ -250,7 +254,7 @@ int childMain(int argc, char** argv) {
     Settings settings;
     FakeLink link;
     Meter meter(settings, files, Platform::services(), link);
-    SessionHistory history(meter, Platform::services());
+    SessionHistory history(meter, Platform::services(), historyWords);
     arm(Fault::Kill, qEnvironmentVariableIntValue("TOLVARO_KILL_AT"));
     return history.store() ? 3 : 2; // 3: the write never came
 }
@@ -282,7 +286,7 @@ private slots:
                                      "3/1/20263:00:00 PM - 3:03:00 PM Bill: Rs. 1.26");
         FakeLink link;
         Meter meter(settings, meterFiles(), Platform::services(), link);
-        SessionHistory history(meter, Platform::services());
+        SessionHistory history(meter, Platform::services(), historyWords);
         int reports = 0;
         bool goOn = false;
         bool nested = true;
@@ -329,7 +333,7 @@ private slots:
 
             FakeLink link;
             Meter meter(settings, meterFiles(), Platform::services(), link);
-            SessionHistory history(meter, Platform::services());
+            SessionHistory history(meter, Platform::services(), historyWords);
             History::Store* store = history.store();
             QVERIFY2(store, qPrintable(QStringLiteral("killed at write %1").arg(at)));
             agreesWithTheLog(*store, dir, 10.08);
@@ -362,7 +366,7 @@ private slots:
             {
                 FakeLink link;
                 Meter meter(settings, meterFiles(), boxes, link);
-                SessionHistory history(meter, boxes);
+                SessionHistory history(meter, boxes, historyWords);
                 QVERIFY(history.store()); // made before the faults: they hit its use
                 arm(Fault(fault), at);
                 session(boxes, 1, 2.52);
@@ -385,7 +389,7 @@ private slots:
             }
             FakeLink link;
             Meter meter(settings, meterFiles(), Platform::services(), link);
-            SessionHistory history(meter, Platform::services());
+            SessionHistory history(meter, Platform::services(), historyWords);
             agreesWithTheLog(*history.store(), dir, 5.04);
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(where + QStringLiteral(", reopened")));
         }
@@ -401,7 +405,7 @@ private slots:
         TestServices boxes;
         FakeLink link;
         Meter meter(settings, meterFiles(), boxes, link);
-        SessionHistory history(meter, boxes);
+        SessionHistory history(meter, boxes, historyWords);
         QVERIFY(history.store());
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");

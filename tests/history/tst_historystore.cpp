@@ -13,6 +13,7 @@
 #include "support/historysample.h"
 #include "support/testsupport.h"
 #include "tariff/ruleset.h"
+#include "texts/historytexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,9 @@ Q_DECLARE_METATYPE(History::HowEnded)
 Q_DECLARE_METATYPE(History::SessionTariff)
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 
 // The sessions table's columns as the file declares them (name, type, NOT NULL, default), by
 // name: a history brought forward and a new one differ only in the columns' order.
@@ -172,7 +176,7 @@ private slots:
         installed.wallClock = [] { return QDateTime(QDate(2030, 6, 1), QTime(12, 0)); };
         FakeLink link;
         Meter meter(settings, meterFiles(), handed, link);
-        SessionHistory history(meter, handed);
+        SessionHistory history(meter, handed, historyWords);
         QVERIFY(history.store());
         meter.toggleQuickStart();
         now = start.addSecs(60);
@@ -205,7 +209,7 @@ private slots:
         FakeLink link;
         {
             Meter meter(settings, meterFiles(), clock, link);
-            SessionHistory history(meter, clock);
+            SessionHistory history(meter, clock, historyWords);
             QVERIFY(history.store());
             meter.toggleQuickStart();
             now = start.addSecs(9);
@@ -216,7 +220,7 @@ private slots:
             QVERIFY(QFile::remove(DatabasePath(testFolders())));
         now = start.addSecs(60);
         Meter meter(settings, meterFiles(), clock, link);
-        SessionHistory history(meter, clock);
+        SessionHistory history(meter, clock, historyWords);
         meterFiles().recoverCrash(1.26, QStringLiteral("Rs. 1.26"));
         QVERIFY(history.store());
         std::vector<SessionRecord> rows;
@@ -240,7 +244,7 @@ private slots:
         });
         {
             Meter meter(settings, meterFiles(), clock, link);
-            SessionHistory history(meter, clock);
+            SessionHistory history(meter, clock, historyWords);
             meterFiles().declineCrash();
             QVERIFY2(steps.contains(QStringLiteral("history")), qPrintable(steps.join(u' ')));
         }
@@ -532,8 +536,8 @@ private slots:
             Store store(historyPath());
             QFAIL("the file was taken");
         } catch (const Platform::RuntimeError& error) {
-            QVERIFY2(error.description.contains(path) && error.description.contains(why),
-                     qPrintable(error.description));
+            const QString told = Texts::errorDescription(error);
+            QVERIFY2(told.contains(path) && told.contains(why), qPrintable(told));
         }
         QCOMPARE(files(), before);
         if (other) {

@@ -15,6 +15,7 @@
 #include "support/fakelink.h"
 #include "support/testsupport.h"
 #include "support/windowfixture.h"
+#include "texts/historytexts.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 
 const QByteArray Header = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
 const QByteArray SessionStart = "1/1/20261:00:00 PM";
@@ -141,7 +145,7 @@ int childMain(int argc, char** argv) {
     Settings settings;
     FakeLink link;
     Meter meter(settings, meterFiles(), Platform::services(), link);
-    SessionHistory history(meter, Platform::services());
+    SessionHistory history(meter, Platform::services(), historyWords);
     meterFiles().setStepHookForTesting([&](const QString& step, bool done) {
         if (step == target && done == afterIt)
             ::_exit(Killed); // as a kill: no destructor, no flush

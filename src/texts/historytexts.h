@@ -1,0 +1,28 @@
+// The sentences the user reads for what the history reports as values: its database's
+// failures, the import of the log, the options file's damage.
+#pragma once
+
+#include "history/problem.h"
+#include "history/words.h"
+#include "platform/platform.h"
+
+#include <QString>
+
+namespace Texts {
+
+// A failure of the history database as a path/file access error's description: "Path/File
+// access error: /home/asha/History.sqlite cannot be read: disk I/O error".
+QString historyProblem(const History::Problem& problem);
+// The description of a run-time error: a history's problem in those words, any other error's
+// own description.
+QString errorDescription(const Platform::RuntimeError& error);
+// The same error with that description, for the default error report.
+Platform::RuntimeError described(const Platform::RuntimeError& error);
+
+// What the history tells the user itself, in these words.
+class HistoryWords : public History::Words {
+public:
+    QString errorText(const Platform::RuntimeError& error) const override;
+};
+
+} // namespace Texts
