@@ -3,8 +3,6 @@
 #include "files/settingsfile.h"
 #include "history/tarifftexts.h"
 
-#include <QCoreApplication>
-
 namespace History {
 
 void Recorder::started(const QDateTime& at, HowStarted how, const QString& connection,
@@ -40,8 +38,7 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
         session.symbol = settings.CurrencySymbol;
         session.symbolAfter = settings.CurrencySuffix;
         if (!tariff.problem.isEmpty())
-            session.tariff =
-                QCoreApplication::translate("History", "(Settings tariff: %1)").arg(tariff.problem);
+            session.tariff = words.settingsTariffName(tariff.problem);
     }
     session.how = how;
     session.connection = connection;

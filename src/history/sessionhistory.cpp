@@ -134,9 +134,9 @@ void SessionHistory::open() {
             });
         if (!import)
             import = History::Reconcile(*opened, meter.meterFiles().logPath(), importProgress);
-        tellLater(History::ImportText(*import));
+        tellLater(words.importText(*import));
         db = std::move(opened);
-        rows = std::make_unique<History::Recorder>(*db, meter.settings());
+        rows = std::make_unique<History::Recorder>(*db, meter.settings(), words);
         watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile, services,
                                               meter.connection());
         problem.clear();

@@ -3,6 +3,7 @@
 // (Texts::HistoryWords); whoever makes the history hands them in.
 #pragma once
 
+#include "history/logimport.h"
 #include "platform/platform.h"
 
 #include <QString>
@@ -15,6 +16,12 @@ public:
     // The description of a run-time error the history met: a StoreError's problem in words,
     // any other error's own description.
     virtual QString errorText(const Platform::RuntimeError& error) const = 0;
+    // What an import of the log into an empty history tells; empty when there is nothing to
+    // tell.
+    virtual QString importText(const Reconciliation& import) const = 0;
+    // The name a session's row gives the Settings dialog's tariff where it stood in for a
+    // ruleset that could not be read, and why.
+    virtual QString settingsTariffName(const QString& problem) const = 0;
 };
 
 } // namespace History

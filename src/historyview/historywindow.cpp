@@ -97,7 +97,7 @@ HistoryWindow::HistoryWindow(History::Store& s, const Settings& settings,
     createTabs();
     QHBoxLayout* buttons = createButtons();
     // A log that was too large to import is told of where its sessions would be looked for.
-    importNote = named(new QLabel(History::SkippedLogNote(store)), "importNote");
+    importNote = named(new QLabel(Texts::skippedLogNote(store)), "importNote");
     importNote->setWordWrap(true);
     importNote->setVisible(!importNote->text().isEmpty());
 

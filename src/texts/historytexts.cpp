@@ -3,6 +3,7 @@
 #include "history/historystore.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace Texts {
 
@@ -84,8 +85,47 @@ Platform::RuntimeError described(const Platform::RuntimeError& error) {
     return {error.number, errorDescription(error), error.source};
 }
 
+QString importText(const History::Reconciliation& r) {
+    if (!r.fromStart || !r.intoEmpty || (r.sessions == 0 && r.unreadable == 0))
+        return {};
+    const size_t n = r.sessions;
+    QString text =
+        n == 0   ? QCoreApplication::translate("History", "No session could be read from the log.")
+        : n == 1 ? QCoreApplication::translate("History",
+                                               "The history now holds the one session of the log.")
+                 : QCoreApplication::translate("History",
+                                               "The history now holds the %1 sessions of the log.")
+                       .arg(n);
+    if (r.unreadable > 0)
+        text += QCoreApplication::translate(
+                    "History", "\nLines of the log that could not be read and were left out: %1.")
+                    .arg(r.unreadable);
+    return text;
+}
+
+QString skippedLogNote(const History::Store& store) {
+    const std::optional<History::SkippedLog> skipped = History::SkippedLogOf(store);
+    if (!skipped)
+        return {};
+    const QString size =
+        QLocale().formattedDataSize(skipped->bytes, 1, QLocale::DataSizeTraditionalFormat);
+    return QCoreApplication::translate(
+               "History", "The log %1 (%2) was too large to read when the history was created: "
+                          "its sessions were not imported, and the totals, charts and budget "
+                          "here leave them out.")
+        .arg(skipped->path, size);
+}
+
 QString HistoryWords::errorText(const Platform::RuntimeError& error) const {
     return errorDescription(error);
+}
+
+QString HistoryWords::importText(const History::Reconciliation& import) const {
+    return Texts::importText(import);
+}
+
+QString HistoryWords::settingsTariffName(const QString& problem) const {
+    return QCoreApplication::translate("History", "(Settings tariff: %1)").arg(problem);
 }
 
 } // namespace Texts

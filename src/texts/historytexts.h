@@ -19,10 +19,19 @@ QString errorDescription(const Platform::RuntimeError& error);
 // The same error with that description, for the default error report.
 Platform::RuntimeError described(const Platform::RuntimeError& error);
 
+// What an import of the log into an empty history tells (how many sessions, how many lines
+// could not be read); empty when there is nothing to tell or it was no import.
+QString importText(const History::Reconciliation& import);
+// What the History window says of a log that was too large to import: its name, its size and
+// that its sessions are not in the history. Empty when none was skipped.
+QString skippedLogNote(const History::Store& store);
+
 // What the history tells the user itself, in these words.
 class HistoryWords : public History::Words {
 public:
     QString errorText(const Platform::RuntimeError& error) const override;
+    QString importText(const History::Reconciliation& import) const override;
+    QString settingsTariffName(const QString& problem) const override;
 };
 
 } // namespace Texts

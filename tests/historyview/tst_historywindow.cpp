@@ -12,6 +12,7 @@
 #include "support/historysample.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
+#include "texts/historytexts.h"
 #include "window/openwindows.h"
 
 #include <QApplication>
@@ -550,11 +551,11 @@ private slots:
         f.program.write("Log.txt", "");
         QFile log(f.program.file("Log.txt"));
         QVERIFY(log.resize(ImportLimit + 1));
-        ImportLogInto(f.store, f.program.file("Log.txt"));
+        Reconcile(f.store, f.program.file("Log.txt"));
         HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         const QLabel* note = control<QLabel>(w, "importNote");
         QVERIFY(note->isVisibleTo(&w));
-        QCOMPARE(note->text(), SkippedLogNote(f.store));
+        QCOMPARE(note->text(), Texts::skippedLogNote(f.store));
         QVERIFY2(note->text().contains(f.program.file("Log.txt")), qPrintable(note->text()));
     }
 
