@@ -91,7 +91,7 @@ private:
     Meter& meter;
     Platform::Services& services;
     const History::Words& words;
-    HistoryOptions::Reader optionsFile{meter.meterFiles().folders(), services};
+    HistoryOptions::Reader optionsFile{meter.meterFiles().folders(), services, words};
     LocalZone localZone;     // the billing period's midnights, checked again at each session
     int transactionStep = 0; // the number of this history's step in the meter files' transactions
     Notifier notices;

@@ -3,12 +3,18 @@
 // (Texts::HistoryWords); whoever makes the history hands them in.
 #pragma once
 
-#include "history/logimport.h"
 #include "platform/platform.h"
 
+#include <QList>
 #include <QString>
 
+namespace HistoryOptions {
+struct Damage;
+}
+
 namespace History {
+
+struct Reconciliation;
 
 class Words {
 public:
@@ -22,6 +28,9 @@ public:
     // The name a session's row gives the Settings dialog's tariff where it stood in for a
     // ruleset that could not be read, and why.
     virtual QString settingsTariffName(const QString& problem) const = 0;
+    // The box that tells of a damaged options file (path) and what is wrong with it.
+    virtual QString optionsDamageText(const QString& path,
+                                      const QList<HistoryOptions::Damage>& damage) const = 0;
 };
 
 } // namespace History

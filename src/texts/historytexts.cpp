@@ -116,12 +116,63 @@ QString skippedLogNote(const History::Store& store) {
         .arg(skipped->path, size);
 }
 
+QString optionsDamage(const HistoryOptions::Damage& damage) {
+    using Kind = HistoryOptions::Damage::Kind;
+    QString expected;
+    switch (damage.kind) {
+    case Kind::Unreadable:
+        return QCoreApplication::translate("HistoryOptions", "the file cannot be read (%1)")
+            .arg(damage.reason);
+    case Kind::TooLarge:
+        return QCoreApplication::translate("HistoryOptions", "the file is larger than %1 MB")
+            .arg(HistoryOptions::LargestFile >> 20);
+    case Kind::NotText:
+        return QCoreApplication::translate("HistoryOptions", "the file is not text");
+    case Kind::StrayLine:
+        return QCoreApplication::translate("HistoryOptions",
+                                           "line %1 is neither a [group] nor a key=value line")
+            .arg(damage.line);
+    case Kind::NotIni:
+        return QCoreApplication::translate("HistoryOptions", "the file is not in the INI format");
+    case Kind::WholeNumber:
+        expected = QCoreApplication::translate("HistoryOptions", "a whole number from %1 to %2")
+                       .arg(damage.low)
+                       .arg(damage.high);
+        break;
+    case Kind::Amount:
+        expected = QCoreApplication::translate("HistoryOptions", "an amount above 0, or nothing");
+        break;
+    case Kind::Bytes:
+        expected =
+            QCoreApplication::translate("HistoryOptions", "a number of bytes above 0, or nothing");
+        break;
+    case Kind::TrueOrFalse:
+        expected = QCoreApplication::translate("HistoryOptions", "true or false");
+        break;
+    }
+    return QCoreApplication::translate("HistoryOptions", "%1: expected %2, found \"%3\"")
+        .arg(damage.key, expected, damage.found);
+}
+
 QString HistoryWords::errorText(const Platform::RuntimeError& error) const {
     return errorDescription(error);
 }
 
 QString HistoryWords::importText(const History::Reconciliation& import) const {
     return Texts::importText(import);
+}
+
+QString HistoryWords::optionsDamageText(const QString& path,
+                                        const QList<HistoryOptions::Damage>& damage) const {
+    QStringList lines;
+    for (const HistoryOptions::Damage& each : damage)
+        lines << optionsDamage(each);
+    return QCoreApplication::translate(
+               "HistoryOptions",
+               "The options file %1 is damaged:\n%2\n\nThose options have been set "
+               "to their starting values. The file will be rewritten when you "
+               "change an option in the History window.")
+        .arg(path, lines.join(QLatin1Char('\n')));
 }
 
 QString HistoryWords::settingsTariffName(const QString& problem) const {

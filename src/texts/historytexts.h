@@ -2,6 +2,8 @@
 // failures, the import of the log, the options file's damage.
 #pragma once
 
+#include "history/logimport.h"
+#include "history/options.h"
 #include "history/problem.h"
 #include "history/words.h"
 #include "platform/platform.h"
@@ -26,12 +28,18 @@ QString importText(const History::Reconciliation& import);
 // that its sessions are not in the history. Empty when none was skipped.
 QString skippedLogNote(const History::Store& store);
 
+// What is wrong with the options file or one of its keys: "WarnPercent: expected a whole
+// number from 1 to 99, found "abc"".
+QString optionsDamage(const HistoryOptions::Damage& damage);
+
 // What the history tells the user itself, in these words.
 class HistoryWords : public History::Words {
 public:
     QString errorText(const Platform::RuntimeError& error) const override;
     QString importText(const History::Reconciliation& import) const override;
     QString settingsTariffName(const QString& problem) const override;
+    QString optionsDamageText(const QString& path,
+                              const QList<HistoryOptions::Damage>& damage) const override;
 };
 
 } // namespace Texts

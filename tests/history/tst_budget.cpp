@@ -149,7 +149,7 @@ private slots:
         SettingsFile::loadSettings(meterFiles(), settings);
         now = at(3, 20, 12);
         services.emplace();
-        options.emplace(testFolders(), *services);
+        options.emplace(testFolders(), *services, historyWords);
         services->wallClock = [this] { return now; };
         trayMessages.clear();
     }

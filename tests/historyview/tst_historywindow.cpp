@@ -43,6 +43,9 @@ using namespace History;
 
 namespace {
 
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
+
 SessionRecord row(const QDateTime& start, qint64 seconds, double bill, const char* connection) {
     SessionRecord s = HistorySample::row(start, double(seconds), bill);
     s.connection = QString::fromLatin1(connection);
@@ -56,7 +59,7 @@ struct Fixture {
     Settings settings;
     Store store{historyPath()};
     TestServices services;
-    HistoryOptions::Reader options{testFolders(), services};
+    HistoryOptions::Reader options{testFolders(), services, historyWords};
     Fixture() {
         program.writeDefaultSettings();
         SettingsFile::loadSettings(meterFiles(), settings);
@@ -458,7 +461,7 @@ private slots:
         QVERIFY(control<QDoubleSpinBox>(again, "hoursBudget")->isEnabled());
         QVERIFY(!control<QDoubleSpinBox>(again, "moneyBudget")->isEnabled());
         QCOMPARE(control<QDoubleSpinBox>(again, "volumeBudget")->value(), 2.5);
-        QCOMPARE(HistoryOptions::Reader(testFolders(), Platform::services()).load(),
+        QCOMPARE(HistoryOptions::Reader(testFolders(), Platform::services(), historyWords).load(),
                  expected); // the file reads back as written
     }
 
@@ -683,7 +686,7 @@ private slots:
                  QStringLiteral("Rs. 57.96"));
         control<QCheckBox>(w, "moneyBudgetSet")->setChecked(true);
         QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
-        QVERIFY(HistoryOptions::Reader(testFolders(), Platform::services())
+        QVERIFY(HistoryOptions::Reader(testFolders(), Platform::services(), historyWords)
                     .load()
                     .moneyBudget.has_value());
         const QString chosen = f.program.file("out.csv");

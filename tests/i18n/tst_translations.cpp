@@ -19,6 +19,7 @@
 #include "support/windowfixture.h"
 #include "tariff/tariffchoice.h"
 #include "tariffview/tariffwindow.h"
+#include "texts/historytexts.h"
 #include "ui/windowing.h"
 #include "window/mainwindow.h"
 #include "window/meterquestions.h"
@@ -40,6 +41,9 @@
 #include <memory>
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 
 const QString Language = qEnvironmentVariable("LANGUAGE");
 bool pseudo() {
@@ -226,7 +230,7 @@ private slots:
 
     void historyAndTariffs() {
         History::Store store(historyPath());
-        HistoryOptions::Reader options(dir->folders(), Platform::services());
+        HistoryOptions::Reader options(dir->folders(), Platform::services(), historyWords);
         HistoryWindow history(store, settings, options, meterFiles(), Platform::services());
         history.show();
         verifyWindow(&history);

@@ -9,6 +9,7 @@
 #include "tariffview/billchart.h"
 #include "tariffview/tariffformwindow.h"
 #include "tariffview/tariffwindow.h"
+#include "texts/historytexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,9 @@
 #include <optional>
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 const QByteArray Alpha = "name=Alpha\nper_connection=0.1\ndefault=(1.26,180)\n"
                          "on (monday..friday) between (18:00..23:59) use (0.5,60)\n";
 const QByteArray Broken = "name=Broken\ndefault=(1,60)\non (mondy) between () use (1,60)\n";
@@ -91,7 +95,7 @@ class TestTariffWindow : public QObject {
 private slots:
     void init() {
         dir = std::make_unique<TempProgramDir>();
-        options.emplace(dir->folders(), Platform::services());
+        options.emplace(dir->folders(), Platform::services(), historyWords);
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         QDir(dir->path()).mkdir(QStringLiteral("Tariffs"));
@@ -125,7 +129,8 @@ private slots:
         HistoryOptions::Options expected = budget;
         expected.meterMeteredConnections = true;
         expected.meteredNames = QStringList{"usb0", "Phone hotspot"};
-        QCOMPARE(HistoryOptions::Reader(testFolders(), Platform::services()).load(), expected);
+        QCOMPARE(HistoryOptions::Reader(testFolders(), Platform::services(), historyWords).load(),
+                 expected);
         window = std::make_unique<TariffWindow>(*options, Platform::services());
         QVERIFY(control<QCheckBox>("meterMeteredConnections")->isChecked());
         QCOMPARE(control<QLineEdit>("meteredNames")->text(), QStringLiteral("usb0, Phone hotspot"));
