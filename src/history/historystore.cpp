@@ -129,7 +129,7 @@ Store::Store(ReadOnly, const QString& path) : file(path) {
 void Store::refuseAnotherProgramsFile() const {
     if (QFileInfo(file).size() == 0)
         return;
-    const QString name = QStringLiteral("history-probe-%1").arg(quintptr(this));
+    const QString name = QStringLiteral("history-probe-%1").arg(reinterpret_cast<quintptr>(this));
     std::optional<Problem> refused;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);

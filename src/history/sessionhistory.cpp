@@ -9,7 +9,6 @@
 #include "link/link.h"
 #include "platform/platform.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimer>
@@ -29,15 +28,13 @@ History::HowStarted howStarted(Meter::StartKind kind) {
     return History::HowStarted::ByHand;
 }
 
-// "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill: in
-// the ruleset's currency for a session kept apart from the total.
-QString sessionEndText(const Meter::Session& session, const Settings& settings) {
-    const QString bill =
-        session.apart
-            ? MoneyText::billText(session.bill, session.tariffSymbol, session.tariffSymbolAfter)
-            : MoneyText::billText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix);
-    return QCoreApplication::translate("SessionHistory", "Session ended: %1, %2")
-        .arg(formatDuration(session.seconds), bill);
+// The bill as the main window shows it: in the ruleset's currency for a session kept apart
+// from the total.
+QString billText(const Meter::Session& session, const Settings& settings) {
+    return session.apart
+               ? MoneyText::billText(session.bill, session.tariffSymbol, session.tariffSymbolAfter)
+               : MoneyText::billText(session.bill, settings.CurrencySymbol,
+                                     settings.CurrencySuffix);
 }
 
 } // namespace
@@ -138,7 +135,7 @@ void SessionHistory::open() {
         db = std::move(opened);
         rows = std::make_unique<History::Recorder>(*db, meter.settings(), words);
         watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile, services,
-                                              meter.connection());
+                                              meter.connection(), words);
         problem.clear();
     });
 }
@@ -160,7 +157,7 @@ void SessionHistory::tellLater(const QString& imported) {
     // the session's start up, and the whole program while it stands.
     if (!imported.isEmpty())
         QMetaObject::invokeMethod(
-            this, [this, imported] { notices.notify(tr("History"), imported); },
+            this, [this, imported] { notices.notify(words.importSummary(), imported); },
             Qt::QueuedConnection);
 }
 
@@ -168,7 +165,7 @@ void SessionHistory::close() {
     watch.reset();
     rows.reset();
     db.reset();
-    problem = tr("Tolvaro is ending.");
+    problem = words.endingText();
 }
 
 template <class Write> void SessionHistory::guarded(Write&& write) {
@@ -197,33 +194,10 @@ void SessionHistory::failed(const Platform::RuntimeError& error) {
 
 void SessionHistory::tellProblem() {
     told = true;
-    if (busy) {
-        services.messageBox(tr("The session history is busy: another program is "
-                               "writing to it. Tolvaro tries again at the next change "
-                               "and then adds what it missed from the log. The meter, "
-                               "the total and the log work as always.\n%1")
-                                .arg(problem),
-                            QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
-                            Platform::Icon::Exclamation);
-        return;
-    }
-    if (db) {
-        services.messageBox(tr("The session history could not be written. Tolvaro tries "
-                               "again at the next change and then adds what it missed "
-                               "from the log. The meter, the total and the log work as "
-                               "always.\n%1")
-                                .arg(problem),
-                            QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
-                            Platform::Icon::Exclamation);
-        return;
-    }
-    services.messageBox(tr("The session history cannot be used, so sessions are not recorded in it "
-                           "until Tolvaro starts again. The meter, the total and the log work as "
-                           "always.\n%1\nRepair the file or move it away; the next start then "
-                           "begins a new history.")
-                            .arg(problem),
-                        QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
-                        Platform::Icon::Exclamation);
+    using Trouble = History::Words::Trouble;
+    const Trouble trouble = busy ? Trouble::Busy : db ? Trouble::NotWritten : Trouble::Unusable;
+    services.messageBox(words.troubleText(trouble, problem), QStringLiteral("Tolvaro"),
+                        Platform::Buttons::Ok, Platform::Icon::Exclamation);
 }
 
 static History::SessionCarrier carrierOf(const std::optional<Link::Carrier>& carrier) {
@@ -319,5 +293,6 @@ void SessionHistory::stopped(const Meter::Session& session) {
         return;
     guarded([this] { watch->sessionStopped(); });
     if (optionsFile.load().notifyAtSessionEnd)
-        notices.notify(sessionEndText(session, meter.settings()), QString());
+        notices.notify(words.sessionEndText(session.seconds, billText(session, meter.settings())),
+                       QString());
 }

@@ -11,10 +11,19 @@
 namespace HistoryOptions {
 struct Damage;
 }
+namespace Budget {
+struct Warning;
+}
 
 namespace History {
 
 struct Reconciliation;
+
+// A desktop notification's two lines.
+struct Notice {
+    QString summary;
+    QString body;
+};
 
 class Words {
 public:
@@ -31,6 +40,27 @@ public:
     // The box that tells of a damaged options file (path) and what is wrong with it.
     virtual QString optionsDamageText(const QString& path,
                                       const QList<HistoryOptions::Damage>& damage) const = 0;
+
+    // The summary of the notification that tells of the import.
+    virtual QString importSummary() const = 0;
+    // The notification at a session's end: its time online and bill, as the main window shows
+    // them.
+    virtual QString sessionEndText(double seconds, const QString& bill) const = 0;
+    // Why nothing more is recorded once the program is ending.
+    virtual QString endingText() const = 0;
+    // The box that tells why the history is not kept (problem: errorText's words).
+    enum class Trouble {
+        Busy,       // another program holds the write lock
+        NotWritten, // a write failed; the history stays open
+        Unusable,   // it cannot be opened at all
+    };
+    virtual QString troubleText(Trouble trouble, const QString& problem) const = 0;
+
+    // The budget's warning at a level reached.
+    virtual Notice budgetWarning(const Budget::Warning& warning) const = 0;
+    // The notice before the budget's hang-up, and its button that puts it off.
+    virtual Notice hangUpNotice() const = 0;
+    virtual QString notNowLabel() const = 0;
 };
 
 } // namespace History

@@ -1,5 +1,6 @@
 #include "texts/historytexts.h"
 
+#include "files/displaytext.h"
 #include "history/historystore.h"
 
 #include <QCoreApplication>
@@ -177,6 +178,88 @@ QString HistoryWords::optionsDamageText(const QString& path,
 
 QString HistoryWords::settingsTariffName(const QString& problem) const {
     return QCoreApplication::translate("History", "(Settings tariff: %1)").arg(problem);
+}
+
+// The session history's own words, under its name.
+QString HistoryWords::importSummary() const {
+    return QCoreApplication::translate("SessionHistory", "History");
+}
+
+// "Session ended: 00:12:03, Rs. 5.04"
+QString HistoryWords::sessionEndText(double seconds, const QString& bill) const {
+    return QCoreApplication::translate("SessionHistory", "Session ended: %1, %2")
+        .arg(formatDuration(seconds), bill);
+}
+
+QString HistoryWords::endingText() const {
+    return QCoreApplication::translate("SessionHistory", "Tolvaro is ending.");
+}
+
+QString HistoryWords::troubleText(Trouble trouble, const QString& problem) const {
+    switch (trouble) {
+    case Trouble::Busy:
+        return QCoreApplication::translate("SessionHistory",
+                                           "The session history is busy: another program is "
+                                           "writing to it. Tolvaro tries again at the next change "
+                                           "and then adds what it missed from the log. The meter, "
+                                           "the total and the log work as always.\n%1")
+            .arg(problem);
+    case Trouble::NotWritten:
+        return QCoreApplication::translate(
+                   "SessionHistory", "The session history could not be written. Tolvaro tries "
+                                     "again at the next change and then adds what it missed "
+                                     "from the log. The meter, the total and the log work as "
+                                     "always.\n%1")
+            .arg(problem);
+    case Trouble::Unusable:
+        break;
+    }
+    return QCoreApplication::translate(
+               "SessionHistory",
+               "The session history cannot be used, so sessions are not recorded in it "
+               "until Tolvaro starts again. The meter, the total and the log work as "
+               "always.\n%1\nRepair the file or move it away; the next start then "
+               "begins a new history.")
+        .arg(problem);
+}
+
+// The budget's words, under the name of the watch that gives them.
+History::Notice HistoryWords::budgetWarning(const Budget::Warning& w) const {
+    const HistoryOptions::Options& o = w.options;
+    QStringList parts;
+    if (o.moneyBudget)
+        parts << QCoreApplication::translate("BudgetWatch", "%1 of %2")
+                     .arg(Budget::AmountText(w.used.money, w.currencySymbol, w.currencySuffix),
+                          Budget::AmountText(*o.moneyBudget, w.currencySymbol, w.currencySuffix));
+    if (o.hoursBudget)
+        parts << QCoreApplication::translate("BudgetWatch", "%1 of %2 online")
+                     .arg(Budget::DurationText(w.used.seconds),
+                          Budget::DurationText(*o.hoursBudget * 3600));
+    if (o.volumeBudget)
+        parts << QCoreApplication::translate("BudgetWatch", "%1 of %2 of data")
+                     .arg(BytesText::text(quint64(w.used.received + w.used.sent)),
+                          BytesText::text(*o.volumeBudget));
+    QString body = QCoreApplication::translate("BudgetWatch", "Billing period from %1: %2.")
+                       .arg(QLocale().toString(w.periodStart, QLocale::ShortFormat),
+                            parts.join(QStringLiteral(", ")));
+    if (w.cannotHangUp)
+        body += QCoreApplication::translate("BudgetWatch",
+                                            " Tolvaro cannot hang up this connection: it is not "
+                                            "one of NetworkManager's.");
+    return {w.spent ? QCoreApplication::translate("BudgetWatch", "The budget is spent")
+                    : QCoreApplication::translate("BudgetWatch", "%1 % of the budget used")
+                          .arg(w.spentPercent),
+            body};
+}
+
+History::Notice HistoryWords::hangUpNotice() const {
+    return {
+        QCoreApplication::translate("BudgetWatch", "Hanging up in 60 seconds"),
+        QCoreApplication::translate("BudgetWatch", "The budget of this billing period is spent.")};
+}
+
+QString HistoryWords::notNowLabel() const {
+    return QCoreApplication::translate("BudgetWatch", "Not now");
 }
 
 } // namespace Texts

@@ -2,6 +2,7 @@
 // failures, the import of the log, the options file's damage.
 #pragma once
 
+#include "history/budget.h"
 #include "history/logimport.h"
 #include "history/options.h"
 #include "history/problem.h"
@@ -40,6 +41,13 @@ public:
     QString settingsTariffName(const QString& problem) const override;
     QString optionsDamageText(const QString& path,
                               const QList<HistoryOptions::Damage>& damage) const override;
+    QString importSummary() const override;
+    QString sessionEndText(double seconds, const QString& bill) const override;
+    QString endingText() const override;
+    QString troubleText(Trouble trouble, const QString& problem) const override;
+    History::Notice budgetWarning(const Budget::Warning& warning) const override;
+    History::Notice hangUpNotice() const override;
+    QString notNowLabel() const override;
 };
 
 } // namespace Texts

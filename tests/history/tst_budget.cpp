@@ -290,7 +290,8 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         FakeLink link;
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link,
+                          historyWords);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
 
         SessionRecord running = openRow(store, now, 0);
@@ -303,7 +304,8 @@ private slots:
         QCOMPARE(warned[0][0].toInt(), 80);
         QCOMPARE(warned[1][0].toInt(), 100);
         // A restart in the same period remembers what was said.
-        BudgetWatch again(store, notifier, settings, *options, Platform::services(), link);
+        BudgetWatch again(store, notifier, settings, *options, Platform::services(), link,
+                          historyWords);
         again.check(running);
         SOON_COMPARE(summaries(daemon),
                      (QStringList{"80 % of the budget used", "The budget is spent"}));
@@ -333,7 +335,8 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         FakeLink link;
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link,
+                          historyWords);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
         SessionRecord running = openRow(store, now, 0.5);
         running.bytesReceived = 50'000'000;
@@ -357,7 +360,8 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         FakeLink link;
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link,
+                          historyWords);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
         SessionRecord running = openRow(store, now, 7.9);
         watch.check(running);
@@ -403,7 +407,8 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         ConnectionSources link(nullptr, bus->address);
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link,
+                          historyWords);
         watch.setHangUpNoticeMs(500);
         QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
         SessionRecord running = openRow(store, now, 10);
@@ -461,7 +466,8 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         ConnectionSources link(nullptr, bus->address);
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link,
+                          historyWords);
         watch.setHangUpNoticeMs(0);
         QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
         SessionRecord running = openRow(store, now, 10);
