@@ -101,9 +101,16 @@ void BudgetWatch::check(const History::SessionRecord& running) {
 
 void BudgetWatch::warn(int percent, int spentPercent, const History::Totals& used,
                        const HistoryOptions::Options& o, const History::Period& period) {
+    const bool spent = percent >= 100;
     const History::Notice notice = words.budgetWarning(
-        {percent >= 100, spentPercent, used, o, period.start.date(), record.CurrencySymbol,
-         record.CurrencySuffix, percent >= 100 && o.hangUpWhenSpent && activeConnection.isEmpty()});
+        {.spent = spent,
+         .spentPercent = spentPercent,
+         .used = used,
+         .options = o,
+         .periodStart = period.start.date(),
+         .currencySymbol = record.CurrencySymbol,
+         .currencySuffix = record.CurrencySuffix,
+         .cannotHangUp = spent && o.hangUpWhenSpent && activeConnection.isEmpty()});
     notifier.notify(notice.summary, notice.body);
     emit warned(percent);
 }

@@ -89,8 +89,8 @@ public:
 
     // The options in the file; a missing file gives the defaults. A damaged file is reported in
     // one message box of the services, in the words given, naming the file and each damaged
-    // key; damaged keys take
-    // their defaults, the file is left as it is until the options are saved.
+    // key; damaged keys take their defaults, the file is left as it is until the options are
+    // saved.
     Options load();
     // The folders the file is in.
     const Locations::Folders& folders() const { return where; }
