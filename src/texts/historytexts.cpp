@@ -118,36 +118,36 @@ QString skippedLogNote(const History::Store& store) {
 }
 
 QString optionsDamage(const HistoryOptions::Damage& damage) {
-    using Kind = HistoryOptions::Damage::Kind;
+    using DamageKind = HistoryOptions::Damage::Kind;
     QString expected;
     switch (damage.kind) {
-    case Kind::Unreadable:
+    case DamageKind::Unreadable:
         return QCoreApplication::translate("HistoryOptions", "the file cannot be read (%1)")
             .arg(damage.reason);
-    case Kind::TooLarge:
+    case DamageKind::TooLarge:
         return QCoreApplication::translate("HistoryOptions", "the file is larger than %1 MB")
             .arg(HistoryOptions::LargestFile >> 20);
-    case Kind::NotText:
+    case DamageKind::NotText:
         return QCoreApplication::translate("HistoryOptions", "the file is not text");
-    case Kind::StrayLine:
+    case DamageKind::StrayLine:
         return QCoreApplication::translate("HistoryOptions",
                                            "line %1 is neither a [group] nor a key=value line")
             .arg(damage.line);
-    case Kind::NotIni:
+    case DamageKind::NotIni:
         return QCoreApplication::translate("HistoryOptions", "the file is not in the INI format");
-    case Kind::WholeNumber:
+    case DamageKind::WholeNumber:
         expected = QCoreApplication::translate("HistoryOptions", "a whole number from %1 to %2")
                        .arg(damage.low)
                        .arg(damage.high);
         break;
-    case Kind::Amount:
+    case DamageKind::Amount:
         expected = QCoreApplication::translate("HistoryOptions", "an amount above 0, or nothing");
         break;
-    case Kind::Bytes:
+    case DamageKind::Bytes:
         expected =
             QCoreApplication::translate("HistoryOptions", "a number of bytes above 0, or nothing");
         break;
-    case Kind::TrueOrFalse:
+    case DamageKind::TrueOrFalse:
         expected = QCoreApplication::translate("HistoryOptions", "true or false");
         break;
     }
