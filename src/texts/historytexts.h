@@ -1,5 +1,6 @@
 // The sentences the user reads for what the history reports as values: its database's
-// failures, the import of the log, the options file's damage.
+// failures, the import of the log, the options file's damage; and the words of the history's
+// own boxes and notifications (HistoryWords), which the program hands the history.
 #pragma once
 
 #include "history/budget.h"
