@@ -4,8 +4,6 @@
 #include "history/tarifftexts.h"
 #include "tariff/tariff.h"
 
-#include <QCoreApplication>
-
 namespace History {
 
 void Recorder::started(const QDateTime& at, HowStarted how, const QString& connection,
@@ -41,8 +39,7 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
         session.symbol = settings.CurrencySymbol;
         session.symbolAfter = settings.CurrencySuffix;
         if (!tariff.problem.isEmpty())
-            session.tariff =
-                QCoreApplication::translate("History", "(Settings tariff: %1)").arg(tariff.problem);
+            session.tariff = words.settingsTariffName(tariff.problem);
     }
     session.how = how;
     session.connection = connection;
