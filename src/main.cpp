@@ -5,39 +5,25 @@
 #include "cli/commandline.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/programmodule.h"
 #include "platform/languages.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 
 namespace {
 
-// The window's module, looked for where the chart module is: beside the program, then in the
-// private library folder of an install by the file-system hierarchy.
 int runWindow(int& argc, char** argv, bool minimized) {
     const QString name = QStringLiteral(TOLVARO_WINDOW_MODULE);
-    const QString programDir =
-        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
-    const QStringList places{
-        programDir, QDir::cleanPath(programDir + QStringLiteral("/../lib/tolvaro/plugins"))};
-    for (const QString& place : places) {
-        const QString file = QDir(place).filePath(name);
-        if (!QFileInfo(file).isFile())
-            continue;
-        QLibrary module(file);
-        const auto run = reinterpret_cast<TolvaroRunWindow>(module.resolve("tolvaroRunWindow"));
-        if (!run) {
-            Cli::printError(QCoreApplication::translate("Cli", "the window cannot be opened: %1")
-                                .arg(module.errorString()));
-            return 1;
-        }
-        return run(&argc, argv, minimized); // the module stays loaded to the end
-    }
-    Cli::printError(
-        QCoreApplication::translate("Cli", "the window cannot be opened: %1 is in none of %2.")
-            .arg(name, places.join(QStringLiteral(", "))));
+    const ProgramModule::Entry module = ProgramModule::entry(name, "tolvaroRunWindow");
+    if (module.function) // the module stays loaded to the end
+        return reinterpret_cast<TolvaroRunWindow>(module.function)(&argc, argv, minimized);
+    if (module.error.isEmpty())
+        Cli::printError(
+            QCoreApplication::translate("Cli", "the window cannot be opened: %1 is in none of %2.")
+                .arg(name, ProgramModule::places().join(QStringLiteral(", "))));
+    else
+        Cli::printError(QCoreApplication::translate("Cli", "the window cannot be opened: %1")
+                            .arg(module.error));
     return 1;
 }
 
