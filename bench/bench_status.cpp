@@ -6,8 +6,15 @@
 //     bench_status [RUNS]
 //
 // The programs run from a temporary program directory under the current folder with the
-// meter files of a stopped meter.
+// meter files of a stopped meter; Tolvaro a second time from one that also holds a history of
+// a year's sessions, as a meter that has run leaves it (vnstat reads its database too), for
+// with a history --status opens it to look for a running session and a carrier's reading.
+#include "files/locations.h"
+#include "history/historystore.h"
+#include "support/historysample.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -67,16 +74,24 @@ int main(int argc, char** argv) {
     const QDir bench(QCoreApplication::applicationDirPath());
     const QString built = bench.filePath(QStringLiteral("../bin"));
     QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench-status-XXXXXX"));
-    for (const char* name : {"Tolvaro", "Tolvaro.ini"})
-        QFile::copy(QDir(built).filePath(QLatin1String(name)), dir.filePath(QLatin1String(name)));
+    QTemporaryDir withHistory(QDir::currentPath() + QStringLiteral("/bench-status-XXXXXX"));
+    for (const QTemporaryDir* d : {&dir, &withHistory}) {
+        for (const char* name : {"Tolvaro", "Tolvaro.ini"})
+            QFile::copy(QDir(built).filePath(QLatin1String(name)),
+                        d->filePath(QLatin1String(name)));
+        for (const auto& [name, bytes] :
+             {std::pair{"Crash.qvx", "-7\r\n"},
+              {"Total.txt", "25.2\r\n"},
+              {"Log.txt", "--- Log started on 1/1/2026 at 0:00:00 ---\r\n"}}) {
+            QFile f(d->filePath(QLatin1String(name)));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(bytes);
+        }
+    }
     QFile::copy(bench.filePath(QStringLiteral("status_core")), dir.filePath("status_core"));
-    for (const auto& [name, bytes] :
-         {std::pair{"Crash.qvx", "-7\r\n"},
-          {"Total.txt", "25.2\r\n"},
-          {"Log.txt", "--- Log started on 1/1/2026 at 0:00:00 ---\r\n"}}) {
-        QFile f(dir.filePath(QLatin1String(name)));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(bytes);
+    {
+        History::Store store(History::DatabasePath(Locations::forProgramDir(withHistory.path())));
+        HistorySample::Fill(store, 1000, QDateTime::currentDateTime(), 365);
     }
     const QByteArray tolvaro = QFile::encodeName(dir.filePath(QStringLiteral("Tolvaro")));
     struct Subject {
@@ -86,6 +101,9 @@ int main(int argc, char** argv) {
     };
     std::vector<Subject> subjects{
         {"Tolvaro --status --json", {tolvaro, "--status", "--json"}, {}},
+        {"  the same with a history",
+         {QFile::encodeName(withHistory.filePath(QStringLiteral("Tolvaro"))), "--status", "--json"},
+         {}},
         {"status_core (Qt Core alone)", {QFile::encodeName(dir.filePath("status_core"))}, {}}};
     const QString vnstat = QStandardPaths::findExecutable(QStringLiteral("vnstat"));
     if (!vnstat.isEmpty())
@@ -96,7 +114,7 @@ int main(int argc, char** argv) {
         for (Subject& s : subjects)
             if (const double ms = runOnce(s.command); ms >= 0)
                 s.ms.push_back(ms);
-    const double base = subjects.size() > 2 ? median(subjects[2].ms) : -1;
+    const double base = subjects.size() > 3 ? median(subjects[3].ms) : -1;
     std::printf("whole process, spawn to exit, %d interleaved runs each (medians):\n", runs);
     for (Subject& s : subjects) {
         const double m = median(s.ms);
@@ -107,6 +125,9 @@ int main(int argc, char** argv) {
     }
     if (vnstat.isEmpty())
         std::printf("  (vnstat is not installed: apt-get install vnstat for its baseline)\n");
+    else if (subjects[3].ms.empty())
+        std::printf(
+            "  (vnstat --json failed: it has no database to read; its service makes one)\n");
     std::printf("limit: 1.1x vnstat --json\nGUI libraries mapped (LD_DEBUG=libs), limit none:\n");
     const QStringList commands[] = {{"--status"},      {"--status", "--json"}, {"--export", "-"},
                                     {"--quote", "10"}, {"--compare", "10"},    {"--help"},
