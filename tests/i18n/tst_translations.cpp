@@ -17,6 +17,7 @@
 #include "support/meterprobe.h"
 #include "support/testsupport.h"
 #include "support/windowfixture.h"
+#include "tariff/tariff.h"
 #include "tariff/tariffchoice.h"
 #include "tariffview/tariffwindow.h"
 #include "ui/windowing.h"
@@ -168,7 +169,7 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        SettingsFile::loadSettings(meterFiles(), settings);
+        SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks());
     }
     void cleanupTestCase() {
         boxes.reset();
@@ -274,7 +275,7 @@ private slots:
             qint64 ms = 0;
             clock.wallClock = [&] { return at.addMSecs(ms); };
             clock.monotonic = [&] { return ms; };
-            SettingsFile::loadSettings(meterFiles(), settings);
+            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks());
             QByteArray bytes;
             {
                 WindowFixture f(settings);
