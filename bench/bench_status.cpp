@@ -1,14 +1,16 @@
 // The command line's whole-process cost: `Tolvaro --status --json` from start to exit, beside
 // `vnstat --json` (when installed) and a program on Qt Core alone doing the same job
-// (status_core), interleaved, medians; and which GUI libraries each command maps
-// (LD_DEBUG=libs), which for every command line command must be none.
+// (status_core) and one that loads Qt Core and does nothing (empty_core, the floor of any
+// program on Qt Core), interleaved, medians; and which GUI libraries each command maps
+// (LD_DEBUG=libs), which for every command line command must be none, and which D-Bus ones
+// (those are --balance's alone).
 //
 //     bench_status [RUNS]
 //
 // The programs run from a temporary program directory under the current folder with the
 // meter files of a stopped meter; Tolvaro a second time from one that also holds a history of
-// a year's sessions, as a meter that has run leaves it (vnstat reads its database too), for
-// with a history --status opens it to look for a running session and a carrier's reading.
+// a year's sessions, as a meter that has run leaves it: --status then opens it for a running
+// session and a carrier's reading, as vnstat reads its database.
 #include "files/locations.h"
 #include "history/historystore.h"
 #include "support/historysample.h"
@@ -88,7 +90,8 @@ int main(int argc, char** argv) {
                 f.write(bytes);
         }
     }
-    QFile::copy(bench.filePath(QStringLiteral("status_core")), dir.filePath("status_core"));
+    for (const char* name : {"status_core", "empty_core"})
+        QFile::copy(bench.filePath(QLatin1String(name)), dir.filePath(QLatin1String(name)));
     {
         History::Store store(History::DatabasePath(Locations::forProgramDir(withHistory.path())));
         HistorySample::Fill(store, 1000, QDateTime::currentDateTime(), 365);
@@ -104,7 +107,8 @@ int main(int argc, char** argv) {
         {"  the same with a history",
          {QFile::encodeName(withHistory.filePath(QStringLiteral("Tolvaro"))), "--status", "--json"},
          {}},
-        {"status_core (Qt Core alone)", {QFile::encodeName(dir.filePath("status_core"))}, {}}};
+        {"status_core (Qt Core alone)", {QFile::encodeName(dir.filePath("status_core"))}, {}},
+        {"empty_core (Qt Core loaded)", {QFile::encodeName(dir.filePath("empty_core"))}, {}}};
     const QString vnstat = QStandardPaths::findExecutable(QStringLiteral("vnstat"));
     if (!vnstat.isEmpty())
         subjects.push_back({"vnstat --json", {QFile::encodeName(vnstat), "--json"}, {}});
@@ -114,7 +118,7 @@ int main(int argc, char** argv) {
         for (Subject& s : subjects)
             if (const double ms = runOnce(s.command); ms >= 0)
                 s.ms.push_back(ms);
-    const double base = subjects.size() > 3 ? median(subjects[3].ms) : -1;
+    const double base = subjects.size() > 4 ? median(subjects[4].ms) : -1;
     std::printf("whole process, spawn to exit, %d interleaved runs each (medians):\n", runs);
     for (Subject& s : subjects) {
         const double m = median(s.ms);
@@ -125,10 +129,11 @@ int main(int argc, char** argv) {
     }
     if (vnstat.isEmpty())
         std::printf("  (vnstat is not installed: apt-get install vnstat for its baseline)\n");
-    else if (subjects[3].ms.empty())
+    else if (subjects[4].ms.empty())
         std::printf(
             "  (vnstat --json failed: it has no database to read; its service makes one)\n");
-    std::printf("limit: 1.1x vnstat --json\nGUI libraries mapped (LD_DEBUG=libs), limit none:\n");
+    std::printf("limit: 1.1x vnstat --json\n"
+                "libraries mapped (LD_DEBUG=libs), GUI and D-Bus, limit none:\n");
     const QStringList commands[] = {{"--status"},      {"--status", "--json"}, {"--export", "-"},
                                     {"--quote", "10"}, {"--compare", "10"},    {"--help"},
                                     {"--version"}};
@@ -141,13 +146,18 @@ int main(int argc, char** argv) {
         p.waitForFinished(20000);
         const QByteArray debug = p.readAllStandardError();
         int gui = 0;
-        for (const QByteArray& line : debug.split('\n'))
-            if (line.contains("calling init:") &&
-                (line.contains("libQt6Gui") || line.contains("libQt6Widgets") ||
-                 line.contains("libxcb") || line.contains("libEGL") || line.contains("libGLX") ||
-                 line.contains("libfontconfig")))
+        int dbus = 0;
+        for (const QByteArray& line : debug.split('\n')) {
+            if (!line.contains("calling init:"))
+                continue;
+            if (line.contains("libQt6Gui") || line.contains("libQt6Widgets") ||
+                line.contains("libxcb") || line.contains("libEGL") || line.contains("libGLX") ||
+                line.contains("libfontconfig"))
                 ++gui;
-        std::printf("  Tolvaro %-20s %d\n", qPrintable(c.join(u' ')), gui);
+            if (line.contains("libQt6DBus") || line.contains("libdbus-1"))
+                ++dbus;
+        }
+        std::printf("  Tolvaro %-20s %d  %d\n", qPrintable(c.join(u' ')), gui, dbus);
     }
     return 0;
 }
