@@ -81,7 +81,8 @@ ParseResult ParseFile(const QString& path) {
         if (number && hours >= 0)
             result.options.checkHours = hours;
         else
-            result.problems << QStringLiteral("CheckHours: \"%1\" is not a number of hours")
+            result.problems << QCoreApplication::translate(
+                                   "CarrierOptions", "CheckHours: \"%1\" is not a number of hours")
                                    .arg(file.value(QStringLiteral("CheckHours")).toString());
     }
     const QByteArray salt = QByteArray::fromHex(file.value(QStringLiteral("Salt")).toByteArray());

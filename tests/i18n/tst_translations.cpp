@@ -19,6 +19,7 @@
 #include "support/windowfixture.h"
 #include "tariff/tariff.h"
 #include "tariff/tariffchoice.h"
+#include "tariffview/carriertariffsdialog.h"
 #include "tariffview/tariffwindow.h"
 #include "ui/windowing.h"
 #include "window/mainwindow.h"
@@ -27,6 +28,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -69,6 +71,12 @@ bool showsData(const QObject* control) {
     return control->objectName() == u"monthLabel";
 }
 
+// OK and Cancel of a button box: Qt's own translations give their texts.
+bool isStandardButton(QAbstractButton* button) {
+    auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget());
+    return box && box->standardButton(button) != QDialogButtonBox::NoButton;
+}
+
 // The static texts of a window: its title, and each control's caption and tooltip.
 struct Text {
     const QObject* control;
@@ -82,7 +90,7 @@ QList<Text> textsOf(QWidget* window, bool titleIsData) {
         if (!w->isVisibleTo(window) || qobject_cast<QLineEdit*>(w) || showsData(w))
             continue; // a field shows data
         texts << Text{w, w->toolTip()};
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !isStandardButton(b))
             texts << Text{w, b->text()};
         else if (auto* l = qobject_cast<QLabel*>(w))
             texts << Text{w, l->text()};
@@ -235,6 +243,18 @@ private slots:
         tariffs.show();
         verifyWindow(&tariffs);
         saveShot(&tariffs, "tariffs");
+    }
+
+    // The operators and roaming dialog with a row and its schedule turned on.
+    void carrierDialog() {
+        dir->write(QStringLiteral("Tolvaro.conf"),
+                   "[Carrier]\nUssd\\26201=*100#\nSms\\26201=Guthaben\n"
+                   "CheckAfterSession=true\nCheckHours=6\n");
+        CarrierTariffsDialog dialog(dir->folders());
+        dialog.show();
+        verifyWindow(&dialog);
+        saveShot(&dialog, "carrier");
+        QFile::remove(dir->path() + QStringLiteral("/Tolvaro.conf"));
     }
 
     void fixWindow() {
