@@ -168,7 +168,8 @@ def help_text(programs):
 
 def no_gui_libraries(programs):
     """The commands map no GUI library: those come with the window's module alone, which the
-    program loads to open its window, and says so when it is not there."""
+    program loads to open its window, and says so when it is not there; nor a D-Bus one, which
+    the balance check's module alone brings."""
     tariff = programs.path("minute.rst")
     with open(tariff, "w") as f:
         f.write("default=(0.1,60)\n")
