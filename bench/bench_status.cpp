@@ -1,7 +1,8 @@
 // The command line's whole-process cost: `Tolvaro --status --json` from start to exit, beside
 // `vnstat --json` (when installed) and a program on Qt Core alone doing the same job
 // (status_core) and one that loads Qt Core and does nothing (empty_core, the floor of any
-// program on Qt Core), interleaved, medians; and which GUI libraries each command maps
+// program on Qt Core), interleaved, medians; with a history beside a program on Qt SQL that
+// opens it and reads one value (history_core); and which GUI libraries each command maps
 // (LD_DEBUG=libs), which for every command line command must be none, and which D-Bus ones
 // (those are --balance's alone).
 //
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
     }
     for (const char* name : {"status_core", "empty_core"})
         QFile::copy(bench.filePath(QLatin1String(name)), dir.filePath(QLatin1String(name)));
+    QFile::copy(bench.filePath(QStringLiteral("history_core")),
+                withHistory.filePath(QStringLiteral("history_core")));
     {
         History::Store store(History::DatabasePath(Locations::forProgramDir(withHistory.path())));
         HistorySample::Fill(store, 1000, QDateTime::currentDateTime(), 365);
@@ -107,6 +110,9 @@ int main(int argc, char** argv) {
         {"  the same with a history",
          {QFile::encodeName(withHistory.filePath(QStringLiteral("Tolvaro"))), "--status", "--json"},
          {}},
+        {"  history_core (its SQL alone)",
+         {QFile::encodeName(withHistory.filePath(QStringLiteral("history_core")))},
+         {}},
         {"status_core (Qt Core alone)", {QFile::encodeName(dir.filePath("status_core"))}, {}},
         {"empty_core (Qt Core loaded)", {QFile::encodeName(dir.filePath("empty_core"))}, {}}};
     const QString vnstat = QStandardPaths::findExecutable(QStringLiteral("vnstat"));
@@ -118,7 +124,7 @@ int main(int argc, char** argv) {
         for (Subject& s : subjects)
             if (const double ms = runOnce(s.command); ms >= 0)
                 s.ms.push_back(ms);
-    const double base = subjects.size() > 4 ? median(subjects[4].ms) : -1;
+    const double base = subjects.size() > 5 ? median(subjects[5].ms) : -1;
     std::printf("whole process, spawn to exit, %d interleaved runs each (medians):\n", runs);
     for (Subject& s : subjects) {
         const double m = median(s.ms);
@@ -129,7 +135,7 @@ int main(int argc, char** argv) {
     }
     if (vnstat.isEmpty())
         std::printf("  (vnstat is not installed: apt-get install vnstat for its baseline)\n");
-    else if (subjects[4].ms.empty())
+    else if (subjects[5].ms.empty())
         std::printf(
             "  (vnstat --json failed: it has no database to read; its service makes one)\n");
     std::printf("limit: 1.1x vnstat --json\n"
