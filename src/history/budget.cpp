@@ -21,14 +21,6 @@ std::optional<double> UsedShare(const History::Totals& used, const HistoryOption
     return share;
 }
 
-QString AmountText(double amount, const QString& symbol, bool suffix) {
-    return MoneyText::billText(std::round(amount * 100) / 100, symbol, suffix);
-}
-
-QString DurationText(double seconds) {
-    return formatDuration(std::round(seconds));
-}
-
 } // namespace Budget
 
 namespace {
