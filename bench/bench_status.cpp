@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
     if (!vnstat.isEmpty()) {
         subjects.push_back({"vnstat --json", {QFile::encodeName(vnstat), "--json"}, {}});
         if (fillVnstatDatabase(vnstatFolder.path()))
-            subjects.push_back({"  the same, two months of one line",
+            subjects.push_back({"  the same, two months of data",
                                 {QFile::encodeName(vnstat), "--dbdir",
                                  QFile::encodeName(vnstatFolder.path()), "--json"},
                                 {}});
