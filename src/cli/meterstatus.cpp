@@ -67,7 +67,7 @@ std::optional<RunningSession> runningSession(const MeterStore& files) {
     const QString last = text.mid(text.lastIndexOf(QLatin1String("\r\n")) + 2);
     if (last.contains(QLatin1String(" - ")))
         return std::nullopt;
-    const QDateTime start = Platform::DateTimeFromText(last);
+    const QDateTime start = Platform::dateTimeFromText(last);
     if (!start.isValid())
         return std::nullopt;
     return RunningSession{start, std::nullopt, false, std::nullopt};

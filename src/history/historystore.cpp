@@ -80,7 +80,7 @@ bool IsBusy(const Platform::RuntimeError& error) {
 
 StoreError::StoreError(Problem what)
     : Platform::RuntimeError(Platform::PathFileAccessError,
-                             Platform::ErrorDescription(Platform::PathFileAccessError, what.path)),
+                             Platform::errorDescription(Platform::PathFileAccessError, what.path)),
       problem(std::move(what)) {}
 
 Store::Store(const QString& path, const std::function<void(Store&)>& fillNew) : file(path) {

@@ -24,7 +24,7 @@ constexpr qsizetype ProgressLines = 2048;
 // writes it now), then the forms other locales write. A text that several forms read
 // differently (04/01/2027: 1 April or 4 January) is so taken in the current locale's form.
 std::optional<QDate> readDate(const QString& text) {
-    const QDate own = QLocale().toDate(text, Platform::DateFormat());
+    const QDate own = QLocale().toDate(text, Platform::dateFormat());
     if (own.isValid())
         return own;
     static const std::pair<QLocale, QString> others[] = {
@@ -43,7 +43,7 @@ std::optional<QDate> readDate(const QString& text) {
 }
 
 std::optional<QTime> readTime(const QString& text) {
-    const QTime own = QLocale().toTime(text, Platform::TimeFormat());
+    const QTime own = QLocale().toTime(text, Platform::timeFormat());
     if (own.isValid())
         return own;
     for (const char* format : {"h:mm:ss AP", "h:mm:ss ap", "H:mm:ss"}) {

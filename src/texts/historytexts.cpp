@@ -71,7 +71,7 @@ QString why(const History::Problem& problem) {
 } // namespace
 
 QString historyProblem(const History::Problem& problem) {
-    return Platform::ErrorDescription(
+    return Platform::errorDescription(
         Platform::PathFileAccessError,
         QStringLiteral("%1 %2: %3").arg(problem.path, whatFailed(problem), why(problem)));
 }

@@ -80,8 +80,8 @@ private slots:
     void cleanup() { services.reset(); }
 
     void dateAndTimeTexts() {
-        QCOMPARE(Platform::DateText(services->now()), QString("12/6/2026"));
-        QCOMPARE(Platform::TimeText(services->now()), QString("2:23:34 PM"));
+        QCOMPARE(Platform::dateText(services->now()), QString("12/6/2026"));
+        QCOMPARE(Platform::timeText(services->now()), QString("2:23:34 PM"));
     }
 
     void firstRunCreatesAllThree() {
@@ -481,7 +481,7 @@ private slots:
             seen << kindName(t.kind) + u' ' + NumberRecord::text(t.bill) + u' ' +
                         NumberRecord::text(t.oldTotal) + u' ' + t.sessionKey + u'|' + t.logRecord;
             if (fail)
-                Platform::Raise(Platform::DiskFull, "other");
+                Platform::raise(Platform::DiskFull, "other");
         });
         QVERIFY(!expectError(Platform::DiskFull, [this] {
                      meterFiles().stopSession(*services, "Rs. 2.52", 2.52, "2026-12-06T14:00:00");

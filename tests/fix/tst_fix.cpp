@@ -304,7 +304,7 @@ private slots:
     }
     void theIconIsABlackTickOnTransparent() {
         QFETCH(int, size);
-        const QIcon icon = FixIcon();
+        const QIcon icon = fixIcon();
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         const QImage image =
             icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);

@@ -962,7 +962,7 @@ private slots:
     }
     void icon() {
         QFETCH(int, size);
-        const QImage image = AppIconPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage image = appIconPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(size, size));
         for (QPoint corner :
              {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
@@ -983,7 +983,7 @@ private slots:
         QVERIFY2(white > size * size / 3, qPrintable(QString::number(white)));
         QVERIFY(black > size);
         QVERIFY(red >= size / 8);
-        QVERIFY(AppIcon().availableSizes().contains(QSize(size, size)));
+        QVERIFY(appIcon().availableSizes().contains(QSize(size, size)));
     }
     void desktopIcons() {
         QSvgRenderer svg(SourceDir() + QStringLiteral("/share/icons/tolvaro.svg"));
@@ -993,7 +993,7 @@ private slots:
         QVERIFY(png.hasAlphaChannel());
         QCOMPARE(qAlpha(png.pixel(0, 0)), 0);
         QCOMPARE(png.pixelColor(30, 34), QColor(Qt::white));
-        QVERIFY(AppIcon().availableSizes().contains(QSize(48, 48)));
+        QVERIFY(appIcon().availableSizes().contains(QSize(48, 48)));
     }
 };
 

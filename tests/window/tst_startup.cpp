@@ -44,8 +44,8 @@ const QString CrashQuestion = QStringLiteral(
 
 // The log header start-up writes, at the time of the services' clock.
 QByteArray headerNow(Platform::Services& services) {
-    return (QStringLiteral("--- Log started on ") + Platform::DateText(services.now()) +
-            QStringLiteral(" at ") + Platform::TimeText(services.now()) +
+    return (QStringLiteral("--- Log started on ") + Platform::dateText(services.now()) +
+            QStringLiteral(" at ") + Platform::timeText(services.now()) +
             QStringLiteral(" ---\r\n"))
         .toUtf8();
 }
