@@ -125,7 +125,7 @@ BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, b
                 try {
                     recording.history->addReading(record);
                     const QString beside =
-                        CarrierStatus::Text(CarrierStatus::Compare(*recording.history, record));
+                        CarrierStatus::text(CarrierStatus::compare(*recording.history, record));
                     line += beside + '\n';
                     object.insert("side_by_side", beside);
                 } catch (const Platform::RuntimeError& error) {

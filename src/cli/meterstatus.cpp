@@ -39,7 +39,7 @@ struct RunningSession {
 // no stop part yet) while a session runs, in this locale's texts; the moment it names, or
 // nothing.
 std::optional<RunningSession> runningSession(const MeterStore& files) {
-    const QString database = History::DatabasePath(files.folders());
+    const QString database = History::databasePath(files.folders());
     if (QFileInfo::exists(database)) {
         try {
             const History::Store history(History::Store::ReadOnly::Yes, database);
@@ -161,7 +161,7 @@ double Status::total() const {
     return QString::number(storedTotal + bill, 'g', 15).toDouble();
 }
 
-Result Read(const MeterStore& files, Platform::Services& services, Status* status) {
+Result read(const MeterStore& files, Platform::Services& services, Status* status) {
     Status s;
     const Settings settings = currentSettings(files);
     s.currencySymbol = settings.CurrencySymbol;
@@ -200,12 +200,12 @@ Result Read(const MeterStore& files, Platform::Services& services, Status* statu
         }
     }
     // The carrier's last reading, when the history can be read; it never fails the status.
-    if (const QString database = History::DatabasePath(files.folders());
+    if (const QString database = History::databasePath(files.folders());
         QFileInfo::exists(database)) {
         try {
             const History::Store history(History::Store::ReadOnly::Yes, database);
-            if (const std::optional<CarrierStatus::Comparison> last = CarrierStatus::Last(history))
-                s.carrier = CarrierStatus::Json(*last);
+            if (const std::optional<CarrierStatus::Comparison> last = CarrierStatus::last(history))
+                s.carrier = CarrierStatus::json(*last);
         } catch (const Platform::RuntimeError&) {
         }
     }
@@ -247,11 +247,11 @@ QString sentence(const Status& s, bool translated) {
 
 } // namespace
 
-QString Sentence(const Status& s) {
+QString sentence(const Status& s) {
     return sentence(s, true);
 }
 
-QByteArray Json(const Status& s) {
+QByteArray json(const Status& s) {
     QJsonObject o;
     o[JsonKey::Version] = JsonVersion;
     o[JsonKey::Running] = s.running;
@@ -280,7 +280,7 @@ QByteArray Json(const Status& s) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-QByteArray ErrorJson(const QString& reason) {
+QByteArray errorJson(const QString& reason) {
     QJsonObject o;
     o[JsonKey::Version] = JsonVersion;
     o[JsonKey::Class] = JsonClass::Error;

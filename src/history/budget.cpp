@@ -10,7 +10,7 @@
 
 namespace Budget {
 
-std::optional<double> UsedShare(const History::Totals& used, const HistoryOptions::Options& o) {
+std::optional<double> usedShare(const History::Totals& used, const HistoryOptions::Options& o) {
     std::optional<double> share;
     if (o.moneyBudget)
         share = used.money / *o.moneyBudget;
@@ -68,10 +68,10 @@ void BudgetWatch::check(const History::SessionRecord& running) {
         return; // no budget: nothing to add up
     localZone.refresh();
     const History::Period period =
-        History::BillingPeriodOf(services.now().date(), o.periodStartDay, localZone.zone());
+        History::billingPeriodOf(services.now().date(), o.periodStartDay, localZone.zone());
     History::Totals used = finishedIn(period, running.id);
-    used += History::ShareIn(running, period);
-    const std::optional<double> share = Budget::UsedShare(used, o);
+    used += History::shareIn(running, period);
+    const std::optional<double> share = Budget::usedShare(used, o);
     if (!share)
         return;
     // Each level once per period: the period's first day is kept with the level it warned.

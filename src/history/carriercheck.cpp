@@ -19,7 +19,7 @@ ModemManagerClient& CarrierCheck::client() {
     if (!modems) {
         modems = std::make_unique<ModemManagerClient>(address);
         const CarrierOptions::Options options =
-            CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where)).options;
+            CarrierOptions::parseFile(HistoryOptions::optionsPath(where)).options;
         modems->setSimSalt(options.salt);
         modems->setSmsSenders(options.smsSenders);
         connect(modems.get(), &ModemManagerClient::balanceReplied, this, &CarrierCheck::taken);
@@ -48,7 +48,7 @@ ModemManagerClient& CarrierCheck::client() {
 
 bool CarrierCheck::checkAfterSession() {
     const CarrierOptions::Options options =
-        CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where)).options;
+        CarrierOptions::parseFile(HistoryOptions::optionsPath(where)).options;
     if (!options.checkAfterSession)
         return false;
     const QDateTime now = platform.now();
@@ -96,8 +96,8 @@ void CarrierCheck::ask() {
         QTimer::singleShot(0, this, [this, out] { emit answered(out); });
         return;
     }
-    const QString path = HistoryOptions::OptionsPath(where);
-    CarrierOptions::Options options = CarrierOptions::ParseFile(path).options;
+    const QString path = HistoryOptions::optionsPath(where);
+    CarrierOptions::Options options = CarrierOptions::parseFile(path).options;
     const QString code = options.ussdCodes.value(modem.operatorCode);
     if (code.isEmpty()) {
         Outcome out;
@@ -108,7 +108,7 @@ void CarrierCheck::ask() {
         return;
     }
     // The SIM's hash needs a salt; one made now is kept for the next runs.
-    if (options.salt.isEmpty() && CarrierOptions::EnsureSalt(path, &options).ok())
+    if (options.salt.isEmpty() && CarrierOptions::ensureSalt(path, &options).ok())
         c.setSimSalt(options.salt);
     c.setSmsSenders(options.smsSenders);
     c.checkBalance(modem.path, code);
@@ -126,7 +126,7 @@ void CarrierCheck::taken(const ModemManagerClient::Reply& reply) {
     try {
         if (History::Store* store = history ? history() : nullptr) {
             store->addReading(record);
-            shown = CarrierStatus::Compare(*store, record);
+            shown = CarrierStatus::compare(*store, record);
         }
     } catch (const Platform::RuntimeError&) {
         // The reading is shown all the same; the history tells its own problem when opened.

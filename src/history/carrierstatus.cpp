@@ -69,7 +69,7 @@ QString moneyText(double amount, const CarrierMoney& like) {
 
 } // namespace
 
-Comparison Compare(const History::Store& history, const History::CarrierReadingRecord& last) {
+Comparison compare(const History::Store& history, const History::CarrierReadingRecord& last) {
     Comparison c;
     c.last = last;
     if (!hasMoney(last) && (last.reading.dataBytes.isEmpty() || !last.reading.isBalance()))
@@ -96,14 +96,14 @@ Comparison Compare(const History::Store& history, const History::CarrierReadingR
     return c;
 }
 
-std::optional<Comparison> Last(const History::Store& history) {
+std::optional<Comparison> last(const History::Store& history) {
     const std::vector<History::CarrierReadingRecord> newest = history.readings(1);
     if (newest.empty())
         return std::nullopt;
-    return Compare(history, newest.front());
+    return compare(history, newest.front());
 }
 
-QString Text(const Comparison& c) {
+QString text(const Comparison& c) {
     const History::CarrierReadingRecord& last = c.last;
     const QString when = clock(last.at, last.at);
     if (!last.reading.isBalance())
@@ -139,7 +139,7 @@ QString Text(const Comparison& c) {
         .arg(text, clock(c.previous->at, last.at), since.join(QStringLiteral("; ")));
 }
 
-QJsonObject Json(const Comparison& c) {
+QJsonObject json(const Comparison& c) {
     const History::CarrierReadingRecord& last = c.last;
     QJsonObject o;
     o.insert("read_at", last.at.toString(Qt::ISODate));
@@ -161,7 +161,7 @@ QJsonObject Json(const Comparison& c) {
     o.insert("previous_at",
              c.previous ? QJsonValue(c.previous->at.toString(Qt::ISODate)) : QJsonValue());
     o.insert("tolvaro_money_since", c.previous ? QJsonValue(c.tolvaroMoney) : QJsonValue());
-    o.insert("text", Text(c));
+    o.insert("text", text(c));
     return o;
 }
 

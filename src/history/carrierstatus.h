@@ -29,13 +29,13 @@ struct Comparison {
 
 // The newest reading and, for a balance, the balance read before it of the same SIM. Throws
 // the history's run-time errors.
-std::optional<Comparison> Last(const History::Store& history);
+std::optional<Comparison> last(const History::Store& history);
 // The comparison for this reading, as if it were the newest.
-Comparison Compare(const History::Store& history, const History::CarrierReadingRecord& last);
+Comparison compare(const History::Store& history, const History::CarrierReadingRecord& last);
 
 // "Carrier: 12.40 EUR left (read 10:02). Since 08:15: carrier 1.75 EUR, Tolvaro 1.60 EUR"
-QString Text(const Comparison& comparison);
+QString text(const Comparison& comparison);
 // The same facts for --status --json.
-QJsonObject Json(const Comparison& comparison);
+QJsonObject json(const Comparison& comparison);
 
 } // namespace CarrierStatus

@@ -41,7 +41,7 @@ void CarrierPage::refresh() {
     lastReading->setText(all.empty()
                              ? tr("No balance read yet: Check balance asks the "
                                   "carrier.")
-                             : CarrierStatus::Text(CarrierStatus::Compare(store, all.front())));
+                             : CarrierStatus::text(CarrierStatus::compare(store, all.front())));
     readings->setRowCount(int(all.size()));
     for (int row = 0; row < int(all.size()); ++row) {
         const History::CarrierReadingRecord& r = all[size_t(row)];

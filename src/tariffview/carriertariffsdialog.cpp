@@ -104,7 +104,7 @@ void CarrierTariffsDialog::reload() {
         files << listed.fileName;
     const TariffChoice::Choice choice = TariffChoice::load(where);
     const CarrierOptions::ParseResult read =
-        CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where));
+        CarrierOptions::parseFile(HistoryOptions::optionsPath(where));
     const CarrierOptions::Options& carrier = read.options;
     QStringList codes =
         choice.operators.keys() + carrier.ussdCodes.keys() + carrier.smsSenders.keys();
@@ -127,7 +127,7 @@ void CarrierTariffsDialog::reload() {
     // What the file holds and Tolvaro cannot use is left out at the next save.
     problem->setText(
         tr("Not used from %1:\n%2")
-            .arg(HistoryOptions::OptionsPath(where), read.problems.join(QLatin1Char('\n'))));
+            .arg(HistoryOptions::optionsPath(where), read.problems.join(QLatin1Char('\n'))));
     problem->setVisible(!read.problems.isEmpty());
 }
 
@@ -182,8 +182,8 @@ QString CarrierTariffsDialog::cellText(int row, Column column) const {
 
 bool CarrierTariffsDialog::save() {
     TariffChoice::Choice choice = TariffChoice::load(where);
-    const QString optionsPath = HistoryOptions::OptionsPath(where);
-    CarrierOptions::Options carrier = CarrierOptions::ParseFile(optionsPath).options;
+    const QString optionsPath = HistoryOptions::optionsPath(where);
+    CarrierOptions::Options carrier = CarrierOptions::parseFile(optionsPath).options;
     choice.operators.clear();
     carrier.ussdCodes.clear();
     carrier.smsSenders.clear();
@@ -218,7 +218,7 @@ bool CarrierTariffsDialog::save() {
     carrier.checkHours = checkHours->value();
     if (const Result failed = TariffChoice::save(where, choice); !failed.ok())
         return refuse(tr("The tariffs could not be saved: %1").arg(failed->reason));
-    if (const Result failed = CarrierOptions::Save(optionsPath, carrier); !failed.ok())
+    if (const Result failed = CarrierOptions::save(optionsPath, carrier); !failed.ok())
         return refuse(tr("The USSD codes could not be saved: %1").arg(failed->reason));
     problem->hide();
     emit saved();

@@ -379,7 +379,7 @@ void MainWindow::on_mPopBalance_triggered() {
 void MainWindow::showBalance(const CarrierCheck::Outcome& outcome) {
     QString text;
     if (outcome.comparison)
-        text = CarrierStatus::Text(*outcome.comparison);
+        text = CarrierStatus::text(*outcome.comparison);
     else if (outcome.noCode)
         text = tr("No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\\%2 "
                   "in Tolvaro.conf.")

@@ -116,10 +116,10 @@ void TestCarrierStatus::sideBySide() {
     // A reading of another SIM in between is not this one's previous.
     store.addReading(reading(QTime(9, 0), "Your balance is 3.00 EUR.", "other"));
     store.addReading(reading(QTime(10, 2), last));
-    const std::optional<CarrierStatus::Comparison> c = CarrierStatus::Last(store);
+    const std::optional<CarrierStatus::Comparison> c = CarrierStatus::last(store);
     QVERIFY(c);
-    QCOMPARE(CarrierStatus::Text(*c), text);
-    QCOMPARE(CarrierStatus::Json(*c).value("text").toString(), text);
+    QCOMPARE(CarrierStatus::text(*c), text);
+    QCOMPARE(CarrierStatus::json(*c).value("text").toString(), text);
 }
 
 QTEST_APPLESS_MAIN(TestCarrierStatus)

@@ -124,7 +124,7 @@ private slots:
     void readingInTheHistoryCounts() {
         dir->write("Tolvaro.conf", "[Carrier]\nUssd\\26201=*100#\nCheckAfterSession=true\n"
                                    "CheckHours=6\n");
-        History::Store store(History::DatabasePath(dir->folders()));
+        History::Store store(History::databasePath(dir->folders()));
         History::CarrierReadingRecord earlier;
         earlier.at = clock.addSecs(-3600);
         earlier.sim = "63b7afdd6d8c1ea5";
