@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     const QDateTime now = QDateTime::currentDateTime();
     {
         History::Store fill(History::databasePath(files.folders()));
-        HistorySample::Fill(fill, sessions, now, 3650);
+        HistorySample::fill(fill, sessions, now, 3650);
     }
     std::printf("TZ=%s\n", qEnvironmentVariableIsSet("TZ") ? qgetenv("TZ").constData() : "(unset)");
     std::printf("%d sessions over ten years in %s (%lld bytes)\n", sessions,

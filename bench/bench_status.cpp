@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
                 withHistory.filePath(QStringLiteral("history_core")));
     {
         History::Store store(History::databasePath(Locations::forProgramDir(withHistory.path())));
-        HistorySample::Fill(store, 1000, QDateTime::currentDateTime(), 365);
+        HistorySample::fill(store, 1000, QDateTime::currentDateTime(), 365);
     }
     const QByteArray tolvaro = QFile::encodeName(dir.filePath(QStringLiteral("Tolvaro")));
     struct Subject {

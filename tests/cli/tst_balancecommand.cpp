@@ -81,7 +81,7 @@ private:
 };
 
 void TestBalanceCommand::initTestCase() {
-    python = MockPython();
+    python = mockPython();
 }
 
 void TestBalanceCommand::init() {

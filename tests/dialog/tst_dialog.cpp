@@ -245,7 +245,7 @@ private slots:
         SettingsDialog* d = openDialog();
         auto* control = d->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(control);
-        QCOMPARE(AccessibleName(control), name);
+        QCOMPARE(accessibleName(control), name);
         QStringList labelledBy;
         for (auto* label : d->findChildren<QLabel*>())
             if (label->buddy() == control)

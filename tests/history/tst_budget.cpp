@@ -132,7 +132,7 @@ class TestBudget : public QObject {
     Settings settings; // the record the program under test reads
 private slots:
     void initTestCase() {
-        python = MockPython();
+        python = mockPython();
         if (python.isEmpty())
             QSKIP("python3-dbusmock is not installed");
         if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())

@@ -50,7 +50,7 @@ class TestCarrierSchedule : public QObject {
 
 private slots:
     void initTestCase() {
-        python = MockPython();
+        python = mockPython();
         if (python.isEmpty())
             QSKIP("python3-dbusmock is not installed");
         if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())

@@ -236,7 +236,7 @@ private slots:
     void streamsInParts() {
         TempProgramDir program;
         Store store(historyPath());
-        HistorySample::Fill(store, 3000, QDateTime::currentDateTime(), 60);
+        HistorySample::fill(store, 3000, QDateTime::currentDateTime(), 60);
         QByteArray joined;
         int parts = 0;
         QVERIFY(
@@ -257,7 +257,7 @@ private slots:
     void failingHalfWayKeepsTheOldFile() {
         TempProgramDir program;
         Store store(historyPath());
-        HistorySample::Fill(store, 3000, QDateTime::currentDateTime(), 60);
+        HistorySample::fill(store, 3000, QDateTime::currentDateTime(), 60);
         program.write("out.csv", "old content");
         struct rlimit before {};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);

@@ -615,7 +615,7 @@ private slots:
         QFETCH(QDateTime, to);
         Store store(historyPath());
         const QDateTime end(QDate(2026, 6, 30), QTime(12, 0), Qt::LocalTime);
-        std::vector<SessionRecord> sessions = HistorySample::Sessions(400, end, 60, 7);
+        std::vector<SessionRecord> sessions = HistorySample::sessions(400, end, 60, 7);
         SessionRecord instant = sessions[200];
         instant.endUtc = instant.startUtc; // no length
         instant.bill = 9;

@@ -537,7 +537,7 @@ private slots:
         Fixture f;
         HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         auto* widget = control<QWidget>(w, QTest::currentDataTag());
-        QCOMPARE(AccessibleName(widget), name);
+        QCOMPARE(accessibleName(widget), name);
         QStringList labelledBy;
         for (auto* l : w.findChildren<QLabel*>())
             if (l->buddy() == widget)
@@ -567,16 +567,16 @@ private slots:
     void chartsFollowColourScheme() {
         Fixture f;
         HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
-        w.setPalette(DarkPalette());
+        w.setPalette(darkPalette());
         control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
         for (const char* name : {"dayChart", "monthChart"}) {
             const QChart* chart = control<QChartView>(w, name)->chart();
             const QColor ground = chart->backgroundBrush().color();
-            QCOMPARE(ground, DarkPalette().color(QPalette::Base));
-            QVERIFY(ContrastRatio(chart->titleBrush().color(), ground) >= 4.5);
-            QVERIFY(ContrastRatio(chart->legend()->labelColor(), ground) >= 4.5);
+            QCOMPARE(ground, darkPalette().color(QPalette::Base));
+            QVERIFY(contrastRatio(chart->titleBrush().color(), ground) >= 4.5);
+            QVERIFY(contrastRatio(chart->legend()->labelColor(), ground) >= 4.5);
             for (const QAbstractAxis* axis : chart->axes())
-                QVERIFY(ContrastRatio(axis->labelsColor(), ground) >= 4.5);
+                QVERIFY(contrastRatio(axis->labelsColor(), ground) >= 4.5);
         }
     }
 

@@ -108,7 +108,7 @@ private slots:
 };
 
 void TestLinkCounters::initTestCase() {
-    if (const QString problem = LinkProblem(namespaceProblem); !problem.isEmpty())
+    if (const QString problem = linkProblem(namespaceProblem); !problem.isEmpty())
         QSKIP(qPrintable(problem));
     // A link of another type than PPP gets IPv6 set up by the kernel, which then sends router
     // solicitations of its own through it: no traffic but the test's may cross the links.
@@ -388,7 +388,7 @@ void TestLinkCounters::linkDownTellsItsCounters() {
 }
 
 int main(int argc, char** argv) {
-    namespaceProblem = EnterPrivateNetworkNamespace();
+    namespaceProblem = enterPrivateNetworkNamespace();
     QCoreApplication app(argc, argv);
     TestLinkCounters test;
     return QTest::qExec(&test, argc, argv);

@@ -404,7 +404,7 @@ private slots:
         std::unique_ptr<WindowFixture> program;
         if (!schemeFirst)
             program = std::make_unique<WindowFixture>(settings, boxes);
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(darkPalette());
         if (schemeFirst)
             program = std::make_unique<WindowFixture>(settings, boxes);
         MainWindow* form = &program->form;
@@ -415,7 +415,7 @@ private slots:
             const QPalette field = control<QLineEdit>(*form, name)->palette();
             const QColor text = field.color(QPalette::Text);
             const QColor base = field.color(QPalette::Base);
-            const double ratio = ContrastRatio(text, base);
+            const double ratio = contrastRatio(text, base);
             QVERIFY2(ratio >= least,
                      qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
                                     .arg(QLatin1String(name), text.name(), base.name())
@@ -549,7 +549,7 @@ private slots:
         form.show();
         if (quickStart)
             form.on_btnHelp_clicked();
-        QCOMPARE(AccessibleName(::control<QWidget>(form, qPrintable(control))), name);
+        QCOMPARE(accessibleName(::control<QWidget>(form, qPrintable(control))), name);
     }
 
     // The windows that the main window opens use the services it was handed as it was made:
@@ -986,9 +986,9 @@ private slots:
         QVERIFY(appIcon().availableSizes().contains(QSize(size, size)));
     }
     void desktopIcons() {
-        QSvgRenderer svg(SourceDir() + QStringLiteral("/share/icons/tolvaro.svg"));
+        QSvgRenderer svg(sourceDir() + QStringLiteral("/share/icons/tolvaro.svg"));
         QVERIFY(svg.isValid());
-        const QImage png(SourceDir() + QStringLiteral("/share/icons/tolvaro-48.png"));
+        const QImage png(sourceDir() + QStringLiteral("/share/icons/tolvaro-48.png"));
         QCOMPARE(png.size(), QSize(48, 48));
         QVERIFY(png.hasAlphaChannel());
         QCOMPARE(qAlpha(png.pixel(0, 0)), 0);
