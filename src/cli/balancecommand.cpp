@@ -84,12 +84,12 @@ BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, b
         QObject::disconnect(heard);
     };
     // First the list of modems, then each SIM's hash, which follows it at once (a SIM without
-    // an identifier never gets one: the command goes on without it).
+    // an identifier never gets one, nor does any without a salt: the command goes on without).
     waitFor([&] { return client.listed(); }, timeoutMs);
     waitFor(
         [&] {
             for (const ModemManagerClient::Modem& m : client.modems())
-                if (m.simHash.isEmpty())
+                if (m.simHash.isEmpty() && !options.salt.isEmpty())
                     return false;
             return true;
         },

@@ -203,8 +203,10 @@ Result Read(const MeterStore& files, Platform::Services& services, Status* statu
         QFileInfo::exists(database)) {
         try {
             const History::Store history(History::Store::ReadOnly::Yes, database);
-            if (const std::optional<CarrierStatus::Comparison> last = CarrierStatus::Last(history))
-                s.carrier = CarrierStatus::Json(*last);
+            for (const CarrierStatus::Comparison& last : CarrierStatus::LastOfEachSim(history))
+                s.carriers.append(CarrierStatus::Json(last));
+            if (!s.carriers.isEmpty())
+                s.carrier = s.carriers.first().toObject();
         } catch (const Platform::RuntimeError&) {
         }
     }
@@ -271,6 +273,7 @@ QByteArray Json(const Status& s) {
         s.bytesReceived ? QJsonValue(double(*s.bytesReceived)) : QJsonValue();
     o[JsonKey::BytesSent] = s.bytesSent ? QJsonValue(double(*s.bytesSent)) : QJsonValue();
     o[JsonKey::Carrier] = s.carrier ? QJsonValue(*s.carrier) : QJsonValue();
+    o[JsonKey::Carriers] = s.carriers;
     o[JsonKey::Text] = s.session ? billText(s, s.bill) : totalText(s);
     o[JsonKey::Tooltip] = sentence(s, false);
     o[JsonKey::Class] = s.session   ? JsonClass::Online

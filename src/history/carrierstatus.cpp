@@ -87,8 +87,9 @@ Comparison Compare(const History::Store& history, const History::CarrierReadingR
         }
     }
     if (c.previous) {
-        const History::Totals t =
-            history.totalsIn(c.previous->at.toSecsSinceEpoch(), last.at.toSecsSinceEpoch());
+        // Only the sessions on this SIM: another SIM's are another carrier's figures.
+        const History::Totals t = history.totalsIn(c.previous->at.toSecsSinceEpoch(),
+                                                   last.at.toSecsSinceEpoch(), 0, last.sim);
         c.tolvaroMoney = t.money;
         c.tolvaroBytes = t.received + t.sent;
         c.bytesKnown = t.bytesUnknown == 0;
@@ -101,6 +102,13 @@ std::optional<Comparison> Last(const History::Store& history) {
     if (newest.empty())
         return std::nullopt;
     return Compare(history, newest.front());
+}
+
+std::vector<Comparison> LastOfEachSim(const History::Store& history) {
+    std::vector<Comparison> out;
+    for (const History::CarrierReadingRecord& r : history.lastReadingOfEachSim())
+        out.push_back(Compare(history, r));
+    return out;
 }
 
 QString Text(const Comparison& c) {

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <optional>
+#include <vector>
 
 // The message for a failed request, as the command line and the windows say it.
 QString balanceFailureText(ModemManagerClient::Failure failure, const QString& detail);
@@ -30,6 +31,8 @@ struct Comparison {
 // The newest reading and, for a balance, the balance read before it of the same SIM. Throws
 // the history's run-time errors.
 std::optional<Comparison> Last(const History::Store& history);
+// The same for each SIM's newest reading, the newest first.
+std::vector<Comparison> LastOfEachSim(const History::Store& history);
 // The comparison for this reading, as if it were the newest.
 Comparison Compare(const History::Store& history, const History::CarrierReadingRecord& last);
 

@@ -64,10 +64,12 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    static constexpr int SchemaVersion = 8;
+    static constexpr int SchemaVersion = 9;
     // The oldest schema a reading opening takes: one whose missing columns read as their
     // defaults, so that the commands read a history the window has not yet migrated.
     static constexpr int OldestReadableVersion = 6;
+    // The schema that keeps the SIM of each session.
+    static constexpr int SimsVersion = 9;
 
     // True when this opening created the file.
     bool created() const { return wasCreated; }
@@ -105,8 +107,10 @@ public:
     // The sessions that overlap [fromUtc, toUtc), by start.
     std::vector<SessionRecord> overlapping(qint64 fromUtc, qint64 toUtc) const;
     // What the sessions add up to inside [fromUtc, toUtc), as TotalsIn counts it, summed by the
-    // database; the row `exceptId` left out.
-    Totals totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId = 0) const;
+    // database; the row `exceptId` left out, and with a sim (its salted hash) only the
+    // sessions on that SIM.
+    Totals totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId = 0,
+                    const QString& sim = QString()) const;
     // The money of the same sum, apart for each currency symbol (and the side it stands on)
     // the sessions were recorded under, in the order of the symbols' first session.
     struct SymbolMoney {
@@ -131,6 +135,8 @@ public:
     // first (of one SIM, or of all with an empty sim).
     qint64 addReading(const CarrierReadingRecord& reading);
     std::vector<CarrierReadingRecord> readings(int limit, const QString& sim = QString()) const;
+    // The newest reading of each SIM, the newest first.
+    std::vector<CarrierReadingRecord> lastReadingOfEachSim() const;
 
     // Small named values the history keeps about itself (the warnings given, say).
     QString value(const QString& key) const;

@@ -48,6 +48,7 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     session.operatorName = carrier.operatorName;
     session.operatorCode = carrier.operatorCode;
     session.roaming = carrier.roaming;
+    session.sim = carrier.sim;
     // Not synced: the start record in the log is, and a history that a power cut took the row
     // from gets it back from the log when it is next opened. The stop's write syncs it.
     session.id = store.add(session, Store::Commit::Unsynced);

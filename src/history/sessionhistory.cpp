@@ -221,7 +221,7 @@ void SessionHistory::tellProblem() {
 static History::SessionCarrier carrierOf(const std::optional<Link::Carrier>& carrier) {
     if (!carrier)
         return {};
-    return {carrier->operatorName, carrier->operatorCode, carrier->roaming};
+    return {carrier->operatorName, carrier->operatorCode, carrier->roaming, carrier->simHash};
 }
 
 void SessionHistory::recordStart(const MeterFiles::Transaction& t) {

@@ -330,7 +330,8 @@ void ModemManagerClient::updateBearerInterface(const QString& modemPath) {
 }
 
 void ModemManagerClient::fetchSim(const QString& modemPath, const QString& simPath) {
-    if (simPath.isEmpty() || simPath == QLatin1String("/"))
+    // Without a salt there is no hash to make: a bare hash of an identifier is soon guessed.
+    if (simPath.isEmpty() || simPath == QLatin1String("/") || salt.isEmpty())
         return;
     const int asked = generation;
     ask(bus, this,

@@ -56,7 +56,7 @@ public:
     Modem connectedModem() const;
 
     // The salt of the SIMs' hashes (the application keeps one of its own). The SIMs are asked
-    // again for their hashes under the new salt.
+    // again for their hashes under the new salt; without one, no SIM has a hash.
     void setSimSalt(const QByteArray& salt);
     // The sender whose SMS carry the balance, by operator code ("26201" -> "Guthaben").
     void setSmsSenders(const QHash<QString, QString>& senders) { smsSenders = senders; }

@@ -159,6 +159,8 @@ MainWindow::MainWindow(Settings& record, Meter& meter, SessionHistory& history,
           meter.meterFiles().folders(), [&history] { return history.store(); }, host) {
     setObjectName(QStringLiteral("Form1"));
     connect(&carrier, &CarrierCheck::answered, this, &MainWindow::showBalance);
+    if (ModemManagerClient* modems = meter.connection().modemManager())
+        carrier.follow(*modems);
     // The scheduled check, when the user has turned it on, once a session has stopped.
     connect(&meter, &Meter::sessionStopped, &carrier, [this] {
         Platform::Guard([this] { static_cast<void>(carrier.checkAfterSession()); });
