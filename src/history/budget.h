@@ -22,6 +22,13 @@ namespace Budget {
 // data share. Nothing when no budget is set.
 std::optional<double> UsedShare(const History::Totals& used, const HistoryOptions::Options& o);
 
+// The data left as the carrier counts it: its last reading of data left on the running
+// session's SIM, less what the sessions on that SIM carried since (the running one's share
+// included), and never below 0. Nothing when the SIM is not known or no reading of it gives
+// the data left. Throws the history's run-time errors.
+std::optional<double> CarrierDataLeft(const History::Store& store,
+                                      const History::SessionRecord& running, const QDateTime& now);
+
 // An amount of money in whole cents with the given currency ("Rs. 5.04").
 QString AmountText(double amount, const QString& symbol, bool suffix);
 // A time online in whole seconds as the meter shows it ("01:02:03").

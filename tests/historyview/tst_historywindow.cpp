@@ -439,14 +439,17 @@ private slots:
             control<QSpinBox>(w, "warnPercent")->setValue(90);
             control<QCheckBox>(w, "hangUpWhenSpent")->setChecked(true);
             QVERIFY(!control<QDoubleSpinBox>(w, "volumeBudget")->isEnabled());
+            QVERIFY(!control<QCheckBox>(w, "volumeFollowsCarrier")->isEnabled());
             control<QCheckBox>(w, "volumeBudgetSet")->setChecked(true);
             control<QDoubleSpinBox>(w, "volumeBudget")->setValue(2.5);
+            control<QCheckBox>(w, "volumeFollowsCarrier")->setChecked(true);
             QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
         }
         HistoryOptions::Options expected;
         expected.periodStartDay = 28;
         expected.hoursBudget = 12.5;
         expected.volumeBudget = 2'500'000'000;
+        expected.volumeFollowsCarrier = true;
         expected.meterMeteredConnections = true;
         expected.warnPercent = 90;
         expected.hangUpWhenSpent = true;
@@ -457,6 +460,7 @@ private slots:
         QVERIFY(control<QDoubleSpinBox>(again, "hoursBudget")->isEnabled());
         QVERIFY(!control<QDoubleSpinBox>(again, "moneyBudget")->isEnabled());
         QCOMPARE(control<QDoubleSpinBox>(again, "volumeBudget")->value(), 2.5);
+        QVERIFY(control<QCheckBox>(again, "volumeFollowsCarrier")->isChecked());
         QCOMPARE(HistoryOptions::Reader(testFolders(), Platform::services()).load(),
                  expected); // the file reads back as written
     }
@@ -519,6 +523,9 @@ private slots:
                                          << "";
         QTest::newRow("notifyAtSessionEnd") << "Show a notification at the end of every session"
                                             << "";
+        QTest::newRow("volumeFollowsCarrier")
+            << "Take the data left from the carrier's last reading"
+            << "";
         QTest::newRow("saveOptions") << "Apply the budget options"
                                      << "";
         QTest::newRow("exportButton") << "Export the whole history to CSV"
