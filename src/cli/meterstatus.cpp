@@ -1,6 +1,7 @@
 #include "cli/meterstatus.h"
 
 #include "history/carrierstatus.h"
+#include "texts/carriertexts.h"
 
 #include "files/displaytext.h"
 #include "files/filestamp.h"
@@ -203,8 +204,11 @@ Result Read(const MeterStore& files, Platform::Services& services, Status* statu
         QFileInfo::exists(database)) {
         try {
             const History::Store history(History::Store::ReadOnly::Yes, database);
-            for (const CarrierStatus::Comparison& last : CarrierStatus::LastOfEachSim(history))
-                s.carriers.append(CarrierStatus::Json(last));
+            for (const CarrierStatus::Comparison& last : CarrierStatus::LastOfEachSim(history)) {
+                QJsonObject carrier = CarrierStatus::Json(last);
+                carrier.insert(QLatin1String("text"), Texts::carrierComparison(last));
+                s.carriers.append(carrier);
+            }
             if (!s.carriers.isEmpty())
                 s.carrier = s.carriers.first().toObject();
         } catch (const Platform::RuntimeError&) {

@@ -2,6 +2,7 @@
 
 #include "history/carrierstatus.h"
 #include "history/historystore.h"
+#include "texts/carriertexts.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -38,17 +39,17 @@ CarrierPage::CarrierPage(History::Store& history, QWidget* parent)
 
 void CarrierPage::refresh() {
     const std::vector<History::CarrierReadingRecord> all = store.readings(shownReadings);
-    lastReading->setText(all.empty()
-                             ? tr("No balance read yet: Check balance asks the "
-                                  "carrier.")
-                             : CarrierStatus::Text(CarrierStatus::Compare(store, all.front())));
+    lastReading->setText(
+        all.empty() ? tr("No balance read yet: Check balance asks the "
+                         "carrier.")
+                    : Texts::carrierComparison(CarrierStatus::Compare(store, all.front())));
     readings->setRowCount(int(all.size()));
     for (int row = 0; row < int(all.size()); ++row) {
         const History::CarrierReadingRecord& r = all[size_t(row)];
         const QStringList cells{
             r.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), r.sim,
             QStringLiteral("%1 (%2)").arg(r.operatorName, r.operatorCode), r.text.simplified(),
-            r.reading.isBalance() ? readingText(r.text, r.reading) : tr("not a balance")};
+            r.reading.isBalance() ? Texts::carrierReading(r.text, r.reading) : tr("not a balance")};
         for (int column = 0; column < cells.size(); ++column)
             readings->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

@@ -11,6 +11,7 @@
 #include "platform/fileopener.h"
 #include "platform/platform.h"
 #include "tariffview/tariffwindow.h"
+#include "texts/carriertexts.h"
 #include "ui/appicon.h"
 #include "ui/windowing.h"
 #include "window/trayicon.h"
@@ -381,13 +382,13 @@ void MainWindow::on_mPopBalance_triggered() {
 void MainWindow::showBalance(const CarrierCheck::Outcome& outcome) {
     QString text;
     if (outcome.comparison)
-        text = CarrierStatus::Text(*outcome.comparison);
+        text = Texts::carrierComparison(*outcome.comparison);
     else if (outcome.noCode)
         text = tr("No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\\%2 "
                   "in Tolvaro.conf.")
                    .arg(outcome.operatorName, outcome.operatorCode);
     else
-        text = balanceFailureText(outcome.failure, outcome.detail);
+        text = Texts::balanceFailure(outcome.failure, outcome.detail);
     sessions.notifier().notify(tr("Carrier balance"), text);
     if (HistoryWindow* history = windows.history())
         history->refreshReadings();

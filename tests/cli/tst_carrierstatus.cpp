@@ -3,6 +3,7 @@
 // bills and bytes of that time.
 #include "history/carrierstatus.h"
 #include "history/historystore.h"
+#include "texts/carriertexts.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,8 +125,10 @@ void TestCarrierStatus::sideBySide() {
     store.addReading(reading(QTime(10, 2), last));
     const std::optional<CarrierStatus::Comparison> c = CarrierStatus::Last(store);
     QVERIFY(c);
-    QCOMPARE(CarrierStatus::Text(*c), text);
-    QCOMPARE(CarrierStatus::Json(*c).value("text").toString(), text);
+    QCOMPARE(Texts::carrierComparison(*c), text);
+    const QJsonObject json = CarrierStatus::Json(*c);
+    QCOMPARE(json.value("sim").toString(), QStringLiteral("aa"));
+    QCOMPARE(json.value("previous_at").isNull(), !c->previous);
 }
 
 // Two SIMs in turn: each SIM's last reading is set beside its own previous one and its own
@@ -142,11 +145,11 @@ void TestCarrierStatus::eachSimApart() {
     const std::vector<CarrierStatus::Comparison> each = CarrierStatus::LastOfEachSim(store);
     QCOMPARE(each.size(), size_t(2));
     QCOMPARE(each[0].last.sim, QStringLiteral("bb"));
-    QCOMPARE(CarrierStatus::Text(each[0]),
+    QCOMPARE(Texts::carrierComparison(each[0]),
              QStringLiteral("Carrier: 8.20 EUR left (read 09:30). Since 08:10: carrier 0.80 EUR, "
                             "Tolvaro 0.70 EUR"));
     QCOMPARE(each[1].last.sim, QStringLiteral("aa"));
-    QCOMPARE(CarrierStatus::Text(each[1]),
+    QCOMPARE(Texts::carrierComparison(each[1]),
              QStringLiteral("Carrier: 18.40 EUR left (read 09:00). Since 08:00: carrier 1.60 EUR, "
                             "Tolvaro 1.50 EUR"));
     QCOMPARE(CarrierStatus::Last(store)->last.at, each[0].last.at);

@@ -130,7 +130,7 @@ private slots:
         carrier.checkAfterSession = true;
         carrier.checkHours = 6;
         const CarrierOptions::ParseResult read = CarrierOptions::ParseFile(conf);
-        QCOMPARE(read.problems, QStringList());
+        QVERIFY(read.problems.isEmpty());
         QCOMPARE(read.options, carrier);
         QVERIFY(dir->read("Tolvaro.conf").contains("[History]\nVolumeBudget=1000\n"));
 
