@@ -39,10 +39,17 @@ CarrierPage::CarrierPage(History::Store& history, QWidget* parent)
 
 void CarrierPage::refresh() {
     const std::vector<History::CarrierReadingRecord> all = store.readings(shownReadings);
-    lastReading->setText(
-        all.empty() ? tr("No balance read yet: Check balance asks the "
-                         "carrier.")
-                    : Texts::carrierComparison(CarrierStatus::Compare(store, all.front())));
+    // Each SIM's last reading beside its own sessions, named by its hash when there are more.
+    const std::vector<CarrierStatus::Comparison> each = CarrierStatus::LastOfEachSim(store);
+    QStringList last;
+    for (const CarrierStatus::Comparison& c : each)
+        last << (each.size() == 1 ? Texts::carrierComparison(c)
+                                  //: A SIM card's last balance reading, named by the SIM's
+                                  //: hash: "SIM 5f0c1d2e3a4b6978: Carrier: 12.40 EUR left ...".
+                                  : tr("SIM %1: %2").arg(c.last.sim, Texts::carrierComparison(c)));
+    lastReading->setText(last.isEmpty() ? tr("No balance read yet: Check balance asks the "
+                                             "carrier.")
+                                        : last.join(u'\n'));
     readings->setRowCount(int(all.size()));
     for (int row = 0; row < int(all.size()); ++row) {
         const History::CarrierReadingRecord& r = all[size_t(row)];

@@ -465,6 +465,35 @@ private slots:
                  expected); // the file reads back as written
     }
 
+    // The Carrier tab shows the last reading of each SIM beside that SIM's own sessions, the
+    // newest first and each named by its SIM when there are two; with one SIM it is not named.
+    void carrierTabShowsEachSim() {
+        Fixture f;
+        auto reading = [&f](int hour, const QString& sim, const QString& text) {
+            f.store.addReading({at(2026, 3, 20, hour), sim, "26201", "Mock Telecom", false, text,
+                                readCarrierReply(text)});
+        };
+        reading(8, "aa", "Your balance is 20.00 EUR.");
+        {
+            HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
+            QCOMPARE(control<QLabel>(w, "lastReading")->text(),
+                     QStringLiteral("Carrier: 20.00 EUR left (read 08:00)."));
+        }
+        reading(9, "bb", "Your balance is 9.00 EUR.");
+        History::SessionRecord onAa = row(at(2026, 3, 20, 9), 600, 1.5, "Mobile");
+        onAa.sim = QStringLiteral("aa");
+        f.store.add(onAa);
+        reading(10, "aa", "Your balance is 18.40 EUR.");
+        reading(11, "bb", "Your balance is 8.20 EUR.");
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
+        QCOMPARE(control<QLabel>(w, "lastReading")->text(),
+                 QStringLiteral("SIM bb: Carrier: 8.20 EUR left (read 11:00). Since 09:00: "
+                                "carrier 0.80 EUR, Tolvaro 0.00 EUR\n"
+                                "SIM aa: Carrier: 18.40 EUR left (read 10:00). Since 08:00: "
+                                "carrier 1.60 EUR, Tolvaro 1.50 EUR"));
+        QCOMPARE(control<QTableWidget>(w, "carrierReadings")->rowCount(), 4);
+    }
+
     // The export writes the whole history where the chooser says; no choice writes nothing;
     // a folder that cannot be written is reported and leaves nothing behind.
     void exportToCsv() {
