@@ -36,7 +36,7 @@ public:
 };
 
 double shownSeconds(const Meter& meter) {
-    return meter.session().counter - Tariff::PulseSeconds(meter.settings());
+    return meter.session().counter - *Tariff::pulseSeconds(meter.settings());
 }
 
 // Lateness of one delivery: ordinary jitter, a busy machine, or a blocked event loop.

@@ -127,13 +127,14 @@ void TickPulse(benchmark::State& state) {
     Settings settings;
     settings.UnitsPerPulse = QStringLiteral("0.1");
     settings.PulseLength = QStringLiteral("60");
+    Tariff::PulseNumbers numbers;
     double counter = 60;
     for (auto _ : state) {
         if (++counter > 86460)
             counter = 61;
-        const double pulse = Tariff::PulseSeconds(settings);
-        benchmark::DoNotOptimize(Tariff::UnitsPerPulse(settings) *
-                                 Tariff::IntegerDivide(counter, pulse));
+        const double pulse = numbers.pulseSeconds(settings);
+        benchmark::DoNotOptimize(numbers.unitsPerPulse(settings) *
+                                 Tariff::integerDivide(counter, pulse));
     }
 }
 BENCHMARK(TickPulse);

@@ -3,6 +3,7 @@
 // load give back unchanged, with nothing reported damaged and a tariff the meter accepts.
 #include "files/settingsfile.h"
 #include "require.h"
+#include "tariff/tariff.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,18 +12,20 @@ using namespace SettingsFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const ParseResult read = parseSettingsFile(bytes);
-    FUZZ_REQUIRE(tariffProblem(read.record).isEmpty());
+    const ParseResult read = parseSettingsFile(bytes, Tariff::fileChecks());
+    FUZZ_REQUIRE(Tariff::tariffProblem(read.record).isEmpty());
 
     const QByteArray saved = settingsFileBytes(read.record);
     FUZZ_REQUIRE(saved.count("\r\n") == 12);
-    const ParseResult again = parseSettingsFile(saved);
+    const ParseResult again = parseSettingsFile(saved, Tariff::fileChecks());
     FUZZ_REQUIRE(again.problems.isEmpty());
     FUZZ_REQUIRE(again.record == read.record);
     FUZZ_REQUIRE(settingsFileBytes(again.record) == saved);
 
     // A file read without a problem is the record it was saved from, item for item.
     if (read.problems.isEmpty())
-        FUZZ_REQUIRE(parseSettingsFile(settingsFileBytes(read.record)).record == read.record);
+        FUZZ_REQUIRE(
+            parseSettingsFile(settingsFileBytes(read.record), Tariff::fileChecks()).record ==
+            read.record);
     return 0;
 }

@@ -25,7 +25,7 @@ BUILT_ON = {
     "cli": {"texts"},
     "ui": {"platform"},
     "chart": set(),
-    "dialog": {"ui", "files"},
+    "dialog": {"ui", "tariff"},
     "about": {"ui"},
     "historyview": {"ui", "texts", "chart"},
     "tariffview": {"ui", "texts"},

@@ -9,6 +9,7 @@
 #include "history/historystore.h"
 #include "historyview/importprogress.h"
 #include "link/connectionsources.h"
+#include "tariff/tariff.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -247,7 +248,8 @@ void TolvaroApp::openFilesAndSettings() {
     try {
         prepareMeterFiles(meterFiles, services);
         mainWindow.show();
-        SettingsFile::showLoadWarning(services, SettingsFile::loadSettings(meterFiles, record));
+        SettingsFile::showLoadWarning(
+            services, SettingsFile::loadSettings(meterFiles, record, Tariff::fileChecks()));
     } catch (const Platform::RuntimeError& error) {
         box(services,
             QCoreApplication::translate(

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "tariff/plancomparison.h"
 #include "tariff/rulesetpricer.h"
+#include "tariff/tariff.h"
 #include "tariff/tariffchoice.h"
 
 #include <QCoreApplication>
@@ -38,12 +39,12 @@ std::optional<QDate> dateArgument(const QString& text) {
 ComparedPlan settingsPlan(const Locations::Folders& folders) {
     Settings record = SettingsFile::dialogDefaults();
     try {
-        record = SettingsFile::readSettingsFile(folders).record;
+        record = SettingsFile::readSettingsFile(folders, Tariff::fileChecks()).record;
     } catch (const Platform::RuntimeError&) {
         // the defaults meter when the file is missing
     }
-    const double units = SettingsFile::toNumber(record.UnitsPerPulse).value_or(0);
-    const double pulse = SettingsFile::pulseSeconds(record).value_or(0);
+    const double units = Tariff::unitsPerPulse(record).value_or(0);
+    const double pulse = Tariff::pulseSeconds(record).value_or(0);
     ComparedPlan plan =
         pulsePlan(QCoreApplication::translate("CompareCommand", "Settings: %1 per %2 s")
                       .arg(NumberRecord::text(units), NumberRecord::text(std::nearbyint(pulse))),

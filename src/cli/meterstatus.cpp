@@ -12,6 +12,7 @@
 #include "files/settingsfile.h"
 #include "history/historystore.h"
 #include "platform/platform.h"
+#include "tariff/tariff.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,7 +76,7 @@ std::optional<RunningSession> runningSession(const MeterStore& files) {
 
 Settings currentSettings(const MeterStore& files) {
     try {
-        return SettingsFile::readSettingsFile(files.folders()).record;
+        return SettingsFile::readSettingsFile(files.folders(), Tariff::fileChecks()).record;
     } catch (const Platform::RuntimeError&) {
         return SettingsFile::dialogDefaults();
     }

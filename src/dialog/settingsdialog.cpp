@@ -4,6 +4,7 @@
 #include "files/settingsfile.h"
 #include "platform/fileopener.h"
 #include "platform/platform.h"
+#include "tariff/tariff.h"
 #include "ui/windowing.h"
 
 #include <QCheckBox>
@@ -296,7 +297,8 @@ void SettingsDialog::loadControls() {
 
 void SettingsDialog::loadSettingsReporting() {
     try {
-        SettingsFile::showLoadWarning(services, SettingsFile::loadSettings(meterFiles, record));
+        SettingsFile::showLoadWarning(
+            services, SettingsFile::loadSettings(meterFiles, record, Tariff::fileChecks()));
     } catch (const Platform::RuntimeError& error) {
         tell(tr("The settings file could not be read:\n%1\n\nThe dialog shows the "
                 "settings in use.")
@@ -307,7 +309,7 @@ void SettingsDialog::loadSettingsReporting() {
 
 void SettingsDialog::on_OKButton_clicked() {
     // The pending edits must make a record the meter can work with before anything is taken.
-    const QString problem = SettingsFile::tariffProblem(SettingsFile::dialogRecord(*this, record));
+    const QString problem = Tariff::tariffProblem(SettingsFile::dialogRecord(*this, record));
     if (!problem.isEmpty()) {
         tell(tr("%1\nPlease correct it and press OK again.").arg(problem));
         return;

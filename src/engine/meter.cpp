@@ -19,7 +19,7 @@
 // The bill when the counter stands at `counter` seconds: each pulse begun is paid.
 double Meter::billFor(const Settings& settings, double counter) {
     return pulse.unitsPerPulse(settings) *
-           Tariff::IntegerDivide(counter, pulse.pulseSeconds(settings));
+           Tariff::integerDivide(counter, pulse.pulseSeconds(settings));
 }
 
 Meter::Meter(const Settings& settings, MeterStore& meterFiles, Platform::Services& host, Link& link,
@@ -99,7 +99,7 @@ void Meter::tick() {
             increase = current.bill > billBefore && current.counter - counterAtStart > 1;
         } else {
             const double seconds = pulse.pulseSeconds(settings);
-            increase = current.counter / seconds == Tariff::IntegerDivide(current.counter, seconds);
+            increase = current.counter / seconds == Tariff::integerDivide(current.counter, seconds);
         }
         if (settings.BeepOnIncrease == 1 && increase && !beepedInDelivery) {
             services.beep();
@@ -146,7 +146,7 @@ void Meter::aimBillTimer() {
 }
 
 bool Meter::refuseUnusableTariff() {
-    const QString problem = SettingsFile::tariffProblem(record);
+    const QString problem = Tariff::tariffProblem(record);
     if (problem.isEmpty())
         return false;
     ask({Request::UnusableTariff, problem, 0});

@@ -2,16 +2,10 @@
 
 #include "files/locations.h"
 #include "files/meterstore.h"
-#include "files/numberrecord.h"
 #include "platform/platform.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
 #include <QStringDecoder>
-
-#include <algorithm>
-#include <cmath>
 
 namespace SettingsFile {
 
@@ -127,8 +121,6 @@ bool holdsText(const Item& item) {
 
 // A settings file holds twelve short items; anything beyond this is not read.
 constexpr qint64 SettingsReadLimit = 64 * 1024;
-// The longest session a tariff must be able to bill: 1000 days.
-constexpr double LongestSessionSeconds = 1000.0 * 24 * 60 * 60;
 
 // The characters 0x80 to 0x9F of Windows-1252; the rest of its upper half is Latin-1. The five
 // codes it leaves undefined keep their Latin-1 control character.
@@ -152,18 +144,6 @@ QString decodeSettingsText(const QByteArray& bytes) {
     return text;
 }
 
-// The bill of a session of the longest length, computed as the tick computes it: the rounded
-// seconds divided by the rounded pulse, the quotient truncated, times the units.
-double longestBill(double units, double pulse) {
-    const double divisor = std::max(1.0, std::nearbyint(pulse));
-    return units * std::trunc(std::nearbyint(pulse + LongestSessionSeconds) / divisor);
-}
-
-// Whether the bills of every session up to the longest are amounts the meter files can hold.
-bool billsFit(double units, double pulse) {
-    return std::fabs(longestBill(units, pulse)) < MeterFiles::AmountLimit; // false for NaN
-}
-
 } // namespace
 
 Settings dialogDefaults() {
@@ -181,60 +161,6 @@ Settings dialogDefaults() {
     s.ShowWhenOnline = 1;
     s.BeepOnIncrease = 1;
     return s;
-}
-
-std::optional<double> toNumber(const QString& text) {
-    QString t = text.trimmed();
-    const QString separator = QLocale().decimalPoint();
-    if (separator != QLatin1String("."))
-        t.replace(separator, QLatin1String("."));
-    // The file holds the text as typed, so a unit count typed as "2,5" under a locale with the
-    // decimal comma must read the same under any other locale: a lone comma is the decimal
-    // mark. A text with both marks ("1,000.5") holds a thousands separator and is no number.
-    if (!t.contains(u'.') && t.count(u',') == 1)
-        t.replace(u',', u'.');
-    return NumberRecord::parse(t);
-}
-
-std::optional<double> pulseSeconds(const Settings& record) {
-    const std::optional<double> length = toNumber(record.PulseLength);
-    if (!length)
-        return std::nullopt;
-    return record.PulseInMinutes ? *length * 60 : *length;
-}
-
-QString tariffProblem(const Settings& record) {
-    const auto storable = [](const QString& text) {
-        return !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n');
-    };
-    if (!storable(record.CurrencySymbol))
-        return QStringLiteral("The currency symbol %1 cannot hold a double quote or a line "
-                              "break.")
-            .arg(quoted(record.CurrencySymbol));
-    if (!storable(record.UnitsPerPulse) || !toNumber(record.UnitsPerPulse))
-        return QStringLiteral("The currency units per pulse %1 is not a number.")
-            .arg(quoted(record.UnitsPerPulse));
-    if (!storable(record.PulseLength))
-        return QStringLiteral("The pulse length %1 is not a number.")
-            .arg(quoted(record.PulseLength));
-    const std::optional<double> pulse = pulseSeconds(record);
-    if (!pulse)
-        return QStringLiteral("The pulse length %1 is not a number.")
-            .arg(quoted(record.PulseLength));
-    if (!(*pulse > 0.5))
-        return QStringLiteral("The pulse length %1 must be longer than half a second.")
-            .arg(quoted(record.PulseLength));
-    if (!std::isfinite(*pulse))
-        return QStringLiteral("The pulse length %1 is too long to calculate with.")
-            .arg(quoted(record.PulseLength));
-    if (!billsFit(*toNumber(record.UnitsPerPulse), *pulse))
-        return QStringLiteral("The currency units per pulse %1 is too large: the bill of a long "
-                              "session cannot be calculated.")
-            .arg(quoted(record.UnitsPerPulse));
-    if (*toNumber(record.UnitsPerPulse) < 0)
-        return QStringLiteral("The currency units per pulse %1 cannot be negative.")
-            .arg(quoted(record.UnitsPerPulse));
-    return {};
 }
 
 QByteArray settingsFileBytes(const Settings& r) {
@@ -298,27 +224,22 @@ private:
     QStringList& problems;
 };
 
-// The tariff of lines 3 to 5: units per pulse and a pulse length the meter can bill with. A
-// value that cannot be is told and goes back to its default.
-void readTariff(ItemFields& fields, Settings& r, const Settings& defaults) {
+// The tariff of lines 3 to 5: units per pulse and a pulse length that pass the tariff's checks.
+// A value that does not is told and goes back to its default.
+void readTariff(ItemFields& fields, Settings& r, const Settings& defaults,
+                const TariffChecks& checks) {
     fields.text(2, r.UnitsPerPulse, QStringLiteral("the currency units per pulse, a number"));
-    if (fields.isText(2) && !toNumber(r.UnitsPerPulse)) {
+    if (fields.isText(2) && !checks.unitsAreNumber(r)) {
         fields.damaged(2, QStringLiteral("the currency units per pulse, a number"));
         r.UnitsPerPulse = defaults.UnitsPerPulse;
     }
     fields.text(3, r.PulseLength, QStringLiteral("the pulse length, a number"));
     fields.yesNo(4, r.PulseInMinutes);
-    if (fields.isText(3)) {
-        const std::optional<double> pulse = pulseSeconds(r);
-        if (!pulse || !(*pulse > 0.5) || !std::isfinite(*pulse)) {
-            fields.damaged(3,
-                           QStringLiteral("the pulse length, a number of more than half a second"));
-            r.PulseLength = defaults.PulseLength;
-        }
+    if (fields.isText(3) && !checks.pulseUsable(r)) {
+        fields.damaged(3, QStringLiteral("the pulse length, a number of more than half a second"));
+        r.PulseLength = defaults.PulseLength;
     }
-    if (fields.isText(2) && r.UnitsPerPulse != defaults.UnitsPerPulse &&
-        (!billsFit(*toNumber(r.UnitsPerPulse), *pulseSeconds(r)) ||
-         *toNumber(r.UnitsPerPulse) < 0)) {
+    if (fields.isText(2) && r.UnitsPerPulse != defaults.UnitsPerPulse && !checks.unitsUsable(r)) {
         fields.damaged(2, QStringLiteral("the currency units per pulse, a number of 0 or more "
                                          "small enough to calculate a bill with"));
         r.UnitsPerPulse = defaults.UnitsPerPulse;
@@ -327,14 +248,14 @@ void readTariff(ItemFields& fields, Settings& r, const Settings& defaults) {
 
 } // namespace
 
-ParseResult parseSettingsFile(const QByteArray& bytes) {
+ParseResult parseSettingsFile(const QByteArray& bytes, const TariffChecks& checks) {
     ParseResult result;
     result.record = dialogDefaults();
     Settings& r = result.record;
     ItemFields fields(bytes, result.problems);
     fields.text(0, r.CurrencySymbol, QStringLiteral("the currency symbol in double quotes"));
     fields.yesNo(1, r.CurrencySuffix);
-    readTariff(fields, r, dialogDefaults());
+    readTariff(fields, r, dialogDefaults(), checks);
     fields.tick(5, r.AutoDetect);
     fields.tick(6, r.CrashRecovery);
     fields.tick(7, r.AutoResetLogs);
@@ -345,11 +266,12 @@ ParseResult parseSettingsFile(const QByteArray& bytes) {
     return result;
 }
 
-ParseResult readSettingsFile(const Locations::Folders& folders) {
-    return parseSettingsFile(MeterFiles::readFileHead(folders.settingsFile(), SettingsReadLimit));
+ParseResult readSettingsFile(const Locations::Folders& folders, const TariffChecks& checks) {
+    return parseSettingsFile(MeterFiles::readFileHead(folders.settingsFile(), SettingsReadLimit),
+                             checks);
 }
 
-QString loadSettings(MeterStore& files, Settings& record) {
+QString loadSettings(MeterStore& files, Settings& record, const TariffChecks& checks) {
     const QString path = files.settingsPath();
     QFile file(path);
     // A per-user settings file starts as a copy of the one the program was shipped with.
@@ -365,7 +287,7 @@ QString loadSettings(MeterStore& files, Settings& record) {
         saveSettings(files, record);
         return {};
     }
-    const ParseResult parsed = readSettingsFile(files.folders());
+    const ParseResult parsed = readSettingsFile(files.folders(), checks);
     record = parsed.record;
     if (parsed.problems.isEmpty())
         return {};

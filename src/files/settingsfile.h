@@ -1,10 +1,9 @@
-// The user's twelve settings, their file Tolvaro.ini, and the conversion of the tariff texts.
+// The user's twelve settings and their file Tolvaro.ini.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <optional>
 
 class MeterStore;
 namespace Locations {
@@ -39,6 +38,16 @@ struct Settings {
 
 namespace SettingsFile {
 
+// What lines 3 to 5 must hold to be a tariff the meter can bill with. Whether they do is the
+// tariff room's to say (Tariff::fileChecks()); the reader, below it, is handed its checks and
+// marks a line that fails them damaged. Each check takes the record as read so far.
+struct TariffChecks {
+    bool (*unitsAreNumber)(const Settings& record); // line 3
+    bool (*pulseUsable)(const Settings& record);    // line 4, in the unit of line 5
+    // Line 3 once lines 3 and 4 are numbers: 0 or more, with bills the meter files can hold.
+    bool (*unitsUsable)(const Settings& record);
+};
+
 // The control states of the settings dialog as it is built: the values of a new file and of
 // any item of a damaged file.
 Settings dialogDefaults();
@@ -48,7 +57,8 @@ Settings dialogDefaults();
 // created with dialogDefaults(). A damaged file's damaged items take dialogDefaults(), the good
 // ones keep their values, and the file is left as it is; the returned warning names the file, each
 // damaged line and what was expected (empty when nothing was damaged), for the caller to show.
-QString loadSettings(MeterStore& files, Settings& record);
+// Lines 3 to 5 are damaged, too, when they fail the tariff's checks.
+QString loadSettings(MeterStore& files, Settings& record, const TariffChecks& checks);
 // Shows a warning of LoadSettings in the services' message box; nothing when it is empty.
 void showLoadWarning(Platform::Services& services, const QString& warning);
 // Writes the record, twelve lines, atomically. Throws Platform::RuntimeError when the file
@@ -62,23 +72,9 @@ struct ParseResult {
     Settings record;
     QStringList problems; // "line N: expected ..." for each damaged item; empty when none
 };
-ParseResult parseSettingsFile(const QByteArray& bytes);
+ParseResult parseSettingsFile(const QByteArray& bytes, const TariffChecks& checks);
 // The settings file as it stands, read (its first 64 KiB) and parsed; nothing is created or
 // shown. Throws Platform::RuntimeError for a file that is missing or not a regular file.
-ParseResult readSettingsFile(const Locations::Folders& folders);
-
-// A tariff text as a number: blanks around it allowed, "." or "," (or the locale's decimal
-// separator) as the decimal point under every locale, no thousands separators. nullopt for
-// anything else.
-std::optional<double> toNumber(const QString& text);
-
-// PulseLength in seconds (times 60 when it counts minutes); nullopt when it is not a number.
-std::optional<double> pulseSeconds(const Settings& record);
-
-// Why a record cannot be metered with, or empty: a unit count or pulse length that is not a
-// number, a pulse of 0.5 second or less, a pulse too large to calculate, a bill of a 1000-day
-// session past what the meter files hold (MeterFiles::AmountLimit), a negative unit count, a
-// text the file cannot hold as one item.
-QString tariffProblem(const Settings& record);
+ParseResult readSettingsFile(const Locations::Folders& folders, const TariffChecks& checks);
 
 } // namespace SettingsFile

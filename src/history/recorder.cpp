@@ -2,6 +2,7 @@
 
 #include "files/settingsfile.h"
 #include "history/tarifftexts.h"
+#include "tariff/tariff.h"
 
 #include <QCoreApplication>
 
@@ -35,8 +36,8 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
         if (!tariff.text.isEmpty() && keepTariffText(store.path(), tariff.text, &hash).ok())
             session.tariffHash = hash;
     } else {
-        session.unitsPerPulse = SettingsFile::toNumber(settings.UnitsPerPulse);
-        session.pulseSeconds = SettingsFile::pulseSeconds(settings);
+        session.unitsPerPulse = Tariff::unitsPerPulse(settings);
+        session.pulseSeconds = Tariff::pulseSeconds(settings);
         session.symbol = settings.CurrencySymbol;
         session.symbolAfter = settings.CurrencySuffix;
         if (!tariff.problem.isEmpty())

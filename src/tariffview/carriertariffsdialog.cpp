@@ -3,8 +3,11 @@
 #include "history/carrieroptions.h"
 #include "history/options.h"
 #include "tariff/tariffchoice.h"
+#include "texts/carriertexts.h"
 #include "ui/windowbasics.h"
+#include "ui/windowing.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSet>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +41,9 @@ CarrierTariffsDialog::CarrierTariffsDialog(const Locations::Folders& folders, QW
                       tr("Each operator's tariff, USSD code and SMS sender"));
     operators->setHorizontalHeaderLabels(
         {tr("Operator (MCC MNC)"), tr("Tariff"), tr("USSD code"), tr("SMS sender")});
+    // Each column as wide as its heading and the widest of its fields, the sender the rest.
+    for (const Column column : {OperatorColumn, TariffColumn, UssdColumn})
+        operators->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     operators->horizontalHeader()->setStretchLastSection(true);
     operators->verticalHeader()->hide();
     operators->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -46,6 +53,17 @@ CarrierTariffsDialog::CarrierTariffsDialog(const Locations::Folders& folders, QW
     connect(add, &QPushButton::clicked, this, &CarrierTariffsDialog::addOperator);
     connect(remove, &QPushButton::clicked, this, &CarrierTariffsDialog::removeSelected);
     roamingTariff = named(new QComboBox, "roamingTariff");
+    checkAfterSession =
+        named(new QCheckBox(tr("Check the &balance after each session")), "checkAfterSession");
+    checkHours =
+        named(new QSpinBox, "checkHours", tr("At most one balance check in this many hours"));
+    // 0 is no limit: a check after every session, however short.
+    checkHours->setRange(0, 365 * 24);
+    checkHours->setSpecialValueText(tr("no limit"));
+    checkHours->setSuffix(tr(" hours"));
+    checkHours->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Windowing::wheelOnlyWithFocus(checkHours);
+    connect(checkAfterSession, &QCheckBox::toggled, checkHours, &QWidget::setEnabled);
     problem = named(new QLabel, "carrierProblem");
     problem->setWordWrap(true);
     problem->hide();
@@ -61,15 +79,20 @@ CarrierTariffsDialog::CarrierTariffsDialog(const Locations::Folders& folders, QW
     rowButtons->addWidget(add);
     rowButtons->addWidget(remove);
     rowButtons->addStretch(1);
-    auto* roaming = new QFormLayout;
-    roaming->addRow(tr("While roa&ming:"), roamingTariff);
+    auto* form = new QFormLayout;
+    form->addRow(tr("While roa&ming:"), roamingTariff);
+    form->addRow(checkAfterSession);
+    form->addRow(tr("At most &every:"), checkHours);
+    // Wrapped, so that a long translation makes the dialog taller rather than wider.
+    auto* intro = new QLabel(tr("A modem's sessions take their operator's tariff, and the "
+                                "roaming tariff while roaming. Check balance sends the "
+                                "operator's USSD code."));
+    intro->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("A modem's sessions take their operator's tariff, and the "
-                                    "roaming tariff while roaming. Check balance sends the "
-                                    "operator's USSD code.")));
+    layout->addWidget(intro);
     layout->addWidget(operators);
     layout->addLayout(rowButtons);
-    layout->addLayout(roaming);
+    layout->addLayout(form);
     layout->addWidget(problem);
     layout->addWidget(buttons);
     resize(640, 360);
@@ -81,8 +104,9 @@ void CarrierTariffsDialog::reload() {
     for (const TariffChoice::Listed& listed : TariffChoice::list(where))
         files << listed.fileName;
     const TariffChoice::Choice choice = TariffChoice::load(where);
-    const CarrierOptions::Options carrier =
-        CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where)).options;
+    const CarrierOptions::ParseResult read =
+        CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where));
+    const CarrierOptions::Options& carrier = read.options;
     QStringList codes =
         choice.operators.keys() + carrier.ussdCodes.keys() + carrier.smsSenders.keys();
     codes.sort();
@@ -98,7 +122,16 @@ void CarrierTariffsDialog::reload() {
     if (!choice.roamingFile.isEmpty() && !files.contains(choice.roamingFile))
         roamingTariff->addItem(tr("%1 (missing)").arg(choice.roamingFile), choice.roamingFile);
     roamingTariff->setCurrentIndex(std::max(0, roamingTariff->findData(choice.roamingFile)));
-    problem->hide();
+    checkAfterSession->setChecked(carrier.checkAfterSession);
+    checkHours->setValue(carrier.checkHours);
+    checkHours->setEnabled(carrier.checkAfterSession);
+    // What the file holds and Tolvaro cannot use is left out at the next save.
+    QStringList unused;
+    for (const CarrierOptions::Problem& p : std::as_const(read.problems))
+        unused << Texts::carrierOptionsProblem(p);
+    problem->setText(tr("Not used from %1:\n%2")
+                         .arg(HistoryOptions::OptionsPath(where), unused.join(QLatin1Char('\n'))));
+    problem->setVisible(!read.problems.isEmpty());
 }
 
 QComboBox* CarrierTariffsDialog::tariffBox(const QString& chosen) const {
@@ -184,6 +217,8 @@ bool CarrierTariffsDialog::save() {
             carrier.smsSenders.insert(code, sms);
     }
     choice.roamingFile = roamingTariff->currentData().toString();
+    carrier.checkAfterSession = checkAfterSession->isChecked();
+    carrier.checkHours = checkHours->value();
     if (const Result failed = TariffChoice::save(where, choice); !failed.ok())
         return refuse(tr("The tariffs could not be saved: %1").arg(failed->reason));
     if (const Result failed = CarrierOptions::Save(optionsPath, carrier); !failed.ok())

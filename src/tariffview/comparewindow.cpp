@@ -5,6 +5,7 @@
 #include "history/options.h"
 #include "history/statistics.h"
 #include "platform/platform.h"
+#include "tariff/tariff.h"
 #include "tariff/tariffchoice.h"
 #include "ui/windowbasics.h"
 #include "ui/windowing.h"
@@ -95,13 +96,13 @@ CompareWindow::CompareWindow(HistoryOptions::Reader& optionsFile, QWidget* paren
     Windowing::placeOnScreen(this, QRect(90, 60, 760, 560));
     Settings record = SettingsFile::dialogDefaults();
     try {
-        record = SettingsFile::readSettingsFile(options.folders()).record;
+        record = SettingsFile::readSettingsFile(options.folders(), Tariff::fileChecks()).record;
     } catch (const Platform::RuntimeError&) {
         // the defaults meter when the file is missing
     }
-    settingsPlan = pulsePlan(tr("The Settings dialog's tariff"),
-                             SettingsFile::toNumber(record.UnitsPerPulse).value_or(0),
-                             SettingsFile::pulseSeconds(record).value_or(0));
+    settingsPlan =
+        pulsePlan(tr("The Settings dialog's tariff"), Tariff::unitsPerPulse(record).value_or(0),
+                  Tariff::pulseSeconds(record).value_or(0));
 
     const QDate today = QDate::currentDate();
     since = named(new QDateEdit(today.addYears(-1)), "compareSince", tr("The first day compared"));

@@ -115,8 +115,9 @@ QString carrierOptionsProblem(const CarrierOptions::Problem& problem) {
     case K::NotHours:
         break;
     }
-    return QCoreApplication::translate("CarrierOptions", "%1: \"%2\" is not a number of hours")
-        .arg(problem.key, problem.value);
+    return QCoreApplication::translate("CarrierOptions",
+                                       "CheckHours: \"%1\" is not a number of hours")
+        .arg(problem.value);
 }
 
 } // namespace Texts

@@ -9,6 +9,7 @@
 #include "support/meterprobe.h"
 #include "support/uisupport.h"
 #include "support/windowfixture.h"
+#include "tariff/tariff.h"
 #include "window/mainwindow.h"
 #include "window/openwindows.h"
 
@@ -100,7 +101,8 @@ private slots:
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
         opened = std::make_unique<OpenWindows>(meterFiles(), *boxes);
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(Platform::services(),
+                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
     }
     void cleanup() {
         meterFiles().setWriteFailureForTesting(false);
@@ -375,7 +377,8 @@ private slots:
         QFETCH(int, warnings);
         QFETCH(bool, ticked);
         dir->write(Ini, iniWithResetLogs(saved));
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(Platform::services(),
+                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         for (int answer : answers)
             boxes->answer(Platform::Answer(answer));
         SettingsDialog* d = openDialog();
@@ -416,7 +419,8 @@ private slots:
         QFETCH(bool, enterKey);
         QFETCH(QString, focus);
         dir->write(Ini, DefaultIni + "13th line that is not read\r\n");
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(Platform::services(),
+                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         setOld(dir->file(Ini));
         SettingsDialog* d = openDialog();
         if (enterKey)
@@ -528,10 +532,10 @@ private slots:
 
         QLocale::setDefault(QLocale(readUnder));
         settings = Settings{};
-        QCOMPARE(loadSettings(meterFiles(), settings), QString());
+        QCOMPARE(loadSettings(meterFiles(), settings, Tariff::fileChecks()), QString());
         QCOMPARE(settings.UnitsPerPulse, typed);
-        QCOMPARE(toNumber(settings.UnitsPerPulse).value_or(0), units);
-        QVERIFY(tariffProblem(settings).isEmpty());
+        QCOMPARE(Tariff::unitsPerPulse(settings).value_or(0), units);
+        QVERIFY(Tariff::tariffProblem(settings).isEmpty());
         QTest::mouseClick(control<QPushButton>(*d, "CancelButton"), Qt::LeftButton);
         QCOMPARE(ini(), saved);
         QVERIFY(untouched(dir->file(Ini)));

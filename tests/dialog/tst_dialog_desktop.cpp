@@ -7,6 +7,7 @@
 #include "files/settingsfile.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
+#include "tariff/tariff.h"
 #include "window/openwindows.h"
 
 #include <QApplication>
@@ -109,8 +110,9 @@ private slots:
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
         windows = std::make_unique<OpenWindows>(meterFiles(), *boxes);
-        SettingsFile::showLoadWarning(Platform::services(),
-                                      SettingsFile::loadSettings(meterFiles(), settings));
+        SettingsFile::showLoadWarning(
+            Platform::services(),
+            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
     }
     void cleanup() {
         delete windows->settings();

@@ -3,6 +3,8 @@
 their order), the keys of `--status --json`, and the options of `--help`. Each list is taken
 from the built program, run on a fresh program directory of its own, and compared with the
 documents' lists, so that a column, key or option added to the program and not to them fails.
+Both also list the keys of Tolvaro.conf's [Carrier] group: the two lists must be the same, and
+each key a name the program holds.
 
 Usage: docs_match.py TOLVARO SETTINGS README MANPAGE"""
 
@@ -84,6 +86,21 @@ def man_names(section):
     return [m.group(1) for tag in man_tags(section) if (m := re.match(r"\.B (\S+)$", tag))]
 
 
+def man_ini_keys(section):
+    """The key of each .TP tag of a section, `Ussd\\MCCMNC` from `.BI Ussd\\e MCCMNC = CODE`."""
+    keys = []
+    for tag in man_tags(section):
+        words = tag.split()[1:]
+        keys.append("".join(words).replace("\\e", "\\").split("=")[0])
+    return keys
+
+
+def program_holds(program, name):
+    """Whether the program's binary holds the text, as Latin-1 or as the UTF-16 of a
+    QStringLiteral."""
+    return name.encode("latin-1") in program or name.encode("utf-16-le") in program
+
+
 def main():
     tolvaro, settings, readme_path, man_path = sys.argv[1:5]
     header, keys, options = program_lists(tolvaro, settings)
@@ -107,9 +124,19 @@ def main():
     check(man_options == options,
           f"the manual's options {man_options}\n  --help's options {options}")
 
+    readme_carrier = readme_table(readme, "The keys of the `[Carrier]` group:")
+    man_carrier = man_ini_keys(man_section(man, "CARRIER"))
+    check(sorted(readme_carrier) == sorted(man_carrier),
+          f"README's [Carrier] keys {readme_carrier}\n  the manual's {man_carrier}")
+    program = open(tolvaro, "rb").read()
+    for key in readme_carrier:
+        name = key.split("\\")[0]
+        check(program_holds(program, name), f"the program holds no [Carrier] key {name}")
+
     if failures:
         sys.exit(1)
-    print(f"PASS: {len(header)} columns, {len(keys)} keys, {len(options)} options")
+    print(f"PASS: {len(header)} columns, {len(keys)} keys, {len(options)} options, "
+          f"{len(readme_carrier)} [Carrier] keys")
 
 
 if __name__ == "__main__":

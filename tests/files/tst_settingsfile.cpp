@@ -2,6 +2,7 @@
 #include "files/settingsfile.h"
 #include "platform/platform.h"
 #include "support/testsupport.h"
+#include "tariff/tariff.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,7 +84,8 @@ private slots:
         QVERIFY(bytes.startsWith(firstLines));
         QCOMPARE(bytes.count("\r\n"), 12);
         settings = Settings{};
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(Platform::services(),
+                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(settings, record);
         QVERIFY(boxes.shown.isEmpty());
     }
@@ -92,7 +94,8 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", withLine(1, "\"$\"") + "\"extra\"\r\n#TRUE#\r\n");
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(Platform::services(),
+                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(settings.CurrencySymbol, QString("$"));
         QCOMPARE(settings.BeepOnIncrease, qint16(1));
         QVERIFY(boxes.shown.isEmpty());
@@ -103,7 +106,8 @@ private slots:
     void missingFileIsCreatedWithStartingValues() {
         TempProgramDir dir;
         TestServices boxes;
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(Platform::services(),
+                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(settings, dialogDefaults());
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
         QVERIFY(boxes.shown.isEmpty());
@@ -138,13 +142,14 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", bytes);
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(Platform::services(),
+                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY2(boxes.shown[0].text.contains(dir.file("Tolvaro.ini")),
                  qPrintable(boxes.shown[0].text));
         QVERIFY2(boxes.shown[0].text.contains(line), qPrintable(boxes.shown[0].text));
         QCOMPARE(dir.read("Tolvaro.ini"), bytes);
-        QVERIFY(SettingsFile::tariffProblem(settings).isEmpty());
+        QVERIFY(Tariff::tariffProblem(settings).isEmpty());
     }
 
     // A warning lists at most three damaged lines and says how many more there are, and shows
@@ -170,7 +175,8 @@ private slots:
         QFETCH(QString, more);
         TempProgramDir dir;
         dir.write("Tolvaro.ini", bytes);
-        const QStringList lines = loadSettings(meterFiles(), settings).split(u'\n');
+        const QStringList lines =
+            loadSettings(meterFiles(), settings, Tariff::fileChecks()).split(u'\n');
         QStringList shown;
         for (const QString& line : lines) {
             if (line.startsWith("line ")) {
@@ -189,7 +195,8 @@ private slots:
         QByteArray bytes = withLine(1, "\"USD\"");
         bytes = bytes.replace("\"180\"", "\"abc\"").replace("#FALSE#\r\n1\r\n", "#FALSE#\r\n7\r\n");
         dir.write("Tolvaro.ini", bytes);
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(Platform::services(),
+                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(settings.CurrencySymbol, QString("USD"));
         QCOMPARE(settings.PulseLength, QString("180"));
         QCOMPARE(settings.AutoDetect, qint16(1));
@@ -203,63 +210,17 @@ private slots:
         TestServices boxes;
         Settings record = dialogDefaults();
         record.CurrencySymbol = "a\"b";
-        QVERIFY(!SettingsFile::tariffProblem(record).isEmpty());
+        QVERIFY(!Tariff::tariffProblem(record).isEmpty());
         dir.write("Tolvaro.ini", settingsFileBytes(record));
         showLoadWarning(Platform::services(),
-                        loadSettings(meterFiles(), settings)); // damaged, reported, never a crash
+                        loadSettings(meterFiles(), settings,
+                                     Tariff::fileChecks())); // damaged, reported, never a crash
         QCOMPARE(boxes.shown.size(), 1);
         record.CurrencySymbol = "a\r\nb";
         dir.write("Tolvaro.ini", settingsFileBytes(record));
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(Platform::services(),
+                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(boxes.shown.size(), 2);
-    }
-
-    // A tariff is refused unless its pulse and the bill of a 1000-day session are finite.
-    void tariffProblem_data() {
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("pulse");
-        QTest::addColumn<bool>("minutes");
-        QTest::addColumn<QString>("problem"); // empty: accepted
-        QTest::newRow("defaults") << "1.26"
-                                  << "180" << false << "";
-        QTest::newRow("units 1e308") << "1e308"
-                                     << "180" << false << "is too large";
-        QTest::newRow("units 1e303") << "1e303"
-                                     << "180" << false << "is too large";
-        // The bill of a 1000-day session must stay below the meter files' limit of 10^13.
-        QTest::newRow("units 1e302") << "1e302"
-                                     << "180" << false << "is too large";
-        QTest::newRow("units 1e7") << "1e7"
-                                   << "180" << false << "";
-        QTest::newRow("units 1e8") << "1e8"
-                                   << "180" << false << "is too large";
-        QTest::newRow("negative units -1.26") << "-1.26"
-                                              << "180" << false << "cannot be negative";
-        QTest::newRow("negative units -1e303") << "-1e303"
-                                               << "180" << false << "is too large";
-        QTest::newRow("pulse 1e308 minutes") << "1.26"
-                                             << "1e308" << true << "is too long";
-        QTest::newRow("pulse 1e308 seconds") << "1.26"
-                                             << "1e308" << false << "";
-        QTest::newRow("pulse 0.6 second, large units") << "1e5"
-                                                       << "0.6" << false << "";
-        QTest::newRow("pulse 0.6 second, too large units") << "2e5"
-                                                           << "0.6" << false << "is too large";
-    }
-    void tariffProblem() {
-        QFETCH(QString, units);
-        QFETCH(QString, pulse);
-        QFETCH(bool, minutes);
-        QFETCH(QString, problem);
-        Settings record = dialogDefaults();
-        record.UnitsPerPulse = units;
-        record.PulseLength = pulse;
-        record.PulseInMinutes = minutes;
-        const QString found = SettingsFile::tariffProblem(record);
-        if (problem.isEmpty())
-            QVERIFY2(found.isEmpty(), qPrintable(found));
-        else
-            QVERIFY2(found.contains(problem), qPrintable(found));
     }
 
     // A file from a system that wrote its code page: the symbol is read as Windows-1252 and
@@ -277,7 +238,8 @@ private slots:
         QFETCH(QString, read);
         TempProgramDir dir;
         dir.write("Tolvaro.ini", withLine(1, '"' + symbol + '"'));
-        QCOMPARE(loadSettings(meterFiles(), settings), QString()); // nothing damaged
+        QCOMPARE(loadSettings(meterFiles(), settings, Tariff::fileChecks()),
+                 QString()); // nothing damaged
         QCOMPARE(settings.CurrencySymbol, read);
         Settings expected = dialogDefaults();
         expected.CurrencySymbol = read;
@@ -304,62 +266,15 @@ private slots:
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"Tolvaro.ini"});
     }
 
-    void toNumber_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("expected"); // NaN: not a number
-        const double no = qQNaN();
-        QTest::newRow("plain") << "en_US"
-                               << "1.26" << 1.26;
-        QTest::newRow("blanks around") << "en_US"
-                                       << "  180 " << 180.0;
-        QTest::newRow("dot under comma locale") << "de_DE"
-                                                << "1.26" << 1.26;
-        QTest::newRow("comma under comma locale") << "de_DE"
-                                                  << "1,26" << 1.26;
-        QTest::newRow("comma under dot locale") << "en_US"
-                                                << "1,26" << 1.26;
-        QTest::newRow("comma under C") << "C"
-                                       << "2,5" << 2.5;
-        QTest::newRow("two commas") << "C"
-                                    << "1,000,5" << no;
-        QTest::newRow("thousands point, decimal comma") << "de_DE"
-                                                        << "1.000,5" << no;
-        QTest::newRow("thousands") << "en_US"
-                                   << "1,000.5" << no;
-        QTest::newRow("leading point") << "en_US"
-                                       << ".5" << 0.5;
-        QTest::newRow("negative") << "en_US"
-                                  << "-3" << -3.0;
-        QTest::newRow("letters") << "en_US"
-                                 << "abc" << no;
-        QTest::newRow("empty") << "en_US"
-                               << "" << no;
-        QTest::newRow("inf") << "en_US"
-                             << "inf" << no;
-        QTest::newRow("huge") << "en_US"
-                              << "1e999" << no;
-    }
-    void toNumber() {
-        QFETCH(QString, locale);
-        QFETCH(QString, text);
-        QFETCH(double, expected);
-        QLocale::setDefault(QLocale(locale));
-        const std::optional<double> value = SettingsFile::toNumber(text);
-        if (qIsNaN(expected))
-            QVERIFY(!value);
-        else
-            QCOMPARE(value.value_or(qQNaN()), expected);
-    }
-
     void unitsStayTextUnderEveryLocale() {
         QLocale::setDefault(QLocale("de_DE"));
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", DefaultFile);
-        showLoadWarning(Platform::services(), loadSettings(meterFiles(), settings));
+        showLoadWarning(Platform::services(),
+                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(settings.UnitsPerPulse, QString("1.26"));
-        QCOMPARE(SettingsFile::toNumber(settings.UnitsPerPulse).value_or(0), 1.26);
+        QCOMPARE(Tariff::unitsPerPulse(settings).value_or(0), 1.26);
         saveSettings(meterFiles(), settings);
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
     }

@@ -15,6 +15,7 @@
 #include "support/historysample.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"
+#include "tariff/tariff.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -142,7 +143,7 @@ private slots:
         program = std::make_unique<TempProgramDir>();
         program->writeDefaultSettings();
         program->writeMeterFiles();
-        SettingsFile::loadSettings(meterFiles(), settings);
+        SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks());
         now = at(3, 20, 12);
         services.emplace();
         options.emplace(testFolders(), *services);

@@ -12,6 +12,7 @@
 #include "support/historysample.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
+#include "tariff/tariff.h"
 #include "window/openwindows.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ struct Fixture {
     HistoryOptions::Reader options{testFolders(), services};
     Fixture() {
         program.writeDefaultSettings();
-        SettingsFile::loadSettings(meterFiles(), settings);
+        SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks());
         services.wallClock = [] { return at(2026, 3, 20, 12); };
         store.add(row(at(2026, 2, 10, 20), 1800, 12.6, "ppp0"));
         store.add(row(at(2026, 3, 2, 9), 600, 5.04, "ppp0"));

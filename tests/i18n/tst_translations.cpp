@@ -17,7 +17,9 @@
 #include "support/meterprobe.h"
 #include "support/testsupport.h"
 #include "support/windowfixture.h"
+#include "tariff/tariff.h"
 #include "tariff/tariffchoice.h"
+#include "tariffview/carriertariffsdialog.h"
 #include "tariffview/tariffwindow.h"
 #include "ui/windowing.h"
 #include "window/mainwindow.h"
@@ -26,6 +28,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -68,6 +71,12 @@ bool showsData(const QObject* control) {
     return control->objectName() == u"monthLabel";
 }
 
+// OK and Cancel of a button box: Qt's own translations give their texts.
+bool isStandardButton(QAbstractButton* button) {
+    auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget());
+    return box && box->standardButton(button) != QDialogButtonBox::NoButton;
+}
+
 // The static texts of a window: its title, and each control's caption and tooltip.
 struct Text {
     const QObject* control;
@@ -81,7 +90,7 @@ QList<Text> textsOf(QWidget* window, bool titleIsData) {
         if (!w->isVisibleTo(window) || qobject_cast<QLineEdit*>(w) || showsData(w))
             continue; // a field shows data
         texts << Text{w, w->toolTip()};
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !isStandardButton(b))
             texts << Text{w, b->text()};
         else if (auto* l = qobject_cast<QLabel*>(w))
             texts << Text{w, l->text()};
@@ -168,7 +177,7 @@ private slots:
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        SettingsFile::loadSettings(meterFiles(), settings);
+        SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks());
     }
     void cleanupTestCase() {
         boxes.reset();
@@ -236,6 +245,18 @@ private slots:
         saveShot(&tariffs, "tariffs");
     }
 
+    // The operators and roaming dialog with a row and its schedule turned on.
+    void carrierDialog() {
+        dir->write(QStringLiteral("Tolvaro.conf"),
+                   "[Carrier]\nUssd\\26201=*100#\nSms\\26201=Guthaben\n"
+                   "CheckAfterSession=true\nCheckHours=6\n");
+        CarrierTariffsDialog dialog(dir->folders());
+        dialog.show();
+        verifyWindow(&dialog);
+        saveShot(&dialog, "carrier");
+        QFile::remove(dir->path() + QStringLiteral("/Tolvaro.conf"));
+    }
+
     void fixWindow() {
         FixWindow fix(meterFiles());
         fix.show();
@@ -274,7 +295,7 @@ private slots:
             qint64 ms = 0;
             clock.wallClock = [&] { return at.addMSecs(ms); };
             clock.monotonic = [&] { return ms; };
-            SettingsFile::loadSettings(meterFiles(), settings);
+            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks());
             QByteArray bytes;
             {
                 WindowFixture f(settings);

@@ -1,6 +1,6 @@
 // The Tariffs window's operators and roaming dialog over a temporary program directory, filled
-// in as the user does: what it saves in [Tariffs] and [Carrier] of Tolvaro.conf, what it keeps
-// of the file, and what it refuses.
+// in as the user does: what it saves in [Tariffs] and [Carrier] of Tolvaro.conf (the operators'
+// rows and the schedule of balance checks), what it keeps of the file, and what it refuses.
 #include "history/carrieroptions.h"
 #include "history/options.h"
 #include "platform/platform.h"
@@ -9,12 +9,14 @@
 #include "tariffview/carriertariffsdialog.h"
 #include "tariffview/tariffwindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -24,11 +26,12 @@ namespace {
 const QByteArray Rate = "name=Rate\ndefault=(0.05,1)\n";
 // Tolvaro.conf before the dialog: a choice of the Tariffs window, the SIMs' salt and a group
 // of its own, all to be kept.
-const QByteArray Conf =
-    "[Tariffs]\nDefault=alpha.rst\nConnection\\ppp0=alpha.rst\n"
-    "Operator\\26202=alpha.rst\n\n[Carrier]\n"
-    "Salt=00112233445566778899aabbccddeeff\nUssd\\26202=*101#\n"
-    "Sms\\26201=Guthaben\nCheckAfterSession=true\nCheckHours=6\n\n[History]\nVolumeBudget=1000\n";
+const QByteArray Schedule = "CheckAfterSession=true\nCheckHours=6\n";
+const QByteArray Conf = "[Tariffs]\nDefault=alpha.rst\nConnection\\ppp0=alpha.rst\n"
+                        "Operator\\26202=alpha.rst\n\n[Carrier]\n"
+                        "Salt=00112233445566778899aabbccddeeff\nUssd\\26202=*101#\n"
+                        "Sms\\26201=Guthaben\n" +
+                        Schedule + "\n[History]\nVolumeBudget=1000\n";
 } // namespace
 
 class TestCarrierTariffs : public QObject {
@@ -69,6 +72,12 @@ class TestCarrierTariffs : public QObject {
             tariff(dialog, row)->setCurrentIndex(tariff(dialog, row)->findData(file));
         QTest::keyClicks(edit(dialog, row, CarrierTariffsDialog::UssdColumn), ussd);
         QTest::keyClicks(edit(dialog, row, CarrierTariffsDialog::SmsColumn), sms);
+    }
+    static QCheckBox* afterSession(CarrierTariffsDialog* dialog) {
+        return dialog->findChild<QCheckBox*>(QStringLiteral("checkAfterSession"));
+    }
+    static QSpinBox* hours(CarrierTariffsDialog* dialog) {
+        return dialog->findChild<QSpinBox*>(QStringLiteral("checkHours"));
     }
     static QString problem(CarrierTariffsDialog* dialog) {
         auto* label = dialog->findChild<QLabel*>(QStringLiteral("carrierProblem"));
@@ -209,6 +218,72 @@ private slots:
         QVERIFY(!dialog->save());
         QCOMPARE(this->problem(dialog), problem);
         QCOMPARE(dir->read("Tolvaro.conf"), Conf);
+    }
+    // The schedule as the file has it, changed by the user and saved: the check box and the hours
+    // come back from [Carrier] as the running program reads them, the hours box only usable
+    // while the box is ticked, and a saved file keeps the codes, senders, salt and other groups.
+    // A CheckHours that is not a number is named, shown as the limit the program takes (none),
+    // and written over by the save.
+    void schedule_data() {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<bool>("shownOn");
+        QTest::addColumn<int>("shownHours");
+        QTest::addColumn<QString>("shownProblem");
+        QTest::addColumn<bool>("clickBox");
+        QTest::addColumn<int>("newHours");
+        QTest::addColumn<QByteArray>("savedLines");
+        QTest::newRow("off, turned on") << QByteArray() << false << 0 << QString() << true << 3
+                                        << QByteArray("CheckAfterSession=true\nCheckHours=3\n");
+        QTest::newRow("on, turned off keeps the hours")
+            << Schedule << true << 6 << QString() << true << 6 << QByteArray("CheckHours=6\n");
+        QTest::newRow("on, limit taken off") << Schedule << true << 6 << QString() << false << 0
+                                             << QByteArray("CheckAfterSession=true\n");
+        QTest::newRow("off with hours, turned on")
+            << QByteArray("CheckAfterSession=false\nCheckHours=12\n") << false << 12 << QString()
+            << true << 12 << QByteArray("CheckAfterSession=true\nCheckHours=12\n");
+        QTest::newRow("hours not a number")
+            << QByteArray("CheckAfterSession=true\nCheckHours=often\n") << true << 0
+            << QStringLiteral("CheckHours: \"often\" is not a number of hours") << false << 24
+            << QByteArray("CheckAfterSession=true\nCheckHours=24\n");
+        QTest::newRow("negative hours")
+            << QByteArray("CheckAfterSession=true\nCheckHours=-2\n") << true << 0
+            << QStringLiteral("CheckHours: \"-2\" is not a number of hours") << false << 0
+            << QByteArray("CheckAfterSession=true\n");
+    }
+    void schedule() {
+        QFETCH(QByteArray, lines);
+        QFETCH(bool, shownOn);
+        QFETCH(int, shownHours);
+        QFETCH(QString, shownProblem);
+        QFETCH(bool, clickBox);
+        QFETCH(int, newHours);
+        QFETCH(QByteArray, savedLines);
+        dir->write(QStringLiteral("Tolvaro.conf"), QByteArray(Conf).replace(Schedule, lines));
+        CarrierTariffsDialog* dialog = openDialog();
+        QCOMPARE(afterSession(dialog)->isChecked(), shownOn);
+        QCOMPARE(hours(dialog)->value(), shownHours);
+        QCOMPARE(hours(dialog)->isEnabled(), shownOn);
+        if (shownProblem.isEmpty())
+            QCOMPARE(problem(dialog), QString());
+        else
+            QVERIFY2(problem(dialog).endsWith('\n' + shownProblem), qPrintable(problem(dialog)));
+
+        if (clickBox)
+            afterSession(dialog)->click();
+        QCOMPARE(hours(dialog)->isEnabled(), afterSession(dialog)->isChecked());
+        hours(dialog)->setValue(newHours);
+        dialog->findChild<QPushButton*>(QStringLiteral("carrierOk"))->click();
+        QCOMPARE(problem(dialog), QString());
+
+        // The options as the dialog saved them against those of the file with savedLines.
+        const CarrierOptions::ParseResult saved =
+            CarrierOptions::ParseFile(HistoryOptions::OptionsPath(dir->folders()));
+        QVERIFY(saved.problems.isEmpty());
+        dir->write(QStringLiteral("expected.conf"), QByteArray(Conf).replace(Schedule, savedLines));
+        QCOMPARE(saved.options, CarrierOptions::ParseFile(dir->path() + "/expected.conf").options);
+        QCOMPARE(saved.options.salt, QByteArray::fromHex("00112233445566778899aabbccddeeff"));
+        QCOMPARE(TariffChoice::load(dir->folders()).defaultFile, "alpha.rst");
+        QVERIFY(dir->read("Tolvaro.conf").contains("\n[History]\nVolumeBudget=1000\n"));
     }
     void leavesEmptyRowsOut() {
         CarrierTariffsDialog* dialog = openDialog();

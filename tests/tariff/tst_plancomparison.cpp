@@ -141,7 +141,7 @@ private slots:
     void pulseBillIsTheTicks() {
         for (const double pulse : {180.0, 1.0, 2.5, 3.5, 60.0, 7.5}) {
             for (double seconds = 0; seconds <= 1000; ++seconds) {
-                const double tick = 1.26 * Tariff::IntegerDivide(seconds + pulse, pulse);
+                const double tick = 1.26 * Tariff::integerDivide(seconds + pulse, pulse);
                 if (pulseBill(1.26, pulse, seconds) != tick)
                     QFAIL(qPrintable(QStringLiteral("pulse %1, %2 s").arg(pulse).arg(seconds)));
             }

@@ -449,7 +449,7 @@ private slots:
         RulesetPricer pricer(ruleset, berlin(QStringLiteral("2026-12-25T10:00:00")), Berlin);
         const double units = cost.toDouble();
         for (int shown = 1; shown <= 20000; ++shown) {
-            const double pulses = 1 + Tariff::IntegerDivide(shown, pulse);
+            const double pulses = 1 + Tariff::integerDivide(shown, pulse);
             const double bill = pricer.billAt(shown);
             if (bill != units * pulses)
                 QFAIL(qPrintable(QStringLiteral("%1 s: %2, not %3")

@@ -11,6 +11,7 @@
 #include "support/meterprobe.h"
 #include "support/uisupport.h"
 #include "support/windowfixture.h"
+#include "tariff/tariff.h"
 #include "tariffview/tariffwindow.h"
 #include "ui/appicon.h"
 #include "window/mainwindow.h"
@@ -43,8 +44,9 @@ struct LoadedProgram {
     explicit LoadedProgram(Settings& settings) {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
-        SettingsFile::showLoadWarning(Platform::services(),
-                                      SettingsFile::loadSettings(meterFiles(), settings));
+        SettingsFile::showLoadWarning(
+            Platform::services(),
+            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
     }
 };
 
@@ -686,8 +688,9 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(),
-                                      SettingsFile::loadSettings(meterFiles(), settings));
+        SettingsFile::showLoadWarning(
+            Platform::services(),
+            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
@@ -710,8 +713,9 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(),
-                                      SettingsFile::loadSettings(meterFiles(), settings));
+        SettingsFile::showLoadWarning(
+            Platform::services(),
+            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -758,8 +762,9 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles("10\r\n");
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(),
-                                      SettingsFile::loadSettings(meterFiles(), settings));
+        SettingsFile::showLoadWarning(
+            Platform::services(),
+            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         form.show();
@@ -814,8 +819,9 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         TestServices boxes;
-        SettingsFile::showLoadWarning(Platform::services(),
-                                      SettingsFile::loadSettings(meterFiles(), settings));
+        SettingsFile::showLoadWarning(
+            Platform::services(),
+            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         WindowFixture f(settings);
         MainWindow& form = f.form;
         showActive(form);
