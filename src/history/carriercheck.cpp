@@ -36,7 +36,9 @@ void CarrierCheck::attach(ModemManagerClient& client) {
         modems->setSimSalt(options.salt);
         salted = true;
     }
-    modems->setSmsSenders(options.smsSenders);
+    modems->setSmsSenders([this] {
+        return CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where)).options.smsSenders;
+    });
     connect(modems, &ModemManagerClient::balanceReplied, this, &CarrierCheck::taken);
     connect(
         modems, &ModemManagerClient::balanceFailed, this,
@@ -126,9 +128,8 @@ void CarrierCheck::ask() {
         QTimer::singleShot(0, this, [this, out] { emit answered(out); });
         return;
     }
-    const QString path = HistoryOptions::OptionsPath(where);
-    CarrierOptions::Options options = CarrierOptions::ParseFile(path).options;
-    const QString code = options.ussdCodes.value(modem.operatorCode);
+    const QString code = CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where))
+                             .options.ussdCodes.value(modem.operatorCode);
     if (code.isEmpty()) {
         Outcome out;
         out.noCode = true;
@@ -138,7 +139,6 @@ void CarrierCheck::ask() {
         return;
     }
     ensureSalt();
-    c.setSmsSenders(options.smsSenders);
     c.checkBalance(modem.path, code);
 }
 

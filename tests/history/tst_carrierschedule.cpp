@@ -145,9 +145,9 @@ private slots:
     // Following the link's client, an SMS of the named sender that comes before any check is
     // kept as a reading of the modem's SIM and answered as one, without a code being sent;
     // one of another sender is left alone. The SIM's hash is made under a salt made when the
-    // modem showed, kept in Tolvaro.conf.
+    // modem showed, kept in Tolvaro.conf; the sender is the one Tolvaro.conf names when the
+    // SMS comes, named after the start here.
     void smsBeforeAnyCheckIsKept() {
-        dir->write("Tolvaro.conf", "[Carrier]\nSms\\26201=Guthaben\n");
         History::Store store(History::DatabasePath(dir->folders()));
         ModemManagerClient modems(bus->address);
         CarrierCheck check(
@@ -155,7 +155,9 @@ private slots:
         check.follow(modems);
         QSignalSpy answered(&check, &CarrierCheck::answered);
         SOON_VERIFY(modems.modems().size() == 1 && !modems.modems()[0].simHash.isEmpty());
-        QVERIFY(dir->read("Tolvaro.conf").contains("\nSalt="));
+        QByteArray conf = dir->read("Tolvaro.conf");
+        QVERIFY(conf.contains("\nSalt="));
+        dir->write("Tolvaro.conf", conf + "Sms\\26201=Guthaben\n");
         const QVariant modem = QVariant::fromValue(QDBusObjectPath(modems.modems()[0].path));
         control("ReceiveSms", {modem, "+4915112345678", "Your balance is 1.00 EUR", 3u});
         control("ReceiveSms", {modem, "Guthaben", "Ihr Guthaben: 12,40 EUR", 3u});
