@@ -311,6 +311,15 @@ void Store::addAll(const std::vector<SessionRecord>& sessions) {
     });
 }
 
+void Store::setSim(qint64 id, const QString& sim) {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    q.prepare(QStringLiteral("UPDATE sessions SET sim = ? WHERE id = ?"));
+    q.addBindValue(sim);
+    q.addBindValue(id);
+    if (!q.exec())
+        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
+}
+
 void Store::update(qint64 id, const QDateTime& end, double seconds, double bill) {
     exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     const auto synced = qScopeGuard([this] {

@@ -92,6 +92,8 @@ public:
     // leave the row's as they were.
     void complete(qint64 id, const QDateTime& end, double seconds, double bill, HowEnded how,
                   std::optional<quint64> bytesReceived = {}, std::optional<quint64> bytesSent = {});
+    // Gives a session the SIM (its salted hash) that became known after its row was written.
+    void setSim(qint64 id, const QString& sim);
     // Ends an open session as the log tells it (its end, time online and bill, or their being
     // unknown); an ended one is left as it is.
     void completeAs(const SessionRecord& ended);

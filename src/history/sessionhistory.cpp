@@ -302,6 +302,9 @@ void SessionHistory::ticked(const Meter::Session& session) {
     guarded([&] {
         rows->ticked(services.now(), session.seconds, session.bill, session.bytesReceived,
                      session.bytesSent);
+        if (rows->current().sim.isEmpty())
+            if (const std::optional<Link::Carrier> carrier = meter.connection().carrier())
+                rows->simKnown(carrier->simHash);
         watch->check(rows->current());
     });
 }
