@@ -27,6 +27,7 @@
 #include "tariff/rulesetpricer.h"
 #include "tariff/rulesetquote.h"
 #include "tariff/tariff.h"
+#include "texts/rulesettexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,7 +74,7 @@ QByteArray generatedRuleset(int rules, int unit) {
 Ruleset ruleset(const QByteArray& text) {
     const RulesetRead read = readRuleset(text, QStringLiteral("generated.rst"));
     if (!read.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(read.message()));
+        std::fprintf(stderr, "%s\n", qPrintable(Texts::rulesetRefusal(*read.refusal)));
         std::abort();
     }
     return read.ruleset;

@@ -6,7 +6,7 @@
 #include "require.h"
 #include "tariff/ruleset.h"
 #include "tariff/rulesetpricer.h"
-#include "tariff/rulesettable.h"
+#include "texts/rulesettable.h"
 
 #include <cmath>
 #include <cstddef>
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const RulesetRead read = readRuleset(bytes, QStringLiteral("fuzz.rst"));
     if (!read.ok()) {
-        FUZZ_REQUIRE(read.errorLine >= 1 && read.errorLine <= bytes.count('\n') + 1);
+        FUZZ_REQUIRE(read.refusal->line >= 1 && read.refusal->line <= bytes.count('\n') + 1);
         FUZZ_REQUIRE(read.ruleset == Ruleset());
         return 0;
     }

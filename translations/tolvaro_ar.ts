@@ -231,6 +231,10 @@
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
             <translation>%1: «%2» ليس رمز USSD (أرقام و* و# فقط)</translation>
         </message>
+        <message>
+            <source>CheckHours: "%1" is not a number of hours</source>
+            <translation>CheckHours: «%1» ليس عددًا من الساعات</translation>
+        </message>
     </context>
     <context>
         <name>CarrierPage</name>
@@ -404,6 +408,32 @@
         <message>
             <source>The USSD codes could not be saved: %1</source>
             <translation>تعذّر حفظ رموز USSD:‏ %1</translation>
+        </message>
+        <message>
+            <source>Check the &amp;balance after each session</source>
+            <translation>&amp;فحص الرصيد بعد كل جلسة</translation>
+        </message>
+        <message>
+            <source>At most one balance check in this many hours</source>
+            <translation>فحص واحد للرصيد على الأكثر خلال هذا العدد من الساعات</translation>
+        </message>
+        <message>
+            <source>no limit</source>
+            <translation>بلا حد</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation> ساعة</translation>
+        </message>
+        <message>
+            <source>At most &amp;every:</source>
+            <translation>مرة واحدة على الأكثر &amp;كل:</translation>
+        </message>
+        <message>
+            <source>Not used from %1:
+%2</source>
+            <translation>ما لم يُستخدم من %1:
+%2</translation>
         </message>
     </context>
     <context>
@@ -2212,6 +2242,25 @@ This will reset all your bills and totals to zero!</source>
         <message>
             <source>a file named %1 is in the folder already</source>
             <translation>يوجد في المجلد ملف باسم %1 بالفعل</translation>
+        </message>
+    </context>
+    <context>
+        <name>TariffForm</name>
+        <message>
+            <source>line %1 is a comment, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 goes on on the next line, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 sets %2, which the form has no field for</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the form would write its entries in another order, which would price differently</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

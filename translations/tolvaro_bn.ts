@@ -231,6 +231,10 @@
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
             <translation>%1: "%2" কোনো USSD কোড নয় (শুধু অঙ্ক, * ও #)</translation>
         </message>
+        <message>
+            <source>CheckHours: "%1" is not a number of hours</source>
+            <translation>CheckHours: "%1" ঘণ্টার সংখ্যা নয়</translation>
+        </message>
     </context>
     <context>
         <name>CarrierPage</name>
@@ -404,6 +408,32 @@
         <message>
             <source>The USSD codes could not be saved: %1</source>
             <translation>USSD কোড সংরক্ষণ করা যায়নি: %1</translation>
+        </message>
+        <message>
+            <source>Check the &amp;balance after each session</source>
+            <translation>প্রতিটি সেশনের পর ব্যালান্স দেখুন (&amp;B)</translation>
+        </message>
+        <message>
+            <source>At most one balance check in this many hours</source>
+            <translation>এত ঘণ্টায় সর্বোচ্চ একবার ব্যালান্স দেখা</translation>
+        </message>
+        <message>
+            <source>no limit</source>
+            <translation>কোনো সীমা নেই</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation> ঘণ্টা</translation>
+        </message>
+        <message>
+            <source>At most &amp;every:</source>
+            <translation>সর্বোচ্চ একবার, প্রতি (&amp;E):</translation>
+        </message>
+        <message>
+            <source>Not used from %1:
+%2</source>
+            <translation>%1 থেকে যা ব্যবহার করা হয়নি:
+%2</translation>
         </message>
     </context>
     <context>
@@ -2208,6 +2238,25 @@ This will reset all your bills and totals to zero!</source>
         <message>
             <source>a file named %1 is in the folder already</source>
             <translation>%1 নামের একটি ফাইল ফোল্ডারে আগে থেকেই আছে</translation>
+        </message>
+    </context>
+    <context>
+        <name>TariffForm</name>
+        <message>
+            <source>line %1 is a comment, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 goes on on the next line, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 sets %2, which the form has no field for</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the form would write its entries in another order, which would price differently</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -231,6 +231,10 @@
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
             <translation>%1: „%2“ ist kein USSD-Code (nur Ziffern, * und #)</translation>
         </message>
+        <message>
+            <source>CheckHours: "%1" is not a number of hours</source>
+            <translation>CheckHours: „%1“ ist keine Anzahl Stunden</translation>
+        </message>
     </context>
     <context>
         <name>CarrierPage</name>
@@ -404,6 +408,32 @@
         <message>
             <source>The USSD codes could not be saved: %1</source>
             <translation>Die USSD-Codes konnten nicht gespeichert werden: %1</translation>
+        </message>
+        <message>
+            <source>Check the &amp;balance after each session</source>
+            <translation>Nach jeder Sitzung das &amp;Guthaben abfragen</translation>
+        </message>
+        <message>
+            <source>At most one balance check in this many hours</source>
+            <translation>Höchstens eine Guthabenabfrage in so vielen Stunden</translation>
+        </message>
+        <message>
+            <source>no limit</source>
+            <translation>keine Begrenzung</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation> Stunden</translation>
+        </message>
+        <message>
+            <source>At most &amp;every:</source>
+            <translation>Höchstens &amp;alle:</translation>
+        </message>
+        <message>
+            <source>Not used from %1:
+%2</source>
+            <translation>Aus %1 nicht verwendet:
+%2</translation>
         </message>
     </context>
     <context>
@@ -2208,6 +2238,25 @@ Damit werden alle Ihre Kosten und Gesamtsummen auf null gesetzt!</translation>
         <message>
             <source>a file named %1 is in the folder already</source>
             <translation>im Ordner gibt es bereits eine Datei namens %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TariffForm</name>
+        <message>
+            <source>line %1 is a comment, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 goes on on the next line, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 sets %2, which the form has no field for</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the form would write its entries in another order, which would price differently</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

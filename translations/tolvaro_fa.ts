@@ -231,6 +231,10 @@
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
             <translation>%1: «%2» کد USSD نیست (فقط رقم، * و #)</translation>
         </message>
+        <message>
+            <source>CheckHours: "%1" is not a number of hours</source>
+            <translation>CheckHours: «%1» تعداد ساعت نیست</translation>
+        </message>
     </context>
     <context>
         <name>CarrierPage</name>
@@ -404,6 +408,32 @@
         <message>
             <source>The USSD codes could not be saved: %1</source>
             <translation>کدهای USSD ذخیره نشدند: %1</translation>
+        </message>
+        <message>
+            <source>Check the &amp;balance after each session</source>
+            <translation>&amp;بررسی موجودی پس از هر نشست</translation>
+        </message>
+        <message>
+            <source>At most one balance check in this many hours</source>
+            <translation>حداکثر یک بررسی موجودی در این تعداد ساعت</translation>
+        </message>
+        <message>
+            <source>no limit</source>
+            <translation>بدون محدودیت</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation> ساعت</translation>
+        </message>
+        <message>
+            <source>At most &amp;every:</source>
+            <translation>حداکثر یک بار در &amp;هر:</translation>
+        </message>
+        <message>
+            <source>Not used from %1:
+%2</source>
+            <translation>موارد استفاده‌نشده از %1:
+%2</translation>
         </message>
     </context>
     <context>
@@ -2207,6 +2237,25 @@ This will reset all your bills and totals to zero!</source>
         <message>
             <source>a file named %1 is in the folder already</source>
             <translation>فایلی با نام %1 از قبل در پوشه هست</translation>
+        </message>
+    </context>
+    <context>
+        <name>TariffForm</name>
+        <message>
+            <source>line %1 is a comment, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 goes on on the next line, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 sets %2, which the form has no field for</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the form would write its entries in another order, which would price differently</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

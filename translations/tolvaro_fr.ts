@@ -231,6 +231,10 @@
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
             <translation>%1 : « %2 » n'est pas un code USSD (chiffres, * et # uniquement)</translation>
         </message>
+        <message>
+            <source>CheckHours: "%1" is not a number of hours</source>
+            <translation>CheckHours : « %1 » n'est pas un nombre d'heures</translation>
+        </message>
     </context>
     <context>
         <name>CarrierPage</name>
@@ -404,6 +408,32 @@
         <message>
             <source>The USSD codes could not be saved: %1</source>
             <translation>Impossible d'enregistrer les codes USSD : %1</translation>
+        </message>
+        <message>
+            <source>Check the &amp;balance after each session</source>
+            <translation>&amp;Consulter le solde après chaque session</translation>
+        </message>
+        <message>
+            <source>At most one balance check in this many hours</source>
+            <translation>Au plus une consultation du solde sur ce nombre d'heures</translation>
+        </message>
+        <message>
+            <source>no limit</source>
+            <translation>sans limite</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation> heures</translation>
+        </message>
+        <message>
+            <source>At most &amp;every:</source>
+            <translation>Au plus &amp;toutes les :</translation>
+        </message>
+        <message>
+            <source>Not used from %1:
+%2</source>
+            <translation>Non pris en compte dans %1 :
+%2</translation>
         </message>
     </context>
     <context>
@@ -2208,6 +2238,25 @@ Tous vos coûts et totaux seront remis à zéro !</translation>
         <message>
             <source>a file named %1 is in the folder already</source>
             <translation>un fichier nommé %1 existe déjà dans le dossier</translation>
+        </message>
+    </context>
+    <context>
+        <name>TariffForm</name>
+        <message>
+            <source>line %1 is a comment, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 goes on on the next line, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 sets %2, which the form has no field for</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the form would write its entries in another order, which would price differently</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

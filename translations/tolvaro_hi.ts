@@ -231,6 +231,10 @@
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
             <translation>%1: "%2" USSD कोड नहीं है (केवल अंक, * और #)</translation>
         </message>
+        <message>
+            <source>CheckHours: "%1" is not a number of hours</source>
+            <translation>CheckHours: "%1" घंटों की संख्या नहीं है</translation>
+        </message>
     </context>
     <context>
         <name>CarrierPage</name>
@@ -404,6 +408,32 @@
         <message>
             <source>The USSD codes could not be saved: %1</source>
             <translation>USSD कोड सहेजे नहीं जा सके: %1</translation>
+        </message>
+        <message>
+            <source>Check the &amp;balance after each session</source>
+            <translation>हर सत्र के बाद बैलेंस जाँचें (&amp;B)</translation>
+        </message>
+        <message>
+            <source>At most one balance check in this many hours</source>
+            <translation>इतने घंटों में अधिकतम एक बार बैलेंस जाँच</translation>
+        </message>
+        <message>
+            <source>no limit</source>
+            <translation>कोई सीमा नहीं</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation> घंटे</translation>
+        </message>
+        <message>
+            <source>At most &amp;every:</source>
+            <translation>अधिकतम एक बार हर (&amp;E):</translation>
+        </message>
+        <message>
+            <source>Not used from %1:
+%2</source>
+            <translation>%1 में से जो उपयोग नहीं हुआ:
+%2</translation>
         </message>
     </context>
     <context>
@@ -2208,6 +2238,25 @@ This will reset all your bills and totals to zero!</source>
         <message>
             <source>a file named %1 is in the folder already</source>
             <translation>%1 नाम की फ़ाइल फ़ोल्डर में पहले से है</translation>
+        </message>
+    </context>
+    <context>
+        <name>TariffForm</name>
+        <message>
+            <source>line %1 is a comment, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 goes on on the next line, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 sets %2, which the form has no field for</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the form would write its entries in another order, which would price differently</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -231,6 +231,10 @@
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
             <translation>%1: „%2” nie jest kodem USSD (tylko cyfry, * i #)</translation>
         </message>
+        <message>
+            <source>CheckHours: "%1" is not a number of hours</source>
+            <translation>CheckHours: „%1” nie jest liczbą godzin</translation>
+        </message>
     </context>
     <context>
         <name>CarrierPage</name>
@@ -404,6 +408,32 @@
         <message>
             <source>The USSD codes could not be saved: %1</source>
             <translation>Nie można zapisać kodów USSD: %1</translation>
+        </message>
+        <message>
+            <source>Check the &amp;balance after each session</source>
+            <translation>Sprawdzaj &amp;saldo po każdej sesji</translation>
+        </message>
+        <message>
+            <source>At most one balance check in this many hours</source>
+            <translation>Nie częściej niż jedno sprawdzenie salda w ciągu tylu godzin</translation>
+        </message>
+        <message>
+            <source>no limit</source>
+            <translation>bez limitu</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation> godz.</translation>
+        </message>
+        <message>
+            <source>At most &amp;every:</source>
+            <translation>Nie częściej niż &amp;co:</translation>
+        </message>
+        <message>
+            <source>Not used from %1:
+%2</source>
+            <translation>Pominięto z %1:
+%2</translation>
         </message>
     </context>
     <context>
@@ -2209,6 +2239,25 @@ Spowoduje to wyzerowanie wszystkich kosztów i sum!</translation>
         <message>
             <source>a file named %1 is in the folder already</source>
             <translation>plik o nazwie %1 jest już w folderze</translation>
+        </message>
+    </context>
+    <context>
+        <name>TariffForm</name>
+        <message>
+            <source>line %1 is a comment, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 goes on on the next line, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 sets %2, which the form has no field for</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the form would write its entries in another order, which would price differently</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -231,6 +231,10 @@
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
             <translation>%1: "%2" não é um código USSD (apenas dígitos, * e #)</translation>
         </message>
+        <message>
+            <source>CheckHours: "%1" is not a number of hours</source>
+            <translation>CheckHours: “%1” não é um número de horas</translation>
+        </message>
     </context>
     <context>
         <name>CarrierPage</name>
@@ -404,6 +408,32 @@
         <message>
             <source>The USSD codes could not be saved: %1</source>
             <translation>Não foi possível salvar os códigos USSD: %1</translation>
+        </message>
+        <message>
+            <source>Check the &amp;balance after each session</source>
+            <translation>Consultar o &amp;saldo após cada sessão</translation>
+        </message>
+        <message>
+            <source>At most one balance check in this many hours</source>
+            <translation>No máximo uma consulta de saldo a cada tantas horas</translation>
+        </message>
+        <message>
+            <source>no limit</source>
+            <translation>sem limite</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation> horas</translation>
+        </message>
+        <message>
+            <source>At most &amp;every:</source>
+            <translation>No máximo a &amp;cada:</translation>
+        </message>
+        <message>
+            <source>Not used from %1:
+%2</source>
+            <translation>Não foi usado de %1:
+%2</translation>
         </message>
     </context>
     <context>
@@ -2208,6 +2238,25 @@ Isto vai zerar todos os seus custos e totais!</translation>
         <message>
             <source>a file named %1 is in the folder already</source>
             <translation>já existe um arquivo chamado %1 na pasta</translation>
+        </message>
+    </context>
+    <context>
+        <name>TariffForm</name>
+        <message>
+            <source>line %1 is a comment, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 goes on on the next line, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 sets %2, which the form has no field for</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the form would write its entries in another order, which would price differently</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -231,6 +231,10 @@
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
             <translation>%1: «%2» не является USSD-кодом (только цифры, * и #)</translation>
         </message>
+        <message>
+            <source>CheckHours: "%1" is not a number of hours</source>
+            <translation>CheckHours: «%1» не является числом часов</translation>
+        </message>
     </context>
     <context>
         <name>CarrierPage</name>
@@ -404,6 +408,32 @@
         <message>
             <source>The USSD codes could not be saved: %1</source>
             <translation>Не удалось сохранить USSD-коды: %1</translation>
+        </message>
+        <message>
+            <source>Check the &amp;balance after each session</source>
+            <translation>Проверять &amp;баланс после каждого сеанса</translation>
+        </message>
+        <message>
+            <source>At most one balance check in this many hours</source>
+            <translation>Не более одной проверки баланса за столько часов</translation>
+        </message>
+        <message>
+            <source>no limit</source>
+            <translation>без ограничений</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation> ч</translation>
+        </message>
+        <message>
+            <source>At most &amp;every:</source>
+            <translation>&amp;Не чаще раза в:</translation>
+        </message>
+        <message>
+            <source>Not used from %1:
+%2</source>
+            <translation>Не использовано из %1:
+%2</translation>
         </message>
     </context>
     <context>
@@ -2209,6 +2239,25 @@ This will reset all your bills and totals to zero!</source>
         <message>
             <source>a file named %1 is in the folder already</source>
             <translation>файл с именем %1 уже есть в папке</translation>
+        </message>
+    </context>
+    <context>
+        <name>TariffForm</name>
+        <message>
+            <source>line %1 is a comment, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 goes on on the next line, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 sets %2, which the form has no field for</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the form would write its entries in another order, which would price differently</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

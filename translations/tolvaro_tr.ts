@@ -231,6 +231,10 @@
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
             <translation>%1: "%2" bir USSD kodu değil (yalnızca rakamlar, * ve #)</translation>
         </message>
+        <message>
+            <source>CheckHours: "%1" is not a number of hours</source>
+            <translation>CheckHours: “%1” bir saat sayısı değil</translation>
+        </message>
     </context>
     <context>
         <name>CarrierPage</name>
@@ -404,6 +408,32 @@
         <message>
             <source>The USSD codes could not be saved: %1</source>
             <translation>USSD kodları kaydedilemedi: %1</translation>
+        </message>
+        <message>
+            <source>Check the &amp;balance after each session</source>
+            <translation>Her oturumdan sonra &amp;bakiye sorgula</translation>
+        </message>
+        <message>
+            <source>At most one balance check in this many hours</source>
+            <translation>Bu kadar saatte en fazla bir bakiye sorgusu</translation>
+        </message>
+        <message>
+            <source>no limit</source>
+            <translation>sınır yok</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation> saat</translation>
+        </message>
+        <message>
+            <source>At most &amp;every:</source>
+            <translation>&amp;Sorgular arasında en az:</translation>
+        </message>
+        <message>
+            <source>Not used from %1:
+%2</source>
+            <translation>%1 dosyasından kullanılmayanlar:
+%2</translation>
         </message>
     </context>
     <context>
@@ -2207,6 +2237,25 @@ Bu işlem tüm ücretlerinizi ve toplamlarınızı sıfırlayacak!</translation>
         <message>
             <source>a file named %1 is in the folder already</source>
             <translation>klasörde %1 adlı bir dosya zaten var</translation>
+        </message>
+    </context>
+    <context>
+        <name>TariffForm</name>
+        <message>
+            <source>line %1 is a comment, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 goes on on the next line, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 sets %2, which the form has no field for</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the form would write its entries in another order, which would price differently</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

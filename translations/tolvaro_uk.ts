@@ -231,6 +231,10 @@
             <source>%1: "%2" is not a USSD code (only digits, * and #)</source>
             <translation>%1: «%2» не є USSD-кодом (лише цифри, * і #)</translation>
         </message>
+        <message>
+            <source>CheckHours: "%1" is not a number of hours</source>
+            <translation>CheckHours: «%1» не є кількістю годин</translation>
+        </message>
     </context>
     <context>
         <name>CarrierPage</name>
@@ -404,6 +408,32 @@
         <message>
             <source>The USSD codes could not be saved: %1</source>
             <translation>Не вдалося зберегти USSD-коди: %1</translation>
+        </message>
+        <message>
+            <source>Check the &amp;balance after each session</source>
+            <translation>Перевіряти &amp;баланс після кожного сеансу</translation>
+        </message>
+        <message>
+            <source>At most one balance check in this many hours</source>
+            <translation>Не більше однієї перевірки балансу за стільки годин</translation>
+        </message>
+        <message>
+            <source>no limit</source>
+            <translation>без обмежень</translation>
+        </message>
+        <message>
+            <source> hours</source>
+            <translation> год</translation>
+        </message>
+        <message>
+            <source>At most &amp;every:</source>
+            <translation>&amp;Не частіше ніж раз на:</translation>
+        </message>
+        <message>
+            <source>Not used from %1:
+%2</source>
+            <translation>Не використано з %1:
+%2</translation>
         </message>
     </context>
     <context>
@@ -2209,6 +2239,25 @@ This will reset all your bills and totals to zero!</source>
         <message>
             <source>a file named %1 is in the folder already</source>
             <translation>файл із назвою %1 уже є в теці</translation>
+        </message>
+    </context>
+    <context>
+        <name>TariffForm</name>
+        <message>
+            <source>line %1 is a comment, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 goes on on the next line, which the form would not keep</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>line %1 sets %2, which the form has no field for</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the form would write its entries in another order, which would price differently</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -10,6 +10,7 @@
 #include "historyview/importprogress.h"
 #include "link/connectionsources.h"
 #include "tariff/tariff.h"
+#include "texts/rulesettexts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -184,6 +185,7 @@ TolvaroApp::TolvaroApp(MeterStore& files, Settings* settings, Platform::Services
       line(link ? *link : *ownLink), theMeter(record, files, host, line), sessions(theMeter, host),
       mainWindow(record, theMeter, sessions, host) {
     sessions.setImportProgress(ImportProgressWindow());
+    sessions.setRefusalText(&Texts::rulesetRefusal);
 }
 
 TolvaroApp::~TolvaroApp() = default;

@@ -12,6 +12,7 @@
 #include "tariff/rulesetpricer.h"
 #include "tariff/tariff.h"
 #include "tariff/tariffchoice.h"
+#include "texts/rulesettexts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -138,7 +139,7 @@ std::optional<double> rulesetBill(const History::SessionRecord& record, std::siz
     if (!read.ok()) {
         *problem =
             QCoreApplication::translate("CompareCommand", "its ruleset is no longer read: %1")
-                .arg(read.message());
+                .arg(Texts::rulesetRefusal(*read.refusal));
         return std::nullopt;
     }
     const QDateTime start = record.start();
@@ -434,7 +435,8 @@ CompareCommandOutput runCompareCommand(const Locations::Folders& folders,
             if (!tariff.problem.isEmpty())
                 return {1, QString(), tariff.problem + u'\n', QString()};
             if (!tariff.read.ok())
-                return {1, QString(), tariff.read.message() + u'\n', QString()};
+                return {1, QString(), Texts::rulesetRefusal(*tariff.read.refusal) + u'\n',
+                        QString()};
             plans.append({tariff.read.ruleset.name, given, tariff.read.ruleset});
         }
     } else {
@@ -443,7 +445,7 @@ CompareCommandOutput runCompareCommand(const Locations::Folders& folders,
                 plans.append({listed.read.ruleset.name,
                               QStringLiteral("Tariffs/") + listed.fileName, listed.read.ruleset});
             else
-                refused << listed.read.message();
+                refused << Texts::rulesetRefusal(*listed.read.refusal);
         }
     }
     plans.append(settingsPlan(folders));

@@ -2,6 +2,7 @@
 
 #include "tariff/rulesetquote.h"
 #include "tariff/tariffchoice.h"
+#include "texts/rulesettexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -142,7 +143,7 @@ QuoteCommandOutput runQuoteCommand(const Locations::Folders& folders, const Quot
     if (!tariff.problem.isEmpty())
         return {1, QString(), tariff.problem + u'\n', QString()};
     if (!tariff.read.ok())
-        return {1, QString(), tariff.read.message() + u'\n', QString()};
+        return {1, QString(), Texts::rulesetRefusal(*tariff.read.refusal) + u'\n', QString()};
     const RulesetQuote quote = quoteSession(tariff.read.ruleset, start.at, zone, *seconds, bytes);
     if (!command.json)
         return {0, quoteBillText(quote) + u'\n', QString(), QString()};

@@ -238,14 +238,14 @@ void Meter::startSession(StartKind how) {
         aimBillTimer();
     emit sessionStarted(current);
     // Told once the session runs: a tariff file that cannot be read never stops the meter.
-    if (!current.tariffProblem.isEmpty())
-        ask({Request::UnreadableTariff, current.tariffProblem, 0});
+    if (current.tariffRefusal)
+        ask({Request::UnreadableTariff, {}, 0, *current.tariffRefusal});
 }
 
 void Meter::chooseTariff() {
     ruleset.reset();
     current.tariff.clear();
-    current.tariffProblem.clear();
+    current.tariffRefusal.reset();
     current.tariffSymbol.clear();
     current.tariffSymbolAfter = false;
     current.apart = false;
@@ -264,7 +264,7 @@ void Meter::chooseTariff() {
         return;
     const RulesetRead read = TariffChoice::readFile(store.folders(), file);
     if (!read.ok()) {
-        current.tariffProblem = read.message();
+        current.tariffRefusal = read.refusal;
         return;
     }
     // What the billing period has carried before this session counts against its allowance.

@@ -11,6 +11,7 @@
 #include "engine/sessionbytecounter.h"
 #include "engine/tickfiles.h"
 #include "platform/platform.h"
+#include "tariff/ruleset.h"
 #include "tariff/rulesetpricer.h"
 #include "tariff/tariff.h"
 
@@ -46,9 +47,9 @@ public:
         std::optional<quint64> bytesSent;
         // The ruleset's name when one prices the session; empty for the Settings dialog's
         // tariff. When the chosen ruleset could not be read at the start, why not (its file,
-        // line and reason): the Settings dialog's tariff prices the session instead.
+        // line and problem): the Settings dialog's tariff prices the session instead.
         QString tariff;
-        QString tariffProblem;
+        std::optional<RulesetRefusal> tariffRefusal;
         // On a mobile modem, whether it was roaming at the start; unknown for other lines.
         std::optional<bool> roaming;
         QString tariffSymbol; // the currency while the ruleset meters
@@ -91,12 +92,13 @@ public:
             StartWhileOffline, // starting a session while not connected: Yes starts it
             StopWhileOnline,   // stopping a session while connected: Yes stops it
             UnusableTariff,    // the settings' tariff cannot be metered: detail says why
-            UnreadableTariff,  // the session's tariff file cannot be read: detail says why
+            UnreadableTariff,  // the session's tariff file cannot be read: refusal says why
             ConnectionFailed,  // the connection could not be asked: error is its number
         };
         Kind kind = StartWhileOffline;
         QString detail;
         int error = 0;
+        RulesetRefusal refusal = {};
     };
 
     // The meter reads the tariff and its switches from the settings record at the moment of

@@ -236,8 +236,10 @@ void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
     History::SessionTariff tariff;
     if (live) {
         const Meter::Session& s = meter.session();
-        tariff = {!s.tariff.isEmpty(), s.tariff,        s.tariffSymbol,
-                  s.tariffSymbolAfter, s.tariffProblem, s.tariffText};
+        const QString why =
+            s.tariffRefusal && refusalText ? refusalText(*s.tariffRefusal) : QString();
+        tariff = {!s.tariff.isEmpty(), s.tariff, s.tariffSymbol,
+                  s.tariffSymbolAfter, why,      s.tariffText};
     }
     rows->started(at, live ? howStarted(meter.session().how) : History::HowStarted::Unknown,
                   link.name, t.sessionKey, t.bill, tariff,

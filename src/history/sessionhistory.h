@@ -25,6 +25,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class SessionHistory : public QObject {
@@ -52,6 +53,11 @@ public:
     // for the user's asking again; the sessions are in the log, and the next import reads them.
     void setImportProgress(History::ImportProgress progress) {
         importProgress = std::move(progress);
+    }
+    // How a row names the ruleset refused at its session's start, in the user's words (which
+    // the history holds none of); a row keeps no reason without it.
+    void setRefusalText(std::function<QString(const RulesetRefusal&)> text) {
+        refusalText = std::move(text);
     }
     // Whether the import was cancelled and the history is so not open.
     bool importCancelled() const { return cancelled; }
@@ -94,6 +100,7 @@ private:
     std::unique_ptr<History::Store> db;
     std::unique_ptr<History::Recorder> rows;
     std::unique_ptr<BudgetWatch> watch;
+    std::function<QString(const RulesetRefusal&)> refusalText;
     QString problem;     // why the history could not be opened or written, until it works again
     bool behind = false; // a write failed: the history lacks what the log holds
     bool recheckAfter = false; // ... and the change now made may complete it, once in the log

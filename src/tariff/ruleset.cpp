@@ -2,7 +2,6 @@
 
 #include "files/numberrecord.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -16,10 +15,8 @@ constexpr double MaxSeconds = 1e9;
 constexpr double MaxBytes = 9e15;
 constexpr int MaxEasterOffset = 366;
 constexpr int MaxCurrencyDigits = 10;
-// The rate's forms, as an error names them.
-QString rateForm() {
-    return QCoreApplication::translate("Ruleset", "(COST,SECONDS) or (COST,SECONDS,AFTER)");
-}
+using Kind = RulesetProblem::Kind;
+using Form = RulesetProblem::Form;
 
 // Windows-1252 from 0x80 to 0x9f; the five unassigned bytes stand for themselves.
 constexpr char16_t Windows1252High[32] = {
@@ -103,21 +100,17 @@ QList<Entry> entries(const QString& text, int& lineCount) {
     return out;
 }
 
-QString quoted(QStringView text) {
-    return u'"' + text.toString() + u'"';
-}
-
-// Reads one file; every step returns false with the reason set when it cannot go on.
+// Reads one file; every step returns false with the problem set when it cannot go on.
 class Reader {
 public:
     Ruleset ruleset;
-    QString problem;
+    std::optional<RulesetProblem> problem;
 
     bool entry(const Entry& entry);
 
 private:
-    bool fail(const QString& reason) {
-        problem = reason;
+    bool fail(Kind kind, QStringView words = {}, Form form = Form::Rate) {
+        problem = RulesetProblem{kind, words.toString(), form};
         return false;
     }
 
@@ -128,10 +121,8 @@ private:
     bool easter(QStringView text, int& offset);
     bool span(QStringView text, RulesetSpan& span);
     bool minute(QStringView text, int& minute);
-    bool list(QStringView text, QList<QStringView>& items, int least, int most,
-              const QString& what);
-    bool values(QStringView inner, QList<QStringView>& items, int least, int most,
-                const QString& what);
+    bool list(QStringView text, QList<QStringView>& items, int least, int most, Form form);
+    bool values(QStringView inner, QList<QStringView>& items, int least, int most, Form form);
     bool cost(QStringView text, double& cost);
     bool seconds(QStringView text, qint64& ms, bool unit);
     bool bytes(QStringView text, qint64& bytes);
@@ -150,8 +141,7 @@ bool Reader::entry(const Entry& entry) {
         return rule(entry.line, bare);
     const qsizetype eq = entry.text.indexOf(u'=');
     if (eq < 0)
-        return fail(QCoreApplication::translate("Ruleset", "%1 is not an entry")
-                        .arg(quoted(trimmedBlanks(entry.text))));
+        return fail(Kind::NotAnEntry, trimmedBlanks(entry.text));
     const QString key = withoutBlanks(QStringView(entry.text).first(eq));
     const QStringView rawValue = QStringView(entry.text).sliced(eq + 1);
     if (key == u"name") {
@@ -185,14 +175,12 @@ bool Reader::entry(const Entry& entry) {
         return perVolume(value);
     if (key == u"volume_allowance")
         return bytes(value, ruleset.volumeAllowance);
-    return fail(QCoreApplication::translate("Ruleset", "unknown entry %1").arg(quoted(key)));
+    return fail(Kind::UnknownEntry, key);
 }
 
 bool Reader::currencyPosition(const QString& value) {
     if (value != u"left" && value != u"right")
-        return fail(QCoreApplication::translate(
-                        "Ruleset", "the currency position %1 is neither left nor right")
-                        .arg(quoted(value)));
+        return fail(Kind::CurrencyPosition, value);
     ruleset.currencySuffix = value == u"right";
     return true;
 }
@@ -201,8 +189,7 @@ bool Reader::currencyDigits(const QString& value) {
     bool ok = false;
     const int digits = value.toInt(&ok);
     if (!ok || value.isEmpty() || !value.front().isDigit() || digits > MaxCurrencyDigits)
-        return fail(QCoreApplication::translate("Ruleset", "%1 is not a number of digits")
-                        .arg(quoted(value)));
+        return fail(Kind::CurrencyDigits, value);
     ruleset.currencyDigits = digits;
     return true;
 }
@@ -211,12 +198,11 @@ bool Reader::currencyDigits(const QString& value) {
 bool Reader::perVolume(const QString& value) {
     QList<QStringView> items;
     RulesetVolumeRate volume;
-    if (!list(value, items, 2, 2, QStringLiteral("(COST,BYTES)")) || !cost(items[0], volume.cost) ||
+    if (!list(value, items, 2, 2, Form::CostBytes) || !cost(items[0], volume.cost) ||
         !bytes(items[1], volume.blockBytes))
         return false;
     if (volume.blockBytes < 1)
-        return fail(
-            QCoreApplication::translate("Ruleset", "a block of volume holds at least one byte"));
+        return fail(Kind::EmptyVolumeBlock);
     ruleset.perVolume = volume;
     return true;
 }
@@ -231,25 +217,20 @@ bool Reader::rule(int line, const QString& text) {
     const char16_t* const openings[3] = {u"on(", u"between(", u"use("};
     for (int i = 0; i < 3; ++i) {
         if (!rest.startsWith(openings[i]))
-            return fail(i == 1 ? QCoreApplication::translate(
-                                     "Ruleset", "\"between (\" is missing after the days")
-                               : QCoreApplication::translate(
-                                     "Ruleset", "\"use (\" is missing after the times"));
+            return fail(i == 1 ? Kind::BetweenMissing : Kind::UseMissing);
         rest = rest.sliced(QStringView(openings[i]).size());
         const qsizetype close = rest.indexOf(u')');
         if (close < 0)
-            return fail(QCoreApplication::translate("Ruleset", "a closing parenthesis is missing"));
+            return fail(Kind::ParenthesisMissing);
         parts[i] = rest.first(close);
         rest = rest.sliced(close + 1);
     }
     if (!rest.isEmpty())
-        return fail(
-            QCoreApplication::translate("Ruleset", "%1 follows the rule's closing parenthesis")
-                .arg(quoted(rest)));
+        return fail(Kind::AfterRule, rest);
     if (!days(parts[0], rule.days) || !span(parts[1], rule.span))
         return false;
     QList<QStringView> items;
-    if (!values(parts[2], items, 2, 3, rateForm()) || !rateAfter(items, rule.rate, rule.afterMs))
+    if (!values(parts[2], items, 2, 3, Form::Rate) || !rateAfter(items, rule.rate, rule.afterMs))
         return false;
     // Every day, all day, from the first second: a default where it stands.
     if (rule.days.everyDay() && rule.span.wholeDay() && !rule.afterMs) {
@@ -280,10 +261,8 @@ bool Reader::days(QStringView text, RulesetDays& days) {
             } else if (date(from, first) && date(to, last)) {
                 days.dates.append({first, last});
             } else {
-                if (problem.isEmpty())
-                    problem = QCoreApplication::translate(
-                                  "Ruleset", "%1 is not a range of weekdays or of dates")
-                                  .arg(quoted(item));
+                if (!problem) // else a date of that form that does not exist
+                    fail(Kind::NotADayRange, item);
                 return false;
             }
             continue;
@@ -298,9 +277,8 @@ bool Reader::days(QStringView text, RulesetDays& days) {
         } else if (date(item, value)) {
             days.dates.append({value, value});
         } else {
-            if (problem.isEmpty())
-                problem =
-                    QCoreApplication::translate("Ruleset", "%1 is not a day").arg(quoted(item));
+            if (!problem) // else a date of that form that does not exist
+                fail(Kind::NotADay, item);
             return false;
         }
     }
@@ -338,8 +316,7 @@ bool Reader::date(QStringView text, int& monthDay) {
     const int month = slash >= 0 ? first : second;
     const int day = slash >= 0 ? second : first;
     if (!QDate(2000, month, day).isValid()) // a leap year: 02/29 exists
-        return fail(QCoreApplication::translate("Ruleset", "%1 is a date that does not exist")
-                        .arg(quoted(text)));
+        return fail(Kind::NoSuchDate, text);
     monthDay = month * 100 + day;
     return true;
 }
@@ -355,8 +332,7 @@ bool Reader::easter(QStringView text, int& offset) {
     for (const QChar c : digits)
         ok = ok && c.isDigit();
     if (!ok || digits.toInt() > MaxEasterOffset)
-        return fail(QCoreApplication::translate("Ruleset", "%1 is not a day from Easter")
-                        .arg(quoted(text)));
+        return fail(Kind::NotADayFromEaster, text);
     offset = rest.front() == u'-' ? -digits.toInt() : digits.toInt();
     return true;
 }
@@ -366,16 +342,12 @@ bool Reader::span(QStringView text, RulesetSpan& span) {
         return true;
     const qsizetype dots = text.indexOf(u"..");
     if (dots < 0)
-        return fail(
-            QCoreApplication::translate("Ruleset", "%1 is not a time span such as 8:00..18:00")
-                .arg(quoted(text)));
+        return fail(Kind::NotATimeSpan, text);
     const QStringView from = text.first(dots);
     if (!minute(from, span.fromMinute) || !minute(text.sliced(dots + 2), span.toMinute))
         return false;
     if (span.fromMinute == RulesetSpan::DayEnd)
-        return fail(
-            QCoreApplication::translate("Ruleset", "%1 ends a day; a span cannot begin there")
-                .arg(quoted(from)));
+        return fail(Kind::SpanFromDayEnd, from);
     return true;
 }
 
@@ -389,41 +361,35 @@ bool Reader::minute(QStringView text, int& minute) {
     const int hours = ok ? text.first(colon).toInt() : 0;
     const int minutes = ok ? text.sliced(colon + 1).toInt() : 0;
     if (!ok || minutes > 59 || hours * 60 + minutes > RulesetSpan::DayEnd)
-        return fail(
-            QCoreApplication::translate("Ruleset", "%1 is not a time of day").arg(quoted(text)));
+        return fail(Kind::NotATimeOfDay, text);
     minute = hours * 60 + minutes;
     return true;
 }
 
 // "(a,b...)" with least to most items.
-bool Reader::list(QStringView text, QList<QStringView>& items, int least, int most,
-                  const QString& what) {
+bool Reader::list(QStringView text, QList<QStringView>& items, int least, int most, Form form) {
     if (!text.startsWith(u'('))
-        return fail(QCoreApplication::translate("Ruleset", "%1 is not of the form %2")
-                        .arg(quoted(text), what));
+        return fail(Kind::NotOfTheForm, text, form);
     const qsizetype close = text.indexOf(u')');
     if (close < 0)
-        return fail(QCoreApplication::translate("Ruleset", "a closing parenthesis is missing"));
+        return fail(Kind::ParenthesisMissing);
     if (close != text.size() - 1)
-        return fail(QCoreApplication::translate("Ruleset", "%1 follows the closing parenthesis")
-                        .arg(quoted(text.sliced(close + 1))));
-    return values(text.sliced(1, close - 1), items, least, most, what);
+        return fail(Kind::AfterParenthesis, text.sliced(close + 1));
+    return values(text.sliced(1, close - 1), items, least, most, form);
 }
 
 // The values between a pair of parentheses.
-bool Reader::values(QStringView inner, QList<QStringView>& items, int least, int most,
-                    const QString& what) {
+bool Reader::values(QStringView inner, QList<QStringView>& items, int least, int most, Form form) {
     items = inner.split(u',');
     if (items.size() < least || items.size() > most)
-        return fail(QCoreApplication::translate("Ruleset", "%1 is not of the form %2")
-                        .arg(quoted(u'(' + inner.toString() + u')'), what));
+        return fail(Kind::NotOfTheForm, QString(u'(' + inner.toString() + u')'), form);
     return true;
 }
 
 bool Reader::cost(QStringView text, double& cost) {
     const std::optional<double> value = NumberRecord::parse(text);
     if (!value || *value < 0 || *value > MaxCost)
-        return fail(QCoreApplication::translate("Ruleset", "%1 is not a cost").arg(quoted(text)));
+        return fail(Kind::NotACost, text);
     cost = *value;
     return true;
 }
@@ -431,12 +397,9 @@ bool Reader::cost(QStringView text, double& cost) {
 bool Reader::seconds(QStringView text, qint64& ms, bool unit) {
     const std::optional<double> value = NumberRecord::parse(text);
     if (!value || *value < 0 || *value > MaxSeconds)
-        return fail(QCoreApplication::translate("Ruleset", "%1 is not a number of seconds")
-                        .arg(quoted(text)));
+        return fail(Kind::NotSeconds, text);
     if (unit && *value > 0 && *value < 1)
-        return fail(
-            QCoreApplication::translate("Ruleset", "a unit of %1 s is shorter than one second")
-                .arg(text));
+        return fail(Kind::UnitUnderASecond, text);
     ms = std::llround(*value * 1000);
     return true;
 }
@@ -464,15 +427,14 @@ bool Reader::bytes(QStringView text, qint64& bytes) {
     const std::optional<double> value = NumberRecord::parse(number);
     const double count = value ? *value * factor : -1;
     if (!value || count < 0 || count > MaxBytes || std::abs(count - std::round(count)) > 1e-6)
-        return fail(QCoreApplication::translate("Ruleset", "%1 is not a number of bytes")
-                        .arg(quoted(text)));
+        return fail(Kind::NotBytes, text);
     bytes = std::llround(count);
     return true;
 }
 
 bool Reader::rate(QStringView text, RulesetRate& rate) {
     QList<QStringView> items;
-    return list(text, items, 2, 2, QStringLiteral("(COST,SECONDS)")) && cost(items[0], rate.cost) &&
+    return list(text, items, 2, 2, Form::CostSeconds) && cost(items[0], rate.cost) &&
            seconds(items[1], rate.lengthMs, true);
 }
 
@@ -496,7 +458,7 @@ bool Reader::defaultRate(int line, const QString& value) {
     RulesetDefault fallback;
     fallback.line = line;
     std::optional<qint64> after;
-    if (!list(value, items, 2, 3, rateForm()) || !rateAfter(items, fallback.rate, after))
+    if (!list(value, items, 2, 3, Form::Rate) || !rateAfter(items, fallback.rate, after))
         return false;
     fallback.afterMs = after.value_or(0);
     ruleset.defaults.append(fallback);
@@ -570,31 +532,18 @@ RulesetMoment RulesetMoment::at(const QDate& date, qint64 msOfDay, qint64 connec
             connectedMs};
 }
 
-QString RulesetRead::message() const {
-    if (errorLine == 0)
-        return QStringLiteral("%1: %2").arg(fileName, error);
-    return QCoreApplication::translate("Ruleset", "%1, line %2: %3")
-        .arg(fileName)
-        .arg(errorLine)
-        .arg(error);
-}
-
 RulesetRead readRuleset(const QByteArray& bytes, const QString& fileName) {
     RulesetRead read;
-    read.fileName = fileName;
     int lineCount = 0;
     Reader reader;
     for (const Entry& entry : entries(decode(bytes), lineCount)) {
         if (!reader.entry(entry)) {
-            read.errorLine = entry.line;
-            read.error = reader.problem;
+            read.refusal = RulesetRefusal{fileName, entry.line, *reader.problem};
             return read;
         }
     }
     if (reader.ruleset.rules.isEmpty() && reader.ruleset.defaults.isEmpty()) {
-        read.errorLine = lineCount;
-        read.error =
-            QCoreApplication::translate("Ruleset", "the file has neither a rule nor a default");
+        read.refusal = RulesetRefusal{fileName, lineCount, {Kind::NoRates, {}, Form::Rate}};
         return read;
     }
     read.ruleset = reader.ruleset;

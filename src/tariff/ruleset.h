@@ -115,16 +115,61 @@ struct Ruleset {
     QList<int> liveDefaults() const;
 };
 
-// A file read: the ruleset, or the line and the reason it was refused for.
+// What is wrong with a ruleset file, as a value: the kind of fault and the words of the file
+// it concerns, as written (blanks removed where the reader removes them). The words the user
+// reads are made of it above (texts/rulesettexts.h).
+struct RulesetProblem {
+    enum class Kind {
+        NotAnEntry,         // words: the line, trimmed
+        UnknownEntry,       // words: the key
+        CurrencyPosition,   // words: the value, neither left nor right
+        CurrencyDigits,     // words: the value
+        EmptyVolumeBlock,   // a block of volume of no bytes
+        BetweenMissing,     // a rule's "between (" after its days
+        UseMissing,         // a rule's "use (" after its times
+        ParenthesisMissing, // a closing parenthesis
+        AfterRule,          // words: what follows the rule's closing parenthesis
+        AfterParenthesis,   // words: what follows an entry's closing parenthesis
+        NotADayRange,       // words: the range
+        NotADay,            // words: the item
+        NoSuchDate,         // words: the date
+        NotADayFromEaster,  // words: the item
+        NotATimeSpan,       // words: the span
+        SpanFromDayEnd,     // words: the span's start, 24:00
+        NotATimeOfDay,      // words: the time
+        NotOfTheForm,       // words: the list as written; form: the one expected
+        NotACost,           // words: the number
+        NotSeconds,         // words: the number
+        UnitUnderASecond,   // words: the number of seconds
+        NotBytes,           // words: the size
+        NoRates,            // the file has neither a rule nor a default
+        NotAFileName,       // a name that is not a plain file name in the folder
+        Unreadable,         // words: the files layer's reason
+        TooLarge,           // the file is larger than the most that is read
+    };
+    // The forms of a list the reader expects.
+    enum class Form { CostSeconds, CostBytes, Rate };
+    Kind kind = Kind::NotAnEntry;
+    QString words;
+    Form form = Form::Rate;
+    bool operator==(const RulesetProblem&) const = default;
+};
+
+// Why a file was refused: the file as the refusal names it, the line at fault (0 for a file
+// that could not be read at all) and what is wrong there.
+struct RulesetRefusal {
+    QString fileName;
+    int line = 0;
+    RulesetProblem problem;
+    bool operator==(const RulesetRefusal&) const = default;
+};
+
+// A file read: the ruleset, or why it was refused.
 struct RulesetRead {
     Ruleset ruleset;  // as read; empty when refused
     QByteArray bytes; // the file's bytes it was read from; empty when refused
-    QString fileName;
-    int errorLine = 0; // the line at fault; 0 when read, or for a file not read at all
-    QString error;     // what is wrong; empty when read
-    bool ok() const { return error.isEmpty(); }
-    // "FILE, line N: REASON" ("FILE: REASON" without a line), the one line naming a refusal.
-    QString message() const;
+    std::optional<RulesetRefusal> refusal;
+    bool ok() const { return !refusal; }
 };
 
 // Reads a ruleset file's bytes (UTF-8, else Windows-1252). A file without a name is named after

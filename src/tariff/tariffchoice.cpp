@@ -4,7 +4,6 @@
 #include "files/locations.h"
 #include "files/safefile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -17,10 +16,10 @@ namespace {
 const QString Group = QStringLiteral("Tariffs");
 const QString FolderName = QStringLiteral("Tariffs");
 
-RulesetRead refused(const QString& shownName, const QString& reason) {
+RulesetRead refused(const QString& shownName, RulesetProblem::Kind kind,
+                    const QString& words = {}) {
     RulesetRead read;
-    read.fileName = shownName;
-    read.error = reason;
+    read.refusal = RulesetRefusal{shownName, 0, {kind, words, RulesetProblem::Form::Rate}};
     return read;
 }
 
@@ -48,13 +47,9 @@ bool plainFileName(const QString& name) {
 RulesetRead readAs(const QString& path, const QString& shownName) {
     QByteArray bytes;
     if (const Result failed = SafeFile::readHead(path, FileReadLimit + 1, &bytes); !failed.ok())
-        return refused(shownName,
-                       QCoreApplication::translate("TariffChoice", "the file cannot be read: ") +
-                           failed->reason);
+        return refused(shownName, RulesetProblem::Kind::Unreadable, failed->reason);
     if (bytes.size() > FileReadLimit)
-        return refused(shownName, QCoreApplication::translate("TariffChoice",
-                                                              "the file is larger than %1 bytes")
-                                      .arg(FileReadLimit));
+        return refused(shownName, RulesetProblem::Kind::TooLarge);
     return readRuleset(bytes, shownName);
 }
 
@@ -137,8 +132,7 @@ Result save(const Locations::Folders& folders, const Choice& choice) {
 RulesetRead readFile(const Locations::Folders& folders, const QString& fileName) {
     const QString shown = FolderName + u'/' + fileName;
     if (!plainFileName(fileName))
-        return refused(shown, QCoreApplication::translate("TariffChoice",
-                                                          "not the name of a file in the folder"));
+        return refused(shown, RulesetProblem::Kind::NotAFileName);
     return readAs(QDir(folder(folders)).filePath(fileName), shown);
 }
 
@@ -164,17 +158,15 @@ bool inFolder(const Locations::Folders& folders, const QString& fileName) {
     return QFileInfo::exists(QDir(folder(folders)).filePath(fileName));
 }
 
-Result import(const Locations::Folders& folders, const QString& sourcePath, QString* name,
-              ImportOver over) {
+std::optional<ImportFailure> import(const Locations::Folders& folders, const QString& sourcePath,
+                                    QString* name, ImportOver over) {
     const RulesetRead read = readPath(sourcePath);
     if (!read.ok())
-        return Failure{0, read.message()};
+        return ImportFailure{ImportFailure::Kind::Refused, {}, *read.refusal};
     const QByteArray bytes = read.bytes; // the bytes read, whatever has become of the file since
     QString fileName = QFileInfo(sourcePath).fileName();
     if (inFolder(folders, fileName) && over == ImportOver::Refuse)
-        return Failure{0, QCoreApplication::translate("TariffChoice",
-                                                      "a file named %1 is in the folder already")
-                              .arg(fileName)};
+        return ImportFailure{ImportFailure::Kind::NameTaken, fileName, {}};
     if (inFolder(folders, fileName) && over == ImportOver::KeepBoth) {
         const QFileInfo info(fileName);
         const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
@@ -183,14 +175,12 @@ Result import(const Locations::Folders& folders, const QString& sourcePath, QStr
             fileName = QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(suffix);
     }
     if (!QDir().mkpath(folder(folders)))
-        return Failure{0,
-                       QCoreApplication::translate("TariffChoice", "the folder %1 cannot be made")
-                           .arg(folder(folders))};
+        return ImportFailure{ImportFailure::Kind::FolderNotMade, folder(folders), {}};
     if (Result failed = SafeFile::replace(QDir(folder(folders)).filePath(fileName), bytes);
         !failed.ok())
-        return failed;
+        return ImportFailure{ImportFailure::Kind::NotWritten, failed->reason, {}};
     *name = fileName;
-    return {};
+    return std::nullopt;
 }
 
 } // namespace TariffChoice

@@ -69,11 +69,22 @@ enum class ImportOver { Refuse, Replace, KeepBoth };
 // Whether the folder holds a file of that name.
 bool inFolder(const Locations::Folders& folders, const QString& fileName);
 
+// Why an import failed, as a value: the reader refused the file (refusal), a file of its name
+// is in the folder and is not to be touched (words: the name), the folder cannot be made
+// (words: the folder), or the copy cannot be written (words: the files layer's reason).
+struct ImportFailure {
+    enum class Kind { Refused, NameTaken, FolderNotMade, NotWritten };
+    Kind kind = Kind::Refused;
+    QString words;
+    RulesetRefusal refusal;
+    bool operator==(const ImportFailure&) const = default;
+};
+
 // Reads the file and, when the reader takes it, copies it into the folder (made when missing)
 // under its own name, or beside a file of that name as `over` says, and sets *name to the name
-// it now has. Fails, with the reason, when the reader refuses it, a file of its name is there
-// and is not to be touched, or it cannot be copied.
-Result import(const Locations::Folders& folders, const QString& sourcePath, QString* name,
-              ImportOver over = ImportOver::Refuse);
+// it now has. The failure when the reader refuses it, a file of its name is there and is not
+// to be touched, or it cannot be copied.
+std::optional<ImportFailure> import(const Locations::Folders& folders, const QString& sourcePath,
+                                    QString* name, ImportOver over = ImportOver::Refuse);
 
 } // namespace TariffChoice

@@ -101,10 +101,10 @@ QString fieldOf(const Form& form, int errorLine) {
     return errorLine >= 1 && errorLine <= all.size() ? all[errorLine - 1].field : QString();
 }
 
-std::optional<Form> fromText(const QByteArray& bytes, QString* whyNot) {
+std::optional<Form> fromText(const QByteArray& bytes, Unfit* whyNot) {
     const RulesetRead read = readRuleset(bytes, QStringLiteral("tariff.rst"));
     if (!read.ok()) {
-        *whyNot = read.message();
+        *whyNot = Unfit{Unfit::Kind::Refused, 0, {}, *read.refusal};
         return std::nullopt;
     }
     static const QRegularExpression ruleForm(
@@ -116,14 +116,11 @@ std::optional<Form> fromText(const QByteArray& bytes, QString* whyNot) {
         if (line.isEmpty())
             continue;
         if (line.startsWith(u'#')) {
-            *whyNot =
-                QStringLiteral("line %1 is a comment, which the form would not keep").arg(n + 1);
+            *whyNot = Unfit{Unfit::Kind::Comment, n + 1, {}, {}};
             return std::nullopt;
         }
         if (line.endsWith(u'\\')) {
-            *whyNot = QStringLiteral("line %1 goes on on the next line, which the form would "
-                                     "not keep")
-                          .arg(n + 1);
+            *whyNot = Unfit{Unfit::Kind::Continued, n + 1, {}, {}};
             return std::nullopt;
         }
         if (const QRegularExpressionMatch rule = ruleForm.match(line); rule.hasMatch()) {
@@ -163,9 +160,7 @@ std::optional<Form> fromText(const QByteArray& bytes, QString* whyNot) {
         } else if (key == u"volume_allowance") {
             form.allowance = value;
         } else {
-            *whyNot = QStringLiteral("line %1 sets %2, which the form has no field for")
-                          .arg(n + 1)
-                          .arg(key);
+            *whyNot = Unfit{Unfit::Kind::NoField, n + 1, key, {}};
             return std::nullopt;
         }
     }
@@ -173,8 +168,7 @@ std::optional<Form> fromText(const QByteArray& bytes, QString* whyNot) {
     // else (a rule of every day standing before a default) stays in the text editor.
     const RulesetRead again = check(form);
     if (!again.ok() || pricing(again.ruleset) != pricing(read.ruleset)) {
-        *whyNot = QStringLiteral("the form would write its entries in another order, which "
-                                 "would price differently");
+        *whyNot = Unfit{Unfit::Kind::Reordered, 0, {}, {}};
         return std::nullopt;
     }
     return form;

@@ -58,8 +58,20 @@ RulesetRead check(const Form& form);
 // when it is the file as a whole.
 QString fieldOf(const Form& form, int errorLine);
 
+// Why the form cannot hold a file whole, as a value: the reader refuses it (refusal); a line of
+// it is a comment, goes on on the next line, or sets an entry (key) the form has no field for;
+// or the form would write its entries in an order that prices differently.
+struct Unfit {
+    enum class Kind { Refused, Comment, Continued, NoField, Reordered };
+    Kind kind = Kind::Refused;
+    int line = 0;
+    QString key;
+    RulesetRefusal refusal;
+    bool operator==(const Unfit&) const = default;
+};
+
 // The form of a file the reader takes, or, in *whyNot, why the form cannot hold it whole.
-std::optional<Form> fromText(const QByteArray& bytes, QString* whyNot);
+std::optional<Form> fromText(const QByteArray& bytes, Unfit* whyNot);
 
 // The file name for a tariff of that name: its letters and digits in lower case, the rest as
 // hyphens, and ".rst"; "tariff.rst" for a name without any.

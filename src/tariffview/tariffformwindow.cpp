@@ -2,6 +2,7 @@
 
 #include "files/safefile.h"
 #include "platform/platform.h"
+#include "texts/rulesettexts.h"
 #include "ui/windowbasics.h"
 #include "ui/windowing.h"
 
@@ -326,13 +327,14 @@ void TariffFormWindow::recheck() {
     for (QLabel* label : std::as_const(reasons))
         label->hide();
     if (!read.ok()) {
-        QString where = TariffForm::fieldOf(f, read.errorLine);
-        QString text = read.error;
+        QString where = TariffForm::fieldOf(f, read.refusal->line);
+        const QString problem = Texts::rulesetProblem(read.refusal->problem);
+        QString text = problem;
         if (where.startsWith(u"rules row ")) {
-            text = tr("Rule %1: %2").arg(where.sliced(10).toInt() + 1).arg(read.error);
+            text = tr("Rule %1: %2").arg(where.sliced(10).toInt() + 1).arg(problem);
             where = QStringLiteral("rules");
         } else if (where.startsWith(u"defaults row ")) {
-            text = tr("Default %1: %2").arg(where.sliced(13).toInt() + 1).arg(read.error);
+            text = tr("Default %1: %2").arg(where.sliced(13).toInt() + 1).arg(problem);
             where = QStringLiteral("defaults");
         }
         QLabel* label = reasons.value(where, reasons.value(QString()));

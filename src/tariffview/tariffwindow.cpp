@@ -3,11 +3,12 @@
 #include "files/displaytext.h"
 #include "platform/platform.h"
 #include "tariff/rulesetpricer.h"
-#include "tariff/rulesettable.h"
 #include "tariffview/billchart.h"
 #include "tariffview/carriertariffsdialog.h"
 #include "tariffview/comparewindow.h"
 #include "tariffview/tariffformwindow.h"
+#include "texts/rulesettable.h"
+#include "texts/rulesettexts.h"
 #include "ui/windowbasics.h"
 #include "ui/windowing.h"
 
@@ -385,7 +386,8 @@ void TariffWindow::showSelected() {
         tariffTable->clear();
     } else if (!read->ok()) {
         tariffName->setText(file);
-        tariffTable->setPlainText(tr("This file cannot be read:\n%1").arg(read->message()));
+        tariffTable->setPlainText(
+            tr("This file cannot be read:\n%1").arg(Texts::rulesetRefusal(*read->refusal)));
     } else {
         tariffName->setText(read->ruleset.name);
         const Ruleset& ruleset = read->ruleset;
@@ -543,10 +545,12 @@ void TariffWindow::importFile() {
             return;
     }
     QString name;
-    const Result failed = TariffChoice::import(options.folders(), source, &name, over);
-    importProblem->setText(!failed.ok() ? tr("Not imported: %1").arg(failed->reason) : QString());
-    importProblem->setVisible(!failed.ok());
-    if (!failed.ok())
+    const std::optional<TariffChoice::ImportFailure> failed =
+        TariffChoice::import(options.folders(), source, &name, over);
+    importProblem->setText(failed ? tr("Not imported: %1").arg(Texts::importFailure(*failed))
+                                  : QString());
+    importProblem->setVisible(failed.has_value());
+    if (failed)
         return;
     reload();
     selectTariff(name);
@@ -560,16 +564,17 @@ void TariffWindow::editSelected() {
     const RulesetRead read = TariffChoice::readFile(options.folders(), file);
     QString whyNot;
     if (read.ok()) {
-        if (const std::optional<TariffForm::Form> held =
-                TariffForm::fromText(read.bytes, &whyNot)) {
+        TariffForm::Unfit unfit;
+        if (const std::optional<TariffForm::Form> held = TariffForm::fromText(read.bytes, &unfit)) {
             auto* opened =
                 new TariffFormWindow(TariffChoice::folder(options.folders()), services, this);
             opened->setForm(*held, file);
             openForm(opened);
             return;
         }
+        whyNot = Texts::formUnfit(unfit);
     } else {
-        whyNot = read.message();
+        whyNot = Texts::rulesetRefusal(*read.refusal);
     }
     editNote->setText(tr("%1 opens in the text editor: the tariff form cannot hold it whole (%2).")
                           .arg(file, whyNot));

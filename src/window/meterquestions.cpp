@@ -1,5 +1,7 @@
 #include "window/meterquestions.h"
 
+#include "texts/rulesettexts.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -29,7 +31,7 @@ MeterQuestions::Box MeterQuestions::boxFor(const Meter::Request& request) {
     case Meter::Request::UnreadableTariff:
         return {tr("The tariff file chosen for this session cannot be read:\n%1\nThis "
                    "session is priced by the tariff of the Settings dialog.")
-                    .arg(request.detail),
+                    .arg(Texts::rulesetRefusal(request.refusal)),
                 Program, Buttons::Ok, Icon::Exclamation};
     case Meter::Request::ConnectionFailed:
         return {tr("Error %1 Has Occured!").arg(request.error), tr("Error!"), Buttons::Ok,

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/platform.h"
+#include "texts/rulesettexts.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -164,4 +165,8 @@ QStringList TestServices::titles() const {
 QString SourceDir() {
     const QByteArray dir = qgetenv("TOLVARO_SOURCE_DIR");
     return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
+}
+
+QString refusalText(const RulesetRead& read) {
+    return read.ok() ? QString() : Texts::rulesetRefusal(*read.refusal);
 }

@@ -4,6 +4,7 @@
 
 #include "files/meterstore.h"
 #include "platform/platform.h"
+#include "tariff/ruleset.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -147,15 +148,19 @@ inline QDateTime at(int year, int month, int day, int hour, int minute = 0, int 
 // The source tree, for fixtures kept in share/.
 QString SourceDir();
 
+// Why a ruleset file was refused, as the user reads it; empty when it was read. For a failed
+// test's message.
+QString refusalText(const RulesetRead& read);
+
 // How a test waits for what it has set going: until a condition holds, never for a fixed
 // time. waitUntil runs the event loop until `done` holds, looking again every 10 ms; false when
 // it has not within the time given. The SOON_* macros wait so and then check as QVERIFY and
 // QCOMPARE do, up to SoonMs or the time given. SoonMs bounds only how long a test that has
 // already failed takes to say so: a condition that comes true ends the wait at once, so the
-// bound is generous, for a machine whose every core is busy with other builds and tests. Qt's QTRY_* macros would look only every 50 ms,
-// which adds up in a test that waits often (a second in the NetworkManager test), and they wait
-// with QTest::qWait, outside a running event loop, where a tray icon's popup menu never
-// finishes closing.
+// bound is generous, for a machine whose every core is busy with other builds and tests. Qt's
+// QTRY_* macros would look only every 50 ms, which adds up in a test that waits often (a second in
+// the NetworkManager test), and they wait with QTest::qWait, outside a running event loop, where a
+// tray icon's popup menu never finishes closing.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 inline constexpr int SoonMs = 30000;
 #define SOON_VERIFY_WITHIN(condition, timeoutMs)                                                   \

@@ -183,7 +183,10 @@ private slots:
                                 "exist\nThis session is priced by the tariff of the Settings "
                                 "dialog."));
         QCOMPARE(f.meter->session().tariff, QString());
-        QVERIFY(!f.meter->session().tariffProblem.isEmpty());
+        QCOMPARE(f.meter->session().tariffRefusal,
+                 (RulesetRefusal{QStringLiteral("Tariffs/chosen.rst"),
+                                 2,
+                                 {RulesetProblem::Kind::NoSuchDate, QStringLiteral("13/01")}}));
         f.runTo(181);
         QCOMPARE(f.shown.bill, QStringLiteral("Rs. 2.52"));
         QCOMPARE(f.services.shown.size(), 1);

@@ -1,6 +1,7 @@
 // The comparison of plans: a small history priced under three plans by hand, summed per
 // billing period and per year, with the cheapest plan and the savings; the period's allowance
 // of volume shared by its sessions in the order they began; sessions of unknown bytes.
+#include "support/testsupport.h"
 #include "tariff/plancomparison.h"
 #include "tariff/tariff.h"
 
@@ -18,7 +19,7 @@ QDateTime berlin(const char* local) {
 ComparedPlan plan(const char* name, const QByteArray& text) {
     const RulesetRead read = readRuleset(text, QString::fromLatin1(name) + QStringLiteral(".rst"));
     if (!read.ok())
-        qFatal("%s", qPrintable(read.message()));
+        qFatal("%s", qPrintable(refusalText(read)));
     return {QString::fromLatin1(name), QString::fromLatin1(name) + QStringLiteral(".rst"),
             read.ruleset};
 }

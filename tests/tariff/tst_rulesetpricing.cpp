@@ -1,6 +1,7 @@
 // Pricing sessions by rulesets: which rule prices each unit, when units begin, and what the
 // bill adds up to. Every session runs in Berlin's zone, whose daylight-saving changes are known.
 #include "referencepricing.h"
+#include "support/testsupport.h"
 #include "tariff/rulesetpricer.h"
 #include "tariff/rulesetquote.h"
 #include "tariff/tariff.h"
@@ -15,7 +16,7 @@ const QTimeZone Berlin("Europe/Berlin");
 Ruleset rulesetOf(const QByteArray& text) {
     const RulesetRead read = readRuleset(text, QStringLiteral("test.rst"));
     if (!read.ok())
-        qFatal("%s", qPrintable(read.message()));
+        qFatal("%s", qPrintable(refusalText(read)));
     return read.ruleset;
 }
 
@@ -381,7 +382,7 @@ private slots:
             const QByteArray text = randomRuleset(random);
             const RulesetRead read = readRuleset(text, QStringLiteral("random.rst"));
             if (!read.ok())
-                QFAIL(qPrintable(read.message() + u'\n' + QString::fromUtf8(text)));
+                QFAIL(qPrintable(refusalText(read) + u'\n' + QString::fromUtf8(text)));
             const QDateTime start = round % 5 == 0
                                         ? changes[round % 2].addSecs(random.bounded(4 * 3600))
                                         : yearStart.addSecs(random.bounded(365 * 86400));

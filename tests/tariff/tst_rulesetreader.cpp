@@ -1,7 +1,9 @@
 // Reading ruleset files: every entry, the texts and their encodings, which lines set the
 // default, the files refused (whole, with the line at fault), and the table a person reads.
+#include "support/testsupport.h"
 #include "tariff/ruleset.h"
-#include "tariff/rulesettable.h"
+#include "texts/rulesettable.h"
+#include "texts/rulesettexts.h"
 
 #include <QTest>
 
@@ -30,7 +32,7 @@ private slots:
                  "on (easter-2,easter+1) between () use (0.05,60.5,3600)\n"
                  "per_volume = (0.01, 10 kB)\n"
                  "volume_allowance = 2 GiB\n");
-        QVERIFY2(r.ok(), qPrintable(r.message()));
+        QVERIFY2(r.ok(), qPrintable(refusalText(r)));
         const Ruleset& s = r.ruleset;
         QCOMPARE(s.name, QStringLiteral("Day and Night"));
         QCOMPARE(s.currencySymbol, QStringLiteral("Rs."));
@@ -95,7 +97,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, symbol);
         const RulesetRead r = read(bytes, fileName);
-        QVERIFY2(r.ok(), qPrintable(r.message()));
+        QVERIFY2(r.ok(), qPrintable(refusalText(r)));
         QCOMPARE(r.ruleset.name, name);
         QCOMPARE(r.ruleset.currencySymbol.value_or(QString()), symbol);
     }
@@ -139,7 +141,7 @@ private slots:
         QFETCH(int, rules);
         QFETCH(QString, defaults);
         const RulesetRead r = read(bytes);
-        QVERIFY2(r.ok(), qPrintable(r.message()));
+        QVERIFY2(r.ok(), qPrintable(refusalText(r)));
         QCOMPARE(r.ruleset.rules.size(), rules);
         const QList<int> live = r.ruleset.liveDefaults();
         QStringList seen;
@@ -246,9 +248,10 @@ private slots:
         QFETCH(QString, reason);
         const RulesetRead r = read(bytes, QStringLiteral("Tariffs/bad.rst"));
         QVERIFY(!r.ok());
-        QCOMPARE(r.error, reason);
-        QCOMPARE(r.errorLine, line);
-        QCOMPARE(r.message(), QStringLiteral("Tariffs/bad.rst, line %1: %2").arg(line).arg(reason));
+        QCOMPARE(r.refusal->line, line);
+        QCOMPARE(Texts::rulesetProblem(r.refusal->problem), reason);
+        QCOMPARE(refusalText(r),
+                 QStringLiteral("Tariffs/bad.rst, line %1: %2").arg(line).arg(reason));
         // Nothing of the lines read before the fault is kept.
         QCOMPARE(r.ruleset, Ruleset());
     }
@@ -256,7 +259,7 @@ private slots:
     // A comment ends where it stands, a trailing backslash or not: the entry after it counts.
     void commentDoesNotContinue() {
         const RulesetRead r = read("# costs \\\ndefault=(1,60)");
-        QVERIFY2(r.ok(), qPrintable(r.message()));
+        QVERIFY2(r.ok(), qPrintable(refusalText(r)));
         QCOMPARE(r.ruleset.defaults.size(), 1);
         QCOMPARE(r.ruleset.defaults[0].line, 2);
     }
@@ -290,7 +293,7 @@ private slots:
                                    "on (saturday,sunday, easter-2, easter+1, easter) between () "
                                    "use (0.3,0)\n"
                                    "per_volume=(0.01,100kB)\nvolume_allowance=1GiB\n");
-        QVERIFY2(r.ok(), qPrintable(r.message()));
+        QVERIFY2(r.ok(), qPrintable(refusalText(r)));
         QCOMPARE(rulesetTable(r.ruleset, QStringLiteral("EUR"), true),
                  QStringList({
                      "Fee per connection: 0.50 EUR",

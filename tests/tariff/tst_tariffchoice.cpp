@@ -4,6 +4,7 @@
 #include "history/options.h"
 #include "support/testsupport.h"
 #include "tariff/tariffchoice.h"
+#include "texts/rulesettexts.h"
 
 #include <QDir>
 #include <QTest>
@@ -177,7 +178,7 @@ private slots:
                    "default=(1,60)\non (13/01) between () use (1,60)\n");
         dir->write(QStringLiteral("Tariffs/good.rst"), "default=(1,60)\n");
         const RulesetRead read = TariffChoice::readFile(testFolders(), name);
-        QCOMPARE(read.ok() ? QString() : read.message(), message);
+        QCOMPARE(refusalText(read), message);
     }
 
     void listsAndImports() {
@@ -189,14 +190,17 @@ private slots:
         dir->write(QStringLiteral("broken.rst"), "default=(2,60\n");
 
         QString name;
-        const Result refused =
+        const std::optional<TariffChoice::ImportFailure> refused =
             TariffChoice::import(testFolders(), dir->file(QStringLiteral("broken.rst")), &name);
         QCOMPARE(name, QString());
-        QVERIFY(!refused.ok());
-        QCOMPARE(refused->reason, dir->file(QStringLiteral("broken.rst")) +
-                                      QStringLiteral(", line 1: a closing parenthesis is missing"));
-        QVERIFY(TariffChoice::import(testFolders(), dir->file(QStringLiteral("outside.rst")), &name)
-                    .ok());
+        QVERIFY(refused.has_value());
+        QCOMPARE(refused->kind, TariffChoice::ImportFailure::Kind::Refused);
+        QCOMPARE(Texts::importFailure(*refused),
+                 dir->file(QStringLiteral("broken.rst")) +
+                     QStringLiteral(", line 1: a closing parenthesis is missing"));
+        QVERIFY(
+            !TariffChoice::import(testFolders(), dir->file(QStringLiteral("outside.rst")), &name)
+                 .has_value());
         QCOMPARE(name, QStringLiteral("outside.rst"));
         QCOMPARE(dir->read(QStringLiteral("Tariffs/outside.rst")),
                  QByteArray("name=Outside\ndefault=(2,60)\n"));
@@ -216,25 +220,28 @@ private slots:
         dir->write(QStringLiteral("plan.rst"), imported);
         const QString source = dir->file(QStringLiteral("plan.rst"));
         QString name;
-        const Result refused = TariffChoice::import(testFolders(), source, &name);
-        QVERIFY(!refused.ok());
-        QCOMPARE(refused->reason, QStringLiteral("a file named plan.rst is in the folder already"));
+        const std::optional<TariffChoice::ImportFailure> refused =
+            TariffChoice::import(testFolders(), source, &name);
+        QVERIFY(refused.has_value());
+        QCOMPARE(refused->kind, TariffChoice::ImportFailure::Kind::NameTaken);
+        QCOMPARE(Texts::importFailure(*refused),
+                 QStringLiteral("a file named plan.rst is in the folder already"));
         QCOMPARE(dir->read(QStringLiteral("Tariffs/plan.rst")), old);
 
         QVERIFY(
-            TariffChoice::import(testFolders(), source, &name, TariffChoice::ImportOver::KeepBoth)
-                .ok());
+            !TariffChoice::import(testFolders(), source, &name, TariffChoice::ImportOver::KeepBoth)
+                 .has_value());
         QCOMPARE(name, QStringLiteral("plan-2.rst"));
         QVERIFY(
-            TariffChoice::import(testFolders(), source, &name, TariffChoice::ImportOver::KeepBoth)
-                .ok());
+            !TariffChoice::import(testFolders(), source, &name, TariffChoice::ImportOver::KeepBoth)
+                 .has_value());
         QCOMPARE(name, QStringLiteral("plan-3.rst"));
         QCOMPARE(dir->read(QStringLiteral("Tariffs/plan.rst")), old);
         QCOMPARE(dir->read(QStringLiteral("Tariffs/plan-3.rst")), imported);
 
         QVERIFY(
-            TariffChoice::import(testFolders(), source, &name, TariffChoice::ImportOver::Replace)
-                .ok());
+            !TariffChoice::import(testFolders(), source, &name, TariffChoice::ImportOver::Replace)
+                 .has_value());
         QCOMPARE(name, QStringLiteral("plan.rst"));
         QCOMPARE(dir->read(QStringLiteral("Tariffs/plan.rst")), imported);
     }

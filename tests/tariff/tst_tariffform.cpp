@@ -1,6 +1,8 @@
 // The tariff form's model: what a form writes reads back as the same form and the same tariff,
 // the files it cannot hold whole are named with why, and a refusal points at its field.
+#include "support/testsupport.h"
 #include "tariff/tariffform.h"
+#include "texts/rulesettexts.h"
 
 #include <QTest>
 
@@ -73,11 +75,11 @@ private slots:
         QFETCH(Form, form);
         const QByteArray file = TariffForm::text(form);
         const RulesetRead read = readRuleset(file, QStringLiteral("x.rst"));
-        QVERIFY2(read.ok(), qPrintable(read.message() + u'\n' + QString::fromUtf8(file)));
+        QVERIFY2(read.ok(), qPrintable(refusalText(read) + u'\n' + QString::fromUtf8(file)));
         QVERIFY(TariffForm::check(form).ok());
-        QString whyNot;
+        TariffForm::Unfit whyNot;
         const std::optional<Form> back = TariffForm::fromText(file, &whyNot);
-        QVERIFY2(back, qPrintable(whyNot));
+        QVERIFY2(back, qPrintable(Texts::formUnfit(whyNot)));
         QCOMPARE(*back, form);
         QCOMPARE(TariffForm::text(*back), file);
     }
@@ -119,18 +121,18 @@ private slots:
     void refusesWhatItWouldLose() {
         QFETCH(QByteArray, file);
         QFETCH(QString, why);
-        QString whyNot;
+        TariffForm::Unfit whyNot;
         QVERIFY(!TariffForm::fromText(file, &whyNot));
-        QCOMPARE(whyNot, why);
+        QCOMPARE(Texts::formUnfit(whyNot), why);
     }
 
     // A file's entries in another order, blanks anywhere: held, and the same tariff.
     void holdsAFileWrittenByHand() {
         const QByteArray file = "default = ( 1.26 , 180 )\nname = Hand made\n"
                                 "on (monday ,friday) between ( 8:00 .. 18:00 ) use (0.5,60,600)\n";
-        QString whyNot;
+        TariffForm::Unfit whyNot;
         const std::optional<Form> form = TariffForm::fromText(file, &whyNot);
-        QVERIFY2(form, qPrintable(whyNot));
+        QVERIFY2(form, qPrintable(Texts::formUnfit(whyNot)));
         QCOMPARE(form->name, QStringLiteral("Hand made"));
         QCOMPARE(form->rules.value(0),
                  (Rule{QStringLiteral("monday, friday"),
@@ -148,11 +150,11 @@ private slots:
             {QStringLiteral("monday"), {}, {}, {QStringLiteral("1"), QStringLiteral("60"), {}}},
             {QStringLiteral("mondy"), {}, {}, {QStringLiteral("1"), QStringLiteral("60"), {}}}};
         const RulesetRead read = TariffForm::check(form);
-        QCOMPARE(read.error, QStringLiteral("\"mondy\" is not a day"));
-        QCOMPARE(TariffForm::fieldOf(form, read.errorLine), QStringLiteral("rules row 1"));
+        QCOMPARE(read.refusal->problem, (RulesetProblem{RulesetProblem::Kind::NotADay, "mondy"}));
+        QCOMPARE(TariffForm::fieldOf(form, read.refusal->line), QStringLiteral("rules row 1"));
         form.rules.clear();
         form.minimum = QStringLiteral("a lot");
-        QCOMPARE(TariffForm::fieldOf(form, TariffForm::check(form).errorLine),
+        QCOMPARE(TariffForm::fieldOf(form, TariffForm::check(form).refusal->line),
                  QStringLiteral("minimum"));
     }
 

@@ -5,10 +5,10 @@
 #include "platform/platform.h"
 #include "support/testsupport.h"
 #include "tariff/rulesetquote.h"
-#include "tariff/rulesettable.h"
 #include "tariffview/billchart.h"
 #include "tariffview/tariffformwindow.h"
 #include "tariffview/tariffwindow.h"
+#include "texts/rulesettable.h"
 
 #include <QApplication>
 #include <QCheckBox>

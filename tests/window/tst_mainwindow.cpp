@@ -755,6 +755,27 @@ private slots:
         delete history;
     }
 
+    // A session whose chosen tariff file is refused meters by the Settings tariff: the box
+    // says why, and the session's history row names the Settings tariff standing in for it.
+    void refusedTariffNamedInTheHistory() {
+        LoadedProgram program(settings);
+        program.dir.write(QStringLiteral("Tolvaro.conf"), "[Tariffs]\nDefault=chosen.rst\n");
+        QVERIFY(QDir().mkpath(program.dir.file(QStringLiteral("Tariffs"))));
+        program.dir.write(QStringLiteral("Tariffs/chosen.rst"),
+                          "default=(1,60)\non (13/01) between () use (1,60)\n");
+        const QString refusal =
+            QStringLiteral("Tariffs/chosen.rst, line 2: \"13/01\" is a date that does not exist");
+        WindowFixture f(settings);
+        QTest::mouseClick(control<QPushButton>(f.form, "btnHelp"), Qt::LeftButton);
+        QCOMPARE(program.boxes.shown.size(), 1);
+        QVERIFY2(program.boxes.shown[0].text.contains(u'\n' + refusal + u'\n'),
+                 qPrintable(program.boxes.shown[0].text));
+        const History::SessionRecord* row = f.form.history().runningSession();
+        QVERIFY(row);
+        QCOMPARE(row->tariff, QStringLiteral("(Settings tariff: %1)").arg(refusal));
+        QTest::mouseClick(control<QPushButton>(f.form, "btnHelp"), Qt::LeftButton);
+    }
+
     // The window shows what the meter says: its display texts in the fields, its caption in the
     // title, its tooltip in the tray record, its session state in the buttons' captions.
     void showsTheMeter() {

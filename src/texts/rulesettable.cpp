@@ -1,4 +1,4 @@
-#include "tariff/rulesettable.h"
+#include "texts/rulesettable.h"
 
 #include <QCoreApplication>
 
