@@ -52,7 +52,6 @@ qint64 lateness(std::mt19937& rng) {
 
 int scriptedHour(MeterStore& files, const Settings& settings) {
     ScriptedClock clock;
-    Platform::InstallServices(&clock);
     std::mt19937 rng(20260314);
     ConnectionSources link; // the machine's, as the program watches it
     Meter meter(settings, files, clock, link);
@@ -101,13 +100,13 @@ int scriptedHour(MeterStore& files, const Settings& settings) {
                 plainDrift);
     std::printf("  cost: %.1f ms of work per simulated minute\n",
                 double(cpu.elapsed()) / (elapsed / 60000.0));
-    Platform::InstallServices(nullptr);
     return 0;
 }
 
 int realClock(MeterStore& files, const Settings& settings, int seconds) {
-    ConnectionSources link; // the machine's, as the program watches it
-    Meter meter(settings, files, Platform::services(), link);
+    Platform::Services host; // the real clocks, no user interface
+    ConnectionSources link;  // the machine's, as the program watches it
+    Meter meter(settings, files, host, link);
     MeterProbe::setConnected(meter, true);
     qint64 plainTicks = 1; // the start's own tick
     QTimer plain;
@@ -137,7 +136,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     MeterStore files(Locations::forProgramDir(dir.path()));
-    files.createMissing(Platform::services());
+    Platform::Services host;
+    files.createMissing(host);
     Settings settings = SettingsFile::dialogDefaults();
     settings.BeepOnIncrease = 0;
     if (argc == 3 && std::strcmp(argv[1], "--real") == 0)

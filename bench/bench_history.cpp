@@ -108,9 +108,10 @@ int main(int argc, char** argv) {
     // The program as it runs: its main window shown. A session's start (the quick start)
     // runs its first tick at once, which sets the title; the first start of the run opens the
     // history.
-    files.createMissing(Platform::services());
+    Platform::Services host; // the real clocks; a box goes to the error stream
+    files.createMissing(host);
     ConnectionSources link; // the machine's, as the program watches it
-    TolvaroApp program(files, settings, Platform::services(), link);
+    TolvaroApp program(files, settings, host, link);
     MainWindow& form = program.window();
     form.show();
     settle();
@@ -139,7 +140,7 @@ int main(int argc, char** argv) {
     Figures open, monthSwitch, chartSwitch;
     long rssAfterFirst = 0;
     long rssOpen = 0;
-    OpenWindows windows(files, Platform::services());
+    OpenWindows windows(files, host);
     for (int run = 0; run < 10; ++run) {
         QElapsedTimer t;
         t.start();

@@ -354,10 +354,10 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     MeterStore files(Locations::forProgramDir(dir.path()));
-    files.createMissing(Platform::services());
+    QuietServices services;
+    files.createMissing(services);
     Settings settings = SettingsFile::dialogDefaults();
     settings.BeepOnIncrease = 0;
-    QuietServices services;
     ConnectionSources link; // the machine's, as the program watches it
     Meter owned(settings, files, services, link);
     meter = &owned;

@@ -42,24 +42,27 @@ void TickWrite(benchmark::State& state) {
 BENCHMARK(TickWrite)->Unit(benchmark::kMillisecond);
 
 void SessionStart(benchmark::State& state) {
+    Platform::Services host;
     for (auto _ : state)
-        files().startSession(Platform::services(), 1.26);
+        files().startSession(host, 1.26);
 }
 BENCHMARK(SessionStart)->Unit(benchmark::kMillisecond);
 
 void SessionStop(benchmark::State& state) {
+    Platform::Services host;
     for (auto _ : state) {
         state.PauseTiming();
         files().storeRunningBill(1.26);
         state.ResumeTiming();
-        files().stopSession(Platform::services(), QStringLiteral("Rs. 1.26"), 1.26);
+        files().stopSession(host, QStringLiteral("Rs. 1.26"), 1.26);
     }
 }
 BENCHMARK(SessionStop)->Unit(benchmark::kMillisecond);
 
 void LogReset(benchmark::State& state) {
+    Platform::Services host;
     for (auto _ : state)
-        files().reset(Platform::services());
+        files().reset(host);
 }
 BENCHMARK(LogReset)->Unit(benchmark::kMillisecond);
 

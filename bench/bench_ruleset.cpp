@@ -147,7 +147,8 @@ void meterTick(benchmark::State& state, const QByteArray& ruleset) {
                           ? QStringLiteral("/dev/shm/tolvaro-XXXXXX")
                           : QString());
     MeterStore files(Locations::forProgramDir(dir.path()));
-    files.createMissing(Platform::services());
+    Platform::Services host; // the real clocks
+    files.createMissing(host);
     Settings settings = SettingsFile::dialogDefaults();
     settings.UnitsPerPulse = QStringLiteral("0.1");
     settings.PulseLength = QStringLiteral("60");
@@ -163,7 +164,7 @@ void meterTick(benchmark::State& state, const QByteArray& ruleset) {
     }
     {
         ConnectionSources link; // the machine's, as the program watches it
-        Meter meter(settings, files, Platform::services(), link);
+        Meter meter(settings, files, host, link);
         meter.toggleQuickStart();
         qint64 ticks = 0;
         for (auto _ : state) {

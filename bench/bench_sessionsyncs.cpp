@@ -39,14 +39,15 @@ const char* const Phases[] = {"one atomic replacement", "a session's start", "a 
 int child(int runs) {
     QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench-syncs-XXXXXX"));
     MeterStore files(Locations::forProgramDir(dir.path()));
-    files.createMissing(Platform::services());
+    Platform::Services host; // the real clocks
+    files.createMissing(host);
     Settings settings = SettingsFile::dialogDefaults();
     settings.AutoDetect = 1;
     FakeLink link;
     link.connection = {QStringLiteral("ppp0"), {}, 5};
     link.kernel[5] = {1000, 2000};
-    Meter meter(settings, files, Platform::services(), link);
-    SessionHistory history(meter, Platform::services());
+    Meter meter(settings, files, host, link);
+    SessionHistory history(meter, host);
     meter.startPolling();
     QCoreApplication::processEvents();
     const QString target = dir.filePath(QStringLiteral("Baseline.txt"));

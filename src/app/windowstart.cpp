@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -21,18 +20,22 @@ namespace WindowStart {
 
 namespace {
 
-// The last line of defence: a run-time error that escapes a handler reaches the default
-// error report instead of unwinding through the event loop.
+// The last line of defence: a run-time error that escapes a handler reaches the error report
+// of the services it was made with instead of unwinding through the event loop.
 class Application : public QApplication {
 public:
-    using QApplication::QApplication;
+    Application(int& argc, char** argv, Platform::Services& reportTo)
+        : QApplication(argc, argv), services(reportTo) {}
     bool notify(QObject* receiver, QEvent* event) override {
         try {
             return QApplication::notify(receiver, event);
         } catch (const Platform::RuntimeError& error) {
-            Platform::ReportRuntimeError(error);
+            services.reportRuntimeError(error);
         }
     }
+
+private:
+    Platform::Services& services;
 };
 
 // Qt ends a program whose display cannot be opened with several lines and an abort. While
@@ -81,9 +84,9 @@ void holdBackMessages(QtMsgType type, const QMessageLogContext&, const QString& 
     ::_exit(1);
 }
 
-std::unique_ptr<Application> openDisplay(int& argc, char** argv) {
+std::unique_ptr<Application> openDisplay(int& argc, char** argv, Platform::Services& services) {
     const QtMessageHandler previous = qInstallMessageHandler(holdBackMessages);
-    auto app = std::make_unique<Application>(argc, argv);
+    auto app = std::make_unique<Application>(argc, argv, services);
     qInstallMessageHandler(previous);
     for (const auto& [type, message] : std::as_const(heldBack))
         qt_message_output(type, QMessageLogContext(), message);
@@ -94,16 +97,14 @@ std::unique_ptr<Application> openDisplay(int& argc, char** argv) {
 } // namespace
 
 int run(int& argc, char** argv, bool minimized) {
-    const std::unique_ptr<Application> app = openDisplay(argc, argv);
+    // Everything made below is handed `desktop`, the application object too for its error
+    // report; it outlives them all.
+    PlatformUi::Services desktop;
+    const std::unique_ptr<Application> app = openDisplay(argc, argv, desktop);
     // Before any window or text is made; a right-to-left language turns the layout round.
     Languages::install(*app);
     // Hiding the window to the tray must not end the program; only endAtOnce does.
     Application::setQuitOnLastWindowClosed(false);
-    PlatformUi::Services desktop;
-    // Everything made below is handed `desktop`; it is also installed for the default error
-    // report, which QApplication::notify reaches with no owner at hand.
-    Platform::InstallServices(&desktop);
-    const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
     PlatformUi::UseProportionalFont();
     try {
         // Where the files live, decided once for the whole run.
@@ -117,7 +118,7 @@ int run(int& argc, char** argv, bool minimized) {
             tolvaro.window().hideToTray();
         return app->exec();
     } catch (const Platform::RuntimeError& error) {
-        Platform::ReportRuntimeError(error);
+        desktop.reportRuntimeError(error);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "files/meterstore.h"
 #include "files/settingsfile.h"
-#include "platform/fileopener.h"
 #include "platform/platform.h"
 #include "tariff/tariff.h"
+#include "ui/fileopener.h"
 #include "ui/windowing.h"
 
 #include <QCheckBox>

@@ -10,17 +10,6 @@
 namespace Platform {
 
 namespace {
-// The host's services without a user interface; never changed, only replaced by installing.
-Services& hostServices() {
-    static Services host;
-    return host;
-}
-// The services in force and whether the default error report is up are the process's own: the
-// report and Guard are reached from QApplication::notify and from handlers that have no owner
-// to ask, and the report ends the whole process.
-Services* installed = nullptr;
-bool ending = false;
-
 // Removes the time-zone field ("t") of a time format; the log shows the time of day only.
 QString withoutTimeZone(const QString& format) {
     QString out;
@@ -62,16 +51,6 @@ void Services::endProgram(int code) {
     std::_Exit(code);
 }
 
-Services& services() {
-    return installed ? *installed : hostServices();
-}
-
-Services* InstallServices(Services* replacement) {
-    Services* previous = installed;
-    installed = replacement;
-    return previous;
-}
-
 QString DateFormat() {
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
     // Qt's short formats often carry a two-digit year; the log keeps all four.
@@ -107,18 +86,14 @@ void Raise(int number, const QString& detail, const QString& source) {
     throw RuntimeError(number, ErrorDescription(number, detail), source);
 }
 
-bool Ending() {
-    return ending;
-}
-
-void ReportRuntimeError(const RuntimeError& error) {
-    ending = true;
-    services().messageBox(QCoreApplication::translate("Platform", "Run-time error '%1':\n\n%2")
-                              .arg(error.number)
-                              .arg(error.description),
-                          QStringLiteral("Tolvaro"), Buttons::Ok, Icon::Critical);
-    ending = false; // a test's services leave the report by throwing; the test goes on
-    services().endProgram(1);
+void Services::reportRuntimeError(const RuntimeError& error) {
+    reporting = true;
+    messageBox(QCoreApplication::translate("Platform", "Run-time error '%1':\n\n%2")
+                   .arg(error.number)
+                   .arg(error.description),
+               QStringLiteral("Tolvaro"), Buttons::Ok, Icon::Critical);
+    reporting = false; // a test's services leave the report by throwing; the test goes on
+    endProgram(1);
 }
 
 } // namespace Platform

@@ -1,8 +1,9 @@
 // The runtime services the program leans on: message boxes, the beep, date and time texts,
 // starting other programs, and the run-time error that ends the program.
 //
-// This half has no widgets. The message box and the beep are the user interface's: it installs
-// its services (PlatformUi::Services); until then a box only goes to the error stream.
+// This half has no widgets. The message box and the beep are the user interface's: it makes its
+// own services (PlatformUi::Services) and hands them down; without them a box only goes to the
+// error stream.
 #pragma once
 
 #include "platform/errors.h"
@@ -29,11 +30,14 @@ enum class Icon : int {
 };
 enum class Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
+class RuntimeError;
+
 // The services the program takes from its host: the message box, the beep, the wall clock, a
-// monotonic clock and the end of the program. One object holds them; the user interface
-// installs its own (message box and beep on the desktop), a test installs a scripted one.
-// The base class is the host without a user interface: a box's text goes to the error stream
-// and a question takes its safe answer; the beep is silent.
+// monotonic clock, the run-time error report and the end of the program. One object holds
+// them and is handed to everything that needs them; the user interface makes its own (message
+// box and beep on the desktop), a test hands in a scripted one. The base class is the host
+// without a user interface: a box's text goes to the error stream and a question takes its
+// safe answer; the beep is silent.
 class Services {
 public:
     Services() { clock.start(); }
@@ -53,16 +57,16 @@ public:
     // What the program calls to end: end(), and the process's own exit should end() return.
     [[noreturn]] void endProgram(int code);
 
+    // The default error report: "Run-time error 'N':", the text, then the program ends.
+    [[noreturn]] void reportRuntimeError(const RuntimeError& error);
+    // True while the report is shown: the program is about to end, and no handler may run
+    // behind the box (a timer would raise the same error again and stack its reports).
+    bool ending() const { return reporting; }
+
 private:
     QElapsedTimer clock;
+    bool reporting = false;
 };
-
-// The services installed last, or the host's without a user interface. Everything with an
-// owner is handed its services; the installed ones serve only what is reached without one: the
-// default error report (from QApplication::notify and Guard). Install hands back the ones it
-// replaces; installing nullptr restores the default.
-Services& services();
-Services* InstallServices(Services* replacement);
 
 // The short date (with a four-digit year) and long time of day of the locale (the system's,
 // unless a default was set), without time zone, of an instant (a clock's now).
@@ -90,27 +94,20 @@ public:
 [[noreturn]] void Raise(int number, const QString& detail = {},
                         const QString& source = QStringLiteral("Tolvaro"));
 
-// The default error report: "Run-time error 'N':", the text, then the program ends (through
-// the installed services).
-[[noreturn]] void ReportRuntimeError(const RuntimeError& error);
-
 // What a test's services throw for the end of the program.
 struct ProgramEnded {
     int code;
 };
 
-// True while the default error report is shown: the program is about to end, and no handler
-// may run behind the box (a timer would raise the same error again and stack its reports).
-bool Ending();
-
-// Runs a handler's body; a run-time error escaping it reaches the default error report.
-template <class F> void Guard(F&& body) {
-    if (Ending())
+// Runs a handler's body; a run-time error escaping it reaches the services' error report.
+// While that report is up the body does not run.
+template <class F> void Guard(Services& services, F&& body) {
+    if (services.ending())
         return;
     try {
         body();
     } catch (const RuntimeError& error) {
-        ReportRuntimeError(error);
+        services.reportRuntimeError(error);
     }
 }
 

@@ -67,12 +67,13 @@ class TestAbout : public QObject {
     Q_OBJECT
 
     TempProgramDir program; // the About box keeps no files: any folder does
-    OpenWindows windows{program.files(), Platform::services()};
+    TestServices services;  // the boxes' services, unless a test hands its own
+    OpenWindows windows{program.files(), services};
 private slots:
     void cleanup() { closeOpenBox(windows); }
 
     void versionIsFilledOnEveryLoad() {
-        AboutBox created(Platform::services());
+        AboutBox created(services);
         QCOMPARE(control<QLabel>(created, "lblVersion")->text(),
                  QStringLiteral("Version 2.5 (Freeware)"));
 
@@ -148,7 +149,7 @@ private slots:
     void textsReadableUnderDarkScheme() {
         const QPalette desktop = QApplication::palette();
         QApplication::setPalette(DarkPalette());
-        AboutBox box(Platform::services());
+        AboutBox box(services);
         const QColor face = box.palette().color(QPalette::Window);
         for (QLabel* label : box.findChildren<QLabel*>()) {
             if (label->text().isEmpty())
@@ -177,7 +178,7 @@ private slots:
     void accessibleNames() {
         QFETCH(QString, control);
         QFETCH(QString, name);
-        AboutBox box(Platform::services());
+        AboutBox box(services);
         box.showVersion();
         auto* widget = box.findChild<QWidget*>(control);
         QVERIFY(widget);

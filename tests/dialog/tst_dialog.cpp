@@ -101,8 +101,7 @@ private slots:
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
         opened = std::make_unique<OpenWindows>(meterFiles(), *boxes);
-        showLoadWarning(Platform::services(),
-                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        showLoadWarning(*boxes, loadSettings(meterFiles(), settings, Tariff::fileChecks()));
     }
     void cleanup() {
         meterFiles().setWriteFailureForTesting(false);
@@ -377,8 +376,7 @@ private slots:
         QFETCH(int, warnings);
         QFETCH(bool, ticked);
         dir->write(Ini, iniWithResetLogs(saved));
-        showLoadWarning(Platform::services(),
-                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        showLoadWarning(*boxes, loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         for (int answer : answers)
             boxes->answer(Platform::Answer(answer));
         SettingsDialog* d = openDialog();
@@ -419,8 +417,7 @@ private slots:
         QFETCH(bool, enterKey);
         QFETCH(QString, focus);
         dir->write(Ini, DefaultIni + "13th line that is not read\r\n");
-        showLoadWarning(Platform::services(),
-                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        showLoadWarning(*boxes, loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         setOld(dir->file(Ini));
         SettingsDialog* d = openDialog();
         if (enterKey)
@@ -735,9 +732,9 @@ private slots:
             QCOMPARE(boxes->shown[1].buttons, Platform::Buttons::Ok);
             QCOMPARE(boxes->shown[1].icon, Platform::Icon::Information);
             QCOMPARE(dir->read("Log.txt"),
-                     (QStringLiteral("--- Log started on ") +
-                      Platform::DateText(Platform::services().now()) + QStringLiteral(" at ") +
-                      Platform::TimeText(Platform::services().now()) + QStringLiteral(" ---\r\n"))
+                     (QStringLiteral("--- Log started on ") + Platform::DateText(boxes->now()) +
+                      QStringLiteral(" at ") + Platform::TimeText(boxes->now()) +
+                      QStringLiteral(" ---\r\n"))
                          .toUtf8());
             QCOMPARE(dir->read("Total.txt"), QByteArray("0\r\n"));
             QCOMPARE(dir->read("Crash.qvx"), QByteArray("-7\r\n"));
@@ -768,7 +765,7 @@ private slots:
     void resetLogAndOkDuringSession() {
         dir->writeMeterFiles("10\r\n");
         // A link is up all along: the poll leaves the session running.
-        WindowFixture f(settings);
+        WindowFixture f(settings, *boxes);
         MainWindow& form = f.form;
         f.link.up = true;
         form.meter().startPolling();

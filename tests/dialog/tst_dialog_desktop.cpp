@@ -111,8 +111,7 @@ private slots:
         boxes = std::make_unique<TestServices>();
         windows = std::make_unique<OpenWindows>(meterFiles(), *boxes);
         SettingsFile::showLoadWarning(
-            Platform::services(),
-            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+            *boxes, SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
     }
     void cleanup() {
         delete windows->settings();
@@ -285,7 +284,7 @@ private slots:
         delete windows->settings();
         windows = std::make_unique<OpenWindows>(*elsewhere, *boxes);
         if (logExists)
-            elsewhere->createMissing(Platform::services());
+            elsewhere->createMissing(*boxes);
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
 

@@ -16,10 +16,10 @@ const QString StartQuestion = QStringLiteral(
 const QString StopQuestion =
     QStringLiteral("You are currently online. Do you still want to stop the bill calculations?");
 
-QByteArray startRecord() {
-    return "\r\n" + (Platform::DateText(Platform::services().now()) +
-                     Platform::TimeText(Platform::services().now()))
-                        .toUtf8();
+// The log's start record of a session started now, by the fixture's clock.
+QByteArray startRecord(EngineFixture& f) {
+    return "\r\n" +
+           (Platform::DateText(f.services.now()) + Platform::TimeText(f.services.now())).toUtf8();
 }
 } // namespace
 
@@ -35,7 +35,7 @@ private slots:
         QVERIFY(!f.meter->quickStartAllowed());
         QCOMPARE(f.shown.time, QStringLiteral("00:00:01"));
         QCOMPARE(f.shown.bill, QStringLiteral("Rs. 1.26"));
-        QCOMPARE(f.file("Log.txt"), Header + startRecord());
+        QCOMPARE(f.file("Log.txt"), Header + startRecord(f));
         QCOMPARE(f.file("Crash.qvx"), QByteArray("1.26\r\n"));
     }
 
@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(f.services.shown[0].icon, Platform::Icon::Question);
         QVERIFY(f.meter->sessionRunning());
         QVERIFY(billTimer(*f.meter)->isActive());
-        QCOMPARE(f.file("Log.txt"), Header + startRecord());
+        QCOMPARE(f.file("Log.txt"), Header + startRecord(f));
     }
 
     // "No" to either question leaves everything as it was.
@@ -103,7 +103,7 @@ private slots:
         QFETCH(QByteArray, billInLog);
         EngineFixture f; // stored total 10
         f.startOnline();
-        const QByteArray started = startRecord();
+        const QByteArray started = startRecord(f);
         f.runTo(180);
         QCOMPARE(f.shown.bill, QStringLiteral("Rs. 2.52"));
         if (!shownAtStop.isEmpty()) { // the poll finds the link up with AutoDetect off
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(f.file("Total.txt"), QByteArray("12.52\r\n"));
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(f.file("Log.txt"), Header + started + " - " +
-                                        Platform::TimeText(Platform::services().now()).toUtf8() +
+                                        Platform::TimeText(f.services.now()).toUtf8() +
                                         " Bill: " + billInLog);
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(!billTimer(*f.meter)->isActive());
@@ -144,11 +144,9 @@ private slots:
     }
 
     // The log's start and stop records are dated by the meter's own services, those it was
-    // handed, also while other services are installed for the rest of the process.
+    // handed.
     void logRecordsTakeTheHandedClock() {
         EngineFixture f;
-        TestServices installed; // installed over the meter's own, with a clock of its own
-        installed.wallClock = [] { return QDateTime(QDate(2031, 7, 9), QTime(23, 1, 2)); };
         f.startOnline();
         const QDateTime started = f.now;
         f.runTo(2);

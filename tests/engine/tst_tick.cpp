@@ -244,7 +244,7 @@ private slots:
         f.runTo(2);
         const QString crashPath = f.dir.file(QStringLiteral("Crash.qvx"));
         if (change == "reset")
-            meterFiles().reset(Platform::services());
+            meterFiles().reset(f.services);
         else if (change == "crash -7 in place")
             f.dir.write(QStringLiteral("Crash.qvx"), "-7\r\n");
         else if (change == "crash removed")
@@ -314,6 +314,20 @@ private slots:
         QVERIFY(
             f.services.shown[0].text.startsWith(QStringLiteral("Run-time error '%1':").arg(error)));
         QCOMPARE(f.file("Crash.qvx"), QByteArray("2.52\r\n"));
+    }
+
+    // The run-time error of a tick is reported by the meter's own services, also while other
+    // services live in the same process (the test's second double, made after the meter).
+    void errorReportTakesTheMetersServices() {
+        EngineFixture f;
+        f.services.catchEnd = true;
+        f.startOnline();
+        TestServices other;
+        other.catchEnd = true;
+        QFile::remove(f.dir.file(QStringLiteral("Total.txt")));
+        QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, f.runTo(2));
+        QCOMPARE(f.services.titles(), QStringList{QStringLiteral("Tolvaro")});
+        QVERIFY(other.shown.isEmpty());
     }
 
     // While the error report waits for the user, the timer goes on firing; those ticks must not

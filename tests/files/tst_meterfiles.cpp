@@ -80,14 +80,14 @@ private slots:
     void cleanup() { services.reset(); }
 
     void dateAndTimeTexts() {
-        QCOMPARE(Platform::DateText(Platform::services().now()), QString("12/6/2026"));
-        QCOMPARE(Platform::TimeText(Platform::services().now()), QString("2:23:34 PM"));
+        QCOMPARE(Platform::DateText(services->now()), QString("12/6/2026"));
+        QCOMPARE(Platform::TimeText(services->now()), QString("2:23:34 PM"));
     }
 
     void firstRunCreatesAllThree() {
         TempProgramDir dir;
         QVERIFY(meterFiles().anyMissing());
-        meterFiles().createMissing(Platform::services());
+        meterFiles().createMissing(*services);
         QVERIFY(!meterFiles().anyMissing());
         QCOMPARE(dir.read("Total.txt"), QByteArray("0\r\n"));
         QCOMPARE(dir.read("Log.txt"), Header);
@@ -98,7 +98,7 @@ private slots:
         TempProgramDir dir;
         dir.write("Total.txt", "25.2\r\n");
         dir.write("Crash.qvx", "2.52\r\n");
-        meterFiles().createMissing(Platform::services());
+        meterFiles().createMissing(*services);
         QCOMPARE(dir.read("Total.txt"), QByteArray("25.2\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("2.52\r\n"));
         QCOMPARE(dir.read("Log.txt"), Header);
@@ -107,7 +107,7 @@ private slots:
     void operationsWriteExactBytes() {
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "-7\r\n", "old log\r\n");
-        meterFiles().reset(Platform::services());
+        meterFiles().reset(*services);
         QCOMPARE(dir.read("Log.txt"), Header);
         QCOMPARE(dir.read("Total.txt"), QByteArray("0\r\n"));
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
@@ -116,29 +116,29 @@ private slots:
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("3.78\r\n"));
         // A stop marks the crash file idle and adds the bill to the total.
         dir.write("Total.txt", "25.2\r\n");
-        meterFiles().stopSession(Platform::services(), "2.52", 2.52);
+        meterFiles().stopSession(*services, "2.52", 2.52);
         QCOMPARE(dir.read("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
         // A negative bill, or one that would take the total below 0, cannot be right.
-        QVERIFY(!expectError(Platform::Overflow, [] {
-                     meterFiles().stopSession(Platform::services(), "-30", -30);
+        QVERIFY(!expectError(Platform::Overflow, [this] {
+                     meterFiles().stopSession(*services, "-30", -30);
                  }).isEmpty());
-        QVERIFY(!expectError(Platform::Overflow, [] {
-                     meterFiles().stopSession(Platform::services(), "-1", -1);
+        QVERIFY(!expectError(Platform::Overflow, [this] {
+                     meterFiles().stopSession(*services, "-1", -1);
                  }).isEmpty());
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
     }
 
     void logRecords() {
         TempProgramDir dir;
-        meterFiles().createMissing(Platform::services());
-        meterFiles().startSession(Platform::services(), 1.26);
-        meterFiles().stopSession(Platform::services(), "Rs. 6.3", 6.3);
-        meterFiles().startSession(Platform::services(), 1.26);
+        meterFiles().createMissing(*services);
+        meterFiles().startSession(*services, 1.26);
+        meterFiles().stopSession(*services, "Rs. 6.3", 6.3);
+        meterFiles().startSession(*services, 1.26);
         meterFiles().recoverCrash(2.52, "Rs. 2.52");
-        meterFiles().startSession(Platform::services(), 1.26);
+        meterFiles().startSession(*services, 1.26);
         meterFiles().declineCrash();
-        meterFiles().startSession(Platform::services(), 1.26);
+        meterFiles().startSession(*services, 1.26);
         meterFiles().repairDamagedCrash();
         const QByteArray start = "12/6/20262:23:34 PM";
         QCOMPARE(dir.read("Log.txt"),
@@ -154,7 +154,7 @@ private slots:
 
     void appendCreatesAMissingLog() {
         TempProgramDir dir;
-        meterFiles().startSession(Platform::services(), 1.26);
+        meterFiles().startSession(*services, 1.26);
         QCOMPARE(dir.read("Log.txt"), QByteArray("\r\n12/6/20262:23:34 PM"));
     }
 
@@ -224,8 +224,8 @@ private slots:
                     meterFiles().readTotal();
                 }).contains("Total.txt"));
         dir.write("Total.txt", "oops\r\n");
-        QVERIFY(!expectError(Platform::TypeMismatch, [] {
-                     meterFiles().stopSession(Platform::services(), "1", 1);
+        QVERIFY(!expectError(Platform::TypeMismatch, [this] {
+                     meterFiles().stopSession(*services, "1", 1);
                  }).isEmpty());
         QCOMPARE(dir.read("Total.txt"), QByteArray("oops\r\n"));
     }
@@ -287,7 +287,7 @@ private slots:
         const QByteArray log = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
         dir.writeMeterFiles(total + "\r\n", "2.52\r\n", log);
         if (refused.isEmpty()) {
-            meterFiles().stopSession(Platform::services(), "Rs. x", bill);
+            meterFiles().stopSession(*services, "Rs. x", bill);
             QCOMPARE(meterFiles().readTotal().value(), bill);
             QCOMPARE(dir.read("Total.txt"), QByteArray("9999999999999.99\r\n"));
             meterFiles().storeRunningBill(bill);
@@ -299,11 +299,11 @@ private slots:
                          meterFiles().storeRunningBill(bill);
                      }).isEmpty());
             QVERIFY(!expectError(Platform::Overflow, [&] {
-                         meterFiles().startSession(Platform::services(), bill);
+                         meterFiles().startSession(*services, bill);
                      }).isEmpty());
         }
         QVERIFY(!expectError(Platform::Overflow, [&] {
-                     meterFiles().stopSession(Platform::services(), "Rs. x", bill);
+                     meterFiles().stopSession(*services, "Rs. x", bill);
                  }).isEmpty());
         QVERIFY(!expectError(Platform::Overflow, [&] {
                      meterFiles().recoverCrash(bill, "Rs. x");
@@ -347,10 +347,9 @@ private slots:
                      why);
         QCOMPARE(expectError(Platform::TypeMismatch, [] { meterFiles().readTotal().value(); }),
                  expected);
-        QCOMPARE(
-            expectError(Platform::TypeMismatch,
-                        [] { meterFiles().stopSession(Platform::services(), "Rs. 2.52", 2.52); }),
-            expected);
+        QCOMPARE(expectError(Platform::TypeMismatch,
+                             [this] { meterFiles().stopSession(*services, "Rs. 2.52", 2.52); }),
+                 expected);
         QCOMPARE(expectError(Platform::TypeMismatch,
                              [] { meterFiles().recoverCrash(2.52, "Rs. 2.52"); }),
                  expected);
@@ -369,7 +368,7 @@ private slots:
             QVERIFY(QFile::link(QDir(dir.path()).relativeFilePath(elsewhere.filePath(name)),
                                 dir.file(name)));
         }
-        meterFiles().stopSession(Platform::services(), "Rs. 2.52", 2.52);
+        meterFiles().stopSession(*services, "Rs. 2.52", 2.52);
         for (const char* name : {"Total.txt", "Crash.qvx", "Log.txt"})
             QVERIFY2(QFileInfo(dir.file(name)).isSymLink(), name);
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
@@ -484,15 +483,14 @@ private slots:
             if (fail)
                 Platform::Raise(Platform::DiskFull, "other");
         });
-        QVERIFY(!expectError(Platform::DiskFull, [] {
-                     meterFiles().stopSession(Platform::services(), "Rs. 2.52", 2.52,
-                                              "2026-12-06T14:00:00");
+        QVERIFY(!expectError(Platform::DiskFull, [this] {
+                     meterFiles().stopSession(*services, "Rs. 2.52", 2.52, "2026-12-06T14:00:00");
                  }).isEmpty());
         QVERIFY(dir.exists("Pending.txt"));
         QCOMPARE(dir.read("Total.txt"), QByteArray("27.72\r\n"));
         fail = false;
         meterFiles().storeRunningBill(1.26);
-        meterFiles().stopSession(Platform::services(), "Rs. 1.26", 1.26, "second");
+        meterFiles().stopSession(*services, "Rs. 1.26", 1.26, "second");
         QVERIFY(!dir.exists("Pending.txt"));
         QCOMPARE(dir.read("Total.txt"), QByteArray("28.98\r\n"));
         QCOMPARE(dir.read("Log.txt"),
@@ -625,7 +623,7 @@ private slots:
     void replayedAppendWritesOnce() {
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log");
-        meterFiles().stopSession(Platform::services(), "Rs. 2.52", 2.52);
+        meterFiles().stopSession(*services, "Rs. 2.52", 2.52);
         const QByteArray done = dir.read("Log.txt");
         // The same transaction again, as a kill during its log append leaves it: half a record.
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n", "log - 2:2");
@@ -657,7 +655,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
+        QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
         QVERIFY(clock.elapsed() < 1000);
         QCOMPARE(status.storedTotal, 25.2);
         QVERIFY(status.session);
@@ -692,7 +690,7 @@ private slots:
         if (running)
             lock.emplace(dir);
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
+        QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
         QCOMPARE(status.total(), total);
         const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
         QCOMPARE(json[QStringLiteral("total")].toDouble(), total);
@@ -721,7 +719,7 @@ private slots:
         }
         const HeldLock lock(dir, Noon.addSecs(-5)); // the copy started since
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
+        QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
         const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
         QCOMPARE(json.value("class").toString(), QStringLiteral("offline"));
         QCOMPARE(json.value("session").toBool(true), false);
@@ -765,7 +763,7 @@ private slots:
         }
         const HeldLock lock(dir, Noon.addSecs(-700)); // the copy started before the session
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
+        QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
         const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
         QCOMPARE(json.value("session").toBool(), true);
         QCOMPARE(json.value("bill").toDouble(), 2.52);
@@ -848,7 +846,7 @@ private slots:
             if (done && step == "intent") {
                 record = dir.read("Pending.txt");
                 MeterStatus::Status status;
-                QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
+                QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
                 statusTotal = status.total();
             }
         });
@@ -899,7 +897,7 @@ private slots:
         meterFiles().setStepHookForTesting({});
         QVERIFY(dir.exists("Pending.txt"));
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
+        QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
         QCOMPARE(status.total(), total);
         QCOMPARE(status.session, session);
     }
@@ -926,7 +924,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         MeterStatus::Status status;
-        const Result failed = MeterStatus::Read(meterFiles(), Platform::services(), &status);
+        const Result failed = MeterStatus::Read(meterFiles(), *services, &status);
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(!failed.ok());
         QVERIFY2(failed->reason.contains(lock) && failed->reason.contains(reason),
@@ -986,7 +984,7 @@ private slots:
         }
         const HeldLock lock(dir);
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(meterFiles(), Platform::services(), &status).ok());
+        QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
         QVERIFY(status.session);
         QCOMPARE(status.secondsOnline.value_or(-1), seconds);
         const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
@@ -999,8 +997,8 @@ private slots:
         TempProgramDir dir;
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n");
         meterFiles().setWriteFailureForTesting(true);
-        const QString text = expectError(
-            Platform::DiskFull, [] { meterFiles().stopSession(Platform::services(), "1", 1); });
+        const QString text = expectError(Platform::DiskFull,
+                                         [this] { meterFiles().stopSession(*services, "1", 1); });
         QVERIFY(expectError(Platform::DiskFull, [] {
                     meterFiles().storeRunningBill(5);
                 }).contains("Crash.qvx"));
@@ -1074,8 +1072,8 @@ private slots:
         while (filler.write("x", 1) == 1) {
         }
         filler.close();
-        const QString text = expectError(Platform::DiskFull, [] {
-            meterFiles().stopSession(Platform::services(), "123456.79", 123456.789);
+        const QString text = expectError(Platform::DiskFull, [this] {
+            meterFiles().stopSession(*services, "123456.79", 123456.789);
         });
         QVERIFY2(text.contains("Pending.txt"), qPrintable(text));
         QFile check(mountPoint.filePath("Total.txt"));

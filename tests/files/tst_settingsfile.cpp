@@ -84,8 +84,7 @@ private slots:
         QVERIFY(bytes.startsWith(firstLines));
         QCOMPARE(bytes.count("\r\n"), 12);
         settings = Settings{};
-        showLoadWarning(Platform::services(),
-                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(settings, record);
         QVERIFY(boxes.shown.isEmpty());
     }
@@ -94,8 +93,7 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", withLine(1, "\"$\"") + "\"extra\"\r\n#TRUE#\r\n");
-        showLoadWarning(Platform::services(),
-                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(settings.CurrencySymbol, QString("$"));
         QCOMPARE(settings.BeepOnIncrease, qint16(1));
         QVERIFY(boxes.shown.isEmpty());
@@ -106,8 +104,7 @@ private slots:
     void missingFileIsCreatedWithStartingValues() {
         TempProgramDir dir;
         TestServices boxes;
-        showLoadWarning(Platform::services(),
-                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(settings, dialogDefaults());
         QCOMPARE(dir.read("Tolvaro.ini"), DefaultFile);
         QVERIFY(boxes.shown.isEmpty());
@@ -142,8 +139,7 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", bytes);
-        showLoadWarning(Platform::services(),
-                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY2(boxes.shown[0].text.contains(dir.file("Tolvaro.ini")),
                  qPrintable(boxes.shown[0].text));
@@ -195,8 +191,7 @@ private slots:
         QByteArray bytes = withLine(1, "\"USD\"");
         bytes = bytes.replace("\"180\"", "\"abc\"").replace("#FALSE#\r\n1\r\n", "#FALSE#\r\n7\r\n");
         dir.write("Tolvaro.ini", bytes);
-        showLoadWarning(Platform::services(),
-                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(settings.CurrencySymbol, QString("USD"));
         QCOMPARE(settings.PulseLength, QString("180"));
         QCOMPARE(settings.AutoDetect, qint16(1));
@@ -212,14 +207,13 @@ private slots:
         record.CurrencySymbol = "a\"b";
         QVERIFY(!Tariff::tariffProblem(record).isEmpty());
         dir.write("Tolvaro.ini", settingsFileBytes(record));
-        showLoadWarning(Platform::services(),
+        showLoadWarning(boxes,
                         loadSettings(meterFiles(), settings,
                                      Tariff::fileChecks())); // damaged, reported, never a crash
         QCOMPARE(boxes.shown.size(), 1);
         record.CurrencySymbol = "a\r\nb";
         dir.write("Tolvaro.ini", settingsFileBytes(record));
-        showLoadWarning(Platform::services(),
-                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(boxes.shown.size(), 2);
     }
 
@@ -271,8 +265,7 @@ private slots:
         TempProgramDir dir;
         TestServices boxes;
         dir.write("Tolvaro.ini", DefaultFile);
-        showLoadWarning(Platform::services(),
-                        loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        showLoadWarning(boxes, loadSettings(meterFiles(), settings, Tariff::fileChecks()));
         QCOMPARE(settings.UnitsPerPulse, QString("1.26"));
         QCOMPARE(Tariff::unitsPerPulse(settings).value_or(0), 1.26);
         saveSettings(meterFiles(), settings);

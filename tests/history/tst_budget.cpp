@@ -217,7 +217,7 @@ private slots:
         o.meterMeteredConnections = true;
         o.meteredNames = QStringList{"usb0", "Phone hotspot"};
         QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
-        TestServices boxes;
+        TestServices boxes(&*services);
         FakeLink link;
         Meter meter(settings, meterFiles(), boxes, link);
         SessionHistory history(meter, boxes);
@@ -235,7 +235,6 @@ private slots:
     // often the options are read; a change of the damage is told again.
     void damagedOptionsToldOnce() {
         program->write("Tolvaro.conf", "[History]\nWarnPercent=abc\n");
-        TestServices installed; // made last: the services the shorthands would use
         for (int i = 0; i < 3; ++i)
             QCOMPARE(options->load().warnPercent, 80);
         QCOMPARE(services->titles(), QStringList{QStringLiteral("Tolvaro")});
@@ -245,7 +244,6 @@ private slots:
         program->write("Tolvaro.conf", "[History]\nWarnPercent=abc\nPeriodStartDay=0\n");
         QCOMPARE(options->load().periodStartDay, 1);
         QCOMPARE(services->shown.size(), 2);
-        QVERIFY(installed.shown.isEmpty());
     }
 
     // A file that is not options at all (junk, or far too large) is told as damaged like a
@@ -286,7 +284,7 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         FakeLink link;
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        BudgetWatch watch(store, notifier, settings, *options, *services, link);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
 
         SessionRecord running = openRow(store, now, 0);
@@ -299,7 +297,7 @@ private slots:
         QCOMPARE(warned[0][0].toInt(), 80);
         QCOMPARE(warned[1][0].toInt(), 100);
         // A restart in the same period remembers what was said.
-        BudgetWatch again(store, notifier, settings, *options, Platform::services(), link);
+        BudgetWatch again(store, notifier, settings, *options, *services, link);
         again.check(running);
         SOON_COMPARE(summaries(daemon),
                      (QStringList{"80 % of the budget used", "The budget is spent"}));
@@ -329,7 +327,7 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         FakeLink link;
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        BudgetWatch watch(store, notifier, settings, *options, *services, link);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
         SessionRecord running = openRow(store, now, 0.5);
         running.bytesReceived = 50'000'000;
@@ -416,7 +414,7 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         FakeLink link;
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        BudgetWatch watch(store, notifier, settings, *options, *services, link);
         SessionRecord running = openRow(store, at(3, 20, 11), 0.5);
         running.setEnd(now);
         running.bytesReceived = 50'000'000;
@@ -441,7 +439,7 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         FakeLink link;
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        BudgetWatch watch(store, notifier, settings, *options, *services, link);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
         SessionRecord running = openRow(store, now, 7.9);
         watch.check(running);
@@ -487,7 +485,7 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         ConnectionSources link(nullptr, bus->address);
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        BudgetWatch watch(store, notifier, settings, *options, *services, link);
         watch.setHangUpNoticeMs(500);
         QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
         SessionRecord running = openRow(store, now, 10);
@@ -545,7 +543,7 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         ConnectionSources link(nullptr, bus->address);
-        BudgetWatch watch(store, notifier, settings, *options, Platform::services(), link);
+        BudgetWatch watch(store, notifier, settings, *options, *services, link);
         watch.setHangUpNoticeMs(0);
         QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
         SessionRecord running = openRow(store, now, 10);
@@ -591,7 +589,7 @@ private slots:
         if (budget > 0)
             o.moneyBudget = budget;
         QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
-        TestServices boxes;
+        TestServices boxes(&*services);
         FakeLink link;
         Meter meter(settings, meterFiles(), boxes, link);
         SessionHistory history(meter, boxes);

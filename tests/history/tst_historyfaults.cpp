@@ -204,9 +204,9 @@ const QDateTime First(QDate(2026, 3, 2), QTime(9, 0, 0), Qt::LocalTime);
 void session(TestServices& services, int n, double bill) {
     const QDateTime start = First.addSecs(3600 * n);
     services.wallClock = [start] { return start; };
-    meterFiles().startSession(Platform::services(), 1.26, start.toString(Qt::ISODateWithMs));
+    meterFiles().startSession(services, 1.26, start.toString(Qt::ISODateWithMs));
     services.wallClock = [start] { return start.addSecs(200); };
-    meterFiles().stopSession(Platform::services(), QStringLiteral("Rs. %1").arg(bill), bill,
+    meterFiles().stopSession(services, QStringLiteral("Rs. %1").arg(bill), bill,
                              start.toString(Qt::ISODateWithMs));
     QCoreApplication::processEvents(); // what the history tells after a change
 }
@@ -248,9 +248,10 @@ int childMain(int argc, char** argv) {
     installFaultVfs();
     MeterStore files(Locations::forProgramDir(qEnvironmentVariable("TOLVARO_CHILD_DIR")));
     Settings settings;
+    TestServices boxes;
     FakeLink link;
-    Meter meter(settings, files, Platform::services(), link);
-    SessionHistory history(meter, Platform::services());
+    Meter meter(settings, files, boxes, link);
+    SessionHistory history(meter, boxes);
     arm(Fault::Kill, qEnvironmentVariableIntValue("TOLVARO_KILL_AT"));
     return history.store() ? 3 : 2; // 3: the write never came
 }
@@ -280,9 +281,10 @@ private slots:
         dir.writeMeterFiles("7.56\r\n", "-7\r\n",
                             Header + "\r\n3/1/20269:00:00 AM - 9:15:00 AM Bill: Rs. 6.3\r\n"
                                      "3/1/20263:00:00 PM - 3:03:00 PM Bill: Rs. 1.26");
+        TestServices boxes;
         FakeLink link;
-        Meter meter(settings, meterFiles(), Platform::services(), link);
-        SessionHistory history(meter, Platform::services());
+        Meter meter(settings, meterFiles(), boxes, link);
+        SessionHistory history(meter, boxes);
         int reports = 0;
         bool goOn = false;
         bool nested = true;
@@ -327,9 +329,10 @@ private slots:
             QVERIFY2(child.exitCode() == Killed || child.exitCode() == 3,
                      child.readAllStandardError().constData());
 
+            TestServices boxes;
             FakeLink link;
-            Meter meter(settings, meterFiles(), Platform::services(), link);
-            SessionHistory history(meter, Platform::services());
+            Meter meter(settings, meterFiles(), boxes, link);
+            SessionHistory history(meter, boxes);
             History::Store* store = history.store();
             QVERIFY2(store, qPrintable(QStringLiteral("killed at write %1").arg(at)));
             agreesWithTheLog(*store, dir, 10.08);
@@ -384,8 +387,8 @@ private slots:
                 QVERIFY2(!boxes.shown[0].text.contains("Repair"), qPrintable(boxes.shown[0].text));
             }
             FakeLink link;
-            Meter meter(settings, meterFiles(), Platform::services(), link);
-            SessionHistory history(meter, Platform::services());
+            Meter meter(settings, meterFiles(), boxes, link);
+            SessionHistory history(meter, boxes);
             agreesWithTheLog(*history.store(), dir, 5.04);
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(where + QStringLiteral(", reopened")));
         }

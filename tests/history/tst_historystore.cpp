@@ -158,9 +158,8 @@ private slots:
         QCOMPARE(store.openSession()->key, QStringLiteral("b"));
     }
 
-    // The history of a meter keeps the meter's record and the services it is handed, not
-    // whichever services are installed: the row has the record's currency and ends at the
-    // handed clock's time.
+    // The history of a meter keeps the meter's record and the services it is handed: the row
+    // has the record's currency and ends at the handed clock's time.
     void historyFollowsItsMetersRecordAndServices() {
         program->writeMeterFiles();
         settings.CurrencySymbol = QStringLiteral("EUR");
@@ -168,8 +167,6 @@ private slots:
         QDateTime now = start;
         TestServices handed;
         handed.wallClock = [&] { return now; };
-        TestServices installed; // made last, so the one the shorthands would read
-        installed.wallClock = [] { return QDateTime(QDate(2030, 6, 1), QTime(12, 0)); };
         FakeLink link;
         Meter meter(settings, meterFiles(), handed, link);
         SessionHistory history(meter, handed);
@@ -183,7 +180,7 @@ private slots:
         QCOMPARE(rows[0].start(), start);
         QCOMPARE(rows[0].end(), start.addSecs(60));
         QCOMPARE(rows[0].symbol, QStringLiteral("EUR"));
-        QVERIFY(installed.shown.isEmpty() && handed.shown.isEmpty());
+        QVERIFY(handed.shown.isEmpty());
     }
 
     // A session killed a few seconds in, inside its first pulse, and recovered at the next

@@ -462,7 +462,7 @@ private slots:
         QVERIFY(!control<QDoubleSpinBox>(again, "moneyBudget")->isEnabled());
         QCOMPARE(control<QDoubleSpinBox>(again, "volumeBudget")->value(), 2.5);
         QVERIFY(control<QCheckBox>(again, "volumeFollowsCarrier")->isChecked());
-        QCOMPARE(HistoryOptions::Reader(testFolders(), Platform::services()).load(),
+        QCOMPARE(HistoryOptions::Reader(testFolders(), f.services).load(),
                  expected); // the file reads back as written
     }
 
@@ -499,7 +499,7 @@ private slots:
     // a folder that cannot be written is reported and leaves nothing behind.
     void exportToCsv() {
         Fixture f;
-        TestServices boxes;
+        TestServices boxes(&f.services);
         HistoryWindow w(f.store, f.settings, f.options, meterFiles(), boxes);
         QString chosen;
         w.setFileChooser([&](QWidget*) { return chosen; });
@@ -691,7 +691,7 @@ private slots:
         QFETCH(QString, module);
         QFETCH(QString, why);
         Fixture f;
-        TestServices boxes;
+        TestServices boxes(&f.services);
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("tolvaro-chart.so"));
         QFile stray(file);
@@ -719,9 +719,7 @@ private slots:
                  QStringLiteral("Rs. 57.96"));
         control<QCheckBox>(w, "moneyBudgetSet")->setChecked(true);
         QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
-        QVERIFY(HistoryOptions::Reader(testFolders(), Platform::services())
-                    .load()
-                    .moneyBudget.has_value());
+        QVERIFY(HistoryOptions::Reader(testFolders(), boxes).load().moneyBudget.has_value());
         const QString chosen = f.program.file("out.csv");
         w.setFileChooser([&](QWidget*) { return chosen; });
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);

@@ -187,7 +187,7 @@ private slots:
     // The main window, in both states of its buttons, and the tray menu; its width over the
     // English layout goes to the log, for the figures.
     void mainWindow() {
-        WindowFixture f(settings);
+        WindowFixture f(settings, *boxes);
         MainWindow& form = f.form;
         form.show();
         qInfo("main window %s: %d x %d (English 234 x 140)", qPrintable(Language), form.width(),
@@ -213,7 +213,7 @@ private slots:
     }
 
     void settingsDialog() {
-        SettingsDialog dialog(settings, meterFiles(), Platform::services());
+        SettingsDialog dialog(settings, meterFiles(), *boxes);
         dialog.loadControls();
         dialog.show();
         qInfo("settings dialog %s: %d x %d (English 480 x 214)", qPrintable(Language),
@@ -228,18 +228,18 @@ private slots:
     }
 
     void aboutBox() {
-        AboutBox about(Platform::services());
+        AboutBox about(*boxes);
         about.show();
         verifyWindow(&about);
     }
 
     void historyAndTariffs() {
         History::Store store(historyPath());
-        HistoryOptions::Reader options(dir->folders(), Platform::services());
-        HistoryWindow history(store, settings, options, meterFiles(), Platform::services());
+        HistoryOptions::Reader options(dir->folders(), *boxes);
+        HistoryWindow history(store, settings, options, meterFiles(), *boxes);
         history.show();
         verifyWindow(&history);
-        TariffWindow tariffs(options, Platform::services());
+        TariffWindow tariffs(options, *boxes);
         tariffs.show();
         verifyWindow(&tariffs);
         saveShot(&tariffs, "tariffs");
@@ -290,7 +290,7 @@ private slots:
             TempProgramDir files;
             files.writeDefaultSettings();
             files.writeMeterFiles();
-            TestServices clock;
+            TestServices clock(boxes.get());
             QDateTime at(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
             qint64 ms = 0;
             clock.wallClock = [&] { return at.addMSecs(ms); };
@@ -298,7 +298,7 @@ private slots:
             SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks());
             QByteArray bytes;
             {
-                WindowFixture f(settings);
+                WindowFixture f(settings, clock);
                 f.form.show();
                 MeterProbe::setConnected(f.meter, true);
                 QTest::mouseClick(control<QPushButton>(f.form, "btnStart"), Qt::LeftButton);

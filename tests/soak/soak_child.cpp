@@ -55,11 +55,10 @@ int main(int argc, char** argv) {
     }
     MeterStore files(Locations::forProgramDir(QString::fromLocal8Bit(argv[1])));
     AnswerEveryBox boxes;
-    Platform::InstallServices(&boxes);
     QRandomGenerator random(quint32(std::stoul(argv[2])));
 
     Settings settings; // start-up reads the file into it
-    WindowFixture f(files, settings);
+    WindowFixture f(files, settings, boxes);
     MainWindow& form = f.form;
     f.startUp();
     say(QStringLiteral("READY"));

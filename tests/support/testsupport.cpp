@@ -111,12 +111,6 @@ void TempProgramDir::writeMeterFiles(const QByteArray& total, const QByteArray& 
     write(QStringLiteral("Log.txt"), log);
 }
 
-TestServices::TestServices()
-    : previous(Platform::InstallServices(this)), outer(dynamic_cast<TestServices*>(previous)) {}
-TestServices::~TestServices() {
-    Platform::InstallServices(previous);
-}
-
 Platform::Answer TestServices::messageBox(const QString& text, const QString& title,
                                           Platform::Buttons buttons, Platform::Icon icon) {
     shown << Shown{text, title, buttons, icon};

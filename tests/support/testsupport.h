@@ -82,13 +82,13 @@ private:
     bool wasSet;
 };
 
-// The program's services as a test scripts them, installed while it lives (it replaces those
-// installed before and puts them back at its end). Every message box is recorded and answered
-// by `respond` when set, else from a queue (Ok, or the next scripted answer); a box with no
-// answer left answers No for a question and Ok otherwise. The clocks are the real ones unless
-// `wallClock` or `monotonic` is set; beeps are counted (and silent); the end of the program
-// throws Platform::ProgramEnded when `catchEnd` is set, else ends the test program. A double
-// made while another lives scripts its own boxes and passes the rest on to the other one.
+// The program's services as a test scripts them, handed to what the test makes. Every message
+// box is recorded and answered by `respond` when set, else from a queue (Ok, or the next
+// scripted answer); a box with no answer left answers No for a question and Ok otherwise. The
+// clocks are the real ones unless `wallClock` or `monotonic` is set; beeps are counted (and
+// silent); the end of the program throws Platform::ProgramEnded when `catchEnd` is set, else
+// ends the test program. A double made over another (`outer`) scripts its own boxes and passes
+// the rest on to the other one.
 class TestServices : public Platform::Services {
 public:
     struct Shown {
@@ -97,8 +97,7 @@ public:
         Platform::Buttons buttons;
         Platform::Icon icon;
     };
-    TestServices();
-    ~TestServices() override;
+    explicit TestServices(TestServices* over = nullptr) : outer(over) {}
 
     void answer(Platform::Answer id) { answers << id; }
     QList<Shown> shown;
@@ -119,8 +118,7 @@ public:
     void end(int code) override;
 
 private:
-    Platform::Services* previous;
-    TestServices* outer; // the double this one was made inside, if any
+    TestServices* outer; // the double this one was made over, if any
 };
 
 // A window's control by its object name, as a test that drives the window reaches it; the test

@@ -1,6 +1,6 @@
-// The program as its composition root makes it, handed the services installed when it is made
-// (the test's double) and a scripted link: the meter, its history and the main window that
-// shows them, reading the given settings record. Start-up runs when a test asks.
+// The program as its composition root makes it, handed the test's services double and a
+// scripted link: the meter, its history and the main window that shows them, reading the given
+// settings record. Start-up runs when a test asks.
 #pragma once
 
 #include "app/tolvaroapp.h"
@@ -9,9 +9,10 @@
 
 struct WindowFixture {
     // On the meter files of the innermost TempProgramDir, or the given ones.
-    explicit WindowFixture(Settings& settings) : WindowFixture(meterFiles(), settings) {}
-    WindowFixture(MeterStore& files, Settings& settings)
-        : app(files, settings, Platform::services(), link) {}
+    WindowFixture(Settings& settings, Platform::Services& services)
+        : WindowFixture(meterFiles(), settings, services) {}
+    WindowFixture(MeterStore& files, Settings& settings, Platform::Services& services)
+        : app(files, settings, services, link) {}
 
     FakeLink link; // what the meter hears of the line
     TolvaroApp app;

@@ -37,6 +37,7 @@ const QByteArray Conf = "[Tariffs]\nDefault=alpha.rst\nConnection\\ppp0=alpha.rs
 class TestCarrierTariffs : public QObject {
     Q_OBJECT
 
+    TestServices services; // the window's
     std::unique_ptr<TempProgramDir> dir;
     std::optional<HistoryOptions::Reader> options;
     std::unique_ptr<TariffWindow> window;
@@ -87,14 +88,14 @@ class TestCarrierTariffs : public QObject {
 private slots:
     void init() {
         dir = std::make_unique<TempProgramDir>();
-        options.emplace(dir->folders(), Platform::services());
+        options.emplace(dir->folders(), services);
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         QDir(dir->path()).mkdir(QStringLiteral("Tariffs"));
         for (const char* name : {"alpha.rst", "home.rst", "roaming.rst"})
             dir->write(QStringLiteral("Tariffs/") + name, Rate);
         dir->write(QStringLiteral("Tolvaro.conf"), Conf);
-        window = std::make_unique<TariffWindow>(*options, Platform::services());
+        window = std::make_unique<TariffWindow>(*options, services);
     }
     void cleanup() {
         window.reset();

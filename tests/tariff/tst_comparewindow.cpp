@@ -37,6 +37,7 @@ History::SessionRecord session(const char* start, qint64 seconds, double bill,
 class TestCompareWindow : public QObject {
     Q_OBJECT
 
+    TestServices services; // the window's
     std::unique_ptr<TempProgramDir> dir;
     std::optional<HistoryOptions::Reader> options;
     std::unique_ptr<TariffWindow> window;
@@ -60,7 +61,7 @@ private slots:
         dir = std::make_unique<TempProgramDir>();
         dir->writeDefaultSettings(); // 1.26 every 180 seconds
         dir->writeMeterFiles();
-        options.emplace(dir->folders(), Platform::services());
+        options.emplace(dir->folders(), services);
         QDir(dir->path()).mkdir(QStringLiteral("Tariffs"));
         dir->write(QStringLiteral("Tariffs/minute.rst"), "name=Minute\ndefault=(1,60)\n");
         {
@@ -70,7 +71,7 @@ private slots:
             store.add(session("2026-12-21T10:00:00", 59, 1, std::nullopt));
             store.add(session("2027-03-01T10:00:00", 60, 2, 1000)); // after the days chosen
         }
-        window = std::make_unique<TariffWindow>(*options, Platform::services());
+        window = std::make_unique<TariffWindow>(*options, services);
     }
     void cleanup() {
         window.reset();

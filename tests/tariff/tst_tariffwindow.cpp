@@ -39,6 +39,7 @@ const QByteArray Broken = "name=Broken\ndefault=(1,60)\non (mondy) between () us
 class TestTariffWindow : public QObject {
     Q_OBJECT
 
+    TestServices services; // the window's, unless a test hands it boxes of its own
     std::optional<HistoryOptions::Reader> options; // the program's, which the window reads
 
     std::unique_ptr<TempProgramDir> dir;
@@ -91,13 +92,14 @@ class TestTariffWindow : public QObject {
 private slots:
     void init() {
         dir = std::make_unique<TempProgramDir>();
-        options.emplace(dir->folders(), Platform::services());
+        services.wallClock = nullptr;
+        options.emplace(dir->folders(), services);
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         QDir(dir->path()).mkdir(QStringLiteral("Tariffs"));
         dir->write(QStringLiteral("Tariffs/alpha.rst"), Alpha);
         dir->write(QStringLiteral("Tariffs/broken.rst"), Broken);
-        window = std::make_unique<TariffWindow>(*options, Platform::services());
+        window = std::make_unique<TariffWindow>(*options, services);
         window->setSettingsCurrency(QStringLiteral("Rs."), false);
     }
     void cleanup() {
@@ -125,8 +127,8 @@ private slots:
         HistoryOptions::Options expected = budget;
         expected.meterMeteredConnections = true;
         expected.meteredNames = QStringList{"usb0", "Phone hotspot"};
-        QCOMPARE(HistoryOptions::Reader(testFolders(), Platform::services()).load(), expected);
-        window = std::make_unique<TariffWindow>(*options, Platform::services());
+        QCOMPARE(HistoryOptions::Reader(testFolders(), services).load(), expected);
+        window = std::make_unique<TariffWindow>(*options, services);
         QVERIFY(control<QCheckBox>("meterMeteredConnections")->isChecked());
         QCOMPARE(control<QLineEdit>("meteredNames")->text(), QStringLiteral("usb0, Phone hotspot"));
     }
@@ -266,7 +268,7 @@ private slots:
 
         // A window opened afresh shows the choice, and a chosen file that has gone as missing.
         QFile::remove(dir->file(QStringLiteral("Tariffs/alpha.rst")));
-        window = std::make_unique<TariffWindow>(*options, Platform::services());
+        window = std::make_unique<TariffWindow>(*options, services);
         QCOMPARE(control<QComboBox>("defaultTariff")->currentText(),
                  QStringLiteral("alpha.rst (missing)"));
         QCOMPARE(control<QTableWidget>("connectionTariffs")->item(0, 0)->text(),
@@ -359,11 +361,8 @@ private slots:
                  quoteSession(ruleset, start, QTimeZone::systemTimeZone(), 7200).bill);
 
         // From now: the clock of the moment the sample is priced.
-        {
-            TestServices clock;
-            clock.wallClock = [] { return QDateTime(QDate(2026, 12, 26), QTime(10, 0)); };
-            window->setSampleFromNow();
-        }
+        services.wallClock = [] { return QDateTime(QDate(2026, 12, 26), QTime(10, 0)); };
+        window->setSampleFromNow();
         QCOMPARE(bills->item(0, 0)->text(), QStringLiteral("Rs. 5.14")); // 0.1 + 4 x 1.26
     }
 

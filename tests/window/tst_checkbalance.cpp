@@ -96,7 +96,7 @@ void TestCheckBalance::answers() {
     TestServices boxes;
     boxes.wallClock = [] { return QDateTime(QDate(2027, 1, 4), QTime(10, 2)); };
     Settings settings = SettingsFile::dialogDefaults();
-    WindowFixture f(settings);
+    WindowFixture f(settings, boxes);
     f.startUp();
     f.form.carrierCheck().setBusAddress(bus.address);
     QList<QPair<QString, QString>> notes;
@@ -132,7 +132,7 @@ void TestCheckBalance::fromTheHistoryWindow() {
     PrivateBus bus; // no ModemManager on it
     TestServices boxes;
     Settings settings = SettingsFile::dialogDefaults();
-    WindowFixture f(settings);
+    WindowFixture f(settings, boxes);
     f.startUp();
     f.form.carrierCheck().setBusAddress(bus.address);
     QList<QString> notes;

@@ -105,16 +105,16 @@ Settings newSettings() {
     return s;
 }
 
-void runOperation(const QString& name) {
+void runOperation(Platform::Services& services, const QString& name) {
     if (name == "start")
-        meterFiles().startSession(Platform::services(), 2.52, QStringLiteral("session-1"));
+        meterFiles().startSession(services, 2.52, QStringLiteral("session-1"));
     else if (name == "stop")
-        meterFiles().stopSession(Platform::services(), QStringLiteral("Rs. 2.52"), 2.52,
+        meterFiles().stopSession(services, QStringLiteral("Rs. 2.52"), 2.52,
                                  QStringLiteral("session-1"));
     else if (name == "recovery")
         meterFiles().recoverCrash(2.52, QStringLiteral("Rs. 2.52"));
     else if (name == "stop-apart")
-        meterFiles().stopSession(Platform::services(), QStringLiteral("2.52 EUR"), 2.52,
+        meterFiles().stopSession(services, QStringLiteral("2.52 EUR"), 2.52,
                                  QStringLiteral("session-1"), MeterStore::Total::KeepsApart);
     else if (name == "recovery-apart")
         meterFiles().recoverCrash(2.52, QStringLiteral("EUR 2.52"), {},
@@ -124,7 +124,7 @@ void runOperation(const QString& name) {
     else if (name == "damaged")
         meterFiles().repairDamagedCrash();
     else if (name == "reset")
-        meterFiles().reset(Platform::services());
+        meterFiles().reset(services);
     else
         SettingsFile::saveSettings(meterFiles(), newSettings());
 }
@@ -139,15 +139,16 @@ int childMain(int argc, char** argv) {
     const bool afterIt = point.value(2) == "after";
     addWitnessStep(meterFiles());
     Settings settings;
+    TestServices boxes;
     FakeLink link;
-    Meter meter(settings, meterFiles(), Platform::services(), link);
-    SessionHistory history(meter, Platform::services());
+    Meter meter(settings, meterFiles(), boxes, link);
+    SessionHistory history(meter, boxes);
     meterFiles().setStepHookForTesting([&](const QString& step, bool done) {
         if (step == target && done == afterIt)
             ::_exit(Killed); // as a kill: no destructor, no flush
     });
     try {
-        runOperation(point.value(0));
+        runOperation(boxes, point.value(0));
     } catch (const Platform::RuntimeError& error) {
         fprintf(stderr, "%s\n", qPrintable(error.description));
         return 2;
@@ -364,7 +365,7 @@ private slots:
         boxes.catchEnd = true;
         Settings loaded; // start-up reads the file into it
         addWitnessStep(dir.files());
-        WindowFixture f(loaded);
+        WindowFixture f(loaded, boxes);
         MainWindow& form = f.form;
         f.startUp();
         QVERIFY(pollTimer(form.meter())->isActive());

@@ -121,10 +121,10 @@ class TestDesktop : public QObject {
 private slots:
     void initTestCase() {
         dir = std::make_unique<TempProgramDir>();
-        options.emplace(dir->folders(), Platform::services());
+        boxes = std::make_unique<TestServices>();
+        options.emplace(dir->folders(), *boxes);
         dir->writeDefaultSettings();
         dir->writeMeterFiles("123456.78\r\n");
-        boxes = std::make_unique<TestServices>();
         windows = std::make_unique<OpenWindows>(meterFiles(), *boxes);
         history = std::make_unique<History::Store>(historyPath());
         HistorySample::Fill(*history, 40, QDateTime::currentDateTime(), 60);
@@ -166,7 +166,7 @@ private slots:
         MainWindow* main = nullptr; // mainProgram's window
         QWidget* shown = nullptr;
         if (window == u"Form1") {
-            mainProgram = std::make_unique<WindowFixture>(settings);
+            mainProgram = std::make_unique<WindowFixture>(settings, *boxes);
             main = &mainProgram->form;
             main->show();
             shown = main;
@@ -213,7 +213,7 @@ private slots:
     // icon comes when the tray does.
     void trayStartedLater() {
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-        program = std::make_unique<WindowFixture>(settings);
+        program = std::make_unique<WindowFixture>(settings, *boxes);
         form = &program->form;
         program->startUp();
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -246,7 +246,7 @@ private slots:
     // tray, the button minimises instead of hiding.
     void trayEndsWhileHidden() {
         if (!form) { // run on its own
-            program = std::make_unique<WindowFixture>(settings);
+            program = std::make_unique<WindowFixture>(settings, *boxes);
             form = &program->form;
             program->startUp();
             QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -279,7 +279,7 @@ private slots:
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(DarkPalette());
         if (!form) {
-            program = std::make_unique<WindowFixture>(settings);
+            program = std::make_unique<WindowFixture>(settings, *boxes);
             form = &program->form;
             program->startUp();
         }

@@ -43,20 +43,20 @@ struct Windows {
     auto end() const { return all.end(); }
 };
 std::unique_ptr<Windows> makeWindows(History::Store& history, Settings& settings,
-                                     HistoryOptions::Reader& options) {
+                                     HistoryOptions::Reader& options,
+                                     Platform::Services& services) {
     auto windows = std::make_unique<Windows>();
-    auto dialog = std::make_unique<SettingsDialog>(settings, meterFiles(), Platform::services());
+    auto dialog = std::make_unique<SettingsDialog>(settings, meterFiles(), services);
     dialog->loadControls();
     dialog->show();
     windows->all.push_back(windows->owned.emplace_back(std::move(dialog)).get());
-    windows->all.push_back(
-        windows->owned.emplace_back(std::make_unique<AboutBox>(Platform::services())).get());
-    MainWindow& form = windows->program.emplace(settings).form;
+    windows->all.push_back(windows->owned.emplace_back(std::make_unique<AboutBox>(services)).get());
+    MainWindow& form = windows->program.emplace(settings, services).form;
     windows->all.push_back(&form);
     form.show(); // the main window sets its fonts as it shows
     windows->all.push_back(windows->owned
                                .emplace_back(std::make_unique<HistoryWindow>(
-                                   history, settings, options, meterFiles(), Platform::services()))
+                                   history, settings, options, meterFiles(), services))
                                .get());
     return windows;
 }
@@ -114,10 +114,10 @@ class TestFonts : public QObject {
 private slots:
     void initTestCase() {
         dir = std::make_unique<TempProgramDir>();
-        options.emplace(dir->folders(), Platform::services());
+        boxes = std::make_unique<TestServices>();
+        options.emplace(dir->folders(), *boxes);
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
-        boxes = std::make_unique<TestServices>();
         history = std::make_unique<History::Store>(historyPath());
         qInfo(
             "fonts: %s; the desktop's font resolves to %s", qPrintable(fonts),
@@ -145,7 +145,7 @@ private slots:
     void namedFontsFallBack() {
         QFETCH(QString, named);
         QFETCH(QString, shown);
-        const auto windows = makeWindows(*history, settings, *options);
+        const auto windows = makeWindows(*history, settings, *options, *boxes);
         bool seen = false;
         for (QWidget* window : *windows)
             for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -185,7 +185,7 @@ private slots:
     // field shows its whole text, and each caption lies within its frame without running
     // into the control beside it ("minutes" touching "seconds", "1.26" shown as ".26").
     void settingsLayoutHolds() {
-        SettingsDialog dialog(settings, meterFiles(), Platform::services());
+        SettingsDialog dialog(settings, meterFiles(), *boxes);
         dialog.loadControls();
         dialog.show();
         QStringList problems;
@@ -260,7 +260,7 @@ private slots:
         large.setPointSizeF(points);
         QApplication::setFont(large);
         QApplication::setStyle(style);
-        const auto windows = makeWindows(*history, settings, *options);
+        const auto windows = makeWindows(*history, settings, *options, *boxes);
         QStringList problems;
         for (QWidget* window : *windows)
             for (QPushButton* button : window->findChildren<QPushButton*>())

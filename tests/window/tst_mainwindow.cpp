@@ -45,8 +45,7 @@ struct LoadedProgram {
         dir.writeDefaultSettings();
         dir.writeMeterFiles();
         SettingsFile::showLoadWarning(
-            Platform::services(),
-            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+            boxes, SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
     }
 };
 
@@ -90,7 +89,8 @@ class TestMainWindow : public QObject {
 private slots:
     void window() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Tolvaro"));
         QCOMPARE(form.geometry(), QRect(206, 145, 234, 140));
@@ -132,7 +132,8 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(QString, toolTip);
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         auto* control = form.findChild<QWidget*>(name);
@@ -147,7 +148,8 @@ private slots:
 
     void creationOrder() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QStringList names;
@@ -162,7 +164,8 @@ private slots:
     // window itself has been shown, and they show with it.
     void fieldsMadeAtFirstShow() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         FieldsAtShow atShow;
         form.installEventFilter(&atShow);
@@ -179,7 +182,8 @@ private slots:
     // balance and the start at login.
     void popupMenu() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         QCOMPARE(control<QMenu>(form, "mPopupSys")->title(), QStringLiteral("&SysTray"));
         QStringList captions;
@@ -195,7 +199,7 @@ private slots:
     // Start entry reads Stop then), so that a key always reaches the entry it underlines.
     void popupMenuAccessKeysDistinct() {
         LoadedProgram program(settings);
-        WindowFixture f(settings);
+        WindowFixture f(settings, program.boxes);
         QMenu* menu = control<QMenu>(f.form, "mPopupSys");
         for (bool metering : {false, true}) {
             if (metering) {
@@ -228,7 +232,7 @@ private slots:
         const QString entry = config.file("autostart/Tolvaro.desktop");
 
         TestServices boxes; // the window's, handed to it as it is made
-        WindowFixture f(settings);
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         QMenu* menu = control<QMenu>(form, "mPopupSys");
         QAction* login = control<QAction>(form, "mPopLogin");
@@ -272,7 +276,8 @@ private slots:
 
     void fonts() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         // Set only once the window is handed to the window manager, yet before anything paints.
         form.show();
@@ -326,7 +331,8 @@ private slots:
         QFETCH(QString, from);
         QFETCH(bool, backwards);
         QFETCH(QString, to);
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         showActive(form);
         form.findChild<QWidget*>(from)->setFocus(Qt::TabFocusReason);
@@ -338,7 +344,8 @@ private slots:
     // The declared chain itself, start to end, as the tab order lists it.
     void focusChain() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QStringList chain;
@@ -361,7 +368,8 @@ private slots:
     void clickIntoField() {
         TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(QString, name);
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         showActive(form);
         control<QPushButton>(form, "btnStart")->setFocus();
@@ -392,12 +400,13 @@ private slots:
         TempProgramDir dir; // nothing is written: the window as it is made
         QFETCH(bool, schemeFirst);
         const QPalette desktop = QApplication::palette();
+        TestServices boxes;
         std::unique_ptr<WindowFixture> program;
         if (!schemeFirst)
-            program = std::make_unique<WindowFixture>(settings);
+            program = std::make_unique<WindowFixture>(settings, boxes);
         QApplication::setPalette(DarkPalette());
         if (schemeFirst)
-            program = std::make_unique<WindowFixture>(settings);
+            program = std::make_unique<WindowFixture>(settings, boxes);
         MainWindow* form = &program->form;
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -434,7 +443,8 @@ private slots:
         QFETCH(double, amount);
         QFETCH(QString, symbol);
         QFETCH(bool, suffix);
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -477,7 +487,8 @@ private slots:
         const QString symbol = QStringLiteral("Bolívares Soberanos Digitales");
         settings.CurrencySymbol = symbol;
         settings.CurrencySuffix = suffix;
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -533,7 +544,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         LoadedProgram program(settings);
-        WindowFixture f(settings);
+        WindowFixture f(settings, program.boxes);
         MainWindow& form = f.form;
         form.show();
         if (quickStart)
@@ -541,17 +552,15 @@ private slots:
         QCOMPARE(AccessibleName(::control<QWidget>(form, qPrintable(control))), name);
     }
 
-    // The windows that the main window opens use the services it was handed as it was made,
-    // not those installed after it: the About box's box and the Tariffs window's clock.
+    // The windows that the main window opens use the services it was handed as it was made:
+    // the About box's box and the Tariffs window's clock.
     void windowsUseTheServicesHandedDown() {
         LoadedProgram program(settings);
         TestServices& handed = program.boxes;
         const QDateTime handedNow(QDate(2026, 3, 20), QTime(12, 0));
         handed.wallClock = [&] { return handedNow; };
-        WindowFixture f(settings);
+        WindowFixture f(settings, program.boxes);
         MainWindow& form = f.form;
-        TestServices later;
-        later.wallClock = [] { return QDateTime(QDate(2031, 1, 1), QTime(0, 0)); };
 
         const QByteArray path = qgetenv("PATH");
         QTemporaryDir noPrograms;
@@ -560,7 +569,6 @@ private slots:
         control<QPushButton>(*about, "cmdSysInfo")->click();
         qputenv("PATH", path);
         QCOMPARE(handed.titles(), QStringList{QStringLiteral("Tolvaro")});
-        QVERIFY(later.shown.isEmpty());
         about->close();
 
         control<QAction>(form, "mPopTariffs")->trigger();
@@ -577,7 +585,7 @@ private slots:
     // the total's, opens it; the currency set there is the one the window then compares with.
     void tariffsWindowOffersTheSettings() {
         LoadedProgram program(settings);
-        WindowFixture f(settings);
+        WindowFixture f(settings, program.boxes);
         MainWindow& form = f.form;
         form.show();
         QDir(program.dir.path()).mkdir(QStringLiteral("Tariffs"));
@@ -615,7 +623,7 @@ private slots:
     void trayStartEntry() {
         LoadedProgram program(settings);
         TestServices& boxes = program.boxes;
-        WindowFixture f(settings);
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QAction* entry = control<QMenu>(form, "mPopupSys")->actions().at(1);
@@ -660,7 +668,7 @@ private slots:
         LoadedProgram program(settings);
         const QString database = program.dir.file(QStringLiteral("History.sqlite"));
         {
-            WindowFixture f(settings);
+            WindowFixture f(settings, program.boxes);
             MainWindow& form = f.form;
             auto* quickStart = control<QPushButton>(form, "btnHelp");
             QTest::mouseClick(quickStart, Qt::LeftButton);
@@ -689,9 +697,8 @@ private slots:
         dir.writeMeterFiles();
         TestServices boxes;
         SettingsFile::showLoadWarning(
-            Platform::services(),
-            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
-        WindowFixture f(settings);
+            boxes, SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         QCOMPARE(control<QPushButton>(form, "btnHelp")->text(), QStringLiteral("X"));
@@ -714,9 +721,8 @@ private slots:
         dir.writeMeterFiles();
         TestServices boxes;
         SettingsFile::showLoadWarning(
-            Platform::services(),
-            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
-        WindowFixture f(settings);
+            boxes, SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -737,7 +743,7 @@ private slots:
     // bill the meter has reached, at its opening and at every tick after.
     void historyWindowFollowsTheRunningSession() {
         LoadedProgram program(settings);
-        WindowFixture f(settings);
+        WindowFixture f(settings, program.boxes);
         MainWindow& form = f.form;
         QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
         form.on_mPopHistory_triggered();
@@ -765,7 +771,7 @@ private slots:
                           "default=(1,60)\non (13/01) between () use (1,60)\n");
         const QString refusal =
             QStringLiteral("Tariffs/chosen.rst, line 2: \"13/01\" is a date that does not exist");
-        WindowFixture f(settings);
+        WindowFixture f(settings, program.boxes);
         QTest::mouseClick(control<QPushButton>(f.form, "btnHelp"), Qt::LeftButton);
         QCOMPARE(program.boxes.shown.size(), 1);
         QVERIFY2(program.boxes.shown[0].text.contains(u'\n' + refusal + u'\n'),
@@ -784,9 +790,8 @@ private slots:
         dir.writeMeterFiles("10\r\n");
         TestServices boxes;
         SettingsFile::showLoadWarning(
-            Platform::services(),
-            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
-        WindowFixture f(settings);
+            boxes, SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         form.trayIcon().add(form.windowIcon());
@@ -816,7 +821,8 @@ private slots:
     // hides it as the tray button does.
     void followsThePollsWindowRequests() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -824,7 +830,7 @@ private slots:
         QVERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
         form.restoreWindow();
-        WindowFixture referenceFixture(settings);
+        WindowFixture referenceFixture(settings, boxes);
         MainWindow& reference = referenceFixture.form;
         reference.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reference));
@@ -841,9 +847,8 @@ private slots:
         dir.writeMeterFiles();
         TestServices boxes;
         SettingsFile::showLoadWarning(
-            Platform::services(),
-            SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
-        WindowFixture f(settings);
+            boxes, SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks()));
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         showActive(form);
         QTest::keyClick(&form, Qt::Key_Escape);
@@ -869,7 +874,8 @@ private slots:
         QFETCH(bool, connected);
         settings.MinimizeToTray = qint16(minimizeToTray);
         settings.ShowWhenOnline = qint16(showWhenOnline);
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         MeterProbe::setConnected(form.meter(), connected);
         form.show();
@@ -914,7 +920,8 @@ private slots:
 
     void trayIconAdded() {
         TempProgramDir dir; // nothing is written: the window as it is made
-        WindowFixture f(settings);
+        TestServices boxes;
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         form.trayIcon().add(form.windowIcon());
         QCOMPARE(form.trayIcon().tip(), QStringLiteral("Tolvaro (Offline)"));

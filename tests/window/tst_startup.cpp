@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -43,10 +42,10 @@ const QString CrashQuestion = QStringLiteral(
     "was not properly closed the last time you used it. Tolvaro will now attempt to recover\n"
     "your last metered bill. Do you want to do so?");
 
-// The log header start-up writes, at the fixed time the tests set.
-QByteArray headerNow() {
-    return (QStringLiteral("--- Log started on ") + Platform::DateText(Platform::services().now()) +
-            QStringLiteral(" at ") + Platform::TimeText(Platform::services().now()) +
+// The log header start-up writes, at the time of the services' clock.
+QByteArray headerNow(Platform::Services& services) {
+    return (QStringLiteral("--- Log started on ") + Platform::DateText(services.now()) +
+            QStringLiteral(" at ") + Platform::TimeText(services.now()) +
             QStringLiteral(" ---\r\n"))
         .toUtf8();
 }
@@ -84,10 +83,8 @@ int childMain(int argc, char** argv, const QByteArray& mode) {
     QApplication app(argc, argv);
     TempProgramDir programDir(qEnvironmentVariable("TOLVARO_CHILD_DIR"));
     ReportedBoxes boxes;
-    Platform::InstallServices(&boxes);
-    const auto uninstall = qScopeGuard([] { Platform::InstallServices(nullptr); });
     Settings settings; // start-up reads the file into it
-    WindowFixture f(settings);
+    WindowFixture f(settings, boxes);
     MainWindow& form = f.form;
     f.startUp();
     fprintf(stdout, "READY\n");
@@ -292,9 +289,9 @@ private slots:
             if (bytes != "<missing>")
                 dir.write(name, bytes);
 
-        TestServices boxes;
+        TestServices boxes(&*services);
         boxes.answer(Platform::Answer(answer));
-        WindowFixture f(settings);
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         f.startUp();
 
@@ -302,7 +299,7 @@ private slots:
         QCOMPARE(dir.read("Total.txt"), totalAfter);
         QCOMPARE(dir.read("Crash.qvx"), crashAfter);
         if (logAdded == "<new>")
-            QCOMPARE(dir.read("Log.txt"), headerNow());
+            QCOMPARE(dir.read("Log.txt"), headerNow(boxes));
         else
             QCOMPARE(dir.read("Log.txt"), log + logAdded);
         QCOMPARE(control<QLineEdit>(form, "TotalBill")->text(), shown);
@@ -322,8 +319,8 @@ private slots:
         lines[3] = "\"abc\"\r"; // a pulse length that is no number: the load warns
         dir.write("Tolvaro.ini", lines.join('\n'));
         dir.write("Crash.qvx", "2.52\r\n"); // the total and the log missing: a first run
-        TestServices boxes;
-        WindowFixture f(settings);
+        TestServices boxes(&*services);
+        WindowFixture f(settings, boxes);
         QStringList seen;
         boxes.respond = [&](const TestServices::Shown& box) {
             seen << QStringLiteral("%1: window %2, tray %3, poll %4")
@@ -342,7 +339,7 @@ private slots:
         QVERIFY(boxes.shown[2].text.contains(QStringLiteral("line 4")));
         QVERIFY(boxes.shown[4].text.contains(QStringLiteral("Rs. 2.52")));
         QCOMPARE(dir.read("Total.txt"), QByteArray("0\r\n")); // recovered, then reset
-        QCOMPARE(dir.read("Log.txt"), headerNow());
+        QCOMPARE(dir.read("Log.txt"), headerNow(boxes));
         QVERIFY(f.form.trayIcon().icon());
         QVERIFY(pollTimer(f.meter)->isActive());
     }
@@ -352,11 +349,11 @@ private slots:
         TempProgramDir dir;
         writeSettings(dir, SettingsFile::dialogDefaults());
         dir.write("Crash.qvx", "2.52\r\n");
-        TestServices boxes;
+        TestServices boxes(&*services);
         boxes.answer(Platform::Answer::Ok);
         boxes.answer(Platform::Answer::Ok);
         boxes.answer(Platform::Answer::Yes);
-        WindowFixture f(settings);
+        WindowFixture f(settings, boxes);
         f.startUp();
         QCOMPARE(boxes.shown.size(), 4);
         QCOMPARE(boxes.shown[0].text,
@@ -425,9 +422,9 @@ private slots:
             open.tariff = tariff;
             history.add(open);
         }
-        TestServices boxes;
+        TestServices boxes(&*services);
         boxes.answer(Platform::Answer::Yes);
-        WindowFixture f(settings);
+        WindowFixture f(settings, boxes);
         f.startUp();
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown[0].text,
@@ -451,8 +448,8 @@ private slots:
         TempProgramDir dir;
         writeSettings(dir, SettingsFile::dialogDefaults());
         dir.writeMeterFiles("0\r\n", "0\r\n");
-        TestServices boxes;
-        WindowFixture f(settings);
+        TestServices boxes(&*services);
+        WindowFixture f(settings, boxes);
         f.startUp();
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown[1].text,
@@ -510,10 +507,10 @@ private slots:
             QVERIFY(QFile::remove(dir.file("Crash.qvx")));
             QVERIFY(QDir(dir.path()).mkdir("Crash.qvx"));
         }
-        TestServices boxes;
+        TestServices boxes(&*services);
         boxes.answer(Platform::Answer::Yes);
         boxes.catchEnd = true;
-        WindowFixture f(settings);
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         QVERIFY_THROWS_EXCEPTION(Platform::ProgramEnded, f.startUp());
         QCOMPARE(boxes.shown.last().title, QStringLiteral("Ta-da!"));
@@ -694,9 +691,9 @@ private slots:
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(QStringLiteral("newer"));
         }
-        TestServices boxes;
+        TestServices boxes(&*services);
         boxes.catchEnd = true;
-        WindowFixture f(settings);
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         f.startUp();
         QVERIFY(pollTimer(form.meter())->isActive());
@@ -744,8 +741,8 @@ private slots:
         dir.writeMeterFiles("25.2\r\n", "-7\r\n",
                             Header + "12/6/20262:25:10 PM - 2:40:11 PM Bill: Rs. 6.3\r\n"
                                      "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26\r\n");
-        TestServices boxes;
-        WindowFixture f(settings);
+        TestServices boxes(&*services);
+        WindowFixture f(settings, boxes);
         MainWindow& form = f.form;
         // The import is told by a notification (here: no notification service, so the
         // fallback), never by a box that would stand modal over the running session.
@@ -762,7 +759,7 @@ private slots:
             QCoreApplication::processEvents();
             form.on_btnHelp_clicked();
         } else if (use == "reset") {
-            meterFiles().reset(Platform::services());
+            meterFiles().reset(boxes);
         }
         QCoreApplication::processEvents();
         QVERIFY(boxes.shown.isEmpty());

@@ -123,7 +123,7 @@ private slots:
         watcher.start(20);
         // The poll sees a link exactly while the test says the program is online, so that it
         // neither starts nor stops sessions behind the tests' backs.
-        program = std::make_unique<WindowFixture>(settings);
+        program = std::make_unique<WindowFixture>(settings, services);
         form = &program->form;
         program->link.script = [this] { return Link::Answer(form->meter().connected()); };
         program->startUp();
@@ -396,7 +396,7 @@ int trayChild(int argc, char** argv, const QString& dir) {
     TempProgramDir programDir(dir);
     TestServices boxes;
     Settings settings; // start-up reads the file into it
-    WindowFixture f(settings);
+    WindowFixture f(settings, boxes);
     MainWindow& form = f.form;
     f.startUp();
     meterFiles().storeRunningBill(3.78);

@@ -52,7 +52,7 @@ int secondStart(int argc, char** argv, const QString& dir) {
         return Platform::Answer::Ok;
     };
     Settings settings; // start-up reads the file into it
-    WindowFixture f(settings);
+    WindowFixture f(settings, boxes);
     f.startUp();
     return 3; // start-up went on: no copy was running
 }
@@ -76,7 +76,7 @@ private slots:
         dir->write("Tolvaro.ini", SettingsFile::settingsFileBytes(SettingsFile::dialogDefaults()));
         dir->writeMeterFiles();
         boxes = std::make_unique<TestServices>();
-        program = std::make_unique<WindowFixture>(settings);
+        program = std::make_unique<WindowFixture>(settings, *boxes);
         form = &program->form;
         program->startUp();
         QVERIFY(QTest::qWaitForWindowExposed(form));

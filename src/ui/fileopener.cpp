@@ -1,4 +1,4 @@
-#include "platform/fileopener.h"
+#include "ui/fileopener.h"
 
 #include "platform/platform.h"
 
