@@ -29,6 +29,7 @@
 #include "platform/platform.h"
 #include "support/historysample.h"
 #include "support/testsupport.h"
+#include "texts/historytexts.h"
 #include "window/mainwindow.h"
 #include "window/openwindows.h"
 
@@ -198,7 +199,8 @@ int main(int argc, char** argv) {
     }
 
     Figures stop, tick;
-    History::Recorder recorder(store, settings);
+    const Texts::HistoryWords words;
+    History::Recorder recorder(store, settings, words);
     for (int run = 0; run < 50; ++run) {
         const QDateTime start = now.addSecs(run * 600);
         recorder.started(start, History::HowStarted::Automatic, QStringLiteral("ppp0"),

@@ -13,6 +13,7 @@
 #include "history/sessionhistory.h"
 #include "platform/platform.h"
 #include "support/fakelink.h"
+#include "texts/historytexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,7 +48,8 @@ int child(int runs) {
     link.connection = {QStringLiteral("ppp0"), {}, 5};
     link.kernel[5] = {1000, 2000};
     Meter meter(settings, files, host, link);
-    SessionHistory history(meter, host);
+    const Texts::HistoryWords words;
+    SessionHistory history(meter, host, words);
     meter.startPolling();
     QCoreApplication::processEvents();
     const QString target = dir.filePath(QStringLiteral("Baseline.txt"));

@@ -1126,10 +1126,6 @@ Set a text editor as the desktop's application for text files.</source>
             <translation>تتعذّر قراءته</translation>
         </message>
         <message>
-            <source>skipped: the log is too large</source>
-            <translation>تم التخطي: السجل كبير جدًا</translation>
-        </message>
-        <message>
             <source>No session could be read from the log.</source>
             <translation>تعذّرت قراءة أي جلسة من السجل.</translation>
         </message>
@@ -1154,10 +1150,6 @@ Lines of the log that could not be read and were left out: %1.</source>
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(تعرفة الإعدادات: %1)</translation>
-        </message>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>يتعذّر إنشاء المجلد %1</translation>
         </message>
     </context>
     <context>
@@ -2248,19 +2240,19 @@ This will reset all your bills and totals to zero!</source>
         <name>TariffForm</name>
         <message>
             <source>line %1 is a comment, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>السطر %1 تعليق، ولن يحتفظ به النموذج</translation>
         </message>
         <message>
             <source>line %1 goes on on the next line, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>يمتد السطر %1 إلى السطر التالي، ولن يحتفظ النموذج بذلك</translation>
         </message>
         <message>
             <source>line %1 sets %2, which the form has no field for</source>
-            <translation type="unfinished" />
+            <translation>السطر %1 يضبط %2، وليس في النموذج حقل له</translation>
         </message>
         <message>
             <source>the form would write its entries in another order, which would price differently</source>
-            <translation type="unfinished" />
+            <translation>سيكتب النموذج المُدخلات بترتيب آخر، مما سيغيّر حساب الأسعار</translation>
         </message>
     </context>
     <context>

@@ -1126,10 +1126,6 @@ Set a text editor as the desktop's application for text files.</source>
             <translation>পড়া যাচ্ছে না</translation>
         </message>
         <message>
-            <source>skipped: the log is too large</source>
-            <translation>বাদ দেওয়া হয়েছে: লগটি খুব বড়</translation>
-        </message>
-        <message>
             <source>No session could be read from the log.</source>
             <translation>লগ থেকে কোনো সেশন পড়া যায়নি।</translation>
         </message>
@@ -1154,10 +1150,6 @@ Lines of the log that could not be read and were left out: %1.</source>
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(সেটিংসের ট্যারিফ: %1)</translation>
-        </message>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>ফোল্ডার %1 তৈরি করা যাচ্ছে না</translation>
         </message>
     </context>
     <context>
@@ -2244,19 +2236,19 @@ This will reset all your bills and totals to zero!</source>
         <name>TariffForm</name>
         <message>
             <source>line %1 is a comment, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>লাইন %1 একটি মন্তব্য, যা ফর্ম রাখবে না</translation>
         </message>
         <message>
             <source>line %1 goes on on the next line, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>লাইন %1 পরের লাইনেও চলতে থাকে, যা ফর্ম রাখবে না</translation>
         </message>
         <message>
             <source>line %1 sets %2, which the form has no field for</source>
-            <translation type="unfinished" />
+            <translation>লাইন %1 %2 নির্ধারণ করে, যার জন্য ফর্মে কোনো ফিল্ড নেই</translation>
         </message>
         <message>
             <source>the form would write its entries in another order, which would price differently</source>
-            <translation type="unfinished" />
+            <translation>ফর্ম এন্ট্রিগুলো অন্য ক্রমে লিখবে, তাতে দাম অন্যভাবে হিসাব হবে</translation>
         </message>
     </context>
     <context>

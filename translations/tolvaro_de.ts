@@ -1126,10 +1126,6 @@ Legen Sie in Ihrer Arbeitsumgebung einen Texteditor als Anwendung für Textdatei
             <translation>kann nicht gelesen werden</translation>
         </message>
         <message>
-            <source>skipped: the log is too large</source>
-            <translation>übersprungen: Das Protokoll ist zu groß</translation>
-        </message>
-        <message>
             <source>No session could be read from the log.</source>
             <translation>Aus dem Protokoll konnte keine Sitzung gelesen werden.</translation>
         </message>
@@ -1154,10 +1150,6 @@ Zeilen des Protokolls, die nicht gelesen werden konnten und ausgelassen wurden: 
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(Tarif aus den Einstellungen: %1)</translation>
-        </message>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>der Ordner %1 kann nicht angelegt werden</translation>
         </message>
     </context>
     <context>
@@ -2244,19 +2236,19 @@ Damit werden alle Ihre Kosten und Gesamtsummen auf null gesetzt!</translation>
         <name>TariffForm</name>
         <message>
             <source>line %1 is a comment, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>Zeile %1 ist ein Kommentar, den das Formular nicht behalten würde</translation>
         </message>
         <message>
             <source>line %1 goes on on the next line, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>Zeile %1 wird in der nächsten Zeile fortgesetzt, was das Formular nicht beibehalten würde</translation>
         </message>
         <message>
             <source>line %1 sets %2, which the form has no field for</source>
-            <translation type="unfinished" />
+            <translation>Zeile %1 legt %2 fest, wofür das Formular kein Feld hat</translation>
         </message>
         <message>
             <source>the form would write its entries in another order, which would price differently</source>
-            <translation type="unfinished" />
+            <translation>das Formular würde die Einträge in einer anderen Reihenfolge schreiben, wodurch sich die Kostenberechnung ändern würde</translation>
         </message>
     </context>
     <context>

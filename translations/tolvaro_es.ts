@@ -1126,10 +1126,6 @@ Configure un editor de texto como la aplicación del escritorio para archivos de
             <translation>no se puede leer</translation>
         </message>
         <message>
-            <source>skipped: the log is too large</source>
-            <translation>omitido: el registro es demasiado grande</translation>
-        </message>
-        <message>
             <source>No session could be read from the log.</source>
             <translation>No se pudo leer ninguna sesión del registro.</translation>
         </message>
@@ -1154,10 +1150,6 @@ Líneas del registro que no se pudieron leer y se omitieron: %1.</translation>
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(Tarifa de la Configuración: %1)</translation>
-        </message>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>no se puede crear la carpeta %1</translation>
         </message>
     </context>
     <context>
@@ -2244,19 +2236,19 @@ This will reset all your bills and totals to zero!</source>
         <name>TariffForm</name>
         <message>
             <source>line %1 is a comment, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>la línea %1 es un comentario, que el formulario no conservaría</translation>
         </message>
         <message>
             <source>line %1 goes on on the next line, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>la línea %1 continúa en la línea siguiente, algo que el formulario no conservaría</translation>
         </message>
         <message>
             <source>line %1 sets %2, which the form has no field for</source>
-            <translation type="unfinished" />
+            <translation>la línea %1 define %2, que no tiene campo en el formulario</translation>
         </message>
         <message>
             <source>the form would write its entries in another order, which would price differently</source>
-            <translation type="unfinished" />
+            <translation>el formulario escribiría sus entradas en otro orden, lo que cambiaría el cálculo del costo</translation>
         </message>
     </context>
     <context>

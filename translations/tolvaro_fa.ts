@@ -1126,10 +1126,6 @@ Set a text editor as the desktop's application for text files.</source>
             <translation>خوانده نمی‌شود</translation>
         </message>
         <message>
-            <source>skipped: the log is too large</source>
-            <translation>رد شد: گزارش بیش از حد بزرگ است</translation>
-        </message>
-        <message>
             <source>No session could be read from the log.</source>
             <translation>هیچ نشستی از گزارش خوانده نشد.</translation>
         </message>
@@ -1154,10 +1150,6 @@ Lines of the log that could not be read and were left out: %1.</source>
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(تعرفهٔ تنظیمات: %1)</translation>
-        </message>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>پوشهٔ %1 ساخته نمی‌شود</translation>
         </message>
     </context>
     <context>
@@ -2243,19 +2235,19 @@ This will reset all your bills and totals to zero!</source>
         <name>TariffForm</name>
         <message>
             <source>line %1 is a comment, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>سطر %1 توضیح است و فرم آن را نگه نمی‌دارد</translation>
         </message>
         <message>
             <source>line %1 goes on on the next line, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>سطر %1 در سطر بعد ادامه می‌یابد و فرم این را نگه نمی‌دارد</translation>
         </message>
         <message>
             <source>line %1 sets %2, which the form has no field for</source>
-            <translation type="unfinished" />
+            <translation>سطر %1 مقدار %2 را تعیین می‌کند و فرم فیلدی برای آن ندارد</translation>
         </message>
         <message>
             <source>the form would write its entries in another order, which would price differently</source>
-            <translation type="unfinished" />
+            <translation>فرم مدخل‌ها را به ترتیب دیگری می‌نویسد و در نتیجه هزینه‌ها به شکل دیگری حساب می‌شوند</translation>
         </message>
     </context>
     <context>

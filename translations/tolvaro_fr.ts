@@ -1126,10 +1126,6 @@ Définissez un éditeur de texte comme application du bureau pour les fichiers t
             <translation>ne peut pas être lu</translation>
         </message>
         <message>
-            <source>skipped: the log is too large</source>
-            <translation>ignoré : le journal est trop volumineux</translation>
-        </message>
-        <message>
             <source>No session could be read from the log.</source>
             <translation>Aucune session n'a pu être lue dans le journal.</translation>
         </message>
@@ -1154,10 +1150,6 @@ Lignes du journal illisibles et laissées de côté : %1.</translation>
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(Tarif des Paramètres : %1)</translation>
-        </message>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>le dossier %1 ne peut pas être créé</translation>
         </message>
     </context>
     <context>
@@ -2244,19 +2236,19 @@ Tous vos coûts et totaux seront remis à zéro !</translation>
         <name>TariffForm</name>
         <message>
             <source>line %1 is a comment, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>la ligne %1 est un commentaire, que le formulaire ne conserverait pas</translation>
         </message>
         <message>
             <source>line %1 goes on on the next line, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>la ligne %1 se poursuit sur la ligne suivante, ce que le formulaire ne conserverait pas</translation>
         </message>
         <message>
             <source>line %1 sets %2, which the form has no field for</source>
-            <translation type="unfinished" />
+            <translation>la ligne %1 définit %2, qui n'a pas de champ dans le formulaire</translation>
         </message>
         <message>
             <source>the form would write its entries in another order, which would price differently</source>
-            <translation type="unfinished" />
+            <translation>le formulaire écrirait ses entrées dans un autre ordre, ce qui changerait le calcul du coût</translation>
         </message>
     </context>
     <context>

@@ -1126,10 +1126,6 @@ Set a text editor as the desktop's application for text files.</source>
             <translation>पढ़ी नहीं जा सकती</translation>
         </message>
         <message>
-            <source>skipped: the log is too large</source>
-            <translation>छोड़ा गया: लॉग बहुत बड़ा है</translation>
-        </message>
-        <message>
             <source>No session could be read from the log.</source>
             <translation>लॉग से कोई सत्र पढ़ा नहीं जा सका।</translation>
         </message>
@@ -1154,10 +1150,6 @@ Lines of the log that could not be read and were left out: %1.</source>
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(सेटिंग्स का टैरिफ़: %1)</translation>
-        </message>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>फ़ोल्डर %1 नहीं बनाया जा सकता</translation>
         </message>
     </context>
     <context>
@@ -2244,19 +2236,19 @@ This will reset all your bills and totals to zero!</source>
         <name>TariffForm</name>
         <message>
             <source>line %1 is a comment, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>पंक्ति %1 एक टिप्पणी है, जिसे फ़ॉर्म नहीं रखेगा</translation>
         </message>
         <message>
             <source>line %1 goes on on the next line, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>पंक्ति %1 अगली पंक्ति में जारी रहती है, जिसे फ़ॉर्म नहीं रखेगा</translation>
         </message>
         <message>
             <source>line %1 sets %2, which the form has no field for</source>
-            <translation type="unfinished" />
+            <translation>पंक्ति %1 में %2 तय किया गया है, जिसके लिए फ़ॉर्म में कोई फ़ील्ड नहीं है</translation>
         </message>
         <message>
             <source>the form would write its entries in another order, which would price differently</source>
-            <translation type="unfinished" />
+            <translation>फ़ॉर्म प्रविष्टियों को दूसरे क्रम में लिखेगा, जिससे खर्च अलग तरह से तय होगा</translation>
         </message>
     </context>
     <context>

@@ -1126,10 +1126,6 @@ Atur penyunting teks sebagai aplikasi desktop untuk berkas teks.</translation>
             <translation>tidak dapat dibaca</translation>
         </message>
         <message>
-            <source>skipped: the log is too large</source>
-            <translation>dilewati: log terlalu besar</translation>
-        </message>
-        <message>
             <source>No session could be read from the log.</source>
             <translation>Tidak ada sesi yang dapat dibaca dari log.</translation>
         </message>
@@ -1154,10 +1150,6 @@ Baris log yang tidak dapat dibaca dan dilewati: %1.</translation>
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(Tarif Pengaturan: %1)</translation>
-        </message>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>folder %1 tidak dapat dibuat</translation>
         </message>
     </context>
     <context>
@@ -2243,19 +2235,19 @@ Ini akan mengatur ulang semua biaya dan total Anda ke nol!</translation>
         <name>TariffForm</name>
         <message>
             <source>line %1 is a comment, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>baris %1 adalah komentar, yang tidak akan disimpan oleh formulir</translation>
         </message>
         <message>
             <source>line %1 goes on on the next line, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>baris %1 berlanjut ke baris berikutnya, yang tidak akan dipertahankan oleh formulir</translation>
         </message>
         <message>
             <source>line %1 sets %2, which the form has no field for</source>
-            <translation type="unfinished" />
+            <translation>baris %1 mengatur %2, yang tidak memiliki kolom di formulir</translation>
         </message>
         <message>
             <source>the form would write its entries in another order, which would price differently</source>
-            <translation type="unfinished" />
+            <translation>formulir akan menulis entrinya dalam urutan lain, sehingga penghitungan biaya berubah</translation>
         </message>
     </context>
     <context>

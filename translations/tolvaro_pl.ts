@@ -1126,10 +1126,6 @@ Ustaw edytor tekstu jako aplikację środowiska do plików tekstowych.</translat
             <translation>nie można odczytać</translation>
         </message>
         <message>
-            <source>skipped: the log is too large</source>
-            <translation>pominięto: dziennik jest za duży</translation>
-        </message>
-        <message>
             <source>No session could be read from the log.</source>
             <translation>Nie udało się odczytać z dziennika żadnej sesji.</translation>
         </message>
@@ -1154,10 +1150,6 @@ Wiersze dziennika, których nie udało się odczytać i które pominięto: %1.</
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(Taryfa z ustawień: %1)</translation>
-        </message>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>nie można utworzyć katalogu %1</translation>
         </message>
     </context>
     <context>
@@ -2245,19 +2237,19 @@ Spowoduje to wyzerowanie wszystkich kosztów i sum!</translation>
         <name>TariffForm</name>
         <message>
             <source>line %1 is a comment, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>wiersz %1 jest komentarzem, którego formularz by nie zachował</translation>
         </message>
         <message>
             <source>line %1 goes on on the next line, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>wiersz %1 jest kontynuowany w następnym wierszu, czego formularz by nie zachował</translation>
         </message>
         <message>
             <source>line %1 sets %2, which the form has no field for</source>
-            <translation type="unfinished" />
+            <translation>wiersz %1 ustawia %2, a formularz nie ma na to pola</translation>
         </message>
         <message>
             <source>the form would write its entries in another order, which would price differently</source>
-            <translation type="unfinished" />
+            <translation>formularz zapisałby wpisy w innej kolejności, co zmieniłoby naliczanie kosztu</translation>
         </message>
     </context>
     <context>

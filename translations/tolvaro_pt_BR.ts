@@ -1126,10 +1126,6 @@ Defina um editor de texto como o aplicativo da área de trabalho para arquivos d
             <translation>não pode ser lido</translation>
         </message>
         <message>
-            <source>skipped: the log is too large</source>
-            <translation>ignorado: o registro é grande demais</translation>
-        </message>
-        <message>
             <source>No session could be read from the log.</source>
             <translation>Nenhuma sessão pôde ser lida do registro.</translation>
         </message>
@@ -1154,10 +1150,6 @@ Linhas do registro que não puderam ser lidas e foram deixadas de fora: %1.</tra
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(Tarifa das Configurações: %1)</translation>
-        </message>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>a pasta %1 não pode ser criada</translation>
         </message>
     </context>
     <context>
@@ -2244,19 +2236,19 @@ Isto vai zerar todos os seus custos e totais!</translation>
         <name>TariffForm</name>
         <message>
             <source>line %1 is a comment, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>a linha %1 é um comentário, que o formulário não manteria</translation>
         </message>
         <message>
             <source>line %1 goes on on the next line, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>a linha %1 continua na linha seguinte, o que o formulário não manteria</translation>
         </message>
         <message>
             <source>line %1 sets %2, which the form has no field for</source>
-            <translation type="unfinished" />
+            <translation>a linha %1 define %2, que não tem campo no formulário</translation>
         </message>
         <message>
             <source>the form would write its entries in another order, which would price differently</source>
-            <translation type="unfinished" />
+            <translation>o formulário gravaria as entradas em outra ordem, o que mudaria o cálculo do custo</translation>
         </message>
     </context>
     <context>

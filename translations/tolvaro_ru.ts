@@ -1126,10 +1126,6 @@ Set a text editor as the desktop's application for text files.</source>
             <translation>не удаётся прочитать</translation>
         </message>
         <message>
-            <source>skipped: the log is too large</source>
-            <translation>пропущено: журнал слишком велик</translation>
-        </message>
-        <message>
             <source>No session could be read from the log.</source>
             <translation>Не удалось прочитать из журнала ни одного сеанса.</translation>
         </message>
@@ -1154,10 +1150,6 @@ Lines of the log that could not be read and were left out: %1.</source>
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(Тариф из настроек: %1)</translation>
-        </message>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>не удаётся создать папку %1</translation>
         </message>
     </context>
     <context>
@@ -2245,19 +2237,19 @@ This will reset all your bills and totals to zero!</source>
         <name>TariffForm</name>
         <message>
             <source>line %1 is a comment, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>строка %1 — комментарий, который форма не сохранила бы</translation>
         </message>
         <message>
             <source>line %1 goes on on the next line, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>строка %1 переносится на следующую строку, а форма такой перенос не сохранила бы</translation>
         </message>
         <message>
             <source>line %1 sets %2, which the form has no field for</source>
-            <translation type="unfinished" />
+            <translation>строка %1 задаёт %2, а для этого в форме нет поля</translation>
         </message>
         <message>
             <source>the form would write its entries in another order, which would price differently</source>
-            <translation type="unfinished" />
+            <translation>форма сохранила бы записи в другом порядке, и расчёт стоимости изменился бы</translation>
         </message>
     </context>
     <context>

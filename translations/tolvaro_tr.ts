@@ -1126,10 +1126,6 @@ Masaüstünüzde metin dosyaları için uygulama olarak bir metin düzenleyici a
             <translation>okunamıyor</translation>
         </message>
         <message>
-            <source>skipped: the log is too large</source>
-            <translation>atlandı: günlük çok büyük</translation>
-        </message>
-        <message>
             <source>No session could be read from the log.</source>
             <translation>Günlükten hiçbir oturum okunamadı.</translation>
         </message>
@@ -1154,10 +1150,6 @@ Günlüğün okunamayan ve atlanan satırları: %1.</translation>
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(Ayarlar tarifesi: %1)</translation>
-        </message>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>%1 klasörü oluşturulamıyor</translation>
         </message>
     </context>
     <context>
@@ -2243,19 +2235,19 @@ Bu işlem tüm ücretlerinizi ve toplamlarınızı sıfırlayacak!</translation>
         <name>TariffForm</name>
         <message>
             <source>line %1 is a comment, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>satır %1 bir yorum satırı ve form bunu korumaz</translation>
         </message>
         <message>
             <source>line %1 goes on on the next line, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>satır %1 sonraki satırda devam ediyor ve form bunu korumaz</translation>
         </message>
         <message>
             <source>line %1 sets %2, which the form has no field for</source>
-            <translation type="unfinished" />
+            <translation>satır %1 %2 değerini ayarlıyor ve formda bunun için bir alan yok</translation>
         </message>
         <message>
             <source>the form would write its entries in another order, which would price differently</source>
-            <translation type="unfinished" />
+            <translation>form girdileri başka bir sırayla yazardı, bu da ücret hesaplamasını değiştirirdi</translation>
         </message>
     </context>
     <context>

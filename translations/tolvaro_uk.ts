@@ -1126,10 +1126,6 @@ Set a text editor as the desktop's application for text files.</source>
             <translation>не вдається прочитати</translation>
         </message>
         <message>
-            <source>skipped: the log is too large</source>
-            <translation>пропущено: журнал завеликий</translation>
-        </message>
-        <message>
             <source>No session could be read from the log.</source>
             <translation>Не вдалося прочитати з журналу жодного сеансу.</translation>
         </message>
@@ -1154,10 +1150,6 @@ Lines of the log that could not be read and were left out: %1.</source>
         <message>
             <source>(Settings tariff: %1)</source>
             <translation>(Тариф із налаштувань: %1)</translation>
-        </message>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>не вдається створити теку %1</translation>
         </message>
     </context>
     <context>
@@ -2245,19 +2237,19 @@ This will reset all your bills and totals to zero!</source>
         <name>TariffForm</name>
         <message>
             <source>line %1 is a comment, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>рядок %1 — коментар, який форма не зберегла б</translation>
         </message>
         <message>
             <source>line %1 goes on on the next line, which the form would not keep</source>
-            <translation type="unfinished" />
+            <translation>рядок %1 переноситься на наступний рядок, а форма такого перенесення не зберегла б</translation>
         </message>
         <message>
             <source>line %1 sets %2, which the form has no field for</source>
-            <translation type="unfinished" />
+            <translation>рядок %1 задає %2, а для цього у формі немає поля</translation>
         </message>
         <message>
             <source>the form would write its entries in another order, which would price differently</source>
-            <translation type="unfinished" />
+            <translation>форма зберегла б записи в іншому порядку, і розрахунок вартості змінився б</translation>
         </message>
     </context>
     <context>

@@ -182,8 +182,8 @@ TolvaroApp::TolvaroApp(MeterStore& files, Settings& settings, Platform::Services
 TolvaroApp::TolvaroApp(MeterStore& files, Settings* settings, Platform::Services& host, Link* link)
     : record(settings ? *settings : ownRecord), meterFiles(files), services(host),
       lock(files.folders()), ownLink(link ? nullptr : std::make_unique<ConnectionSources>()),
-      line(link ? *link : *ownLink), theMeter(record, files, host, line), sessions(theMeter, host),
-      mainWindow(record, theMeter, sessions, host) {
+      line(link ? *link : *ownLink), theMeter(record, files, host, line),
+      sessions(theMeter, host, historyWords), mainWindow(record, theMeter, sessions, host) {
     sessions.setImportProgress(ImportProgressWindow());
     sessions.setRefusalText(&Texts::rulesetRefusal);
 }
@@ -257,7 +257,7 @@ void TolvaroApp::openFilesAndSettings() {
             QCoreApplication::translate(
                 "TolvaroApp", "Tolvaro cannot start, because a file in its program directory "
                               "cannot be used:\n%1")
-                .arg(error.description),
+                .arg(Texts::errorDescription(error)),
             Platform::Buttons::Ok, Platform::Icon::Critical, QStringLiteral("Tolvaro"));
         services.endProgram(1);
     }
@@ -287,7 +287,7 @@ void TolvaroApp::recoverAndShow() {
                               "Error source: %2\n"
                               "Please report the exact problem with the above information.\n"
                               "%3")
-                .arg(QString::number(error.number), error.source, error.description),
+                .arg(QString::number(error.number), error.source, Texts::errorDescription(error)),
             Platform::Buttons::Ok, Platform::Icon::Critical,
             QCoreApplication::translate("TolvaroApp", "Ta-da!"));
         services.endProgram(1);

@@ -11,6 +11,7 @@
 #include "history/sessionhistory.h"
 #include "link/link.h"
 #include "platform/platform.h"
+#include "texts/historytexts.h"
 #include "window/mainwindow.h"
 
 #include <memory>
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<Link> ownLink; // the machine's connections, unless a link is given
     Link& line;
     Meter theMeter;
+    Texts::HistoryWords historyWords;
     SessionHistory sessions;
     MainWindow mainWindow;
     std::unique_ptr<TerminationSignal> termination;

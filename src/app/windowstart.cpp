@@ -5,6 +5,7 @@
 #include "files/meterstore.h"
 #include "platform/languages.h"
 #include "platform/platform.h"
+#include "texts/historytexts.h"
 #include "ui/platformui.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const Platform::RuntimeError& error) {
-            services.reportRuntimeError(error);
+            services.reportRuntimeError(Texts::described(error));
         }
     }
 
@@ -118,7 +119,7 @@ int run(int& argc, char** argv, bool minimized) {
             tolvaro.window().hideToTray();
         return app->exec();
     } catch (const Platform::RuntimeError& error) {
-        desktop.reportRuntimeError(error);
+        desktop.reportRuntimeError(Texts::described(error));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "history/options.h"
 #include "platform/platform.h"
 #include "texts/carriertexts.h"
+#include "texts/historytexts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -38,7 +39,7 @@ int checkBalance(bool json) {
             history = std::make_unique<History::Store>(database);
         } catch (const Platform::RuntimeError& error) {
             printError(QCoreApplication::translate("BalanceCommand", "the reading is not kept: %1")
-                           .arg(error.description));
+                           .arg(Texts::errorDescription(error)));
         }
     }
     BalanceRecording recording;

@@ -3,6 +3,7 @@
 #include "history/carrierstatus.h"
 #include "platform/platform.h"
 #include "texts/carriertexts.h"
+#include "texts/historytexts.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -132,7 +133,7 @@ BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, b
                 } catch (const Platform::RuntimeError& error) {
                     errors << QCoreApplication::translate("BalanceCommand",
                                                           "The reading is not kept: %1")
-                                  .arg(error.description);
+                                  .arg(Texts::errorDescription(error));
                 }
             }
             if (json)

@@ -12,6 +12,7 @@
 #include "tariff/rulesetpricer.h"
 #include "tariff/tariff.h"
 #include "tariff/tariffchoice.h"
+#include "texts/historytexts.h"
 #include "texts/rulesettexts.h"
 
 #include <QCoreApplication>
@@ -460,7 +461,7 @@ CompareCommandOutput runCompareCommand(const Locations::Folders& folders,
             });
         sessions = historySessions(folders, since, until, zone, startDay, volumePriced);
     } catch (const Platform::RuntimeError& error) {
-        return {1, QString(), error.description + u'\n', QString()};
+        return {1, QString(), Texts::errorDescription(error) + u'\n', QString()};
     }
     const PlanComparison comparison = comparePlans(sessions.compared, plans, startDay, zone);
     const QString out =

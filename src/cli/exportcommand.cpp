@@ -5,6 +5,7 @@
 #include "history/csvexport.h"
 #include "history/logimport.h"
 #include "platform/platform.h"
+#include "texts/historytexts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -69,7 +70,7 @@ int exportHistory(const QString& to) {
             return 1;
         }
     } catch (const Platform::RuntimeError& error) { // the history cannot be read
-        printError(error.description);
+        printError(Texts::errorDescription(error));
         return 1;
     }
     return 0;

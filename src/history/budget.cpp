@@ -5,8 +5,6 @@
 #include "history/notifier.h"
 #include "platform/platform.h"
 
-#include <QLocale>
-
 #include <cmath>
 #include <utility>
 
@@ -56,9 +54,9 @@ const QString notNow = QStringLiteral("not-now");
 
 BudgetWatch::BudgetWatch(History::Store& s, Notifier& n, const Settings& settings,
                          HistoryOptions::Reader& optionsFile, Platform::Services& host, Link& link,
-                         QObject* parent)
+                         const History::Words& said, QObject* parent)
     : QObject(parent), store(s), notifier(n), record(settings), options(optionsFile),
-      services(host), line(link) {
+      services(host), line(link), words(said) {
     hangUpTimer.setSingleShot(true);
     hangUpTimer.setInterval(HangUpNoticeMs);
     connect(&hangUpTimer, &QTimer::timeout, this, &BudgetWatch::hangUpNow);
@@ -125,37 +123,23 @@ void BudgetWatch::check(const History::SessionRecord& running) {
 
 void BudgetWatch::warn(int percent, int spentPercent, const History::Totals& used,
                        const HistoryOptions::Options& o, const History::Period& period) {
-    QStringList parts;
-    if (o.moneyBudget) {
-        const QString& symbol = record.CurrencySymbol;
-        parts << tr("%1 of %2")
-                     .arg(Budget::AmountText(used.money, symbol, record.CurrencySuffix),
-                          Budget::AmountText(*o.moneyBudget, symbol, record.CurrencySuffix));
-    }
-    if (o.hoursBudget)
-        parts << tr("%1 of %2 online")
-                     .arg(Budget::DurationText(used.seconds),
-                          Budget::DurationText(*o.hoursBudget * 3600));
-    if (o.volumeBudget)
-        parts << tr("%1 of %2 of data")
-                     .arg(BytesText::text(quint64(used.received + used.sent)),
-                          BytesText::text(*o.volumeBudget));
-    QString body = tr("Billing period from %1: %2.")
-                       .arg(QLocale().toString(period.start.date(), QLocale::ShortFormat),
-                            parts.join(QStringLiteral(", ")));
-    if (percent >= 100 && o.hangUpWhenSpent && activeConnection.isEmpty())
-        body += tr(" Tolvaro cannot hang up this connection: it is not one of "
-                   "NetworkManager's.");
-    notifier.notify(percent >= 100 ? tr("The budget is spent")
-                                   : tr("%1 % of the budget used").arg(spentPercent),
-                    body);
+    const bool spent = percent >= 100;
+    const History::Notice notice = words.budgetWarning(
+        {.spent = spent,
+         .spentPercent = spentPercent,
+         .used = used,
+         .options = o,
+         .periodStart = period.start.date(),
+         .currencySymbol = record.CurrencySymbol,
+         .currencySuffix = record.CurrencySuffix,
+         .cannotHangUp = spent && o.hangUpWhenSpent && activeConnection.isEmpty()});
+    notifier.notify(notice.summary, notice.body);
     emit warned(percent);
 }
 
 void BudgetWatch::announceHangUp() {
-    hangUpNotice =
-        notifier.notify(tr("Hanging up in 60 seconds"),
-                        tr("The budget of this billing period is spent."), {notNow, tr("Not now")});
+    const History::Notice notice = words.hangUpNotice();
+    hangUpNotice = notifier.notify(notice.summary, notice.body, {notNow, words.notNowLabel()});
     hangUpTimer.start();
 }
 

@@ -7,6 +7,7 @@
 #include "history/historystore.h"
 #include "history/options.h"
 #include "history/statistics.h"
+#include "history/words.h"
 #include "link/link.h"
 #include "platform/localzone.h"
 
@@ -34,16 +35,30 @@ QString AmountText(double amount, const QString& symbol, bool suffix);
 // A time online in whole seconds as the meter shows it ("01:02:03").
 QString DurationText(double seconds);
 
+// A warning of the budget at a level reached, as the notification tells it: how much of which
+// budget is spent in the billing period that began on periodStart, money in the settings'
+// currency.
+struct Warning {
+    bool spent = false;   // the 100 % warning, else the early one
+    int spentPercent = 0; // the share used, in whole percent
+    History::Totals used;
+    HistoryOptions::Options options;
+    QDate periodStart;
+    QString currencySymbol;
+    bool currencySuffix = false;
+    bool cannotHangUp = false; // spent, a hang-up asked for, and the line not NetworkManager's
+};
+
 } // namespace Budget
 
 class BudgetWatch : public QObject {
     Q_OBJECT
 public:
-    // The warnings name money in the currency of the settings record; the budget is read from
-    // the options; the services give the date; the link hangs up.
+    // The warnings name money in the currency of the settings record, in the words given; the
+    // budget is read from the options; the services give the date; the link hangs up.
     BudgetWatch(History::Store& store, Notifier& notifier, const Settings& settings,
                 HistoryOptions::Reader& options, Platform::Services& services, Link& link,
-                QObject* parent = nullptr);
+                const History::Words& words, QObject* parent = nullptr);
 
     static constexpr int HangUpNoticeMs = 60000;
 
@@ -82,6 +97,7 @@ private:
     HistoryOptions::Reader& options;
     Platform::Services& services;
     Link& line;
+    const History::Words& words;
     QString activeConnection; // the session's hangUpId
     QString hangUpAsked;      // the connection whose hang-up the link has not answered yet
     QTimer hangUpTimer;

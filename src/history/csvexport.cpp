@@ -54,12 +54,8 @@ Result WriteCsv(const Store& store, const SafeFile::Sink& sink) {
 }
 
 Result ExportCsv(const Store& store, const QString& path, MeterStore& files) {
-    try {
-        return files.tryWriteWholeFile(
-            path, [&store](const SafeFile::Sink& sink) { return WriteCsv(store, sink); });
-    } catch (const Platform::RuntimeError& error) {
-        return Failure{0, error.description}; // the history cannot be read
-    }
+    return files.tryWriteWholeFile(
+        path, [&store](const SafeFile::Sink& sink) { return WriteCsv(store, sink); });
 }
 
 } // namespace History

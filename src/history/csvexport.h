@@ -24,7 +24,8 @@ QByteArray CsvBytes(const Store& store);
 Result WriteCsv(const Store& store, const SafeFile::Sink& sink);
 // Writes the CSV file atomically, streamed into a temporary file beside it: the old file stays
 // whole until the new one is complete. (The command line's export writes a file the same way.)
-// Fails, with the reason, when the history cannot be read or the file cannot be written.
+// Fails, with the reason, when the file cannot be written; raises what the reading of the
+// history raises (the old file is then left as it was).
 Result ExportCsv(const Store& store, const QString& path, MeterStore& files);
 
 } // namespace History

@@ -7,7 +7,6 @@
 #include "platform/platform.h"
 
 #include <QAtomicInt>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -71,10 +70,6 @@ bool busyCode(const QSqlError& error) {
     return code == 5 || code == 6;
 }
 
-QString busyWords() {
-    return QCoreApplication::translate("History", "is busy");
-}
-
 } // namespace
 
 QString DatabasePath(const Locations::Folders& folders) {
@@ -82,8 +77,14 @@ QString DatabasePath(const Locations::Folders& folders) {
 }
 
 bool IsBusy(const Platform::RuntimeError& error) {
-    return error.description.contains(QLatin1Char(' ') + busyWords() + QLatin1Char(':'));
+    const auto* failed = dynamic_cast<const StoreError*>(&error);
+    return failed && failed->problem.kind == Problem::Kind::Busy;
 }
+
+StoreError::StoreError(Problem what)
+    : Platform::RuntimeError(Platform::PathFileAccessError,
+                             Platform::ErrorDescription(Platform::PathFileAccessError, what.path)),
+      problem(std::move(what)) {}
 
 Store::Store(const QString& path, const std::function<void(Store&)>& fillNew) : file(path) {
     wasCreated = !QFileInfo::exists(path);
@@ -113,14 +114,11 @@ Store::Store(const QString& path, const std::function<void(Store&)>& fillNew) : 
 
 Store::Store(ReadOnly, const QString& path) : file(path) {
     if (!QFileInfo::exists(path))
-        fail(QCoreApplication::translate("History", "cannot be opened"),
-             QCoreApplication::translate("History", "there is no such file"));
+        fail({.kind = Problem::Kind::NoSuchFile});
     open(true);
     fileVersion = schemaVersion();
     if (fileVersion < OldestReadableVersion || fileVersion > SchemaVersion)
-        fail(QCoreApplication::translate("History", "is of another version"),
-             QCoreApplication::translate("History", "this program reads schema %1")
-                 .arg(SchemaVersion));
+        fail({.kind = Problem::Kind::OtherVersion});
     exec(QStringLiteral("PRAGMA busy_timeout=500"));
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (q.exec(QStringLiteral("SELECT MAX(end_utc - start_utc) FROM sessions")) && q.next())
@@ -134,8 +132,8 @@ Store::Store(ReadOnly, const QString& path) : file(path) {
 void Store::refuseAnotherProgramsFile() const {
     if (QFileInfo(file).size() == 0)
         return;
-    const QString name = QStringLiteral("history-probe-%1").arg(quintptr(this));
-    QString problem;
+    const QString name = QStringLiteral("history-probe-%1").arg(reinterpret_cast<quintptr>(this));
+    std::optional<Problem> refused;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         // Immutable, it opens no -wal and -shm file; but then what another program has not
@@ -149,33 +147,28 @@ void Store::refuseAnotherProgramsFile() const {
         int version = 0;
         QStringList tables;
         if (!db.open() || !q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-            problem = QCoreApplication::translate("History", "is not a database");
+            refused = Problem{.kind = Problem::Kind::NotADatabase};
         } else {
             version = q.value(0).toInt();
             if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                        "ORDER BY name")))
-                problem = QCoreApplication::translate("History", "is not a database");
-            while (problem.isEmpty() && q.next())
+                refused = Problem{.kind = Problem::Kind::NotADatabase};
+            while (!refused && q.next())
                 tables << q.value(0).toString();
         }
         const bool ours =
             version == 0 ? tables.isEmpty()
                          : version > SchemaVersion || tables.contains(QStringLiteral("sessions"));
-        if (problem.isEmpty() && !ours)
-            //: Follows the history file's path in an error message; %1 is what it holds.
-            problem =
-                QCoreApplication::translate("History", "is not Tolvaro's history: it holds %1")
-                    .arg(tables.isEmpty()
-                             ? QCoreApplication::translate("History", "no sessions")
-                             : QCoreApplication::translate("History", "the tables %1 of another "
-                                                                      "program")
-                                   .arg(tables.join(QStringLiteral(", "))));
+        if (!refused && !ours)
+            refused = Problem{.kind = Problem::Kind::AnotherProgram, .tables = tables};
         q = QSqlQuery();
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    if (!problem.isEmpty())
-        fail(problem, QCoreApplication::translate("History", "it is left as it is"));
+    if (refused) {
+        refused->leftAsItIs = true;
+        fail(*refused);
+    }
 }
 
 void Store::open(bool readOnly) {
@@ -188,7 +181,7 @@ void Store::open(bool readOnly) {
     if (readOnly)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        fail(QCoreApplication::translate("History", "cannot be opened"), db.lastError());
+        fail(Problem::Kind::CannotBeOpened, db.lastError());
 }
 
 Store::~Store() {
@@ -197,35 +190,28 @@ Store::~Store() {
     QSqlDatabase::removeDatabase(connectionName);
 }
 
-void Store::fail(const QString& what, const QString& why) const {
-    Platform::Raise(Platform::PathFileAccessError,
-                    QStringLiteral("%1 %2: %3").arg(QDir::toNativeSeparators(file), what, why));
+void Store::fail(Problem problem) const {
+    problem.path = QDir::toNativeSeparators(file);
+    throw StoreError(std::move(problem));
 }
 
 void Store::exec(const QString& sql) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (!q.exec(sql))
-        fail(QCoreApplication::translate("History", "cannot be used"), q.lastError());
+        fail(Problem::Kind::CannotBeUsed, q.lastError());
 }
 
-void Store::fail(const QString& what, const QSqlError& error) const {
-    if (busyCode(error))
-        fail(busyWords(),
-             QCoreApplication::translate("History", "another program is writing to it (%1)")
-                 .arg(error.text()));
-    fail(what, error.text());
+void Store::fail(Problem::Kind kind, const QSqlError& error) const {
+    fail({.kind = busyCode(error) ? Problem::Kind::Busy : kind, .driverMessage = error.text()});
 }
 
 int Store::schemaVersion() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-        fail(QCoreApplication::translate("History", "is not a database"), q.lastError());
+        fail(Problem::Kind::NotADatabase, q.lastError());
     const int version = q.value(0).toInt();
     if (version > SchemaVersion)
-        fail(QCoreApplication::translate("History", "is of a newer version"),
-             QCoreApplication::translate("History", "schema %1, this program knows up to %2")
-                 .arg(version)
-                 .arg(SchemaVersion));
+        fail({.kind = Problem::Kind::NewerVersion, .version = version});
     return version;
 }
 
@@ -240,8 +226,7 @@ void Store::migrate(int version, const std::function<void(Store&)>& fillNew) {
                 AddedColumnsSql(version + 1) + QString::fromLatin1(migrations[version]);
             for (const QString& statement : step.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
                 if (!q.exec(statement))
-                    fail(QCoreApplication::translate("History", "cannot be migrated"),
-                         q.lastError());
+                    fail(Problem::Kind::CannotBeMigrated, q.lastError());
             }
         }
         exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
@@ -257,7 +242,7 @@ void Store::transaction(const std::function<void()>& body) {
         return;
     }
     if (!db.transaction())
-        fail(QCoreApplication::translate("History", "cannot be written"), db.lastError());
+        fail(Problem::Kind::CannotBeWritten, db.lastError());
     ++transactionDepth;
     try {
         body();
@@ -270,7 +255,7 @@ void Store::transaction(const std::function<void()>& body) {
     if (!db.commit()) {
         const QSqlError error = db.lastError();
         db.rollback();
-        fail(QCoreApplication::translate("History", "cannot be written"), error);
+        fail(Problem::Kind::CannotBeWritten, error);
     }
 }
 
@@ -278,14 +263,13 @@ void Store::insert(const SessionRecord& s, qint64* id) {
     if (!inserting) {
         auto prepared = std::make_unique<QSqlQuery>(QSqlDatabase::database(connectionName));
         if (!prepared->prepare(InsertSession()))
-            fail(QCoreApplication::translate("History", "cannot be written"),
-                 prepared->lastError());
+            fail(Problem::Kind::CannotBeWritten, prepared->lastError());
         inserting = std::move(prepared);
     }
     QSqlQuery& q = *inserting;
     BindSession(q, s); // an exec starts the binding afresh
     if (!q.exec())
-        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
+        fail(Problem::Kind::CannotBeWritten, q.lastError());
     longest = std::max(longest, s.endUtc - s.startUtc);
     if (id)
         *id = q.lastInsertId().toLongLong();
@@ -317,7 +301,7 @@ void Store::setSim(qint64 id, const QString& sim) {
     q.addBindValue(sim);
     q.addBindValue(id);
     if (!q.exec())
-        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
+        fail(Problem::Kind::CannotBeWritten, q.lastError());
 }
 
 void Store::update(qint64 id, const QDateTime& end, double seconds, double bill) {
@@ -333,7 +317,7 @@ void Store::update(qint64 id, const QDateTime& end, double seconds, double bill)
                               QVariant(seconds), QVariant(bill), QVariant(id)})
         q.addBindValue(v);
     if (!q.exec())
-        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
+        fail(Problem::Kind::CannotBeWritten, q.lastError());
     QSqlQuery span(QSqlDatabase::database(connectionName));
     span.prepare(QStringLiteral("SELECT end_utc - start_utc FROM sessions WHERE id = ?"));
     span.addBindValue(id);
@@ -353,7 +337,7 @@ void Store::complete(qint64 id, const QDateTime& end, double seconds, double bil
                               SqlBytes(bytesReceived), SqlBytes(bytesSent), QVariant(id)})
         q.addBindValue(v);
     if (!q.exec())
-        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
+        fail(Problem::Kind::CannotBeWritten, q.lastError());
 }
 
 void Store::completeAs(const SessionRecord& s) {
@@ -366,7 +350,7 @@ void Store::completeAs(const SessionRecord& s) {
           SqlText(Word(s.ended)), QVariant(s.endKnown ? 1 : 0), QVariant(s.id)})
         q.addBindValue(v);
     if (!q.exec())
-        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
+        fail(Problem::Kind::CannotBeWritten, q.lastError());
     longest = std::max(longest, s.endUtc - s.startUtc);
 }
 
@@ -375,7 +359,7 @@ QStringList Store::connections() const {
     QStringList names;
     if (!q.exec(QStringLiteral("SELECT DISTINCT connection FROM sessions WHERE connection <> ''"
                                " ORDER BY connection")))
-        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError().text());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     while (q.next())
         names << q.value(0).toString();
     return names;
@@ -387,7 +371,7 @@ std::optional<SessionRecord> Store::openSession() const {
     if (!q.exec(select("INDEXED BY sessions_open WHERE ended_how = ''"
                        " ORDER BY start_utc DESC, id DESC LIMIT 1",
                        fileVersion)))
-        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     if (q.next())
         return ReadSession(q);
     return std::nullopt;
@@ -400,7 +384,7 @@ std::optional<SessionRecord> Store::sessionByKey(const QString& key) const {
     q.prepare(select("WHERE session_key = ? ORDER BY id DESC LIMIT 1", fileVersion));
     q.addBindValue(key);
     if (!q.exec())
-        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     if (q.next())
         return ReadSession(q);
     return std::nullopt;
@@ -414,7 +398,7 @@ std::vector<SessionRecord> Store::sessionsStartedNear(qint64 startUtc, qint64 sl
     q.addBindValue(startUtc + slack);
     q.addBindValue(startUtc);
     if (!q.exec())
-        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     std::vector<SessionRecord> rows;
     while (q.next())
         rows.push_back(ReadSession(q));
@@ -426,7 +410,7 @@ std::optional<SessionRecord> Store::session(qint64 id) const {
     q.prepare(select("WHERE id = ?", fileVersion));
     q.addBindValue(id);
     if (!q.exec())
-        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     if (q.next())
         return ReadSession(q);
     return std::nullopt;
@@ -445,7 +429,7 @@ std::vector<SessionRecord> Store::overlapping(qint64 fromUtc, qint64 toUtc) cons
     q.addBindValue(fromUtc);
     q.addBindValue(fromUtc);
     if (!q.exec())
-        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     std::vector<SessionRecord> sessions;
     while (q.next())
         sessions.push_back(ReadSession(q));
@@ -490,7 +474,7 @@ Totals Store::totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId, const QStr
     if (ofSim.contains(u':'))
         q.bindValue(QStringLiteral(":sim"), sim);
     if (!q.exec() || !q.next())
-        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     Totals t;
     t.sessions = q.value(0).toInt();
     t.money = q.value(1).toDouble();
@@ -519,7 +503,7 @@ std::vector<Store::SymbolMoney> Store::moneyBySymbol(qint64 fromUtc, qint64 toUt
     q.bindValue(QStringLiteral(":earliest"), fromUtc - longest);
     q.bindValue(QStringLiteral(":except"), exceptId);
     if (!q.exec())
-        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     std::vector<SymbolMoney> sums;
     while (q.next())
         sums.push_back({q.value(0).toString(), q.value(1).toBool(), q.value(2).toDouble()});
@@ -530,7 +514,7 @@ void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.setForwardOnly(true);
     if (!q.exec(SelectSessions(u"ORDER BY start_utc, id", keys == Keys::Read, fileVersion)))
-        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     SessionRecord s;
     while (q.next()) {
         ReadSession(q, &s);
@@ -541,14 +525,14 @@ void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys
 bool Store::isEmpty() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM sessions)")) || !q.next())
-        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     return !q.value(0).toBool();
 }
 
 qint64 Store::count() const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sessions")) || !q.next())
-        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     return q.value(0).toLongLong();
 }
 
@@ -561,7 +545,7 @@ QString Store::value(const QString& key) const {
     q.prepare(QStringLiteral("SELECT value FROM history_values WHERE key = ?"));
     q.addBindValue(key);
     if (!q.exec())
-        fail(QCoreApplication::translate("History", "cannot be read"), q.lastError());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     return q.next() ? q.value(0).toString() : QString();
 }
 
@@ -571,7 +555,7 @@ void Store::setValue(const QString& key, const QString& value) {
     q.addBindValue(key);
     q.addBindValue(value);
     if (!q.exec())
-        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
+        fail(Problem::Kind::CannotBeWritten, q.lastError());
 }
 
 } // namespace History
@@ -632,7 +616,7 @@ qint64 Store::addReading(const CarrierReadingRecord& r) {
     q.addBindValue(r.reading.expiry.isValid() ? QVariant(r.reading.expiry.toString(Qt::ISODate))
                                               : QVariant());
     if (!q.exec())
-        fail(QCoreApplication::translate("History", "cannot be written"), q.lastError());
+        fail(Problem::Kind::CannotBeWritten, q.lastError());
     return q.lastInsertId().toLongLong();
 }
 
@@ -677,7 +661,7 @@ std::vector<CarrierReadingRecord> Store::readings(int limit, const QString& sim)
         q.addBindValue(sim);
     q.addBindValue(limit);
     if (!q.exec())
-        fail(QStringLiteral("cannot be read"), q.lastError());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     return readingRows(q);
 }
 
@@ -688,7 +672,7 @@ std::vector<CarrierReadingRecord> Store::lastReadingOfEachSim() const {
                              " ORDER BY at_utc DESC, id DESC")
                   .arg(QLatin1String(readingColumns)));
     if (!q.exec())
-        fail(QStringLiteral("cannot be read"), q.lastError());
+        fail(Problem::Kind::CannotBeRead, q.lastError());
     return readingRows(q);
 }
 

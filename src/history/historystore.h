@@ -4,12 +4,13 @@
 //
 // The database runs in WAL mode with full sync, so every committed write survives a kill or
 // a power cut. Its schema carries a version (SQLite's user_version) and is migrated forward
-// step by step on opening. A statement that fails raises a run-time error naming the file;
-// one that fails because another program holds the database's write lock says that it is busy
-// (IsBusy tells such an error apart).
+// step by step on opening. A statement that fails raises a StoreError with its Problem: the
+// file and what failed; one that fails because another program holds the database's write lock
+// is the busy one (IsBusy tells such an error apart).
 #pragma once
 
 #include "files/locations.h"
+#include "history/problem.h"
 #include "history/session.h"
 #include "history/statistics.h"
 #include "link/carrierreply.h"
@@ -151,8 +152,9 @@ private:
     void migrate(int version, const std::function<void(Store&)>& fillNew);
     void exec(const QString& sql) const;
     void insert(const SessionRecord& session, qint64* id);
-    [[noreturn]] void fail(const QString& what, const QString& why) const;
-    [[noreturn]] void fail(const QString& what, const QSqlError& error) const;
+    [[noreturn]] void fail(Problem problem) const;
+    // The failure of a statement: the busy one when another program holds the write lock.
+    [[noreturn]] void fail(Problem::Kind kind, const QSqlError& error) const;
 
     QString file;
     QString connectionName;

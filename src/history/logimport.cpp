@@ -7,7 +7,6 @@
 #include "platform/localzone.h"
 #include "platform/platform.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -239,8 +238,8 @@ qint64 lastLineStart(qint64 from, const QByteArray& bytes) {
 // worth a box; the History window tells of it. Its last line is read on.
 void skipTooLargeLog(Store& store, const QString& logPath, qint64 size, const QByteArray& head) {
     store.transaction([&] {
-        store.setValue(QStringLiteral("import"),
-                       QCoreApplication::translate("History", "skipped: the log is too large"));
+        // The history's own note, never shown: in English whatever the language.
+        store.setValue(QStringLiteral("import"), QStringLiteral("skipped: the log is too large"));
         store.setValue(QStringLiteral("skipped-log"), QString::number(size) + u' ' + logPath);
         QByteArray tail;
         const qint64 tailFrom = std::max<qint64>(0, size - LastLineLimit);
@@ -328,40 +327,12 @@ Reconciliation Reconcile(Store& store, const QString& logPath, const ImportProgr
     return result;
 }
 
-QString ImportText(const Reconciliation& r) {
-    if (!r.fromStart || !r.intoEmpty || (r.sessions == 0 && r.unreadable == 0))
-        return {};
-    const size_t n = r.sessions;
-    QString text =
-        n == 0   ? QCoreApplication::translate("History", "No session could be read from the log.")
-        : n == 1 ? QCoreApplication::translate("History",
-                                               "The history now holds the one session of the log.")
-                 : QCoreApplication::translate("History",
-                                               "The history now holds the %1 sessions of the log.")
-                       .arg(n);
-    if (r.unreadable > 0)
-        text += QCoreApplication::translate(
-                    "History", "\nLines of the log that could not be read and were left out: %1.")
-                    .arg(r.unreadable);
-    return text;
-}
-
-QString ImportLogInto(Store& store, const QString& logPath) {
-    return ImportText(Reconcile(store, logPath));
-}
-
-QString SkippedLogNote(const Store& store) {
+std::optional<SkippedLog> SkippedLogOf(const Store& store) {
     const QString skipped = store.value(QStringLiteral("skipped-log"));
     const qsizetype space = skipped.indexOf(u' ');
     if (space < 0)
-        return {};
-    const QString size = QLocale().formattedDataSize(skipped.left(space).toLongLong(), 1,
-                                                     QLocale::DataSizeTraditionalFormat);
-    return QCoreApplication::translate(
-               "History", "The log %1 (%2) was too large to read when the history was created: "
-                          "its sessions were not imported, and the totals, charts and budget "
-                          "here leave them out.")
-        .arg(skipped.mid(space + 1), size);
+        return std::nullopt;
+    return SkippedLog{skipped.mid(space + 1), skipped.left(space).toLongLong()};
 }
 
 } // namespace History

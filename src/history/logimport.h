@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace History {
@@ -37,7 +38,7 @@ LogImport ParseLog(const QByteArray& bytes, const ImportProgress& progress = {})
 //
 // Does nothing when the log does not exist or is not a regular file; of a log larger than
 // ImportLimit (ten years of heavy use write about 6 MB) the import notes only the name and
-// size, for SkippedLogNote, and the sessions after it are read as they come.
+// size, for SkippedLogOf, and the sessions after it are read as they come.
 inline constexpr qint64 ImportLimit = 32 << 20;
 struct Reconciliation {
     bool fromStart = false; // the log was read from its first line
@@ -48,13 +49,12 @@ struct Reconciliation {
     int unreadable = 0;
 };
 Reconciliation Reconcile(Store& store, const QString& logPath, const ImportProgress& progress = {});
-// What to tell the user of an import into an empty history (how many sessions, how many lines
-// could not be read), empty when there is nothing to tell or it was no import.
-QString ImportText(const Reconciliation& import);
-// Reconcile, for a history created beside the log: what to tell of it.
-QString ImportLogInto(Store& store, const QString& logPath);
-// What the History window says of a log that was too large to import: its name, its size and
-// that its sessions are not in the history. Empty when none was skipped.
-QString SkippedLogNote(const Store& store);
+// The log that was too large to import when the history was created, which the History window
+// tells of; nullopt when none was skipped.
+struct SkippedLog {
+    QString path;
+    qint64 bytes = 0;
+};
+std::optional<SkippedLog> SkippedLogOf(const Store& store);
 
 } // namespace History

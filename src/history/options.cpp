@@ -7,9 +7,9 @@
 #include "files/numberrecord.h"
 #include "files/safefile.h"
 #include "files/settingsfile.h"
+#include "history/words.h"
 #include "platform/platform.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -80,7 +80,7 @@ namespace {
 // a value that is there but out of range is told as a problem and leaves the field as it was.
 class FieldReader {
 public:
-    FieldReader(const QSettings& source, QStringList& told) : file(source), problems(told) {}
+    FieldReader(const QSettings& source, QList<Damage>& told) : file(source), problems(told) {}
 
     void whole(const QString& key, int& field, int low, int high) {
         const QVariant v = file.value(key);
@@ -91,11 +91,11 @@ public:
         if (ok && n >= low && n <= high)
             field = n;
         else
-            damaged(key,
-                    QCoreApplication::translate("HistoryOptions", "a whole number from %1 to %2")
-                        .arg(low)
-                        .arg(high),
-                    v);
+            problems << Damage{.kind = Damage::Kind::WholeNumber,
+                               .key = key,
+                               .found = v.toString(),
+                               .low = low,
+                               .high = high};
     }
     void amount(const QString& key, std::optional<double>& field) {
         const QVariant v = file.value(key);
@@ -106,9 +106,7 @@ public:
         if (ok && n > 0)
             field = n;
         else
-            damaged(key,
-                    QCoreApplication::translate("HistoryOptions", "an amount above 0, or nothing"),
-                    v);
+            damaged(Damage::Kind::Amount, key, v);
     }
     void bytes(const QString& key, std::optional<quint64>& field) {
         const QVariant v = file.value(key);
@@ -119,10 +117,7 @@ public:
         if (ok && n > 0)
             field = n;
         else
-            damaged(key,
-                    QCoreApplication::translate("HistoryOptions",
-                                                "a number of bytes above 0, or nothing"),
-                    v);
+            damaged(Damage::Kind::Bytes, key, v);
     }
     void flag(const QString& key, bool& field) {
         const QVariant v = file.value(key);
@@ -132,7 +127,7 @@ public:
         if (s == QLatin1String("true") || s == QLatin1String("false"))
             field = s == QLatin1String("true");
         else
-            damaged(key, QCoreApplication::translate("HistoryOptions", "true or false"), v);
+            damaged(Damage::Kind::TrueOrFalse, key, v);
     }
     // A list of names, read as text: Qt's INI format would make a list of an unquoted value
     // with commas.
@@ -146,49 +141,41 @@ public:
     }
 
 private:
-    void damaged(const QString& key, const QString& expected, const QVariant& found) {
-        problems << QCoreApplication::translate("HistoryOptions", "%1: expected %2, found \"%3\"")
-                        .arg(key, expected, found.toString());
+    void damaged(Damage::Kind kind, const QString& key, const QVariant& found) {
+        problems << Damage{.kind = kind, .key = key, .found = found.toString()};
     }
 
     const QSettings& file;
-    QStringList& problems;
+    QList<Damage>& problems;
 };
 
 } // namespace
 
 namespace {
 
-// Years of tariffs and options fill a few kilobytes; a larger file is not this one.
-constexpr qint64 LargestOptionsFile = 1024 * 1024;
-
 // What makes the file something else than an INI text of options, or nothing: a file that is
 // too large, not text, or has a line that is neither a [group], a key=value, a comment nor
 // blank. Such a file is told as damaged rather than read as empty.
-QString notAnOptionsFile(const QString& path) {
+std::optional<Damage> notAnOptionsFile(const QString& path) {
     QByteArray bytes;
-    const Result read = SafeFile::readHead(path, LargestOptionsFile + 1, &bytes);
+    const Result read = SafeFile::readHead(path, LargestFile + 1, &bytes);
     if (!read.ok())
-        return QCoreApplication::translate("HistoryOptions", "the file cannot be read (%1)")
-            .arg(read->reason);
-    if (bytes.size() > LargestOptionsFile)
-        return QCoreApplication::translate("HistoryOptions", "the file is larger than %1 MB")
-            .arg(LargestOptionsFile >> 20);
+        return Damage{.kind = Damage::Kind::Unreadable, .reason = read->reason};
+    if (bytes.size() > LargestFile)
+        return Damage{.kind = Damage::Kind::TooLarge};
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError() || bytes.contains('\0'))
-        return QCoreApplication::translate("HistoryOptions", "the file is not text");
+        return Damage{.kind = Damage::Kind::NotText};
     const QStringList lines = text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         const bool known = line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#') ||
                            (line.startsWith(u'[') && line.endsWith(u']')) || line.contains(u'=');
         if (!known)
-            return QCoreApplication::translate("HistoryOptions",
-                                               "line %1 is neither a [group] nor a key=value line")
-                .arg(i + 1);
+            return Damage{.kind = Damage::Kind::StrayLine, .line = int(i + 1)};
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -197,14 +184,13 @@ ParseResult ParseFile(const QString& path) {
     ParseResult result;
     if (!QFileInfo::exists(path))
         return result;
-    if (const QString wrong = notAnOptionsFile(path); !wrong.isEmpty()) {
-        result.problems << wrong;
+    if (const std::optional<Damage> wrong = notAnOptionsFile(path)) {
+        result.problems << *wrong;
         return result;
     }
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError) {
-        result.problems << QCoreApplication::translate("HistoryOptions",
-                                                       "the file is not in the INI format");
+        result.problems << Damage{.kind = Damage::Kind::NotIni};
         return result;
     }
     Options& o = result.options;
@@ -230,16 +216,10 @@ Options Reader::load() {
     if (loaded && stamp && stamp == lastStamp)
         return last.options;
     ParseResult parsed = ParseFile(path);
-    if (!parsed.problems.isEmpty() && parsed.problems != last.problems) {
-        services.messageBox(
-            QCoreApplication::translate(
-                "HistoryOptions",
-                "The options file %1 is damaged:\n%2\n\nThose options have been set "
-                "to their starting values. The file will be rewritten when you "
-                "change an option in the History window.")
-                .arg(path, parsed.problems.join(QLatin1Char('\n'))),
-            QStringLiteral("Tolvaro"), Platform::Buttons::Ok, Platform::Icon::Exclamation);
-    }
+    if (!parsed.problems.isEmpty() && parsed.problems != last.problems)
+        services.messageBox(words.optionsDamageText(path, parsed.problems),
+                            QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
+                            Platform::Icon::Exclamation);
     last = std::move(parsed);
     lastStamp = stamp;
     loaded = true;

@@ -7,12 +7,16 @@
 #include "files/result.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace Platform {
 class Services;
+}
+namespace History {
+class Words;
 }
 
 namespace HistoryOptions {
@@ -43,9 +47,37 @@ QString OptionsPath(const Locations::Folders& folders);
 Result Save(const Locations::Folders& folders, const Options& options);
 
 QByteArray FileBytes(const Options& options);
+
+// Years of tariffs and options fill a few kilobytes; a larger file is not this one.
+inline constexpr qint64 LargestFile = 1024 * 1024;
+
+// What is wrong with the file, or with one key of it; the texts room says it in words.
+struct Damage {
+    enum class Kind {
+        Unreadable,  // the file cannot be read (reason)
+        TooLarge,    // larger than LargestFile
+        NotText,     // not UTF-8 text
+        StrayLine,   // a line (line) that is neither a [group] nor a key=value line
+        NotIni,      // not in Qt's INI format
+        WholeNumber, // the key's value (found) is not a whole number from low to high
+        Amount,      // ... not an amount above 0, nor empty
+        Bytes,       // ... not a number of bytes above 0, nor empty
+        TrueOrFalse, // ... neither true nor false
+    };
+    Kind kind = Kind::NotIni;
+    QString key = {};
+    QString found = {};
+    QString reason = {}; // why the file cannot be read
+    int line = 0;
+    int low = 0;
+    int high = 0;
+
+    bool operator==(const Damage&) const = default;
+};
+
 struct ParseResult {
     Options options;
-    QStringList problems; // "Key: expected ..., found ..."
+    QList<Damage> problems;
 };
 ParseResult ParseFile(const QString& path);
 
@@ -54,20 +86,22 @@ ParseResult ParseFile(const QString& path);
 // is handed, so that a damaged file is told once for the same damage.
 class Reader {
 public:
-    Reader(const Locations::Folders& folders, Platform::Services& host)
-        : services(host), where(folders), path(OptionsPath(folders)) {}
+    Reader(const Locations::Folders& folders, Platform::Services& host, const History::Words& said)
+        : services(host), words(said), where(folders), path(OptionsPath(folders)) {}
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
     // The options in the file; a missing file gives the defaults. A damaged file is reported in
-    // one message box of the services naming the file and each damaged key; damaged keys take
-    // their defaults, the file is left as it is until the options are saved.
+    // one message box of the services, in the words given, naming the file and each damaged
+    // key; damaged keys take their defaults, the file is left as it is until the options are
+    // saved.
     Options load();
     // The folders the file is in.
     const Locations::Folders& folders() const { return where; }
 
 private:
     Platform::Services& services;
+    const History::Words& words;
     Locations::Folders where;
     QString path;
     std::optional<FileStamp> lastStamp;

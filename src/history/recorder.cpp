@@ -4,7 +4,6 @@
 #include "history/tarifftexts.h"
 #include "tariff/tariff.h"
 
-#include <QCoreApplication>
 #include <utility>
 
 namespace History {
@@ -42,8 +41,7 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
         session.symbol = settings.CurrencySymbol;
         session.symbolAfter = settings.CurrencySuffix;
         if (!tariff.problem.isEmpty())
-            session.tariff =
-                QCoreApplication::translate("History", "(Settings tariff: %1)").arg(tariff.problem);
+            session.tariff = words.settingsTariffName(tariff.problem);
     }
     session.how = how;
     session.connection = connection;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "history/historystore.h"
+#include "history/words.h"
 
 struct Settings;
 
@@ -11,8 +12,10 @@ namespace History {
 
 class Recorder {
 public:
-    // The settings record gives a new row the tariff of the Settings dialog.
-    Recorder(Store& sessions, const Settings& settings) : store(sessions), record(settings) {}
+    // The settings record gives a new row the tariff of the Settings dialog; the words name it
+    // where it stands in for a ruleset that could not be read.
+    Recorder(Store& sessions, const Settings& settings, const Words& said)
+        : store(sessions), record(settings), words(said) {}
 
     // The row of a new session, with the tariff of the settings record as it is now. A start
     // that runs again under the same key (a replay after a kill) takes up the row it made. A
@@ -49,6 +52,7 @@ public:
 private:
     Store& store;
     const Settings& record;
+    const Words& words;
     SessionRecord session;
     bool simLearnt = false; // the session's SIM became known after its row was written
     // Ends a row a kill left open: at the last moment the program is known to have run, or

@@ -9,7 +9,6 @@
 #include "link/link.h"
 #include "platform/platform.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimer>
@@ -29,21 +28,20 @@ History::HowStarted howStarted(Meter::StartKind kind) {
     return History::HowStarted::ByHand;
 }
 
-// "Session ended: 00:12:03, Rs. 5.04", as the main window shows the time and the bill: in
-// the ruleset's currency for a session kept apart from the total.
-QString sessionEndText(const Meter::Session& session, const Settings& settings) {
-    const QString bill =
-        session.apart
-            ? MoneyText::billText(session.bill, session.tariffSymbol, session.tariffSymbolAfter)
-            : MoneyText::billText(session.bill, settings.CurrencySymbol, settings.CurrencySuffix);
-    return QCoreApplication::translate("SessionHistory", "Session ended: %1, %2")
-        .arg(formatDuration(session.seconds), bill);
+// The bill as the main window shows it: in the ruleset's currency for a session kept apart
+// from the total.
+QString billText(const Meter::Session& session, const Settings& settings) {
+    return session.apart
+               ? MoneyText::billText(session.bill, session.tariffSymbol, session.tariffSymbolAfter)
+               : MoneyText::billText(session.bill, settings.CurrencySymbol,
+                                     settings.CurrencySuffix);
 }
 
 } // namespace
 
-SessionHistory::SessionHistory(Meter& m, Platform::Services& host, QObject* parent)
-    : QObject(parent), meter(m), services(host) {
+SessionHistory::SessionHistory(Meter& m, Platform::Services& host, const History::Words& said,
+                               QObject* parent)
+    : QObject(parent), meter(m), services(host), words(said) {
     // The step lasts as long as this history. The history is opened before a transaction
     // changes the log, so that a history created then takes in the log as it stood.
     transactionStep = meter.meterFiles().addTransactionStep(
@@ -61,8 +59,15 @@ SessionHistory::SessionHistory(Meter& m, Platform::Services& host, QObject* pare
         localZone.refresh();
         const History::Period period = History::BillingPeriodOf(
             start.date(), optionsFile.load().periodStartDay, localZone.zone());
-        const History::Totals used = history->totalsIn(period.startUtc, start.toSecsSinceEpoch());
-        return qint64(std::llround(used.received + used.sent));
+        // A history that cannot be read is told as any other failure: the session is metered
+        // all the same, as if the period had carried nothing before it.
+        qint64 used = 0;
+        guarded([&] {
+            const History::Totals before =
+                history->totalsIn(period.startUtc, start.toSecsSinceEpoch());
+            used = qint64(std::llround(before.received + before.sent));
+        });
+        return used;
     });
     // Once the event loop runs, after start-up: a damaged options file is told then, as at a
     // tick, not in the middle of start-up.
@@ -126,11 +131,11 @@ void SessionHistory::open() {
             });
         if (!import)
             import = History::Reconcile(*opened, meter.meterFiles().logPath(), importProgress);
-        tellLater(History::ImportText(*import));
+        tellLater(words.importText(*import));
         db = std::move(opened);
-        rows = std::make_unique<History::Recorder>(*db, meter.settings());
+        rows = std::make_unique<History::Recorder>(*db, meter.settings(), words);
         watch = std::make_unique<BudgetWatch>(*db, notices, meter.settings(), optionsFile, services,
-                                              meter.connection());
+                                              meter.connection(), words);
         problem.clear();
     });
 }
@@ -152,7 +157,7 @@ void SessionHistory::tellLater(const QString& imported) {
     // the session's start up, and the whole program while it stands.
     if (!imported.isEmpty())
         QMetaObject::invokeMethod(
-            this, [this, imported] { notices.notify(tr("History"), imported); },
+            this, [this, imported] { notices.notify(words.importSummary(), imported); },
             Qt::QueuedConnection);
 }
 
@@ -160,7 +165,7 @@ void SessionHistory::close() {
     watch.reset();
     rows.reset();
     db.reset();
-    problem = tr("Tolvaro is ending.");
+    problem = words.endingText();
 }
 
 template <class Write> void SessionHistory::guarded(Write&& write) {
@@ -175,7 +180,7 @@ void SessionHistory::failed(const Platform::RuntimeError& error) {
     // An open history stays open (the History window may show it): what the failed write left
     // out is taken from the log at the next change.
     behind = db != nullptr;
-    problem = error.description;
+    problem = words.errorText(error);
     busy = History::IsBusy(error);
     // Told after the transaction or tick that failed has run to its end, never inside it.
     QMetaObject::invokeMethod(
@@ -189,33 +194,10 @@ void SessionHistory::failed(const Platform::RuntimeError& error) {
 
 void SessionHistory::tellProblem() {
     told = true;
-    if (busy) {
-        services.messageBox(tr("The session history is busy: another program is "
-                               "writing to it. Tolvaro tries again at the next change "
-                               "and then adds what it missed from the log. The meter, "
-                               "the total and the log work as always.\n%1")
-                                .arg(problem),
-                            QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
-                            Platform::Icon::Exclamation);
-        return;
-    }
-    if (db) {
-        services.messageBox(tr("The session history could not be written. Tolvaro tries "
-                               "again at the next change and then adds what it missed "
-                               "from the log. The meter, the total and the log work as "
-                               "always.\n%1")
-                                .arg(problem),
-                            QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
-                            Platform::Icon::Exclamation);
-        return;
-    }
-    services.messageBox(tr("The session history cannot be used, so sessions are not recorded in it "
-                           "until Tolvaro starts again. The meter, the total and the log work as "
-                           "always.\n%1\nRepair the file or move it away; the next start then "
-                           "begins a new history.")
-                            .arg(problem),
-                        QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
-                        Platform::Icon::Exclamation);
+    using Trouble = History::Words::Trouble;
+    const Trouble trouble = busy ? Trouble::Busy : db ? Trouble::NotWritten : Trouble::Unusable;
+    services.messageBox(words.troubleText(trouble, problem), QStringLiteral("Tolvaro"),
+                        Platform::Buttons::Ok, Platform::Icon::Exclamation);
 }
 
 static History::SessionCarrier carrierOf(const std::optional<Link::Carrier>& carrier) {
@@ -316,5 +298,6 @@ void SessionHistory::stopped(const Meter::Session& session) {
         return;
     guarded([this] { watch->sessionStopped(); });
     if (optionsFile.load().notifyAtSessionEnd)
-        notices.notify(sessionEndText(session, meter.settings()), QString());
+        notices.notify(words.sessionEndText(session.seconds, billText(session, meter.settings())),
+                       QString());
 }

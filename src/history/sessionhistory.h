@@ -20,6 +20,7 @@
 #include "history/logimport.h"
 #include "history/notifier.h"
 #include "history/recorder.h"
+#include "history/words.h"
 #include "platform/localzone.h"
 #include "platform/platform.h"
 
@@ -36,8 +37,10 @@ public:
     // The options file, as every reader of the options follows it.
     HistoryOptions::Reader& options() { return optionsFile; }
     // The history of the meter's sessions, beside its meter files and a part of their
-    // transactions while it lives; the services give its clock and message boxes.
-    SessionHistory(Meter& meter, Platform::Services& services, QObject* parent = nullptr);
+    // transactions while it lives; the services give its clock and message boxes, the words
+    // what those say.
+    SessionHistory(Meter& meter, Platform::Services& services, const History::Words& words,
+                   QObject* parent = nullptr);
     ~SessionHistory() override;
 
     // Opens the database on the first call; null when it cannot be used. The meter never
@@ -93,7 +96,8 @@ private:
 
     Meter& meter;
     Platform::Services& services;
-    HistoryOptions::Reader optionsFile{meter.meterFiles().folders(), services};
+    const History::Words& words;
+    HistoryOptions::Reader optionsFile{meter.meterFiles().folders(), services, words};
     LocalZone localZone;     // the billing period's midnights, checked again at each session
     int transactionStep = 0; // the number of this history's step in the meter files' transactions
     Notifier notices;

@@ -3,7 +3,6 @@
 #include "files/safefile.h"
 #include "tariff/ruleset.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -38,8 +37,8 @@ Result keepTariffText(const QString& databasePath, const QByteArray& text, QStri
     if (keptTariffText(databasePath, *hash))
         return {};
     if (!QDir().mkpath(tariffTextsFolder(databasePath)))
-        return Failure{0, QCoreApplication::translate("History", "the folder %1 cannot be made")
-                              .arg(tariffTextsFolder(databasePath))};
+        return Failure{
+            0, QStringLiteral("the folder %1 cannot be made").arg(tariffTextsFolder(databasePath))};
     return SafeFile::replace(textPath(databasePath, *hash), text);
 }
 

@@ -17,7 +17,8 @@ namespace History {
 QString tariffTextsFolder(const QString& databasePath);
 
 // Keeps the text (unless a text of that hash is kept already) and sets *hash to its name.
-// Fails, with the reason, when it cannot be written; *hash is set all the same.
+// Fails, with the reason (never shown: the row goes without the text), when it cannot be
+// written; *hash is set all the same.
 Result keepTariffText(const QString& databasePath, const QByteArray& text, QString* hash);
 
 // The text kept under the hash; nullopt when there is none, or what is there is not that text.

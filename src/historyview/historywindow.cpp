@@ -9,6 +9,7 @@
 #include "historyview/chartpage.h"
 #include "historyview/sessionspage.h"
 #include "platform/platform.h"
+#include "texts/historytexts.h"
 #include "ui/windowbasics.h"
 #include "ui/windowing.h"
 
@@ -96,7 +97,7 @@ HistoryWindow::HistoryWindow(History::Store& s, const Settings& settings,
     createTabs();
     QHBoxLayout* buttons = createButtons();
     // A log that was too large to import is told of where its sessions would be looked for.
-    importNote = named(new QLabel(History::SkippedLogNote(store)), "importNote");
+    importNote = named(new QLabel(Texts::skippedLogNote(store)), "importNote");
     importNote->setWordWrap(true);
     importNote->setVisible(!importNote->text().isEmpty());
 
@@ -229,7 +230,14 @@ void HistoryWindow::exportCsv() {
     const QString path = chooser ? chooser(this) : chooseExportFile(this);
     if (path.isEmpty())
         return;
-    if (const Result failed = History::ExportCsv(store, path, meterFiles); !failed.ok())
-        services.messageBox(tr("The history could not be exported:\n%1").arg(failed->reason),
+    std::optional<QString> reason;
+    try {
+        if (const Result failed = History::ExportCsv(store, path, meterFiles); !failed.ok())
+            reason = failed->reason;
+    } catch (const Platform::RuntimeError& error) { // the history cannot be read
+        reason = Texts::errorDescription(error);
+    }
+    if (reason)
+        services.messageBox(tr("The history could not be exported:\n%1").arg(*reason),
                             tr("History"), Platform::Buttons::Ok, Platform::Icon::Critical);
 }

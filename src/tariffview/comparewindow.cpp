@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "tariff/tariff.h"
 #include "tariff/tariffchoice.h"
+#include "texts/historytexts.h"
 #include "ui/windowbasics.h"
 #include "ui/windowing.h"
 
@@ -198,7 +199,7 @@ QList<ComparedSession> CompareWindow::sessions(int* notPriced) const {
             out.append(session);
         });
     } catch (const Platform::RuntimeError& error) {
-        summary->setText(tr("The history cannot be read: %1").arg(error.description));
+        summary->setText(tr("The history cannot be read: %1").arg(Texts::errorDescription(error)));
     }
     return out;
 }

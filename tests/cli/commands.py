@@ -210,6 +210,12 @@ def export_errors(programs):
           f"--export /proc/version: {err!r}")
     rc, _, err = programs.run("tolvaro", "--export", programs.path("no-folder/history.csv"))
     check(rc == 1 and "No such file or directory" in err, f"--export into no folder: {err!r}")
+    # A history it cannot read is named with why, in the words the window has for it.
+    with open(programs.path("History.sqlite"), "wb") as f:
+        f.write(b"this is text, not SQLite\n")
+    rc, out, err = programs.run("tolvaro", "--export", "-")
+    told = f"{programs.path('History.sqlite')} is not a database: it is left as it is"
+    check(rc == 1 and out == "" and told in err, f"--export of a history not a database: {err!r}")
 
 
 LOG_HEADER = b"--- Log started on 12/6/2026 at 2:23:34 PM ---\r\n\r\n"

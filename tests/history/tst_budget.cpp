@@ -16,6 +16,7 @@
 #include "support/privatebus.h"
 #include "support/testsupport.h"
 #include "tariff/tariff.h"
+#include "texts/historytexts.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -37,6 +38,9 @@ struct BudgetWatchProbe {
 };
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 
 const QString notifications = QStringLiteral("org.freedesktop.Notifications");
 const QString activePath = QStringLiteral("/org/freedesktop/NetworkManager/ActiveConnection/7");
@@ -146,7 +150,7 @@ private slots:
         SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks());
         now = at(3, 20, 12);
         services.emplace();
-        options.emplace(testFolders(), *services);
+        options.emplace(testFolders(), *services, historyWords);
         services->wallClock = [this] { return now; };
         trayMessages.clear();
     }
@@ -220,7 +224,7 @@ private slots:
         TestServices boxes(&*services);
         FakeLink link;
         Meter meter(settings, meterFiles(), boxes, link);
-        SessionHistory history(meter, boxes);
+        SessionHistory history(meter, boxes, historyWords);
         SOON_COMPARE(link.meteredNames, o.meteredNames);
         QVERIFY(link.meterMetered);
         o.meterMeteredConnections = false;
@@ -284,7 +288,7 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         FakeLink link;
-        BudgetWatch watch(store, notifier, settings, *options, *services, link);
+        BudgetWatch watch(store, notifier, settings, *options, *services, link, historyWords);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
 
         SessionRecord running = openRow(store, now, 0);
@@ -297,7 +301,7 @@ private slots:
         QCOMPARE(warned[0][0].toInt(), 80);
         QCOMPARE(warned[1][0].toInt(), 100);
         // A restart in the same period remembers what was said.
-        BudgetWatch again(store, notifier, settings, *options, *services, link);
+        BudgetWatch again(store, notifier, settings, *options, *services, link, historyWords);
         again.check(running);
         SOON_COMPARE(summaries(daemon),
                      (QStringList{"80 % of the budget used", "The budget is spent"}));
@@ -327,7 +331,7 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         FakeLink link;
-        BudgetWatch watch(store, notifier, settings, *options, *services, link);
+        BudgetWatch watch(store, notifier, settings, *options, *services, link, historyWords);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
         SessionRecord running = openRow(store, now, 0.5);
         running.bytesReceived = 50'000'000;
@@ -414,7 +418,7 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         FakeLink link;
-        BudgetWatch watch(store, notifier, settings, *options, *services, link);
+        BudgetWatch watch(store, notifier, settings, *options, *services, link, historyWords);
         SessionRecord running = openRow(store, at(3, 20, 11), 0.5);
         running.setEnd(now);
         running.bytesReceived = 50'000'000;
@@ -439,7 +443,7 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         FakeLink link;
-        BudgetWatch watch(store, notifier, settings, *options, *services, link);
+        BudgetWatch watch(store, notifier, settings, *options, *services, link, historyWords);
         QSignalSpy warned(&watch, &BudgetWatch::warned);
         SessionRecord running = openRow(store, now, 7.9);
         watch.check(running);
@@ -485,7 +489,7 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         ConnectionSources link(nullptr, bus->address);
-        BudgetWatch watch(store, notifier, settings, *options, *services, link);
+        BudgetWatch watch(store, notifier, settings, *options, *services, link, historyWords);
         watch.setHangUpNoticeMs(500);
         QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
         SessionRecord running = openRow(store, now, 10);
@@ -543,7 +547,7 @@ private slots:
         Notifier notifier;
         notifier.setFallback(trayBalloon());
         ConnectionSources link(nullptr, bus->address);
-        BudgetWatch watch(store, notifier, settings, *options, *services, link);
+        BudgetWatch watch(store, notifier, settings, *options, *services, link, historyWords);
         watch.setHangUpNoticeMs(0);
         QSignalSpy hungUp(&watch, &BudgetWatch::hungUp);
         SessionRecord running = openRow(store, now, 10);
@@ -592,7 +596,7 @@ private slots:
         TestServices boxes(&*services);
         FakeLink link;
         Meter meter(settings, meterFiles(), boxes, link);
-        SessionHistory history(meter, boxes);
+        SessionHistory history(meter, boxes, historyWords);
         QVERIFY(history.store());
         meter.startPolling();
         meter.toggleQuickStart(); // a quick start, and the same again ends it

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "support/fakelink.h"
 #include "support/testsupport.h"
+#include "texts/historytexts.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -29,6 +30,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 
 // ---- the fault VFS ---------------------------------------------------------------------------
 
@@ -251,7 +255,7 @@ int childMain(int argc, char** argv) {
     TestServices boxes;
     FakeLink link;
     Meter meter(settings, files, boxes, link);
-    SessionHistory history(meter, boxes);
+    SessionHistory history(meter, boxes, historyWords);
     arm(Fault::Kill, qEnvironmentVariableIntValue("TOLVARO_KILL_AT"));
     return history.store() ? 3 : 2; // 3: the write never came
 }
@@ -284,7 +288,7 @@ private slots:
         TestServices boxes;
         FakeLink link;
         Meter meter(settings, meterFiles(), boxes, link);
-        SessionHistory history(meter, boxes);
+        SessionHistory history(meter, boxes, historyWords);
         int reports = 0;
         bool goOn = false;
         bool nested = true;
@@ -332,7 +336,7 @@ private slots:
             TestServices boxes;
             FakeLink link;
             Meter meter(settings, meterFiles(), boxes, link);
-            SessionHistory history(meter, boxes);
+            SessionHistory history(meter, boxes, historyWords);
             History::Store* store = history.store();
             QVERIFY2(store, qPrintable(QStringLiteral("killed at write %1").arg(at)));
             agreesWithTheLog(*store, dir, 10.08);
@@ -365,7 +369,7 @@ private slots:
             {
                 FakeLink link;
                 Meter meter(settings, meterFiles(), boxes, link);
-                SessionHistory history(meter, boxes);
+                SessionHistory history(meter, boxes, historyWords);
                 QVERIFY(history.store()); // made before the faults: they hit its use
                 arm(Fault(fault), at);
                 session(boxes, 1, 2.52);
@@ -388,7 +392,7 @@ private slots:
             }
             FakeLink link;
             Meter meter(settings, meterFiles(), boxes, link);
-            SessionHistory history(meter, boxes);
+            SessionHistory history(meter, boxes, historyWords);
             agreesWithTheLog(*history.store(), dir, 5.04);
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(where + QStringLiteral(", reopened")));
         }
@@ -404,7 +408,7 @@ private slots:
         TestServices boxes;
         FakeLink link;
         Meter meter(settings, meterFiles(), boxes, link);
-        SessionHistory history(meter, boxes);
+        SessionHistory history(meter, boxes, historyWords);
         QVERIFY(history.store());
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");

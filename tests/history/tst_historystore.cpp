@@ -13,6 +13,7 @@
 #include "support/historysample.h"
 #include "support/testsupport.h"
 #include "tariff/ruleset.h"
+#include "texts/historytexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,9 @@ Q_DECLARE_METATYPE(History::HowEnded)
 Q_DECLARE_METATYPE(History::SessionTariff)
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 
 // The sessions table's columns as the file declares them (name, type, NOT NULL, default), by
 // name: a history brought forward and a new one differ only in the columns' order.
@@ -101,7 +105,7 @@ private slots:
         auto store = std::make_unique<Store>(historyPath());
         QVERIFY(store->created());
         {
-            Recorder recorder(*store, settings);
+            Recorder recorder(*store, settings, historyWords);
             recorder.started(start, how, QStringLiteral("ppp0"));
             QVERIFY(store->openSession());
             recorder.ticked(start.addSecs(1), 1, 1.26);
@@ -114,7 +118,7 @@ private slots:
             // The next start-up: a new store on the same file, the crash question answered.
             store = std::make_unique<Store>(historyPath());
             QVERIFY(!store->created());
-            Recorder recorder(*store, settings);
+            Recorder recorder(*store, settings, historyWords);
             QVERIFY(recorder.completeOpen(outcome, bill) != 0);
             QCOMPARE(recorder.completeOpen(outcome, bill), 0); // nothing left open
         }
@@ -145,11 +149,11 @@ private slots:
         Store store(historyPath());
         const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
         {
-            Recorder killed(store, settings);
+            Recorder killed(store, settings, historyWords);
             killed.started(start, HowStarted::ByHand, {}, QStringLiteral("a"), 1.26);
             killed.ticked(start.addSecs(190), 190, 2.52);
         }
-        Recorder next(store, settings);
+        Recorder next(store, settings, historyWords);
         next.started(start.addSecs(3600), HowStarted::ByHand, {}, QStringLiteral("b"), 1.26);
         const SessionRecord orphan = *store.sessionByKey(QStringLiteral("a"));
         QCOMPARE(orphan.ended, HowEnded::Declined);
@@ -169,7 +173,7 @@ private slots:
         handed.wallClock = [&] { return now; };
         FakeLink link;
         Meter meter(settings, meterFiles(), handed, link);
-        SessionHistory history(meter, handed);
+        SessionHistory history(meter, handed, historyWords);
         QVERIFY(history.store());
         meter.toggleQuickStart();
         now = start.addSecs(60);
@@ -202,7 +206,7 @@ private slots:
         FakeLink link;
         {
             Meter meter(settings, meterFiles(), clock, link);
-            SessionHistory history(meter, clock);
+            SessionHistory history(meter, clock, historyWords);
             QVERIFY(history.store());
             meter.toggleQuickStart();
             now = start.addSecs(9);
@@ -213,7 +217,7 @@ private slots:
             QVERIFY(QFile::remove(DatabasePath(testFolders())));
         now = start.addSecs(60);
         Meter meter(settings, meterFiles(), clock, link);
-        SessionHistory history(meter, clock);
+        SessionHistory history(meter, clock, historyWords);
         meterFiles().recoverCrash(1.26, QStringLiteral("Rs. 1.26"));
         QVERIFY(history.store());
         std::vector<SessionRecord> rows;
@@ -237,7 +241,7 @@ private slots:
         });
         {
             Meter meter(settings, meterFiles(), clock, link);
-            SessionHistory history(meter, clock);
+            SessionHistory history(meter, clock, historyWords);
             meterFiles().declineCrash();
             QVERIFY2(steps.contains(QStringLiteral("history")), qPrintable(steps.join(u' ')));
         }
@@ -250,7 +254,7 @@ private slots:
     // A completion that runs again (a replay after a kill) leaves the first one standing.
     void completingTwiceChangesNothing() {
         Store store(historyPath());
-        Recorder recorder(store, settings);
+        Recorder recorder(store, settings, historyWords);
         const QDateTime start(QDate(2026, 1, 5), QTime(9, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {});
         recorder.stopped(start.addSecs(60), 60, 1.26);
@@ -320,10 +324,10 @@ private slots:
         QCOMPARE(old.bytesReceived, std::nullopt); // not counted then: unknown, not 0
         QCOMPARE(old.bytesSent, std::nullopt);
         QCOMPARE(old.tariff, QString());
-        Recorder recorder(store, settings);
+        Recorder recorder(store, settings, historyWords);
         const QDateTime start(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {}, QStringLiteral("k"), 1.26);
-        Recorder replay(store, settings);
+        Recorder replay(store, settings, historyWords);
         replay.started(start, HowStarted::Unknown, {}, QStringLiteral("k"), 1.26);
         QCOMPARE(store.count(), 3);
         QCOMPARE(replay.current().id, recorder.current().id);
@@ -391,7 +395,7 @@ private slots:
         QFETCH(QString, atStart);
         QFETCH(QStringList, later);
         Store store(historyPath());
-        Recorder recorder(store, settings);
+        Recorder recorder(store, settings, historyWords);
         const QDateTime start(QDate(2026, 3, 1), QTime(8, 0), Qt::LocalTime);
         SessionCarrier carrier{"Mock Telecom", "26201", false, atStart};
         recorder.started(start, HowStarted::Automatic, "Mock Telecom", "a", 0, {}, carrier);
@@ -407,7 +411,7 @@ private slots:
     // a known link, keeps them unknown.
     void sessionBytes() {
         Store store(historyPath());
-        Recorder recorder(store, settings);
+        Recorder recorder(store, settings, historyWords);
         const QDateTime start(QDate(2026, 3, 1), QTime(8, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::Automatic, QStringLiteral("ppp0"), QStringLiteral("a"));
         recorder.ticked(start.addSecs(1), 1, 1.26, 100, 50);
@@ -424,7 +428,8 @@ private slots:
 
         recorder.started(start.addSecs(120), HowStarted::Automatic, {}, QStringLiteral("c"));
         recorder.ticked(start.addSecs(121), 1, 1.26, 10, 10);
-        Recorder nextRun(store, settings); // killed: the next start-up completes the row
+        Recorder nextRun(store, settings,
+                         historyWords); // killed: the next start-up completes the row
         nextRun.completeOpen(HowEnded::Recovered, 1.26);
         QCOMPARE(store.session(recorder.current().id)->bytesSent, std::nullopt);
     }
@@ -454,7 +459,7 @@ private slots:
         QFETCH(QString, symbol);
         QFETCH(bool, pulse);
         Store store(historyPath());
-        Recorder recorder(store, settings);
+        Recorder recorder(store, settings, historyWords);
         const QDateTime start(QDate(2026, 2, 1), QTime(10, 0), Qt::LocalTime);
         recorder.started(start, HowStarted::ByHand, {}, QStringLiteral("k"), 1.26, tariff);
         const SessionRecord row = *Store(historyPath()).session(1);
@@ -555,8 +560,8 @@ private slots:
             Store store(historyPath());
             QFAIL("the file was taken");
         } catch (const Platform::RuntimeError& error) {
-            QVERIFY2(error.description.contains(path) && error.description.contains(why),
-                     qPrintable(error.description));
+            const QString told = Texts::errorDescription(error);
+            QVERIFY2(told.contains(path) && told.contains(why), qPrintable(told));
         }
         QCOMPARE(files(), before);
         if (other) {

@@ -4,6 +4,7 @@
 #include "history/historystore.h"
 #include "history/logimport.h"
 #include "support/testsupport.h"
+#include "texts/historytexts.h"
 
 #include <QFile>
 #include <QMap>
@@ -181,7 +182,7 @@ private slots:
         TempProgramDir program;
         program.write("Log.txt", log);
         Store store(historyPath());
-        QCOMPARE(ImportLogInto(store, program.file("Log.txt")), box);
+        QCOMPARE(Texts::importText(Reconcile(store, program.file("Log.txt"))), box);
         QCOMPARE(store.count(), bills.size());
         QMap<qint64, double> stored; // by start
         store.forEach([&](const SessionRecord& s) {
@@ -189,7 +190,7 @@ private slots:
             stored.insert(s.startUtc, s.bill);
         });
         QCOMPARE(stored.values(), bills);
-        QCOMPARE(SkippedLogNote(store), QString());
+        QCOMPARE(Texts::skippedLogNote(store), QString());
     }
 
     // Each session's offset from UTC is its own day's and hour's, on the days the clocks
@@ -370,7 +371,7 @@ private slots:
         const Reconciliation reset = Reconcile(store, program.file("Log.txt"));
         QVERIFY(reset.fromStart);
         QCOMPARE(reset.added, 1);
-        QCOMPARE(ImportText(reset), QString()); // no import to tell of: the history had rows
+        QCOMPARE(Texts::importText(reset), QString()); // no import to tell of: the history had rows
         QCOMPARE(store.count(), 2);
 
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "emptier");
@@ -392,9 +393,9 @@ private slots:
         QFile log(program.file("Log.txt"));
         QVERIFY(log.resize(ImportLimit + 1)); // sparse: no 32 MB written
         Store store(historyPath());
-        QCOMPARE(ImportLogInto(store, program.file("Log.txt")), QString());
+        QCOMPARE(Texts::importText(Reconcile(store, program.file("Log.txt"))), QString());
         QCOMPARE(store.count(), 0);
-        QCOMPARE(SkippedLogNote(store),
+        QCOMPARE(Texts::skippedLogNote(store),
                  QStringLiteral("The log %1 (32.0 MB) was too large to read when the history was "
                                 "created: its sessions were not imported, and the totals, charts "
                                 "and budget here leave them out.")

@@ -13,6 +13,7 @@
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 #include "tariff/tariff.h"
+#include "texts/historytexts.h"
 #include "window/openwindows.h"
 
 #include <QApplication>
@@ -43,6 +44,9 @@ using namespace History;
 
 namespace {
 
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
+
 SessionRecord row(const QDateTime& start, qint64 seconds, double bill, const char* connection) {
     SessionRecord s = HistorySample::row(start, double(seconds), bill);
     s.connection = QString::fromLatin1(connection);
@@ -56,7 +60,7 @@ struct Fixture {
     Settings settings;
     Store store{historyPath()};
     TestServices services;
-    HistoryOptions::Reader options{testFolders(), services};
+    HistoryOptions::Reader options{testFolders(), services, historyWords};
     Fixture() {
         program.writeDefaultSettings();
         SettingsFile::loadSettings(meterFiles(), settings, Tariff::fileChecks());
@@ -462,7 +466,7 @@ private slots:
         QVERIFY(!control<QDoubleSpinBox>(again, "moneyBudget")->isEnabled());
         QCOMPARE(control<QDoubleSpinBox>(again, "volumeBudget")->value(), 2.5);
         QVERIFY(control<QCheckBox>(again, "volumeFollowsCarrier")->isChecked());
-        QCOMPARE(HistoryOptions::Reader(testFolders(), f.services).load(),
+        QCOMPARE(HistoryOptions::Reader(testFolders(), f.services, historyWords).load(),
                  expected); // the file reads back as written
     }
 
@@ -587,11 +591,11 @@ private slots:
         f.program.write("Log.txt", "");
         QFile log(f.program.file("Log.txt"));
         QVERIFY(log.resize(ImportLimit + 1));
-        ImportLogInto(f.store, f.program.file("Log.txt"));
+        Reconcile(f.store, f.program.file("Log.txt"));
         HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         const QLabel* note = control<QLabel>(w, "importNote");
         QVERIFY(note->isVisibleTo(&w));
-        QCOMPARE(note->text(), SkippedLogNote(f.store));
+        QCOMPARE(note->text(), Texts::skippedLogNote(f.store));
         QVERIFY2(note->text().contains(f.program.file("Log.txt")), qPrintable(note->text()));
     }
 
@@ -719,7 +723,9 @@ private slots:
                  QStringLiteral("Rs. 57.96"));
         control<QCheckBox>(w, "moneyBudgetSet")->setChecked(true);
         QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
-        QVERIFY(HistoryOptions::Reader(testFolders(), boxes).load().moneyBudget.has_value());
+        QVERIFY(HistoryOptions::Reader(testFolders(), boxes, historyWords)
+                    .load()
+                    .moneyBudget.has_value());
         const QString chosen = f.program.file("out.csv");
         w.setFileChooser([&](QWidget*) { return chosen; });
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);

@@ -21,6 +21,7 @@
 #include "tariff/tariffchoice.h"
 #include "tariffview/carriertariffsdialog.h"
 #include "tariffview/tariffwindow.h"
+#include "texts/historytexts.h"
 #include "ui/windowing.h"
 #include "window/mainwindow.h"
 #include "window/meterquestions.h"
@@ -43,6 +44,9 @@
 #include <memory>
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 
 const QString Language = qEnvironmentVariable("LANGUAGE");
 bool pseudo() {
@@ -235,7 +239,7 @@ private slots:
 
     void historyAndTariffs() {
         History::Store store(historyPath());
-        HistoryOptions::Reader options(dir->folders(), *boxes);
+        HistoryOptions::Reader options(dir->folders(), *boxes, historyWords);
         HistoryWindow history(store, settings, options, meterFiles(), *boxes);
         history.show();
         verifyWindow(&history);

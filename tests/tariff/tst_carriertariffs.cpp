@@ -8,6 +8,7 @@
 #include "tariff/tariffchoice.h"
 #include "tariffview/carriertariffsdialog.h"
 #include "tariffview/tariffwindow.h"
+#include "texts/historytexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,9 @@
 #include <optional>
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 const QByteArray Rate = "name=Rate\ndefault=(0.05,1)\n";
 // Tolvaro.conf before the dialog: a choice of the Tariffs window, the SIMs' salt and a group
 // of its own, all to be kept.
@@ -88,7 +92,7 @@ class TestCarrierTariffs : public QObject {
 private slots:
     void init() {
         dir = std::make_unique<TempProgramDir>();
-        options.emplace(dir->folders(), services);
+        options.emplace(dir->folders(), services, historyWords);
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         QDir(dir->path()).mkdir(QStringLiteral("Tariffs"));

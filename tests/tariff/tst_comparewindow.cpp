@@ -7,6 +7,7 @@
 #include "support/testsupport.h"
 #include "tariffview/comparewindow.h"
 #include "tariffview/tariffwindow.h"
+#include "texts/historytexts.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -17,6 +18,9 @@
 #include <optional>
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 
 History::SessionRecord session(const char* start, qint64 seconds, double bill,
                                std::optional<quint64> bytes) {
@@ -61,7 +65,7 @@ private slots:
         dir = std::make_unique<TempProgramDir>();
         dir->writeDefaultSettings(); // 1.26 every 180 seconds
         dir->writeMeterFiles();
-        options.emplace(dir->folders(), services);
+        options.emplace(dir->folders(), services, historyWords);
         QDir(dir->path()).mkdir(QStringLiteral("Tariffs"));
         dir->write(QStringLiteral("Tariffs/minute.rst"), "name=Minute\ndefault=(1,60)\n");
         {

@@ -8,6 +8,7 @@
 #include "tariffview/billchart.h"
 #include "tariffview/tariffformwindow.h"
 #include "tariffview/tariffwindow.h"
+#include "texts/historytexts.h"
 #include "texts/rulesettable.h"
 
 #include <QApplication>
@@ -31,6 +32,9 @@
 #include <optional>
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 const QByteArray Alpha = "name=Alpha\nper_connection=0.1\ndefault=(1.26,180)\n"
                          "on (monday..friday) between (18:00..23:59) use (0.5,60)\n";
 const QByteArray Broken = "name=Broken\ndefault=(1,60)\non (mondy) between () use (1,60)\n";
@@ -93,7 +97,7 @@ private slots:
     void init() {
         dir = std::make_unique<TempProgramDir>();
         services.wallClock = nullptr;
-        options.emplace(dir->folders(), services);
+        options.emplace(dir->folders(), services, historyWords);
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         QDir(dir->path()).mkdir(QStringLiteral("Tariffs"));
@@ -127,7 +131,7 @@ private slots:
         HistoryOptions::Options expected = budget;
         expected.meterMeteredConnections = true;
         expected.meteredNames = QStringList{"usb0", "Phone hotspot"};
-        QCOMPARE(HistoryOptions::Reader(testFolders(), services).load(), expected);
+        QCOMPARE(HistoryOptions::Reader(testFolders(), services, historyWords).load(), expected);
         window = std::make_unique<TariffWindow>(*options, services);
         QVERIFY(control<QCheckBox>("meterMeteredConnections")->isChecked());
         QCOMPARE(control<QLineEdit>("meteredNames")->text(), QStringLiteral("usb0, Phone hotspot"));

@@ -15,6 +15,7 @@
 #include "support/fakelink.h"
 #include "support/testsupport.h"
 #include "support/windowfixture.h"
+#include "texts/historytexts.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 
 const QByteArray Header = "--- Log started on 1/1/2026 at 0:00:00 ---\r\n";
 const QByteArray SessionStart = "1/1/20261:00:00 PM";
@@ -142,7 +146,7 @@ int childMain(int argc, char** argv) {
     TestServices boxes;
     FakeLink link;
     Meter meter(settings, meterFiles(), boxes, link);
-    SessionHistory history(meter, boxes);
+    SessionHistory history(meter, boxes, historyWords);
     meterFiles().setStepHookForTesting([&](const QString& step, bool done) {
         if (step == target && done == afterIt)
             ::_exit(Killed); // as a kill: no destructor, no flush

@@ -8,6 +8,7 @@
 #include "support/historysample.h"
 #include "support/uisupport.h"
 #include "support/windowfixture.h"
+#include "texts/historytexts.h"
 #include "window/mainwindow.h"
 #include "window/openwindows.h"
 #include "window/trayicon.h"
@@ -30,6 +31,9 @@
 #include <optional>
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 
 bool run(const QString& program, const QStringList& arguments) {
     QProcess p;
@@ -122,7 +126,7 @@ private slots:
     void initTestCase() {
         dir = std::make_unique<TempProgramDir>();
         boxes = std::make_unique<TestServices>();
-        options.emplace(dir->folders(), *boxes);
+        options.emplace(dir->folders(), *boxes, historyWords);
         dir->writeDefaultSettings();
         dir->writeMeterFiles("123456.78\r\n");
         windows = std::make_unique<OpenWindows>(meterFiles(), *boxes);

@@ -9,6 +9,7 @@
 #include "historyview/historywindow.h"
 #include "support/testsupport.h"
 #include "support/windowfixture.h"
+#include "texts/historytexts.h"
 #include "ui/platformui.h"
 #include "ui/windowing.h"
 #include "window/mainwindow.h"
@@ -32,6 +33,9 @@
 #include <optional>
 
 namespace {
+
+// The words of the history's own boxes and notifications, as the program has them.
+const Texts::HistoryWords historyWords;
 
 // Every window, made afresh in the current style and font, on the given settings record; the
 // main window with the meter and history it shows.
@@ -115,7 +119,7 @@ private slots:
     void initTestCase() {
         dir = std::make_unique<TempProgramDir>();
         boxes = std::make_unique<TestServices>();
-        options.emplace(dir->folders(), *boxes);
+        options.emplace(dir->folders(), *boxes, historyWords);
         dir->writeDefaultSettings();
         dir->writeMeterFiles();
         history = std::make_unique<History::Store>(historyPath());
