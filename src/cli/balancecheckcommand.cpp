@@ -1,3 +1,4 @@
+#include "cli/balancecheck.h"
 #include "cli/commands.h"
 
 #include "cli/balancecommand.h"

@@ -407,11 +407,11 @@ def sanitizer_reports(workdir, programs):
 
 
 class ProgramDir:
-    """A fresh program directory: copies of the built programs, the window's and the chart's
-    modules and the default settings file, nothing else. Copies, not links: the programs keep their files beside
+    """A fresh program directory: copies of the built programs, the window's, the chart's and
+    the balance check's modules and the default settings file, nothing else. Copies, not links: the programs keep their files beside
     themselves."""
 
-    PROGRAMS = ("Tolvaro", "fix", "tolvaro-chart.so", "tolvaro-window.so")
+    PROGRAMS = ("Tolvaro", "fix", "tolvaro-balance.so", "tolvaro-chart.so", "tolvaro-window.so")
 
     def __init__(self, parent, built_dir, settings_file):
         self.path = tempfile.mkdtemp(prefix="program-", dir=parent)

@@ -507,8 +507,8 @@ def command_line(run):
                                                                "DISPLAY=:4242"),
           f"with DISPLAY=:4242: exit {rc}, {err!r}")
     # Only --status reads files, and none of the commands writes one.
-    check(run.programs.names() == ["Tolvaro", "Tolvaro.ini", "fix", "tolvaro-chart.so",
-                                        "tolvaro-window.so"],
+    check(run.programs.names() == ["Tolvaro", "Tolvaro.ini", "fix", "tolvaro-balance.so",
+                                        "tolvaro-chart.so", "tolvaro-window.so"],
           f"the commands left files: {run.programs.names()}")
     idle = status(run)
     check(idle["running"] is False and idle["session"] is False and idle["total"] == 0,
