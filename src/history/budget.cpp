@@ -36,14 +36,6 @@ std::optional<double> CarrierDataLeft(const History::Store& store,
     return std::nullopt;
 }
 
-QString AmountText(double amount, const QString& symbol, bool suffix) {
-    return MoneyText::billText(std::round(amount * 100) / 100, symbol, suffix);
-}
-
-QString DurationText(double seconds) {
-    return formatDuration(std::round(seconds));
-}
-
 } // namespace Budget
 
 namespace {
