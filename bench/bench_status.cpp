@@ -1,5 +1,6 @@
 // The command line's whole-process cost: `Tolvaro --status --json` from start to exit, beside
-// `vnstat --json` (when installed) and a program on Qt Core alone doing the same job
+// `vnstat --json` (when installed; on the system's database and on one of two months of one
+// line, as its daemon keeps it) and a program on Qt Core alone doing the same job
 // (status_core) and one that loads Qt Core and does nothing (empty_core, the floor of any
 // program on Qt Core), interleaved, medians; with a history beside a program on Qt SQL that
 // opens it and reads one value (history_core); and which GUI libraries each command maps
@@ -21,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -62,6 +65,56 @@ double runOnce(const std::vector<QByteArray>& command) {
     waitpid(pid, &status, 0);
     const double ms = nowMs() - start;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
+// A vnstat database as its daemon keeps it after two months on one line (lo, which every machine
+// has): five-minute figures for 48 hours, hourly ones for 48 hours, 62 days, three months, two
+// years and its ten top days, the rows `vnstat --json` prints. False when vnstatd or vnstat is
+// missing or fails.
+bool fillVnstatDatabase(const QString& folder) {
+    QFile config(folder + QStringLiteral("/vnstat.conf"));
+    if (!config.open(QIODevice::WriteOnly))
+        return false;
+    config.write("DatabaseDir \"" + QFile::encodeName(folder) + "\"\n");
+    config.close();
+    if (QProcess::execute(
+            QStringLiteral("vnstatd"),
+            {QStringLiteral("--initdb"), QStringLiteral("--config"), config.fileName()}) != 0 ||
+        QProcess::execute(QStringLiteral("vnstat"),
+                          {QStringLiteral("--dbdir"), folder, QStringLiteral("--add"),
+                           QStringLiteral("-i"), QStringLiteral("lo")}) != 0)
+        return false;
+    bool filled = false;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("vnstat"));
+        db.setDatabaseName(folder + QStringLiteral("/vnstat.db"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            db.transaction();
+            const QDateTime now = QDateTime::currentDateTime();
+            auto add = [&](const char* table, int rows, qint64 stepSeconds, const char* format) {
+                for (int i = 0; i < rows; ++i) {
+                    q.prepare(QStringLiteral("INSERT INTO %1 (interface, date, rx, tx) "
+                                             "VALUES (1, ?, ?, ?)")
+                                  .arg(QLatin1String(table)));
+                    q.addBindValue(now.addSecs(-stepSeconds * i).toString(QLatin1String(format)));
+                    q.addBindValue(qint64(1'000'000) + i * 7919);
+                    q.addBindValue(qint64(100'000) + i * 104'729);
+                    q.exec();
+                }
+            };
+            add("fiveminute", 576, 300, "yyyy-MM-dd HH:mm");
+            add("hour", 48, 3600, "yyyy-MM-dd HH:00");
+            add("day", 62, 86400, "yyyy-MM-dd");
+            add("month", 3, 31 * 86400, "yyyy-MM-01");
+            add("year", 2, 366 * 86400, "yyyy-01-01");
+            add("top", 10, 3 * 86400, "yyyy-MM-dd");
+            filled = db.commit();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("vnstat"));
+    return filled;
 }
 
 double median(std::vector<double> v) {
@@ -116,21 +169,35 @@ int main(int argc, char** argv) {
         {"status_core (Qt Core alone)", {QFile::encodeName(dir.filePath("status_core"))}, {}},
         {"empty_core (Qt Core loaded)", {QFile::encodeName(dir.filePath("empty_core"))}, {}}};
     const QString vnstat = QStandardPaths::findExecutable(QStringLiteral("vnstat"));
-    if (!vnstat.isEmpty())
+    QTemporaryDir vnstatFolder(QDir::currentPath() + QStringLiteral("/bench-status-XXXXXX"));
+    if (!vnstat.isEmpty()) {
         subjects.push_back({"vnstat --json", {QFile::encodeName(vnstat), "--json"}, {}});
+        if (fillVnstatDatabase(vnstatFolder.path()))
+            subjects.push_back({"  the same, two months of data",
+                                {QFile::encodeName(vnstat), "--dbdir",
+                                 QFile::encodeName(vnstatFolder.path()), "--json"},
+                                {}});
+    }
     for (Subject& s : subjects)
         runOnce(s.command); // the page cache warm for all
     for (int run = 0; run < runs; ++run)
         for (Subject& s : subjects)
             if (const double ms = runOnce(s.command); ms >= 0)
                 s.ms.push_back(ms);
+    // The system's own vnstat database may hold nothing yet (a fresh machine: no line, no
+    // traffic), so each figure is also given against vnstat reading two months of one line.
     const double base = subjects.size() > 5 ? median(subjects[5].ms) : -1;
+    const double filledBase = subjects.size() > 6 ? median(subjects[6].ms) : -1;
     std::printf("whole process, spawn to exit, %d interleaved runs each (medians):\n", runs);
     for (Subject& s : subjects) {
         const double m = median(s.ms);
         std::printf("  %-30s %6.2f ms", s.name, m);
         if (base > 0)
-            std::printf("  (%4.2fx vnstat --json)", m / base);
+            std::printf("  (%4.2fx vnstat --json", m / base);
+        if (filledBase > 0)
+            std::printf(", %4.2fx with two months", m / filledBase);
+        if (base > 0)
+            std::printf(")");
         std::printf("  (%zu runs)\n", s.ms.size());
     }
     if (vnstat.isEmpty())
