@@ -21,6 +21,21 @@ std::optional<double> usedShare(const History::Totals& used, const HistoryOption
     return share;
 }
 
+std::optional<double> carrierDataLeft(const History::Store& store,
+                                      const History::SessionRecord& running, const QDateTime& now) {
+    if (running.sim.isEmpty())
+        return std::nullopt;
+    for (const History::CarrierReadingRecord& r : store.readings(50, running.sim)) {
+        if (!r.reading.isBalance() || r.reading.dataBytes.isEmpty())
+            continue;
+        const qint64 from = r.at.toSecsSinceEpoch(), to = now.toSecsSinceEpoch() + 1;
+        History::Totals since = store.totalsIn(from, to, running.id, running.sim);
+        since += History::shareIn(running, from, to);
+        return std::max(0.0, double(r.reading.dataBytes.first()) - (since.received + since.sent));
+    }
+    return std::nullopt;
+}
+
 } // namespace Budget
 
 namespace {
@@ -71,6 +86,13 @@ void BudgetWatch::check(const History::SessionRecord& running) {
         History::billingPeriodOf(services.now().date(), o.periodStartDay, localZone.zone());
     History::Totals used = finishedIn(period, running.id);
     used += History::shareIn(running, period);
+    // Following the carrier, the data used is what its data left leaves of the budget.
+    if (o.volumeBudget && o.volumeFollowsCarrier)
+        if (const std::optional<double> left =
+                Budget::carrierDataLeft(store, running, services.now())) {
+            used.received = std::max(0.0, double(*o.volumeBudget) - *left);
+            used.sent = 0;
+        }
     const std::optional<double> share = Budget::usedShare(used, o);
     if (!share)
         return;

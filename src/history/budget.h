@@ -25,6 +25,13 @@ namespace Budget {
 // data share. Nothing when no budget is set.
 std::optional<double> usedShare(const History::Totals& used, const HistoryOptions::Options& o);
 
+// The data left as the carrier counts it: its last reading of data left on the running
+// session's SIM, less what the sessions on that SIM carried since (the running one's share
+// included), and never below 0. Nothing when the SIM is not known or no reading of it gives
+// the data left. Throws the history's run-time errors.
+std::optional<double> carrierDataLeft(const History::Store& store,
+                                      const History::SessionRecord& running, const QDateTime& now);
+
 // An amount of money in whole cents with the given currency ("Rs. 5.04").
 // Inline, so that what words a budget's figures (the command line's texts among them) needs
 // nothing else of the budget: the watch behind it brings in the desktop's notifications.

@@ -254,8 +254,8 @@ def export_from_log(programs):
     check(rc == 0 and rows[0].startswith("start,end,") and len(rows) == 4 and rows[3] == "",
           f"--export - from the log: {rc} {out!r}")
     check(rows[1:3] == ["2026-12-06T14:25:10Z,2026-12-06T14:40:11Z,901,6.3,Rs.,before,,,,,"
-                        "stopped,yes,,,,,,",
-                        "2026-12-06T15:01:02Z,,,2.52,Rs.,before,,,,,recovered,yes,,,,,,"],
+                        "stopped,yes,,,,,,,",
+                        "2026-12-06T15:01:02Z,,,2.52,Rs.,before,,,,,recovered,yes,,,,,,,"],
           f"--export - from the log: rows {rows[1:3]!r}")
     check(err == f"tolvaro: {programs.path('Log.txt')}: lines that could not be read and were "
                  "left out of the export: 1.\n", f"--export - from the log: stderr {err!r}")

@@ -155,6 +155,9 @@ class ModemManagerMock(BusMock):
 
     ROOT = "/org/freedesktop/ModemManager1"
     HOME, ROAMING = 1, 5  # MMModem3gppRegistrationState
+    # What tells the first modem's SIM and line apart, as the template gives them: the SIM's
+    # identifier (ICCID), its IMSI, the modem's own number (without its +) and its IMEI.
+    IDENTIFIERS = ("8949100000000000000", "262010000000000", "491701234567", "490154203237518")
 
     def __init__(self, desktop):
         template = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "link",
