@@ -5,6 +5,7 @@
 #   PREFIX/Tolvaro, fix, Tolvaro.ini, tolvaro.svg, tolvaro-48.png   the program directory
 #   PREFIX/tolvaro-chart.so                                        the History window's charts
 #   PREFIX/tolvaro-window.so                                       the windows, which Tolvaro loads
+#   PREFIX/tolvaro-balance.so                                      --balance, which Tolvaro loads
 #   PREFIX/share/applications/Tolvaro.desktop                      Exec by the program's path
 #   PREFIX/share/icons/hicolor/{48x48,scalable}/apps/tolvaro.{png,svg}
 #   PREFIX/share/metainfo/Tolvaro.metainfo.xml
@@ -17,6 +18,7 @@
 #   PREFIX/bin/tolvaro, PREFIX/bin/tolvaro-fix
 #   PREFIX/lib/tolvaro/plugins/tolvaro-chart.so                     the History window's charts
 #   PREFIX/lib/tolvaro/plugins/tolvaro-window.so                    the windows, which tolvaro loads
+#   PREFIX/lib/tolvaro/plugins/tolvaro-balance.so                   --balance, which tolvaro loads
 #   PREFIX/share/tolvaro/Tolvaro.ini                                the default settings
 #   PREFIX/share/applications/Tolvaro.desktop                      Exec and TryExec by name
 #   PREFIX/share/icons/hicolor/..., PREFIX/share/metainfo/Tolvaro.metainfo.xml
@@ -142,8 +144,9 @@ install(CODE [[
 ]] COMPONENT portable ${portable_only_on_request})
 install(TARGETS Tolvaro fix RUNTIME DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
         COMPONENT portable ${portable_only_on_request})
-# The chart and window modules beside the program, where the program looks for them first.
-install(TARGETS tolvaro_chart tolvaro_window_module
+# The chart, window and balance modules beside the program, where the program looks for them
+# first.
+install(TARGETS tolvaro_chart tolvaro_window_module tolvaro_balance_module
         LIBRARY DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
         COMPONENT portable ${portable_only_on_request})
 install(FILES share/Tolvaro.ini DESTINATION ${TOLVARO_INSTALL_PROGRAM_DIR}
@@ -158,11 +161,12 @@ install(PROGRAMS $<TARGET_FILE:Tolvaro> DESTINATION bin RENAME tolvaro
         COMPONENT system ${system_only_on_request})
 install(PROGRAMS $<TARGET_FILE:fix> DESTINATION bin RENAME tolvaro-fix
         COMPONENT system ${system_only_on_request})
-# The chart module in the program's private library folder, bin/../lib/tolvaro/plugins, where
-# the program looks for it next; not executable, as Debian has shared libraries. A folder
+# The modules in the program's private library folder, bin/../lib/tolvaro/plugins, where
+# the program looks for them next; not executable, as Debian has shared libraries. A folder
 # below lib/tolvaro: CPack gives a package with a shared object in lib/ or a folder right
 # under it scripts that run ldconfig, which a module that nothing links against does not need.
 install(FILES $<TARGET_FILE:tolvaro_chart> $<TARGET_FILE:tolvaro_window_module>
+              $<TARGET_FILE:tolvaro_balance_module>
         DESTINATION lib/tolvaro/plugins COMPONENT system ${system_only_on_request})
 install(FILES share/Tolvaro.ini DESTINATION share/tolvaro
         COMPONENT system ${system_only_on_request})
@@ -175,7 +179,7 @@ install(FILES share/bash-completion/tolvaro DESTINATION share/bash-completion/co
 set(strip_code [[
     if(CMAKE_INSTALL_DO_STRIP)
         foreach(file bin/tolvaro bin/tolvaro-fix lib/tolvaro/plugins/tolvaro-chart.so
-                     lib/tolvaro/plugins/tolvaro-window.so)
+                     lib/tolvaro/plugins/tolvaro-window.so lib/tolvaro/plugins/tolvaro-balance.so)
             execute_process(COMMAND "@CMAKE_STRIP@" --strip-unneeded --remove-section=.comment
                                     --remove-section=.note
                             "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${file}")

@@ -5,39 +5,25 @@
 #include "cli/commandline.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/programmodule.h"
 #include "platform/languages.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 
 namespace {
 
-// The window's module, looked for where the chart module is: beside the program, then in the
-// private library folder of an install by the file-system hierarchy.
 int runWindow(int& argc, char** argv, bool minimized) {
     const QString name = QStringLiteral(TOLVARO_WINDOW_MODULE);
-    const QString programDir =
-        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
-    const QStringList places{
-        programDir, QDir::cleanPath(programDir + QStringLiteral("/../lib/tolvaro/plugins"))};
-    for (const QString& place : places) {
-        const QString file = QDir(place).filePath(name);
-        if (!QFileInfo(file).isFile())
-            continue;
-        QLibrary module(file);
-        const auto run = reinterpret_cast<TolvaroRunWindow>(module.resolve("tolvaroRunWindow"));
-        if (!run) {
-            Cli::printError(QCoreApplication::translate("Cli", "the window cannot be opened: %1")
-                                .arg(module.errorString()));
-            return 1;
-        }
-        return run(&argc, argv, minimized); // the module stays loaded to the end
-    }
-    Cli::printError(
-        QCoreApplication::translate("Cli", "the window cannot be opened: %1 is in none of %2.")
-            .arg(name, places.join(QStringLiteral(", "))));
+    const ProgramModule::Entry module = ProgramModule::entry(name, "tolvaroRunWindow");
+    if (module.function) // the module stays loaded to the end
+        return reinterpret_cast<TolvaroRunWindow>(module.function)(&argc, argv, minimized);
+    if (module.error.isEmpty())
+        Cli::printError(
+            QCoreApplication::translate("Cli", "the window cannot be opened: %1 is in none of %2.")
+                .arg(name, ProgramModule::places().join(QStringLiteral(", "))));
+    else
+        Cli::printError(QCoreApplication::translate("Cli", "the window cannot be opened: %1")
+                            .arg(module.error));
     return 1;
 }
 
@@ -52,10 +38,20 @@ int main(int argc, char** argv) {
     const bool read = asked.parse(argc, argv);
     if (read && asked.request.action == Request::Window)
         return runWindow(argc, argv, asked.request.minimized);
+    // Nothing of GLib runs in a command, so Qt's own event dispatcher serves it: it is made in
+    // a fraction of the time a GLib main context takes, a tenth of a millisecond of every
+    // command's start. A QT_NO_GLIB of the user's own stands; ours is not passed on.
+    const bool noGlibGiven = qEnvironmentVariableIsSet("QT_NO_GLIB");
+    if (!noGlibGiven)
+        qputenv("QT_NO_GLIB", "1");
     QCoreApplication core(argc, argv); // the program's own folder, no display
-    // JSON is read by scripts: it stays in English, its texts and its errors alike.
-    if (!read || !asked.request.json)
-        Languages::install(core);
+    if (!noGlibGiven)
+        qunsetenv("QT_NO_GLIB");
+    // JSON is read by scripts: it stays in English, its texts and its errors alike, so the
+    // command line as read above stands.
+    if (read && asked.request.json)
+        return Cli::run(asked);
+    Languages::install(core);
     // Read again in the user's language: the help, the options and the refusals.
     CommandLine commandLine;
     if (!commandLine.parse(argc, argv))

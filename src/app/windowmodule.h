@@ -1,6 +1,6 @@
-// The window as a module of its own (tolvaro-window.so): the program proper maps Qt Core, D-Bus
-// and SQL only, so that its commands start without the GUI libraries, and loads this module
-// when it opens its window. The one symbol it exports is the entry point below.
+// The window as a module of its own (tolvaro-window.so): the program proper maps Qt Core and
+// SQL only, so that its commands start without the GUI libraries, and loads this module when it
+// opens its window (cli/programmodule.h). The one symbol it exports is the entry point below.
 #pragma once
 
 extern "C" {

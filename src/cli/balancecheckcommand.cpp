@@ -1,3 +1,4 @@
+#include "cli/balancecheck.h"
 #include "cli/commands.h"
 
 #include "cli/balancecommand.h"
@@ -7,6 +8,7 @@
 #include "history/historystore.h"
 #include "history/options.h"
 #include "platform/platform.h"
+#include "texts/carriertexts.h"
 #include "texts/historytexts.h"
 
 #include <QCoreApplication>
@@ -21,8 +23,8 @@ int checkBalance(bool json) {
     const Locations::Folders folders = ownFolders();
     const QString path = HistoryOptions::OptionsPath(folders);
     CarrierOptions::ParseResult read = CarrierOptions::ParseFile(path);
-    for (const QString& problem : std::as_const(read.problems))
-        printError(QStringLiteral("%1: %2").arg(path, problem));
+    for (const CarrierOptions::Problem& problem : std::as_const(read.problems))
+        printError(QStringLiteral("%1: %2").arg(path, Texts::carrierOptionsProblem(problem)));
     // Without a code nothing is sent, and nothing needs a salt.
     if (!read.options.ussdCodes.isEmpty()) {
         if (const Result failed = CarrierOptions::EnsureSalt(path, &read.options); !failed.ok()) {

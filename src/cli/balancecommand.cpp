@@ -2,6 +2,7 @@
 
 #include "history/carrierstatus.h"
 #include "platform/platform.h"
+#include "texts/carriertexts.h"
 #include "texts/historytexts.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ static QJsonObject readingObject(const ModemManagerClient::Reply& r) {
     o.insert("expiry", r.reading.expiry.isValid()
                            ? QJsonValue(r.reading.expiry.toString(Qt::ISODate))
                            : QJsonValue());
-    o.insert("read", readingText(r.text, r.reading));
+    o.insert("read", Texts::carrierReading(r.text, r.reading));
     return o;
 }
 
@@ -85,12 +86,12 @@ BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, b
         QObject::disconnect(heard);
     };
     // First the list of modems, then each SIM's hash, which follows it at once (a SIM without
-    // an identifier never gets one: the command goes on without it).
+    // an identifier never gets one, nor does any without a salt: the command goes on without).
     waitFor([&] { return client.listed(); }, timeoutMs);
     waitFor(
         [&] {
             for (const ModemManagerClient::Modem& m : client.modems())
-                if (m.simHash.isEmpty())
+                if (m.simHash.isEmpty() && !options.salt.isEmpty())
                     return false;
             return true;
         },
@@ -104,9 +105,9 @@ BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, b
     if (!client.listed())
         fail(QCoreApplication::translate("BalanceCommand", "ModemManager did not answer in time."));
     else if (!client.serviceRunning())
-        fail(balanceFailureText(ModemManagerClient::Failure::NoService, QString()));
+        fail(Texts::balanceFailure(ModemManagerClient::Failure::NoService, QString()));
     else if (client.modems().isEmpty())
-        fail(balanceFailureText(ModemManagerClient::Failure::NoModem, QString()));
+        fail(Texts::balanceFailure(ModemManagerClient::Failure::NoModem, QString()));
 
     int asked = 0, answered = 0;
     QObject::connect(
@@ -117,15 +118,16 @@ BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, b
             ++answered;
             const QString who = QStringLiteral("%1 (%2)").arg(r.operatorName, r.operatorCode);
             QJsonObject object = readingObject(r);
-            QString line = QStringLiteral("%1: %2\n").arg(who, readingText(r.text, r.reading));
+            QString line =
+                QStringLiteral("%1: %2\n").arg(who, Texts::carrierReading(r.text, r.reading));
             if (recording.history) {
                 const History::CarrierReadingRecord record{
                     recording.now(), r.simHash, r.operatorCode, r.operatorName,
                     r.bySms,         r.text,    r.reading};
                 try {
                     recording.history->addReading(record);
-                    const QString beside =
-                        CarrierStatus::Text(CarrierStatus::Compare(*recording.history, record));
+                    const QString beside = Texts::carrierComparison(
+                        CarrierStatus::Compare(*recording.history, record));
                     line += beside + '\n';
                     object.insert("side_by_side", beside);
                 } catch (const Platform::RuntimeError& error) {
@@ -149,7 +151,7 @@ BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, b
             for (const ModemManagerClient::Modem& m : client.modems())
                 if (m.path == path)
                     who = QStringLiteral("%1 (%2)").arg(m.operatorName, m.operatorCode);
-            fail(QStringLiteral("%1: %2").arg(who, balanceFailureText(f, detail)));
+            fail(QStringLiteral("%1: %2").arg(who, Texts::balanceFailure(f, detail)));
             if (answered == asked)
                 loop.quit();
         });
@@ -173,7 +175,7 @@ BalanceCommandOutput runBalanceCommand(const CarrierOptions::Options& options, b
             deadline.start(timeoutMs + 5000);
             loop.exec();
             if (answered < asked)
-                fail(balanceFailureText(ModemManagerClient::Failure::Timeout, QString()));
+                fail(Texts::balanceFailure(ModemManagerClient::Failure::Timeout, QString()));
         }
     }
     for (const QString& e : errors)

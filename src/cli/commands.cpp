@@ -1,6 +1,8 @@
 #include "cli/commands.h"
 
+#include "cli/balancemodule.h"
 #include "cli/output.h"
+#include "cli/programmodule.h"
 
 #include <QCoreApplication>
 #include <QTimeZone>
@@ -14,6 +16,22 @@ int usageError(const QString& problem) {
     printError(QCoreApplication::translate("Cli", "%1\nTry '%2 --help' for more information.")
                    .arg(problem, commandName()));
     return 2;
+}
+
+// --balance from its module, which brings the D-Bus libraries with it.
+int checkBalanceInModule(bool json) {
+    const QString name = QStringLiteral(TOLVARO_BALANCE_MODULE);
+    const ProgramModule::Entry module = ProgramModule::entry(name, "tolvaroCheckBalance");
+    if (module.function)
+        return reinterpret_cast<TolvaroCheckBalance>(module.function)(json);
+    if (module.error.isEmpty())
+        printError(QCoreApplication::translate(
+                       "Cli", "the balance cannot be checked: %1 is in none of %2.")
+                       .arg(name, ProgramModule::places().join(QStringLiteral(", "))));
+    else
+        printError(QCoreApplication::translate("Cli", "the balance cannot be checked: %1")
+                       .arg(module.error));
+    return 1;
 }
 
 } // namespace
@@ -38,7 +56,7 @@ int run(const CommandLine& commandLine) {
     case Request::Compare:
         return printComparison(request.compare);
     case Request::Balance:
-        return checkBalance(request.json);
+        return checkBalanceInModule(request.json);
     case Request::Window:
         break;
     }

@@ -32,7 +32,6 @@ int exportHistory(const QString& to);
 int printQuote(const QuoteCommand& command);
 // --compare [TARIFF...] [--since ...] [--until ...] [--json]: the history under every plan.
 int printComparison(const CompareCommand& command);
-// --balance [--json]: each modem's carrier asked for the balance now.
-int checkBalance(bool json);
+// --balance [--json] is the balance module's (balancecheck.h): run() loads that module for it.
 
 } // namespace Cli

@@ -1,6 +1,7 @@
 #include "cli/meterstatus.h"
 
 #include "history/carrierstatus.h"
+#include "texts/carriertexts.h"
 
 #include "files/displaytext.h"
 #include "files/filestamp.h"
@@ -204,8 +205,13 @@ Result Read(const MeterStore& files, Platform::Services& services, Status* statu
         QFileInfo::exists(database)) {
         try {
             const History::Store history(History::Store::ReadOnly::Yes, database);
-            if (const std::optional<CarrierStatus::Comparison> last = CarrierStatus::Last(history))
-                s.carrier = CarrierStatus::Json(*last);
+            for (const CarrierStatus::Comparison& last : CarrierStatus::LastOfEachSim(history)) {
+                QJsonObject carrier = CarrierStatus::Json(last);
+                carrier.insert(QLatin1String("text"), Texts::carrierComparison(last));
+                s.carriers.append(carrier);
+            }
+            if (!s.carriers.isEmpty())
+                s.carrier = s.carriers.first().toObject();
         } catch (const Platform::RuntimeError&) {
         }
     }
@@ -272,6 +278,7 @@ QByteArray Json(const Status& s) {
         s.bytesReceived ? QJsonValue(double(*s.bytesReceived)) : QJsonValue();
     o[JsonKey::BytesSent] = s.bytesSent ? QJsonValue(double(*s.bytesSent)) : QJsonValue();
     o[JsonKey::Carrier] = s.carrier ? QJsonValue(*s.carrier) : QJsonValue();
+    o[JsonKey::Carriers] = s.carriers;
     o[JsonKey::Text] = s.session ? billText(s, s.bill) : totalText(s);
     o[JsonKey::Tooltip] = sentence(s, false);
     o[JsonKey::Class] = s.session   ? JsonClass::Online

@@ -6,6 +6,7 @@
 #include "files/result.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLatin1StringView>
 #include <QString>
@@ -43,8 +44,9 @@ struct Status {
     // is not in the total.
     bool billApart = false;
     // The carrier's last reading beside Tolvaro's count (CarrierStatus::Json), when the
-    // history holds one.
+    // history holds one; and each SIM's last reading the same way, the newest first.
     std::optional<QJsonObject> carrier;
+    QJsonArray carriers;
 
     // The total the window shows: the stored total and the running session's bill, unless the
     // session is kept apart.
@@ -76,6 +78,7 @@ inline constexpr QLatin1StringView CurrencySymbol{"currency_symbol"};
 inline constexpr QLatin1StringView BytesReceived{"bytes_received"};
 inline constexpr QLatin1StringView BytesSent{"bytes_sent"};
 inline constexpr QLatin1StringView Carrier{"carrier"};
+inline constexpr QLatin1StringView Carriers{"carriers"};
 inline constexpr QLatin1StringView Text{"text"};
 inline constexpr QLatin1StringView Tooltip{"tooltip"};
 inline constexpr QLatin1StringView Class{"class"};

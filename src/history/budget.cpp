@@ -21,12 +21,19 @@ std::optional<double> UsedShare(const History::Totals& used, const HistoryOption
     return share;
 }
 
-QString AmountText(double amount, const QString& symbol, bool suffix) {
-    return MoneyText::billText(std::round(amount * 100) / 100, symbol, suffix);
-}
-
-QString DurationText(double seconds) {
-    return formatDuration(std::round(seconds));
+std::optional<double> CarrierDataLeft(const History::Store& store,
+                                      const History::SessionRecord& running, const QDateTime& now) {
+    if (running.sim.isEmpty())
+        return std::nullopt;
+    for (const History::CarrierReadingRecord& r : store.readings(50, running.sim)) {
+        if (!r.reading.isBalance() || r.reading.dataBytes.isEmpty())
+            continue;
+        const qint64 from = r.at.toSecsSinceEpoch(), to = now.toSecsSinceEpoch() + 1;
+        History::Totals since = store.totalsIn(from, to, running.id, running.sim);
+        since += History::ShareIn(running, from, to);
+        return std::max(0.0, double(r.reading.dataBytes.first()) - (since.received + since.sent));
+    }
+    return std::nullopt;
 }
 
 } // namespace Budget
@@ -79,6 +86,13 @@ void BudgetWatch::check(const History::SessionRecord& running) {
         History::BillingPeriodOf(services.now().date(), o.periodStartDay, localZone.zone());
     History::Totals used = finishedIn(period, running.id);
     used += History::ShareIn(running, period);
+    // Following the carrier, the data used is what its data left leaves of the budget.
+    if (o.volumeBudget && o.volumeFollowsCarrier)
+        if (const std::optional<double> left =
+                Budget::CarrierDataLeft(store, running, services.now())) {
+            used.received = std::max(0.0, double(*o.volumeBudget) - *left);
+            used.sent = 0;
+        }
     const std::optional<double> share = Budget::UsedShare(used, o);
     if (!share)
         return;

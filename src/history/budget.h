@@ -4,6 +4,7 @@
 // can be answered "Not now".
 #pragma once
 
+#include "files/displaytext.h"
 #include "history/historystore.h"
 #include "history/options.h"
 #include "history/statistics.h"
@@ -13,6 +14,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <cmath>
 
 class Notifier;
 struct Settings;
@@ -23,10 +25,23 @@ namespace Budget {
 // data share. Nothing when no budget is set.
 std::optional<double> UsedShare(const History::Totals& used, const HistoryOptions::Options& o);
 
+// The data left as the carrier counts it: its last reading of data left on the running
+// session's SIM, less what the sessions on that SIM carried since (the running one's share
+// included), and never below 0. Nothing when the SIM is not known or no reading of it gives
+// the data left. Throws the history's run-time errors.
+std::optional<double> CarrierDataLeft(const History::Store& store,
+                                      const History::SessionRecord& running, const QDateTime& now);
+
 // An amount of money in whole cents with the given currency ("Rs. 5.04").
-QString AmountText(double amount, const QString& symbol, bool suffix);
+// Inline, so that what words a budget's figures (the command line's texts among them) needs
+// nothing else of the budget: the watch behind it brings in the desktop's notifications.
+inline QString AmountText(double amount, const QString& symbol, bool suffix) {
+    return MoneyText::billText(std::round(amount * 100) / 100, symbol, suffix);
+}
 // A time online in whole seconds as the meter shows it ("01:02:03").
-QString DurationText(double seconds);
+inline QString DurationText(double seconds) {
+    return formatDuration(std::round(seconds));
+}
 
 // A warning of the budget at a level reached, as the notification tells it: how much of which
 // budget is spent in the billing period that began on periodStart, money in the settings'

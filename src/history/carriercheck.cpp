@@ -17,33 +17,65 @@ CarrierCheck::~CarrierCheck() = default;
 
 ModemManagerClient& CarrierCheck::client() {
     if (!modems) {
-        modems = std::make_unique<ModemManagerClient>(address);
-        const CarrierOptions::Options options =
-            CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where)).options;
-        modems->setSimSalt(options.salt);
-        modems->setSmsSenders(options.smsSenders);
-        connect(modems.get(), &ModemManagerClient::balanceReplied, this, &CarrierCheck::taken);
-        connect(modems.get(), &ModemManagerClient::balanceFailed, this,
-                [this](const QString& path, ModemManagerClient::Failure failure,
-                       const QString& detail) {
-                    Outcome out;
-                    out.failure = failure;
-                    out.detail = detail;
-                    for (const ModemManagerClient::Modem& m : modems->modems())
-                        if (m.path == path) {
-                            out.operatorName = m.operatorName;
-                            out.operatorCode = m.operatorCode;
-                        }
-                    emit answered(out);
-                });
-        connect(modems.get(), &ModemManagerClient::changed, this, [this] {
-            if (waitingForList && modems->listed()) {
-                waitingForList = false;
-                ask();
-            }
-        });
+        ownModems = std::make_unique<ModemManagerClient>(address);
+        attach(*ownModems);
     }
     return *modems;
+}
+
+void CarrierCheck::follow(ModemManagerClient& shared) {
+    if (!modems)
+        attach(shared);
+}
+
+void CarrierCheck::attach(ModemManagerClient& client) {
+    modems = &client;
+    const CarrierOptions::Options options =
+        CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where)).options;
+    if (!options.salt.isEmpty()) {
+        modems->setSimSalt(options.salt);
+        salted = true;
+    }
+    modems->setSmsSenders([this] {
+        return CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where)).options.smsSenders;
+    });
+    connect(modems, &ModemManagerClient::balanceReplied, this, &CarrierCheck::taken);
+    connect(
+        modems, &ModemManagerClient::balanceFailed, this,
+        [this](const QString& path, ModemManagerClient::Failure failure, const QString& detail) {
+            Outcome out;
+            out.failure = failure;
+            out.detail = detail;
+            for (const ModemManagerClient::Modem& m : modems->modems())
+                if (m.path == path) {
+                    out.operatorName = m.operatorName;
+                    out.operatorCode = m.operatorCode;
+                }
+            emit answered(out);
+        });
+    connect(modems, &ModemManagerClient::changed, this, [this] {
+        if (!modems->modems().isEmpty())
+            ensureSalt();
+        if (waitingForList && modems->listed()) {
+            waitingForList = false;
+            ask();
+        }
+    });
+    if (!modems->modems().isEmpty())
+        ensureSalt();
+}
+
+// The SIMs' hashes need a salt; one made now is kept in Tolvaro.conf for the next runs. A
+// file that cannot be written is tried again at the next change of the modems.
+void CarrierCheck::ensureSalt() {
+    if (salted)
+        return;
+    const QString path = HistoryOptions::OptionsPath(where);
+    CarrierOptions::Options options = CarrierOptions::ParseFile(path).options;
+    if (CarrierOptions::EnsureSalt(path, &options).ok()) {
+        modems->setSimSalt(options.salt);
+        salted = true;
+    }
 }
 
 bool CarrierCheck::checkAfterSession() {
@@ -96,9 +128,8 @@ void CarrierCheck::ask() {
         QTimer::singleShot(0, this, [this, out] { emit answered(out); });
         return;
     }
-    const QString path = HistoryOptions::OptionsPath(where);
-    CarrierOptions::Options options = CarrierOptions::ParseFile(path).options;
-    const QString code = options.ussdCodes.value(modem.operatorCode);
+    const QString code = CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where))
+                             .options.ussdCodes.value(modem.operatorCode);
     if (code.isEmpty()) {
         Outcome out;
         out.noCode = true;
@@ -107,10 +138,7 @@ void CarrierCheck::ask() {
         QTimer::singleShot(0, this, [this, out] { emit answered(out); });
         return;
     }
-    // The SIM's hash needs a salt; one made now is kept for the next runs.
-    if (options.salt.isEmpty() && CarrierOptions::EnsureSalt(path, &options).ok())
-        c.setSimSalt(options.salt);
-    c.setSmsSenders(options.smsSenders);
+    ensureSalt();
     c.checkBalance(modem.path, code);
 }
 

@@ -1,8 +1,9 @@
 // The running program's balance check: asks the connected modem (or the first) for the
 // balance by the USSD code Tolvaro.conf names for its operator, keeps each reply (and each SMS
 // of the named sender) in the history, and answers with the reading beside Tolvaro's count or
-// with what went wrong. It joins the bus only at the first check, so a program that never
-// checks never talks to ModemManager, and it never waits: the answer comes as a signal.
+// with what went wrong. It shares the link's client of ModemManager when there is one, and
+// follows the modems from then on; else it joins the bus only at the first check. It never
+// waits: the answer comes as a signal.
 #pragma once
 
 #include "files/locations.h"
@@ -44,9 +45,15 @@ public:
     // schedule's, and the last reading are CheckHours hours or more ago. Nothing is sent
     // otherwise. Returns whether it checked.
     bool checkAfterSession();
+    // Shares the link's client of ModemManager and follows its modems from now on: each SIM
+    // gets its hash under Tolvaro.conf's salt (made once a modem shows, so that the sessions
+    // on it carry the hash its readings do), and an SMS of the sender named for a modem's
+    // operator is kept as a reading whenever it comes, before any check as well.
+    void follow(ModemManagerClient& shared);
     // Test seam: the bus of ModemManager, before the first check.
     void setBusAddress(const QString& busAddress) { address = busAddress; }
-    // The client, made at the first check (or first call of this).
+    // The client: the shared one, or one of its own made at the first check (or first call
+    // of this).
     ModemManagerClient& client();
 
 signals:
@@ -55,12 +62,16 @@ signals:
 private:
     void taken(const ModemManagerClient::Reply& reply);
     void ask();
+    void attach(ModemManagerClient& client);
+    void ensureSalt();
 
     Locations::Folders where; // of Tolvaro.conf, which holds the codes
     std::function<History::Store*()> history;
     Platform::Services& platform;
     QString address;
-    std::unique_ptr<ModemManagerClient> modems;
+    ModemManagerClient* modems = nullptr; // the shared client, or ownModems
+    std::unique_ptr<ModemManagerClient> ownModems;
+    bool salted = false; // the client has Tolvaro.conf's salt
     bool waitingForList = false;
     QDateTime lastAsked; // of this run's checks
 };

@@ -4,7 +4,6 @@
 #include "files/safefile.h"
 #include "link/modemmanagerclient.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -55,18 +54,12 @@ ParseResult ParseFile(const QString& path) {
             const QString value = file.value(code).toString().trimmed();
             const QString key = kind + '\\' + code;
             if (!isOperatorCode(code)) {
-                result.problems << QCoreApplication::translate(
-                                       "CarrierOptions",
-                                       "%1: %2 is not an operator code (MCC and MNC)")
-                                       .arg(key, code);
+                result.problems << Problem{Problem::Kind::NotOperatorCode, key, code};
             } else if (kind == QLatin1String("Ussd")) {
                 if (ModemManagerClient::validUssdCode(value))
                     result.options.ussdCodes.insert(code, value);
                 else
-                    result.problems << QCoreApplication::translate(
-                                           "CarrierOptions", "%1: \"%2\" is not a USSD code (only "
-                                                             "digits, * and #)")
-                                           .arg(key, value);
+                    result.problems << Problem{Problem::Kind::NotUssdCode, key, value};
             } else if (!value.isEmpty()) {
                 result.options.smsSenders.insert(code, value);
             }
@@ -81,9 +74,8 @@ ParseResult ParseFile(const QString& path) {
         if (number && hours >= 0)
             result.options.checkHours = hours;
         else
-            result.problems << QCoreApplication::translate(
-                                   "CarrierOptions", "CheckHours: \"%1\" is not a number of hours")
-                                   .arg(file.value(QStringLiteral("CheckHours")).toString());
+            result.problems << Problem{Problem::Kind::NotHours, QStringLiteral("CheckHours"),
+                                       file.value(QStringLiteral("CheckHours")).toString()};
     }
     const QByteArray salt = QByteArray::fromHex(file.value(QStringLiteral("Salt")).toByteArray());
     if (salt.size() >= 16)

@@ -14,8 +14,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace CarrierOptions {
 
@@ -30,9 +30,19 @@ struct Options {
     bool operator==(const Options&) const = default;
 };
 
+// A key of the group that is left out, as it is not what it should be: the key as the file
+// has it ("Ussd\26201") and its value (or, for a key not named by an operator code, that name).
+struct Problem {
+    enum class Kind { NotOperatorCode, NotUssdCode, NotHours };
+    Kind kind = Kind::NotUssdCode;
+    QString key;
+    QString value;
+    bool operator==(const Problem&) const = default;
+};
+
 struct ParseResult {
     Options options;
-    QStringList problems; // "Ussd\26201: ..." for a code that is not a USSD code
+    QList<Problem> problems;
 };
 // A missing file, or one without the group, gives no codes and no senders. A code that is not
 // made of digits, * and # is left out and named among the problems: it is never sent.

@@ -53,6 +53,9 @@ const char* const migrations[] = {
      " by_sms INTEGER NOT NULL, text TEXT NOT NULL, kind TEXT NOT NULL,"
      " money REAL, decimals INTEGER, currency TEXT, data_bytes INTEGER, expiry TEXT);"
      "CREATE INDEX carrier_readings_by_time ON carrier_readings (at_utc);"),
+    // 9: the SIM (its salted hash) each session on a mobile modem ran on, so that a carrier's
+    // readings are set beside that SIM's sessions alone.
+    "",
 };
 static_assert(std::size(migrations) == Store::SchemaVersion);
 
@@ -292,6 +295,15 @@ void Store::addAll(const std::vector<SessionRecord>& sessions) {
     });
 }
 
+void Store::setSim(qint64 id, const QString& sim) {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    q.prepare(QStringLiteral("UPDATE sessions SET sim = ? WHERE id = ?"));
+    q.addBindValue(sim);
+    q.addBindValue(id);
+    if (!q.exec())
+        fail(Problem::Kind::CannotBeWritten, q.lastError());
+}
+
 void Store::update(qint64 id, const QDateTime& end, double seconds, double bill) {
     exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     const auto synced = qScopeGuard([this] {
@@ -424,33 +436,43 @@ std::vector<SessionRecord> Store::overlapping(qint64 fromUtc, qint64 toUtc) cons
     return sessions;
 }
 
-Totals Store::totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId) const {
+Totals Store::totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId, const QString& sim) const {
     // Each row's share as ShareIn takes it: of no length, whole where it starts; else the
     // share of its span inside the range. The rows come by start, as a range query gives
-    // them, so that the sum is the same.
+    // them, so that the sum is the same. A history from before the sessions' SIMs were kept
+    // has no session on any SIM.
+    const QString ofSim = sim.isEmpty()               ? QString()
+                          : fileVersion < SimsVersion ? QStringLiteral(" AND 0")
+                                                      : QStringLiteral(" AND sim = :sim");
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT COUNT(CASE WHEN start_utc >= :from THEN 1 END),"
-        " TOTAL(CASE WHEN end_utc <= start_utc THEN bill ELSE bill * (CAST(MIN(end_utc, :to)"
-        " - MAX(start_utc, :from) AS REAL) / (end_utc - start_utc)) END),"
-        " TOTAL(CASE WHEN end_utc <= start_utc THEN seconds ELSE seconds * (CAST(MIN(end_utc,"
-        " :to) - MAX(start_utc, :from) AS REAL) / (end_utc - start_utc)) END),"
-        " TOTAL(CASE WHEN bytes_sent IS NULL THEN 0 WHEN end_utc <= start_utc THEN bytes_received"
-        " ELSE bytes_received * (CAST(MIN(end_utc, :to) - MAX(start_utc, :from) AS REAL)"
-        " / (end_utc - start_utc)) END),"
-        " TOTAL(CASE WHEN bytes_received IS NULL THEN 0 WHEN end_utc <= start_utc THEN bytes_sent"
-        " ELSE bytes_sent * (CAST(MIN(end_utc, :to) - MAX(start_utc, :from) AS REAL)"
-        " / (end_utc - start_utc)) END),"
-        " COUNT(CASE WHEN bytes_received IS NOT NULL AND bytes_sent IS NOT NULL THEN 1 END),"
-        " COUNT(CASE WHEN bytes_received IS NULL OR bytes_sent IS NULL THEN 1 END)"
-        " FROM sessions INDEXED BY sessions_by_start"
-        " WHERE start_utc >= :earliest AND start_utc < :to AND (end_utc > :from"
-        " OR start_utc >= :from) AND id <> :except"));
+    q.prepare(
+        QStringLiteral(
+            "SELECT COUNT(CASE WHEN start_utc >= :from THEN 1 END),"
+            " TOTAL(CASE WHEN end_utc <= start_utc THEN bill ELSE bill * (CAST(MIN(end_utc, :to)"
+            " - MAX(start_utc, :from) AS REAL) / (end_utc - start_utc)) END),"
+            " TOTAL(CASE WHEN end_utc <= start_utc THEN seconds ELSE seconds * (CAST(MIN(end_utc,"
+            " :to) - MAX(start_utc, :from) AS REAL) / (end_utc - start_utc)) END),"
+            " TOTAL(CASE WHEN bytes_sent IS NULL THEN 0 WHEN end_utc <= start_utc THEN "
+            "bytes_received"
+            " ELSE bytes_received * (CAST(MIN(end_utc, :to) - MAX(start_utc, :from) AS REAL)"
+            " / (end_utc - start_utc)) END),"
+            " TOTAL(CASE WHEN bytes_received IS NULL THEN 0 WHEN end_utc <= start_utc THEN "
+            "bytes_sent"
+            " ELSE bytes_sent * (CAST(MIN(end_utc, :to) - MAX(start_utc, :from) AS REAL)"
+            " / (end_utc - start_utc)) END),"
+            " COUNT(CASE WHEN bytes_received IS NOT NULL AND bytes_sent IS NOT NULL THEN 1 END),"
+            " COUNT(CASE WHEN bytes_received IS NULL OR bytes_sent IS NULL THEN 1 END)"
+            " FROM sessions INDEXED BY sessions_by_start"
+            " WHERE start_utc >= :earliest AND start_utc < :to AND (end_utc > :from"
+            " OR start_utc >= :from) AND id <> :except") +
+        ofSim);
     q.bindValue(QStringLiteral(":from"), fromUtc);
     q.bindValue(QStringLiteral(":to"), toUtc);
     q.bindValue(QStringLiteral(":earliest"), fromUtc - longest);
     q.bindValue(QStringLiteral(":except"), exceptId);
+    if (ofSim.contains(u':'))
+        q.bindValue(QStringLiteral(":sim"), sim);
     if (!q.exec() || !q.next())
         fail(Problem::Kind::CannotBeRead, q.lastError());
     Totals t;
@@ -598,18 +620,13 @@ qint64 Store::addReading(const CarrierReadingRecord& r) {
     return q.lastInsertId().toLongLong();
 }
 
-std::vector<CarrierReadingRecord> Store::readings(int limit, const QString& sim) const {
-    QSqlQuery q(QSqlDatabase::database(connectionName));
-    q.prepare(QStringLiteral(
-                  "SELECT at_utc, at_offset, sim, operator_code, operator_name, by_sms, text, kind,"
-                  " money, decimals, currency, data_bytes, expiry FROM carrier_readings%1"
-                  " ORDER BY at_utc DESC, id DESC LIMIT ?")
-                  .arg(sim.isEmpty() ? QString() : QStringLiteral(" WHERE sim = ?")));
-    if (!sim.isEmpty())
-        q.addBindValue(sim);
-    q.addBindValue(limit);
-    if (!q.exec())
-        fail(Problem::Kind::CannotBeRead, q.lastError());
+namespace {
+
+const char* const readingColumns =
+    "SELECT at_utc, at_offset, sim, operator_code, operator_name, by_sms, text, kind, money,"
+    " decimals, currency, data_bytes, expiry FROM carrier_readings";
+
+std::vector<CarrierReadingRecord> readingRows(QSqlQuery& q) {
     std::vector<CarrierReadingRecord> out;
     while (q.next()) {
         CarrierReadingRecord r;
@@ -631,6 +648,32 @@ std::vector<CarrierReadingRecord> Store::readings(int limit, const QString& sim)
         out.push_back(r);
     }
     return out;
+}
+
+} // namespace
+
+std::vector<CarrierReadingRecord> Store::readings(int limit, const QString& sim) const {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    q.prepare(QStringLiteral("%1%2 ORDER BY at_utc DESC, id DESC LIMIT ?")
+                  .arg(QLatin1String(readingColumns),
+                       sim.isEmpty() ? QString() : QStringLiteral(" WHERE sim = ?")));
+    if (!sim.isEmpty())
+        q.addBindValue(sim);
+    q.addBindValue(limit);
+    if (!q.exec())
+        fail(Problem::Kind::CannotBeRead, q.lastError());
+    return readingRows(q);
+}
+
+std::vector<CarrierReadingRecord> Store::lastReadingOfEachSim() const {
+    QSqlQuery q(QSqlDatabase::database(connectionName));
+    q.prepare(QStringLiteral("%1 AS r WHERE id = (SELECT id FROM carrier_readings WHERE sim = r.sim"
+                             " ORDER BY at_utc DESC, id DESC LIMIT 1)"
+                             " ORDER BY at_utc DESC, id DESC")
+                  .arg(QLatin1String(readingColumns)));
+    if (!q.exec())
+        fail(Problem::Kind::CannotBeRead, q.lastError());
+    return readingRows(q);
 }
 
 } // namespace History

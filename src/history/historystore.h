@@ -65,10 +65,12 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    static constexpr int SchemaVersion = 8;
+    static constexpr int SchemaVersion = 9;
     // The oldest schema a reading opening takes: one whose missing columns read as their
     // defaults, so that the commands read a history the window has not yet migrated.
     static constexpr int OldestReadableVersion = 6;
+    // The schema that keeps the SIM of each session.
+    static constexpr int SimsVersion = 9;
 
     // True when this opening created the file.
     bool created() const { return wasCreated; }
@@ -91,6 +93,8 @@ public:
     // leave the row's as they were.
     void complete(qint64 id, const QDateTime& end, double seconds, double bill, HowEnded how,
                   std::optional<quint64> bytesReceived = {}, std::optional<quint64> bytesSent = {});
+    // Gives a session the SIM (its salted hash) that became known after its row was written.
+    void setSim(qint64 id, const QString& sim);
     // Ends an open session as the log tells it (its end, time online and bill, or their being
     // unknown); an ended one is left as it is.
     void completeAs(const SessionRecord& ended);
@@ -106,8 +110,10 @@ public:
     // The sessions that overlap [fromUtc, toUtc), by start.
     std::vector<SessionRecord> overlapping(qint64 fromUtc, qint64 toUtc) const;
     // What the sessions add up to inside [fromUtc, toUtc), as TotalsIn counts it, summed by the
-    // database; the row `exceptId` left out.
-    Totals totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId = 0) const;
+    // database; the row `exceptId` left out, and with a sim (its salted hash) only the
+    // sessions on that SIM.
+    Totals totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId = 0,
+                    const QString& sim = QString()) const;
     // The money of the same sum, apart for each currency symbol (and the side it stands on)
     // the sessions were recorded under, in the order of the symbols' first session.
     struct SymbolMoney {
@@ -132,6 +138,8 @@ public:
     // first (of one SIM, or of all with an empty sim).
     qint64 addReading(const CarrierReadingRecord& reading);
     std::vector<CarrierReadingRecord> readings(int limit, const QString& sim = QString()) const;
+    // The newest reading of each SIM, the newest first.
+    std::vector<CarrierReadingRecord> lastReadingOfEachSim() const;
 
     // Small named values the history keeps about itself (the warnings given, say).
     QString value(const QString& key) const;

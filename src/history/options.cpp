@@ -41,12 +41,13 @@ QString flagText(bool b) {
 // Ends in a blank line, which a rewrite in place keeps, as an added group gets one before it.
 QByteArray historyGroup(const Options& o) {
     return QStringLiteral("[%1]\nPeriodStartDay=%2\nMoneyBudget=%3\nHoursBudget=%4\n"
-                          "VolumeBudget=%5\nWarnPercent=%6\nHangUpWhenSpent=%7\n"
-                          "NotifyAtSessionEnd=%8\n\n")
+                          "VolumeBudget=%5\nVolumeFollowsCarrier=%6\nWarnPercent=%7\n"
+                          "HangUpWhenSpent=%8\nNotifyAtSessionEnd=%9\n\n")
         .arg(group)
         .arg(o.periodStartDay)
         .arg(text(o.moneyBudget), text(o.hoursBudget),
-             o.volumeBudget ? QString::number(*o.volumeBudget) : QString())
+             o.volumeBudget ? QString::number(*o.volumeBudget) : QString(),
+             flagText(o.volumeFollowsCarrier))
         .arg(o.warnPercent)
         .arg(flagText(o.hangUpWhenSpent), flagText(o.notifyAtSessionEnd))
         .toUtf8();
@@ -202,6 +203,7 @@ ParseResult ParseFile(const QString& path) {
     read.flag(QStringLiteral("HangUpWhenSpent"), o.hangUpWhenSpent);
     read.flag(QStringLiteral("NotifyAtSessionEnd"), o.notifyAtSessionEnd);
     read.bytes(QStringLiteral("VolumeBudget"), o.volumeBudget);
+    read.flag(QStringLiteral("VolumeFollowsCarrier"), o.volumeFollowsCarrier);
     file.endGroup();
     file.beginGroup(connectionsGroup);
     read.flag(QStringLiteral("MeterMetered"), o.meterMeteredConnections);

@@ -26,7 +26,11 @@ struct Options {
     std::optional<double> moneyBudget;   // per billing period, in currency units
     std::optional<double> hoursBudget;   // per billing period, hours online
     std::optional<quint64> volumeBudget; // per billing period, bytes received and sent
-    int warnPercent = 80;                // the early warning, besides the one at 100 %
+    // The data budget's remaining data is the carrier's last reading of data left on the
+    // session's SIM less what Tolvaro counted on it since, rather than the budget less the
+    // period's data.
+    bool volumeFollowsCarrier = false;
+    int warnPercent = 80; // the early warning, besides the one at 100 %
     bool hangUpWhenSpent = false;
     bool notifyAtSessionEnd = false;
     // Which connections are metered besides the dial-up ones: those NetworkManager marks as

@@ -4,6 +4,8 @@
 #include "history/tarifftexts.h"
 #include "tariff/tariff.h"
 
+#include <utility>
+
 namespace History {
 
 void Recorder::started(const QDateTime& at, HowStarted how, const QString& connection,
@@ -46,6 +48,8 @@ void Recorder::started(const QDateTime& at, HowStarted how, const QString& conne
     session.operatorName = carrier.operatorName;
     session.operatorCode = carrier.operatorCode;
     session.roaming = carrier.roaming;
+    session.sim = carrier.sim;
+    simLearnt = false;
     // Not synced: the start record in the log is, and a history that a power cut took the row
     // from gets it back from the log when it is next opened. The stop's write syncs it.
     session.id = store.add(session, Store::Commit::Unsynced);
@@ -72,7 +76,22 @@ void Recorder::stopped(const QDateTime& now, double seconds, double bill,
     session.bytesReceived = bytesReceived;
     session.bytesSent = bytesSent;
     session.ended = HowEnded::Stopped;
-    store.complete(session.id, now, seconds, bill, HowEnded::Stopped, bytesReceived, bytesSent);
+    const auto complete = [&] {
+        store.complete(session.id, now, seconds, bill, HowEnded::Stopped, bytesReceived, bytesSent);
+    };
+    if (!std::exchange(simLearnt, false))
+        return complete();
+    store.transaction([&] {
+        complete();
+        store.setSim(session.id, session.sim);
+    });
+}
+
+void Recorder::simKnown(const QString& sim) {
+    if (!running() || !session.sim.isEmpty() || sim.isEmpty())
+        return;
+    session.sim = sim;
+    simLearnt = true;
 }
 
 qint64 Recorder::completeOpen(HowEnded how, double bill) {

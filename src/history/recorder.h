@@ -29,6 +29,9 @@ public:
                 std::optional<quint64> bytesReceived = {}, std::optional<quint64> bytesSent = {});
     void stopped(const QDateTime& now, double seconds, double bill,
                  std::optional<quint64> bytesReceived = {}, std::optional<quint64> bytesSent = {});
+    // The running session's SIM has become known after its start (its hash came later than the
+    // bearer): kept in memory, and written with the stop. A SIM known at the start stays.
+    void simKnown(const QString& sim);
 
     // The last moment a session that the program did not live to stop is known to have run:
     // the crash file's last write, which every pulse makes. Rows completed at start-up end
@@ -51,6 +54,7 @@ private:
     const Settings& record;
     const Words& words;
     SessionRecord session;
+    bool simLearnt = false; // the session's SIM became known after its row was written
     // Ends a row a kill left open: at the last moment the program is known to have run, or
     // with its end unknown when nothing tells it.
     void completeKilled(const SessionRecord& open, HowEnded how, double bill);

@@ -51,10 +51,12 @@ struct SessionRecord {
     std::optional<quint64> bytesReceived;
     std::optional<quint64> bytesSent;
     // A mobile modem's carrier during the session: its operator's name and code (MCC and
-    // MNC), and whether it was roaming; empty and unknown for other lines.
+    // MNC), whether it was roaming, and its SIM's salted hash; empty and unknown for other
+    // lines.
     QString operatorName;
     QString operatorCode;
     std::optional<bool> roaming;
+    QString sim;
 
     QDateTime start() const;
     QDateTime end() const;
@@ -83,6 +85,7 @@ struct SessionCarrier {
     QString operatorName;
     QString operatorCode;
     std::optional<bool> roaming;
+    QString sim; // the SIM's salted hash, empty when not known
 };
 
 } // namespace History

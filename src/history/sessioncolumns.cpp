@@ -180,6 +180,9 @@ const SessionColumn columns[] = {
              row.empty();
      },
      false},
+    {"sim", "TEXT NOT NULL DEFAULT ''", 9, nullptr, [](S& s, V v) { s.sim = v.toString(); },
+     [](const S& s) { return SqlText(s.sim); }, "sim",
+     [](CsvLine& row, const S& s) { row.text(s.sim); }, false},
 };
 
 // What a column newer than the file holds in each of its rows: the default of its declaration.

@@ -203,7 +203,7 @@ void SessionHistory::tellProblem() {
 static History::SessionCarrier carrierOf(const std::optional<Link::Carrier>& carrier) {
     if (!carrier)
         return {};
-    return {carrier->operatorName, carrier->operatorCode, carrier->roaming};
+    return {carrier->operatorName, carrier->operatorCode, carrier->roaming, carrier->simHash};
 }
 
 void SessionHistory::recordStart(const MeterFiles::Transaction& t) {
@@ -286,6 +286,9 @@ void SessionHistory::ticked(const Meter::Session& session) {
     guarded([&] {
         rows->ticked(services.now(), session.seconds, session.bill, session.bytesReceived,
                      session.bytesSent);
+        if (rows->current().sim.isEmpty())
+            if (const std::optional<Link::Carrier> carrier = meter.connection().carrier())
+                rows->simKnown(carrier->simHash);
         watch->check(rows->current());
     });
 }

@@ -77,6 +77,12 @@ QFormLayout* BudgetPage::createBudgetForm() {
     volumeBudget->setRange(0.001, 1e6);
     volumeBudget->setDecimals(3);
     volumeBudget->setSuffix(tr(" GB"));
+    //: Under the data budget: the data left is the carrier's figure (its last balance
+    //: reading of the SIM) less what Tolvaro counted since, instead of the budget less the
+    //: period's data.
+    volumeFollowsCarrier = named(new QCheckBox(tr("Take the data l&eft from the carrier's last "
+                                                  "reading")),
+                                 "volumeFollowsCarrier");
     warnPercent = named(new QSpinBox, "warnPercent", tr("Warn at this share of the budget"));
     warnPercent->setRange(1, 99);
     warnPercent->setSuffix(QStringLiteral(" %"));
@@ -87,12 +93,14 @@ QFormLayout* BudgetPage::createBudgetForm() {
     connect(moneyBudgetSet, &QCheckBox::toggled, moneyBudget, &QWidget::setEnabled);
     connect(timeBudgetSet, &QCheckBox::toggled, hoursBudget, &QWidget::setEnabled);
     connect(volumeBudgetSet, &QCheckBox::toggled, volumeBudget, &QWidget::setEnabled);
+    connect(volumeBudgetSet, &QCheckBox::toggled, volumeFollowsCarrier, &QWidget::setEnabled);
 
     auto* form = new QFormLayout;
     form->addRow(tr("Billing period starts on &day:"), periodStartDay);
     form->addRow(moneyBudgetSet, moneyBudget);
     form->addRow(timeBudgetSet, hoursBudget);
     form->addRow(volumeBudgetSet, volumeBudget);
+    form->addRow(QString(), volumeFollowsCarrier);
     form->addRow(tr("&Warn at:"), warnPercent);
     return form;
 }
@@ -109,6 +117,8 @@ void BudgetPage::loadOptions() {
     volumeBudgetSet->setChecked(o.volumeBudget.has_value());
     volumeBudget->setValue(o.volumeBudget ? double(*o.volumeBudget) / 1e9 : 5);
     volumeBudget->setEnabled(o.volumeBudget.has_value());
+    volumeFollowsCarrier->setChecked(o.volumeFollowsCarrier);
+    volumeFollowsCarrier->setEnabled(o.volumeBudget.has_value());
     warnPercent->setValue(o.warnPercent);
     hangUpWhenSpent->setChecked(o.hangUpWhenSpent);
     notifyAtSessionEnd->setChecked(o.notifyAtSessionEnd);
@@ -127,6 +137,7 @@ void BudgetPage::saveOptionsClicked() {
         o.hoursBudget = hoursBudget->value();
     if (volumeBudgetSet->isChecked())
         o.volumeBudget = quint64(std::llround(volumeBudget->value() * 1e9));
+    o.volumeFollowsCarrier = volumeFollowsCarrier->isChecked();
     o.warnPercent = warnPercent->value();
     o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
     o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();

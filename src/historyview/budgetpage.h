@@ -41,6 +41,7 @@ private:
     QDoubleSpinBox* hoursBudget = nullptr;
     QCheckBox* volumeBudgetSet = nullptr;
     QDoubleSpinBox* volumeBudget = nullptr; // in GB
+    QCheckBox* volumeFollowsCarrier = nullptr;
     QSpinBox* warnPercent = nullptr;
     QCheckBox* hangUpWhenSpent = nullptr;
     QCheckBox* notifyAtSessionEnd = nullptr;

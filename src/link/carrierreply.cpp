@@ -759,11 +759,6 @@ struct Amount {
 
 } // namespace
 
-QString CarrierMoney::text() const {
-    const QString number = QString::number(amount, 'f', decimals);
-    return currency.isEmpty() ? number : number + ' ' + currency;
-}
-
 QString CarrierReading::summary() const {
     switch (kind) {
     case Kind::Menu:

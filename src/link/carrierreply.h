@@ -18,9 +18,15 @@
 
 struct CarrierMoney {
     double amount = 0;
-    int decimals = 0;     // as many as the reply wrote (12.40 has 2)
-    QString currency;     // the symbol, code or word as written ("€", "EUR", "руб."), or empty
-    QString text() const; // "12.40 EUR", the amount with its decimals and the currency after it
+    int decimals = 0; // as many as the reply wrote (12.40 has 2)
+    QString currency; // the symbol, code or word as written ("€", "EUR", "руб."), or empty
+    // "12.40 EUR", the amount with its decimals and the currency after it. Here, not beside the
+    // reader: what shows a reading (the status line) then does not link the reader, whose word
+    // tables cost a start a third of a millisecond to build.
+    QString text() const {
+        const QString number = QString::number(amount, 'f', decimals);
+        return currency.isEmpty() ? number : number + ' ' + currency;
+    }
     bool operator==(const CarrierMoney&) const = default;
 };
 

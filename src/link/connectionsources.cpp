@@ -69,7 +69,7 @@ std::optional<Link::Carrier> ConnectionSources::carrier() const {
     const ModemManagerClient::Modem modem = modems->connectedModem();
     if (!modem.connected())
         return std::nullopt;
-    return Carrier{modem.operatorName, modem.operatorCode, modem.roaming()};
+    return Carrier{modem.operatorName, modem.operatorCode, modem.roaming(), modem.simHash};
 }
 
 std::optional<LinkCounters> ConnectionSources::counters(int index) {

@@ -34,6 +34,7 @@ public:
     Connection current() const override;
     // The modem's carrier while its bearer is the connection.
     std::optional<Carrier> carrier() const override;
+    ModemManagerClient* modemManager() override { return modems; }
     std::optional<LinkCounters> counters(int index) override;
     void setMeteredConnections(bool meterMetered, const QStringList& names) override;
     // Deactivates a NetworkManager active connection (its object path).

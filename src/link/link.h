@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <optional>
 
+class ModemManagerClient;
+
 class Link : public QObject {
     Q_OBJECT
 public:
@@ -39,13 +41,18 @@ public:
     virtual Connection current() const = 0;
 
     // The carrier of the current connection when it is a mobile modem's: its operator's name
-    // and code (MCC and MNC) and whether it is registered roaming; none for other lines.
+    // and code (MCC and MNC), whether it is registered roaming, and its SIM's salted hash
+    // (empty while not known); none for other lines.
     struct Carrier {
         QString operatorName;
         QString operatorCode;
         bool roaming = false;
+        QString simHash;
     };
     virtual std::optional<Carrier> carrier() const { return std::nullopt; }
+    // The client of ModemManager this link follows the modems with, for the balance checks to
+    // share (one client, one salt, one set of signals); none where the link has no modems.
+    virtual ModemManagerClient* modemManager() { return nullptr; }
 
     // The counters of the kernel link with this index now, or none when there is no such link
     // or they cannot be read.

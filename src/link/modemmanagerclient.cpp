@@ -330,7 +330,8 @@ void ModemManagerClient::updateBearerInterface(const QString& modemPath) {
 }
 
 void ModemManagerClient::fetchSim(const QString& modemPath, const QString& simPath) {
-    if (simPath.isEmpty() || simPath == QLatin1String("/"))
+    // Without a salt there is no hash to make: a bare hash of an identifier is soon guessed.
+    if (simPath.isEmpty() || simPath == QLatin1String("/") || salt.isEmpty())
         return;
     const int asked = generation;
     ask(bus, this,
@@ -386,7 +387,7 @@ void ModemManagerClient::smsAdded(const QDBusMessage& message) {
         return; // one this computer made, not one received
     const QString modemPath = message.path();
     const Modem modem = modemsByPath.value(modemPath);
-    if (smsSenders.value(modem.operatorCode).isEmpty())
+    if (smsSenders().value(modem.operatorCode).isEmpty())
         return; // no sender named for this operator: nothing of it is read
     const QString smsPath = message.arguments().at(0).value<QDBusObjectPath>().path();
     smsModem.insert(smsPath, modemPath);
@@ -405,7 +406,7 @@ void ModemManagerClient::fetchSmsSender(const QString& smsPath) {
             const QString modemPath = smsModem.value(smsPath);
             const Modem modem = modemsByPath.value(modemPath);
             const QString sender = unwrapped(reply.arguments().at(0)).toString();
-            if (!sameSender(sender, smsSenders.value(modem.operatorCode))) {
+            if (!sameSender(sender, smsSenders().value(modem.operatorCode))) {
                 smsModem.remove(smsPath); // someone else's message: left alone
                 return;
             }

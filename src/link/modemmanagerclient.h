@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 class QDBusMessage;
 class QDBusPendingCallWatcher;
@@ -56,10 +57,16 @@ public:
     Modem connectedModem() const;
 
     // The salt of the SIMs' hashes (the application keeps one of its own). The SIMs are asked
-    // again for their hashes under the new salt.
+    // again for their hashes under the new salt; without one, no SIM has a hash.
     void setSimSalt(const QByteArray& salt);
     // The sender whose SMS carry the balance, by operator code ("26201" -> "Guthaben").
-    void setSmsSenders(const QHash<QString, QString>& senders) { smsSenders = senders; }
+    void setSmsSenders(const QHash<QString, QString>& senders) {
+        smsSenders = [senders] { return senders; };
+    }
+    // The same, asked each time an SMS comes, so that a sender named since is heard at once.
+    void setSmsSenders(std::function<QHash<QString, QString>()> senders) {
+        smsSenders = std::move(senders);
+    }
     // How long a USSD request may take before it counts as timed out.
     void setUssdTimeoutMs(int ms) { ussdTimeoutMs = ms; }
 
@@ -137,7 +144,7 @@ private:
     QHash<QString, QString> smsModem; // an SMS being waited on -> its modem
     QSet<QString> checking;           // modems with a USSD request running
     QByteArray salt;
-    QHash<QString, QString> smsSenders;
+    std::function<QHash<QString, QString>()> smsSenders = [] { return QHash<QString, QString>(); };
     int ussdTimeoutMs = 30000;
     int generation = 0; // counts ModemManager's owners, so a late answer of an old one is ignored
     QList<Modem> lastReported;

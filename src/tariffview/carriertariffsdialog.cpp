@@ -3,6 +3,7 @@
 #include "history/carrieroptions.h"
 #include "history/options.h"
 #include "tariff/tariffchoice.h"
+#include "texts/carriertexts.h"
 #include "ui/windowbasics.h"
 #include "ui/windowing.h"
 
@@ -125,9 +126,11 @@ void CarrierTariffsDialog::reload() {
     checkHours->setValue(carrier.checkHours);
     checkHours->setEnabled(carrier.checkAfterSession);
     // What the file holds and Tolvaro cannot use is left out at the next save.
-    problem->setText(
-        tr("Not used from %1:\n%2")
-            .arg(HistoryOptions::OptionsPath(where), read.problems.join(QLatin1Char('\n'))));
+    QStringList unused;
+    for (const CarrierOptions::Problem& p : std::as_const(read.problems))
+        unused << Texts::carrierOptionsProblem(p);
+    problem->setText(tr("Not used from %1:\n%2")
+                         .arg(HistoryOptions::OptionsPath(where), unused.join(QLatin1Char('\n'))));
     problem->setVisible(!read.problems.isEmpty());
 }
 

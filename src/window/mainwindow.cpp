@@ -10,6 +10,7 @@
 #include "link/link.h"
 #include "platform/platform.h"
 #include "tariffview/tariffwindow.h"
+#include "texts/carriertexts.h"
 #include "ui/appicon.h"
 #include "ui/fileopener.h"
 #include "ui/windowing.h"
@@ -159,6 +160,8 @@ MainWindow::MainWindow(Settings& record, Meter& meter, SessionHistory& history,
           meter.meterFiles().folders(), [&history] { return history.store(); }, host) {
     setObjectName(QStringLiteral("Form1"));
     connect(&carrier, &CarrierCheck::answered, this, &MainWindow::showBalance);
+    if (ModemManagerClient* modems = meter.connection().modemManager())
+        carrier.follow(*modems);
     // The scheduled check, when the user has turned it on, once a session has stopped.
     connect(&meter, &Meter::sessionStopped, &carrier, [this] {
         Platform::Guard(services, [this] { static_cast<void>(carrier.checkAfterSession()); });
@@ -379,13 +382,13 @@ void MainWindow::on_mPopBalance_triggered() {
 void MainWindow::showBalance(const CarrierCheck::Outcome& outcome) {
     QString text;
     if (outcome.comparison)
-        text = CarrierStatus::Text(*outcome.comparison);
+        text = Texts::carrierComparison(*outcome.comparison);
     else if (outcome.noCode)
         text = tr("No USSD code asks the balance of %1 (%2): set [Carrier] Ussd\\%2 "
                   "in Tolvaro.conf.")
                    .arg(outcome.operatorName, outcome.operatorCode);
     else
-        text = balanceFailureText(outcome.failure, outcome.detail);
+        text = Texts::balanceFailure(outcome.failure, outcome.detail);
     sessions.notifier().notify(tr("Carrier balance"), text);
     if (HistoryWindow* history = windows.history())
         history->refreshReadings();

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The command line of both programs, run from a fresh program directory for each case.
 
-Usage: commands.py TOLVARO FIX SETTINGS COMPLETION
+Usage: commands.py TOLVARO FIX SETTINGS COMPLETION BALANCE_MODULE
 Each program is copied in with the shipped settings file beside it, so that it keeps its files
-there, and is started by the name it is installed by (a link named so)."""
+there, and is started by the name it is installed by (a link named so); the balance check's
+module only where a case puts it there."""
 
 import json
 import os
@@ -167,7 +168,8 @@ def help_text(programs):
 
 def no_gui_libraries(programs):
     """The commands map no GUI library: those come with the window's module alone, which the
-    program loads to open its window, and says so when it is not there."""
+    program loads to open its window, and says so when it is not there; nor a D-Bus one, which
+    the balance check's module alone brings."""
     tariff = programs.path("minute.rst")
     with open(tariff, "w") as f:
         f.write("default=(0.1,60)\n")
@@ -175,13 +177,33 @@ def no_gui_libraries(programs):
                  ["--version"], ["--quote", tariff, "--from", "now", "--for", "60"],
                  ["--compare", "--json"]):
         rc, _, err = programs.run("tolvaro", *args, env_extra={"LD_DEBUG": "libs"})
-        mapped = [lib for lib in ("libQt6Gui", "libQt6Widgets") if lib in err]
+        # Nor D-Bus: that is for --balance, whose module brings it.
+        mapped = [lib for lib in ("libQt6Gui", "libQt6Widgets", "libQt6DBus", "libdbus-1")
+                  if lib in err]
         check(rc == 0 and not mapped, f"{args}: exit {rc}, maps {mapped}")
     rc, out, err = programs.run("tolvaro")
     check((rc, out, err) == (1, "", f"tolvaro: the window cannot be opened: tolvaro-window.so is "
                                     f"in none of {programs.dir}, {os.path.dirname(programs.dir)}"
                                     "/lib/tolvaro/plugins.\n"),
           f"the window without its module: {(rc, out, err)!r}")
+
+
+def balance_module(programs, module):
+    """--balance runs from its module, found beside the program, and says so when it is not
+    there; the module is what maps D-Bus. The system bus named is not there: no ModemManager."""
+    no_bus = {"DBUS_SYSTEM_BUS_ADDRESS": "unix:path=" + programs.path("no-bus")}
+    rc, out, err = programs.run("tolvaro", "--balance", env_extra=no_bus)
+    check((rc, out, err) == (1, "", f"tolvaro: the balance cannot be checked: tolvaro-balance.so "
+                                    f"is in none of {programs.dir}, "
+                                    f"{os.path.dirname(programs.dir)}/lib/tolvaro/plugins.\n"),
+          f"--balance without its module: {(rc, out, err)!r}")
+    shutil.copy(module, programs.path("tolvaro-balance.so"))
+    rc, out, err = programs.run("tolvaro", "--balance", "--json",
+                                env_extra={**no_bus, "LD_DEBUG": "libs"})
+    check(rc == 1 and json.loads(out) == {"errors": ["ModemManager is not running, so no modem "
+                                                     "can be asked."],
+                                          "readings": [], "version": 1}
+          and "libQt6DBus" in err, f"--balance --json from its module: {(rc, out, err[-300:])!r}")
 
 
 def compare_json(programs):
@@ -232,8 +254,8 @@ def export_from_log(programs):
     check(rc == 0 and rows[0].startswith("start,end,") and len(rows) == 4 and rows[3] == "",
           f"--export - from the log: {rc} {out!r}")
     check(rows[1:3] == ["2026-12-06T14:25:10Z,2026-12-06T14:40:11Z,901,6.3,Rs.,before,,,,,"
-                        "stopped,yes,,,,,,",
-                        "2026-12-06T15:01:02Z,,,2.52,Rs.,before,,,,,recovered,yes,,,,,,"],
+                        "stopped,yes,,,,,,,",
+                        "2026-12-06T15:01:02Z,,,2.52,Rs.,before,,,,,recovered,yes,,,,,,,"],
           f"--export - from the log: rows {rows[1:3]!r}")
     check(err == f"tolvaro: {programs.path('Log.txt')}: lines that could not be read and were "
                  "left out of the export: 1.\n", f"--export - from the log: stderr {err!r}")
@@ -272,7 +294,7 @@ def completion(programs, script):
 
 
 def main(argv):
-    tolvaro, fix, settings, script = argv[1:5]
+    tolvaro, fix, settings, script, balance = argv[1:6]
     fresh = lambda: Programs(tolvaro, fix, settings)  # noqa: E731
     for case in (status_json_version, full_device, command_names, help_text, no_gui_libraries,
                  compare_json, export_errors, export_from_log):
@@ -281,6 +303,11 @@ def main(argv):
             case(programs)
         finally:
             programs.remove()
+    programs = fresh()
+    try:
+        balance_module(programs, balance)
+    finally:
+        programs.remove()
     status_errors(fresh)
     programs = fresh()
     try:

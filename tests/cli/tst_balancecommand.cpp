@@ -4,6 +4,7 @@
 #include "history/carrieroptions.h"
 #include "support/privatebus.h"
 #include "support/testsupport.h"
+#include "texts/carriertexts.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -113,6 +114,9 @@ void TestBalanceCommand::options_data() {
     QTest::newRow("not an operator code")
         << QByteArray("[Carrier]\nUssd\\Telekom=*100#\n") << ""
         << "" << QStringList{"Ussd\\Telekom: Telekom is not an operator code (MCC and MNC)"};
+    QTest::newRow("not a number of hours")
+        << QByteArray("[Carrier]\nCheckAfterSession=true\nCheckHours=six\n") << ""
+        << "" << QStringList{"CheckHours: \"six\" is not a number of hours"};
 }
 
 void TestBalanceCommand::options() {
@@ -135,7 +139,10 @@ void TestBalanceCommand::options() {
     };
     QCOMPARE(joined(read.options.ussdCodes), codes);
     QCOMPARE(joined(read.options.smsSenders), senders);
-    QCOMPARE(read.problems, problems);
+    QStringList told;
+    for (const CarrierOptions::Problem& problem : read.problems)
+        told << Texts::carrierOptionsProblem(problem);
+    QCOMPARE(told, problems);
 }
 
 void TestBalanceCommand::saltIsAddedAndTheRestKept() {

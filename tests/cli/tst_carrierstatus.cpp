@@ -3,6 +3,7 @@
 // bills and bytes of that time.
 #include "history/carrierstatus.h"
 #include "history/historystore.h"
+#include "texts/carriertexts.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,8 +23,8 @@ History::CarrierReadingRecord reading(QTime at, const QString& text, const QStri
             readCarrierReply(text)};
 }
 
-History::SessionRecord session(QTime start, int seconds, double bill,
-                               std::optional<quint64> bytes) {
+History::SessionRecord session(QTime start, int seconds, double bill, std::optional<quint64> bytes,
+                               const QString& sim = "aa") {
     const QDateTime from(QDate(2027, 1, 4), start, berlin);
     History::SessionRecord s;
     s.startUtc = from.toSecsSinceEpoch();
@@ -38,6 +39,7 @@ History::SessionRecord session(QTime start, int seconds, double bill,
     s.key = from.toString(Qt::ISODate);
     s.bytesReceived = bytes;
     s.bytesSent = bytes ? std::optional<quint64>(0) : std::nullopt;
+    s.sim = sim;
     return s;
 }
 
@@ -49,6 +51,7 @@ private slots:
     void readingsKeptAndReadBack();
     void sideBySide_data();
     void sideBySide();
+    void eachSimApart();
 };
 
 void TestCarrierStatus::readingsKeptAndReadBack() {
@@ -106,10 +109,14 @@ void TestCarrierStatus::sideBySide() {
     QFETCH(QString, text);
     QTemporaryDir dir;
     History::Store store(dir.filePath("History.sqlite"));
-    // Sessions between the two readings, one before the first: only those between count.
+    // Sessions between the two readings, one before the first: only those between count, and
+    // of those only the ones on the reading's SIM (not another SIM's, nor one whose SIM is not
+    // known).
     store.add(session(QTime(7, 0), 600, 5.00, 1'000'000));
     store.add(session(QTime(8, 30), 1200, 1.00,
                       bytesKnown ? std::optional<quint64>(60'000'000) : std::nullopt));
+    store.add(session(QTime(9, 5), 300, 2.00, 500'000'000, "other"));
+    store.add(session(QTime(9, 12), 300, 4.00, 700'000'000, ""));
     store.add(session(QTime(9, 20), 600, 0.60, 38'000'000));
     if (!previous.isEmpty())
         store.addReading(reading(QTime(8, 15), previous));
@@ -118,8 +125,34 @@ void TestCarrierStatus::sideBySide() {
     store.addReading(reading(QTime(10, 2), last));
     const std::optional<CarrierStatus::Comparison> c = CarrierStatus::Last(store);
     QVERIFY(c);
-    QCOMPARE(CarrierStatus::Text(*c), text);
-    QCOMPARE(CarrierStatus::Json(*c).value("text").toString(), text);
+    QCOMPARE(Texts::carrierComparison(*c), text);
+    const QJsonObject json = CarrierStatus::Json(*c);
+    QCOMPARE(json.value("sim").toString(), QStringLiteral("aa"));
+    QCOMPARE(json.value("previous_at").isNull(), !c->previous);
+}
+
+// Two SIMs in turn: each SIM's last reading is set beside its own previous one and its own
+// sessions, whichever SIM was read last.
+void TestCarrierStatus::eachSimApart() {
+    QTemporaryDir dir;
+    History::Store store(dir.filePath("History.sqlite"));
+    store.addReading(reading(QTime(8, 0), "Your balance is 20.00 EUR.", "aa"));
+    store.addReading(reading(QTime(8, 10), "Your balance is 9.00 EUR.", "bb"));
+    store.add(session(QTime(8, 20), 600, 1.50, 1'000'000, "aa"));
+    store.add(session(QTime(8, 40), 600, 0.70, 1'000'000, "bb"));
+    store.addReading(reading(QTime(9, 0), "Your balance is 18.40 EUR.", "aa"));
+    store.addReading(reading(QTime(9, 30), "Your balance is 8.20 EUR.", "bb"));
+    const std::vector<CarrierStatus::Comparison> each = CarrierStatus::LastOfEachSim(store);
+    QCOMPARE(each.size(), size_t(2));
+    QCOMPARE(each[0].last.sim, QStringLiteral("bb"));
+    QCOMPARE(Texts::carrierComparison(each[0]),
+             QStringLiteral("Carrier: 8.20 EUR left (read 09:30). Since 08:10: carrier 0.80 EUR, "
+                            "Tolvaro 0.70 EUR"));
+    QCOMPARE(each[1].last.sim, QStringLiteral("aa"));
+    QCOMPARE(Texts::carrierComparison(each[1]),
+             QStringLiteral("Carrier: 18.40 EUR left (read 09:00). Since 08:00: carrier 1.60 EUR, "
+                            "Tolvaro 1.50 EUR"));
+    QCOMPARE(CarrierStatus::Last(store)->last.at, each[0].last.at);
 }
 
 QTEST_APPLESS_MAIN(TestCarrierStatus)

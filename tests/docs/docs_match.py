@@ -4,10 +4,11 @@ their order), the keys of `--status --json`, and the options of `--help`. Each l
 from the built program, run on a fresh program directory of its own, and compared with the
 documents' lists, so that a column, key or option added to the program and not to them fails.
 Both also list the keys of Tolvaro.conf's [Carrier] group: the two lists must be the same, and
-each key a name the program holds.
+each key a name the program or its modules beside it hold.
 
 Usage: docs_match.py TOLVARO SETTINGS README MANPAGE"""
 
+import glob
 import json
 import os
 import re
@@ -128,7 +129,10 @@ def main():
     man_carrier = man_ini_keys(man_section(man, "CARRIER"))
     check(sorted(readme_carrier) == sorted(man_carrier),
           f"README's [Carrier] keys {readme_carrier}\n  the manual's {man_carrier}")
-    program = open(tolvaro, "rb").read()
+    # The carrier's keys are read where the carrier is asked: in the window's module and the
+    # balance check's, which stand beside the program.
+    parts = [tolvaro] + sorted(glob.glob(os.path.join(os.path.dirname(tolvaro), "tolvaro-*.so")))
+    program = b"".join(open(part, "rb").read() for part in parts)
     for key in readme_carrier:
         name = key.split("\\")[0]
         check(program_holds(program, name), f"the program holds no [Carrier] key {name}")

@@ -155,6 +155,9 @@ class ModemManagerMock(BusMock):
 
     ROOT = "/org/freedesktop/ModemManager1"
     HOME, ROAMING = 1, 5  # MMModem3gppRegistrationState
+    # What tells the first modem's SIM and line apart, as the template gives them: the SIM's
+    # identifier (ICCID), its IMSI, the modem's own number (without its +) and its IMEI.
+    IDENTIFIERS = ("8949100000000000000", "262010000000000", "491701234567", "490154203237518")
 
     def __init__(self, desktop):
         template = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "link",
@@ -420,11 +423,11 @@ def sanitizer_reports(workdir, programs):
 
 
 class ProgramDir:
-    """A fresh program directory: copies of the built programs, the window's and the chart's
-    modules and the default settings file, nothing else. Copies, not links: the programs keep their files beside
+    """A fresh program directory: copies of the built programs, the window's, the chart's and
+    the balance check's modules and the default settings file, nothing else. Copies, not links: the programs keep their files beside
     themselves."""
 
-    PROGRAMS = ("Tolvaro", "fix", "tolvaro-chart.so", "tolvaro-window.so")
+    PROGRAMS = ("Tolvaro", "fix", "tolvaro-balance.so", "tolvaro-chart.so", "tolvaro-window.so")
 
     def __init__(self, parent, built_dir, settings_file):
         self.path = tempfile.mkdtemp(prefix="program-", dir=parent)

@@ -458,7 +458,7 @@ def number_file(run, name):
 
 CSV_HEADER = (b"start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
               b"pulse_seconds,started,connection,ended,imported,tariff,bytes_received,bytes_sent,"
-              b"operator,mcc_mnc,roaming\r\n")
+              b"operator,mcc_mnc,roaming,sim\r\n")
 
 
 def check_export(run):
@@ -472,7 +472,7 @@ def check_export(run):
     check(lines[0] + b"\r\n" == CSV_HEADER and len(lines) == 3 and lines[2] == b"",
           f"--export - wrote {piped.stdout!r}")
     check(re.match(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d),.*,1\.26,Rs\.,before,"
-                   rb"1\.26,180,automatic,ppp0,stopped,no,,0,0,,,$", lines[1]),
+                   rb"1\.26,180,automatic,ppp0,stopped,no,,0,0,,,,$", lines[1]),
           f"the row {lines[1]!r}")
     target = os.path.join(run.workdir, "history.csv")
     rc, _, err = run.command("--export", target)
@@ -535,8 +535,8 @@ def command_line(run):
                                                                "DISPLAY=:4242"),
           f"with DISPLAY=:4242: exit {rc}, {err!r}")
     # Only --status reads files, and none of the commands writes one.
-    check(run.programs.names() == ["Tolvaro", "Tolvaro.ini", "fix", "tolvaro-chart.so",
-                                        "tolvaro-window.so"],
+    check(run.programs.names() == ["Tolvaro", "Tolvaro.ini", "fix", "tolvaro-balance.so",
+                                        "tolvaro-chart.so", "tolvaro-window.so"],
           f"the commands left files: {run.programs.names()}")
     idle = status(run)
     check(idle["running"] is False and idle["session"] is False and idle["total"] == 0,
@@ -931,7 +931,7 @@ def last_history_row(run):
     rc, out, err = run.command("--export", "-")
     check(rc == 0, f"--export -: exit {rc}, {err!r}")
     header, *rows = [line for line in out.split("\n") if line]
-    check(header.endswith(",tariff,bytes_received,bytes_sent,operator,mcc_mnc,roaming"),
+    check(header.endswith(",tariff,bytes_received,bytes_sent,operator,mcc_mnc,roaming,sim"),
           f"the export's header {header!r}")
     return rows[-1].split(",")
 
@@ -1123,10 +1123,12 @@ def modem_roaming(run):
     link.down()
 
     home, roaming = history_rows(run)
+    sim = home[-1]
+    check(re.fullmatch("[0-9a-f]{16}", sim), f"the session's SIM {sim!r} is no hash")
     for row, name, file, flag in ((home, "Home data", "home.rst", "no"),
                                   (roaming, "Roaming data", "roaming.rst", "yes")):
         check(row[12] == name and row[8] == "automatic" and row[9] == "Mock Telecom"
-              and row[-3:] == ["Mock Telecom", "26201", flag],
+              and row[-4:] == ["Mock Telecom", "26201", flag, sim],
               f"the {name} session's history row {row!r}")
         check(row[3] == quote(run, file, row[2]) and float(row[3]) > 0,
               f"the {name} row {row!r} is no quote of its length")
@@ -1150,10 +1152,37 @@ def modem_roaming(run):
     run.x.keys(history, "alt+r")
     time.sleep(0.5)  # the picture: nothing tells when the tab is drawn
     run.shot("carrier-tab")
-    carrier = status(run)["carrier"]
+    shown = status(run)
+    carrier = shown["carrier"]
     check(carrier["money"] == 18.25 and carrier["currency"] == "EUR" and carrier["balance"]
-          and carrier["text"] == body, f"--status --json's carrier {carrier!r}")
+          and carrier["text"] == body and carrier["sim"] == sim and shown["carriers"] == [carrier],
+          f"--status --json's carrier {carrier!r} of {shown['carriers']!r}")
     check(program.running(), "Tolvaro ended")
+    check_no_identifiers(run, modems.IDENTIFIERS)
+
+
+def check_no_identifiers(run, identifiers):
+    """A SIM is known by its salted hash alone: no file Tolvaro wrote (the history, the log,
+    Tolvaro.conf, ...), nor its output, its export or its status, holds an identifier of the
+    SIM or the modem."""
+    rc, csv, err = run.command("--export", "-")
+    check(rc == 0, f"--export -: exit {rc}, {err!r}")
+    rc, json_text, err = run.command("--status", "--json")
+    check(rc == 0, f"--status --json: exit {rc}, {err!r}")
+    written = {"--export -": csv.encode(), "--status --json": json_text.encode()}
+    for folder, _, names in os.walk(run.programs.path):
+        for name in names:
+            path = os.path.join(folder, name)
+            if name not in ProgramDir.PROGRAMS:
+                with open(path, "rb") as f:
+                    written[os.path.relpath(path, run.programs.path)] = f.read()
+    with open(os.path.join(run.workdir, "Tolvaro.log"), "rb") as f:
+        written["the program's output"] = f.read()
+    check("History.sqlite" in written and "Tolvaro.conf" in written and "Log.txt" in written,
+          f"the files looked into: {sorted(written)}")
+    for where, data in written.items():
+        for identifier in identifiers:
+            check(identifier.encode() not in data, f"{where} holds the identifier {identifier}")
 
 
 def history_rows(run):

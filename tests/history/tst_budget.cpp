@@ -342,6 +342,94 @@ private slots:
         SOON_COMPARE(summaries(daemon), QStringList{"85 % of the budget used"});
     }
 
+    // The data left as the carrier counts it: its last reading of data left on the session's
+    // SIM, less what that SIM's sessions carried since. The readings and sessions of 20 March:
+    // 1 GB left at 09:00 on SIM "aa" (after 2 GB at 08:00), a session of 100 MB on it before
+    // that, 200 MB after, and 300 MB on SIM "bb" after; the running session on "aa" since
+    // 11:00 has carried 50 MB by noon.
+    void carrierDataLeft_data() {
+        QTest::addColumn<QString>("sim");       // the running session's
+        QTest::addColumn<QStringList>("later"); // more readings of "aa" at 10:00, 10:30, ...
+        QTest::addColumn<double>("left");       // -1: none
+        QTest::newRow("since the reading, on its SIM")
+            << "aa" << QStringList{} << 1e9 - 200e6 - 50e6;
+        QTest::newRow("a later reading of money alone")
+            << "aa" << QStringList{"Your balance is 5.00 EUR."} << 1e9 - 200e6 - 50e6;
+        QTest::newRow("a later reply that is not a balance")
+            << "aa" << QStringList{"Get 5 GB for 2 EUR!"} << 1e9 - 200e6 - 50e6;
+        QTest::newRow("a later reading, after the session before it")
+            << "aa" << QStringList{"Balance: 900 MB left"} << 900e6 - 50e6;
+        QTest::newRow("counted beyond what was left")
+            << "aa" << QStringList{"Balance: 20 MB left"} << 0.0;
+        QTest::newRow("no reading of its SIM") << "cc" << QStringList{} << -1.0;
+        QTest::newRow("its SIM not known") << "" << QStringList{} << -1.0;
+    }
+    void carrierDataLeft() {
+        QFETCH(QString, sim);
+        QFETCH(QStringList, later);
+        Store store(historyPath());
+        auto reading = [&](const QDateTime& when, const QString& of, const QString& text) {
+            store.addReading(
+                {when, of, "26201", "Mock Telecom", false, text, readCarrierReply(text)});
+        };
+        auto carried = [&](const QDateTime& start, const QString& on, quint64 bytes) {
+            SessionRecord s = session(start, 600, 1);
+            s.bytesReceived = bytes - 1000;
+            s.bytesSent = 1000;
+            s.sim = on;
+            store.add(s);
+        };
+        reading(at(3, 20, 8), "aa", "Balance: 2 GB left");
+        carried(at(3, 20, 8).addSecs(600), "aa", 100'000'000);
+        reading(at(3, 20, 9), "aa", "Balance: 1 GB left");
+        reading(at(3, 20, 9).addSecs(60), "bb", "Balance: 4 GB left");
+        carried(at(3, 20, 9).addSecs(600), "aa", 200'000'000);
+        carried(at(3, 20, 9).addSecs(1200), "bb", 300'000'000);
+        for (int i = 0; i < later.size(); ++i)
+            reading(at(3, 20, 10).addSecs(1800 * i), "aa", later[i]);
+        SessionRecord running = openRow(store, at(3, 20, 11), 0.5);
+        running.setEnd(now);
+        running.bytesReceived = 50'000'000;
+        running.bytesSent = 0;
+        running.sim = sim;
+        QTEST(Budget::CarrierDataLeft(store, running, now).value_or(-1), "left");
+    }
+
+    // Following the carrier, the data budget warns by what the carrier's data left leaves of
+    // it; without the option the period's own data, far from the budget, warns of nothing.
+    void dataBudgetFollowsTheCarrier_data() {
+        QTest::addColumn<bool>("follow");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("follows") << true << QStringList{"90 % of the budget used"};
+        QTest::newRow("does not") << false << QStringList{};
+    }
+    void dataBudgetFollowsTheCarrier() {
+        QFETCH(bool, follow);
+        MockService daemon(python, bus->address, "notification_daemon", notifications);
+        QVERIFY(daemon.waitUntilOnBus());
+        HistoryOptions::Options o;
+        o.volumeBudget = 1'000'000'000;
+        o.volumeFollowsCarrier = follow;
+        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        Store store(historyPath());
+        const QString text = QStringLiteral("Balance: 150 MB left");
+        store.addReading(
+            {at(3, 20, 9), "aa", "26201", "Mock Telecom", false, text, readCarrierReply(text)});
+        Notifier notifier;
+        notifier.setFallback(trayBalloon());
+        FakeLink link;
+        BudgetWatch watch(store, notifier, settings, *options, *services, link, historyWords);
+        SessionRecord running = openRow(store, at(3, 20, 11), 0.5);
+        running.setEnd(now);
+        running.bytesReceived = 50'000'000;
+        running.bytesSent = 0;
+        running.sim = QStringLiteral("aa");
+        watch.sessionStarted({});
+        watch.check(running);
+        QVERIFY(daemonCaughtUp());
+        QTEST(summaries(daemon), "warnings");
+    }
+
     // The billing period's start day decides what belongs to the period.
     void periodStartDay() {
         MockService daemon(python, bus->address, "notification_daemon", notifications);

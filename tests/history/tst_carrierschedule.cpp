@@ -141,6 +141,37 @@ private slots:
         SOON_COMPARE(int(answered.size()), 1);
         QCOMPARE(requests(), 1);
     }
+
+    // Following the link's client, an SMS of the named sender that comes before any check is
+    // kept as a reading of the modem's SIM and answered as one, without a code being sent;
+    // one of another sender is left alone. The SIM's hash is made under a salt made when the
+    // modem showed, kept in Tolvaro.conf; the sender is the one Tolvaro.conf names when the
+    // SMS comes, named after the start here.
+    void smsBeforeAnyCheckIsKept() {
+        History::Store store(History::DatabasePath(dir->folders()));
+        ModemManagerClient modems(bus->address);
+        CarrierCheck check(
+            dir->folders(), [&store] { return &store; }, *services);
+        check.follow(modems);
+        QSignalSpy answered(&check, &CarrierCheck::answered);
+        SOON_VERIFY(modems.modems().size() == 1 && !modems.modems()[0].simHash.isEmpty());
+        QByteArray conf = dir->read("Tolvaro.conf");
+        QVERIFY(conf.contains("\nSalt="));
+        dir->write("Tolvaro.conf", conf + "Sms\\26201=Guthaben\n");
+        const QVariant modem = QVariant::fromValue(QDBusObjectPath(modems.modems()[0].path));
+        control("ReceiveSms", {modem, "+4915112345678", "Your balance is 1.00 EUR", 3u});
+        control("ReceiveSms", {modem, "Guthaben", "Ihr Guthaben: 12,40 EUR", 3u});
+        SOON_COMPARE(int(answered.size()), 1);
+        const std::vector<History::CarrierReadingRecord> kept = store.readings(5);
+        QCOMPARE(kept.size(), size_t(1));
+        QVERIFY(kept[0].bySms);
+        QCOMPARE(kept[0].text, QStringLiteral("Ihr Guthaben: 12,40 EUR"));
+        QCOMPARE(kept[0].sim, modems.modems()[0].simHash);
+        const CarrierCheck::Outcome outcome = answered[0][0].value<CarrierCheck::Outcome>();
+        QVERIFY(outcome.comparison);
+        QCOMPARE(outcome.comparison->last.reading.summary(), QStringLiteral("money 12.40 EUR"));
+        QCOMPARE(requests(), 0);
+    }
 };
 
 QTEST_MAIN(TestCarrierSchedule)

@@ -36,7 +36,7 @@ private slots:
         // Winter and summer time, an automatic and a quick start, a symbol that needs
         // quoting and one after the amount, an imported crash line, a running session, a
         // ruleset's name that needs quoting; bytes known and unknown; a modem's carrier at home
-        // and roaming.
+        // and roaming, on a SIM known by its hash and on one not known.
         SessionRecord winter =
             row(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 1), Qt::LocalTime), 901, 6.3);
         winter.how = HowStarted::Automatic;
@@ -46,6 +46,7 @@ private slots:
         winter.operatorName = QStringLiteral("Mock Telecom");
         winter.operatorCode = QStringLiteral("26201");
         winter.roaming = false;
+        winter.sim = QStringLiteral("5f0c1d2e3a4b6978");
         SessionRecord summer =
             row(QDateTime(QDate(2026, 7, 5), QTime(23, 59, 30), Qt::LocalTime), 60, 2.52);
         summer.how = HowStarted::QuickStart;
@@ -74,16 +75,16 @@ private slots:
         const QByteArray expected =
             "start,end,seconds_online,bill,currency_symbol,symbol_position,units_per_pulse,"
             "pulse_seconds,started,connection,ended,imported,tariff,bytes_received,bytes_sent,"
-            "operator,mcc_mnc,roaming\r\n"
+            "operator,mcc_mnc,roaming,sim\r\n"
             "2025-12-06T15:01:02+01:00,2025-12-06T15:01:02+01:00,0,0.1,Rs.,before,,,,,"
-            "recovered,yes,,,,,,\r\n"
+            "recovered,yes,,,,,,,\r\n"
             "2026-01-05T09:00:01+01:00,2026-01-05T09:15:02+01:00,901,6.3,Rs.,before,1.26,180,"
-            "automatic,ppp0,stopped,no,,12345678901,0,Mock Telecom,26201,no\r\n"
+            "automatic,ppp0,stopped,no,,12345678901,0,Mock Telecom,26201,no,5f0c1d2e3a4b6978\r\n"
             "2026-07-05T23:59:30+02:00,2026-07-06T00:00:30+02:00,60,2.52,"
             "\"R\"\"s, \xe2\x82\xac\",after,1.26,180,quick start,\"Mobile, \"\"home\"\"\",stopped,"
-            "no,\"Night, \"\"cheap\"\"\",,,Roam UK,23415,yes\r\n"
+            "no,\"Night, \"\"cheap\"\"\",,,Roam UK,23415,yes,\r\n"
             "2026-12-24T06:00:00+01:00,,,,Rs.,before,1.26,180,"
-            "by hand,,running,no,,,,,,\r\n";
+            "by hand,,running,no,,,,,,,\r\n";
         QCOMPARE(CsvBytes(store), expected);
 
         program.write("out.csv", "old content");

@@ -381,6 +381,32 @@ private slots:
                                  (Store{Store::ReadOnly::Yes, historyPath()}));
     }
 
+    // A session's SIM is written with its row; one whose hash comes after the start reaches
+    // the row at the stop, and a SIM known at the start is not changed by a later one.
+    void sessionSim_data() {
+        QTest::addColumn<QString>("atStart");
+        QTest::addColumn<QStringList>("later"); // told at the ticks
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("known at the start") << "aa" << QStringList{"bb"} << "aa";
+        QTest::newRow("known later") << "" << QStringList{"", "bb", "cc"} << "bb";
+        QTest::newRow("never known") << "" << QStringList{""} << "";
+    }
+    void sessionSim() {
+        QFETCH(QString, atStart);
+        QFETCH(QStringList, later);
+        Store store(historyPath());
+        Recorder recorder(store, settings, historyWords);
+        const QDateTime start(QDate(2026, 3, 1), QTime(8, 0), Qt::LocalTime);
+        SessionCarrier carrier{"Mock Telecom", "26201", false, atStart};
+        recorder.started(start, HowStarted::Automatic, "Mock Telecom", "a", 0, {}, carrier);
+        QCOMPARE(store.session(recorder.current().id)->sim, atStart);
+        for (const QString& sim : later)
+            recorder.simKnown(sim);
+        recorder.stopped(start.addSecs(2), 2, 1.26);
+        QTEST(store.session(recorder.current().id)->sim, "kept");
+        QCOMPARE(store.session(recorder.current().id)->ended, HowEnded::Stopped);
+    }
+
     // The bytes of a session reach its row at the stop; a session cut short, or one without
     // a known link, keeps them unknown.
     void sessionBytes() {

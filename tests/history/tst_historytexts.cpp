@@ -39,15 +39,16 @@ private slots:
         QTest::addColumn<QStringList>("sql");
         QTest::addColumn<QString>("told");
         const QString refused = "Path/File access error: %1 ";
+        const QString schema = QString::number(History::Store::SchemaVersion);
         QTest::newRow("missing, for reading")
             << "read" << QStringList{} << refused + "cannot be opened: there is no such file";
         QTest::newRow("too old to read")
             << "read" << QStringList{"CREATE TABLE sessions (id INTEGER)", "PRAGMA user_version=5"}
-            << refused + "is of another version: this program reads schema 8";
+            << refused + "is of another version: this program reads schema " + schema;
         QTest::newRow("newer")
             << "write"
             << QStringList{"CREATE TABLE sessions (id INTEGER)", "PRAGMA user_version=99"}
-            << refused + "is of a newer version: schema 99, this program knows up to 8";
+            << refused + "is of a newer version: schema 99, this program knows up to " + schema;
         QTest::newRow("not a database")
             << "text" << QStringList{} << refused + "is not a database: it is left as it is";
         QTest::newRow("another program's tables")

@@ -444,14 +444,17 @@ private slots:
             control<QSpinBox>(w, "warnPercent")->setValue(90);
             control<QCheckBox>(w, "hangUpWhenSpent")->setChecked(true);
             QVERIFY(!control<QDoubleSpinBox>(w, "volumeBudget")->isEnabled());
+            QVERIFY(!control<QCheckBox>(w, "volumeFollowsCarrier")->isEnabled());
             control<QCheckBox>(w, "volumeBudgetSet")->setChecked(true);
             control<QDoubleSpinBox>(w, "volumeBudget")->setValue(2.5);
+            control<QCheckBox>(w, "volumeFollowsCarrier")->setChecked(true);
             QTest::mouseClick(control<QPushButton>(w, "saveOptions"), Qt::LeftButton);
         }
         HistoryOptions::Options expected;
         expected.periodStartDay = 28;
         expected.hoursBudget = 12.5;
         expected.volumeBudget = 2'500'000'000;
+        expected.volumeFollowsCarrier = true;
         expected.meterMeteredConnections = true;
         expected.warnPercent = 90;
         expected.hangUpWhenSpent = true;
@@ -462,8 +465,38 @@ private slots:
         QVERIFY(control<QDoubleSpinBox>(again, "hoursBudget")->isEnabled());
         QVERIFY(!control<QDoubleSpinBox>(again, "moneyBudget")->isEnabled());
         QCOMPARE(control<QDoubleSpinBox>(again, "volumeBudget")->value(), 2.5);
+        QVERIFY(control<QCheckBox>(again, "volumeFollowsCarrier")->isChecked());
         QCOMPARE(HistoryOptions::Reader(testFolders(), f.services, historyWords).load(),
                  expected); // the file reads back as written
+    }
+
+    // The Carrier tab shows the last reading of each SIM beside that SIM's own sessions, the
+    // newest first and each named by its SIM when there are two; with one SIM it is not named.
+    void carrierTabShowsEachSim() {
+        Fixture f;
+        auto reading = [&f](int hour, const QString& sim, const QString& text) {
+            f.store.addReading({at(2026, 3, 20, hour), sim, "26201", "Mock Telecom", false, text,
+                                readCarrierReply(text)});
+        };
+        reading(8, "aa", "Your balance is 20.00 EUR.");
+        {
+            HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
+            QCOMPARE(control<QLabel>(w, "lastReading")->text(),
+                     QStringLiteral("Carrier: 20.00 EUR left (read 08:00)."));
+        }
+        reading(9, "bb", "Your balance is 9.00 EUR.");
+        History::SessionRecord onAa = row(at(2026, 3, 20, 9), 600, 1.5, "Mobile");
+        onAa.sim = QStringLiteral("aa");
+        f.store.add(onAa);
+        reading(10, "aa", "Your balance is 18.40 EUR.");
+        reading(11, "bb", "Your balance is 8.20 EUR.");
+        HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
+        QCOMPARE(control<QLabel>(w, "lastReading")->text(),
+                 QStringLiteral("SIM bb: Carrier: 8.20 EUR left (read 11:00). Since 09:00: "
+                                "carrier 0.80 EUR, Tolvaro 0.00 EUR\n"
+                                "SIM aa: Carrier: 18.40 EUR left (read 10:00). Since 08:00: "
+                                "carrier 1.60 EUR, Tolvaro 1.50 EUR"));
+        QCOMPARE(control<QTableWidget>(w, "carrierReadings")->rowCount(), 4);
     }
 
     // The export writes the whole history where the chooser says; no choice writes nothing;
@@ -524,6 +557,9 @@ private slots:
                                          << "";
         QTest::newRow("notifyAtSessionEnd") << "Show a notification at the end of every session"
                                             << "";
+        QTest::newRow("volumeFollowsCarrier")
+            << "Take the data left from the carrier's last reading"
+            << "";
         QTest::newRow("saveOptions") << "Apply the budget options"
                                      << "";
         QTest::newRow("exportButton") << "Export the whole history to CSV"

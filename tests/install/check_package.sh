@@ -26,6 +26,7 @@ arch=$(dpkg-deb -f "$deb" Architecture)
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 expected="./usr/bin/tolvaro
 ./usr/bin/tolvaro-fix
+./usr/lib/tolvaro/plugins/tolvaro-balance.so
 ./usr/lib/tolvaro/plugins/tolvaro-chart.so
 ./usr/lib/tolvaro/plugins/tolvaro-window.so
 ./usr/share/applications/Tolvaro.desktop

@@ -18,6 +18,7 @@ for f in Tolvaro fix; do
 done
 [ -f "$prefix/tolvaro-chart.so" ] || fail "the chart module is not in the program directory"
 [ -f "$prefix/tolvaro-window.so" ] || fail "the window module is not in the program directory"
+[ -f "$prefix/tolvaro-balance.so" ] || fail "the balance module is not in the program directory"
 cmp -s "$source/share/Tolvaro.ini" "$prefix/Tolvaro.ini" ||
     fail "the program directory's Tolvaro.ini is not the default one"
 icons=(tolvaro.svg:share/icons/hicolor/scalable/apps/tolvaro.svg

@@ -15,6 +15,7 @@ usr="$work/stage/usr"
 
 expected="bin/tolvaro
 bin/tolvaro-fix
+lib/tolvaro/plugins/tolvaro-balance.so
 lib/tolvaro/plugins/tolvaro-chart.so
 lib/tolvaro/plugins/tolvaro-window.so
 share/applications/Tolvaro.desktop

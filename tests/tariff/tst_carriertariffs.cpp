@@ -144,7 +144,7 @@ private slots:
         carrier.checkAfterSession = true;
         carrier.checkHours = 6;
         const CarrierOptions::ParseResult read = CarrierOptions::ParseFile(conf);
-        QCOMPARE(read.problems, QStringList());
+        QVERIFY(read.problems.isEmpty());
         QCOMPARE(read.options, carrier);
         QVERIFY(dir->read("Tolvaro.conf").contains("[History]\nVolumeBudget=1000\n"));
 
@@ -283,7 +283,7 @@ private slots:
         // The options as the dialog saved them against those of the file with savedLines.
         const CarrierOptions::ParseResult saved =
             CarrierOptions::ParseFile(HistoryOptions::OptionsPath(dir->folders()));
-        QCOMPARE(saved.problems, QStringList());
+        QVERIFY(saved.problems.isEmpty());
         dir->write(QStringLiteral("expected.conf"), QByteArray(Conf).replace(Schedule, savedLines));
         QCOMPARE(saved.options, CarrierOptions::ParseFile(dir->path() + "/expected.conf").options);
         QCOMPARE(saved.options.salt, QByteArray::fromHex("00112233445566778899aabbccddeeff"));

@@ -47,8 +47,8 @@ private slots:
                     "name=Away\ncurrency_symbol=EUR\ndefault=(1.00,60)\n");
         f.dir.write(QStringLiteral("Tolvaro.conf"),
                     "[Tariffs]\nOperator\\26201=home.rst\nRoaming=away.rst\n");
-        f.link.carrierNow =
-            Link::Carrier{QStringLiteral("Mock Telecom"), QStringLiteral("26201"), false};
+        f.link.carrierNow = Link::Carrier{QStringLiteral("Mock Telecom"), QStringLiteral("26201"),
+                                          false, QStringLiteral("5f0c1d2e3a4b6978")};
         QStringList stopped;
         QObject::connect(f.meter.get(), &Meter::sessionStopped, f.meter.get(),
                          [&](const Meter::Session& s) {

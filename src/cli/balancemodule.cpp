@@ -1,0 +1,7 @@
+#include "cli/balancemodule.h"
+
+#include "cli/balancecheck.h"
+
+int tolvaroCheckBalance(bool json) {
+    return Cli::checkBalance(json);
+}
