@@ -177,6 +177,11 @@
             <source>History</source>
             <translation>इतिहास</translation>
         </message>
+        <message>
+            <source>Take the data l&amp;eft from the carrier's last reading</source>
+            <extracomment>Under the data budget: the data left is the carrier's figure (its last balance reading of the SIM) less what Tolvaro counted since, instead of the budget less the period's data.</extracomment>
+            <translation>बाकी डेटा ऑपरेटर से आखिरी बार पढ़ी गई जानकारी के अनुसार लें (&amp;E)</translation>
+        </message>
     </context>
     <context>
         <name>BudgetWatch</name>
@@ -271,6 +276,10 @@
             <source>not a balance</source>
             <translation>बैलेंस नहीं</translation>
         </message>
+        <message>
+            <source>SIM %1: %2</source>
+            <translation>SIM %1: %2</translation>
+        </message>
     </context>
     <context>
         <name>CarrierStatus</name>
@@ -337,6 +346,11 @@
         <message>
             <source>%1 Since %2: %3</source>
             <translation>%1 %2 से: %3</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <extracomment>An amount of money the carrier says is left, such as "12.40 EUR".</extracomment>
+            <translation>%1 बैलेंस बाकी</translation>
         </message>
     </context>
     <context>
@@ -577,6 +591,14 @@ This is free software: you are free to change and redistribute it. There is NO W
         <message>
             <source>the window cannot be opened: %1 is in none of %2.</source>
             <translation>विंडो नहीं खोली जा सकती: %1, %2 में से किसी में नहीं है।</translation>
+        </message>
+        <message>
+            <source>the balance cannot be checked: %1 is in none of %2.</source>
+            <translation>बैलेंस नहीं जाँचा जा सकता: %1, %2 में से किसी में नहीं है।</translation>
+        </message>
+        <message>
+            <source>the balance cannot be checked: %1</source>
+            <translation>बैलेंस नहीं जाँचा जा सकता: %1</translation>
         </message>
     </context>
     <context>

@@ -177,6 +177,11 @@
             <source>History</source>
             <translation>Geçmiş</translation>
         </message>
+        <message>
+            <source>Take the data l&amp;eft from the carrier's last reading</source>
+            <extracomment>Under the data budget: the data left is the carrier's figure (its last balance reading of the SIM) less what Tolvaro counted since, instead of the budget less the period's data.</extracomment>
+            <translation>Ka&amp;lan veriyi operatörün son sorgusundan al</translation>
+        </message>
     </context>
     <context>
         <name>BudgetWatch</name>
@@ -271,6 +276,10 @@
             <source>not a balance</source>
             <translation>bakiye değil</translation>
         </message>
+        <message>
+            <source>SIM %1: %2</source>
+            <translation>SIM %1: %2</translation>
+        </message>
     </context>
     <context>
         <name>CarrierStatus</name>
@@ -337,6 +346,11 @@
         <message>
             <source>%1 Since %2: %3</source>
             <translation>%1 %2 sonrasında: %3</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <extracomment>An amount of money the carrier says is left, such as "12.40 EUR".</extracomment>
+            <translation>%1 bakiye</translation>
         </message>
     </context>
     <context>
@@ -577,6 +591,14 @@ Bu özgür bir yazılımdır: değiştirmekte ve yeniden dağıtmakta özgürsü
         <message>
             <source>the window cannot be opened: %1 is in none of %2.</source>
             <translation>pencere açılamıyor: %1, %2 içinde hiçbir yerde yok.</translation>
+        </message>
+        <message>
+            <source>the balance cannot be checked: %1 is in none of %2.</source>
+            <translation>bakiye sorgulanamıyor: %1, %2 içinde hiçbir yerde yok.</translation>
+        </message>
+        <message>
+            <source>the balance cannot be checked: %1</source>
+            <translation>bakiye sorgulanamıyor: %1</translation>
         </message>
     </context>
     <context>

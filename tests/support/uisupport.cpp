@@ -87,8 +87,15 @@ bool ClickUntilArrived(const Click& click, int button, int repeat) {
             if (!Xdotool(move + QStringList{"mousedown", b}))
                 return false;
             waitUntil([&] { return (click.arrived() && click.held()) || lost(); });
+            const int released = click.releases ? click.releases() : 0;
             if (!Xdotool({"mouseup", b}))
                 return false;
+            // On a loaded machine the release can still close what the press opened (a menu
+            // takes it for a choice of nothing): once this program has seen the release, what
+            // was opened must still be up, or it is opened again.
+            if (click.releases && click.arrived() &&
+                waitUntil([&] { return click.releases() > released; }) && !click.held())
+                continue;
         } else {
             if (!Xdotool(move + QStringList{"click", "--repeat", QString::number(repeat), "--delay",
                                             "80", b}))
@@ -112,7 +119,8 @@ bool ClickIcon(QSystemTrayIcon* icon, int button, int repeat, const std::functio
         return at.isValid() ? std::optional(at.center() * qGuiApp->devicePixelRatio())
                             : std::nullopt;
     };
-    return ClickUntilArrived(
-        {where, [&] { return !activated.isEmpty(); }, [&] { return presses.count; }, held}, button,
-        repeat);
+    return ClickUntilArrived({where, [&] { return !activated.isEmpty(); },
+                              [&] { return presses.count; }, held,
+                              [&] { return presses.releases; }},
+                             button, repeat);
 }

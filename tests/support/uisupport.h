@@ -45,11 +45,14 @@ class Presses : public QObject {
 public:
     Presses() { qApp->installEventFilter(this); }
     int count = 0;
+    int releases = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonPress && watched->isWindowType())
             ++count;
+        if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType())
+            ++releases;
         return false;
     }
 };
@@ -62,6 +65,9 @@ struct Click {
     // With `held`, the button is pressed, held until the click has arrived and `held` says
     // that what it opens is up, and only then let go.
     std::function<bool()> held;
+    // The releases that have reached the target's program, when it is this one: then what
+    // `held` says is up must still be up once the release has come.
+    std::function<int()> releases;
 };
 
 // Clicks until the click has arrived. The click waits until the target is there (the tray

@@ -375,7 +375,7 @@ private slots:
             return int(output.count("PRESS"));
         };
         QVERIFY(ClickUntilArrived(
-            {icon, [&] { return saw("CLICK"); }, presses, [&] { return saw("MENU"); }}, 3));
+            {icon, [&] { return saw("CLICK"); }, presses, [&] { return saw("MENU"); }, {}}, 3));
         QVERIFY(Xdotool({"key", "c"})); // &Close
         QVERIFY(child.waitForFinished(5000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
