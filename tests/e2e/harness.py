@@ -195,12 +195,13 @@ class NotificationsMock(BusMock):
         return [(str(args[3]), str(args[4])) for _, args in self.mock.GetMethodCalls("Notify")]
 
 
-def cpu_wait_ns(pid):
-    """How long the main thread of process `pid` has waited, runnable, for a processor, in ns
-    (the scheduler's count in /proc); 0 where the kernel does not count it. On a loaded machine
-    that is the part of a reaction time that the load, not the program, takes."""
+def cpu_wait_ns(pid, thread=None):
+    """How long the main thread of process `pid` (or its thread `thread`) has waited, runnable,
+    for a processor, in ns (the scheduler's count in /proc); 0 where the kernel does not count
+    it. On a loaded machine that is the part of a reaction time that the load, not the program,
+    takes."""
     try:
-        with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
+        with open(f"/proc/{pid}/task/{thread or pid}/schedstat") as f:
             return int(f.read().split()[1])
     except (OSError, IndexError, ValueError):
         return 0
@@ -291,10 +292,13 @@ class X:
 
 class TitleSpy:
     """Every title a window is given, in order, as the X server reports the changes to xprop:
-    none is missed however late this program looks."""
+    none is missed however late this program looks. xprop reads the title when told of a
+    change, so a title that the window replaces before then (two changes in one go) is read
+    as the one that replaced it."""
 
     def __init__(self, env, wid):
         self.titles = []
+        self.times = []  # when each title was read, on time.monotonic()
         self._lock = threading.Lock()
         self.process = subprocess.Popen(["xprop", "-spy", "-id", str(wid), "WM_NAME"], env=env,
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -309,11 +313,23 @@ class TitleSpy:
                 with self._lock:
                     if not self.titles or self.titles[-1] != m.group(1):
                         self.titles.append(m.group(1))
+                        self.times.append(time.monotonic())
 
     def seen(self):
         """The titles so far, each change once."""
         with self._lock:
             return list(self.titles)
+
+    def seen_at(self, title):
+        """When `title` was first read (time.monotonic()), or None. Never before the window was
+        given it: a busy machine only makes the reading later."""
+        with self._lock:
+            return self.times[self.titles.index(title)] if title in self.titles else None
+
+    def cpu_wait_ns(self):
+        """How long xprop and the thread that reads it have waited, runnable, for a processor
+        (see cpu_wait_ns): how much later than the window this spy may have read a title."""
+        return cpu_wait_ns(self.process.pid) + cpu_wait_ns(os.getpid(), self._reader.native_id)
 
     def wait(self, title, timeout=5.0):
         """Waits until the window has been given `title`; returns the titles from it on."""

@@ -245,26 +245,54 @@ def one_second_pulse(run):
     stop logs and totals the last bill."""
     run.programs.set_setting(4, '"1"')
     program, main = run.first_run()
+    pid = program.process.pid
     titles = run.x.title_spy(main)  # every title the window is given, however late looked at
+
+    def pulses_shown():
+        """The pulses of each bill the window's title has shown, in order."""
+        return [round(amount(t) / 1.26) for t in titles.seen() if t.startswith("Rs. ")]
+
     try:
+        before_link = time.monotonic()  # no session, and so no bill, starts earlier
         run.link.up()
-        # The first tick counts the first second: two one-second pulses begun.
-        titles.wait(bill(1.26, 2))
-        time.sleep(3.4)  # time must pass: the bills of the next seconds online are the check
-        seen = titles.wait(bill(1.26, 2))
+        # The first tick counts the first second: two one-second pulses begun. Three seconds
+        # must pass after it: the wait is for the bill that ends them.
+        wait_for("a bill in the title", pulses_shown)
+        first = pulses_shown()[0]
+        waited_before = harness.cpu_wait_ns(pid) + titles.cpu_wait_ns()
+        wait_for("three pulses more in the title", lambda: pulses_shown()[-1] >= first + 3,
+                 timeout=3 + 5)
+        waited = (harness.cpu_wait_ns(pid) + titles.cpu_wait_ns() - waited_before) / 1e9
+        run.shot("online")
+        run.link.down()
+        run.wait_title(main, MAIN_WINDOW)
+        seen = titles.seen()
     finally:
         titles.stop()
-    run.shot("online")
-    expected = [bill(1.26, k) for k in range(2, 2 + len(seen))]
-    check(seen == expected, f"the titles went {seen}, not one pulse a second")
-    check(3 <= len(seen) <= 5, f"{len(seen)} bills in 3.4 s from the first: {seen}")
-    run.link.down()
-    run.wait_title(main, MAIN_WINDOW)
+    shown = [t for t in seen if t.startswith("Rs. ")]
+    pulses = pulses_shown()
+    check(shown == [bill(1.26, p) for p in pulses] and pulses == sorted(set(pulses))
+          and pulses[0] >= 2 and seen[-1] == MAIN_WINDOW,
+          f"the titles went {seen}, not a pulse after another from two")
+    # None skipped: no bill is shown before its second. (A program that a busy machine held
+    # up shows the bills it owes at once, faster than xprop may read every one.)
+    for p, title in zip(pulses, shown):
+        early = before_link + (p - 2) - titles.seen_at(title)
+        check(early < 0.005, f"{title} was shown {early:.3f} s before its second")
+    # None late: a second a pulse from the first bill to the one three pulses on, but for the
+    # time that the program, xprop and its reader waited for a processor (the load's, not the
+    # program's), with a second to spare for what else a busy machine holds up (a disk's sync).
+    later, more = next((t, p - first) for t, p in zip(shown, pulses) if p >= first + 3)
+    took = titles.seen_at(later) - titles.seen_at(shown[0])
+    check(took - waited <= more + 1,
+          f"{later} came {took:.1f} s after {shown[0]}, {waited:.1f} s of it waiting for a "
+          "processor")
     log = run.programs.read("Log.txt").decode()
     last = re.search(r"Bill: (Rs\. [\d.]+)$", log)
     check(last is not None, f"no bill at the end of the log: {log!r}")
-    check(last.group(1) in (seen[-1], bill(1.26, len(seen) + 2)),
-          f"the log's bill {last.group(1)} is not the last one shown, {seen[-1]}")
+    # The stop may follow a tick too closely for xprop to read that tick's title.
+    check(last.group(1) in (shown[-1], bill(1.26, pulses[-1] + 1)),
+          f"the log's bill {last.group(1)} is not the last one shown, {shown[-1]}")
     check_session_log(run, last.group(1))
     check_idle_after(run, "%.15g" % amount(last.group(1)))
     check_repriced(run, 1)

@@ -263,6 +263,10 @@ private slots:
         SOON_VERIFY(form->trayIcon().icon()->geometry().isValid());
         form->on_btnSystray_clicked();
         SOON_VERIFY(!form->isVisible());
+        // The window manager has let go of the window, and this program has seen it: its late
+        // word on the hide would otherwise undo the minimise that follows the tray's end.
+        SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
+        QGuiApplication::sync();
         tray.terminate();
         QVERIFY(tray.waitForFinished(3000));
         SOON_VERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
