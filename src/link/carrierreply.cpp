@@ -1018,18 +1018,14 @@ std::optional<qint64> bytesOf(const Amount& a, const QList<Token>& tokens) {
     return qint64(std::llround(bytes));
 }
 
-// Adds the amount to the reading; false when it holds none a balance can be.
-bool addAmount(const Amount& a, const QList<Token>& tokens, CarrierReading& reading) {
+// Adds the amount to the reading, unless it holds none a balance can be.
+void addAmount(const Amount& a, const QList<Token>& tokens, CarrierReading& reading) {
     if (a.money) {
-        const std::optional<CarrierMoney> money = moneyOf(a, tokens);
-        if (money)
+        if (const std::optional<CarrierMoney> money = moneyOf(a, tokens))
             reading.money.append(*money);
-        return bool(money);
-    }
-    const std::optional<qint64> bytes = bytesOf(a, tokens);
-    if (bytes)
+    } else if (const std::optional<qint64> bytes = bytesOf(a, tokens)) {
         reading.dataBytes.append(*bytes);
-    return bool(bytes);
+    }
 }
 
 // The date the clause says the balance runs out, when it names one and none is known yet.
@@ -1059,11 +1055,11 @@ bool readClause(const QList<Token>& tokens, const QString& s, CarrierReading& re
                                    [](const Hit& h) { return h.kind == Class::Offer; });
     if (offer)
         return prices;
-    bool readHere = false;
     for (const Amount& a : amounts)
-        if (isBalance(a, tokens, hits) && addAmount(a, tokens, reading))
-            readHere = true;
-    if (readHere || !reading.money.isEmpty() || !reading.dataBytes.isEmpty())
+        if (isBalance(a, tokens, hits))
+            addAmount(a, tokens, reading);
+    // A clause may name the date of a balance read in one before it.
+    if (!reading.money.isEmpty() || !reading.dataBytes.isEmpty())
         readExpiry(tokens, hits, reading);
     return prices;
 }
