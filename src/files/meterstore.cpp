@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QList>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -120,6 +121,85 @@ QByteArray intentBytes(const Intent& intent) {
     return out;
 }
 
+using IntentValues = std::array<QByteArray, MeterFileFormat::IntentFieldCount>;
+
+// The values of the record's fields after its heading, or nothing when a field's line is not
+// where it belongs; *why names that field.
+std::optional<IntentValues> fieldValues(const QList<QByteArray>& lines, QString* why) {
+    const auto& names = MeterFileFormat::IntentFieldNames;
+    IntentValues values;
+    for (int i = 0; i < MeterFileFormat::IntentFieldCount; ++i) {
+        const QByteArray line = lines.value(i + 1);
+        const QByteArray name = QByteArray(names[i]) + ' ';
+        if (!line.startsWith(name)) {
+            *why = QStringLiteral("no %1").arg(QLatin1String(names[i]));
+            return std::nullopt;
+        }
+        values[i] = line.mid(name.size());
+    }
+    return values;
+}
+
+std::optional<Transaction::Kind> kindNamed(const QByteArray& name) {
+    for (Transaction::Kind kind :
+         {Transaction::SessionStart, Transaction::SessionStop, Transaction::CrashRecovered,
+          Transaction::CrashDeclined, Transaction::CrashDamaged, Transaction::Reset}) {
+        if (name == kindName(kind).toLatin1())
+            return kind;
+    }
+    return std::nullopt;
+}
+
+// The line after the fields that says what a stop or a recovery adds to the total, where that
+// is not its bill. Returns what is wrong with it, or an empty text.
+QString readAdded(const QByteArray& line, Transaction& t) {
+    const QByteArray added = QByteArray(MeterFileFormat::AddedFieldName) + ' ';
+    if (!line.startsWith(added))
+        return {};
+    const std::optional<double> value =
+        NumberRecord::parse(QString::fromLatin1(line.mid(added.size())));
+    if (!value)
+        return QStringLiteral("a number that is not one");
+    // Either the bill or nothing: any other amount is not a session's.
+    if (*value != t.bill && *value != 0)
+        return QStringLiteral("an amount that cannot be right");
+    t.added = *value;
+    return {};
+}
+
+// Reads the record's numbers into the intent, its kind already known. Returns what is wrong with
+// them, or an empty text.
+QString readNumbers(const IntentValues& values, const QByteArray& addedLine, Intent& intent) {
+    Transaction& t = intent.transaction;
+    const std::optional<double> bill =
+        NumberRecord::parse(QString::fromLatin1(values[MeterFileFormat::Bill]));
+    const std::optional<double> total =
+        NumberRecord::parse(QString::fromLatin1(values[MeterFileFormat::Total]));
+    bool sizeOk = false;
+    intent.logSize = values[MeterFileFormat::LogSize].toLongLong(&sizeOk);
+    if (!bill || !total || !sizeOk || intent.logSize < 0)
+        return QStringLiteral("a number that is not one");
+    t.bill = *bill;
+    t.oldTotal = *total;
+    t.added = addsToTotal(t.kind) ? t.bill : 0;
+    if (addsToTotal(t.kind)) {
+        if (const QString problem = readAdded(addedLine, t); !problem.isEmpty())
+            return problem;
+        if (!(t.newTotal() < AmountLimit))
+            return QStringLiteral("a total too large to store");
+    }
+    if (!isAmount(t.bill) || !isAmount(t.oldTotal))
+        return QStringLiteral("an amount that cannot be right");
+    return {};
+}
+
+bool fromBase64(const QByteArray& base64, QString* out) {
+    const auto decoded =
+        QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+    *out = QString::fromUtf8(*decoded);
+    return bool(decoded);
+}
+
 // Parses an intent record; on damage returns nothing and says why. CR LF line ends (an editor's)
 // read as LF.
 std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
@@ -130,63 +210,20 @@ std::optional<Intent> parseIntent(QByteArray bytes, QString* why) {
     const QList<QByteArray> lines = bytes.replace("\r\n", "\n").split('\n');
     if (lines.value(0) != PendingHeading)
         return damaged(QStringLiteral("no heading"));
-    const auto& names = MeterFileFormat::IntentFieldNames;
-    QByteArray values[MeterFileFormat::IntentFieldCount];
-    for (int i = 0; i < MeterFileFormat::IntentFieldCount; ++i) {
-        const QByteArray line = lines.value(i + 1);
-        const QByteArray name = QByteArray(names[i]) + ' ';
-        if (!line.startsWith(name))
-            return damaged(QStringLiteral("no %1").arg(QLatin1String(names[i])));
-        values[i] = line.mid(name.size());
-    }
+    const std::optional<IntentValues> values = fieldValues(lines, why);
+    if (!values)
+        return std::nullopt;
     Intent intent;
     Transaction& t = intent.transaction;
-    bool known = false;
-    for (Transaction::Kind kind :
-         {Transaction::SessionStart, Transaction::SessionStop, Transaction::CrashRecovered,
-          Transaction::CrashDeclined, Transaction::CrashDamaged, Transaction::Reset}) {
-        if (values[MeterFileFormat::Kind] == kindName(kind).toLatin1()) {
-            t.kind = kind;
-            known = true;
-        }
-    }
-    if (!known)
+    const std::optional<Transaction::Kind> kind = kindNamed((*values)[MeterFileFormat::Kind]);
+    if (!kind)
         return damaged(QStringLiteral("unknown kind"));
-    const std::optional<double> bill =
-        NumberRecord::parse(QString::fromLatin1(values[MeterFileFormat::Bill]));
-    const std::optional<double> total =
-        NumberRecord::parse(QString::fromLatin1(values[MeterFileFormat::Total]));
-    bool sizeOk = false;
-    intent.logSize = values[MeterFileFormat::LogSize].toLongLong(&sizeOk);
-    if (!bill || !total || !sizeOk || intent.logSize < 0)
-        return damaged(QStringLiteral("a number that is not one"));
-    t.bill = *bill;
-    t.oldTotal = *total;
-    t.added = addsToTotal(t.kind) ? t.bill : 0;
-    const QByteArray added = QByteArray(MeterFileFormat::AddedFieldName) + ' ';
-    if (const QByteArray line = lines.value(MeterFileFormat::IntentFieldCount + 1);
-        addsToTotal(t.kind) && line.startsWith(added)) {
-        const std::optional<double> value =
-            NumberRecord::parse(QString::fromLatin1(line.mid(added.size())));
-        if (!value)
-            return damaged(QStringLiteral("a number that is not one"));
-        // Either the bill or nothing: any other amount is not a session's.
-        if (*value != t.bill && *value != 0)
-            return damaged(QStringLiteral("an amount that cannot be right"));
-        t.added = *value;
-    }
-    if (addsToTotal(t.kind) && !(t.newTotal() < AmountLimit))
-        return damaged(QStringLiteral("a total too large to store"));
-    if (!isAmount(t.bill) || !isAmount(t.oldTotal))
-        return damaged(QStringLiteral("an amount that cannot be right"));
-    const auto text = [](const QByteArray& base64, QString* out) {
-        const auto decoded =
-            QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
-        *out = QString::fromUtf8(*decoded);
-        return bool(decoded);
-    };
-    if (!text(values[MeterFileFormat::Log], &t.logRecord) ||
-        !text(values[MeterFileFormat::Key], &t.sessionKey))
+    t.kind = *kind;
+    const QByteArray addedLine = lines.value(MeterFileFormat::IntentFieldCount + 1);
+    if (const QString problem = readNumbers(*values, addedLine, intent); !problem.isEmpty())
+        return damaged(problem);
+    if (!fromBase64((*values)[MeterFileFormat::Log], &t.logRecord) ||
+        !fromBase64((*values)[MeterFileFormat::Key], &t.sessionKey))
         return damaged(QStringLiteral("a text that is not Base64"));
     return intent;
 }

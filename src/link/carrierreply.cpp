@@ -426,97 +426,119 @@ qsizetype numberEnd(const QString& s, qsizetype i) {
     return i;
 }
 
-// Reads a number's text. Groups of three digits may be set apart by one kind of separator
-// (Indian groups of two before the last three too); the decimal part follows the other mark.
-void readNumber(Token& t) {
+// A number's text cut at its separators: the runs of digits and the marks between them.
+struct NumberParts {
     QStringList groups;
     QList<QChar> seps;
+    bool leadingZero() const {
+        const QString& first = groups.first();
+        return first.size() > 1 && first.startsWith('0');
+    }
+};
+
+NumberParts partsOf(const QString& text) {
+    NumberParts parts;
     QString group;
-    for (const QChar c : t.text) {
+    for (const QChar c : text) {
         if (c.isDigit()) {
             group += c;
         } else {
-            groups << group;
-            seps << c;
+            parts.groups << group;
+            parts.seps << c;
             group.clear();
         }
     }
-    groups << group;
-    auto toDouble = [](const QString& digits) { return digits.toDouble(); };
-    const QString& first = groups.first();
-    const bool leadingZero = first.size() > 1 && first.startsWith('0');
-    t.valid = false;
-    if (groups.size() > 6 || t.text.size() > 24)
-        return;
-    if (seps.isEmpty()) {
-        if (leadingZero || first.size() > 12)
-            return;
-        t.value = t.asDecimal = toDouble(first);
-        t.valid = true;
-        return;
-    }
-    const QChar last = seps.last();
-    const bool decimalMark = last == '.' || last == ',' || last == arabicDecimal;
-    const QString& tail = groups.last();
-    auto groupsOk = [&](qsizetype count, QChar sep) {
-        // groups[0..count) separated by sep, read as an integer
-        if (first.isEmpty() || first.size() > 3 || leadingZero)
+    parts.groups << group;
+    return parts;
+}
+
+// Whether the first count groups, set apart by sep, read as an integer: groups of three after
+// a first of at most three, or Indian groups of two before the last three ("1,23,456").
+bool isGrouped(const NumberParts& parts, qsizetype count, QChar sep) {
+    const QString& first = parts.groups.first();
+    if (first.isEmpty() || first.size() > 3 || parts.leadingZero())
+        return false;
+    const bool indian = sep == ',' && count >= 3 && parts.groups[count - 1].size() == 3;
+    for (qsizetype g = 1; g < count; ++g) {
+        if (parts.seps[g - 1] != sep)
             return false;
-        bool indian = sep == ',' && count >= 3 && groups[count - 1].size() == 3;
-        for (qsizetype g = 1; g < count; ++g) {
-            if (seps[g - 1] != sep)
-                return false;
-            const qsizetype size = groups[g].size();
-            if (size == 3)
-                continue;
-            if (!(indian && size == 2 && g < count - 1))
-                return false;
-        }
-        if (indian)
-            for (qsizetype g = 1; g < count - 1; ++g)
-                if (groups[g].size() != 2)
-                    indian = false;
-        return true;
-    };
-    if (seps.size() == 1) {
-        if (last == arabicDecimal || ((last == '.' || last == ',') && tail.size() != 3)) {
-            if (tail.size() > 3 || leadingZero || first.size() > 12)
-                return;
-            t.value = t.asDecimal = toDouble(first + '.' + tail);
-            t.decimals = t.decimalsIfDecimal = int(tail.size());
-            t.valid = true;
-            return;
-        }
-        if (!groupsOk(2, last))
-            return;
-        t.value = toDouble(first + tail);
-        if (last == '.' || last == ',') {
-            t.ambiguous = true;
-            t.asDecimal = toDouble(first + '.' + tail);
-            t.decimalsIfDecimal = 3;
-        } else {
-            t.asDecimal = t.value;
-        }
-        t.valid = true;
-        return;
+        const qsizetype size = parts.groups[g].size();
+        if (size == 3)
+            continue;
+        if (!(indian && size == 2 && g < count - 1))
+            return false;
     }
-    // Several separators: all but the last group the integer part.
-    const QChar groupSep = seps.first();
-    if (decimalMark && last != groupSep) {
-        if (groupSep == arabicDecimal || tail.size() > 3 || !groupsOk(groups.size() - 1, groupSep))
-            return;
-        QString digits;
-        for (qsizetype g = 0; g + 1 < groups.size(); ++g)
-            digits += groups[g];
-        t.value = t.asDecimal = toDouble(digits + '.' + tail);
-        t.decimals = t.decimalsIfDecimal = int(tail.size());
-        t.valid = true;
-        return;
-    }
-    if (!groupsOk(groups.size(), groupSep))
-        return;
-    t.value = t.asDecimal = toDouble(groups.join(QString()));
+    return true;
+}
+
+// A number that reads one way only.
+void setNumber(Token& t, const QString& digits, int decimals) {
+    t.value = t.asDecimal = digits.toDouble();
+    t.decimals = t.decimalsIfDecimal = decimals;
     t.valid = true;
+}
+
+// One separator: a decimal mark, unless three digits follow a "." or a ",", which may be
+// thousands or decimals ("1.500"): read as thousands, with the decimal reading kept beside.
+void readOneSeparator(Token& t, const NumberParts& parts) {
+    const QString& first = parts.groups.first();
+    const QString& tail = parts.groups.last();
+    const QChar sep = parts.seps.first();
+    if (sep == arabicDecimal || ((sep == '.' || sep == ',') && tail.size() != 3)) {
+        if (tail.size() > 3 || parts.leadingZero() || first.size() > 12)
+            return;
+        setNumber(t, first + '.' + tail, int(tail.size()));
+        return;
+    }
+    if (!isGrouped(parts, 2, sep))
+        return;
+    t.value = (first + tail).toDouble();
+    if (sep == '.' || sep == ',') {
+        t.ambiguous = true;
+        t.asDecimal = (first + '.' + tail).toDouble();
+        t.decimalsIfDecimal = 3;
+    } else {
+        t.asDecimal = t.value;
+    }
+    t.valid = true;
+}
+
+// Several separators: all but the last group the integer part when the last mark is another
+// one and a decimal mark, else all of it.
+void readSeveralSeparators(Token& t, const NumberParts& parts) {
+    const QString& tail = parts.groups.last();
+    const QChar last = parts.seps.last();
+    const bool decimalMark = last == '.' || last == ',' || last == arabicDecimal;
+    const QChar groupSep = parts.seps.first();
+    if (decimalMark && last != groupSep) {
+        if (groupSep == arabicDecimal || tail.size() > 3 ||
+            !isGrouped(parts, parts.groups.size() - 1, groupSep))
+            return;
+        setNumber(t, parts.groups.first(parts.groups.size() - 1).join(QString()) + '.' + tail,
+                  int(tail.size()));
+        return;
+    }
+    if (isGrouped(parts, parts.groups.size(), groupSep))
+        setNumber(t, parts.groups.join(QString()), 0);
+}
+
+// Reads a number's text. Groups of three digits may be set apart by one kind of separator
+// (Indian groups of two before the last three too); the decimal part follows the other mark.
+void readNumber(Token& t) {
+    const NumberParts parts = partsOf(t.text);
+    const QString& first = parts.groups.first();
+    t.valid = false;
+    if (parts.groups.size() > 6 || t.text.size() > 24)
+        return;
+    if (parts.seps.isEmpty()) {
+        if (!parts.leadingZero() && first.size() <= 12)
+            setNumber(t, first, 0);
+        return;
+    }
+    if (parts.seps.size() == 1)
+        readOneSeparator(t, parts);
+    else
+        readSeveralSeparators(t, parts);
 }
 
 int monthOf(const QString& word) {
@@ -588,73 +610,101 @@ QList<DateSpan> findDates(const QString& s) {
     return spans;
 }
 
+// A word runs over its letters and marks; a dotted abbreviation keeps its full stop.
+qsizetype wordEnd(const QString& s, qsizetype i) {
+    const qsizetype start = i;
+    while (i < s.size() && isWordChar(s[i]))
+        ++i;
+    if (i < s.size() && s[i] == '.' &&
+        dottedAbbreviations.contains(lowered(s.mid(start, i - start))))
+        ++i;
+    return i;
+}
+
+// A line break, a mark that ends a sentence in one of the scripts read here, or a full stop
+// before a space or the end (not the one in "12.40" or "Rs.45").
+bool isBreakAt(const QString& s, qsizetype i) {
+    const QChar c = s[i];
+    return c == '\n' || c == ';' || c == '!' || c == '?' || c.unicode() == 0x0964 ||
+           c.unicode() == 0x061F || c.unicode() == 0x06D4 ||
+           (c == '.' && (i + 1 >= s.size() || s[i + 1] == ' ' || s[i + 1] == '\n'));
+}
+
+// Sets the kind of the token that begins at i (a word not yet told from a currency or a unit)
+// and returns where it ends.
+qsizetype cutToken(const QString& s, qsizetype i, const QList<DateSpan>& dates, Token& t) {
+    const QChar c = s[i];
+    const auto date =
+        std::find_if(dates.cbegin(), dates.cend(), [i](const DateSpan& d) { return d.start == i; });
+    t.start = i;
+    if (date != dates.cend()) {
+        t.type = Type::Date;
+        t.date = date->date;
+        return date->end;
+    }
+    if (c.isDigit()) {
+        t.type = Type::Number;
+        return numberEnd(s, i);
+    }
+    if (isWordChar(c)) {
+        t.type = Type::Word;
+        return wordEnd(s, i);
+    }
+    if (c.category() == QChar::Symbol_Currency)
+        t.type = Type::Currency;
+    else
+        t.type = isBreakAt(s, i) ? Type::Break : Type::Punct;
+    return i + 1;
+}
+
+// R$, US$, A$: a short capital prefix written onto the symbol belongs to it.
+void takeCurrencyPrefix(QList<Token>& tokens, Token& currency) {
+    if (!tokens.isEmpty() && tokens.last().type == Type::Word &&
+        tokens.last().end == currency.start && tokens.last().text.size() <= 3 &&
+        tokens.last().text == tokens.last().text.toUpper()) {
+        currency.start = tokens.last().start;
+        tokens.removeLast();
+    }
+}
+
+// A word may be a currency or a data unit.
+void classifyWord(Token& t) {
+    t.lower = lowered(t.text);
+    const QString bare = t.lower.endsWith('.') ? t.lower.chopped(1) : t.lower;
+    if (isoCurrencies.contains(t.text) || currencyWords.contains(t.lower)) {
+        t.type = Type::Currency;
+        t.threeDecimals =
+            threeDecimalCurrencies.contains(t.text) || threeDecimalCurrencies.contains(t.lower);
+    } else if (dataUnits.contains(t.lower)) {
+        t.type = Type::Unit;
+        t.unitBytes = dataUnits.value(t.lower);
+    } else if (capitalDataUnits.contains(t.text)) {
+        t.type = Type::Unit;
+        t.unitBytes = capitalDataUnits.value(t.text);
+    } else if (bare != t.lower) {
+        t.lower = bare; // a dotted abbreviation that is not a currency after all
+    }
+}
+
 QList<Token> tokenize(const QString& s) {
     const QList<DateSpan> dates = findDates(s);
     QList<Token> tokens;
     qsizetype i = 0;
     while (i < s.size()) {
-        const QChar c = s[i];
-        const auto date = std::find_if(dates.cbegin(), dates.cend(),
-                                       [i](const DateSpan& d) { return d.start == i; });
-        Token t;
-        t.start = i;
-        if (date != dates.cend()) {
-            t.type = Type::Date;
-            t.date = date->date;
-            i = date->end;
-        } else if (c == ' ') {
+        if (s[i] == ' ') { // no date begins with a space
             ++i;
             continue;
-        } else if (c.isDigit()) {
-            t.type = Type::Number;
-            i = numberEnd(s, i);
-        } else if (isWordChar(c)) {
-            t.type = Type::Word;
-            while (i < s.size() && isWordChar(s[i]))
-                ++i;
-            const QString low = lowered(s.mid(t.start, i - t.start));
-            if (i < s.size() && s[i] == '.' && dottedAbbreviations.contains(low))
-                ++i;
-        } else if (c.category() == QChar::Symbol_Currency) {
-            t.type = Type::Currency;
-            ++i;
-            // R$, US$, A$: a short capital prefix written onto the symbol.
-            if (!tokens.isEmpty() && tokens.last().type == Type::Word &&
-                tokens.last().end == t.start && tokens.last().text.size() <= 3 &&
-                tokens.last().text == tokens.last().text.toUpper()) {
-                t.start = tokens.last().start;
-                tokens.removeLast();
-            }
-        } else if (c == '\n' || c == ';' || c == '!' || c == '?' || c.unicode() == 0x0964 ||
-                   c.unicode() == 0x061F || c.unicode() == 0x06D4 ||
-                   (c == '.' && (i + 1 >= s.size() || s[i + 1] == ' ' || s[i + 1] == '\n'))) {
-            t.type = Type::Break;
-            ++i;
-        } else {
-            t.type = Type::Punct;
-            ++i;
         }
+        Token t;
+        i = cutToken(s, i, dates, t);
+        if (t.type == Type::Currency)
+            takeCurrencyPrefix(tokens, t);
         t.end = i;
         t.text = s.mid(t.start, t.end - t.start);
-        if (t.type == Type::Word) {
-            t.lower = lowered(t.text);
-            const QString bare = t.lower.endsWith('.') ? t.lower.chopped(1) : t.lower;
-            if (isoCurrencies.contains(t.text) || currencyWords.contains(t.lower)) {
-                t.type = Type::Currency;
-                t.threeDecimals = threeDecimalCurrencies.contains(t.text) ||
-                                  threeDecimalCurrencies.contains(t.lower);
-            } else if (dataUnits.contains(t.lower)) {
-                t.type = Type::Unit;
-                t.unitBytes = dataUnits.value(t.lower);
-            } else if (capitalDataUnits.contains(t.text)) {
-                t.type = Type::Unit;
-                t.unitBytes = capitalDataUnits.value(t.text);
-            } else if (bare != t.lower) {
-                t.lower = bare; // a dotted abbreviation that is not a currency after all
-            }
-        } else if (t.type == Type::Number) {
+        if (t.type == Type::Word)
+            classifyWord(t);
+        else if (t.type == Type::Number)
             readNumber(t);
-        }
         tokens.append(t);
     }
     return tokens;
@@ -757,6 +807,271 @@ struct Amount {
     bool needsBalanceWordRightBefore; // written without a currency
 };
 
+// --- the whole text --------------------------------------------------------------------------
+
+// A notice, an error or a cheer anywhere makes the whole text one, whatever else it says.
+std::optional<CarrierReading::Kind> wholeTextKind(const QList<Token>& all) {
+    if (anyPhrase(all, noticePhrases))
+        return CarrierReading::Kind::Notice;
+    if (anyPhrase(all, errorPhrases))
+        return CarrierReading::Kind::Error;
+    if (anyPhrase(all, cheerPhrases))
+        return CarrierReading::Kind::Advert;
+    return std::nullopt;
+}
+
+// The lines of numbered choices: which characters of the text stand in one, and how many.
+struct MenuLines {
+    QList<bool> marks; // one a character of the text, and one past its end
+    int count = 0;
+};
+
+MenuLines menuLinesOf(const QString& s) {
+    MenuLines lines{QList<bool>(s.size() + 1, false), 0};
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= s.size(); ++i) {
+        if (i == s.size() || s[i] == '\n') {
+            if (isMenuLine(s.mid(lineStart, i - lineStart))) {
+                ++lines.count;
+                for (qsizetype j = lineStart; j < i; ++j)
+                    lines.marks[j] = true;
+            }
+            lineStart = i + 1;
+        }
+    }
+    return lines;
+}
+
+// The clauses: runs of tokens between breaks, as [from, to) token indexes.
+QList<QPair<qsizetype, qsizetype>> clausesOf(const QList<Token>& all) {
+    QList<QPair<qsizetype, qsizetype>> clauses;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= all.size(); ++i) {
+        if (i == all.size() || all[i].type == Type::Break) {
+            if (i > start)
+                clauses.append({start, i});
+            start = i + 1;
+        }
+    }
+    return clauses;
+}
+
+// --- the amounts of a clause -----------------------------------------------------------------
+
+// A number joined to a code, an international prefix or another number is a phone number or a
+// code to dial.
+bool isDialled(const Token* prev, const Token& t, const Token* next, const QString& s) {
+    return (prev && (isPunct(*prev, "*") || isPunct(*prev, "#") || isPunct(*prev, "+") ||
+                     (prev->type == Type::Number && adjacent(*prev, t, s)))) ||
+           (next && (isPunct(*next, "#") || isPunct(*next, "*") ||
+                     (next->type == Type::Number && adjacent(t, *next, s))));
+}
+
+// A figure with two decimals may be money written without a currency; not "12.40 points" or
+// "12.40 %": only a word that matters may follow it.
+bool isBareFigure(const QList<Token>& tokens, qsizetype i, const QList<Hit>& hits) {
+    const Token& t = tokens[i];
+    if (t.ambiguous || t.decimals != 2)
+        return false;
+    if (i + 1 >= tokens.size())
+        return true;
+    const Token& next = tokens[i + 1];
+    if (isPunct(next, "%"))
+        return false;
+    return next.type != Type::Word ||
+           std::any_of(hits.cbegin(), hits.cend(), [&](const Hit& h) { return h.first == i + 1; });
+}
+
+// The amounts of a clause: a number with its currency (after it, else before it) or its data
+// unit after it, or a bare figure.
+QList<Amount> amountsOf(const QList<Token>& tokens, const QList<Hit>& hits, const QString& s) {
+    QList<Amount> amounts;
+    QList<bool> used(tokens.size(), false); // currencies already taken by a number
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.type != Type::Number)
+            continue;
+        const Token* next = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
+        const Token* prev = i > 0 ? &tokens[i - 1] : nullptr;
+        if (!t.valid || isDialled(prev, t, next, s)) {
+            if (next && next->type == Type::Currency)
+                used[i + 1] = true; // the currency of a number that is not an amount
+            continue;
+        }
+        if (next && next->type == Type::Currency && adjacent(t, *next, s) && !used[i + 1]) {
+            amounts.append({i, i + 1, i, true, false});
+            used[i + 1] = true;
+        } else if (prev && prev->type == Type::Currency && adjacent(*prev, t, s) && !used[i - 1]) {
+            amounts.append({i - 1, i, i, true, false});
+            used[i - 1] = true;
+        } else if (next && next->type == Type::Unit && adjacent(t, *next, s)) {
+            amounts.append({i, i + 1, i, false, false});
+        } else if (isBareFigure(tokens, i, hits)) {
+            amounts.append({i, i, i, true, true});
+        }
+    }
+    return amounts;
+}
+
+// --- whether an amount is a balance ----------------------------------------------------------
+
+// Where the part of the clause that token i stands in begins: after the comma before it.
+qsizetype partStart(const QList<Token>& tokens, qsizetype i) {
+    while (i > 0 && !isPunct(tokens[i - 1], ",") && !isPunct(tokens[i - 1], "،"))
+        --i;
+    return i;
+}
+
+// The nearest word that matters before the amount decides: a balance word, with no price word
+// after it in its part of the clause. A figure without a currency must follow it closely.
+bool balanceBefore(const Amount& a, const Hit& before, const QList<Token>& tokens,
+                   const QList<Hit>& hits) {
+    if (before.kind != Class::Balance)
+        return false;
+    const qsizetype from = partStart(tokens, before.first);
+    bool accepted = std::none_of(hits.cbegin(), hits.cend(), [&](const Hit& h) {
+        return h.kind == Class::Other && h.first >= from && h.last < a.first;
+    });
+    if (a.needsBalanceWordRightBefore) {
+        accepted = accepted && a.first - before.last <= 3;
+        for (qsizetype k = before.last + 1; k < a.first; ++k)
+            if (tokens[k].type == Type::Number || tokens[k].type == Type::Date)
+                accepted = false;
+    }
+    return accepted;
+}
+
+// With no word that matters before it, the nearest after it decides, when no comma or number
+// stands between them. A figure without a currency never reads this way.
+bool balanceAfter(const Amount& a, const QList<Token>& tokens, const QList<Hit>& hits) {
+    if (a.needsBalanceWordRightBefore)
+        return false;
+    for (const Hit& h : hits) {
+        if (h.first <= a.last || h.kind == Class::Expiry)
+            continue;
+        for (qsizetype k = a.last + 1; k < h.first; ++k)
+            if (isPunct(tokens[k], ",") || tokens[k].type == Type::Number)
+                return false;
+        return h.kind == Class::Balance;
+    }
+    return false;
+}
+
+// "5 EUR for ...", "5 EUR/month": a price after all.
+bool priceAfter(const Amount& a, const QList<Token>& tokens, const QList<Hit>& hits) {
+    if (a.last + 1 >= tokens.size())
+        return false;
+    if (isPunct(tokens[a.last + 1], "/"))
+        return true;
+    return std::any_of(hits.cbegin(), hits.cend(), [&](const Hit& h) {
+        return h.first == a.last + 1 && h.kind == Class::Other;
+    });
+}
+
+bool isBalance(const Amount& a, const QList<Token>& tokens, const QList<Hit>& hits) {
+    const Hit* before = nullptr;
+    for (const Hit& h : hits)
+        if (h.last < a.first && h.kind != Class::Expiry)
+            before = &h;
+    const bool accepted =
+        before ? balanceBefore(a, *before, tokens, hits) : balanceAfter(a, tokens, hits);
+    return accepted && !priceAfter(a, tokens, hits);
+}
+
+// --- what an amount holds --------------------------------------------------------------------
+
+// A minus sign written onto the amount, not a hyphen after a word: an overdrawn balance.
+bool isNegative(const Amount& a, const QList<Token>& tokens) {
+    return a.first > 0 && isPunct(tokens[a.first - 1], "-") &&
+           tokens[a.first - 1].end == tokens[a.first].start &&
+           (a.first < 2 || tokens[a.first - 2].end < tokens[a.first - 1].start ||
+            isPunct(tokens[a.first - 2], ":"));
+}
+
+// The money of an amount; nothing for one too large to be a balance.
+std::optional<CarrierMoney> moneyOf(const Amount& a, const QList<Token>& tokens) {
+    const Token& n = tokens[a.number];
+    const Token& currency = a.first == a.number ? tokens[a.last] : tokens[a.first];
+    const bool hasCurrency = !a.needsBalanceWordRightBefore;
+    // "1.500" is one and a half of a currency with three decimals.
+    const bool asDecimal = n.ambiguous && hasCurrency && currency.threeDecimals;
+    CarrierMoney m;
+    m.amount = asDecimal ? n.asDecimal : n.value;
+    m.decimals = asDecimal ? n.decimalsIfDecimal : n.decimals;
+    if (isNegative(a, tokens))
+        m.amount = -m.amount;
+    if (hasCurrency)
+        m.currency = currency.text;
+    if (!std::isfinite(m.amount) || std::abs(m.amount) >= 1e12)
+        return std::nullopt;
+    return m;
+}
+
+// The bytes of an amount of data; nothing for one that cannot be read for sure.
+std::optional<qint64> bytesOf(const Amount& a, const QList<Token>& tokens) {
+    const Token& n = tokens[a.number];
+    if (n.ambiguous || isNegative(a, tokens))
+        return std::nullopt; // "1.024 GB" could be either; data left is never below zero
+    const double bytes = n.value * double(tokens[a.last].unitBytes);
+    if (!std::isfinite(bytes) || bytes >= 9e18)
+        return std::nullopt;
+    return qint64(std::llround(bytes));
+}
+
+// Adds the amount to the reading, unless it holds none a balance can be.
+void addAmount(const Amount& a, const QList<Token>& tokens, CarrierReading& reading) {
+    if (a.money) {
+        if (const std::optional<CarrierMoney> money = moneyOf(a, tokens))
+            reading.money.append(*money);
+    } else if (const std::optional<qint64> bytes = bytesOf(a, tokens)) {
+        reading.dataBytes.append(*bytes);
+    }
+}
+
+// The date the clause says the balance runs out, when it names one and none is known yet.
+void readExpiry(const QList<Token>& tokens, const QList<Hit>& hits, CarrierReading& reading) {
+    const bool saysExpiry = std::any_of(hits.cbegin(), hits.cend(),
+                                        [](const Hit& h) { return h.kind == Class::Expiry; });
+    if (!saysExpiry || reading.expiry.isValid())
+        return;
+    for (const Token& t : tokens) {
+        if (t.type == Type::Date) {
+            reading.expiry = t.date;
+            return;
+        }
+    }
+}
+
+// Reads the balances of one clause into the reading. Returns whether the clause names an amount
+// beside a price or an offer word: a text of such clauses and no balance is an advert.
+bool readClause(const QList<Token>& tokens, const QString& s, CarrierReading& reading) {
+    const QList<Hit> hits = hitsOf(tokens);
+    const QList<Amount> amounts = amountsOf(tokens, hits, s);
+    const bool prices =
+        !amounts.isEmpty() && std::any_of(hits.cbegin(), hits.cend(), [](const Hit& h) {
+            return h.kind == Class::Other || h.kind == Class::Offer;
+        });
+    const bool offer = std::any_of(hits.cbegin(), hits.cend(),
+                                   [](const Hit& h) { return h.kind == Class::Offer; });
+    if (offer)
+        return prices;
+    for (const Amount& a : amounts)
+        if (isBalance(a, tokens, hits))
+            addAmount(a, tokens, reading);
+    // A clause may name the date of a balance read in one before it.
+    if (!reading.money.isEmpty() || !reading.dataBytes.isEmpty())
+        readExpiry(tokens, hits, reading);
+    return prices;
+}
+
+CarrierReading::Kind kindOf(const CarrierReading& reading, bool menu, bool sawPrices) {
+    if (!reading.money.isEmpty() || !reading.dataBytes.isEmpty())
+        return CarrierReading::Kind::Balance;
+    if (menu)
+        return CarrierReading::Kind::Menu;
+    return sawPrices ? CarrierReading::Kind::Advert : CarrierReading::Kind::Unread;
+}
+
 } // namespace
 
 QString CarrierReading::summary() const {
@@ -798,215 +1113,22 @@ CarrierReading readCarrierReply(const QString& text) {
         return reading;
     const QString s = normalized(text);
     const QList<Token> all = tokenize(s);
-    if (anyPhrase(all, noticePhrases)) {
-        reading.kind = CarrierReading::Kind::Notice;
+    if (const std::optional<CarrierReading::Kind> kind = wholeTextKind(all)) {
+        reading.kind = *kind;
         return reading;
     }
-    if (anyPhrase(all, errorPhrases)) {
-        reading.kind = CarrierReading::Kind::Error;
-        return reading;
-    }
-    if (anyPhrase(all, cheerPhrases)) {
-        reading.kind = CarrierReading::Kind::Advert;
-        return reading;
-    }
-
     // The lines of numbered choices are left out: what they name are things to choose, and the
     // prices in them are prices.
-    int menuLines = 0;
-    QList<bool> inMenuLine(s.size() + 1, false);
-    {
-        qsizetype lineStart = 0;
-        for (qsizetype i = 0; i <= s.size(); ++i) {
-            if (i == s.size() || s[i] == '\n') {
-                if (isMenuLine(s.mid(lineStart, i - lineStart))) {
-                    ++menuLines;
-                    for (qsizetype j = lineStart; j < i; ++j)
-                        inMenuLine[j] = true;
-                }
-                lineStart = i + 1;
-            }
-        }
-    }
-    const bool menu = menuLines >= 2;
-
-    // The clauses: runs of tokens between breaks.
-    QList<QPair<qsizetype, qsizetype>> clauses;
-    {
-        qsizetype start = 0;
-        for (qsizetype i = 0; i <= all.size(); ++i) {
-            if (i == all.size() || all[i].type == Type::Break) {
-                if (i > start)
-                    clauses.append({start, i});
-                start = i + 1;
-            }
-        }
-    }
-
+    const MenuLines menuLines = menuLinesOf(s);
+    const bool menu = menuLines.count >= 2;
     bool sawPrices = false;
-    for (const auto& [from, to] : clauses) {
-        if (menu && inMenuLine[all[from].start])
+    for (const auto& [from, to] : clausesOf(all)) {
+        if (menu && menuLines.marks[all[from].start])
             continue;
-        const QList<Token> tokens = all.mid(from, to - from);
-        const QList<Hit> hits = hitsOf(tokens);
-        const bool offer = std::any_of(hits.cbegin(), hits.cend(),
-                                       [](const Hit& h) { return h.kind == Class::Offer; });
-
-        // The amounts of the clause: a number with its currency (after it, else before it) or
-        // its data unit after it; a bare number with two decimals may be money written without
-        // a currency.
-        QList<Amount> amounts;
-        QList<bool> used(tokens.size(), false);
-        for (qsizetype i = 0; i < tokens.size(); ++i) {
-            const Token& t = tokens[i];
-            if (t.type != Type::Number)
-                continue;
-            const Token* next = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
-            const Token* prev = i > 0 ? &tokens[i - 1] : nullptr;
-            // A number joined to a code, an international prefix or another number is a phone
-            // number or a code to dial.
-            const bool dialled =
-                (prev && (isPunct(*prev, "*") || isPunct(*prev, "#") || isPunct(*prev, "+") ||
-                          (prev->type == Type::Number && adjacent(*prev, t, s)))) ||
-                (next && (isPunct(*next, "#") || isPunct(*next, "*") ||
-                          (next->type == Type::Number && adjacent(t, *next, s))));
-            if (!t.valid || dialled) {
-                if (next && next->type == Type::Currency)
-                    used[i + 1] = true; // the currency of a number that is not an amount
-                continue;
-            }
-            if (next && next->type == Type::Currency && adjacent(t, *next, s) && !used[i + 1]) {
-                amounts.append({i, i + 1, i, true, false});
-                used[i + 1] = true;
-            } else if (prev && prev->type == Type::Currency && adjacent(*prev, t, s) &&
-                       !used[i - 1]) {
-                amounts.append({i - 1, i, i, true, false});
-                used[i - 1] = true;
-            } else if (next && next->type == Type::Unit && adjacent(t, *next, s)) {
-                amounts.append({i, i + 1, i, false, false});
-            } else if (!t.ambiguous && t.decimals == 2 &&
-                       !(next && (isPunct(*next, "%") ||
-                                  (next->type == Type::Word &&
-                                   std::none_of(hits.cbegin(), hits.cend(), [&](const Hit& h) {
-                                       return h.first == i + 1;
-                                   }))))) {
-                // Not "12.40 points": only a word that matters may follow a bare figure.
-                amounts.append({i, i, i, true, true});
-            }
-        }
-        if (!amounts.isEmpty() && std::any_of(hits.cbegin(), hits.cend(), [](const Hit& h) {
-                return h.kind == Class::Other || h.kind == Class::Offer;
-            }))
+        if (readClause(all.mid(from, to - from), s, reading))
             sawPrices = true;
-        if (offer)
-            continue;
-
-        auto commaBefore = [&](qsizetype i) {
-            while (i > 0 && !isPunct(tokens[i - 1], ",") && !isPunct(tokens[i - 1], "،"))
-                --i;
-            return i;
-        };
-        bool readHere = false;
-        for (const Amount& a : amounts) {
-            // The nearest word that matters before the amount; with none, the nearest after it
-            // in the same part of the clause.
-            const Hit* before = nullptr;
-            for (const Hit& h : hits)
-                if (h.last < a.first && h.kind != Class::Expiry)
-                    before = &h;
-            bool accepted = false;
-            if (before) {
-                if (before->kind == Class::Balance) {
-                    const qsizetype partStart = commaBefore(before->first);
-                    accepted = std::none_of(hits.cbegin(), hits.cend(), [&](const Hit& h) {
-                        return h.kind == Class::Other && h.first >= partStart && h.last < a.first;
-                    });
-                    // Without a currency, the figure must follow the word closely.
-                    if (a.needsBalanceWordRightBefore) {
-                        accepted = accepted && a.first - before->last <= 3;
-                        for (qsizetype k = before->last + 1; k < a.first; ++k)
-                            if (tokens[k].type == Type::Number || tokens[k].type == Type::Date)
-                                accepted = false;
-                    }
-                }
-            } else if (!a.needsBalanceWordRightBefore) {
-                for (const Hit& h : hits) {
-                    if (h.first <= a.last || h.kind == Class::Expiry)
-                        continue;
-                    bool sameComma = true;
-                    for (qsizetype k = a.last + 1; k < h.first; ++k)
-                        if (isPunct(tokens[k], ",") || tokens[k].type == Type::Number)
-                            sameComma = false;
-                    accepted = sameComma && h.kind == Class::Balance;
-                    break;
-                }
-            }
-            // "5 EUR for ...", "5 EUR/month": a price after all.
-            if (accepted && a.last + 1 < tokens.size()) {
-                const Token& after = tokens[a.last + 1];
-                if (isPunct(after, "/"))
-                    accepted = false;
-                for (const Hit& h : hits)
-                    if (h.first == a.last + 1 && h.kind == Class::Other)
-                        accepted = false;
-            }
-            // A minus sign written onto the amount: an overdrawn balance.
-            bool negative = false;
-            if (a.first > 0 && isPunct(tokens[a.first - 1], "-") &&
-                tokens[a.first - 1].end == tokens[a.first].start &&
-                (a.first < 2 || tokens[a.first - 2].end < tokens[a.first - 1].start ||
-                 isPunct(tokens[a.first - 2], ":")))
-                negative = true;
-            if (!accepted)
-                continue;
-            const Token& n = tokens[a.number];
-            if (a.money) {
-                const Token& currency = a.first == a.number ? tokens[a.last] : tokens[a.first];
-                const bool hasCurrency = !a.needsBalanceWordRightBefore;
-                const bool asDecimal = n.ambiguous && hasCurrency && currency.threeDecimals;
-                CarrierMoney m;
-                m.amount = asDecimal ? n.asDecimal : n.value;
-                m.decimals = asDecimal ? n.decimalsIfDecimal : n.decimals;
-                if (negative)
-                    m.amount = -m.amount;
-                if (hasCurrency)
-                    m.currency = currency.text;
-                if (!std::isfinite(m.amount) || std::abs(m.amount) >= 1e12)
-                    continue;
-                reading.money.append(m);
-            } else {
-                if (n.ambiguous || negative)
-                    continue; // "1.024 GB" could be either; data left is never below zero
-                const double bytes = n.value * double(tokens[a.last].unitBytes);
-                if (!std::isfinite(bytes) || bytes >= 9e18)
-                    continue;
-                reading.dataBytes.append(qint64(std::llround(bytes)));
-            }
-            readHere = true;
-        }
-        // The date this clause says the balance runs out, when it names one.
-        if (readHere || !reading.money.isEmpty() || !reading.dataBytes.isEmpty()) {
-            const bool saysExpiry = std::any_of(
-                hits.cbegin(), hits.cend(), [](const Hit& h) { return h.kind == Class::Expiry; });
-            if (saysExpiry && !reading.expiry.isValid()) {
-                for (const Token& t : tokens) {
-                    if (t.type == Type::Date) {
-                        reading.expiry = t.date;
-                        break;
-                    }
-                }
-            }
-        }
     }
-
-    if (!reading.money.isEmpty() || !reading.dataBytes.isEmpty())
-        reading.kind = CarrierReading::Kind::Balance;
-    else if (menu)
-        reading.kind = CarrierReading::Kind::Menu;
-    else if (sawPrices)
-        reading.kind = CarrierReading::Kind::Advert;
-    else
-        reading.kind = CarrierReading::Kind::Unread;
+    reading.kind = kindOf(reading, menu, sawPrices);
     if (!reading.isBalance())
         reading.expiry = QDate();
     return reading;

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -89,6 +90,34 @@ bool sameSender(const QString& a, const QString& b) {
         return !dx.isEmpty() && dx == dy;
     }
     return !x.isEmpty() && x.compare(y, Qt::CaseInsensitive) == 0;
+}
+
+// What a failed USSD request's D-Bus error means: the bus or ModemManager gone, the time up, no
+// such modem, no USSD on it, or the modem busy with another session; else the network said no.
+ModemManagerClient::Failure failureOf(const QDBusError& error) {
+    using Failure = ModemManagerClient::Failure;
+    const QString name = error.name();
+    if (error.type() == QDBusError::NoReply &&
+        error.message().contains(QLatin1String("disconnected")))
+        return Failure::NoService; // it went away without answering
+    if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout ||
+        error.type() == QDBusError::TimedOut)
+        return Failure::Timeout;
+    if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::Disconnected ||
+        name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+        return Failure::NoService;
+    if (error.type() == QDBusError::UnknownObject)
+        return Failure::NoModem;
+    if (error.type() == QDBusError::UnknownMethod || error.type() == QDBusError::UnknownInterface ||
+        name.endsWith(QLatin1String(".Core.Unsupported")) ||
+        name.endsWith(QLatin1String(".MobileEquipment.NotSupported")))
+        return Failure::NotSupported;
+    if (name.endsWith(QLatin1String(".Core.InProgress")) ||
+        name.endsWith(QLatin1String(".Core.WrongState")) ||
+        name.endsWith(QLatin1String(".Core.Retry")) ||
+        name.endsWith(QLatin1String(".MobileEquipment.SimBusy")))
+        return Failure::ModemBusy;
+    return Failure::Failed;
 }
 
 } // namespace
@@ -423,41 +452,55 @@ void ModemManagerClient::fetchSmsSender(const QString& smsPath) {
                     smsModem.remove(smsPath);
                     if (state != smsReceived)
                         return;
-                    const Modem m = modemsByPath.value(modemPath);
-                    Reply out;
-                    out.modemPath = modemPath;
-                    out.simHash = m.simHash;
-                    out.operatorCode = m.operatorCode;
-                    out.operatorName = m.operatorName;
+                    Reply out = replyFrom(modemPath, properties.value("Text").toString());
                     out.bySms = true;
-                    out.text = properties.value("Text").toString();
-                    out.reading = readCarrierReply(out.text);
                     emit balanceReplied(out);
                 });
         });
+}
+
+// Why a USSD request cannot go out at all, or nothing when it can.
+std::optional<ModemManagerClient::Failure> ModemManagerClient::refusal(const QString& modemPath,
+                                                                       const QString& code) const {
+    if (!validUssdCode(code))
+        return Failure::BadCode;
+    if (!running)
+        return Failure::NoService;
+    const auto found = modemsByPath.constFind(modemPath);
+    if (found == modemsByPath.constEnd())
+        return Failure::NoModem;
+    if (!found->ussd)
+        return Failure::NotSupported;
+    if (checking.contains(modemPath))
+        return Failure::ModemBusy;
+    return std::nullopt;
+}
+
+// The carrier's text, read, with the modem and SIM it came through.
+ModemManagerClient::Reply ModemManagerClient::replyFrom(const QString& modemPath,
+                                                        const QString& text) const {
+    const Modem m = modemsByPath.value(modemPath);
+    Reply out;
+    out.modemPath = modemPath;
+    out.simHash = m.simHash;
+    out.operatorCode = m.operatorCode;
+    out.operatorName = m.operatorName;
+    out.text = text;
+    out.reading = readCarrierReply(out.text);
+    return out;
 }
 
 void ModemManagerClient::checkBalance(const QString& requestedPath, const QString& code) {
     QString modemPath = requestedPath;
     if (modemPath.isEmpty() && !modemsByPath.isEmpty())
         modemPath = modems().first().path;
-    auto fail = [this, modemPath](Failure failure, const QString& message = QString()) {
+    if (const std::optional<Failure> failure = refusal(modemPath, code)) {
         // Reported from the event loop, as every answer is.
-        QTimer::singleShot(0, this, [this, modemPath, failure, message] {
-            emit balanceFailed(modemPath, failure, message);
+        QTimer::singleShot(0, this, [this, modemPath, failure = *failure] {
+            emit balanceFailed(modemPath, failure, QString());
         });
-    };
-    if (!validUssdCode(code))
-        return fail(Failure::BadCode);
-    if (!running)
-        return fail(Failure::NoService);
-    const auto found = modemsByPath.constFind(modemPath);
-    if (found == modemsByPath.constEnd())
-        return fail(Failure::NoModem);
-    if (!found->ussd)
-        return fail(Failure::NotSupported);
-    if (checking.contains(modemPath))
-        return fail(Failure::ModemBusy);
+        return;
+    }
     checking.insert(modemPath);
     const int asked = generation;
     ask(
@@ -465,45 +508,15 @@ void ModemManagerClient::checkBalance(const QString& requestedPath, const QStrin
         ussdTimeoutMs,
         [this, asked, modemPath](const QDBusMessage& reply) {
             checking.remove(modemPath);
-            const Modem m = modemsByPath.value(modemPath);
-            Reply out;
-            out.modemPath = modemPath;
-            out.simHash = m.simHash;
-            out.operatorCode = m.operatorCode;
-            out.operatorName = m.operatorName;
-            out.text = reply.arguments().isEmpty() ? QString() : reply.arguments().at(0).toString();
-            out.reading = readCarrierReply(out.text);
-            emit balanceReplied(out);
+            emit balanceReplied(replyFrom(modemPath, reply.arguments().isEmpty()
+                                                         ? QString()
+                                                         : reply.arguments().at(0).toString()));
             if (asked == generation)
                 finishCheck(modemPath);
         },
         [this, modemPath](const QDBusError& error) {
             checking.remove(modemPath);
-            const QString name = error.name();
-            Failure failure = Failure::Failed;
-            if (error.type() == QDBusError::NoReply &&
-                error.message().contains(QLatin1String("disconnected")))
-                failure = Failure::NoService; // it went away without answering
-            else if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout ||
-                     error.type() == QDBusError::TimedOut)
-                failure = Failure::Timeout;
-            else if (error.type() == QDBusError::ServiceUnknown ||
-                     error.type() == QDBusError::Disconnected ||
-                     name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
-                failure = Failure::NoService;
-            else if (error.type() == QDBusError::UnknownObject)
-                failure = Failure::NoModem;
-            else if (error.type() == QDBusError::UnknownMethod ||
-                     error.type() == QDBusError::UnknownInterface ||
-                     name.endsWith(QLatin1String(".Core.Unsupported")) ||
-                     name.endsWith(QLatin1String(".MobileEquipment.NotSupported")))
-                failure = Failure::NotSupported;
-            else if (name.endsWith(QLatin1String(".Core.InProgress")) ||
-                     name.endsWith(QLatin1String(".Core.WrongState")) ||
-                     name.endsWith(QLatin1String(".Core.Retry")) ||
-                     name.endsWith(QLatin1String(".MobileEquipment.SimBusy")))
-                failure = Failure::ModemBusy;
-            emit balanceFailed(modemPath, failure, error.message());
+            emit balanceFailed(modemPath, failureOf(error), error.message());
         });
 }
 

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
 class QDBusMessage;
 class QDBusPendingCallWatcher;
@@ -130,6 +131,8 @@ private:
     void fetchSim(const QString& modemPath, const QString& simPath);
     void fetchSmsSender(const QString& smsPath);
     void updateBearerInterface(const QString& modemPath);
+    std::optional<Failure> refusal(const QString& modemPath, const QString& code) const;
+    Reply replyFrom(const QString& modemPath, const QString& text) const;
     void finishCheck(const QString& modemPath);
     void emitChanged();
 

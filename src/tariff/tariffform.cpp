@@ -83,6 +83,61 @@ Ruleset pricing(Ruleset ruleset) {
     return ruleset;
 }
 
+// A line the form cannot hold as it stands: a comment, or a line continued on the next.
+std::optional<Unfit::Kind> unfitLine(const QString& line) {
+    if (line.startsWith(u'#'))
+        return Unfit::Kind::Comment;
+    if (line.endsWith(u'\\'))
+        return Unfit::Kind::Continued;
+    return std::nullopt;
+}
+
+// "on (days) between (from..to) use (rate)" as a row of the rules, or nothing for another line.
+std::optional<Rule> ruleOf(const QString& line) {
+    static const QRegularExpression ruleForm(
+        QStringLiteral("^on\\s*\\((.*)\\)\\s*between\\s*\\((.*)\\)\\s*use\\s*(\\(.*\\))\\s*$"));
+    const QRegularExpressionMatch rule = ruleForm.match(line);
+    if (!rule.hasMatch())
+        return std::nullopt;
+    QStringList days;
+    for (const QString& day : rule.captured(1).split(u',', Qt::SkipEmptyParts))
+        days << day.trimmed();
+    const QString span = rule.captured(2).trimmed();
+    const qsizetype dots = span.indexOf(QStringLiteral(".."));
+    return Rule{days.join(QStringLiteral(", ")), dots < 0 ? span : span.first(dots).trimmed(),
+                dots < 0 ? QString() : span.sliced(dots + 2).trimmed(), rateOf(rule.captured(3))};
+}
+
+// Puts the value of a "key=value" line into its field; false for a key the form has none for.
+bool setField(Form& form, const QString& key, const QString& value) {
+    if (key == u"name") {
+        form.name = value;
+    } else if (key == u"currency_symbol") {
+        form.currencySymbol = value;
+    } else if (key == u"currency_position") {
+        form.currencyPosition = value;
+    } else if (key == u"per_connection") {
+        form.perConnection = value;
+    } else if (key == u"minimum_costs") {
+        form.minimum = value;
+    } else if (key == u"flat_init_costs") {
+        const Rate flat = rateOf(value);
+        form.flatCost = flat.cost;
+        form.flatSeconds = flat.seconds;
+    } else if (key == u"default") {
+        form.defaults.append(rateOf(value));
+    } else if (key == u"per_volume") {
+        const QStringList parts = items(value);
+        form.volumeCost = parts.value(0);
+        form.volumeBytes = parts.value(1);
+    } else if (key == u"volume_allowance") {
+        form.allowance = value;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray text(const Form& form) {
@@ -107,59 +162,23 @@ std::optional<Form> fromText(const QByteArray& bytes, Unfit* whyNot) {
         *whyNot = Unfit{Unfit::Kind::Refused, 0, {}, *read.refusal};
         return std::nullopt;
     }
-    static const QRegularExpression ruleForm(
-        QStringLiteral("^on\\s*\\((.*)\\)\\s*between\\s*\\((.*)\\)\\s*use\\s*(\\(.*\\))\\s*$"));
     Form form;
     const QStringList fileLines = QString::fromUtf8(bytes).split(u'\n');
     for (int n = 0; n < fileLines.size(); ++n) {
         const QString line = fileLines[n].trimmed();
         if (line.isEmpty())
             continue;
-        if (line.startsWith(u'#')) {
-            *whyNot = Unfit{Unfit::Kind::Comment, n + 1, {}, {}};
+        if (const std::optional<Unfit::Kind> unfit = unfitLine(line)) {
+            *whyNot = Unfit{*unfit, n + 1, {}, {}};
             return std::nullopt;
         }
-        if (line.endsWith(u'\\')) {
-            *whyNot = Unfit{Unfit::Kind::Continued, n + 1, {}, {}};
-            return std::nullopt;
-        }
-        if (const QRegularExpressionMatch rule = ruleForm.match(line); rule.hasMatch()) {
-            QStringList days;
-            for (const QString& day : rule.captured(1).split(u',', Qt::SkipEmptyParts))
-                days << day.trimmed();
-            const QString span = rule.captured(2).trimmed();
-            const qsizetype dots = span.indexOf(QStringLiteral(".."));
-            form.rules.append(
-                {days.join(QStringLiteral(", ")), dots < 0 ? span : span.first(dots).trimmed(),
-                 dots < 0 ? QString() : span.sliced(dots + 2).trimmed(), rateOf(rule.captured(3))});
+        if (const std::optional<Rule> rule = ruleOf(line)) {
+            form.rules.append(*rule);
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
         const QString key = line.first(eq).trimmed();
-        const QString value = line.sliced(eq + 1).trimmed();
-        if (key == u"name") {
-            form.name = value;
-        } else if (key == u"currency_symbol") {
-            form.currencySymbol = value;
-        } else if (key == u"currency_position") {
-            form.currencyPosition = value;
-        } else if (key == u"per_connection") {
-            form.perConnection = value;
-        } else if (key == u"minimum_costs") {
-            form.minimum = value;
-        } else if (key == u"flat_init_costs") {
-            const Rate flat = rateOf(value);
-            form.flatCost = flat.cost;
-            form.flatSeconds = flat.seconds;
-        } else if (key == u"default") {
-            form.defaults.append(rateOf(value));
-        } else if (key == u"per_volume") {
-            const QStringList parts = items(value);
-            form.volumeCost = parts.value(0);
-            form.volumeBytes = parts.value(1);
-        } else if (key == u"volume_allowance") {
-            form.allowance = value;
-        } else {
+        if (!setField(form, key, line.sliced(eq + 1).trimmed())) {
             *whyNot = Unfit{Unfit::Kind::NoField, n + 1, key, {}};
             return std::nullopt;
         }
