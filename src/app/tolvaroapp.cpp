@@ -70,58 +70,70 @@ std::optional<ApartCurrency> apartCurrency(const MeterStore& files, const Settin
     return ApartCurrency{open->symbol, open->symbolAfter};
 }
 
+// Asks whether to recover the killed session's bill; one kept apart from the total is named,
+// in its own currency.
+Platform::Answer askRecovery(Platform::Services& services, const CrashValue& crash,
+                             const std::optional<ApartCurrency>& apart) {
+    const QString named =
+        apart ? MoneyText::billText(crash.value, apart->symbol, apart->symbolAfter) : QString();
+    return box(services,
+               apart ? QCoreApplication::translate(
+                           "TolvaroApp",
+                           "A crash has been detected! It seems like your system crashed or "
+                           "Tolvaro\n"
+                           "was not properly closed the last time you used it. Tolvaro will now "
+                           "attempt to recover\n"
+                           "your last metered bill (%1). Do you want to do so?")
+                           .arg(named)
+                     : QCoreApplication::translate(
+                           "TolvaroApp",
+                           "A crash has been detected! It seems like your system crashed or "
+                           "Tolvaro\n"
+                           "was not properly closed the last time you used it. Tolvaro will now "
+                           "attempt to recover\n"
+                           "your last metered bill. Do you want to do so?"),
+               Platform::Buttons::YesNo, Platform::Icon::Question,
+               QCoreApplication::translate("TolvaroApp", "Attention!"));
+}
+
+void repairDamaged(MeterStore& files, Platform::Services& services) {
+    box(services,
+        QCoreApplication::translate(
+            "TolvaroApp", "Sorry, Tolvaro was unable to recover the previous bill, because\n"
+                          "the crash-protection file is damaged. Tolvaro will now repair\n"
+                          "the file so that future recoveries are possible."),
+        Platform::Buttons::Ok, Platform::Icon::Information,
+        QCoreApplication::translate("TolvaroApp", "Crash Recovery failed"));
+    files.repairDamagedCrash();
+}
+
+void recoverBill(MeterStore& files, Platform::Services& services, const CrashValue& crash,
+                 const QString& symbol, bool keptApart) {
+    const QString bill = MoneyText::recoveredBillText(crash.value, symbol);
+    files.recoverCrash(crash.value, bill, {},
+                       keptApart ? MeterStore::Total::KeepsApart : MeterStore::Total::Adds);
+    box(services,
+        QCoreApplication::translate("TolvaroApp", "Your previous bill (%1) has been recovered.")
+            .arg(bill),
+        Platform::Buttons::Ok, Platform::Icon::Information,
+        QCoreApplication::translate("TolvaroApp", "Done"));
+}
+
 void crashCheck(MeterStore& files, Platform::Services& services, const Settings& settings) {
     const CrashValue crash = readCrashValue(files);
     if (crash.idle)
         return;
     const std::optional<ApartCurrency> apart =
         crash.usable ? apartCurrency(files, settings) : std::nullopt;
-    const QString symbol = apart ? apart->symbol : settings.CurrencySymbol;
-    // A bill kept apart from the total is named, in its own currency.
-    const QString named =
-        apart ? MoneyText::billText(crash.value, apart->symbol, apart->symbolAfter) : QString();
-    const Platform::Answer answer =
-        box(services,
-            apart ? QCoreApplication::translate(
-                        "TolvaroApp",
-                        "A crash has been detected! It seems like your system crashed or "
-                        "Tolvaro\n"
-                        "was not properly closed the last time you used it. Tolvaro will now "
-                        "attempt to recover\n"
-                        "your last metered bill (%1). Do you want to do so?")
-                        .arg(named)
-                  : QCoreApplication::translate(
-                        "TolvaroApp",
-                        "A crash has been detected! It seems like your system crashed or "
-                        "Tolvaro\n"
-                        "was not properly closed the last time you used it. Tolvaro will now "
-                        "attempt to recover\n"
-                        "your last metered bill. Do you want to do so?"),
-            Platform::Buttons::YesNo, Platform::Icon::Question,
-            QCoreApplication::translate("TolvaroApp", "Attention!"));
-    if (!crash.usable) {
-        box(services,
-            QCoreApplication::translate(
-                "TolvaroApp", "Sorry, Tolvaro was unable to recover the previous bill, because\n"
-                              "the crash-protection file is damaged. Tolvaro will now repair\n"
-                              "the file so that future recoveries are possible."),
-            Platform::Buttons::Ok, Platform::Icon::Information,
-            QCoreApplication::translate("TolvaroApp", "Crash Recovery failed"));
-        files.repairDamagedCrash();
-        return;
-    }
-    if (answer == Platform::Answer::Yes) {
-        const QString bill = MoneyText::recoveredBillText(crash.value, symbol);
-        files.recoverCrash(crash.value, bill, {},
-                           apart ? MeterStore::Total::KeepsApart : MeterStore::Total::Adds);
-        box(services,
-            QCoreApplication::translate("TolvaroApp", "Your previous bill (%1) has been recovered.")
-                .arg(bill),
-            Platform::Buttons::Ok, Platform::Icon::Information,
-            QCoreApplication::translate("TolvaroApp", "Done"));
-    } else {
+    // The question comes first even when the file is damaged: the answer then makes no change.
+    const Platform::Answer answer = askRecovery(services, crash, apart);
+    if (!crash.usable)
+        repairDamaged(files, services);
+    else if (answer == Platform::Answer::Yes)
+        recoverBill(files, services, crash, apart ? apart->symbol : settings.CurrencySymbol,
+                    apart.has_value());
+    else
         files.declineCrash();
-    }
 }
 
 // A change cut short whose record could not be carried out has been set aside: the user is told

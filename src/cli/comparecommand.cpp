@@ -410,11 +410,9 @@ QString text(const PlanComparison& c, int startDay, const QStringList& refused,
     return out + repricingText(sessions.repricing);
 }
 
-} // namespace
-
-CompareCommandOutput runCompareCommand(const Locations::Folders& folders,
-                                       const CompareCommand& command, const QTimeZone& zone) {
-    std::optional<QDate> since, until;
+// Reads --since and --until into since and until; returns the usage error of either.
+std::optional<CompareCommandOutput>
+readDates(const CompareCommand& command, std::optional<QDate>& since, std::optional<QDate>& until) {
     if (!command.since.isEmpty() && !(since = dateArgument(command.since)))
         return usage(QCoreApplication::translate(
                          "CompareCommand", "--since: \"%1\" is not a date of the form YYYY-MM-DD")
@@ -427,17 +425,22 @@ CompareCommandOutput runCompareCommand(const Locations::Folders& folders,
         return usage(
             QCoreApplication::translate("CompareCommand", "--until: %1 comes before --since %2")
                 .arg(command.until, command.since));
+    return std::nullopt;
+}
 
-    QList<ComparedPlan> plans;
-    QStringList refused;
+// The plans to compare: the files given, each of which must read, or else every tariff in
+// Tariffs/ that reads (the refusals of the others are listed); the settings' own plan last.
+std::optional<CompareCommandOutput> readPlans(const Locations::Folders& folders,
+                                              const CompareCommand& command,
+                                              QList<ComparedPlan>& plans, QStringList& refused) {
     if (!command.files.isEmpty()) {
         for (const QString& given : command.files) {
             const NamedTariff tariff = findTariff(folders, given);
             if (!tariff.problem.isEmpty())
-                return {1, QString(), tariff.problem + u'\n', QString()};
+                return CompareCommandOutput{1, QString(), tariff.problem + u'\n', QString()};
             if (!tariff.read.ok())
-                return {1, QString(), Texts::rulesetRefusal(*tariff.read.refusal) + u'\n',
-                        QString()};
+                return CompareCommandOutput{
+                    1, QString(), Texts::rulesetRefusal(*tariff.read.refusal) + u'\n', QString()};
             plans.append({tariff.read.ruleset.name, given, tariff.read.ruleset});
         }
     } else {
@@ -450,6 +453,20 @@ CompareCommandOutput runCompareCommand(const Locations::Folders& folders,
         }
     }
     plans.append(settingsPlan(folders));
+    return std::nullopt;
+}
+
+} // namespace
+
+CompareCommandOutput runCompareCommand(const Locations::Folders& folders,
+                                       const CompareCommand& command, const QTimeZone& zone) {
+    std::optional<QDate> since, until;
+    if (std::optional<CompareCommandOutput> problem = readDates(command, since, until))
+        return *problem;
+    QList<ComparedPlan> plans;
+    QStringList refused;
+    if (std::optional<CompareCommandOutput> problem = readPlans(folders, command, plans, refused))
+        return *problem;
 
     const int startDay =
         HistoryOptions::parseFile(HistoryOptions::optionsPath(folders)).options.periodStartDay;

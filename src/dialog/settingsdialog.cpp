@@ -217,6 +217,12 @@ void SettingsDialog::createCalculationFrame() {
 void SettingsDialog::createOptionsFrame() {
     Frame3 = frame(this, "Frame3", QT_TRANSLATE_NOOP("SettingsDialog", "Miscellaneous Options"),
                    246, 12, 223, 157);
+    createMeteringChecks();
+    createNoticeChecks();
+}
+
+// What the meter does by itself: detect the connection, recover a crash, reset the logs.
+void SettingsDialog::createMeteringChecks() {
     Check1 = check(
         Frame3, "Check1", QT_TRANSLATE_NOOP("SettingsDialog", "Automatically detect when online"),
         24, 193, true,
@@ -237,6 +243,10 @@ void SettingsDialog::createOptionsFrame() {
                   "SettingsDialog",
                   "If you check this, your log files and total bill info etc. will be reset "
                   "to zero everytime you start up this program"));
+}
+
+// How the bill and the window make themselves known: title bar, tray, showing, beep.
+void SettingsDialog::createNoticeChecks() {
     Check4 = check(Frame3, "Check4",
                    QT_TRANSLATE_NOOP("SettingsDialog", "Show bill in title bar and tray icon"), 78,
                    199, true,

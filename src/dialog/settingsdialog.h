@@ -101,6 +101,8 @@ private:
     void createCurrencyFrame();
     void createCalculationFrame();
     void createOptionsFrame();
+    void createMeteringChecks();
+    void createNoticeChecks();
     void connectHandlers();
     // The settings file into the record; a file that cannot be read is reported and the
     // record keeps its values.

@@ -377,55 +377,65 @@ std::optional<QString> MeterStore::logProblem(const Intent& intent) {
     return {};
 }
 
-// The file steps of a transaction, then the added steps, then the removal of the intent
-// record. Every step writes what the intent record says, so a second run gives the same files.
-void MeterStore::carryOut(const Intent& intent) {
+void MeterStore::writeCrashStep(double value) {
+    runStep(QStringLiteral("crash"), [&] {
+        writeChange(crashPath(),
+                    value == IdleMarker ? numberRecord(IdleMarker) : amountRecord(value));
+    });
+}
+
+void MeterStore::writeTotalStep(double total) {
+    runStep(QStringLiteral("total"), [&] { writeChange(totalPath(), amountRecord(total)); });
+}
+
+// The folder's sync, then the log cut back to its size before the change and appended to.
+void MeterStore::appendLogStep(const Intent& intent) {
+    const QByteArray log = intent.transaction.logRecord.toUtf8();
+    syncFolder();
+    runStep(QStringLiteral("log"), [&] { appendToFile(logPath(), log, intent.logSize); });
+}
+
+// The whole files first, then one sync of the folder for them and the intent record, then
+// the log's append: no change lasts through a power cut without the intent record.
+void MeterStore::carryOutFiles(const Intent& intent) {
     const Transaction& t = intent.transaction;
-    const QByteArray log = t.logRecord.toUtf8();
-    // The whole files first, then one sync of the folder for them and the intent record, then
-    // the log's append: no change lasts through a power cut without the intent record.
-    const auto writeCrash = [this](double value) {
-        runStep(QStringLiteral("crash"), [&] {
-            writeChange(crashPath(),
-                        value == IdleMarker ? numberRecord(IdleMarker) : amountRecord(value));
-        });
-    };
-    const auto writeTotal = [this](double total) {
-        runStep(QStringLiteral("total"), [&] { writeChange(totalPath(), amountRecord(total)); });
-    };
-    const auto appendLog = [&] {
-        syncFolder();
-        runStep(QStringLiteral("log"), [&] { appendToFile(logPath(), log, intent.logSize); });
-    };
     switch (t.kind) {
     case Transaction::SessionStart:
-        writeCrash(t.bill);
-        appendLog();
+        writeCrashStep(t.bill);
+        appendLogStep(intent);
         break;
     case Transaction::SessionStop:
-        writeCrash(IdleMarker);
-        writeTotal(t.newTotal());
-        appendLog();
+        writeCrashStep(IdleMarker);
+        writeTotalStep(t.newTotal());
+        appendLogStep(intent);
         break;
     case Transaction::CrashRecovered:
-        writeTotal(t.newTotal());
-        writeCrash(IdleMarker);
-        appendLog();
+        writeTotalStep(t.newTotal());
+        writeCrashStep(IdleMarker);
+        appendLogStep(intent);
         break;
     case Transaction::CrashDeclined:
     case Transaction::CrashDamaged:
-        writeCrash(IdleMarker);
-        appendLog();
+        writeCrashStep(IdleMarker);
+        appendLogStep(intent);
         break;
-    case Transaction::Reset:
+    case Transaction::Reset: {
+        const QByteArray log = t.logRecord.toUtf8();
         runStep(QStringLiteral("log"), [&] { writeChange(logPath(), log); });
-        writeTotal(0);
-        writeCrash(IdleMarker);
+        writeTotalStep(0);
+        writeCrashStep(IdleMarker);
         syncFolder();
         break;
     }
+    }
+}
+
+// The file steps of a transaction, then the added steps, then the removal of the intent
+// record. Every step writes what the intent record says, so a second run gives the same files.
+void MeterStore::carryOut(const Intent& intent) {
+    carryOutFiles(intent);
     for (const Step& step : steps)
-        runStep(step.name, [&] { step.run(t); });
+        runStep(step.name, [&] { step.run(intent.transaction); });
     // Left to the folder's next sync: should a power cut bring the record back, carrying it
     // out again writes the same files.
     runStep(QStringLiteral("done"), [this] {

@@ -234,6 +234,10 @@ private:
     void appendToFile(const QString& path, const QByteArray& bytes, qint64 keepFirst = -1);
     std::optional<QString> logProblem(const MeterFiles::Intent& intent);
     void carryOut(const MeterFiles::Intent& intent);
+    void carryOutFiles(const MeterFiles::Intent& intent);
+    void writeCrashStep(double value);
+    void writeTotalStep(double total);
+    void appendLogStep(const MeterFiles::Intent& intent);
     void transact(MeterFiles::Transaction transaction);
 
     Locations::Folders where;

@@ -226,6 +226,38 @@ Result replace(const QString& path, const std::function<Result(const Sink&)>& pr
 }
 
 namespace {
+// Why the temporary file beside target could not be made. The file is replaced by a new one
+// beside it; a folder that exists but takes no new files (/proc, say) answers "no such file",
+// which would read as if the file were missing.
+Failure temporaryFailure(int savedErrno, const QString& target) {
+    Failure why = failure(savedErrno);
+    const QString folder = QFileInfo(target).absolutePath();
+    if (why.savedErrno == ENOENT && QFileInfo(folder).isDir())
+        why.reason = QStringLiteral("the folder %1 does not take new files, and the file is "
+                                    "written as a new file beside the old one")
+                         .arg(folder);
+    return why;
+}
+
+// The replacement keeps the old file's permissions; a new file takes those the umask leaves.
+mode_t newFileMode(bool exists, const struct stat& old) {
+    if (exists)
+        return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mode_t(0666) & ~mask;
+}
+
+// Removed on every way out but the rename, an exception out of `produce` included.
+struct TemporaryFile {
+    const QByteArray& name;
+    bool kept = false;
+    ~TemporaryFile() {
+        if (!kept)
+            ::unlink(name.constData());
+    }
+};
+
 Result replaceSynced(const QString& path, const std::function<Result(const Sink&)>& produce,
                      Sync sync) {
     QString target;
@@ -240,36 +272,10 @@ Result replaceSynced(const QString& path, const std::function<Result(const Sink&
     }
     QByteArray temporary;
     Descriptor fd(makeTemporary(name, &temporary));
-    if (fd.get() < 0) {
-        Failure why = failure(errno);
-        // The file is replaced by a new one beside it; a folder that exists but takes no new
-        // files (/proc, say) answers "no such file", which would read as if the file were
-        // missing.
-        const QString folder = QFileInfo(target).absolutePath();
-        if (why.savedErrno == ENOENT && QFileInfo(folder).isDir())
-            why.reason = QStringLiteral("the folder %1 does not take new files, and the file is "
-                                        "written as a new file beside the old one")
-                             .arg(folder);
-        return why;
-    }
-    // Removed on every way out but the rename, an exception out of `produce` included.
-    struct Temporary {
-        const QByteArray& name;
-        bool kept = false;
-        ~Temporary() {
-            if (!kept)
-                ::unlink(name.constData());
-        }
-    } left{temporary};
-    mode_t mode = 0666;
-    if (exists) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
-    if (::fchmod(fd.get(), mode) != 0)
+    if (fd.get() < 0)
+        return temporaryFailure(errno, target);
+    TemporaryFile left{temporary};
+    if (::fchmod(fd.get(), newFileMode(exists, old)) != 0)
         return failure(errno);
     const Sink sink = [&fd](QByteArrayView bytes) { return writeAll(fd.get(), bytes); };
     if (Result bad = produce(sink); !bad.ok())

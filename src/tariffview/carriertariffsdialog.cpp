@@ -37,52 +37,14 @@ const QRegularExpression operatorCode(QStringLiteral("^[0-9]{5,6}$"));
 CarrierTariffsDialog::CarrierTariffsDialog(const Locations::Folders& folders, QWidget* parent)
     : QDialog(parent), where(folders) {
     setWindowTitle(tr("Tolvaro Operators and Roaming"));
-    operators = named(new QTableWidget(0, 4), "operatorTariffs",
-                      tr("Each operator's tariff, USSD code and SMS sender"));
-    operators->setHorizontalHeaderLabels(
-        {tr("Operator (MCC MNC)"), tr("Tariff"), tr("USSD code"), tr("SMS sender")});
-    // Each column as wide as its heading and the widest of its fields, the sender the rest.
-    for (const Column column : {OperatorColumn, TariffColumn, UssdColumn})
-        operators->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    operators->horizontalHeader()->setStretchLastSection(true);
-    operators->verticalHeader()->hide();
-    operators->setSelectionBehavior(QAbstractItemView::SelectRows);
-    operators->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* add = named(new QPushButton(tr("&Add operator")), "btnAddOperator");
-    auto* remove = named(new QPushButton(tr("&Remove")), "btnRemoveOperator");
-    connect(add, &QPushButton::clicked, this, &CarrierTariffsDialog::addOperator);
-    connect(remove, &QPushButton::clicked, this, &CarrierTariffsDialog::removeSelected);
-    roamingTariff = named(new QComboBox, "roamingTariff");
-    checkAfterSession =
-        named(new QCheckBox(tr("Check the &balance after each session")), "checkAfterSession");
-    checkHours =
-        named(new QSpinBox, "checkHours", tr("At most one balance check in this many hours"));
-    // 0 is no limit: a check after every session, however short.
-    checkHours->setRange(0, 365 * 24);
-    checkHours->setSpecialValueText(tr("no limit"));
-    checkHours->setSuffix(tr(" hours"));
-    checkHours->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    Windowing::wheelOnlyWithFocus(checkHours);
-    connect(checkAfterSession, &QCheckBox::toggled, checkHours, &QWidget::setEnabled);
+    createOperatorTable();
+    QHBoxLayout* rowButtons = operatorButtonRow();
+    QFormLayout* form = roamingAndChecksForm();
     problem = named(new QLabel, "carrierProblem");
     problem->setWordWrap(true);
     problem->hide();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("carrierOk"));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (save())
-            accept();
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = okCancelButtons();
 
-    auto* rowButtons = new QHBoxLayout;
-    rowButtons->addWidget(add);
-    rowButtons->addWidget(remove);
-    rowButtons->addStretch(1);
-    auto* form = new QFormLayout;
-    form->addRow(tr("While roa&ming:"), roamingTariff);
-    form->addRow(checkAfterSession);
-    form->addRow(tr("At most &every:"), checkHours);
     // Wrapped, so that a long translation makes the dialog taller rather than wider.
     auto* intro = new QLabel(tr("A modem's sessions take their operator's tariff, and the "
                                 "roaming tariff while roaming. Check balance sends the "
@@ -97,6 +59,64 @@ CarrierTariffsDialog::CarrierTariffsDialog(const Locations::Folders& folders, QW
     layout->addWidget(buttons);
     resize(640, 360);
     reload();
+}
+
+void CarrierTariffsDialog::createOperatorTable() {
+    operators = named(new QTableWidget(0, 4), "operatorTariffs",
+                      tr("Each operator's tariff, USSD code and SMS sender"));
+    operators->setHorizontalHeaderLabels(
+        {tr("Operator (MCC MNC)"), tr("Tariff"), tr("USSD code"), tr("SMS sender")});
+    // Each column as wide as its heading and the widest of its fields, the sender the rest.
+    for (const Column column : {OperatorColumn, TariffColumn, UssdColumn})
+        operators->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    operators->horizontalHeader()->setStretchLastSection(true);
+    operators->verticalHeader()->hide();
+    operators->setSelectionBehavior(QAbstractItemView::SelectRows);
+    operators->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+QHBoxLayout* CarrierTariffsDialog::operatorButtonRow() {
+    auto* add = named(new QPushButton(tr("&Add operator")), "btnAddOperator");
+    auto* remove = named(new QPushButton(tr("&Remove")), "btnRemoveOperator");
+    connect(add, &QPushButton::clicked, this, &CarrierTariffsDialog::addOperator);
+    connect(remove, &QPushButton::clicked, this, &CarrierTariffsDialog::removeSelected);
+    auto* rowButtons = new QHBoxLayout;
+    rowButtons->addWidget(add);
+    rowButtons->addWidget(remove);
+    rowButtons->addStretch(1);
+    return rowButtons;
+}
+
+// The roaming tariff and when the balance is checked after a session.
+QFormLayout* CarrierTariffsDialog::roamingAndChecksForm() {
+    roamingTariff = named(new QComboBox, "roamingTariff");
+    checkAfterSession =
+        named(new QCheckBox(tr("Check the &balance after each session")), "checkAfterSession");
+    checkHours =
+        named(new QSpinBox, "checkHours", tr("At most one balance check in this many hours"));
+    // 0 is no limit: a check after every session, however short.
+    checkHours->setRange(0, 365 * 24);
+    checkHours->setSpecialValueText(tr("no limit"));
+    checkHours->setSuffix(tr(" hours"));
+    checkHours->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Windowing::wheelOnlyWithFocus(checkHours);
+    connect(checkAfterSession, &QCheckBox::toggled, checkHours, &QWidget::setEnabled);
+    auto* form = new QFormLayout;
+    form->addRow(tr("While roa&ming:"), roamingTariff);
+    form->addRow(checkAfterSession);
+    form->addRow(tr("At most &every:"), checkHours);
+    return form;
+}
+
+QDialogButtonBox* CarrierTariffsDialog::okCancelButtons() {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("carrierOk"));
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (save())
+            accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return buttons;
 }
 
 void CarrierTariffsDialog::reload() {

@@ -13,6 +13,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
+class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QSpinBox;
 class QTableWidget;
@@ -38,6 +41,10 @@ signals:
     void saved();
 
 private:
+    void createOperatorTable();
+    QHBoxLayout* operatorButtonRow();
+    QFormLayout* roamingAndChecksForm();
+    QDialogButtonBox* okCancelButtons();
     void addRow(const QString& code, const QString& tariff, const QString& ussd,
                 const QString& sms);
     QComboBox* tariffBox(const QString& chosen) const;

@@ -95,6 +95,17 @@ CompareWindow::CompareWindow(HistoryOptions::Reader& optionsFile, QWidget* paren
     setWindowTitle(tr("Tolvaro: Which Plan Is Cheapest"));
     setFont(Windowing::desktopFont());
     Windowing::placeOnScreen(this, QRect(90, 60, 760, 560));
+    readSettingsPlan();
+    QPushButton* closeButton = createControls();
+    layOut(closeButton);
+
+    poller = new QTimer(this);
+    poller->setInterval(50);
+    connect(poller, &QTimer::timeout, this, &CompareWindow::poll);
+}
+
+// The Settings dialog's tariff as the file has it; its defaults when the file is missing.
+void CompareWindow::readSettingsPlan() {
     Settings record = SettingsFile::dialogDefaults();
     try {
         record = SettingsFile::readSettingsFile(options.folders(), Tariff::fileChecks()).record;
@@ -104,7 +115,9 @@ CompareWindow::CompareWindow(HistoryOptions::Reader& optionsFile, QWidget* paren
     settingsPlan =
         pulsePlan(tr("The Settings dialog's tariff"), Tariff::unitsPerPulse(record).value_or(0),
                   Tariff::pulseSeconds(record).value_or(0));
+}
 
+QPushButton* CompareWindow::createControls() {
     const QDate today = QDate::currentDate();
     since = named(new QDateEdit(today.addYears(-1)), "compareSince", tr("The first day compared"));
     until = named(new QDateEdit(today), "compareUntil", tr("The last day compared"));
@@ -130,7 +143,10 @@ CompareWindow::CompareWindow(HistoryOptions::Reader& optionsFile, QWidget* paren
     chart = named(new ComparisonChart, "compareChart", tr("Each plan's total by billing period"));
     auto* closeButton = named(new QPushButton(tr("Close")), "btnCloseCompare");
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    return closeButton;
+}
 
+void CompareWindow::layOut(QPushButton* closeButton) {
     auto* days = new QHBoxLayout;
     days->addWidget(new QLabel(tr("From")));
     days->addWidget(since);
@@ -148,10 +164,6 @@ CompareWindow::CompareWindow(HistoryOptions::Reader& optionsFile, QWidget* paren
     layout->addWidget(table, 2);
     layout->addWidget(chart, 1);
     layout->addLayout(bottom);
-
-    poller = new QTimer(this);
-    poller->setInterval(50);
-    connect(poller, &QTimer::timeout, this, &CompareWindow::poll);
 }
 
 CompareWindow::~CompareWindow() {
@@ -297,30 +309,41 @@ void CompareWindow::showComparison(const PlanComparison& comparison) {
         rows.append({tr("Year %1").arg(year.year), &year.sums});
     rows.append({tr("All"), &comparison.whole});
     table->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        const ComparedTotals& sums = *rows[r].sums;
-        table->setItem(r, 0, new QTableWidgetItem(rows[r].label));
-        table->setItem(r, 1, new QTableWidgetItem(QString::number(sums.sessions)));
-        table->setItem(r, 2, new QTableWidgetItem(amount(sums.paid)));
-        for (int plan = 0; plan < sums.totals.size(); ++plan) {
-            const double saving = sums.saving(plan);
-            const QString text =
-                saving >= 0.005 ? tr("%1, saves %2").arg(amount(sums.totals[plan]), amount(saving))
-                : saving <= -0.005
-                    ? tr("%1, costs %2 more").arg(amount(sums.totals[plan]), amount(-saving))
-                    : amount(sums.totals[plan]);
-            auto* item =
-                new QTableWidgetItem(plan == sums.cheapest ? tr("Cheapest: %1").arg(text) : text);
-            if (plan == sums.cheapest) {
-                QFont bold = table->font();
-                bold.setBold(true);
-                item->setFont(bold);
-            }
-            table->setItem(r, 3 + plan, item);
-        }
-    }
+    for (int r = 0; r < rows.size(); ++r)
+        fillRow(r, rows[r].label, *rows[r].sums);
     table->resizeColumnsToContents();
     chart->setComparison(comparison);
+    noteUnknownBytes(comparison);
+}
+
+// One row of the table: its label, the sessions, what was paid, and each plan's total.
+void CompareWindow::fillRow(int r, const QString& label, const ComparedTotals& sums) {
+    table->setItem(r, 0, new QTableWidgetItem(label));
+    table->setItem(r, 1, new QTableWidgetItem(QString::number(sums.sessions)));
+    table->setItem(r, 2, new QTableWidgetItem(amount(sums.paid)));
+    for (int plan = 0; plan < sums.totals.size(); ++plan) {
+        auto* item = new QTableWidgetItem(planCell(sums, plan));
+        if (plan == sums.cheapest) {
+            QFont bold = table->font();
+            bold.setBold(true);
+            item->setFont(bold);
+        }
+        table->setItem(r, 3 + plan, item);
+    }
+}
+
+// A plan's total, with what it saves or costs more than was paid, and whether it is cheapest.
+QString CompareWindow::planCell(const ComparedTotals& sums, int plan) const {
+    const double saving = sums.saving(plan);
+    const QString text =
+        saving >= 0.005    ? tr("%1, saves %2").arg(amount(sums.totals[plan]), amount(saving))
+        : saving <= -0.005 ? tr("%1, costs %2 more").arg(amount(sums.totals[plan]), amount(-saving))
+                           : amount(sums.totals[plan]);
+    return plan == sums.cheapest ? tr("Cheapest: %1").arg(text) : text;
+}
+
+// Sessions of unknown bytes are priced by time alone: the summary says how many.
+void CompareWindow::noteUnknownBytes(const PlanComparison& comparison) {
     QString text = summary->text();
     if (comparison.whole.bytesUnknown > 0)
         text = (text.isEmpty() ? QString() : text + u' ') +

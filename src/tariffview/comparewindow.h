@@ -73,7 +73,13 @@ private:
 
     QList<ComparedSession> sessions(int* notPriced) const;
     void poll();
+    void readSettingsPlan();
+    QPushButton* createControls();
+    void layOut(QPushButton* closeButton);
     void showComparison(const PlanComparison& comparison);
+    void fillRow(int r, const QString& label, const ComparedTotals& sums);
+    QString planCell(const ComparedTotals& sums, int plan) const;
+    void noteUnknownBytes(const PlanComparison& comparison);
 
     QDateEdit* since = nullptr;
     QDateEdit* until = nullptr;

@@ -50,6 +50,35 @@ TariffFormWindow::TariffFormWindow(const QString& tariffFolder, Platform::Servic
     setFont(Windowing::desktopFont());
     Windowing::placeOnScreen(this, QRect(80, 50, 720, 620));
 
+    QGroupBox* general = tariffGroup();
+    QGroupBox* defaultGroup = defaultRatesGroup();
+    QGroupBox* ruleGroup = rulesGroup();
+    QGroupBox* volume = volumeGroup();
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->addWidget(general);
+    contentLayout->addWidget(defaultGroup);
+    contentLayout->addWidget(ruleGroup, 1);
+    contentLayout->addWidget(volume);
+    contentLayout->addWidget(reasonLabel(QString()));
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    QHBoxLayout* buttons = saveButtonRow();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll, 1);
+    layout->addLayout(buttons);
+
+    TariffForm::Form blank;
+    blank.name = tr("New tariff");
+    blank.defaults = {{QStringLiteral("1.26"), QStringLiteral("180"), {}}};
+    setForm(blank);
+}
+
+// The name, the currency and the fees of a session as a whole.
+QGroupBox* TariffFormWindow::tariffGroup() {
     auto* general = new QGroupBox(tr("The tariff"));
     auto* generalLayout = new QFormLayout(general);
     name = field("formName", tr("The tariff's name"));
@@ -81,7 +110,10 @@ TariffFormWindow::TariffFormWindow(const QString& tariffFolder, Platform::Servic
     flat->addWidget(new QLabel(tr("seconds")));
     generalLayout->addRow(buddyLabel(tr("F&lat first block:"), flatCost), flat);
     generalLayout->addRow(reasonLabel(QStringLiteral("flat")));
+    return general;
+}
 
+QGroupBox* TariffFormWindow::defaultRatesGroup() {
     auto* defaultGroup =
         new QGroupBox(tr("Where no rule fits: the last default online long enough"));
     defaults = named(new QTableWidget(0, 3), "formDefaults", tr("The default rates"));
@@ -105,7 +137,10 @@ TariffFormWindow::TariffFormWindow(const QString& tariffFolder, Platform::Servic
     defaultLayout->addWidget(defaults);
     defaultLayout->addLayout(defaultButtons);
     defaultLayout->addWidget(reasonLabel(QStringLiteral("defaults")));
+    return defaultGroup;
+}
 
+QGroupBox* TariffFormWindow::rulesGroup() {
     auto* ruleGroup = new QGroupBox(tr("Rules: the last that fits a moment prices it"));
     rules = named(new QTableWidget(0, RuleColumns), "formRules", tr("The rules, in order"));
     rules->setHorizontalHeaderLabels({tr("Days"), tr("From"), tr("To"), tr("Cost"),
@@ -113,6 +148,21 @@ TariffFormWindow::TariffFormWindow(const QString& tariffFolder, Platform::Servic
     rules->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     rules->horizontalHeader()->setSectionResizeMode(Days, QHeaderView::Stretch);
     connect(rules, &QTableWidget::itemChanged, this, &TariffFormWindow::recheck);
+    QHBoxLayout* ruleButtons = ruleButtonRow();
+    auto* hint = new QLabel(tr("Days: weekdays such as monday..friday, dates such as 12/24 or "
+                               "24.12, ranges such as 12/31..1/1, easter+1; empty for every day. "
+                               "From and To empty: the whole day."));
+    hint->setWordWrap(true);
+    auto* ruleLayout = new QVBoxLayout(ruleGroup);
+    ruleLayout->addWidget(rules, 1);
+    ruleLayout->addLayout(ruleButtons);
+    ruleLayout->addWidget(hint);
+    ruleLayout->addWidget(reasonLabel(QStringLiteral("rules")));
+    return ruleGroup;
+}
+
+// Adding, removing and moving rules, and the days to add to the chosen one.
+QHBoxLayout* TariffFormWindow::ruleButtonRow() {
     auto* addRule = named(new QPushButton(tr("Add a rule")), "btnAddRule");
     auto* removeRule = named(new QPushButton(tr("Remove the rule")), "btnRemoveRule");
     auto* up = named(new QPushButton(tr("Move up")), "btnRuleUp");
@@ -144,16 +194,10 @@ TariffFormWindow::TariffFormWindow(const QString& tariffFolder, Platform::Servic
     for (QWidget* w : std::initializer_list<QWidget*>{addRule, removeRule, up, down, dayChooser})
         ruleButtons->addWidget(w);
     ruleButtons->addStretch(1);
-    auto* hint = new QLabel(tr("Days: weekdays such as monday..friday, dates such as 12/24 or "
-                               "24.12, ranges such as 12/31..1/1, easter+1; empty for every day. "
-                               "From and To empty: the whole day."));
-    hint->setWordWrap(true);
-    auto* ruleLayout = new QVBoxLayout(ruleGroup);
-    ruleLayout->addWidget(rules, 1);
-    ruleLayout->addLayout(ruleButtons);
-    ruleLayout->addWidget(hint);
-    ruleLayout->addWidget(reasonLabel(QStringLiteral("rules")));
+    return ruleButtons;
+}
 
+QGroupBox* TariffFormWindow::volumeGroup() {
     auto* volume = new QGroupBox(tr("Price by volume"));
     auto* volumeLayout = new QFormLayout(volume);
     volumeCost = field("formVolumeCost", tr("The cost of each block of volume"));
@@ -167,19 +211,11 @@ TariffFormWindow::TariffFormWindow(const QString& tariffFolder, Platform::Servic
     allowance = field("formAllowance", tr("The bytes of each billing period left free"));
     volumeLayout->addRow(tr("&Allowance per billing period:"), allowance);
     volumeLayout->addRow(reasonLabel(QStringLiteral("allowance")));
+    return volume;
+}
 
-    auto* content = new QWidget;
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->addWidget(general);
-    contentLayout->addWidget(defaultGroup);
-    contentLayout->addWidget(ruleGroup, 1);
-    contentLayout->addWidget(volume);
-    contentLayout->addWidget(reasonLabel(QString()));
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-
+// Why the form cannot be saved yet, beside Save and Close.
+QHBoxLayout* TariffFormWindow::saveButtonRow() {
     saveProblem = named(new QLabel, "formSaveProblem");
     saveProblem->setWordWrap(true);
     saveProblem->hide();
@@ -192,15 +228,7 @@ TariffFormWindow::TariffFormWindow(const QString& tariffFolder, Platform::Servic
     buttons->addStretch(1);
     buttons->addWidget(saveButton);
     buttons->addWidget(closeButton);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll, 1);
-    layout->addLayout(buttons);
-
-    TariffForm::Form blank;
-    blank.name = tr("New tariff");
-    blank.defaults = {{QStringLiteral("1.26"), QStringLiteral("180"), {}}};
-    setForm(blank);
+    return buttons;
 }
 
 QLineEdit* TariffFormWindow::field(const char* objectName, const QString& accessible) {

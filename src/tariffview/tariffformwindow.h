@@ -10,6 +10,8 @@
 #include <QWidget>
 
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +47,12 @@ private:
     QString editedFile;
     bool filling = false;
 
+    QGroupBox* tariffGroup();
+    QGroupBox* defaultRatesGroup();
+    QGroupBox* rulesGroup();
+    QHBoxLayout* ruleButtonRow();
+    QGroupBox* volumeGroup();
+    QHBoxLayout* saveButtonRow();
     QLineEdit* field(const char* name, const QString& accessible);
     QLabel* reasonLabel(const QString& field);
     void addRuleRow(const TariffForm::Rule& rule);
