@@ -2,9 +2,9 @@
 // over two years, priced under 10 rulesets (four of them with 1-second units) and the Settings
 // dialog's tariff.
 //
-//   Compare         the whole comparison in this process, as --compare --json runs it: reading
+//   compare         the whole comparison in this process, as --compare --json runs it: reading
 //                   the history and the rulesets, pricing, the JSON.
-//   ComparePricing  the pricing alone, the sessions and plans already in memory.
+//   comparePricing  the pricing alone, the sessions and plans already in memory.
 //
 //   bench_compare --write DIR [SESSIONS]   makes DIR a program directory with that history, the
 //                   rulesets in DIR/Tariffs and the settings, and exits: copy the program into
@@ -103,7 +103,7 @@ bool makeProgramDir(const QString& dir, int count) {
     return true;
 }
 
-void Compare(benchmark::State& state) {
+void compare(benchmark::State& state) {
     QTemporaryDir dir;
     if (!makeProgramDir(dir.path(), 10000))
         state.SkipWithError("cannot write the program directory");
@@ -115,9 +115,9 @@ void Compare(benchmark::State& state) {
         benchmark::DoNotOptimize(output.out);
     }
 }
-BENCHMARK(Compare)->Unit(benchmark::kMillisecond);
+BENCHMARK(compare)->Unit(benchmark::kMillisecond);
 
-void ComparePricing(benchmark::State& state) {
+void comparePricing(benchmark::State& state) {
     QList<ComparedPlan> plans;
     for (const char* text : Rulesets)
         plans.append({QString(), QString(), readRuleset(text, QStringLiteral("plan.rst")).ruleset});
@@ -136,7 +136,7 @@ void ComparePricing(benchmark::State& state) {
     state.counters["pricings/s"] = benchmark::Counter(
         double(compared.size() * plans.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(ComparePricing)->Unit(benchmark::kMillisecond);
+BENCHMARK(comparePricing)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

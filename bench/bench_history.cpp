@@ -98,13 +98,13 @@ int main(int argc, char** argv) {
     Settings settings = SettingsFile::dialogDefaults();
     const QDateTime now = QDateTime::currentDateTime();
     {
-        History::Store fill(History::DatabasePath(files.folders()));
-        HistorySample::Fill(fill, sessions, now, 3650);
+        History::Store fill(History::databasePath(files.folders()));
+        HistorySample::fill(fill, sessions, now, 3650);
     }
     std::printf("TZ=%s\n", qEnvironmentVariableIsSet("TZ") ? qgetenv("TZ").constData() : "(unset)");
     std::printf("%d sessions over ten years in %s (%lld bytes)\n", sessions,
-                qPrintable(History::DatabasePath(files.folders())),
-                qlonglong(QFileInfo(History::DatabasePath(files.folders())).size()));
+                qPrintable(History::databasePath(files.folders())),
+                qlonglong(QFileInfo(History::databasePath(files.folders())).size()));
 
     // The program as it runs: its main window shown. A session's start (the quick start)
     // runs its first tick at once, which sets the title; the first start of the run opens the
@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer t;
         t.start();
-        if (const Result failed = History::ExportCsv(store, target, files); !failed.ok()) {
+        if (const Result failed = History::exportCsv(store, target, files); !failed.ok()) {
             std::fprintf(stderr, "%s\n", qPrintable(failed->reason));
             return 1;
         }

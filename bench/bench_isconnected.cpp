@@ -49,16 +49,16 @@ bool setLinkUp(bool up) {
 
 ConnectionSources* sources = nullptr;
 
-void NothingChanged(benchmark::State& state) {
+void nothingChanged(benchmark::State& state) {
     sources->isConnected(); // opens the link socket and learns the links
     for (auto _ : state)
         benchmark::DoNotOptimize(sources->isConnected().connected);
 }
-BENCHMARK(NothingChanged);
+BENCHMARK(nothingChanged);
 
 // Each iteration sets the PPP link up or down (not timed), then times the one call that
 // reads the change and answers accordingly.
-void ChangePending(benchmark::State& state) {
+void changePending(benchmark::State& state) {
     if (controlSocket < 0) {
         state.SkipWithError("no PPP link: needs root for a network namespace and /dev/net/tun");
         return;
@@ -81,7 +81,7 @@ void ChangePending(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
 }
-BENCHMARK(ChangePending)->UseManualTime();
+BENCHMARK(changePending)->UseManualTime();
 
 } // namespace
 

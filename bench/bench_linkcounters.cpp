@@ -102,15 +102,15 @@ std::vector<unsigned char> inboundPacket(std::size_t size) {
     return p;
 }
 
-void CountersByGetStats(benchmark::State& state) {
+void countersByGetStats(benchmark::State& state) {
     LinkCounterReader reader;
     for (auto _ : state)
         benchmark::DoNotOptimize(reader.read(linkIndex));
 }
-BENCHMARK(CountersByGetStats);
+BENCHMARK(countersByGetStats);
 
 // The full description of the link, statistics among many other attributes.
-void CountersByGetLink(benchmark::State& state) {
+void countersByGetLink(benchmark::State& state) {
     const int sock = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
     alignas(nlmsghdr) static char buffer[16384];
     for (auto _ : state) {
@@ -132,11 +132,11 @@ void CountersByGetLink(benchmark::State& state) {
     }
     close(sock);
 }
-BENCHMARK(CountersByGetLink);
+BENCHMARK(countersByGetLink);
 
 // Sysfs shows the links of the namespace it was mounted in, here the machine's: its loopback
 // link stands in, at the same cost.
-void CountersBySysfs(benchmark::State& state) {
+void countersBySysfs(benchmark::State& state) {
     char text[32];
     for (auto _ : state) {
         quint64 total = 0;
@@ -156,11 +156,11 @@ void CountersBySysfs(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(CountersBySysfs);
+BENCHMARK(countersBySysfs);
 
 // The two files held open and read again from their start: fewer calls, but descriptors that
 // belong to one link of one namespace and must be opened anew for a link made anew.
-void CountersBySysfsHeldOpen(benchmark::State& state) {
+void countersBySysfsHeldOpen(benchmark::State& state) {
     const int rx = open("/sys/class/net/lo/statistics/rx_bytes", O_RDONLY | O_CLOEXEC);
     const int tx = open("/sys/class/net/lo/statistics/tx_bytes", O_RDONLY | O_CLOEXEC);
     char text[32];
@@ -180,7 +180,7 @@ void CountersBySysfsHeldOpen(benchmark::State& state) {
     close(rx);
     close(tx);
 }
-BENCHMARK(CountersBySysfsHeldOpen);
+BENCHMARK(countersBySysfsHeldOpen);
 
 Meter* meter = nullptr;
 
@@ -208,7 +208,7 @@ void beginSession(int readingInterval) {
 // to it: a reading of the session's link at every n-th tick (the argument; 0: no count), its
 // accounting and its state record. Run with --benchmark_enable_random_interleaving=true so
 // that each sees the same disk.
-void Tick(benchmark::State& state) {
+void tick(benchmark::State& state) {
     beginSession(int(state.range(0)));
     const bool counting = state.range(0) > 0;
     if (counting != meter->session().bytesReceived.has_value()) {
@@ -218,7 +218,7 @@ void Tick(benchmark::State& state) {
     for (auto _ : state)
         meter->tick();
 }
-BENCHMARK(Tick)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tick)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // Writes `bytes` into the tun in packets of up to 1500 bytes; returns the bytes written.
 quint64 receive(quint64 bytes) {
@@ -342,7 +342,7 @@ public:
 };
 
 int main(int argc, char** argv) {
-    const QString problem = EnterPrivateNetworkNamespace();
+    const QString problem = enterPrivateNetworkNamespace();
     if (!problem.isEmpty() || !makePppLink()) {
         std::fprintf(stderr, "no PPP-type link: %s\n",
                      problem.isEmpty() ? std::strerror(errno) : qPrintable(problem));

@@ -31,14 +31,14 @@ int main(int argc, char** argv) {
     file.open(QIODevice::ReadOnly);
     QElapsedTimer parse;
     parse.start();
-    const History::LogImport parsed = History::ParseLog(file.readAll());
+    const History::LogImport parsed = History::parseLog(file.readAll());
     const double parseMs = double(parse.nsecsElapsed()) / 1e6;
 
     QElapsedTimer whole;
     whole.start();
     History::Reconciliation result;
     History::Store store(dir.filePath(QStringLiteral("History.sqlite")),
-                         [&](History::Store& fresh) { result = History::Reconcile(fresh, log); });
+                         [&](History::Store& fresh) { result = History::reconcile(fresh, log); });
     const double wholeMs = double(whole.nsecsElapsed()) / 1e6;
     std::printf("%zu sessions (%d lines unreadable): parse %.0f ms, whole import %.0f ms\n",
                 result.sessions, result.unreadable, parseMs, wholeMs);

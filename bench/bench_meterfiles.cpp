@@ -34,21 +34,21 @@ void freshFiles(const QString& dir) {
     writeFile(dir + "/Log.txt", "--- Log started on 1/1/2026 at 0:00:00 ---\r\n");
 }
 
-void TickWrite(benchmark::State& state) {
+void tickWrite(benchmark::State& state) {
     double bill = 0;
     for (auto _ : state)
         files().storeRunningBill(bill += 1.26);
 }
-BENCHMARK(TickWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(tickWrite)->Unit(benchmark::kMillisecond);
 
-void SessionStart(benchmark::State& state) {
+void sessionStart(benchmark::State& state) {
     Platform::Services host;
     for (auto _ : state)
         files().startSession(host, 1.26);
 }
-BENCHMARK(SessionStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(sessionStart)->Unit(benchmark::kMillisecond);
 
-void SessionStop(benchmark::State& state) {
+void sessionStop(benchmark::State& state) {
     Platform::Services host;
     for (auto _ : state) {
         state.PauseTiming();
@@ -57,14 +57,14 @@ void SessionStop(benchmark::State& state) {
         files().stopSession(host, QStringLiteral("Rs. 1.26"), 1.26);
     }
 }
-BENCHMARK(SessionStop)->Unit(benchmark::kMillisecond);
+BENCHMARK(sessionStop)->Unit(benchmark::kMillisecond);
 
-void LogReset(benchmark::State& state) {
+void logReset(benchmark::State& state) {
     Platform::Services host;
     for (auto _ : state)
         files().reset(host);
 }
-BENCHMARK(LogReset)->Unit(benchmark::kMillisecond);
+BENCHMARK(logReset)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

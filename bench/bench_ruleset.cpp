@@ -1,17 +1,17 @@
 // What pricing by a ruleset costs.
 //
-//   Tick...         one tick of a session: the bill at the next connected second, a day's session
+//   tick...         one tick of a session: the bill at the next connected second, a day's session
 //                   over and over. Flat is a ruleset of a default alone; Rules300 has 300 rules
 //                   of dates, weekends and days from Easter, none of them the session's day;
 //                   Workday300 has 300 rules of the session's weekday whose spans begin and end
 //                   all over the day, so that their lookups come often and read them all; Pulse
 //                   is the pulse arithmetic of the Settings dialog's tariff, for scale.
-//   MeterTick...    one tick of the meter itself (bill, displays, crash file, total), in a
+//   meterTick...    one tick of the meter itself (bill, displays, crash file, total), in a
 //                   program directory in memory: under the Settings dialog's pulse, and under
 //                   the default-only and the 300-rule rulesets chosen in Tolvaro.conf.
-//   Quote24h/N/U    reading a generated ruleset of about N rules with U-second units and
+//   quote24h/N/U    reading a generated ruleset of about N rules with U-second units and
 //                   quoting a 24-hour session under it, as the command line does.
-//   Price/S/U/W     pricing a session of S seconds from 17:30 on a weekday under a ruleset of
+//   price/S/U/W     pricing a session of S seconds from 17:30 on a weekday under a ruleset of
 //                   office hours, evenings, a weekend and a default halved after an hour, all
 //                   with U-second units: W 0 by the pricer's runs of equal units, W 1 by the
 //                   tests' reference, which walks the session unit by unit.
@@ -92,10 +92,10 @@ void tick(benchmark::State& state, const Ruleset& rules) {
     }
 }
 
-void TickFlat(benchmark::State& state) {
+void tickFlat(benchmark::State& state) {
     tick(state, ruleset("default=(0.1,60)"));
 }
-BENCHMARK(TickFlat);
+BENCHMARK(tickFlat);
 
 // 300 rules of Monday to Friday, spans of 7 to 70 minutes all over the day; a default.
 QByteArray workdayRuleset() {
@@ -110,21 +110,21 @@ QByteArray workdayRuleset() {
     return text;
 }
 
-void TickWorkday300(benchmark::State& state) {
+void tickWorkday300(benchmark::State& state) {
     tick(state, ruleset(workdayRuleset()));
 }
-BENCHMARK(TickWorkday300);
+BENCHMARK(tickWorkday300);
 
-void TickRules300(benchmark::State& state) {
+void tickRules300(benchmark::State& state) {
     const Ruleset rules = ruleset(generatedRuleset(300, 60));
     if (rules.rules.size() != 300)
         state.SkipWithError("not 300 rules");
     tick(state, rules);
 }
-BENCHMARK(TickRules300);
+BENCHMARK(tickRules300);
 
 // The Settings dialog's tariff as the tick prices it: units per pulse times pulses begun.
-void TickPulse(benchmark::State& state) {
+void tickPulse(benchmark::State& state) {
     Settings settings;
     settings.UnitsPerPulse = QStringLiteral("0.1");
     settings.PulseLength = QStringLiteral("60");
@@ -138,7 +138,7 @@ void TickPulse(benchmark::State& state) {
                                  Tariff::integerDivide(counter, pulse));
     }
 }
-BENCHMARK(TickPulse);
+BENCHMARK(tickPulse);
 
 // A quick start of a day, ticked over and over, in a fresh program directory; `ruleset` empty
 // meters by the Settings dialog's pulse (0.1 every 60 seconds, as the rulesets).
@@ -179,27 +179,27 @@ void meterTick(benchmark::State& state, const QByteArray& ruleset) {
     }
 }
 
-void MeterTickPulse(benchmark::State& state) {
+void meterTickPulse(benchmark::State& state) {
     meterTick(state, QByteArray());
 }
-BENCHMARK(MeterTickPulse);
+BENCHMARK(meterTickPulse);
 
-void MeterTickFlat(benchmark::State& state) {
+void meterTickFlat(benchmark::State& state) {
     meterTick(state, "default=(0.1,60)\n");
 }
-BENCHMARK(MeterTickFlat);
+BENCHMARK(meterTickFlat);
 
-void MeterTickRules300(benchmark::State& state) {
+void meterTickRules300(benchmark::State& state) {
     meterTick(state, generatedRuleset(300, 60));
 }
-BENCHMARK(MeterTickRules300);
+BENCHMARK(meterTickRules300);
 
-void MeterTickWorkday300(benchmark::State& state) {
+void meterTickWorkday300(benchmark::State& state) {
     meterTick(state, workdayRuleset());
 }
-BENCHMARK(MeterTickWorkday300);
+BENCHMARK(meterTickWorkday300);
 
-void Quote24h(benchmark::State& state) {
+void quote24h(benchmark::State& state) {
     const QByteArray text = generatedRuleset(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
         const RulesetQuote quote = quoteSession(ruleset(text), Start, Berlin, 86400);
@@ -207,14 +207,14 @@ void Quote24h(benchmark::State& state) {
     }
     state.counters["bytes"] = double(text.size());
 }
-BENCHMARK(Quote24h)
+BENCHMARK(quote24h)
     ->Args({300, 60})
     ->Args({300, 1})
     ->Args({3000, 60})
     ->Args({3000, 1})
     ->Unit(benchmark::kMillisecond);
 
-void Price(benchmark::State& state) {
+void price(benchmark::State& state) {
     const QByteArray unit = QByteArray::number(state.range(1));
     const Ruleset rules = ruleset("default=(0.02," + unit + ")\ndefault=(0.01," + unit +
                                   ",3600)\non (monday..friday) between (8:00..18:59) use (0.05," +
@@ -232,7 +232,7 @@ void Price(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(Price)
+BENCHMARK(price)
     ->ArgsProduct({{1800, 86400}, {1, 60}, {0, 1}})
     ->ArgNames({"s", "unit", "walk"})
     ->Unit(benchmark::kMicrosecond);

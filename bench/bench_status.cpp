@@ -149,8 +149,8 @@ int main(int argc, char** argv) {
     QFile::copy(bench.filePath(QStringLiteral("history_core")),
                 withHistory.filePath(QStringLiteral("history_core")));
     {
-        History::Store store(History::DatabasePath(Locations::forProgramDir(withHistory.path())));
-        HistorySample::Fill(store, 1000, QDateTime::currentDateTime(), 365);
+        History::Store store(History::databasePath(Locations::forProgramDir(withHistory.path())));
+        HistorySample::fill(store, 1000, QDateTime::currentDateTime(), 365);
     }
     const QByteArray tolvaro = QFile::encodeName(dir.filePath(QStringLiteral("Tolvaro")));
     struct Subject {

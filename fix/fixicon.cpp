@@ -24,7 +24,7 @@ QPixmap tick(int size) {
 
 } // namespace
 
-QIcon FixIcon() {
+QIcon fixIcon() {
     QIcon icon;
     icon.addPixmap(tick(16));
     icon.addPixmap(tick(32));

@@ -63,7 +63,7 @@ FixWindow::FixWindow(MeterStore& files, QWidget* parent)
       showError(realErrorBox), endProgram([](int code) { QCoreApplication::exit(code); }),
       meterFiles(files) {
     setWindowTitle(tr("Tolvaro2.5 - [Crash-Detection Error Fix]"));
-    setWindowIcon(FixIcon());
+    setWindowIcon(fixIcon());
     // The labels' blue is chosen for the light dialog face: the window keeps that face under
     // any colour scheme.
     Windowing::setColourPair(this, QPalette::WindowText, Qt::black, QPalette::Window, Face);
@@ -150,7 +150,7 @@ bool FixWindow::writeIdleMarker() {
         const int number = SafeFile::errorNumber(failed->savedErrno);
         showError(tr("Run-time error '%1':\n\n%2: cannot write %3 (%4)")
                       .arg(number)
-                      .arg(Platform::ErrorText(number), path, failed->reason),
+                      .arg(Platform::errorText(number), path, failed->reason),
                   QStringLiteral("fix"));
         return false;
     }

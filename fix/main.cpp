@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     Languages::install(app);
-    QApplication::setWindowIcon(FixIcon()); // its error box too
+    QApplication::setWindowIcon(fixIcon()); // its error box too
     // A failure shows when the file is written.
     MeterStore files(Locations::forProgramDir(Locations::programDir()));
     static_cast<void>(Locations::makeFolders(files.folders()));

@@ -12,9 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (const std::optional<SessionBytes::State> state = SessionBytesFile::Parse(bytes)) {
+    if (const std::optional<SessionBytes::State> state = SessionBytesFile::parse(bytes)) {
         FUZZ_REQUIRE(state->index >= 0);
-        FUZZ_REQUIRE(SessionBytesFile::Format(*state) == bytes);
+        FUZZ_REQUIRE(SessionBytesFile::format(*state) == bytes);
     }
 
     quint64 numbers[5] = {};
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         state.base = {numbers[1], numbers[2]};
         state.ended = {numbers[3], numbers[4]};
         const std::optional<SessionBytes::State> back =
-            SessionBytesFile::Parse(SessionBytesFile::Format(state));
+            SessionBytesFile::parse(SessionBytesFile::format(state));
         FUZZ_REQUIRE(back && *back == state);
     }
     return 0;

@@ -84,7 +84,7 @@ void AboutBox::createIconAndButtons() {
     picIcon = new QLabel(this);
     picIcon->setGeometry(twipsRect(240, 240, 540, 540));
     picIcon->setAlignment(Qt::AlignCenter);
-    picIcon->setPixmap(AppIcon().pixmap(32, 32));
+    picIcon->setPixmap(appIcon().pixmap(32, 32));
     picIcon->setAccessibleName(tr("Tolvaro icon"));
 
     cmdOK = new QPushButton(tr("OK"), this);
@@ -159,15 +159,15 @@ void AboutBox::on_cmdOK_clicked() {
 }
 
 void AboutBox::on_cmdSysInfo_clicked() {
-    StartSysInfo();
+    startSysInfo();
 }
 
-void AboutBox::StartSysInfo() {
+void AboutBox::startSysInfo() {
     for (const SysInfoProgram& program : sysInfoPrograms()) {
         const QString path = QStandardPaths::findExecutable(program.name);
         if (path.isEmpty())
             continue;
-        if (Platform::StartDetached(path, program.arguments))
+        if (Platform::startDetached(path, program.arguments))
             return;
         break; // the first one found did not start
     }

@@ -22,7 +22,7 @@ public:
 
     // Finds the first system-information program on PATH and starts it detached; when there
     // is none, or it does not start, says so in a message box.
-    void StartSysInfo();
+    void startSysInfo();
 
 private:
     Platform::Services& services;

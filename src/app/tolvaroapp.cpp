@@ -56,7 +56,7 @@ struct ApartCurrency {
 std::optional<ApartCurrency> apartCurrency(const MeterStore& files, const Settings& settings) {
     // Read through a reading connection of its own: the program's history opens with the
     // change the answer makes, as it does for any other.
-    const QString path = History::DatabasePath(files.folders());
+    const QString path = History::databasePath(files.folders());
     if (!QFileInfo::exists(path))
         return std::nullopt;
     std::optional<History::SessionRecord> open;
@@ -196,7 +196,7 @@ TolvaroApp::TolvaroApp(MeterStore& files, Settings* settings, Platform::Services
       lock(files.folders()), ownLink(link ? nullptr : std::make_unique<ConnectionSources>()),
       line(link ? *link : *ownLink), theMeter(record, files, host, line),
       sessions(theMeter, host, historyWords), mainWindow(record, theMeter, sessions, host) {
-    sessions.setImportProgress(ImportProgressWindow());
+    sessions.setImportProgress(importProgressWindow());
     sessions.setRefusalText(&Texts::rulesetRefusal);
 }
 

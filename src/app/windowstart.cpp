@@ -106,7 +106,7 @@ int run(int& argc, char** argv, bool minimized) {
     Languages::install(*app);
     // Hiding the window to the tray must not end the program; only endAtOnce does.
     Application::setQuitOnLastWindowClosed(false);
-    PlatformUi::UseProportionalFont();
+    PlatformUi::useProportionalFont();
     try {
         // Where the files live, decided once for the whole run.
         MeterStore files(Locations::forProgramDir(Locations::programDir()));

@@ -21,13 +21,13 @@ namespace Cli {
 // salt is made once and kept in Tolvaro.conf.
 int checkBalance(bool json) {
     const Locations::Folders folders = ownFolders();
-    const QString path = HistoryOptions::OptionsPath(folders);
-    CarrierOptions::ParseResult read = CarrierOptions::ParseFile(path);
+    const QString path = HistoryOptions::optionsPath(folders);
+    CarrierOptions::ParseResult read = CarrierOptions::parseFile(path);
     for (const CarrierOptions::Problem& problem : std::as_const(read.problems))
         printError(QStringLiteral("%1: %2").arg(path, Texts::carrierOptionsProblem(problem)));
     // Without a code nothing is sent, and nothing needs a salt.
     if (!read.options.ussdCodes.isEmpty()) {
-        if (const Result failed = CarrierOptions::EnsureSalt(path, &read.options); !failed.ok()) {
+        if (const Result failed = CarrierOptions::ensureSalt(path, &read.options); !failed.ok()) {
             printError(failed->reason);
             return 1;
         }
@@ -35,7 +35,7 @@ int checkBalance(bool json) {
     // The readings go into the history when there is one (it is made by the meter, which
     // reads the log into it first).
     std::unique_ptr<History::Store> history;
-    if (const QString database = History::DatabasePath(folders); QFileInfo::exists(database)) {
+    if (const QString database = History::databasePath(folders); QFileInfo::exists(database)) {
         try {
             history = std::make_unique<History::Store>(database);
         } catch (const Platform::RuntimeError& error) {

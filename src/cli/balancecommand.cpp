@@ -145,7 +145,7 @@ struct BalanceRun {
             recording.now(), r.simHash, r.operatorCode, r.operatorName, r.bySms, r.text, r.reading};
         try {
             recording.history->addReading(record);
-            return Texts::carrierComparison(CarrierStatus::Compare(*recording.history, record));
+            return Texts::carrierComparison(CarrierStatus::compare(*recording.history, record));
         } catch (const Platform::RuntimeError& error) {
             errors << QCoreApplication::translate("BalanceCommand", "The reading is not kept: %1")
                           .arg(Texts::errorDescription(error));

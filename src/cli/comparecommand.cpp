@@ -107,7 +107,7 @@ qint64 periodBytesBefore(const SessionHistoryContext& context, std::size_t index
     const History::SessionRecord& session = context.all[index];
     const QDateTime start = session.start();
     const History::Period period =
-        History::BillingPeriodOf(start.date(), context.periodStartDay, context.zone);
+        History::billingPeriodOf(start.date(), context.periodStartDay, context.zone);
     const qint64 from = period.startUtc;
     const qint64 to = start.toSecsSinceEpoch();
     const auto first = std::lower_bound(
@@ -117,7 +117,7 @@ qint64 periodBytesBefore(const SessionHistoryContext& context, std::size_t index
     for (auto row = first; row != context.all.end() && row->startUtc < to; ++row) {
         if (row->id == session.id)
             continue;
-        const History::Totals share = History::ShareIn(*row, from, to);
+        const History::Totals share = History::shareIn(*row, from, to);
         received += share.received;
         sent += share.sent;
     }
@@ -195,7 +195,7 @@ Sessions historySessions(const Locations::Folders& folders, const std::optional<
                          const std::optional<QDate>& until, const QTimeZone& zone,
                          int periodStartDay, bool volumePriced) {
     Sessions out;
-    const QString database = History::DatabasePath(folders);
+    const QString database = History::databasePath(folders);
     if (!QFileInfo::exists(database))
         return out;
     const History::Store history(History::Store::ReadOnly::Yes, database);
@@ -469,7 +469,7 @@ CompareCommandOutput runCompareCommand(const Locations::Folders& folders,
         return *problem;
 
     const int startDay =
-        HistoryOptions::ParseFile(HistoryOptions::OptionsPath(folders)).options.periodStartDay;
+        HistoryOptions::parseFile(HistoryOptions::optionsPath(folders)).options.periodStartDay;
     Sessions sessions;
     try {
         const bool volumePriced =

@@ -22,7 +22,7 @@ std::unique_ptr<History::Store> logHistory(const QString& logPath) {
     std::optional<History::Reconciliation> import;
     auto store =
         std::make_unique<History::Store>(QStringLiteral(":memory:"), [&](History::Store& fresh) {
-            import = History::Reconcile(fresh, logPath);
+            import = History::reconcile(fresh, logPath);
         });
     if (import && import->unreadable > 0)
         printError(QCoreApplication::translate(
@@ -47,7 +47,7 @@ std::unique_ptr<History::Store> logHistory(const QString& logPath) {
 // renamed over it once complete, or straight to standard output.
 int exportHistory(const QString& to) {
     const MeterStore files(ownFolders());
-    const QString database = History::DatabasePath(files.folders());
+    const QString database = History::databasePath(files.folders());
     try {
         std::unique_ptr<History::Store> store;
         if (QFileInfo::exists(database))
@@ -55,7 +55,7 @@ int exportHistory(const QString& to) {
         else if (QFileInfo(files.logPath()).isFile())
             store = logHistory(files.logPath());
         const auto produce = [&store](const SafeFile::Sink& sink) {
-            return store ? History::WriteCsv(*store, sink) : sink(History::CsvHeader());
+            return store ? History::writeCsv(*store, sink) : sink(History::csvHeader());
         };
         if (to == QLatin1String("-")) {
             const Result written = produce([](QByteArrayView part) {

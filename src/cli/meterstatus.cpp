@@ -40,7 +40,7 @@ struct RunningSession {
 // no stop part yet) while a session runs, in this locale's texts; the moment it names, or
 // nothing.
 std::optional<RunningSession> runningSession(const MeterStore& files) {
-    const QString database = History::DatabasePath(files.folders());
+    const QString database = History::databasePath(files.folders());
     if (QFileInfo::exists(database)) {
         try {
             const History::Store history(History::Store::ReadOnly::Yes, database);
@@ -68,7 +68,7 @@ std::optional<RunningSession> runningSession(const MeterStore& files) {
     const QString last = text.mid(text.lastIndexOf(QLatin1String("\r\n")) + 2);
     if (last.contains(QLatin1String(" - ")))
         return std::nullopt;
-    const QDateTime start = Platform::DateTimeFromText(last);
+    const QDateTime start = Platform::dateTimeFromText(last);
     if (!start.isValid())
         return std::nullopt;
     return RunningSession{start, std::nullopt, false, std::nullopt};
@@ -162,7 +162,7 @@ double Status::total() const {
     return QString::number(storedTotal + bill, 'g', 15).toDouble();
 }
 
-Result Read(const MeterStore& files, Platform::Services& services, Status* status) {
+Result read(const MeterStore& files, Platform::Services& services, Status* status) {
     Status s;
     const Settings settings = currentSettings(files);
     s.currencySymbol = settings.CurrencySymbol;
@@ -201,12 +201,12 @@ Result Read(const MeterStore& files, Platform::Services& services, Status* statu
         }
     }
     // The carrier's last reading, when the history can be read; it never fails the status.
-    if (const QString database = History::DatabasePath(files.folders());
+    if (const QString database = History::databasePath(files.folders());
         QFileInfo::exists(database)) {
         try {
             const History::Store history(History::Store::ReadOnly::Yes, database);
-            for (const CarrierStatus::Comparison& last : CarrierStatus::LastOfEachSim(history)) {
-                QJsonObject carrier = CarrierStatus::Json(last);
+            for (const CarrierStatus::Comparison& last : CarrierStatus::lastOfEachSim(history)) {
+                QJsonObject carrier = CarrierStatus::json(last);
                 carrier.insert(QLatin1String("text"), Texts::carrierComparison(last));
                 s.carriers.append(carrier);
             }
@@ -253,11 +253,11 @@ QString sentence(const Status& s, bool translated) {
 
 } // namespace
 
-QString Sentence(const Status& s) {
+QString sentence(const Status& s) {
     return sentence(s, true);
 }
 
-QByteArray Json(const Status& s) {
+QByteArray json(const Status& s) {
     QJsonObject o;
     o[JsonKey::Version] = JsonVersion;
     o[JsonKey::Running] = s.running;
@@ -287,7 +287,7 @@ QByteArray Json(const Status& s) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-QByteArray ErrorJson(const QString& reason) {
+QByteArray errorJson(const QString& reason) {
     QJsonObject o;
     o[JsonKey::Version] = JsonVersion;
     o[JsonKey::Class] = JsonClass::Error;

@@ -43,7 +43,7 @@ struct Status {
     // The running session is kept apart from the total: billed in another currency, its bill
     // is not in the total.
     bool billApart = false;
-    // The carrier's last reading beside Tolvaro's count (CarrierStatus::Json), when the
+    // The carrier's last reading beside Tolvaro's count (CarrierStatus::json), when the
     // history holds one; and each SIM's last reading the same way, the newest first.
     std::optional<QJsonObject> carrier;
     QJsonArray carriers;
@@ -55,7 +55,7 @@ struct Status {
 
 // Reads the status into *status, the time online by the services' clock. Fails, with the
 // reason, when a file that is there cannot be read.
-Result Read(const MeterStore& files, Platform::Services& services, Status* status);
+Result read(const MeterStore& files, Platform::Services& services, Status* status);
 
 // The format of the JSON objects below; it grows by one at every change that could break a
 // reader of them.
@@ -91,12 +91,12 @@ inline constexpr QLatin1StringView Error{"error"};
 } // namespace JsonClass
 
 // One line a person reads, in the user's money texts.
-QString Sentence(const Status& status);
+QString sentence(const Status& status);
 // The same facts as numbers and texts, one JSON object on one line; it also carries the
 // "text", "tooltip" and "class" members that status bars show as they are.
-QByteArray Json(const Status& status);
+QByteArray json(const Status& status);
 // What a status bar shows when the status cannot be read: "class" "error", the reason as its
 // "text" and "tooltip".
-QByteArray ErrorJson(const QString& reason);
+QByteArray errorJson(const QString& reason);
 
 } // namespace MeterStatus

@@ -14,26 +14,26 @@ int showStatus(bool json) {
     MeterStatus::Status status;
     Platform::Services host; // no user interface: a box would go to the error stream
     const MeterStore files(ownFolders());
-    if (const Result failed = MeterStatus::Read(files, host, &status); !failed.ok()) {
+    if (const Result failed = MeterStatus::read(files, host, &status); !failed.ok()) {
         printError(failed->reason);
         // A status bar shows what is wrong instead of going blank.
         if (json)
-            writeOut(stdout, MeterStatus::ErrorJson(failed->reason) + '\n');
+            writeOut(stdout, MeterStatus::errorJson(failed->reason) + '\n');
         return 1;
     }
     // The running copy keeps where its session's count stands; the kernel's counters of
     // that link give the bytes to this moment, without asking the running copy.
     if (status.session) {
         if (const std::optional<SessionBytes::State> state =
-                SessionBytesFile::Read(files.folders().dataFile(Locations::SessionBytesName))) {
+                SessionBytesFile::read(files.folders().dataFile(Locations::SessionBytesName))) {
             LinkCounterReader reader;
-            const LinkCounters now = SessionBytesFile::Now(*state, reader);
+            const LinkCounters now = SessionBytesFile::now(*state, reader);
             status.bytesReceived = now.received;
             status.bytesSent = now.sent;
         }
     }
-    const bool written = json ? writeOut(stdout, MeterStatus::Json(status) + '\n')
-                              : printLine(stdout, MeterStatus::Sentence(status));
+    const bool written = json ? writeOut(stdout, MeterStatus::json(status) + '\n')
+                              : printLine(stdout, MeterStatus::sentence(status));
     return written ? 0 : 1;
 }
 

@@ -84,7 +84,7 @@ void Meter::showStoredTotal() {
 }
 
 void Meter::tick() {
-    Platform::Guard(services, [&] {
+    Platform::guard(services, [&] {
         const Settings& settings = record; // read afresh at every step
         current.counter += 1;
         // The bytes first: a price by volume charges a block once its first byte is counted.
@@ -126,7 +126,7 @@ void Meter::tick() {
 }
 
 void Meter::billTimerDue() {
-    Platform::Guard(services, [&] {
+    Platform::guard(services, [&] {
         // Tick k (the first is k = 1, run by the start) is due at start + (k - 1) seconds.
         const qint64 elapsed = services.monotonicMs() - current.startedMonotonicMs;
         const qint64 due = 1 + elapsed / 1000;
@@ -168,7 +168,7 @@ void Meter::answerConfirmation(bool yes) {
     pollSoon();
     if (!yes)
         return;
-    Platform::Guard(services, [&] {
+    Platform::guard(services, [&] {
         switch (answered.request.kind) {
         case Request::StartWhileOffline:
             if (!running)
@@ -190,7 +190,7 @@ void Meter::toggleSession() {
     // A request of the meter's waits for its answer: nothing may start or stop behind it.
     if (pending)
         return;
-    Platform::Guard(services, [&] {
+    Platform::guard(services, [&] {
         const StartKind kind = std::exchange(nextStart, StartKind::ByHand);
         if (!running) {
             // Checked first, so that nothing changes and no other question is asked.
@@ -324,7 +324,7 @@ void Meter::stopSession() {
 }
 
 void Meter::toggleQuickStart() {
-    Platform::Guard(services, [this] {
+    Platform::guard(services, [this] {
         if (!quickStart) {
             if (refuseUnusableTariff())
                 return;
@@ -361,7 +361,7 @@ void Meter::pollConnection() {
             stopAfterHangUp();
         return;
     }
-    Platform::Guard(services, [&] {
+    Platform::guard(services, [&] {
         const Settings& settings = record;
         if (splitAtRoamingChange())
             return;
@@ -412,7 +412,7 @@ bool Meter::splitAtRoamingChange() {
 }
 
 void Meter::stopAfterHangUp() {
-    Platform::Guard(services, [&] {
+    Platform::guard(services, [&] {
         const Link::Answer answer = line.isConnected();
         if (answer.error != 0 || answer.connected)
             return; // an error is told by the full poll once the question is answered

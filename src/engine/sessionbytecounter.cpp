@@ -93,7 +93,7 @@ void SessionByteCounter::keepRecord() {
     if (recordPath.isEmpty() || !state || state == recorded)
         return;
     // A record that cannot be written leaves the status query without the bytes, not wrong.
-    if (!SessionBytesFile::Write(recordPath, *state).ok())
+    if (!SessionBytesFile::write(recordPath, *state).ok())
         static_cast<void>(SafeFile::remove(recordPath, SafeFile::Sync::None));
     else
         recorded = state;

@@ -6,13 +6,13 @@
 
 namespace SessionBytesFile {
 
-QByteArray Format(const SessionBytes::State& s) {
+QByteArray format(const SessionBytes::State& s) {
     return "bytes " + QByteArray::number(s.index) + ' ' + QByteArray::number(s.base.received) +
            ' ' + QByteArray::number(s.base.sent) + ' ' + QByteArray::number(s.ended.received) +
            ' ' + QByteArray::number(s.ended.sent) + '\n';
 }
 
-std::optional<SessionBytes::State> Parse(const QByteArray& bytes) {
+std::optional<SessionBytes::State> parse(const QByteArray& bytes) {
     if (!bytes.endsWith('\n'))
         return {};
     const QList<QByteArray> fields = bytes.chopped(1).split(' ');
@@ -39,20 +39,20 @@ std::optional<SessionBytes::State> Parse(const QByteArray& bytes) {
     return s;
 }
 
-Result Write(const QString& path, const SessionBytes::State& state) {
+Result write(const QString& path, const SessionBytes::State& state) {
     // Not synced: a help to the status query, which a power cut may cost (it then reads as no
     // record) but a kill never leaves half written.
-    return SafeFile::replace(path, Format(state), SafeFile::Sync::None);
+    return SafeFile::replace(path, format(state), SafeFile::Sync::None);
 }
 
-std::optional<SessionBytes::State> Read(const QString& path) {
+std::optional<SessionBytes::State> read(const QString& path) {
     QByteArray bytes;
     if (!SafeFile::readHead(path, 256, &bytes).ok())
         return {};
-    return Parse(bytes);
+    return parse(bytes);
 }
 
-LinkCounters Now(const SessionBytes::State& state, LinkCounterReader& reader) {
+LinkCounters now(const SessionBytes::State& state, LinkCounterReader& reader) {
     SessionBytes bytes = SessionBytes::resumed(state);
     if (const std::optional<LinkCounters> now = reader.read(state.index))
         bytes.take(state.index, *now);

@@ -16,17 +16,17 @@
 namespace SessionBytesFile {
 
 // "bytes INDEX BASE_RECEIVED BASE_SENT ENDED_RECEIVED ENDED_SENT" and a line feed.
-QByteArray Format(const SessionBytes::State& state);
+QByteArray format(const SessionBytes::State& state);
 // None unless the bytes are exactly such a line.
-std::optional<SessionBytes::State> Parse(const QByteArray& bytes);
+std::optional<SessionBytes::State> parse(const QByteArray& bytes);
 
-Result Write(const QString& path, const SessionBytes::State& state);
+Result write(const QString& path, const SessionBytes::State& state);
 // None when the file is missing, unreadable or not such a line.
-std::optional<SessionBytes::State> Read(const QString& path);
+std::optional<SessionBytes::State> read(const QString& path);
 
 // The bytes the session has carried by now: the state's segments and what the kernel counts
 // for its link since. A link that has gone leaves the segments before it, until the running
 // copy records its last figures.
-LinkCounters Now(const SessionBytes::State& state, LinkCounterReader& reader);
+LinkCounters now(const SessionBytes::State& state, LinkCounterReader& reader);
 
 } // namespace SessionBytesFile

@@ -57,7 +57,7 @@ int openLock(const QString& path, int flags, QString* why, bool* missing = nullp
 
 // Worded as a path/file access error, as the meter files' failures are.
 Failure unusable(const QString& detail) {
-    return {0, Platform::ErrorDescription(Platform::PathFileAccessError, detail)};
+    return {0, Platform::errorDescription(Platform::PathFileAccessError, detail)};
 }
 
 Failure cannotTell(const QString& path, const QString& why) {

@@ -29,7 +29,7 @@ constexpr qint64 PendingReadLimit = 64 * 1024;
 
 QByteArray numberRecord(double value) {
     if (!std::isfinite(value))
-        Platform::Raise(Platform::Overflow,
+        Platform::raise(Platform::Overflow,
                         QStringLiteral("%1 is not a number that can be stored").arg(value));
     return NumberRecord::text(value).toLatin1() + LineEnd;
 }
@@ -37,7 +37,7 @@ QByteArray numberRecord(double value) {
 // A bill or a total as its number record; throws an overflow for one that is not an amount.
 QByteArray amountRecord(double value) {
     if (!isAmount(value))
-        Platform::Raise(Platform::Overflow,
+        Platform::raise(Platform::Overflow,
                         QStringLiteral("%1 is not an amount a meter can hold (from 0 to below %2)")
                             .arg(value)
                             .arg(NumberRecord::text(AmountLimit)));
@@ -49,7 +49,7 @@ QString writeErrorText(const QString& path, const Failure& failure) {
 }
 
 [[noreturn]] void raiseWriteError(const QString& path, const Failure& failure) {
-    Platform::Raise(SafeFile::errorNumber(failure.savedErrno), writeErrorText(path, failure));
+    Platform::raise(SafeFile::errorNumber(failure.savedErrno), writeErrorText(path, failure));
 }
 
 // A failed write as a run-time error words it, with its number's text.
@@ -57,7 +57,7 @@ Result worded(const QString& path, const Result& failed) {
     if (failed.ok())
         return failed;
     return Failure{failed->savedErrno,
-                   Platform::ErrorDescription(SafeFile::errorNumber(failed->savedErrno),
+                   Platform::errorDescription(SafeFile::errorNumber(failed->savedErrno),
                                               writeErrorText(path, *failed))};
 }
 
@@ -79,8 +79,8 @@ Field readNumberField(const QString& path) {
 
 QByteArray headerRecord(Platform::Services& clock) {
     const QDateTime now = clock.now();
-    return (LogFormat::HeaderStart + Platform::DateText(now) + LogFormat::HeaderAt +
-            Platform::TimeText(now) + LogFormat::HeaderEnd)
+    return (LogFormat::HeaderStart + Platform::dateText(now) + LogFormat::HeaderAt +
+            Platform::timeText(now) + LogFormat::HeaderEnd)
                .toUtf8() +
            LineEnd;
 }
@@ -236,14 +236,14 @@ bool isAmount(double value) {
 
 double Field::value() const {
     if (kind == Text)
-        Platform::Raise(Platform::TypeMismatch,
+        Platform::raise(Platform::TypeMismatch,
                         QStringLiteral("%1 holds \"%2\", which is not a number").arg(path, text));
     return number;
 }
 
 Field firstField(const QByteArray& bytes, const QString& path) {
     if (bytes.isEmpty())
-        Platform::Raise(Platform::InputPastEndOfFile, path);
+        Platform::raise(Platform::InputPastEndOfFile, path);
     const QString s = QString::fromUtf8(bytes);
     qsizetype pos = 0;
     while (pos < s.size() && s[pos] == u' ')
@@ -303,8 +303,8 @@ QByteArray readFileHead(const QString& path, qint64 maxBytes) {
     QByteArray bytes;
     if (Result failed = SafeFile::readHead(path, maxBytes, &bytes); !failed.ok()) {
         if (failed->savedErrno == ENOENT)
-            Platform::Raise(Platform::FileNotFound, path);
-        Platform::Raise(SafeFile::errorNumber(failed->savedErrno),
+            Platform::raise(Platform::FileNotFound, path);
+        Platform::raise(SafeFile::errorNumber(failed->savedErrno),
                         QStringLiteral("cannot read %1 (%2)").arg(path, failed->reason));
     }
     return bytes;
@@ -489,7 +489,7 @@ void MeterStore::createMissing(Platform::Services& clock) {
 void MeterStore::checkUsable() {
     readFileHead(totalPath(), 0);
     if (!QFile::exists(logPath()))
-        Platform::Raise(Platform::FileNotFound, logPath());
+        Platform::raise(Platform::FileNotFound, logPath());
     appendToFile(logPath(), {});
     readFileHead(crashPath(), 0);
 }
@@ -504,7 +504,7 @@ Field MeterStore::readCrashValue() const {
 Field MeterStore::readTotal() const {
     Field field = readNumberField(totalPath());
     if (field.kind == Field::Number && !isAmount(field.number))
-        Platform::Raise(Platform::TypeMismatch,
+        Platform::raise(Platform::TypeMismatch,
                         QStringLiteral("%1 holds \"%2\", which is not a total a meter can hold "
                                        "(from 0 to below %3)")
                             .arg(field.path, field.text, NumberRecord::text(AmountLimit)));
@@ -515,14 +515,14 @@ void MeterStore::startSession(Platform::Services& clock, double firstBill,
                               const QString& sessionKey) {
     const QDateTime now = clock.now();
     const QString record =
-        QString::fromLatin1(LineEnd) + Platform::DateText(now) + Platform::TimeText(now);
+        QString::fromLatin1(LineEnd) + Platform::dateText(now) + Platform::timeText(now);
     transact({Transaction::SessionStart, firstBill, 0, record, sessionKey});
 }
 
 void MeterStore::stopSession(Platform::Services& clock, const QString& billText, double bill,
                              const QString& sessionKey, Total total) {
     const QString record =
-        LogFormat::StopMark + Platform::TimeText(clock.now()) + LogFormat::BillMark + billText;
+        LogFormat::StopMark + Platform::timeText(clock.now()) + LogFormat::BillMark + billText;
     transact(
         {Transaction::SessionStop, bill, 0, record, sessionKey, total == Total::Adds ? bill : 0});
 }
@@ -580,7 +580,7 @@ Pending MeterStore::finishPending() {
     if (Result failed =
             SafeFile::setAside(pendingPath(), QStringLiteral(".damaged"), &pending.asidePath);
         !failed.ok())
-        Platform::Raise(SafeFile::errorNumber(failed->savedErrno),
+        Platform::raise(SafeFile::errorNumber(failed->savedErrno),
                         QStringLiteral("%1 cannot be used (%2) nor set aside (%3)")
                             .arg(pendingPath(), pending.problem, failed->reason));
     pending.outcome = Pending::SetAside;

@@ -10,7 +10,7 @@
 
 namespace Budget {
 
-std::optional<double> UsedShare(const History::Totals& used, const HistoryOptions::Options& o) {
+std::optional<double> usedShare(const History::Totals& used, const HistoryOptions::Options& o) {
     std::optional<double> share;
     if (o.moneyBudget)
         share = used.money / *o.moneyBudget;
@@ -21,7 +21,7 @@ std::optional<double> UsedShare(const History::Totals& used, const HistoryOption
     return share;
 }
 
-std::optional<double> CarrierDataLeft(const History::Store& store,
+std::optional<double> carrierDataLeft(const History::Store& store,
                                       const History::SessionRecord& running, const QDateTime& now) {
     if (running.sim.isEmpty())
         return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<double> CarrierDataLeft(const History::Store& store,
             continue;
         const qint64 from = r.at.toSecsSinceEpoch(), to = now.toSecsSinceEpoch() + 1;
         History::Totals since = store.totalsIn(from, to, running.id, running.sim);
-        since += History::ShareIn(running, from, to);
+        since += History::shareIn(running, from, to);
         return std::max(0.0, double(r.reading.dataBytes.first()) - (since.received + since.sent));
     }
     return std::nullopt;
@@ -83,17 +83,17 @@ void BudgetWatch::check(const History::SessionRecord& running) {
         return; // no budget: nothing to add up
     localZone.refresh();
     const History::Period period =
-        History::BillingPeriodOf(services.now().date(), o.periodStartDay, localZone.zone());
+        History::billingPeriodOf(services.now().date(), o.periodStartDay, localZone.zone());
     History::Totals used = finishedIn(period, running.id);
-    used += History::ShareIn(running, period);
+    used += History::shareIn(running, period);
     // Following the carrier, the data used is what its data left leaves of the budget.
     if (o.volumeBudget && o.volumeFollowsCarrier)
         if (const std::optional<double> left =
-                Budget::CarrierDataLeft(store, running, services.now())) {
+                Budget::carrierDataLeft(store, running, services.now())) {
             used.received = std::max(0.0, double(*o.volumeBudget) - *left);
             used.sent = 0;
         }
-    const std::optional<double> share = Budget::UsedShare(used, o);
+    const std::optional<double> share = Budget::usedShare(used, o);
     if (!share)
         return;
     // Each level once per period: the period's first day is kept with the level it warned.

@@ -23,23 +23,23 @@ namespace Budget {
 
 // The share of the budget used (1 = all of it): the largest of the money, the time and the
 // data share. Nothing when no budget is set.
-std::optional<double> UsedShare(const History::Totals& used, const HistoryOptions::Options& o);
+std::optional<double> usedShare(const History::Totals& used, const HistoryOptions::Options& o);
 
 // The data left as the carrier counts it: its last reading of data left on the running
 // session's SIM, less what the sessions on that SIM carried since (the running one's share
 // included), and never below 0. Nothing when the SIM is not known or no reading of it gives
 // the data left. Throws the history's run-time errors.
-std::optional<double> CarrierDataLeft(const History::Store& store,
+std::optional<double> carrierDataLeft(const History::Store& store,
                                       const History::SessionRecord& running, const QDateTime& now);
 
 // An amount of money in whole cents with the given currency ("Rs. 5.04").
 // Inline, so that what words a budget's figures (the command line's texts among them) needs
 // nothing else of the budget: the watch behind it brings in the desktop's notifications.
-inline QString AmountText(double amount, const QString& symbol, bool suffix) {
+inline QString amountText(double amount, const QString& symbol, bool suffix) {
     return MoneyText::billText(std::round(amount * 100) / 100, symbol, suffix);
 }
 // A time online in whole seconds as the meter shows it ("01:02:03").
-inline QString DurationText(double seconds) {
+inline QString durationText(double seconds) {
     return formatDuration(std::round(seconds));
 }
 

@@ -31,13 +31,13 @@ void CarrierCheck::follow(ModemManagerClient& shared) {
 void CarrierCheck::attach(ModemManagerClient& client) {
     modems = &client;
     const CarrierOptions::Options options =
-        CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where)).options;
+        CarrierOptions::parseFile(HistoryOptions::optionsPath(where)).options;
     if (!options.salt.isEmpty()) {
         modems->setSimSalt(options.salt);
         salted = true;
     }
     modems->setSmsSenders([this] {
-        return CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where)).options.smsSenders;
+        return CarrierOptions::parseFile(HistoryOptions::optionsPath(where)).options.smsSenders;
     });
     connect(modems, &ModemManagerClient::balanceReplied, this, &CarrierCheck::taken);
     connect(
@@ -70,9 +70,9 @@ void CarrierCheck::attach(ModemManagerClient& client) {
 void CarrierCheck::ensureSalt() {
     if (salted)
         return;
-    const QString path = HistoryOptions::OptionsPath(where);
-    CarrierOptions::Options options = CarrierOptions::ParseFile(path).options;
-    if (CarrierOptions::EnsureSalt(path, &options).ok()) {
+    const QString path = HistoryOptions::optionsPath(where);
+    CarrierOptions::Options options = CarrierOptions::parseFile(path).options;
+    if (CarrierOptions::ensureSalt(path, &options).ok()) {
         modems->setSimSalt(options.salt);
         salted = true;
     }
@@ -80,7 +80,7 @@ void CarrierCheck::ensureSalt() {
 
 bool CarrierCheck::checkAfterSession() {
     const CarrierOptions::Options options =
-        CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where)).options;
+        CarrierOptions::parseFile(HistoryOptions::optionsPath(where)).options;
     if (!options.checkAfterSession)
         return false;
     const QDateTime now = platform.now();
@@ -128,7 +128,7 @@ void CarrierCheck::ask() {
         QTimer::singleShot(0, this, [this, out] { emit answered(out); });
         return;
     }
-    const QString code = CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where))
+    const QString code = CarrierOptions::parseFile(HistoryOptions::optionsPath(where))
                              .options.ussdCodes.value(modem.operatorCode);
     if (code.isEmpty()) {
         Outcome out;
@@ -154,7 +154,7 @@ void CarrierCheck::taken(const ModemManagerClient::Reply& reply) {
     try {
         if (History::Store* store = history ? history() : nullptr) {
             store->addReading(record);
-            shown = CarrierStatus::Compare(*store, record);
+            shown = CarrierStatus::compare(*store, record);
         }
     } catch (const Platform::RuntimeError&) {
         // The reading is shown all the same; the history tells its own problem when opened.

@@ -42,7 +42,7 @@ QByteArray withSalt(const QByteArray& file, const QByteArray& salt) {
 
 } // namespace
 
-ParseResult ParseFile(const QString& path) {
+ParseResult parseFile(const QString& path) {
     ParseResult result;
     if (!QFileInfo::exists(path))
         return result;
@@ -108,7 +108,7 @@ QByteArray groupBytes(const Options& options) {
     return bytes;
 }
 
-Result Save(const QString& path, const Options& options) {
+Result save(const QString& path, const Options& options) {
     const QStringList codes = options.ussdCodes.keys() + options.smsSenders.keys();
     for (const QString& code : std::as_const(codes))
         if (!isOperatorCode(code))
@@ -127,7 +127,7 @@ Result Save(const QString& path, const Options& options) {
     return SafeFile::replace(path, IniGroup::replaced(old, group, groupBytes(options)));
 }
 
-Result EnsureSalt(const QString& path, Options* options) {
+Result ensureSalt(const QString& path, Options* options) {
     if (!options->salt.isEmpty())
         return {};
     QByteArray salt(32, Qt::Uninitialized);

@@ -46,15 +46,15 @@ struct ParseResult {
 };
 // A missing file, or one without the group, gives no codes and no senders. A code that is not
 // made of digits, * and # is left out and named among the problems: it is never sent.
-ParseResult ParseFile(const QString& path);
+ParseResult parseFile(const QString& path);
 
 // The options with a salt: the file's, or a new random one written into the file first (the
 // rest of the file kept as it stands). Fails when the file cannot be written.
-Result EnsureSalt(const QString& path, Options* options);
+Result ensureSalt(const QString& path, Options* options);
 
 // Rewrites the group [Carrier] of the file with these codes, senders and salt, atomically, and
 // keeps the rest of the file. A code that is not a USSD code, or an operator code that is not
 // one, is refused with the first such named in the result and nothing is written.
-Result Save(const QString& path, const Options& options);
+Result save(const QString& path, const Options& options);
 
 } // namespace CarrierOptions

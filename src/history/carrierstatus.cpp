@@ -12,7 +12,7 @@ bool hasMoney(const History::CarrierReadingRecord& r) {
 
 } // namespace
 
-Comparison Compare(const History::Store& history, const History::CarrierReadingRecord& last) {
+Comparison compare(const History::Store& history, const History::CarrierReadingRecord& last) {
     Comparison c;
     c.last = last;
     if (!hasMoney(last) && (last.reading.dataBytes.isEmpty() || !last.reading.isBalance()))
@@ -48,21 +48,21 @@ Comparison Compare(const History::Store& history, const History::CarrierReadingR
     return c;
 }
 
-std::optional<Comparison> Last(const History::Store& history) {
+std::optional<Comparison> last(const History::Store& history) {
     const std::vector<History::CarrierReadingRecord> newest = history.readings(1);
     if (newest.empty())
         return std::nullopt;
-    return Compare(history, newest.front());
+    return compare(history, newest.front());
 }
 
-std::vector<Comparison> LastOfEachSim(const History::Store& history) {
+std::vector<Comparison> lastOfEachSim(const History::Store& history) {
     std::vector<Comparison> out;
     for (const History::CarrierReadingRecord& r : history.lastReadingOfEachSim())
-        out.push_back(Compare(history, r));
+        out.push_back(compare(history, r));
     return out;
 }
 
-QJsonObject Json(const Comparison& c) {
+QJsonObject json(const Comparison& c) {
     const History::CarrierReadingRecord& last = c.last;
     QJsonObject o;
     o.insert("read_at", last.at.toString(Qt::ISODate));

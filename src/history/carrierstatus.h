@@ -26,13 +26,13 @@ struct Comparison {
 
 // The newest reading and, for a balance, the balance read before it of the same SIM. Throws
 // the history's run-time errors.
-std::optional<Comparison> Last(const History::Store& history);
+std::optional<Comparison> last(const History::Store& history);
 // The same for each SIM's newest reading, the newest first.
-std::vector<Comparison> LastOfEachSim(const History::Store& history);
+std::vector<Comparison> lastOfEachSim(const History::Store& history);
 // The comparison for this reading, as if it were the newest.
-Comparison Compare(const History::Store& history, const History::CarrierReadingRecord& last);
+Comparison compare(const History::Store& history, const History::CarrierReadingRecord& last);
 
 // The facts for --status --json (the sentence, `text`, is the caller's to add).
-QJsonObject Json(const Comparison& comparison);
+QJsonObject json(const Comparison& comparison);
 
 } // namespace CarrierStatus

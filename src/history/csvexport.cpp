@@ -6,21 +6,21 @@
 
 namespace History {
 
-QByteArray CsvHeader() {
-    return CsvHeaderRow();
+QByteArray csvHeader() {
+    return csvHeaderRow();
 }
 
-QByteArray CsvRow(const SessionRecord& s) {
+QByteArray csvRow(const SessionRecord& s) {
     QByteArray line;
     CsvTexts none;
-    AppendCsvRow(line, s, none);
+    appendCsvRow(line, s, none);
     return line;
 }
 
-QByteArray CsvBytes(const Store& store) {
+QByteArray csvBytes(const Store& store) {
     QByteArray bytes;
     bytes.reserve(qsizetype(store.count()) * 110);
-    const Result written = WriteCsv(store, [&bytes](QByteArrayView part) {
+    const Result written = writeCsv(store, [&bytes](QByteArrayView part) {
         bytes += part;
         return Result();
     });
@@ -28,9 +28,9 @@ QByteArray CsvBytes(const Store& store) {
     return bytes;
 }
 
-Result WriteCsv(const Store& store, const SafeFile::Sink& sink) {
+Result writeCsv(const Store& store, const SafeFile::Sink& sink) {
     constexpr qsizetype PartBytes = 64 * 1024;
-    QByteArray part = CsvHeader();
+    QByteArray part = csvHeader();
     part.reserve(PartBytes + 4096);
     CsvTexts last;
     struct Stopped {}; // the sink failed: the rows are read no further
@@ -38,7 +38,7 @@ Result WriteCsv(const Store& store, const SafeFile::Sink& sink) {
     try {
         store.forEach(
             [&](const SessionRecord& s) {
-                AppendCsvRow(part, s, last);
+                appendCsvRow(part, s, last);
                 if (part.size() < PartBytes)
                     return;
                 failed = sink(part);
@@ -53,9 +53,9 @@ Result WriteCsv(const Store& store, const SafeFile::Sink& sink) {
     return sink(part);
 }
 
-Result ExportCsv(const Store& store, const QString& path, MeterStore& files) {
+Result exportCsv(const Store& store, const QString& path, MeterStore& files) {
     return files.tryWriteWholeFile(
-        path, [&store](const SafeFile::Sink& sink) { return WriteCsv(store, sink); });
+        path, [&store](const SafeFile::Sink& sink) { return writeCsv(store, sink); });
 }
 
 } // namespace History

@@ -15,17 +15,17 @@
 
 namespace History {
 
-QByteArray CsvHeader();
-QByteArray CsvRow(const SessionRecord& session);
-QByteArray CsvBytes(const Store& store);
+QByteArray csvHeader();
+QByteArray csvRow(const SessionRecord& session);
+QByteArray csvBytes(const Store& store);
 // The same bytes handed to the sink as the rows are read, some 64 KiB at a time, so that the
 // memory it takes does not grow with the history. Returns the sink's first failure, after
 // which nothing more is read; raises what the reading of the history raises.
-Result WriteCsv(const Store& store, const SafeFile::Sink& sink);
+Result writeCsv(const Store& store, const SafeFile::Sink& sink);
 // Writes the CSV file atomically, streamed into a temporary file beside it: the old file stays
 // whole until the new one is complete. (The command line's export writes a file the same way.)
 // Fails, with the reason, when the file cannot be written; raises what the reading of the
 // history raises (the old file is then left as it was).
-Result ExportCsv(const Store& store, const QString& path, MeterStore& files);
+Result exportCsv(const Store& store, const QString& path, MeterStore& files);
 
 } // namespace History

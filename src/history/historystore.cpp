@@ -60,7 +60,7 @@ const char* const migrations[] = {
 static_assert(std::size(migrations) == Store::SchemaVersion);
 
 QString select(const char* where, int version) {
-    return SelectSessions(QString::fromLatin1(where), true, version);
+    return selectSessions(QString::fromLatin1(where), true, version);
 }
 
 // SQLite's result codes for a database another connection holds locked (SQLITE_BUSY and
@@ -72,18 +72,18 @@ bool busyCode(const QSqlError& error) {
 
 } // namespace
 
-QString DatabasePath(const Locations::Folders& folders) {
+QString databasePath(const Locations::Folders& folders) {
     return folders.dataFile(Locations::HistoryName);
 }
 
-bool IsBusy(const Platform::RuntimeError& error) {
+bool isBusy(const Platform::RuntimeError& error) {
     const auto* failed = dynamic_cast<const StoreError*>(&error);
     return failed && failed->problem.kind == Problem::Kind::Busy;
 }
 
 StoreError::StoreError(Problem what)
     : Platform::RuntimeError(Platform::PathFileAccessError,
-                             Platform::ErrorDescription(Platform::PathFileAccessError, what.path)),
+                             Platform::errorDescription(Platform::PathFileAccessError, what.path)),
       problem(std::move(what)) {}
 
 Store::Store(const QString& path, const std::function<void(Store&)>& fillNew) : file(path) {
@@ -223,7 +223,7 @@ void Store::migrate(int version, const std::function<void(Store&)>& fillNew) {
         QSqlQuery q(QSqlDatabase::database(connectionName));
         for (; version < SchemaVersion; ++version) {
             const QString step =
-                AddedColumnsSql(version + 1) + QString::fromLatin1(migrations[version]);
+                addedColumnsSql(version + 1) + QString::fromLatin1(migrations[version]);
             for (const QString& statement : step.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
                 if (!q.exec(statement))
                     fail(Problem::Kind::CannotBeMigrated, q.lastError());
@@ -262,12 +262,12 @@ void Store::transaction(const std::function<void()>& body) {
 void Store::insert(const SessionRecord& s, qint64* id) {
     if (!inserting) {
         auto prepared = std::make_unique<QSqlQuery>(QSqlDatabase::database(connectionName));
-        if (!prepared->prepare(InsertSession()))
+        if (!prepared->prepare(insertSession()))
             fail(Problem::Kind::CannotBeWritten, prepared->lastError());
         inserting = std::move(prepared);
     }
     QSqlQuery& q = *inserting;
-    BindSession(q, s); // an exec starts the binding afresh
+    bindSession(q, s); // an exec starts the binding afresh
     if (!q.exec())
         fail(Problem::Kind::CannotBeWritten, q.lastError());
     longest = std::max(longest, s.endUtc - s.startUtc);
@@ -333,8 +333,8 @@ void Store::complete(qint64 id, const QDateTime& end, double seconds, double bil
                        " bill = ?, ended_how = ?, bytes_received = COALESCE(?, bytes_received),"
                        " bytes_sent = COALESCE(?, bytes_sent) WHERE id = ? AND ended_how = ''"));
     for (const QVariant& v : {QVariant(end.toSecsSinceEpoch()), QVariant(end.offsetFromUtc()),
-                              QVariant(seconds), QVariant(bill), SqlText(Word(how)),
-                              SqlBytes(bytesReceived), SqlBytes(bytesSent), QVariant(id)})
+                              QVariant(seconds), QVariant(bill), sqlText(word(how)),
+                              sqlBytes(bytesReceived), sqlBytes(bytesSent), QVariant(id)})
         q.addBindValue(v);
     if (!q.exec())
         fail(Problem::Kind::CannotBeWritten, q.lastError());
@@ -347,7 +347,7 @@ void Store::completeAs(const SessionRecord& s) {
                              " AND ended_how = ''"));
     for (const QVariant& v :
          {QVariant(s.endUtc), QVariant(s.endOffset), QVariant(s.seconds), QVariant(s.bill),
-          SqlText(Word(s.ended)), QVariant(s.endKnown ? 1 : 0), QVariant(s.id)})
+          sqlText(word(s.ended)), QVariant(s.endKnown ? 1 : 0), QVariant(s.id)})
         q.addBindValue(v);
     if (!q.exec())
         fail(Problem::Kind::CannotBeWritten, q.lastError());
@@ -373,7 +373,7 @@ std::optional<SessionRecord> Store::openSession() const {
                        fileVersion)))
         fail(Problem::Kind::CannotBeRead, q.lastError());
     if (q.next())
-        return ReadSession(q);
+        return readSession(q);
     return std::nullopt;
 }
 
@@ -386,7 +386,7 @@ std::optional<SessionRecord> Store::sessionByKey(const QString& key) const {
     if (!q.exec())
         fail(Problem::Kind::CannotBeRead, q.lastError());
     if (q.next())
-        return ReadSession(q);
+        return readSession(q);
     return std::nullopt;
 }
 
@@ -401,7 +401,7 @@ std::vector<SessionRecord> Store::sessionsStartedNear(qint64 startUtc, qint64 sl
         fail(Problem::Kind::CannotBeRead, q.lastError());
     std::vector<SessionRecord> rows;
     while (q.next())
-        rows.push_back(ReadSession(q));
+        rows.push_back(readSession(q));
     return rows;
 }
 
@@ -412,7 +412,7 @@ std::optional<SessionRecord> Store::session(qint64 id) const {
     if (!q.exec())
         fail(Problem::Kind::CannotBeRead, q.lastError());
     if (q.next())
-        return ReadSession(q);
+        return readSession(q);
     return std::nullopt;
 }
 
@@ -432,12 +432,12 @@ std::vector<SessionRecord> Store::overlapping(qint64 fromUtc, qint64 toUtc) cons
         fail(Problem::Kind::CannotBeRead, q.lastError());
     std::vector<SessionRecord> sessions;
     while (q.next())
-        sessions.push_back(ReadSession(q));
+        sessions.push_back(readSession(q));
     return sessions;
 }
 
 Totals Store::totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId, const QString& sim) const {
-    // Each row's share as ShareIn takes it: of no length, whole where it starts; else the
+    // Each row's share as shareIn takes it: of no length, whole where it starts; else the
     // share of its span inside the range. The rows come by start, as a range query gives
     // them, so that the sum is the same. A history from before the sessions' SIMs were kept
     // has no session on any SIM.
@@ -513,11 +513,11 @@ std::vector<Store::SymbolMoney> Store::moneyBySymbol(qint64 fromUtc, qint64 toUt
 void Store::forEach(const std::function<void(const SessionRecord&)>& visit, Keys keys) const {
     QSqlQuery q(QSqlDatabase::database(connectionName));
     q.setForwardOnly(true);
-    if (!q.exec(SelectSessions(u"ORDER BY start_utc, id", keys == Keys::Read, fileVersion)))
+    if (!q.exec(selectSessions(u"ORDER BY start_utc, id", keys == Keys::Read, fileVersion)))
         fail(Problem::Kind::CannotBeRead, q.lastError());
     SessionRecord s;
     while (q.next()) {
-        ReadSession(q, &s);
+        readSession(q, &s);
         visit(s);
     }
 }

@@ -6,7 +6,7 @@
 // a power cut. Its schema carries a version (SQLite's user_version) and is migrated forward
 // step by step on opening. A statement that fails raises a StoreError with its Problem: the
 // file and what failed; one that fails because another program holds the database's write lock
-// is the busy one (IsBusy tells such an error apart).
+// is the busy one (isBusy tells such an error apart).
 #pragma once
 
 #include "files/locations.h"
@@ -45,10 +45,10 @@ struct CarrierReadingRecord {
     CarrierReading reading; // the first amount and the first data figure only
 };
 
-QString DatabasePath(const Locations::Folders& folders); // History.sqlite beside the meter files
+QString databasePath(const Locations::Folders& folders); // History.sqlite beside the meter files
 
 // Whether the error is the busy one: another program holds the history's write lock.
-bool IsBusy(const Platform::RuntimeError& error);
+bool isBusy(const Platform::RuntimeError& error);
 
 class Store {
 public:
@@ -109,7 +109,7 @@ public:
     std::vector<SessionRecord> sessionsStartedNear(qint64 startUtc, qint64 slack) const;
     // The sessions that overlap [fromUtc, toUtc), by start.
     std::vector<SessionRecord> overlapping(qint64 fromUtc, qint64 toUtc) const;
-    // What the sessions add up to inside [fromUtc, toUtc), as TotalsIn counts it, summed by the
+    // What the sessions add up to inside [fromUtc, toUtc), as totalsIn counts it, summed by the
     // database; the row `exceptId` left out, and with a sim (its salted hash) only the
     // sessions on that SIM.
     Totals totalsIn(qint64 fromUtc, qint64 toUtc, qint64 exceptId = 0,

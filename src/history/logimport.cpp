@@ -24,7 +24,7 @@ constexpr qsizetype ProgressLines = 2048;
 // writes it now), then the forms other locales write. A text that several forms read
 // differently (04/01/2027: 1 April or 4 January) is so taken in the current locale's form.
 std::optional<QDate> readDate(const QString& text) {
-    const QDate own = QLocale().toDate(text, Platform::DateFormat());
+    const QDate own = QLocale().toDate(text, Platform::dateFormat());
     if (own.isValid())
         return own;
     static const std::pair<QLocale, QString> others[] = {
@@ -43,7 +43,7 @@ std::optional<QDate> readDate(const QString& text) {
 }
 
 std::optional<QTime> readTime(const QString& text) {
-    const QTime own = QLocale().toTime(text, Platform::TimeFormat());
+    const QTime own = QLocale().toTime(text, Platform::timeFormat());
     if (own.isValid())
         return own;
     for (const char* format : {"h:mm:ss AP", "h:mm:ss ap", "H:mm:ss"}) {
@@ -178,7 +178,7 @@ std::optional<SessionRecord> readLine(const QString& line, Memo& memo) {
 
 } // namespace
 
-LogImport ParseLog(const QByteArray& bytes, const ImportProgress& progress) {
+LogImport parseLog(const QByteArray& bytes, const ImportProgress& progress) {
     LogImport result;
     Memo memo;
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
@@ -287,7 +287,7 @@ void addOrComplete(Store& store, const std::vector<SessionRecord>& sessions, boo
 
 } // namespace
 
-Reconciliation Reconcile(Store& store, const QString& logPath, const ImportProgress& progress) {
+Reconciliation reconcile(Store& store, const QString& logPath, const ImportProgress& progress) {
     Reconciliation result;
     qint64 size = 0;
     QByteArray head;
@@ -315,7 +315,7 @@ Reconciliation Reconcile(Store& store, const QString& logPath, const ImportProgr
     }
     if (!SafeFile::readPart(logPath, from, ImportLimit, &bytes).ok())
         return result;
-    const LogImport parsed = ParseLog(bytes, progress);
+    const LogImport parsed = parseLog(bytes, progress);
     result.sessions = parsed.sessions.size();
     result.unreadable = parsed.unreadable;
     store.transaction([&] {
@@ -327,7 +327,7 @@ Reconciliation Reconcile(Store& store, const QString& logPath, const ImportProgr
     return result;
 }
 
-std::optional<SkippedLog> SkippedLogOf(const Store& store) {
+std::optional<SkippedLog> skippedLogOf(const Store& store) {
     const QString skipped = store.value(QStringLiteral("skipped-log"));
     const qsizetype space = skipped.indexOf(u' ');
     if (space < 0)

@@ -24,7 +24,7 @@ struct LogImport {
     std::vector<SessionRecord> sessions;
     int unreadable = 0; // lines that are neither a header, empty, nor a session
 };
-LogImport ParseLog(const QByteArray& bytes, const ImportProgress& progress = {});
+LogImport parseLog(const QByteArray& bytes, const ImportProgress& progress = {});
 
 // Brings the history up to date with the log, in one transaction: a session of the log that
 // the history lacks is added (marked as imported), an open row of a session that the log shows
@@ -38,7 +38,7 @@ LogImport ParseLog(const QByteArray& bytes, const ImportProgress& progress = {})
 //
 // Does nothing when the log does not exist or is not a regular file; of a log larger than
 // ImportLimit (ten years of heavy use write about 6 MB) the import notes only the name and
-// size, for SkippedLogOf, and the sessions after it are read as they come.
+// size, for skippedLogOf, and the sessions after it are read as they come.
 inline constexpr qint64 ImportLimit = 32 << 20;
 struct Reconciliation {
     bool fromStart = false; // the log was read from its first line
@@ -48,13 +48,13 @@ struct Reconciliation {
     int completed = 0;      // open rows completed from the log
     int unreadable = 0;
 };
-Reconciliation Reconcile(Store& store, const QString& logPath, const ImportProgress& progress = {});
+Reconciliation reconcile(Store& store, const QString& logPath, const ImportProgress& progress = {});
 // The log that was too large to import when the history was created, which the History window
 // tells of; nullopt when none was skipped.
 struct SkippedLog {
     QString path;
     qint64 bytes = 0;
 };
-std::optional<SkippedLog> SkippedLogOf(const Store& store);
+std::optional<SkippedLog> skippedLogOf(const Store& store);
 
 } // namespace History

@@ -28,7 +28,7 @@ QString text(const std::optional<double>& value) {
 
 } // namespace
 
-QString OptionsPath(const Locations::Folders& folders) {
+QString optionsPath(const Locations::Folders& folders) {
     return folders.settingsFolderFile(Locations::OptionsName);
 }
 
@@ -70,7 +70,7 @@ QByteArray withOptions(const QByteArray& file, const Options& o) {
 
 } // namespace
 
-QByteArray FileBytes(const Options& o) {
+QByteArray fileBytes(const Options& o) {
     return withOptions({}, o);
 }
 
@@ -180,7 +180,7 @@ std::optional<Damage> notAnOptionsFile(const QString& path) {
 
 } // namespace
 
-ParseResult ParseFile(const QString& path) {
+ParseResult parseFile(const QString& path) {
     ParseResult result;
     if (!QFileInfo::exists(path))
         return result;
@@ -215,7 +215,7 @@ Options Reader::load() {
     const std::optional<FileStamp> stamp = FileStamp::of(path);
     if (loaded && stamp && stamp == lastStamp)
         return last.options;
-    ParseResult parsed = ParseFile(path);
+    ParseResult parsed = parseFile(path);
     if (!parsed.problems.isEmpty() && parsed.problems != last.problems)
         services.messageBox(words.optionsDamageText(path, parsed.problems),
                             QStringLiteral("Tolvaro"), Platform::Buttons::Ok,
@@ -226,8 +226,8 @@ Options Reader::load() {
     return last.options;
 }
 
-Result Save(const Locations::Folders& folders, const Options& options) {
-    const QString path = OptionsPath(folders);
+Result save(const Locations::Folders& folders, const Options& options) {
+    const QString path = optionsPath(folders);
     // The file holds other parts' groups too (the tariffs'): only this one is rewritten. A file
     // that cannot be read is written anew.
     QByteArray old;

@@ -41,12 +41,12 @@ struct Options {
     bool operator==(const Options&) const = default;
 };
 
-QString OptionsPath(const Locations::Folders& folders);
+QString optionsPath(const Locations::Folders& folders);
 
 // Writes the file atomically. Fails, with the reason, when it cannot be written.
-Result Save(const Locations::Folders& folders, const Options& options);
+Result save(const Locations::Folders& folders, const Options& options);
 
-QByteArray FileBytes(const Options& options);
+QByteArray fileBytes(const Options& options);
 
 // Years of tariffs and options fill a few kilobytes; a larger file is not this one.
 inline constexpr qint64 LargestFile = 1024 * 1024;
@@ -79,7 +79,7 @@ struct ParseResult {
     Options options;
     QList<Damage> problems;
 };
-ParseResult ParseFile(const QString& path);
+ParseResult parseFile(const QString& path);
 
 // The options file as the program follows it. Asked at every tick of a session, it reads the
 // file again only when it has changed. The program has one, which every reader of the options
@@ -87,7 +87,7 @@ ParseResult ParseFile(const QString& path);
 class Reader {
 public:
     Reader(const Locations::Folders& folders, Platform::Services& host, const History::Words& said)
-        : services(host), words(said), where(folders), path(OptionsPath(folders)) {}
+        : services(host), words(said), where(folders), path(optionsPath(folders)) {}
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 

@@ -34,22 +34,22 @@ template <class Enum, class Table> Enum fromWord(QStringView word, const Table& 
 }
 } // namespace
 
-QString Word(HowStarted how) {
+QString word(HowStarted how) {
     return QString::fromLatin1(wordOf(how, startWords));
 }
-QString Word(HowEnded how) {
+QString word(HowEnded how) {
     return QString::fromLatin1(wordOf(how, endWords));
 }
-const char* WordText(HowStarted how) {
+const char* wordText(HowStarted how) {
     return wordOf(how, startWords);
 }
-const char* WordText(HowEnded how) {
+const char* wordText(HowEnded how) {
     return wordOf(how, endWords);
 }
-HowStarted HowStartedFromWord(QStringView word) {
+HowStarted howStartedFromWord(QStringView word) {
     return fromWord<HowStarted>(word, startWords);
 }
-HowEnded HowEndedFromWord(QStringView word) {
+HowEnded howEndedFromWord(QStringView word) {
     return word.isEmpty() ? HowEnded::Open : fromWord<HowEnded>(word, endWords);
 }
 

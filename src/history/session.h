@@ -11,12 +11,12 @@ enum class HowStarted { Automatic, ByHand, QuickStart, Unknown };
 enum class HowEnded { Open, Stopped, Recovered, Declined, Damaged };
 
 // The words the database and the CSV file use for them.
-QString Word(HowStarted how);
-QString Word(HowEnded how);
-const char* WordText(HowStarted how); // the same in ASCII, for writers of bytes
-const char* WordText(HowEnded how);
-HowStarted HowStartedFromWord(QStringView word);
-HowEnded HowEndedFromWord(QStringView word);
+QString word(HowStarted how);
+QString word(HowEnded how);
+const char* wordText(HowStarted how); // the same in ASCII, for writers of bytes
+const char* wordText(HowEnded how);
+HowStarted howStartedFromWord(QStringView word);
+HowEnded howEndedFromWord(QStringView word);
 
 struct SessionRecord {
     qint64 id = 0;

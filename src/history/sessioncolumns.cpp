@@ -29,12 +29,12 @@ QVariant flag(bool value) {
 }
 
 // The enum's number for each word of a column, as SQL (the words' own tables, read through
-// WordText); a word not in it is the last one, as the FromWord functions have it. Qt's driver
+// wordText); a word not in it is the last one, as the FromWord functions have it. Qt's driver
 // makes a value of every cell read, a text costing most: a number is read faster.
 template <class Enum> QString wordNumberSql(const char* column, std::initializer_list<Enum> all) {
     QString sql = QStringLiteral("CASE %1").arg(QLatin1String(column));
     for (const Enum e : all)
-        sql += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(WordText(e))).arg(int(e));
+        sql += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(wordText(e))).arg(int(e));
     return sql + QStringLiteral(" ELSE %1 END").arg(int(*(all.end() - 1)));
 }
 
@@ -106,7 +106,7 @@ const SessionColumn columns[] = {
      },
      false},
     {"symbol", "TEXT NOT NULL", 1, nullptr, [](S& s, V v) { s.symbol = v.toString(); },
-     [](const S& s) { return SqlText(s.symbol); }, "currency_symbol",
+     [](const S& s) { return sqlText(s.symbol); }, "currency_symbol",
      [](CsvLine& row, const S& s) { row.text(s.symbol); }, false},
     {"symbol_after", "INTEGER NOT NULL", 1, nullptr, [](S& s, V v) { s.symbolAfter = v.toBool(); },
      [](const S& s) { return flag(s.symbolAfter); }, "symbol_position",
@@ -126,10 +126,10 @@ const SessionColumn columns[] = {
                                               HowStarted::QuickStart, HowStarted::Unknown});
      },
      [](S& s, V v) { s.how = HowStarted(v.toInt()); },
-     [](const S& s) { return SqlText(Word(s.how)); }, "started",
-     [](CsvLine& row, const S& s) { row.word(WordText(s.how)); }, false},
+     [](const S& s) { return sqlText(word(s.how)); }, "started",
+     [](CsvLine& row, const S& s) { row.word(wordText(s.how)); }, false},
     {"connection", "TEXT NOT NULL", 1, nullptr, [](S& s, V v) { s.connection = v.toString(); },
-     [](const S& s) { return SqlText(s.connection); }, "connection",
+     [](const S& s) { return sqlText(s.connection); }, "connection",
      [](CsvLine& row, const S& s) { row.text(s.connection); }, false},
     {"ended_how", "TEXT NOT NULL", 1,
      [] {
@@ -137,37 +137,37 @@ const SessionColumn columns[] = {
                                             HowEnded::Declined, HowEnded::Damaged});
      },
      [](S& s, V v) { s.ended = HowEnded(v.toInt()); },
-     [](const S& s) { return SqlText(Word(s.ended)); }, "ended",
-     [](CsvLine& row, const S& s) { row.word(open(s) ? CsvFormat::Running : WordText(s.ended)); },
+     [](const S& s) { return sqlText(word(s.ended)); }, "ended",
+     [](CsvLine& row, const S& s) { row.word(open(s) ? CsvFormat::Running : wordText(s.ended)); },
      false},
     {"imported", "INTEGER NOT NULL", 1, nullptr, [](S& s, V v) { s.imported = v.toBool(); },
      [](const S& s) { return flag(s.imported); }, "imported",
      [](CsvLine& row, const S& s) { row.word(s.imported ? CsvFormat::Yes : CsvFormat::No); },
      false},
     {"session_key", "TEXT NOT NULL DEFAULT ''", 2, nullptr, [](S& s, V v) { s.key = v.toString(); },
-     [](const S& s) { return SqlText(s.key); }, nullptr, nullptr, true},
+     [](const S& s) { return sqlText(s.key); }, nullptr, nullptr, true},
     {"end_known", "INTEGER NOT NULL DEFAULT 1", 4, nullptr,
      [](S& s, V v) { s.endKnown = v.toBool(); }, [](const S& s) { return flag(s.endKnown); },
      nullptr, nullptr, false},
     {"tariff", "TEXT NOT NULL DEFAULT ''", 5, nullptr, [](S& s, V v) { s.tariff = v.toString(); },
-     [](const S& s) { return SqlText(s.tariff); }, "tariff",
+     [](const S& s) { return sqlText(s.tariff); }, "tariff",
      [](CsvLine& row, const S& s) { row.text(s.tariff); }, false},
     {"bytes_received", "INTEGER", 6, nullptr, [](S& s, V v) { s.bytesReceived = bytes(v); },
-     [](const S& s) { return SqlBytes(s.bytesReceived); }, "bytes_received",
+     [](const S& s) { return sqlBytes(s.bytesReceived); }, "bytes_received",
      [](CsvLine& row, const S& s) { row.count(open(s) ? std::nullopt : s.bytesReceived); }, false},
     {"bytes_sent", "INTEGER", 6, nullptr, [](S& s, V v) { s.bytesSent = bytes(v); },
-     [](const S& s) { return SqlBytes(s.bytesSent); }, "bytes_sent",
+     [](const S& s) { return sqlBytes(s.bytesSent); }, "bytes_sent",
      [](CsvLine& row, const S& s) { row.count(open(s) ? std::nullopt : s.bytesSent); }, false},
     {"tariff_hash", "TEXT NOT NULL DEFAULT ''", 7, nullptr,
      [](S& s, V v) { s.tariffHash = v.toString(); },
-     [](const S& s) { return SqlText(s.tariffHash); }, nullptr, nullptr, false},
+     [](const S& s) { return sqlText(s.tariffHash); }, nullptr, nullptr, false},
     {"operator_name", "TEXT NOT NULL DEFAULT ''", 8, nullptr,
      [](S& s, V v) { s.operatorName = v.toString(); },
-     [](const S& s) { return SqlText(s.operatorName); }, "operator",
+     [](const S& s) { return sqlText(s.operatorName); }, "operator",
      [](CsvLine& row, const S& s) { row.text(s.operatorName); }, false},
     {"operator_code", "TEXT NOT NULL DEFAULT ''", 8, nullptr,
      [](S& s, V v) { s.operatorCode = v.toString(); },
-     [](const S& s) { return SqlText(s.operatorCode); }, "mcc_mnc",
+     [](const S& s) { return sqlText(s.operatorCode); }, "mcc_mnc",
      [](CsvLine& row, const S& s) { row.text(s.operatorCode); }, false},
     {"roaming", "INTEGER", 8, nullptr,
      [](S& s, V v) { s.roaming = v.isNull() ? std::nullopt : std::optional<bool>(v.toBool()); },
@@ -181,7 +181,7 @@ const SessionColumn columns[] = {
      },
      false},
     {"sim", "TEXT NOT NULL DEFAULT ''", 9, nullptr, [](S& s, V v) { s.sim = v.toString(); },
-     [](const S& s) { return SqlText(s.sim); }, "sim",
+     [](const S& s) { return sqlText(s.sim); }, "sim",
      [](CsvLine& row, const S& s) { row.text(s.sim); }, false},
 };
 
@@ -207,15 +207,15 @@ QString selectList(bool keys, int version) {
 
 } // namespace
 
-QVariant SqlText(const QString& value) {
+QVariant sqlText(const QString& value) {
     return value.isNull() ? QVariant(QLatin1String("")) : QVariant(value);
 }
 
-QVariant SqlBytes(const std::optional<quint64>& value) {
+QVariant sqlBytes(const std::optional<quint64>& value) {
     return value ? QVariant(qint64(*value)) : QVariant(QMetaType(QMetaType::LongLong));
 }
 
-QString AddedColumnsSql(int version) {
+QString addedColumnsSql(int version) {
     QStringList added;
     for (const SessionColumn& c : columns)
         if (c.since == version)
@@ -231,7 +231,7 @@ QString AddedColumnsSql(int version) {
     return sql;
 }
 
-QString SelectSessions(QStringView rest, bool keys, int version) {
+QString selectSessions(QStringView rest, bool keys, int version) {
     // Made once for each of the two: the words' expressions are long.
     static const QString withKeys = selectList(true, std::numeric_limits<int>::max());
     static const QString withoutKeys = selectList(false, std::numeric_limits<int>::max());
@@ -241,19 +241,19 @@ QString SelectSessions(QStringView rest, bool keys, int version) {
     return QStringLiteral("SELECT %1 FROM sessions %2").arg(list, rest);
 }
 
-void ReadSession(const QSqlQuery& query, SessionRecord* session) {
+void readSession(const QSqlQuery& query, SessionRecord* session) {
     int i = 0;
     for (const SessionColumn& c : columns)
         c.read(*session, query.value(i++));
 }
 
-SessionRecord ReadSession(const QSqlQuery& query) {
+SessionRecord readSession(const QSqlQuery& query) {
     SessionRecord s;
-    ReadSession(query, &s);
+    readSession(query, &s);
     return s;
 }
 
-QString InsertSession() {
+QString insertSession() {
     QStringList names;
     QStringList marks;
     for (const SessionColumn& c : columns) {
@@ -266,13 +266,13 @@ QString InsertSession() {
         .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }
 
-void BindSession(QSqlQuery& query, const SessionRecord& session) {
+void bindSession(QSqlQuery& query, const SessionRecord& session) {
     for (const SessionColumn& c : columns)
         if (c.written)
             query.addBindValue(c.written(session));
 }
 
-QByteArray CsvHeaderRow() {
+QByteArray csvHeaderRow() {
     QByteArray header;
     for (const SessionColumn& c : columns) {
         if (!c.csvName)
@@ -284,7 +284,7 @@ QByteArray CsvHeaderRow() {
     return header + "\r\n";
 }
 
-void AppendCsvRow(QByteArray& out, const SessionRecord& session, CsvTexts& last) {
+void appendCsvRow(QByteArray& out, const SessionRecord& session, CsvTexts& last) {
     CsvLine row(out, last);
     for (const SessionColumn& c : columns)
         if (c.cell)

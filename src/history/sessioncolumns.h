@@ -20,27 +20,27 @@ namespace History {
 
 // The statements that add the columns of that schema version: the table itself for the
 // first, a column added to it for each later one.
-QString AddedColumnsSql(int version);
+QString addedColumnsSql(int version);
 
 // SELECT of every column FROM sessions, then `rest` (a condition, an order); the session's key
 // read as empty when not asked for; of a file of an older schema version, the columns it lacks
-// read as their defaults. ReadSession takes a row of it.
-QString SelectSessions(QStringView rest, bool keys = true,
+// read as their defaults. readSession takes a row of it.
+QString selectSessions(QStringView rest, bool keys = true,
                        int version = std::numeric_limits<int>::max());
-SessionRecord ReadSession(const QSqlQuery& query);
-void ReadSession(const QSqlQuery& query, SessionRecord* session);
+SessionRecord readSession(const QSqlQuery& query);
+void readSession(const QSqlQuery& query, SessionRecord* session);
 
 // INSERT of a session's every column but the id, and its values for that statement.
-QString InsertSession();
-void BindSession(QSqlQuery& query, const SessionRecord& session);
+QString insertSession();
+void bindSession(QSqlQuery& query, const SessionRecord& session);
 
 // A value for a text column (SQLite takes a null QString for NULL; the columns hold empty text
 // instead) and for a count of bytes (NULL where it is unknown).
-QVariant SqlText(const QString& value);
-QVariant SqlBytes(const std::optional<quint64>& value);
+QVariant sqlText(const QString& value);
+QVariant sqlBytes(const std::optional<quint64>& value);
 
 // The CSV file's header row, and a session's row in it.
-QByteArray CsvHeaderRow();
-void AppendCsvRow(QByteArray& out, const SessionRecord& session, CsvTexts& last);
+QByteArray csvHeaderRow();
+void appendCsvRow(QByteArray& out, const SessionRecord& session, CsvTexts& last);
 
 } // namespace History

@@ -57,7 +57,7 @@ SessionHistory::SessionHistory(Meter& m, Platform::Services& host, const History
         if (!history)
             return 0;
         localZone.refresh();
-        const History::Period period = History::BillingPeriodOf(
+        const History::Period period = History::billingPeriodOf(
             start.date(), optionsFile.load().periodStartDay, localZone.zone());
         // A history that cannot be read is told as any other failure: the session is metered
         // all the same, as if the period had carried nothing before it.
@@ -75,7 +75,7 @@ SessionHistory::SessionHistory(Meter& m, Platform::Services& host, const History
 }
 
 void SessionHistory::applyOptions() {
-    if (!QFileInfo::exists(HistoryOptions::OptionsPath(meter.meterFiles().folders())))
+    if (!QFileInfo::exists(HistoryOptions::optionsPath(meter.meterFiles().folders())))
         return; // the defaults, as the meter has them
     const HistoryOptions::Options o = optionsFile.load();
     meter.connection().setMeteredConnections(o.meterMeteredConnections, o.meteredNames);
@@ -125,12 +125,12 @@ void SessionHistory::open() {
         // in the transaction that makes it; any other is brought up to date with it.
         std::optional<History::Reconciliation> import;
         auto opened = std::make_unique<History::Store>(
-            History::DatabasePath(meter.meterFiles().folders()),
+            History::databasePath(meter.meterFiles().folders()),
             [this, &import](History::Store& fresh) {
-                import = History::Reconcile(fresh, meter.meterFiles().logPath(), importProgress);
+                import = History::reconcile(fresh, meter.meterFiles().logPath(), importProgress);
             });
         if (!import)
-            import = History::Reconcile(*opened, meter.meterFiles().logPath(), importProgress);
+            import = History::reconcile(*opened, meter.meterFiles().logPath(), importProgress);
         tellLater(words.importText(*import));
         db = std::move(opened);
         rows = std::make_unique<History::Recorder>(*db, meter.settings(), words);
@@ -142,7 +142,7 @@ void SessionHistory::open() {
 
 void SessionHistory::reconcile() {
     guarded([this] {
-        History::Reconcile(*db, meter.meterFiles().logPath());
+        History::reconcile(*db, meter.meterFiles().logPath());
         behind = false;
         recheckAfter = true;
     });
@@ -181,7 +181,7 @@ void SessionHistory::failed(const Platform::RuntimeError& error) {
     // out is taken from the log at the next change.
     behind = db != nullptr;
     problem = words.errorText(error);
-    busy = History::IsBusy(error);
+    busy = History::isBusy(error);
     // Told after the transaction or tick that failed has run to its end, never inside it.
     QMetaObject::invokeMethod(
         this,

@@ -10,7 +10,7 @@
 //
 // Each opening, and the next change after any failed write of the history (a full disk, an
 // I/O error, another program holding its write lock), brings the history up to date with the
-// log (History::Reconcile): the meter files hold the money, and the history follows them.
+// log (History::reconcile): the meter files hold the money, and the history follows them.
 #pragma once
 
 #include "engine/meter.h"

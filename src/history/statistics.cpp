@@ -24,21 +24,21 @@ Totals& Totals::operator+=(const Totals& other) {
     return *this;
 }
 
-Period DayOf(const QDate& day, const QTimeZone& zone) {
+Period dayOf(const QDate& day, const QTimeZone& zone) {
     return between(day, day.addDays(1), zone);
 }
 
-Period WeekOf(const QDate& day, const QTimeZone& zone) {
+Period weekOf(const QDate& day, const QTimeZone& zone) {
     const QDate monday = day.addDays(1 - day.dayOfWeek());
     return between(monday, monday.addDays(7), zone);
 }
 
-Period MonthOf(const QDate& day, const QTimeZone& zone) {
+Period monthOf(const QDate& day, const QTimeZone& zone) {
     const QDate first(day.year(), day.month(), 1);
     return between(first, first.addMonths(1), zone);
 }
 
-Period BillingPeriodOf(const QDate& day, int startDay, const QTimeZone& zone) {
+Period billingPeriodOf(const QDate& day, int startDay, const QTimeZone& zone) {
     startDay = std::clamp(startDay, 1, 28);
     QDate first(day.year(), day.month(), startDay);
     if (day < first)
@@ -46,11 +46,11 @@ Period BillingPeriodOf(const QDate& day, int startDay, const QTimeZone& zone) {
     return between(first, first.addMonths(1), zone);
 }
 
-Totals ShareIn(const SessionRecord& s, const Period& period) {
-    return ShareIn(s, period.startUtc, period.endUtc);
+Totals shareIn(const SessionRecord& s, const Period& period) {
+    return shareIn(s, period.startUtc, period.endUtc);
 }
 
-Totals ShareIn(const SessionRecord& s, qint64 from, qint64 to) {
+Totals shareIn(const SessionRecord& s, qint64 from, qint64 to) {
     Totals t;
     if (s.startUtc >= from && s.startUtc < to)
         t.sessions = 1;
@@ -78,23 +78,23 @@ Totals ShareIn(const SessionRecord& s, qint64 from, qint64 to) {
     return t;
 }
 
-Totals TotalsIn(const std::vector<SessionRecord>& sessions, const Period& period) {
+Totals totalsIn(const std::vector<SessionRecord>& sessions, const Period& period) {
     Totals t;
     for (const SessionRecord& s : sessions)
-        t += ShareIn(s, period.startUtc, period.endUtc);
+        t += shareIn(s, period.startUtc, period.endUtc);
     return t;
 }
 
-QDateTime SoFarEnd(const Period& period, const QDateTime& now) {
+QDateTime soFarEnd(const Period& period, const QDateTime& now) {
     return std::min(std::max(now, period.start), period.end);
 }
 
-Projection Project(const std::vector<SessionRecord>& sessions, const Period& period,
+Projection project(const std::vector<SessionRecord>& sessions, const Period& period,
                    const QDateTime& now) {
-    return Project(TotalsIn(sessions, {period.start, SoFarEnd(period, now)}), period, now);
+    return project(totalsIn(sessions, {period.start, soFarEnd(period, now)}), period, now);
 }
 
-Projection Project(const Totals& soFar, const Period& period, const QDateTime& now) {
+Projection project(const Totals& soFar, const Period& period, const QDateTime& now) {
     Projection p;
     p.days = period.days();
     p.soFar = soFar;

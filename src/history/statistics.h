@@ -44,18 +44,18 @@ struct Period {
 };
 
 // The periods' midnights are those of the zone given (the local one, as a LocalZone holds it).
-Period DayOf(const QDate& day, const QTimeZone& zone);
-Period WeekOf(const QDate& day, const QTimeZone& zone); // Monday to Sunday
-Period MonthOf(const QDate& day, const QTimeZone& zone);
+Period dayOf(const QDate& day, const QTimeZone& zone);
+Period weekOf(const QDate& day, const QTimeZone& zone); // Monday to Sunday
+Period monthOf(const QDate& day, const QTimeZone& zone);
 // The billing period that holds the day: from the start day (1 to 28) of its month, or of
 // the month before when the day comes earlier, to the same day a month later.
-Period BillingPeriodOf(const QDate& day, int startDay, const QTimeZone& zone);
+Period billingPeriodOf(const QDate& day, int startDay, const QTimeZone& zone);
 
 // What the sessions add up to inside the period.
-Totals TotalsIn(const std::vector<SessionRecord>& sessions, const Period& period);
-Totals ShareIn(const SessionRecord& session, const Period& period);
+Totals totalsIn(const std::vector<SessionRecord>& sessions, const Period& period);
+Totals shareIn(const SessionRecord& session, const Period& period);
 // The same over [fromUtc, toUtc), in seconds since the epoch.
-Totals ShareIn(const SessionRecord& session, qint64 fromUtc, qint64 toUtc);
+Totals shareIn(const SessionRecord& session, qint64 fromUtc, qint64 toUtc);
 
 // The period so far and where it will end at the same pace: the sum so far divided by the
 // days begun (today counts as begun) times the days of the period. An estimate, no more.
@@ -65,10 +65,10 @@ struct Projection {
     int daysBegun = 0;
     int days = 0;
 };
-Projection Project(const std::vector<SessionRecord>& sessions, const Period& period,
+Projection project(const std::vector<SessionRecord>& sessions, const Period& period,
                    const QDateTime& now);
-// The same from the sum so far, the sessions' share of [period.start, SoFarEnd(period, now)).
-QDateTime SoFarEnd(const Period& period, const QDateTime& now);
-Projection Project(const Totals& soFar, const Period& period, const QDateTime& now);
+// The same from the sum so far, the sessions' share of [period.start, soFarEnd(period, now)).
+QDateTime soFarEnd(const Period& period, const QDateTime& now);
+Projection project(const Totals& soFar, const Period& period, const QDateTime& now);
 
 } // namespace History

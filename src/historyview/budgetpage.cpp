@@ -141,7 +141,7 @@ void BudgetPage::saveOptionsClicked() {
     o.warnPercent = warnPercent->value();
     o.hangUpWhenSpent = hangUpWhenSpent->isChecked();
     o.notifyAtSessionEnd = notifyAtSessionEnd->isChecked();
-    if (const Result failed = HistoryOptions::Save(options.folders(), o); !failed.ok()) {
+    if (const Result failed = HistoryOptions::save(options.folders(), o); !failed.ok()) {
         services.messageBox(tr("The options could not be saved:\n%1").arg(failed->reason),
                             tr("History"), Platform::Buttons::Ok, Platform::Icon::Critical);
         return;

@@ -40,7 +40,7 @@ CarrierPage::CarrierPage(History::Store& history, QWidget* parent)
 void CarrierPage::refresh() {
     const std::vector<History::CarrierReadingRecord> all = store.readings(shownReadings);
     // Each SIM's last reading beside its own sessions, named by its hash when there are more.
-    const std::vector<CarrierStatus::Comparison> each = CarrierStatus::LastOfEachSim(store);
+    const std::vector<CarrierStatus::Comparison> each = CarrierStatus::lastOfEachSim(store);
     QStringList last;
     for (const CarrierStatus::Comparison& c : each)
         last << (each.size() == 1 ? Texts::carrierComparison(c)

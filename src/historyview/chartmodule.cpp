@@ -12,7 +12,7 @@ namespace ChartModule {
 // Looked for anew for every window, which costs a few stat calls: a module put in place while
 // the program runs is then found. One that is loaded stays loaded, and Qt gives its one
 // instance again.
-CostChartMaker* Load(QString& why) {
+CostChartMaker* load(QString& why) {
     const QString name = QStringLiteral(TOLVARO_CHART_MODULE);
     const QString programDir = QCoreApplication::applicationDirPath();
     QStringList places{programDir,

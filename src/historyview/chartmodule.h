@@ -11,6 +11,6 @@ namespace ChartModule {
 // looked for beside the program (the build tree's bin/, a portable install), then in
 // ../lib/tolvaro/plugins/ (an install by the file-system hierarchy), then in Qt's library
 // paths; the first one found is the one loaded.
-CostChartMaker* Load(QString& why);
+CostChartMaker* load(QString& why);
 
 } // namespace ChartModule

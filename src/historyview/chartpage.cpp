@@ -28,7 +28,7 @@ std::optional<double> volumeInMegabytes(const HistoryOptions::Options& o) {
 ChartPage::ChartPage(ShownMonth& s, QWidget* parent) : QWidget(parent), shown(s) {
     auto* layout = new QVBoxLayout(this);
     QString why;
-    CostChartMaker* maker = ChartModule::Load(why);
+    CostChartMaker* maker = ChartModule::load(why);
     // Without the module the rest of the window works as ever; where each chart would be, a
     // label says why there is none.
     const auto place = [&](CostChart*& chart, const char* name, const QString& accessible) {

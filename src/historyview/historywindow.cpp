@@ -232,7 +232,7 @@ void HistoryWindow::exportCsv() {
         return;
     std::optional<QString> reason;
     try {
-        if (const Result failed = History::ExportCsv(store, path, meterFiles); !failed.ok())
+        if (const Result failed = History::exportCsv(store, path, meterFiles); !failed.ok())
             reason = failed->reason;
     } catch (const Platform::RuntimeError& error) { // the history cannot be read
         reason = Texts::errorDescription(error);

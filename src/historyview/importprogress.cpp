@@ -52,7 +52,7 @@ struct ImportWindow {
 
 } // namespace
 
-History::ImportProgress ImportProgressWindow(int showAfterMs) {
+History::ImportProgress importProgressWindow(int showAfterMs) {
     auto window = std::make_shared<ImportWindow>();
     window->showAfterMs = showAfterMs;
     return [window](int percent) { return window->report(percent); };

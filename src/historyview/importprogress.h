@@ -6,4 +6,4 @@
 #include "history/logimport.h"
 
 // One such window for each import; shown once the import has taken showAfterMs.
-History::ImportProgress ImportProgressWindow(int showAfterMs = 500);
+History::ImportProgress importProgressWindow(int showAfterMs = 500);

@@ -31,7 +31,7 @@ MoneyPerSymbol MoneyPerSymbol::scaled(double factor) const {
 
 QString MoneyPerSymbol::text(const Settings& today) const {
     if (sums.empty())
-        return Budget::AmountText(0, today.CurrencySymbol, today.CurrencySuffix);
+        return Budget::amountText(0, today.CurrencySymbol, today.CurrencySuffix);
     QStringList parts;
     for (const Sum& sum : sums)
         parts << MoneyText::billText(std::round(sum.amount * 100) / 100, sum.symbol, sum.after);

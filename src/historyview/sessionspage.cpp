@@ -74,7 +74,7 @@ void SessionsPage::showSummary() {
     const History::Period month = shown.monthOf(shown.first());
     ShownMonth::Sums t;
     for (const History::SessionRecord& s : shown.sessions()) {
-        const History::Totals share = History::ShareIn(s, month);
+        const History::Totals share = History::shareIn(s, month);
         t.totals += share;
         t.money.add(s.symbol, s.symbolAfter, share.money);
     }
@@ -82,7 +82,7 @@ void SessionsPage::showSummary() {
         t.totals.sessions == 1 ? tr("1 session") : tr("%n sessions", "", int(t.totals.sessions));
     QString summary =
         tr("%1 begun this month; in it %2 online, %3")
-            .arg(begun, Budget::DurationText(t.totals.seconds), t.money.text(shown.settings()));
+            .arg(begun, Budget::durationText(t.totals.seconds), t.money.text(shown.settings()));
     if (t.totals.bytesKnown > 0)
         summary +=
             tr(", %1 received, %2 sent")

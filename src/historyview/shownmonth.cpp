@@ -51,7 +51,7 @@ void ShownMonth::forget() {
 ShownMonth::Sums ShownMonth::runningShare(const History::Period& period) const {
     Sums s;
     if (running) {
-        s.totals = History::ShareIn(*running, period);
+        s.totals = History::shareIn(*running, period);
         s.money.add(running->symbol, running->symbolAfter, s.totals.money);
     }
     return s;
@@ -73,7 +73,7 @@ ShownMonth::Sums ShownMonth::daySums(const QDate& day) const {
     const History::Period period = dayOf(day);
     Sums s;
     for (const History::SessionRecord& session : sessions()) {
-        const History::Totals share = History::ShareIn(session, period);
+        const History::Totals share = History::shareIn(session, period);
         s.totals += share;
         if (share.money != 0 || share.sessions)
             s.money.add(session.symbol, session.symbolAfter, share.money);

@@ -55,8 +55,8 @@ public:
     // until it ends.
     void follow(const History::SessionRecord& running);
     // The day's or the month's period in the zone.
-    History::Period dayOf(const QDate& day) const { return History::DayOf(day, zone()); }
-    History::Period monthOf(const QDate& day) const { return History::MonthOf(day, zone()); }
+    History::Period dayOf(const QDate& day) const { return History::dayOf(day, zone()); }
+    History::Period monthOf(const QDate& day) const { return History::monthOf(day, zone()); }
     // Forgets the running session and the year's sums: the stored rows may have changed.
     void forget();
 

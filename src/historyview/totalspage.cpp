@@ -107,9 +107,9 @@ std::vector<TotalsPage::Row> TotalsPage::periodRows(Per per) {
         }
         break;
     case PerWeek:
-        for (QDate d = History::WeekOf(first, shown.zone()).start.date(); d < next;
+        for (QDate d = History::weekOf(first, shown.zone()).start.date(); d < next;
              d = d.addDays(7))
-            periods.push_back(History::WeekOf(d, shown.zone()));
+            periods.push_back(History::weekOf(d, shown.zone()));
         break;
     case PerMonth:
         for (int m = 1; m <= 12; ++m) {
@@ -118,10 +118,10 @@ std::vector<TotalsPage::Row> TotalsPage::periodRows(Per per) {
         }
         break;
     case PerBillingPeriod:
-        for (QDate d = History::BillingPeriodOf(QDate(first.year(), 1, 1), startDay, shown.zone())
+        for (QDate d = History::billingPeriodOf(QDate(first.year(), 1, 1), startDay, shown.zone())
                            .start.date();
              d.year() <= first.year(); d = d.addMonths(1))
-            periods.push_back(History::BillingPeriodOf(d, startDay, shown.zone()));
+            periods.push_back(History::billingPeriodOf(d, startDay, shown.zone()));
         break;
     case PerTariff: // tariffRows()
         break;
@@ -139,7 +139,7 @@ std::vector<TotalsPage::Row> TotalsPage::tariffRows() const {
     const History::Period month = shown.monthOf(shown.first());
     std::map<QString, ShownMonth::Sums> byTariff;
     for (const History::SessionRecord& session : shown.sessions()) {
-        const History::Totals share = History::ShareIn(session, month);
+        const History::Totals share = History::shareIn(session, month);
         ShownMonth::Sums& sums = byTariff[session.tariff];
         sums.totals += share;
         if (share.money != 0 || share.sessions)
@@ -171,7 +171,7 @@ void TotalsPage::showRows(const std::vector<Row>& rows) {
 void TotalsPage::setTotalsRow(int row, const QString& name, const ShownMonth::Sums& s) {
     const QString cells[] = {name,
                              QString::number(s.totals.sessions),
-                             Budget::DurationText(s.totals.seconds),
+                             Budget::durationText(s.totals.seconds),
                              s.money.text(shown.settings()),
                              dataText(s.totals, s.totals.received),
                              dataText(s.totals, s.totals.sent)};
@@ -187,9 +187,9 @@ void TotalsPage::showEstimate() {
     const HistoryOptions::Options o = shown.options().load();
     const QDateTime now = services.now();
     const History::Period period =
-        History::BillingPeriodOf(now.date(), o.periodStartDay, shown.zone());
-    const ShownMonth::Sums soFar = shown.sumsIn({period.start, History::SoFarEnd(period, now)});
-    const History::Projection p = History::Project(soFar.totals, period, now);
+        History::billingPeriodOf(now.date(), o.periodStartDay, shown.zone());
+    const ShownMonth::Sums soFar = shown.sumsIn({period.start, History::soFarEnd(period, now)});
+    const History::Projection p = History::project(soFar.totals, period, now);
     const MoneyPerSymbol projected = soFar.money.scaled(double(p.days) / p.daysBegun);
     QString text =
         tr("From %1 to %2, day %3 of %4.\nSo far: %5 online, %6.\n"
@@ -197,13 +197,13 @@ void TotalsPage::showEstimate() {
             .arg(dateText(period.start.date()), dateText(period.end.date().addDays(-1)))
             .arg(p.daysBegun)
             .arg(p.days)
-            .arg(Budget::DurationText(p.soFar.seconds), soFar.money.text(shown.settings()),
-                 Budget::DurationText(p.projected.seconds), projected.text(shown.settings()));
+            .arg(Budget::durationText(p.soFar.seconds), soFar.money.text(shown.settings()),
+                 Budget::durationText(p.projected.seconds), projected.text(shown.settings()));
     if (o.volumeBudget || p.soFar.bytesKnown > 0)
         text += tr("\nData so far: %1; at the same pace: %2.")
                     .arg(dataText(p.soFar, p.soFar.received + p.soFar.sent),
                          dataText(p.projected, p.projected.received + p.projected.sent));
-    if (const std::optional<double> share = Budget::UsedShare(p.soFar, o))
+    if (const std::optional<double> share = Budget::usedShare(p.soFar, o))
         text += tr("\nBudget used: %1 %.").arg(std::round(*share * 100));
     estimate->setText(text);
 }

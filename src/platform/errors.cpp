@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-QString ErrorText(int number) {
+QString errorText(int number) {
     switch (number) {
     case Overflow:
         return QCoreApplication::translate("Platform", "Overflow");
@@ -28,8 +28,8 @@ QString ErrorText(int number) {
     }
 }
 
-QString ErrorDescription(int number, const QString& detail) {
-    QString text = ErrorText(number);
+QString errorDescription(int number, const QString& detail) {
+    QString text = errorText(number);
     if (!detail.isEmpty())
         text += QStringLiteral(": ") + detail;
     return text;

@@ -15,9 +15,9 @@ enum ErrorNumber : int {
     PermissionDenied = 70,
     PathFileAccessError = 75,
 };
-QString ErrorText(int number);
+QString errorText(int number);
 // The text of a run-time error: its number's text, then ": " and the detail when there is one.
 // A failure that is told as a message, not raised, uses it too, so that it reads the same.
-QString ErrorDescription(int number, const QString& detail);
+QString errorDescription(int number, const QString& detail);
 
 } // namespace Platform

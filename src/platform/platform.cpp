@@ -51,30 +51,30 @@ void Services::endProgram(int code) {
     std::_Exit(code);
 }
 
-QString DateFormat() {
+QString dateFormat() {
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
     // Qt's short formats often carry a two-digit year; the log keeps all four.
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return format;
 }
-QString TimeFormat() {
+QString timeFormat() {
     return withoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
 }
 
-QString DateText(const QDateTime& at) {
-    return QLocale().toString(at.date(), DateFormat());
+QString dateText(const QDateTime& at) {
+    return QLocale().toString(at.date(), dateFormat());
 }
 
-QString TimeText(const QDateTime& at) {
-    return QLocale().toString(at.time(), TimeFormat());
+QString timeText(const QDateTime& at) {
+    return QLocale().toString(at.time(), timeFormat());
 }
 
-QDateTime DateTimeFromText(const QString& dateThenTime) {
-    return QLocale().toDateTime(dateThenTime, DateFormat() + TimeFormat());
+QDateTime dateTimeFromText(const QString& dateThenTime) {
+    return QLocale().toDateTime(dateThenTime, dateFormat() + timeFormat());
 }
 
-bool StartDetached(const QString& program, const QStringList& arguments) {
+bool startDetached(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 }
 
@@ -82,8 +82,8 @@ RuntimeError::RuntimeError(int errorNumber, QString text, QString raisedBy)
     : std::runtime_error(text.toStdString()), number(errorNumber), description(std::move(text)),
       source(std::move(raisedBy)) {}
 
-void Raise(int number, const QString& detail, const QString& source) {
-    throw RuntimeError(number, ErrorDescription(number, detail), source);
+void raise(int number, const QString& detail, const QString& source) {
+    throw RuntimeError(number, errorDescription(number, detail), source);
 }
 
 void Services::reportRuntimeError(const RuntimeError& error) {

@@ -70,17 +70,17 @@ private:
 
 // The short date (with a four-digit year) and long time of day of the locale (the system's,
 // unless a default was set), without time zone, of an instant (a clock's now).
-QString DateText(const QDateTime& at);
-QString TimeText(const QDateTime& at);
+QString dateText(const QDateTime& at);
+QString timeText(const QDateTime& at);
 // The formats of those texts, for reading them back.
-QString DateFormat();
-QString TimeFormat();
+QString dateFormat();
+QString timeFormat();
 // The moment a date text directly followed by a time text stands for (as a session's start
 // record in the log holds them); invalid when the text is not of that form.
-QDateTime DateTimeFromText(const QString& dateThenTime);
+QDateTime dateTimeFromText(const QString& dateThenTime);
 
 // Starts a program detached, its arguments as a list (never through a shell).
-bool StartDetached(const QString& program, const QStringList& arguments);
+bool startDetached(const QString& program, const QStringList& arguments);
 
 // A run-time error: its number (platform/errors.h), its text and the component that raised it.
 
@@ -91,7 +91,7 @@ public:
     QString description;
     QString source;
 };
-[[noreturn]] void Raise(int number, const QString& detail = {},
+[[noreturn]] void raise(int number, const QString& detail = {},
                         const QString& source = QStringLiteral("Tolvaro"));
 
 // What a test's services throw for the end of the program.
@@ -101,7 +101,7 @@ struct ProgramEnded {
 
 // Runs a handler's body; a run-time error escaping it reaches the services' error report.
 // While that report is up the body does not run.
-template <class F> void Guard(Services& services, F&& body) {
+template <class F> void guard(Services& services, F&& body) {
     if (services.ending())
         return;
     try {

@@ -24,7 +24,7 @@ double roundHalfEven(double value) {
 double roundedDivisor(double divisor) {
     const double rounded = roundHalfEven(divisor);
     if (rounded == 0)
-        Platform::Raise(Platform::DivisionByZero);
+        Platform::raise(Platform::DivisionByZero);
     return rounded;
 }
 
@@ -62,7 +62,7 @@ QString quoted(const QString& text) {
 // The number a tick needs, or a type mismatch that names the text it was read from.
 double requireNumber(std::optional<double> value, const QString& text) {
     if (!value)
-        Platform::Raise(Platform::TypeMismatch,
+        Platform::raise(Platform::TypeMismatch,
                         QCoreApplication::translate("Tariff", "\"%1\" is not a number").arg(text));
     return *value;
 }

@@ -125,7 +125,7 @@ void CarrierTariffsDialog::reload() {
         files << listed.fileName;
     const TariffChoice::Choice choice = TariffChoice::load(where);
     const CarrierOptions::ParseResult read =
-        CarrierOptions::ParseFile(HistoryOptions::OptionsPath(where));
+        CarrierOptions::parseFile(HistoryOptions::optionsPath(where));
     const CarrierOptions::Options& carrier = read.options;
     QStringList codes =
         choice.operators.keys() + carrier.ussdCodes.keys() + carrier.smsSenders.keys();
@@ -150,7 +150,7 @@ void CarrierTariffsDialog::reload() {
     for (const CarrierOptions::Problem& p : std::as_const(read.problems))
         unused << Texts::carrierOptionsProblem(p);
     problem->setText(tr("Not used from %1:\n%2")
-                         .arg(HistoryOptions::OptionsPath(where), unused.join(QLatin1Char('\n'))));
+                         .arg(HistoryOptions::optionsPath(where), unused.join(QLatin1Char('\n'))));
     problem->setVisible(!read.problems.isEmpty());
 }
 
@@ -205,8 +205,8 @@ QString CarrierTariffsDialog::cellText(int row, Column column) const {
 
 bool CarrierTariffsDialog::save() {
     TariffChoice::Choice choice = TariffChoice::load(where);
-    const QString optionsPath = HistoryOptions::OptionsPath(where);
-    CarrierOptions::Options carrier = CarrierOptions::ParseFile(optionsPath).options;
+    const QString optionsPath = HistoryOptions::optionsPath(where);
+    CarrierOptions::Options carrier = CarrierOptions::parseFile(optionsPath).options;
     choice.operators.clear();
     carrier.ussdCodes.clear();
     carrier.smsSenders.clear();
@@ -241,7 +241,7 @@ bool CarrierTariffsDialog::save() {
     carrier.checkHours = checkHours->value();
     if (const Result failed = TariffChoice::save(where, choice); !failed.ok())
         return refuse(tr("The tariffs could not be saved: %1").arg(failed->reason));
-    if (const Result failed = CarrierOptions::Save(optionsPath, carrier); !failed.ok())
+    if (const Result failed = CarrierOptions::save(optionsPath, carrier); !failed.ok())
         return refuse(tr("The USSD codes could not be saved: %1").arg(failed->reason));
     problem->hide();
     emit saved();

@@ -177,7 +177,7 @@ CompareWindow::~CompareWindow() {
 QList<ComparedSession> CompareWindow::sessions(int* notPriced) const {
     QList<ComparedSession> out;
     *notPriced = 0;
-    const QString database = History::DatabasePath(options.folders());
+    const QString database = History::databasePath(options.folders());
     if (!QFileInfo::exists(database))
         return out;
     try {
@@ -204,7 +204,7 @@ QList<ComparedSession> CompareWindow::sessions(int* notPriced) const {
             // session counts, also the sessions of the period before the days compared, as the
             // meter counted them when the session began.
             const History::Period period =
-                History::BillingPeriodOf(session.start.date(), startDay, zone);
+                History::billingPeriodOf(session.start.date(), startDay, zone);
             const History::Totals before =
                 history.totalsIn(period.startUtc, record.startUtc, record.id);
             session.periodBytesBefore = qint64(std::llround(before.received + before.sent));

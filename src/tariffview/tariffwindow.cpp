@@ -309,7 +309,7 @@ void TariffWindow::saveMetered() {
         return;
     o.meterMeteredConnections = meterMeteredConnections->isChecked();
     o.meteredNames = names;
-    if (const Result failed = HistoryOptions::Save(options.folders(), o); !failed.ok()) {
+    if (const Result failed = HistoryOptions::save(options.folders(), o); !failed.ok()) {
         meteredProblem->setText(tr("The choice cannot be saved: %1").arg(failed->reason));
         meteredProblem->show();
         return;

@@ -71,7 +71,7 @@ QString why(const History::Problem& problem) {
 } // namespace
 
 QString historyProblem(const History::Problem& problem) {
-    return Platform::ErrorDescription(
+    return Platform::errorDescription(
         Platform::PathFileAccessError,
         QStringLiteral("%1 %2: %3").arg(problem.path, whatFailed(problem), why(problem)));
 }
@@ -105,7 +105,7 @@ QString importText(const History::Reconciliation& r) {
 }
 
 QString skippedLogNote(const History::Store& store) {
-    const std::optional<History::SkippedLog> skipped = History::SkippedLogOf(store);
+    const std::optional<History::SkippedLog> skipped = History::skippedLogOf(store);
     if (!skipped)
         return {};
     const QString size =
@@ -229,12 +229,12 @@ History::Notice HistoryWords::budgetWarning(const Budget::Warning& w) const {
     QStringList parts;
     if (o.moneyBudget)
         parts << QCoreApplication::translate("BudgetWatch", "%1 of %2")
-                     .arg(Budget::AmountText(w.used.money, w.currencySymbol, w.currencySuffix),
-                          Budget::AmountText(*o.moneyBudget, w.currencySymbol, w.currencySuffix));
+                     .arg(Budget::amountText(w.used.money, w.currencySymbol, w.currencySuffix),
+                          Budget::amountText(*o.moneyBudget, w.currencySymbol, w.currencySuffix));
     if (o.hoursBudget)
         parts << QCoreApplication::translate("BudgetWatch", "%1 of %2 online")
-                     .arg(Budget::DurationText(w.used.seconds),
-                          Budget::DurationText(*o.hoursBudget * 3600));
+                     .arg(Budget::durationText(w.used.seconds),
+                          Budget::durationText(*o.hoursBudget * 3600));
     if (o.volumeBudget)
         parts << QCoreApplication::translate("BudgetWatch", "%1 of %2 of data")
                      .arg(BytesText::text(quint64(w.used.received + w.used.sent)),

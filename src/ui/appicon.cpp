@@ -98,14 +98,14 @@ QPixmap drawClock(int size) {
 
 } // namespace
 
-QPixmap AppIconPixmap(int size) {
+QPixmap appIconPixmap(int size) {
     return size <= 16 ? fromCharacters(Icon16) : drawClock(size);
 }
 
-QIcon AppIcon() {
+QIcon appIcon() {
     // Drawn, not read from the scalable drawing: no SVG code is loaded to start the program.
     QIcon icon;
     for (int size : {16, 20, 22, 24, 32, 48, 64})
-        icon.addPixmap(AppIconPixmap(size));
+        icon.addPixmap(appIconPixmap(size));
     return icon;
 }

@@ -9,6 +9,6 @@
 // 32: the sizes of title bars and trays), and at 48 and 64 px for task switchers. Every size
 // goes to the window manager with the window, so it stops there; desktops that want a larger
 // one take the icon files of share/icons, which show the same clock.
-QIcon AppIcon();
+QIcon appIcon();
 // One image drawn on the pixel grid: 16 px pixel by pixel, 20 px and up from the clock's layout.
-QPixmap AppIconPixmap(int size);
+QPixmap appIconPixmap(int size);

@@ -101,7 +101,7 @@ void Services::beep() {
     QApplication::beep();
 }
 
-void UseProportionalFont() {
+void useProportionalFont() {
     const QFont font = Windowing::desktopFont();
     if (font != QApplication::font())
         QApplication::setFont(font);

@@ -14,5 +14,5 @@ public:
 // Where the toolkit's default font is a monospaced face (a bare system, whose fontconfig falls
 // back to one), the whole program, message boxes included, uses the desktop's sans-serif face
 // or an installed one instead.
-void UseProportionalFont();
+void useProportionalFont();
 } // namespace PlatformUi

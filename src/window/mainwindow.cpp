@@ -164,13 +164,13 @@ MainWindow::MainWindow(Settings& record, Meter& meter, SessionHistory& history,
         carrier.follow(*modems);
     // The scheduled check, when the user has turned it on, once a session has stopped.
     connect(&meter, &Meter::sessionStopped, &carrier, [this] {
-        Platform::Guard(services, [this] { static_cast<void>(carrier.checkAfterSession()); });
+        Platform::guard(services, [this] { static_cast<void>(carrier.checkAfterSession()); });
     });
     setWindowTitle(MeterTexts::offline().caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(AppIcon());
+    setWindowIcon(appIcon());
     Windowing::placeOnScreen(this, QRect(ClientLeft, ClientTop, ClientWidth, ClientHeight));
     setFixedSize(ClientWidth, ClientHeight);
 
@@ -358,7 +358,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::on_mPopHistory_triggered() {
-    Platform::Guard(services, [this] {
+    Platform::guard(services, [this] {
         if (History::Store* store = sessions.storeForUser()) {
             HistoryWindow* window = windows.showHistory(*store, settings, sessions.options());
             connect(window, &HistoryWindow::tariffsRequested, this,
@@ -375,7 +375,7 @@ void MainWindow::on_mPopHistory_triggered() {
 }
 
 void MainWindow::on_mPopBalance_triggered() {
-    Platform::Guard(services, [this] { carrier.check(); });
+    Platform::guard(services, [this] { carrier.check(); });
 }
 
 // The answer as a notification: it never stands modal over the running session.
@@ -395,7 +395,7 @@ void MainWindow::showBalance(const CarrierCheck::Outcome& outcome) {
 }
 
 void MainWindow::on_mPopTariffs_triggered() {
-    Platform::Guard(services, [this] {
+    Platform::guard(services, [this] {
         if (!tariffs) {
             tariffs = new TariffWindow(sessions.options(), services);
             tariffs->setAttribute(Qt::WA_DeleteOnClose);
@@ -487,7 +487,7 @@ void MainWindow::settingsCurrencyChanged() {
 }
 
 void MainWindow::on_btnSettings_clicked() {
-    Platform::Guard(services, [this] {
+    Platform::guard(services, [this] {
         SettingsDialog* dialog = windows.showSettings(settings);
         // The dialog puts settings in force when it opens (reading the file), on OK and on
         // Cancel; the meter's poll depends on some of them.
@@ -508,7 +508,7 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MainWindow::showAboutBox() {
-    Platform::Guard(services, [this] { windows.showAbout(this); });
+    Platform::guard(services, [this] { windows.showAbout(this); });
 }
 
 // Hiding the window to the tray and bringing it back, the tray icon's events and menu, and

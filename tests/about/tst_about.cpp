@@ -148,14 +148,14 @@ private slots:
     // colours were chosen for, and each text colour comes with it.
     void textsReadableUnderDarkScheme() {
         const QPalette desktop = QApplication::palette();
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(darkPalette());
         AboutBox box(services);
         const QColor face = box.palette().color(QPalette::Window);
         for (QLabel* label : box.findChildren<QLabel*>()) {
             if (label->text().isEmpty())
                 continue; // the icon
             const QColor text = label->palette().color(QPalette::WindowText);
-            const double ratio = ContrastRatio(text, face);
+            const double ratio = contrastRatio(text, face);
             QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
                                                   .arg(label->text(), text.name(), face.name())
                                                   .arg(ratio, 0, 'f', 2)));
@@ -182,7 +182,7 @@ private slots:
         box.showVersion();
         auto* widget = box.findChild<QWidget*>(control);
         QVERIFY(widget);
-        QCOMPARE(AccessibleName(widget), name);
+        QCOMPARE(accessibleName(widget), name);
     }
 
     void keysPressOk_data() {

@@ -82,7 +82,7 @@ private:
 };
 
 void TestBalanceCommand::initTestCase() {
-    python = MockPython();
+    python = mockPython();
 }
 
 void TestBalanceCommand::init() {
@@ -129,7 +129,7 @@ void TestBalanceCommand::options() {
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(file);
     out.close();
-    const CarrierOptions::ParseResult read = CarrierOptions::ParseFile(out.fileName());
+    const CarrierOptions::ParseResult read = CarrierOptions::parseFile(out.fileName());
     auto joined = [](const QHash<QString, QString>& map) {
         QStringList items;
         for (auto it = map.cbegin(); it != map.cend(); ++it)
@@ -153,9 +153,9 @@ void TestBalanceCommand::saltIsAddedAndTheRestKept() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(before);
     file.close();
-    CarrierOptions::Options options = CarrierOptions::ParseFile(path).options;
+    CarrierOptions::Options options = CarrierOptions::parseFile(path).options;
     QVERIFY(options.salt.isEmpty());
-    QVERIFY(CarrierOptions::EnsureSalt(path, &options).ok());
+    QVERIFY(CarrierOptions::ensureSalt(path, &options).ok());
     QCOMPARE(options.salt.size(), 32);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray after = file.readAll();
@@ -163,9 +163,9 @@ void TestBalanceCommand::saltIsAddedAndTheRestKept() {
     QCOMPARE(after, "[History]\nPeriodStartDay=3\n\n[Carrier]\nSalt=" + options.salt.toHex() +
                         "\nUssd\\26201=*100#;x\n");
     // The same salt is read back, and kept.
-    CarrierOptions::Options again = CarrierOptions::ParseFile(path).options;
+    CarrierOptions::Options again = CarrierOptions::parseFile(path).options;
     QCOMPARE(again.salt, options.salt);
-    QVERIFY(CarrierOptions::EnsureSalt(path, &again).ok());
+    QVERIFY(CarrierOptions::ensureSalt(path, &again).ok());
     QCOMPARE(again.salt, options.salt);
 }
 

@@ -123,10 +123,10 @@ void TestCarrierStatus::sideBySide() {
     // A reading of another SIM in between is not this one's previous.
     store.addReading(reading(QTime(9, 0), "Your balance is 3.00 EUR.", "other"));
     store.addReading(reading(QTime(10, 2), last));
-    const std::optional<CarrierStatus::Comparison> c = CarrierStatus::Last(store);
+    const std::optional<CarrierStatus::Comparison> c = CarrierStatus::last(store);
     QVERIFY(c);
     QCOMPARE(Texts::carrierComparison(*c), text);
-    const QJsonObject json = CarrierStatus::Json(*c);
+    const QJsonObject json = CarrierStatus::json(*c);
     QCOMPARE(json.value("sim").toString(), QStringLiteral("aa"));
     QCOMPARE(json.value("previous_at").isNull(), !c->previous);
 }
@@ -142,7 +142,7 @@ void TestCarrierStatus::eachSimApart() {
     store.add(session(QTime(8, 40), 600, 0.70, 1'000'000, "bb"));
     store.addReading(reading(QTime(9, 0), "Your balance is 18.40 EUR.", "aa"));
     store.addReading(reading(QTime(9, 30), "Your balance is 8.20 EUR.", "bb"));
-    const std::vector<CarrierStatus::Comparison> each = CarrierStatus::LastOfEachSim(store);
+    const std::vector<CarrierStatus::Comparison> each = CarrierStatus::lastOfEachSim(store);
     QCOMPARE(each.size(), size_t(2));
     QCOMPARE(each[0].last.sim, QStringLiteral("bb"));
     QCOMPARE(Texts::carrierComparison(each[0]),
@@ -152,7 +152,7 @@ void TestCarrierStatus::eachSimApart() {
     QCOMPARE(Texts::carrierComparison(each[1]),
              QStringLiteral("Carrier: 18.40 EUR left (read 09:00). Since 08:00: carrier 1.60 EUR, "
                             "Tolvaro 1.50 EUR"));
-    QCOMPARE(CarrierStatus::Last(store)->last.at, each[0].last.at);
+    QCOMPARE(CarrierStatus::last(store)->last.at, each[0].last.at);
 }
 
 QTEST_APPLESS_MAIN(TestCarrierStatus)

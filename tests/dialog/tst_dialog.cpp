@@ -245,7 +245,7 @@ private slots:
         SettingsDialog* d = openDialog();
         auto* control = d->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(control);
-        QCOMPARE(AccessibleName(control), name);
+        QCOMPARE(accessibleName(control), name);
         QStringList labelledBy;
         for (auto* label : d->findChildren<QLabel*>())
             if (label->buddy() == control)
@@ -732,8 +732,8 @@ private slots:
             QCOMPARE(boxes->shown[1].buttons, Platform::Buttons::Ok);
             QCOMPARE(boxes->shown[1].icon, Platform::Icon::Information);
             QCOMPARE(dir->read("Log.txt"),
-                     (QStringLiteral("--- Log started on ") + Platform::DateText(boxes->now()) +
-                      QStringLiteral(" at ") + Platform::TimeText(boxes->now()) +
+                     (QStringLiteral("--- Log started on ") + Platform::dateText(boxes->now()) +
+                      QStringLiteral(" at ") + Platform::timeText(boxes->now()) +
                       QStringLiteral(" ---\r\n"))
                          .toUtf8());
             QCOMPARE(dir->read("Total.txt"), QByteArray("0\r\n"));

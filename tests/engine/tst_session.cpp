@@ -19,7 +19,7 @@ const QString StopQuestion =
 // The log's start record of a session started now, by the fixture's clock.
 QByteArray startRecord(EngineFixture& f) {
     return "\r\n" +
-           (Platform::DateText(f.services.now()) + Platform::TimeText(f.services.now())).toUtf8();
+           (Platform::dateText(f.services.now()) + Platform::timeText(f.services.now())).toUtf8();
 }
 } // namespace
 
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(f.file("Total.txt"), QByteArray("12.52\r\n"));
         QCOMPARE(f.file("Crash.qvx"), QByteArray("-7\r\n"));
         QCOMPARE(f.file("Log.txt"), Header + started + " - " +
-                                        Platform::TimeText(f.services.now()).toUtf8() +
+                                        Platform::timeText(f.services.now()).toUtf8() +
                                         " Bill: " + billInLog);
         QVERIFY(!f.meter->sessionRunning());
         QVERIFY(!billTimer(*f.meter)->isActive());
@@ -155,8 +155,8 @@ private slots:
         f.clickStart();
         const QByteArray log = f.file("Log.txt");
         QCOMPARE(log, Header + "\r\n" +
-                          (Platform::DateText(started) + Platform::TimeText(started)).toUtf8() +
-                          " - " + Platform::TimeText(f.now).toUtf8() + " Bill: Rs. 1.26");
+                          (Platform::dateText(started) + Platform::timeText(started)).toUtf8() +
+                          " - " + Platform::timeText(f.now).toUtf8() + " Bill: Rs. 1.26");
     }
 
     void secondSessionStartsAfresh() {

@@ -143,10 +143,10 @@ void TestSessionBytes::stateRecord_data() {
 void TestSessionBytes::stateRecord() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, valid);
-    const std::optional<SessionBytes::State> state = SessionBytesFile::Parse(bytes);
+    const std::optional<SessionBytes::State> state = SessionBytesFile::parse(bytes);
     QCOMPARE(state.has_value(), valid);
     if (valid)
-        QCOMPARE(SessionBytesFile::Format(*state), bytes);
+        QCOMPARE(SessionBytesFile::format(*state), bytes);
 }
 
 QTEST_APPLESS_MAIN(TestSessionBytes)

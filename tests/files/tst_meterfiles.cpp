@@ -80,8 +80,8 @@ private slots:
     void cleanup() { services.reset(); }
 
     void dateAndTimeTexts() {
-        QCOMPARE(Platform::DateText(services->now()), QString("12/6/2026"));
-        QCOMPARE(Platform::TimeText(services->now()), QString("2:23:34 PM"));
+        QCOMPARE(Platform::dateText(services->now()), QString("12/6/2026"));
+        QCOMPARE(Platform::timeText(services->now()), QString("2:23:34 PM"));
     }
 
     void firstRunCreatesAllThree() {
@@ -481,7 +481,7 @@ private slots:
             seen << kindName(t.kind) + u' ' + NumberRecord::text(t.bill) + u' ' +
                         NumberRecord::text(t.oldTotal) + u' ' + t.sessionKey + u'|' + t.logRecord;
             if (fail)
-                Platform::Raise(Platform::DiskFull, "other");
+                Platform::raise(Platform::DiskFull, "other");
         });
         QVERIFY(!expectError(Platform::DiskFull, [this] {
                      meterFiles().stopSession(*services, "Rs. 2.52", 2.52, "2026-12-06T14:00:00");
@@ -655,7 +655,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
+        QVERIFY(MeterStatus::read(meterFiles(), *services, &status).ok());
         QVERIFY(clock.elapsed() < 1000);
         QCOMPARE(status.storedTotal, 25.2);
         QVERIFY(status.session);
@@ -690,15 +690,15 @@ private slots:
         if (running)
             lock.emplace(dir);
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
+        QVERIFY(MeterStatus::read(meterFiles(), *services, &status).ok());
         QCOMPARE(status.total(), total);
-        const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
+        const QJsonObject json = QJsonDocument::fromJson(MeterStatus::json(status)).object();
         QCOMPARE(json[QStringLiteral("total")].toDouble(), total);
         QCOMPARE(json[QStringLiteral("stored_total")].toDouble(), 25.2);
         QCOMPARE(json[QStringLiteral("total_text")].toString(),
                  QStringLiteral("Rs. ") + QString::number(total));
-        QVERIFY2(MeterStatus::Sentence(status).endsWith(lineEnd),
-                 qPrintable(MeterStatus::Sentence(status)));
+        QVERIFY2(MeterStatus::sentence(status).endsWith(lineEnd),
+                 qPrintable(MeterStatus::sentence(status)));
     }
 
     // A copy that runs the crash question after a kill meters no session yet: the bill in the
@@ -709,7 +709,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n");
         {
-            History::Store store(History::DatabasePath(meterFiles().folders()));
+            History::Store store(History::databasePath(meterFiles().folders()));
             History::SessionRecord open;
             open.setStart(Noon.addSecs(-600)); // the killed session
             open.setEnd(open.start());
@@ -719,8 +719,8 @@ private slots:
         }
         const HeldLock lock(dir, Noon.addSecs(-5)); // the copy started since
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
-        const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
+        QVERIFY(MeterStatus::read(meterFiles(), *services, &status).ok());
+        const QJsonObject json = QJsonDocument::fromJson(MeterStatus::json(status)).object();
         QCOMPARE(json.value("class").toString(), QStringLiteral("offline"));
         QCOMPARE(json.value("session").toBool(true), false);
         QCOMPARE(json.value("total").toDouble(), 25.2);
@@ -751,7 +751,7 @@ private slots:
         dir.writeDefaultSettings();
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n");
         {
-            History::Store store(History::DatabasePath(meterFiles().folders()));
+            History::Store store(History::databasePath(meterFiles().folders()));
             History::SessionRecord open;
             open.setStart(Noon.addSecs(-600));
             open.setEnd(open.start());
@@ -763,8 +763,8 @@ private slots:
         }
         const HeldLock lock(dir, Noon.addSecs(-700)); // the copy started before the session
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
-        const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
+        QVERIFY(MeterStatus::read(meterFiles(), *services, &status).ok());
+        const QJsonObject json = QJsonDocument::fromJson(MeterStatus::json(status)).object();
         QCOMPARE(json.value("session").toBool(), true);
         QCOMPARE(json.value("bill").toDouble(), 2.52);
         QCOMPARE(json.value("bill_text").toString(), billText);
@@ -846,7 +846,7 @@ private slots:
             if (done && step == "intent") {
                 record = dir.read("Pending.txt");
                 MeterStatus::Status status;
-                QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
+                QVERIFY(MeterStatus::read(meterFiles(), *services, &status).ok());
                 statusTotal = status.total();
             }
         });
@@ -897,7 +897,7 @@ private slots:
         meterFiles().setStepHookForTesting({});
         QVERIFY(dir.exists("Pending.txt"));
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
+        QVERIFY(MeterStatus::read(meterFiles(), *services, &status).ok());
         QCOMPARE(status.total(), total);
         QCOMPARE(status.session, session);
     }
@@ -924,7 +924,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         MeterStatus::Status status;
-        const Result failed = MeterStatus::Read(meterFiles(), *services, &status);
+        const Result failed = MeterStatus::read(meterFiles(), *services, &status);
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(!failed.ok());
         QVERIFY2(failed->reason.contains(lock) && failed->reason.contains(reason),
@@ -984,10 +984,10 @@ private slots:
         }
         const HeldLock lock(dir);
         MeterStatus::Status status;
-        QVERIFY(MeterStatus::Read(meterFiles(), *services, &status).ok());
+        QVERIFY(MeterStatus::read(meterFiles(), *services, &status).ok());
         QVERIFY(status.session);
         QCOMPARE(status.secondsOnline.value_or(-1), seconds);
-        const QJsonObject json = QJsonDocument::fromJson(MeterStatus::Json(status)).object();
+        const QJsonObject json = QJsonDocument::fromJson(MeterStatus::json(status)).object();
         QCOMPARE(json.value("bill_text").toString(), billText);
         QCOMPARE(json.value("total_text").toString(), QStringLiteral("Rs. 27.72"));
     }

@@ -281,7 +281,7 @@ private slots:
     // they were chosen for.
     void textsReadableUnderDarkScheme() {
         const QPalette desktop = QApplication::palette();
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(darkPalette());
         TempProgramDir dir;
         FixWindow window(dir.files());
         window.show();
@@ -291,7 +291,7 @@ private slots:
              {control<QLabel>(window, "Label1"), control<QLabel>(window, "Label2")}) {
             const QColor text = label->palette().color(QPalette::WindowText);
             QCOMPARE(label->palette().color(QPalette::Window), face);
-            QVERIFY2(ContrastRatio(text, face) >= 4.5,
+            QVERIFY2(contrastRatio(text, face) >= 4.5,
                      qPrintable(text.name() + QStringLiteral(" on ") + face.name()));
         }
         QApplication::setPalette(desktop);
@@ -304,7 +304,7 @@ private slots:
     }
     void theIconIsABlackTickOnTransparent() {
         QFETCH(int, size);
-        const QIcon icon = FixIcon();
+        const QIcon icon = fixIcon();
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         const QImage image =
             icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);

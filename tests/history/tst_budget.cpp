@@ -132,7 +132,7 @@ class TestBudget : public QObject {
     Settings settings; // the record the program under test reads
 private slots:
     void initTestCase() {
-        python = MockPython();
+        python = mockPython();
         if (python.isEmpty())
             QSKIP("python3-dbusmock is not installed");
         if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
@@ -178,8 +178,8 @@ private slots:
             o.moneyBudget = money;
         if (hours > 0)
             o.hoursBudget = hours;
-        QTEST(*Budget::UsedShare({5, 1800, 1}, o), "share");
-        QVERIFY(!Budget::UsedShare({5, 1800, 1}, {}));
+        QTEST(*Budget::usedShare({5, 1800, 1}, o), "share");
+        QVERIFY(!Budget::usedShare({5, 1800, 1}, {}));
     }
 
     // Data counts received and sent together, as an allowance does; unknown bytes count
@@ -190,12 +190,12 @@ private slots:
         Totals used{5, 1800, 1};
         used.received = 600e6;
         used.sent = 400e6;
-        QCOMPARE(*Budget::UsedShare(used, o), 0.5);
+        QCOMPARE(*Budget::usedShare(used, o), 0.5);
         o.moneyBudget = 4; // nearer its end
-        QCOMPARE(*Budget::UsedShare(used, o), 1.25);
+        QCOMPARE(*Budget::usedShare(used, o), 1.25);
         HistoryOptions::Options volumeOnly;
         volumeOnly.volumeBudget = 1000;
-        QCOMPARE(*Budget::UsedShare({5, 1800, 1}, volumeOnly), 0.0);
+        QCOMPARE(*Budget::usedShare({5, 1800, 1}, volumeOnly), 0.0);
     }
 
     // The options' groups are rewritten in place; the tariffs' group of the same file stays.
@@ -204,14 +204,14 @@ private slots:
         HistoryOptions::Options o;
         o.volumeBudget = 5'000'000'000;
         o.meteredNames = QStringList{"usb0"};
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         o.meterMeteredConnections = true;
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         const QByteArray file = program->read("Tolvaro.conf");
         QVERIFY2(file.startsWith("[Tariffs]\nDefault=evening.rst\n"), file.constData());
         QCOMPARE(file.count("[History]"), 1);
         QCOMPARE(file.count("[Connections]"), 1);
-        QCOMPARE(HistoryOptions::ParseFile(HistoryOptions::OptionsPath(testFolders())).options, o);
+        QCOMPARE(HistoryOptions::parseFile(HistoryOptions::optionsPath(testFolders())).options, o);
     }
 
     // The options' metered connections reach the meter's link once the event loop runs after
@@ -220,7 +220,7 @@ private slots:
         HistoryOptions::Options o;
         o.meterMeteredConnections = true;
         o.meteredNames = QStringList{"usb0", "Phone hotspot"};
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         TestServices boxes(&*services);
         FakeLink link;
         Meter meter(settings, meterFiles(), boxes, link);
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(link.meterMetered);
         o.meterMeteredConnections = false;
         o.meteredNames = QStringList{"wwan0"};
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         history.applyOptions();
         QCOMPARE(link.meteredNames, QStringList{"wwan0"});
         QVERIFY(!link.meterMetered);
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(daemon.waitUntilOnBus());
         HistoryOptions::Options o;
         o.moneyBudget = 10;
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         Store store(historyPath());
         store.add(session(at(3, 10, 9), 3000, 7)); // earlier in the period
         store.add(session(at(2, 27, 9), 3000, 9)); // the period before
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(daemon.waitUntilOnBus());
         HistoryOptions::Options o;
         o.volumeBudget = 1'000'000'000;
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         Store store(historyPath());
         SessionRecord before = session(at(3, 10, 9), 3000, 7);
         before.bytesReceived = 700'000'000;
@@ -392,7 +392,7 @@ private slots:
         running.bytesReceived = 50'000'000;
         running.bytesSent = 0;
         running.sim = sim;
-        QTEST(Budget::CarrierDataLeft(store, running, now).value_or(-1), "left");
+        QTEST(Budget::carrierDataLeft(store, running, now).value_or(-1), "left");
     }
 
     // Following the carrier, the data budget warns by what the carrier's data left leaves of
@@ -410,7 +410,7 @@ private slots:
         HistoryOptions::Options o;
         o.volumeBudget = 1'000'000'000;
         o.volumeFollowsCarrier = follow;
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         Store store(historyPath());
         const QString text = QStringLiteral("Balance: 150 MB left");
         store.addReading(
@@ -437,7 +437,7 @@ private slots:
         HistoryOptions::Options o;
         o.moneyBudget = 10;
         o.periodStartDay = 15;
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         Store store(historyPath());
         store.add(session(at(3, 10, 9), 3000, 7)); // before the 15th: the period before
         Notifier notifier;
@@ -484,7 +484,7 @@ private slots:
         HistoryOptions::Options o;
         o.moneyBudget = 10;
         o.hangUpWhenSpent = true;
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         Store store(historyPath());
         Notifier notifier;
         notifier.setFallback(trayBalloon());
@@ -542,7 +542,7 @@ private slots:
         HistoryOptions::Options o;
         o.moneyBudget = 10;
         o.hangUpWhenSpent = true;
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         Store store(historyPath());
         Notifier notifier;
         notifier.setFallback(trayBalloon());
@@ -592,7 +592,7 @@ private slots:
         o.notifyAtSessionEnd = asked;
         if (budget > 0)
             o.moneyBudget = budget;
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         TestServices boxes(&*services);
         FakeLink link;
         Meter meter(settings, meterFiles(), boxes, link);

@@ -50,7 +50,7 @@ class TestCarrierSchedule : public QObject {
 
 private slots:
     void initTestCase() {
-        python = MockPython();
+        python = mockPython();
         if (python.isEmpty())
             QSKIP("python3-dbusmock is not installed");
         if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
@@ -124,7 +124,7 @@ private slots:
     void readingInTheHistoryCounts() {
         dir->write("Tolvaro.conf", "[Carrier]\nUssd\\26201=*100#\nCheckAfterSession=true\n"
                                    "CheckHours=6\n");
-        History::Store store(History::DatabasePath(dir->folders()));
+        History::Store store(History::databasePath(dir->folders()));
         History::CarrierReadingRecord earlier;
         earlier.at = clock.addSecs(-3600);
         earlier.sim = "63b7afdd6d8c1ea5";
@@ -148,7 +148,7 @@ private slots:
     // modem showed, kept in Tolvaro.conf; the sender is the one Tolvaro.conf names when the
     // SMS comes, named after the start here.
     void smsBeforeAnyCheckIsKept() {
-        History::Store store(History::DatabasePath(dir->folders()));
+        History::Store store(History::databasePath(dir->folders()));
         ModemManagerClient modems(bus->address);
         CarrierCheck check(
             dir->folders(), [&store] { return &store; }, *services);

@@ -85,10 +85,10 @@ private slots:
             "no,\"Night, \"\"cheap\"\"\",,,Roam UK,23415,yes,\r\n"
             "2026-12-24T06:00:00+01:00,,,,Rs.,before,1.26,180,"
             "by hand,,running,no,,,,,,,\r\n";
-        QCOMPARE(CsvBytes(store), expected);
+        QCOMPARE(csvBytes(store), expected);
 
         program.write("out.csv", "old content");
-        QVERIFY(ExportCsv(store, program.file("out.csv"), meterFiles()).ok());
+        QVERIFY(exportCsv(store, program.file("out.csv"), meterFiles()).ok());
         QCOMPARE(program.read("out.csv"), expected);
     }
 
@@ -114,7 +114,7 @@ private slots:
         s.symbol = text;
         s.connection = text;
         s.bill = -1.5; // a number, not a text: never quoted
-        const QByteArray line = CsvRow(s);
+        const QByteArray line = csvRow(s);
         QVERIFY2(line.contains(",-1.5," + cell + ",before,"), line.constData());
         QVERIFY2(line.contains(",by hand," + cell + ",stopped,"), line.constData());
     }
@@ -140,7 +140,7 @@ private slots:
         s.endUtc = utc + 61;
         s.endOffset = offset;
         s.ended = HowEnded::Stopped;
-        const QList<QByteArray> cells = CsvRow(s).split(',');
+        const QList<QByteArray> cells = csvRow(s).split(',');
         const auto qt = [offset](qint64 at) {
             return QDateTime::fromSecsSinceEpoch(at, Qt::OffsetFromUTC, offset)
                 .toString(Qt::ISODate)
@@ -155,7 +155,7 @@ private slots:
         SessionRecord s = row(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 1), Qt::LocalTime), 0, 2.52);
         s.ended = HowEnded::Recovered;
         s.endKnown = false;
-        QVERIFY2(CsvRow(s).startsWith("2026-01-05T09:00:01+01:00,,,2.52,"), CsvRow(s).constData());
+        QVERIFY2(csvRow(s).startsWith("2026-01-05T09:00:01+01:00,,,2.52,"), csvRow(s).constData());
     }
 
     // The attack on a shared folder, with two users: another user's link in a sticky
@@ -218,7 +218,7 @@ private slots:
     void emptyHistoryIsTheHeader() {
         TempProgramDir program;
         Store store(historyPath());
-        QCOMPARE(CsvBytes(store), CsvHeader());
+        QCOMPARE(csvBytes(store), csvHeader());
     }
 
     // A failing write leaves the old file whole.
@@ -227,7 +227,7 @@ private slots:
         Store store(historyPath());
         program.write("out.csv", "old content");
         meterFiles().setWriteFailureForTesting(true);
-        QVERIFY(!ExportCsv(store, program.file("out.csv"), meterFiles()).ok());
+        QVERIFY(!exportCsv(store, program.file("out.csv"), meterFiles()).ok());
         meterFiles().setWriteFailureForTesting(false);
         QCOMPARE(program.read("out.csv"), QByteArray("old content"));
     }
@@ -237,11 +237,11 @@ private slots:
     void streamsInParts() {
         TempProgramDir program;
         Store store(historyPath());
-        HistorySample::Fill(store, 3000, QDateTime::currentDateTime(), 60);
+        HistorySample::fill(store, 3000, QDateTime::currentDateTime(), 60);
         QByteArray joined;
         int parts = 0;
         QVERIFY(
-            WriteCsv(store, [&](QByteArrayView part) {
+            writeCsv(store, [&](QByteArrayView part) {
                 ++parts;
                 if (part.size() > 64 * 1024 + 1024)
                     return Result(Failure{0, QStringLiteral("part of %1 bytes").arg(part.size())});
@@ -249,7 +249,7 @@ private slots:
                 return Result();
             }).ok());
         QVERIFY2(parts > 3, qPrintable(QString::number(parts)));
-        QCOMPARE(joined, CsvBytes(store));
+        QCOMPARE(joined, csvBytes(store));
     }
 
     // A write that fails half-way through the rows (here the file grows past the process's
@@ -258,7 +258,7 @@ private slots:
     void failingHalfWayKeepsTheOldFile() {
         TempProgramDir program;
         Store store(historyPath());
-        HistorySample::Fill(store, 3000, QDateTime::currentDateTime(), 60);
+        HistorySample::fill(store, 3000, QDateTime::currentDateTime(), 60);
         program.write("out.csv", "old content");
         struct rlimit before {};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
@@ -266,7 +266,7 @@ private slots:
         small.rlim_cur = 100 * 1024;
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const Result failed = ExportCsv(store, program.file("out.csv"), meterFiles());
+        const Result failed = exportCsv(store, program.file("out.csv"), meterFiles());
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
         std::signal(SIGXFSZ, oldHandler);
         QVERIFY(!failed.ok());

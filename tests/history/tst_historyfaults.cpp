@@ -224,14 +224,14 @@ std::vector<History::SessionRecord> rowsOf(History::Store& store) {
 // The history holds the log's sessions, each once and ended as the log says, and its bills add
 // up to what the total gained.
 void agreesWithTheLog(History::Store& store, const TempProgramDir& dir, double gained) {
-    const History::LogImport log = History::ParseLog(dir.read("Log.txt"));
+    const History::LogImport log = History::parseLog(dir.read("Log.txt"));
     const std::vector<History::SessionRecord> rows = rowsOf(store);
     QCOMPARE(rows.size(), log.sessions.size());
     double sum = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         QVERIFY2(std::abs(rows[i].startUtc - log.sessions[i].startUtc) <= 1,
                  qPrintable(rows[i].start().toString()));
-        QCOMPARE(History::Word(rows[i].ended), History::Word(log.sessions[i].ended));
+        QCOMPARE(History::word(rows[i].ended), History::word(log.sessions[i].ended));
         QCOMPARE(rows[i].bill, log.sessions[i].bill);
         sum += rows[i].bill;
     }
@@ -412,7 +412,7 @@ private slots:
         QVERIFY(history.store());
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
-            other.setDatabaseName(History::DatabasePath(testFolders()));
+            other.setDatabaseName(History::databasePath(testFolders()));
             QVERIFY(other.open());
             QSqlQuery lock(other);
             QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));

@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(row.pulseSeconds, std::optional(180.0));
         QCOMPARE(row.symbol, QStringLiteral("Rs."));
         QCOMPARE(row.symbolAfter, false);
-        QCOMPARE(Word(row.how), word);
+        QCOMPARE(History::word(row.how), word);
         QCOMPARE(row.connection, QStringLiteral("ppp0"));
         QCOMPARE(row.ended, outcome);
         QCOMPARE(row.imported, false);
@@ -214,7 +214,7 @@ private slots:
         } // killed: nothing stops the session
         QCOMPARE(program->read("Crash.qvx"), QByteArray("1.26\r\n"));
         if (!historyKept)
-            QVERIFY(QFile::remove(DatabasePath(testFolders())));
+            QVERIFY(QFile::remove(databasePath(testFolders())));
         now = start.addSecs(60);
         Meter meter(settings, meterFiles(), clock, link);
         SessionHistory history(meter, clock, historyWords);
@@ -269,7 +269,7 @@ private slots:
     void databaseIsWalWithItsVersion() {
         { Store store(historyPath()); }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "probe");
-        db.setDatabaseName(DatabasePath(testFolders()));
+        db.setDatabaseName(databasePath(testFolders()));
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
@@ -280,7 +280,7 @@ private slots:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase("probe");
-        QCOMPARE(DatabasePath(testFolders()), program->file("History.sqlite"));
+        QCOMPARE(databasePath(testFolders()), program->file("History.sqlite"));
     }
 
     // A history of the first version (as the first release wrote it) is brought forward: its
@@ -608,7 +608,7 @@ private slots:
         }
         QCOMPARE(store.openSession()->startUtc, 20000);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "plan");
-        db.setDatabaseName(DatabasePath(testFolders()));
+        db.setDatabaseName(databasePath(testFolders()));
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec("EXPLAIN QUERY PLAN SELECT id FROM sessions WHERE ended_how = ''"
@@ -624,7 +624,7 @@ private slots:
         QSqlDatabase::removeDatabase("plan");
     }
 
-    // The database's sums are TotalsIn's over the same sessions: split at the range's ends
+    // The database's sums are totalsIn's over the same sessions: split at the range's ends
     // by their seconds, sessions of no length where they start, one row left out on request.
     void totalsInAddsUpAsTotalsIn_data() {
         QTest::addColumn<QDateTime>("from");
@@ -641,7 +641,7 @@ private slots:
         QFETCH(QDateTime, to);
         Store store(historyPath());
         const QDateTime end(QDate(2026, 6, 30), QTime(12, 0), Qt::LocalTime);
-        std::vector<SessionRecord> sessions = HistorySample::Sessions(400, end, 60, 7);
+        std::vector<SessionRecord> sessions = HistorySample::sessions(400, end, 60, 7);
         SessionRecord instant = sessions[200];
         instant.endUtc = instant.startUtc; // no length
         instant.bill = 9;
@@ -656,7 +656,7 @@ private slots:
         store.addAll(sessions);
         std::vector<SessionRecord> rows;
         store.forEach([&](const SessionRecord& r) { rows.push_back(r); });
-        const Totals expected = TotalsIn(rows, {from, to});
+        const Totals expected = totalsIn(rows, {from, to});
         const Totals got = store.totalsIn(from.toSecsSinceEpoch(), to.toSecsSinceEpoch());
         QCOMPARE(got.sessions, expected.sessions);
         QCOMPARE(got.money, expected.money);
@@ -669,7 +669,7 @@ private slots:
         const SessionRecord& left = rows[rows.size() / 2];
         const Totals without =
             store.totalsIn(from.toSecsSinceEpoch(), to.toSecsSinceEpoch(), left.id);
-        const Totals share = ShareIn(left, from.toSecsSinceEpoch(), to.toSecsSinceEpoch());
+        const Totals share = shareIn(left, from.toSecsSinceEpoch(), to.toSecsSinceEpoch());
         QCOMPARE(without.sessions, expected.sessions - share.sessions);
         QCOMPARE(without.money + share.money + 1, expected.money + 1);
     }

@@ -79,7 +79,7 @@ private slots:
         } catch (const Platform::RuntimeError& error) {
             QCOMPARE(error.number, int(Platform::PathFileAccessError));
             QCOMPARE(Texts::errorDescription(error), told.arg(path));
-            QVERIFY(!IsBusy(error));
+            QVERIFY(!isBusy(error));
         }
     }
 
@@ -95,7 +95,7 @@ private slots:
             store.setValue("key", "value");
             QFAIL("written past another program's lock");
         } catch (const Platform::RuntimeError& error) {
-            QVERIFY(IsBusy(error));
+            QVERIFY(isBusy(error));
             const QString told = Texts::errorDescription(error);
             const QString start = QStringLiteral("Path/File access error: %1 is busy: another "
                                                  "program is writing to it (")

@@ -73,7 +73,7 @@ private slots:
         QFETCH(bool, after);
         QFETCH(HowEnded, ended);
 
-        const LogImport parsed = ParseLog(header + line + "\r\n");
+        const LogImport parsed = parseLog(header + line + "\r\n");
         QCOMPARE(parsed.unreadable, 0);
         QCOMPARE(parsed.sessions.size(), size_t(1));
         const SessionRecord& s = parsed.sessions.front();
@@ -123,7 +123,7 @@ private slots:
         const QLocale before;
         QLocale::setDefault(QLocale(locale));
         const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
-        const LogImport parsed = ParseLog(header + line + "\r\n");
+        const LogImport parsed = parseLog(header + line + "\r\n");
         QCOMPARE(parsed.unreadable, 0);
         QCOMPARE(parsed.sessions.size(), size_t(1));
         QCOMPARE(parsed.sessions.front().start(), start);
@@ -146,7 +146,7 @@ private slots:
     }
     void unreadableLine() {
         QFETCH(QByteArray, line);
-        const LogImport parsed = ParseLog(header + line + "\r\n");
+        const LogImport parsed = parseLog(header + line + "\r\n");
         QCOMPARE(parsed.unreadable, 1);
         QVERIFY(parsed.sessions.empty());
     }
@@ -182,7 +182,7 @@ private slots:
         TempProgramDir program;
         program.write("Log.txt", log);
         Store store(historyPath());
-        QCOMPARE(Texts::importText(Reconcile(store, program.file("Log.txt"))), box);
+        QCOMPARE(Texts::importText(History::reconcile(store, program.file("Log.txt"))), box);
         QCOMPARE(store.count(), bills.size());
         QMap<qint64, double> stored; // by start
         store.forEach([&](const SessionRecord& s) {
@@ -207,7 +207,7 @@ private slots:
             tzset();
         });
         const LogImport parsed =
-            ParseLog(header + "3/28/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n"
+            parseLog(header + "3/28/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n"
                               "3/29/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n"
                               "3/29/20263:30:00 AM - 3:40:00 AM Bill: $ 1\r\n"
                               "3/30/20261:30:00 AM - 1:40:00 AM Bill: $ 1\r\n"
@@ -252,7 +252,7 @@ private slots:
         };
         const QString path = program.file("History.sqlite");
         QVERIFY_THROWS_EXCEPTION(ImportCancelled, Store(path, [&](Store& fresh) {
-                                     Reconcile(fresh, program.file("Log.txt"), stop);
+                                     History::reconcile(fresh, program.file("Log.txt"), stop);
                                  }));
         QVERIFY(!reported.isEmpty());
         QCOMPARE(reported.first(), 0);
@@ -265,7 +265,7 @@ private slots:
         int last = -1;
         bool ordered = true;
         Store store(path, [&](Store& fresh) {
-            Reconcile(fresh, program.file("Log.txt"), [&](int percent) {
+            History::reconcile(fresh, program.file("Log.txt"), [&](int percent) {
                 ordered = ordered && percent >= last && percent <= 100;
                 last = percent;
                 return true;
@@ -303,7 +303,7 @@ private slots:
         program.write("Log.txt", header + first + "\r\n" + line);
         Store store(historyPath());
         // The first session is the history's own; the second's row a failed write left open.
-        SessionRecord own = ParseLog(header + first).sessions.front();
+        SessionRecord own = parseLog(header + first).sessions.front();
         own.imported = false;
         own.key = QStringLiteral("own");
         own.connection = QStringLiteral("ppp0");
@@ -314,7 +314,7 @@ private slots:
         open.key = QStringLiteral("open");
         const qint64 openId = store.add(open);
 
-        const Reconciliation r = Reconcile(store, program.file("Log.txt"));
+        const Reconciliation r = History::reconcile(store, program.file("Log.txt"));
         QCOMPARE(r.added, 0);
         QCOMPARE(r.completed, 1);
         QCOMPARE(store.count(), 2);
@@ -326,15 +326,15 @@ private slots:
         QCOMPARE(completed.startUtc, open.startUtc);
         QCOMPARE(completed.seconds, endKnown ? 900.0 : 0.0); // as the log tells it
 
-        QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 0);
+        QCOMPARE(History::reconcile(store, program.file("Log.txt")).added, 0);
         QCOMPARE(store.count(), 2);
         // The log grows: only what is new is added, once.
         program.write("Log.txt", header + first + "\r\n" + line +
                                      "\r\n12/8/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26");
-        const Reconciliation grown = Reconcile(store, program.file("Log.txt"));
+        const Reconciliation grown = History::reconcile(store, program.file("Log.txt"));
         QCOMPARE(grown.fromStart, false);
         QCOMPARE(grown.added, 1);
-        QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 0);
+        QCOMPARE(History::reconcile(store, program.file("Log.txt")).added, 0);
         QCOMPARE(store.count(), 3);
         QMap<qint64, double> stored;
         store.forEach([&](const SessionRecord& s) { stored.insert(s.startUtc, s.bill); });
@@ -348,13 +348,13 @@ private slots:
         const QByteArray line = "12/7/20269:00:00 AM - 9:00:00 AM Bill: Rs. 1.26";
         program.write("Log.txt", header + line + "\r\n" + line + "\r\n" + line);
         Store store(historyPath());
-        SessionRecord own = ParseLog(header + line).sessions.front();
+        SessionRecord own = parseLog(header + line).sessions.front();
         own.imported = false;
         store.add(own);
-        const Reconciliation r = Reconcile(store, program.file("Log.txt"));
+        const Reconciliation r = History::reconcile(store, program.file("Log.txt"));
         QCOMPARE(r.added, 2);
         QCOMPARE(store.count(), 3);
-        QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 0);
+        QCOMPARE(History::reconcile(store, program.file("Log.txt")).added, 0);
         QCOMPARE(store.count(), 3);
     }
 
@@ -365,23 +365,23 @@ private slots:
         const QByteArray session = "12/7/20269:00:00 AM - 9:03:00 AM Bill: Rs. 1.26";
         program.write("Log.txt", header + session);
         Store store(historyPath());
-        QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 1);
+        QCOMPARE(History::reconcile(store, program.file("Log.txt")).added, 1);
         program.write("Log.txt", "--- Log started on 12/8/2026 at 8:00:00 AM ---\r\n\r\n"
                                  "12/8/20269:00:00 AM - 9:03:00 AM Bill: Rs. 2.52");
-        const Reconciliation reset = Reconcile(store, program.file("Log.txt"));
+        const Reconciliation reset = History::reconcile(store, program.file("Log.txt"));
         QVERIFY(reset.fromStart);
         QCOMPARE(reset.added, 1);
         QCOMPARE(Texts::importText(reset), QString()); // no import to tell of: the history had rows
         QCOMPARE(store.count(), 2);
 
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "emptier");
-        db.setDatabaseName(DatabasePath(testFolders()));
+        db.setDatabaseName(databasePath(testFolders()));
         QVERIFY(db.open());
         QVERIFY(QSqlQuery(db).exec("DELETE FROM sessions"));
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase("emptier");
-        QCOMPARE(Reconcile(store, program.file("Log.txt")).added, 1);
+        QCOMPARE(History::reconcile(store, program.file("Log.txt")).added, 1);
         QCOMPARE(store.count(), 1);
     }
 
@@ -393,7 +393,7 @@ private slots:
         QFile log(program.file("Log.txt"));
         QVERIFY(log.resize(ImportLimit + 1)); // sparse: no 32 MB written
         Store store(historyPath());
-        QCOMPARE(Texts::importText(Reconcile(store, program.file("Log.txt"))), QString());
+        QCOMPARE(Texts::importText(History::reconcile(store, program.file("Log.txt"))), QString());
         QCOMPARE(store.count(), 0);
         QCOMPARE(Texts::skippedLogNote(store),
                  QStringLiteral("The log %1 (32.0 MB) was too large to read when the history was "

@@ -69,10 +69,10 @@ private slots:
         QFETCH(QDateTime, start);
         QFETCH(QDateTime, end);
         QFETCH(qint64, seconds);
-        const Period p = kind == "day"     ? DayOf(day, berlin)
-                         : kind == "week"  ? WeekOf(day, berlin)
-                         : kind == "month" ? MonthOf(day, berlin)
-                                           : BillingPeriodOf(day, startDay, berlin);
+        const Period p = kind == "day"     ? dayOf(day, berlin)
+                         : kind == "week"  ? weekOf(day, berlin)
+                         : kind == "month" ? monthOf(day, berlin)
+                                           : billingPeriodOf(day, startDay, berlin);
         QCOMPARE(p.start, start);
         QCOMPARE(p.end, end);
         QCOMPARE(p.start.secsTo(p.end), seconds);
@@ -104,15 +104,15 @@ private slots:
         const std::vector<SessionRecord> sessions{session(start, end)};
         QList<double> got;
         for (int d = 0; d < 3; ++d)
-            got << TotalsIn(sessions, DayOf(start.date().addDays(d), berlin)).money;
-        const Period first = BillingPeriodOf(start.date(), startDay, berlin);
-        got << TotalsIn(sessions, first).money
-            << TotalsIn(sessions, BillingPeriodOf(first.end.date(), startDay, berlin)).money;
+            got << totalsIn(sessions, dayOf(start.date().addDays(d), berlin)).money;
+        const Period first = billingPeriodOf(start.date(), startDay, berlin);
+        got << totalsIn(sessions, first).money
+            << totalsIn(sessions, billingPeriodOf(first.end.date(), startDay, berlin)).money;
         QCOMPARE(got, shares);
         // Nothing is lost or counted twice: the shares add up to the whole.
         QCOMPARE(got[3] + got[4], double(start.secsTo(end)));
-        QCOMPARE(TotalsIn(sessions, DayOf(start.date(), berlin)).sessions, 1);
-        QCOMPARE(TotalsIn(sessions, DayOf(end.date(), berlin)).sessions, 0);
+        QCOMPARE(totalsIn(sessions, dayOf(start.date(), berlin)).sessions, 1);
+        QCOMPARE(totalsIn(sessions, dayOf(end.date(), berlin)).sessions, 0);
     }
 
     // The shares follow the span, the time online keeps its own measure.
@@ -120,7 +120,7 @@ private slots:
         SessionRecord s = session(at(2026, 5, 1, 23), at(2026, 5, 2, 1));
         s.seconds = 7000;
         s.bill = 10;
-        const Totals t = TotalsIn({s}, DayOf(QDate(2026, 5, 2), berlin));
+        const Totals t = totalsIn({s}, dayOf(QDate(2026, 5, 2), berlin));
         QCOMPARE(t.money, 5.0);
         QCOMPARE(t.seconds, 3500.0);
     }
@@ -132,17 +132,17 @@ private slots:
         known.bytesReceived = 3'000'000'000;
         known.bytesSent = 1000;
         const SessionRecord unknown = session(at(2026, 5, 2, 8), at(2026, 5, 2, 9));
-        Totals t = TotalsIn({known, unknown}, DayOf(QDate(2026, 5, 2), berlin));
+        Totals t = totalsIn({known, unknown}, dayOf(QDate(2026, 5, 2), berlin));
         QCOMPARE(t.received, 1'500'000'000.0);
         QCOMPARE(t.sent, 500.0);
         QCOMPARE(t.bytesKnown, 1);
         QCOMPARE(t.bytesUnknown, 1);
-        t = TotalsIn({unknown}, DayOf(QDate(2026, 5, 2), berlin));
+        t = totalsIn({unknown}, dayOf(QDate(2026, 5, 2), berlin));
         QCOMPARE(t.received, 0.0);
         QCOMPARE(t.bytesKnown, 0);
         QCOMPARE(t.bytesUnknown, 1);
-        QCOMPARE(TotalsIn({unknown}, DayOf(QDate(2026, 5, 3), berlin)).bytesUnknown, 0); // no share
-        const Projection p = Project({known}, MonthOf(QDate(2026, 5, 1), berlin),
+        QCOMPARE(totalsIn({unknown}, dayOf(QDate(2026, 5, 3), berlin)).bytesUnknown, 0); // no share
+        const Projection p = project({known}, monthOf(QDate(2026, 5, 1), berlin),
                                      at(2026, 5, 2, 12)); // 2 of 31 days
         QCOMPARE(p.projected.received, 3'000'000'000.0 * 31 / 2);
     }
@@ -150,8 +150,8 @@ private slots:
     void sessionOfNoLengthCountsWhereItStarts() {
         SessionRecord s = session(at(2026, 5, 2, 0), at(2026, 5, 2, 0));
         s.bill = 2.52;
-        QCOMPARE(TotalsIn({s}, DayOf(QDate(2026, 5, 2), berlin)).money, 2.52);
-        QCOMPARE(TotalsIn({s}, DayOf(QDate(2026, 5, 1), berlin)).money, 0.0);
+        QCOMPARE(totalsIn({s}, dayOf(QDate(2026, 5, 2), berlin)).money, 2.52);
+        QCOMPARE(totalsIn({s}, dayOf(QDate(2026, 5, 1), berlin)).money, 0.0);
     }
 
     void projection_data() {
@@ -173,7 +173,7 @@ private slots:
             session(at(2026, 12, 1, 8), at(2026, 12, 1, 18)),
             session(at(2027, 1, 1, 8), at(2027, 1, 1, 9)), // the next period
         };
-        const Projection p = Project(sessions, BillingPeriodOf(now.date(), 1, berlin), now);
+        const Projection p = project(sessions, billingPeriodOf(now.date(), 1, berlin), now);
         QCOMPARE(p.days, 31);
         QCOMPARE(p.daysBegun, daysBegun);
         QCOMPARE(p.soFar.money, soFar);

@@ -13,6 +13,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     History::Store store(args[1]);
-    HistorySample::Fill(store, args[2].toInt(), QDateTime::currentDateTime(), args[3].toInt());
+    HistorySample::fill(store, args[2].toInt(), QDateTime::currentDateTime(), args[3].toInt());
     return 0;
 }

@@ -201,7 +201,7 @@ private slots:
                     return d;
             return static_cast<QProgressDialog*>(nullptr);
         };
-        const History::ImportProgress progress = ImportProgressWindow(0);
+        const History::ImportProgress progress = ::importProgressWindow(0);
         QVERIFY(progress(0));
         QProgressDialog* dialog = shown();
         QVERIFY(dialog);
@@ -221,7 +221,7 @@ private slots:
         SOON_VERIFY(!shown());
 
         // An import quicker than the moment shows nothing.
-        const History::ImportProgress later = ImportProgressWindow(60'000);
+        const History::ImportProgress later = ::importProgressWindow(60'000);
         QVERIFY(later(0) && later(50) && later(100));
         QVERIFY(!shown());
     }
@@ -279,7 +279,7 @@ private slots:
         Fixture f;
         HistoryOptions::Options o;
         o.periodStartDay = startDay;
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         control<QComboBox>(w, "totalsPer")->setCurrentIndex(per);
         auto* table = control<QTableWidget>(w, "totalsTable");
@@ -319,7 +319,7 @@ private slots:
         HistoryOptions::Options o;
         o.periodStartDay = 15;
         o.moneyBudget = 100;
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         const QString text = control<QLabel>(w, "estimate")->text();
         // 15 to 20 March: six days begun of 31; so far Rs. 25.2 + 2.52.
@@ -433,7 +433,7 @@ private slots:
         Fixture f;
         HistoryOptions::Options metered; // the Tariffs window's part of the file stays
         metered.meterMeteredConnections = true;
-        QVERIFY(HistoryOptions::Save(testFolders(), metered).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), metered).ok());
         {
             HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
             QVERIFY(!control<QCheckBox>(w, "moneyBudgetSet")->isChecked());
@@ -458,7 +458,7 @@ private slots:
         expected.meterMeteredConnections = true;
         expected.warnPercent = 90;
         expected.hangUpWhenSpent = true;
-        QCOMPARE(f.program.read("Tolvaro.conf"), HistoryOptions::FileBytes(expected));
+        QCOMPARE(f.program.read("Tolvaro.conf"), HistoryOptions::fileBytes(expected));
         HistoryWindow again(f.store, f.settings, f.options, meterFiles(), f.services);
         QCOMPARE(control<QSpinBox>(again, "periodStartDay")->value(), 28);
         QVERIFY(control<QCheckBox>(again, "timeBudgetSet")->isChecked());
@@ -511,7 +511,7 @@ private slots:
         QVERIFY(boxes.shown.isEmpty());
         chosen = f.program.file("out.csv");
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
-        QCOMPARE(f.program.read("out.csv"), CsvBytes(f.store));
+        QCOMPARE(f.program.read("out.csv"), csvBytes(f.store));
         chosen = f.program.file("no such folder/out.csv");
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
         QCOMPARE(boxes.titles(), QStringList{QStringLiteral("History")});
@@ -573,7 +573,7 @@ private slots:
         Fixture f;
         HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         auto* widget = control<QWidget>(w, QTest::currentDataTag());
-        QCOMPARE(AccessibleName(widget), name);
+        QCOMPARE(accessibleName(widget), name);
         QStringList labelledBy;
         for (auto* l : w.findChildren<QLabel*>())
             if (l->buddy() == widget)
@@ -591,7 +591,7 @@ private slots:
         f.program.write("Log.txt", "");
         QFile log(f.program.file("Log.txt"));
         QVERIFY(log.resize(ImportLimit + 1));
-        Reconcile(f.store, f.program.file("Log.txt"));
+        reconcile(f.store, f.program.file("Log.txt"));
         HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         const QLabel* note = control<QLabel>(w, "importNote");
         QVERIFY(note->isVisibleTo(&w));
@@ -603,16 +603,16 @@ private slots:
     void chartsFollowColourScheme() {
         Fixture f;
         HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
-        w.setPalette(DarkPalette());
+        w.setPalette(darkPalette());
         control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
         for (const char* name : {"dayChart", "monthChart"}) {
             const QChart* chart = control<QChartView>(w, name)->chart();
             const QColor ground = chart->backgroundBrush().color();
-            QCOMPARE(ground, DarkPalette().color(QPalette::Base));
-            QVERIFY(ContrastRatio(chart->titleBrush().color(), ground) >= 4.5);
-            QVERIFY(ContrastRatio(chart->legend()->labelColor(), ground) >= 4.5);
+            QCOMPARE(ground, darkPalette().color(QPalette::Base));
+            QVERIFY(contrastRatio(chart->titleBrush().color(), ground) >= 4.5);
+            QVERIFY(contrastRatio(chart->legend()->labelColor(), ground) >= 4.5);
             for (const QAbstractAxis* axis : chart->axes())
-                QVERIFY(ContrastRatio(axis->labelsColor(), ground) >= 4.5);
+                QVERIFY(contrastRatio(axis->labelsColor(), ground) >= 4.5);
         }
     }
 
@@ -621,7 +621,7 @@ private slots:
         Fixture f;
         HistoryOptions::Options o;
         o.moneyBudget = 62;
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         HistoryWindow w(f.store, f.settings, f.options, meterFiles(), f.services);
         control<QTabWidget>(w, "tabs")->setCurrentIndex(HistoryWindow::ChartTab);
         for (const char* name : {"dayChart", "monthChart"}) {
@@ -636,7 +636,7 @@ private slots:
         const auto* line =
             static_cast<QLineSeries*>(control<QChartView>(w, "dayChart")->chart()->series()[1]);
         QCOMPARE(line->at(0).y(), 2.0); // 62 over 31 days
-        QVERIFY(HistoryOptions::Save(testFolders(), {}).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), {}).ok());
         w.showMonth(w.month());
         QCOMPARE(control<QChartView>(w, "monthChart")->chart()->series().size(), 1);
     }
@@ -647,7 +647,7 @@ private slots:
         Fixture f;
         HistoryOptions::Options o;
         o.moneyBudget = 62;
-        QVERIFY(HistoryOptions::Save(testFolders(), o).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), o).ok());
         SessionRecord open = row(at(2026, 3, 20, 11), 0, 1.26, "ppp0");
         open.ended = HowEnded::Open;
         open.id = f.store.add(open);
@@ -674,7 +674,7 @@ private slots:
             control<QChartView>(w, "dayChart")->chart()->series();
         QCOMPARE(series.size(), 2);
         QCOMPARE(static_cast<QLineSeries*>(series[1])->at(0).y(), 2.0);
-        QVERIFY(HistoryOptions::Save(testFolders(), {}).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), {}).ok());
     }
 
     // Without a chart module it can load, the window works as ever; where each chart would
@@ -730,9 +730,9 @@ private slots:
         w.setFileChooser([&](QWidget*) { return chosen; });
         QTest::mouseClick(control<QPushButton>(w, "exportButton"), Qt::LeftButton);
         w.setFileChooser({});
-        QCOMPARE(f.program.read("out.csv"), CsvBytes(f.store));
+        QCOMPARE(f.program.read("out.csv"), csvBytes(f.store));
         QVERIFY(boxes.shown.isEmpty());
-        QVERIFY(HistoryOptions::Save(testFolders(), {}).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), {}).ok());
     }
 };
 

@@ -312,12 +312,12 @@ private slots:
                 }
                 bytes += files.read(QStringLiteral("Crash.qvx"));
                 MeterStatus::Status status;
-                if (MeterStatus::Read(files.files(), clock, &status).ok())
-                    bytes += MeterStatus::Json(status);
+                if (MeterStatus::read(files.files(), clock, &status).ok())
+                    bytes += MeterStatus::json(status);
                 MeterProbe::setConnected(f.meter, false);
                 QTest::mouseClick(control<QPushButton>(f.form, "btnStart"), Qt::LeftButton);
                 if (History::Store* store = f.app.history().store())
-                    bytes += History::CsvBytes(*store);
+                    bytes += History::csvBytes(*store);
             }
             for (const char* name : {"Crash.qvx", "Total.txt", "Log.txt"})
                 bytes += files.read(QString::fromLatin1(name));

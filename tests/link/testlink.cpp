@@ -47,7 +47,7 @@ QByteArray PppLink::answer() {
     return process.readLine().trimmed();
 }
 
-bool Run(const QString& program, const QStringList& arguments) {
+bool run(const QString& program, const QStringList& arguments) {
     QProcess p;
     p.start(program, arguments);
     if (!p.waitForFinished(5000) || p.exitCode() != 0) {
@@ -58,7 +58,7 @@ bool Run(const QString& program, const QStringList& arguments) {
     return true;
 }
 
-QString LinkProblem(const QString& namespaceProblem) {
+QString linkProblem(const QString& namespaceProblem) {
     if (!namespaceProblem.isEmpty())
         return namespaceProblem;
     const int tun = open("/dev/net/tun", O_RDWR | O_CLOEXEC);

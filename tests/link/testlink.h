@@ -31,8 +31,8 @@ private:
 };
 
 // Runs a program to its end; false (with its error output as a warning) unless it exits 0.
-bool Run(const QString& program, const QStringList& arguments);
+bool run(const QString& program, const QStringList& arguments);
 
 // Why these tests cannot make a PPP-type link here (no namespace of their own, no
 // /dev/net/tun), or empty when they can.
-QString LinkProblem(const QString& namespaceProblem);
+QString linkProblem(const QString& namespaceProblem);

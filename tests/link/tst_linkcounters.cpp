@@ -108,7 +108,7 @@ private slots:
 };
 
 void TestLinkCounters::initTestCase() {
-    if (const QString problem = LinkProblem(namespaceProblem); !problem.isEmpty())
+    if (const QString problem = linkProblem(namespaceProblem); !problem.isEmpty())
         QSKIP(qPrintable(problem));
     // A link of another type than PPP gets IPv6 set up by the kernel, which then sends router
     // solicitations of its own through it: no traffic but the test's may cross the links.
@@ -286,18 +286,18 @@ void TestLinkCounters::countTakenUpElsewhere() {
     const int index = LinkCounterReader::indexOf("ppp0");
     SessionBytes session;
     session.start(index, *meter.read(index));
-    QVERIFY(SessionBytesFile::Write(record, *session.state()).ok());
+    QVERIFY(SessionBytesFile::write(record, *session.state()).ok());
 
     QVERIFY(traffic(link, 10, 1000, 5, 172));
-    const std::optional<SessionBytes::State> state = SessionBytesFile::Read(record);
+    const std::optional<SessionBytes::State> state = SessionBytesFile::read(record);
     QVERIFY(state);
-    QCOMPARE(SessionBytesFile::Now(*state, status), (LinkCounters{10000, 1000}));
+    QCOMPARE(SessionBytesFile::now(*state, status), (LinkCounters{10000, 1000}));
 
     // The link gone: the segments recorded before it, until its last figures are recorded.
     QVERIFY(link.hangUp());
-    QCOMPARE(SessionBytesFile::Now(*state, status), LinkCounters{});
+    QCOMPARE(SessionBytesFile::now(*state, status), LinkCounters{});
     session.linkRemoved(index, {11000, 1000});
-    QCOMPARE(SessionBytesFile::Now(*session.state(), status), (LinkCounters{10000, 1000}));
+    QCOMPARE(SessionBytesFile::now(*session.state(), status), (LinkCounters{10000, 1000}));
     QCOMPARE(session.total(), (LinkCounters{10000, 1000}));
 }
 
@@ -322,17 +322,17 @@ void TestLinkCounters::sessionFromStartToStop() {
     QVERIFY(!QFile::exists(path));
     counter.tick(firstIndex);
     QCOMPARE(counter.total(), LinkCounters{});
-    QCOMPARE(SessionBytesFile::Read(path), (SessionBytes::State{firstIndex, {300, 100}, {}}));
+    QCOMPARE(SessionBytesFile::read(path), (SessionBytes::State{firstIndex, {300, 100}, {}}));
     QVERIFY(traffic(*first, 10, 1000, 2, 472));
     counter.tick(firstIndex);
     QCOMPARE(counter.total(), (LinkCounters{10000, 1000}));
-    QCOMPARE(SessionBytesFile::Read(path), (SessionBytes::State{firstIndex, {300, 100}, {}}));
+    QCOMPARE(SessionBytesFile::read(path), (SessionBytes::State{firstIndex, {300, 100}, {}}));
 
     QVERIFY(traffic(*first, 1, 500, 0, 0));
     QVERIFY(first->hangUp());
     QCOMPARE(watch.refresh(), 0);
     QCOMPARE(counter.total(), (LinkCounters{10500, 1000}));
-    QCOMPARE(SessionBytesFile::Read(path), (SessionBytes::State{0, {}, {10500, 1000}}));
+    QCOMPARE(SessionBytesFile::read(path), (SessionBytes::State{0, {}, {10500, 1000}}));
     counter.tick(firstIndex); // the sources may still name the old link
     QCOMPARE(counter.total(), (LinkCounters{10500, 1000}));
 
@@ -342,7 +342,7 @@ void TestLinkCounters::sessionFromStartToStop() {
     QVERIFY(traffic(second, 5, 100, 1, 72));
     counter.tick(secondIndex);
     QCOMPARE(counter.total(), (LinkCounters{11000, 1100}));
-    QCOMPARE(SessionBytesFile::Read(path), (SessionBytes::State{secondIndex, {}, {10500, 1000}}));
+    QCOMPARE(SessionBytesFile::read(path), (SessionBytes::State{secondIndex, {}, {10500, 1000}}));
     QVERIFY(traffic(second, 1, 20, 0, 0));
     QCOMPARE(counter.stop(secondIndex), (LinkCounters{11020, 1100}));
     QVERIFY(!QFile::exists(path));
@@ -388,7 +388,7 @@ void TestLinkCounters::linkDownTellsItsCounters() {
 }
 
 int main(int argc, char** argv) {
-    namespaceProblem = EnterPrivateNetworkNamespace();
+    namespaceProblem = enterPrivateNetworkNamespace();
     QCoreApplication app(argc, argv);
     TestLinkCounters test;
     return QTest::qExec(&test, argc, argv);

@@ -136,7 +136,7 @@ private:
 };
 
 void TestModemManager::initTestCase() {
-    python = MockPython();
+    python = mockPython();
     if (python.isEmpty())
         QSKIP("python3-dbusmock is not installed");
     if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())

@@ -179,7 +179,7 @@ private:
 
 void TestNetworkManager::initTestCase() {
     qDBusRegisterMetaType<ConnectionSettings>();
-    python = MockPython();
+    python = mockPython();
     if (python.isEmpty())
         QSKIP("python3-dbusmock is not installed");
     if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())

@@ -111,7 +111,7 @@ private:
 };
 
 void TestPppKernelLink::initTestCase() {
-    if (const QString problem = LinkProblem(namespaceProblem); !problem.isEmpty())
+    if (const QString problem = linkProblem(namespaceProblem); !problem.isEmpty())
         QSKIP(qPrintable(problem));
 }
 
@@ -206,14 +206,14 @@ void TestPppKernelLink::anyRunningLinkCounts() {
 }
 
 void TestPppKernelLink::ethernetLinkIsNotDialUp() {
-    QVERIFY(Run("ip", {"link", "add", "veth0", "type", "veth", "peer", "name", "veth1"}));
-    QVERIFY(Run("ip", {"link", "set", "veth0", "up"}));
-    QVERIFY(Run("ip", {"link", "set", "veth1", "up"}));
+    QVERIFY(run("ip", {"link", "add", "veth0", "type", "veth", "peer", "name", "veth1"}));
+    QVERIFY(run("ip", {"link", "set", "veth0", "up"}));
+    QVERIFY(run("ip", {"link", "set", "veth1", "up"}));
     // Both ends up: the veth is up and running, so only its type can keep the answer no.
     SOON_COMPARE(connected(), false);
     SOON_COMPARE(operstate("veth0"), QByteArray("UP"));
     QCOMPARE(connected(), false);
-    QVERIFY(Run("ip", {"link", "del", "veth0"}));
+    QVERIFY(run("ip", {"link", "del", "veth0"}));
 }
 
 // Far more changes than the socket can queue between two calls: the kernel drops some, and
@@ -262,9 +262,9 @@ void TestPppKernelLink::changesAreSignalled() {
     const bool veth = options == QStringList{"veth"};
     std::unique_ptr<PppLink> link;
     if (veth) {
-        QVERIFY(Run("ip", {"link", "add", "veth0", "type", "veth", "peer", "name", "veth1"}));
-        QVERIFY(Run("ip", {"link", "set", "veth0", "up"}));
-        QVERIFY(Run("ip", {"link", "set", "veth1", "up"}));
+        QVERIFY(run("ip", {"link", "add", "veth0", "type", "veth", "peer", "name", "veth1"}));
+        QVERIFY(run("ip", {"link", "set", "veth0", "up"}));
+        QVERIFY(run("ip", {"link", "set", "veth1", "up"}));
     } else {
         link = std::make_unique<PppLink>(QStringLiteral("ppp0"), options);
         QVERIFY(link->ready);
@@ -283,11 +283,11 @@ void TestPppKernelLink::changesAreSignalled() {
     QCOMPARE(changes.size(), notices);
     QCOMPARE(connected(), running);
     if (veth)
-        QVERIFY(Run("ip", {"link", "del", "veth0"}));
+        QVERIFY(run("ip", {"link", "del", "veth0"}));
 }
 
 int main(int argc, char** argv) {
-    namespaceProblem = EnterPrivateNetworkNamespace();
+    namespaceProblem = enterPrivateNetworkNamespace();
     QCoreApplication app(argc, argv);
     TestPppKernelLink test;
     return QTest::qExec(&test, argc, argv);

@@ -16,7 +16,7 @@ History::SessionRecord row(const QDateTime& start, double seconds, double bill) 
     return s;
 }
 
-std::vector<History::SessionRecord> Sessions(int count, const QDateTime& end, int days,
+std::vector<History::SessionRecord> sessions(int count, const QDateTime& end, int days,
                                              quint32 seed) {
     QRandomGenerator random(seed);
     std::vector<History::SessionRecord> sessions;
@@ -50,8 +50,8 @@ std::vector<History::SessionRecord> Sessions(int count, const QDateTime& end, in
     return sessions;
 }
 
-void Fill(History::Store& store, int count, const QDateTime& end, int days, quint32 seed) {
-    store.addAll(Sessions(count, end, days, seed));
+void fill(History::Store& store, int count, const QDateTime& end, int days, quint32 seed) {
+    store.addAll(sessions(count, end, days, seed));
 }
 
 } // namespace HistorySample

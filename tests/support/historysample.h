@@ -14,9 +14,9 @@ namespace HistorySample {
 // Rs.; a test sets what else it looks at.
 History::SessionRecord row(const QDateTime& start, double seconds, double bill);
 
-std::vector<History::SessionRecord> Sessions(int count, const QDateTime& end, int days,
+std::vector<History::SessionRecord> sessions(int count, const QDateTime& end, int days,
                                              quint32 seed = 1);
 // Adds them in one transaction.
-void Fill(History::Store& store, int count, const QDateTime& end, int days, quint32 seed = 1);
+void fill(History::Store& store, int count, const QDateTime& end, int days, quint32 seed = 1);
 
 } // namespace HistorySample

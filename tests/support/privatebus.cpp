@@ -5,7 +5,7 @@
 #include <QDBusConnectionInterface>
 #include <QFile>
 
-QString MockPython() {
+QString mockPython() {
     for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
         QProcess p;
         p.start(python, {"-c", "import dbusmock"});

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 // A python that has the mock library, or empty.
-QString MockPython();
+QString mockPython();
 
 class PrivateBus {
 public:

@@ -13,7 +13,7 @@ bool writeFile(const char* path, const QByteArray& text) {
 }
 } // namespace
 
-QString EnterPrivateNetworkNamespace() {
+QString enterPrivateNetworkNamespace() {
     if (unshare(CLONE_NEWNET) == 0)
         return {};
     const int asIs = errno;

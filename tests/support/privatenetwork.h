@@ -7,4 +7,4 @@
 // Moves the process into a network namespace of its own (with a user namespace of its own when
 // it is not root). Must run while the process has a single thread. Returns why it could not,
 // or empty.
-QString EnterPrivateNetworkNamespace();
+QString enterPrivateNetworkNamespace();

@@ -98,7 +98,7 @@ bool TempProgramDir::exists(const QString& name) const {
 }
 
 void TempProgramDir::writeDefaultSettings() const {
-    QFile source(SourceDir() + QStringLiteral("/share/Tolvaro.ini"));
+    QFile source(sourceDir() + QStringLiteral("/share/Tolvaro.ini"));
     if (!source.open(QIODevice::ReadOnly))
         qFatal("cannot read share/Tolvaro.ini");
     write(QStringLiteral("Tolvaro.ini"), source.readAll());
@@ -156,7 +156,7 @@ QStringList TestServices::titles() const {
     return out;
 }
 
-QString SourceDir() {
+QString sourceDir() {
     const QByteArray dir = qgetenv("TOLVARO_SOURCE_DIR");
     return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
 }

@@ -144,7 +144,7 @@ inline QDateTime at(int year, int month, int day, int hour, int minute = 0, int 
 }
 
 // The source tree, for fixtures kept in share/.
-QString SourceDir();
+QString sourceDir();
 
 // Why a ruleset file was refused, as the user reads it; empty when it was read. For a failed
 // test's message.

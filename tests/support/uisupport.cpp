@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-QPalette DarkPalette() {
+QPalette darkPalette() {
     QPalette dark;
     const QColor window(53, 53, 53);
     const QColor base(36, 36, 36);
@@ -37,7 +37,7 @@ QPalette DarkPalette() {
     return dark;
 }
 
-QString AccessibleName(QWidget* widget) {
+QString accessibleName(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
 }
@@ -51,13 +51,13 @@ double luminance(const QColor& c) {
 }
 } // namespace
 
-double ContrastRatio(const QColor& a, const QColor& b) {
+double contrastRatio(const QColor& a, const QColor& b) {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QByteArray WmState(WId window) {
+QByteArray wmState(WId window) {
     QProcess xprop;
     xprop.start(QStringLiteral("xprop"), {"-id", QString::number(window), "WM_STATE"});
     if (!xprop.waitForFinished(5000))
@@ -68,13 +68,13 @@ QByteArray WmState(WId window) {
     return at < 0 ? QByteArray() : output.mid(at + label.size()).split('\n').first().trimmed();
 }
 
-bool Xdotool(const QStringList& arguments) {
+bool xdotool(const QStringList& arguments) {
     QProcess p;
     p.start(QStringLiteral("xdotool"), arguments);
     return p.waitForFinished(5000) && p.exitCode() == 0;
 }
 
-bool ClickUntilArrived(const Click& click, int button, int repeat) {
+bool clickUntilArrived(const Click& click, int button, int repeat) {
     const QString b = QString::number(button);
     for (int attempt = 0; attempt < 20; ++attempt) {
         std::optional<QPoint> at;
@@ -84,11 +84,11 @@ bool ClickUntilArrived(const Click& click, int button, int repeat) {
         const int pressed = click.presses();
         const auto lost = [&] { return click.presses() >= pressed + repeat && !click.arrived(); };
         if (click.held) {
-            if (!Xdotool(move + QStringList{"mousedown", b}))
+            if (!xdotool(move + QStringList{"mousedown", b}))
                 return false;
             waitUntil([&] { return (click.arrived() && click.held()) || lost(); });
             const int released = click.releases ? click.releases() : 0;
-            if (!Xdotool({"mouseup", b}))
+            if (!xdotool({"mouseup", b}))
                 return false;
             // On a loaded machine the release can still close what the press opened (a menu
             // takes it for a choice of nothing): once this program has seen the release, what
@@ -97,7 +97,7 @@ bool ClickUntilArrived(const Click& click, int button, int repeat) {
                 waitUntil([&] { return click.releases() > released; }) && !click.held())
                 continue;
         } else {
-            if (!Xdotool(move + QStringList{"click", "--repeat", QString::number(repeat), "--delay",
+            if (!xdotool(move + QStringList{"click", "--repeat", QString::number(repeat), "--delay",
                                             "80", b}))
                 return false;
             waitUntil([&] { return click.arrived() || lost(); });
@@ -110,7 +110,7 @@ bool ClickUntilArrived(const Click& click, int button, int repeat) {
     return false;
 }
 
-bool ClickIcon(QSystemTrayIcon* icon, int button, int repeat, const std::function<bool()>& held) {
+bool clickIcon(QSystemTrayIcon* icon, int button, int repeat, const std::function<bool()>& held) {
     QSignalSpy activated(icon, &QSystemTrayIcon::activated);
     Presses presses;
     // Asked of the display: where the tray has the icon now, in xdotool's (the screen's) pixels.
@@ -119,7 +119,7 @@ bool ClickIcon(QSystemTrayIcon* icon, int button, int repeat, const std::functio
         return at.isValid() ? std::optional(at.center() * qGuiApp->devicePixelRatio())
                             : std::nullopt;
     };
-    return ClickUntilArrived({where, [&] { return !activated.isEmpty(); },
+    return clickUntilArrived({where, [&] { return !activated.isEmpty(); },
                               [&] { return presses.count; }, held,
                               [&] { return presses.releases; }},
                              button, repeat);

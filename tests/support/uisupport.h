@@ -21,24 +21,24 @@ class QSystemTrayIcon;
 class QWidget;
 
 // A dark colour scheme as desktops ship it: light text on dark windows, fields and buttons.
-QPalette DarkPalette();
+QPalette darkPalette();
 
 // What a screen reader hears for a control: its accessible name, as Qt's accessibility
 // bridge reports it.
-QString AccessibleName(QWidget* widget);
+QString accessibleName(QWidget* widget);
 
 // The contrast ratio of two colours, 1 to 21, by their relative luminance (the measure of the
 // web's accessibility guidelines: 4.5 for text, 3 for large text).
-double ContrastRatio(const QColor& a, const QColor& b);
+double contrastRatio(const QColor& a, const QColor& b);
 
 // The window manager's state of a top-level window on an X display, as xprop reads it:
 // "Normal", "Iconic", or "Withdrawn" or empty once it has let go of a hidden window. A click
 // meant for a window (or its tray icon) waits for the state it needs: the window manager acts
 // on a show or hide of its own time, after the toolkit has reported it done.
-QByteArray WmState(WId window);
+QByteArray wmState(WId window);
 
 // Runs xdotool with these arguments on the display; whether it ran and succeeded.
-bool Xdotool(const QStringList& arguments);
+bool xdotool(const QStringList& arguments);
 
 // Counts the mouse-button presses that reach this program's windows while it lives.
 class Presses : public QObject {
@@ -82,8 +82,8 @@ struct Click {
 // click would close the menu the first one opened. A right click's menu opens on the press,
 // and a release that comes before the menu is up can close it again at once, which is why a
 // click that opens something holds the button until it is up, as a person's slower hand does.
-bool ClickUntilArrived(const Click& click, int button, int repeat = 1);
+bool clickUntilArrived(const Click& click, int button, int repeat = 1);
 
 // Clicks this program's tray icon with a mouse button, once or twice; see Click for `held`.
-bool ClickIcon(QSystemTrayIcon* icon, int button, int repeat = 1,
+bool clickIcon(QSystemTrayIcon* icon, int button, int repeat = 1,
                const std::function<bool()>& held = {});

@@ -136,14 +136,14 @@ private slots:
             {"26201", "home.rst"}, {"26202", "alpha.rst"}, {"23415", "roaming.rst"}};
         expected.roamingFile = "roaming.rst";
         QCOMPARE(TariffChoice::load(dir->folders()), expected);
-        const QString conf = HistoryOptions::OptionsPath(dir->folders());
+        const QString conf = HistoryOptions::optionsPath(dir->folders());
         CarrierOptions::Options carrier;
         carrier.ussdCodes = {{"26202", "*101#"}, {"23415", "*#100#"}};
         carrier.smsSenders = {{"26201", "Guthaben"}, {"23415", "Top-up, Ltd."}};
         carrier.salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
         carrier.checkAfterSession = true;
         carrier.checkHours = 6;
-        const CarrierOptions::ParseResult read = CarrierOptions::ParseFile(conf);
+        const CarrierOptions::ParseResult read = CarrierOptions::parseFile(conf);
         QVERIFY(read.problems.isEmpty());
         QCOMPARE(read.options, carrier);
         QVERIFY(dir->read("Tolvaro.conf").contains("[History]\nVolumeBudget=1000\n"));
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(dialog->save());
         QCOMPARE(TariffChoice::load(dir->folders()).operators, (QMap<QString, QString>{}));
         const CarrierOptions::Options carrier =
-            CarrierOptions::ParseFile(HistoryOptions::OptionsPath(dir->folders())).options;
+            CarrierOptions::parseFile(HistoryOptions::optionsPath(dir->folders())).options;
         QCOMPARE(carrier.ussdCodes, (QHash<QString, QString>{}));
         QCOMPARE(carrier.smsSenders, (QHash<QString, QString>{{"26201", "Guthaben"}}));
     }
@@ -191,7 +191,7 @@ private slots:
         typeRow(dialog, "26203", {}, typed, {});
         QCOMPARE(edit(dialog, 2, CarrierTariffsDialog::UssdColumn)->text(), kept);
         QVERIFY(dialog->save());
-        QCOMPARE(CarrierOptions::ParseFile(HistoryOptions::OptionsPath(dir->folders()))
+        QCOMPARE(CarrierOptions::parseFile(HistoryOptions::optionsPath(dir->folders()))
                      .options.ussdCodes.value("26203"),
                  kept);
     }
@@ -282,10 +282,10 @@ private slots:
 
         // The options as the dialog saved them against those of the file with savedLines.
         const CarrierOptions::ParseResult saved =
-            CarrierOptions::ParseFile(HistoryOptions::OptionsPath(dir->folders()));
+            CarrierOptions::parseFile(HistoryOptions::optionsPath(dir->folders()));
         QVERIFY(saved.problems.isEmpty());
         dir->write(QStringLiteral("expected.conf"), QByteArray(Conf).replace(Schedule, savedLines));
-        QCOMPARE(saved.options, CarrierOptions::ParseFile(dir->path() + "/expected.conf").options);
+        QCOMPARE(saved.options, CarrierOptions::parseFile(dir->path() + "/expected.conf").options);
         QCOMPARE(saved.options.salt, QByteArray::fromHex("00112233445566778899aabbccddeeff"));
         QCOMPARE(TariffChoice::load(dir->folders()).defaultFile, "alpha.rst");
         QVERIFY(dir->read("Tolvaro.conf").contains("\n[History]\nVolumeBudget=1000\n"));

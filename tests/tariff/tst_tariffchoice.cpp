@@ -114,15 +114,15 @@ private slots:
         QVERIFY2(failed.ok(), qPrintable(failed.ok() ? QString() : failed->reason));
         QVERIFY(dir->read(QStringLiteral("Tolvaro.conf")).startsWith(history));
         const HistoryOptions::ParseResult options =
-            HistoryOptions::ParseFile(dir->file(QStringLiteral("Tolvaro.conf")));
+            HistoryOptions::parseFile(dir->file(QStringLiteral("Tolvaro.conf")));
         QVERIFY(options.problems.isEmpty());
         QCOMPARE(options.options.periodStartDay, 5);
         QCOMPARE(TariffChoice::load(testFolders()).defaultFile, QStringLiteral("new.rst"));
 
         HistoryOptions::Options changed = options.options;
         changed.warnPercent = 90;
-        QVERIFY(HistoryOptions::Save(testFolders(), changed).ok());
-        QCOMPARE(HistoryOptions::ParseFile(dir->file(QStringLiteral("Tolvaro.conf"))).options,
+        QVERIFY(HistoryOptions::save(testFolders(), changed).ok());
+        QCOMPARE(HistoryOptions::parseFile(dir->file(QStringLiteral("Tolvaro.conf"))).options,
                  changed);
         QCOMPARE(TariffChoice::load(testFolders()).defaultFile, QStringLiteral("new.rst"));
     }

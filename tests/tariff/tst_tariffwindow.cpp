@@ -116,7 +116,7 @@ private slots:
     void meteredConnections() {
         HistoryOptions::Options budget;
         budget.volumeBudget = 1000;
-        QVERIFY(HistoryOptions::Save(testFolders(), budget).ok());
+        QVERIFY(HistoryOptions::save(testFolders(), budget).ok());
         QSignalSpy changed(window.get(), &TariffWindow::meteredConnectionsChanged);
         auto* metered = control<QCheckBox>("meterMeteredConnections");
         QVERIFY(!metered->isChecked());

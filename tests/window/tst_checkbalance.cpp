@@ -46,7 +46,7 @@ private:
 };
 
 void TestCheckBalance::initTestCase() {
-    python = MockPython();
+    python = mockPython();
     if (python.isEmpty())
         QSKIP("python3-dbusmock is not installed");
 }

@@ -332,7 +332,7 @@ private slots:
         dir.writeMeterFiles("25.2\r\n", operation.crash, operation.log);
         {
             // The history as the session's start left it: its row open.
-            History::Store history(History::DatabasePath(testFolders()));
+            History::Store history(History::databasePath(testFolders()));
             if (operation.log == OldLog) {
                 History::SessionRecord open;
                 open.setStart(QDateTime(QDate(2026, 1, 1), QTime(13, 0), Qt::LocalTime));
@@ -388,7 +388,7 @@ private slots:
             [&](const History::SessionRecord& r) { rows.push_back(r); });
         const auto historyHolds = [&](History::HowEnded ended, double bill) {
             QCOMPARE(rows.size(), size_t(1));
-            QCOMPARE(History::Word(rows[0].ended), History::Word(ended));
+            QCOMPARE(History::word(rows[0].ended), History::word(ended));
             QCOMPARE(rows[0].bill, bill);
             QCOMPARE(rows[0].key, QStringLiteral("session-1"));
         };

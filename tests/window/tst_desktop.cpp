@@ -131,7 +131,7 @@ private slots:
         dir->writeMeterFiles("123456.78\r\n");
         windows = std::make_unique<OpenWindows>(meterFiles(), *boxes);
         history = std::make_unique<History::Store>(historyPath());
-        HistorySample::Fill(*history, 40, QDateTime::currentDateTime(), 60);
+        HistorySample::fill(*history, 40, QDateTime::currentDateTime(), 60);
         qInfo("screen %s, available %s, scale %g",
               qPrintable(QStringLiteral("%1x%2")
                              .arg(QGuiApplication::primaryScreen()->geometry().width())
@@ -241,8 +241,8 @@ private slots:
         SOON_VERIFY(!form->isVisible());
         // and the window manager has let go of it: a click that restores it before then is
         // undone by the window manager's late withdrawal.
-        SOON_VERIFY(WmState(form->winId()) != "Normal" && WmState(form->winId()) != "Iconic");
-        QVERIFY(ClickIcon(icon, 1)); // where the tray has it now, which it may still change
+        SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
+        QVERIFY(clickIcon(icon, 1)); // where the tray has it now, which it may still change
         SOON_VERIFY(form->isVisible() && !form->isMinimized());
     }
 
@@ -265,7 +265,7 @@ private slots:
         SOON_VERIFY(!form->isVisible());
         // The window manager has let go of the window, and this program has seen it: its late
         // word on the hide would otherwise undo the minimise that follows the tray's end.
-        SOON_VERIFY(WmState(form->winId()) != "Normal" && WmState(form->winId()) != "Iconic");
+        SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
         QGuiApplication::sync();
         tray.terminate();
         QVERIFY(tray.waitForFinished(3000));
@@ -285,7 +285,7 @@ private slots:
     // them; the pictures go to SCREENSHOT_DIR.
     void darkScheme() {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(darkPalette());
         if (!form) {
             program = std::make_unique<WindowFixture>(settings, *boxes);
             form = &program->form;

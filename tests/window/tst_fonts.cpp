@@ -172,7 +172,7 @@ private slots:
         const QFont before = QApplication::font();
         const bool desktopProportional = !QFontInfo(before).fixedPitch();
         qInfo("the application's font resolves to %s", qPrintable(QFontInfo(before).family()));
-        PlatformUi::UseProportionalFont();
+        PlatformUi::useProportionalFont();
         const QFont chosen = QApplication::font();
         QMessageBox box(QMessageBox::Information, QStringLiteral("Tolvaro"),
                         QStringLiteral("Tolvaro is already running! You cannot run it twice."));

@@ -404,7 +404,7 @@ private slots:
         std::unique_ptr<WindowFixture> program;
         if (!schemeFirst)
             program = std::make_unique<WindowFixture>(settings, boxes);
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(darkPalette());
         if (schemeFirst)
             program = std::make_unique<WindowFixture>(settings, boxes);
         MainWindow* form = &program->form;
@@ -415,7 +415,7 @@ private slots:
             const QPalette field = control<QLineEdit>(*form, name)->palette();
             const QColor text = field.color(QPalette::Text);
             const QColor base = field.color(QPalette::Base);
-            const double ratio = ContrastRatio(text, base);
+            const double ratio = contrastRatio(text, base);
             QVERIFY2(ratio >= least,
                      qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
                                     .arg(QLatin1String(name), text.name(), base.name())
@@ -549,7 +549,7 @@ private slots:
         form.show();
         if (quickStart)
             form.on_btnHelp_clicked();
-        QCOMPARE(AccessibleName(::control<QWidget>(form, qPrintable(control))), name);
+        QCOMPARE(accessibleName(::control<QWidget>(form, qPrintable(control))), name);
     }
 
     // The windows that the main window opens use the services it was handed as it was made:
@@ -962,7 +962,7 @@ private slots:
     }
     void icon() {
         QFETCH(int, size);
-        const QImage image = AppIconPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage image = appIconPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(size, size));
         for (QPoint corner :
              {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
@@ -983,17 +983,17 @@ private slots:
         QVERIFY2(white > size * size / 3, qPrintable(QString::number(white)));
         QVERIFY(black > size);
         QVERIFY(red >= size / 8);
-        QVERIFY(AppIcon().availableSizes().contains(QSize(size, size)));
+        QVERIFY(appIcon().availableSizes().contains(QSize(size, size)));
     }
     void desktopIcons() {
-        QSvgRenderer svg(SourceDir() + QStringLiteral("/share/icons/tolvaro.svg"));
+        QSvgRenderer svg(sourceDir() + QStringLiteral("/share/icons/tolvaro.svg"));
         QVERIFY(svg.isValid());
-        const QImage png(SourceDir() + QStringLiteral("/share/icons/tolvaro-48.png"));
+        const QImage png(sourceDir() + QStringLiteral("/share/icons/tolvaro-48.png"));
         QCOMPARE(png.size(), QSize(48, 48));
         QVERIFY(png.hasAlphaChannel());
         QCOMPARE(qAlpha(png.pixel(0, 0)), 0);
         QCOMPARE(png.pixelColor(30, 34), QColor(Qt::white));
-        QVERIFY(AppIcon().availableSizes().contains(QSize(48, 48)));
+        QVERIFY(appIcon().availableSizes().contains(QSize(48, 48)));
     }
 };
 

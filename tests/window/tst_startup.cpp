@@ -44,8 +44,8 @@ const QString CrashQuestion = QStringLiteral(
 
 // The log header start-up writes, at the time of the services' clock.
 QByteArray headerNow(Platform::Services& services) {
-    return (QStringLiteral("--- Log started on ") + Platform::DateText(services.now()) +
-            QStringLiteral(" at ") + Platform::TimeText(services.now()) +
+    return (QStringLiteral("--- Log started on ") + Platform::dateText(services.now()) +
+            QStringLiteral(" at ") + Platform::timeText(services.now()) +
             QStringLiteral(" ---\r\n"))
         .toUtf8();
 }
@@ -412,7 +412,7 @@ private slots:
             "--- Log started on 1/1/2026 at 0:00:00 ---\r\n\r\n1/1/20261:00:00 PM";
         dir.writeMeterFiles("25.2\r\n", "2.52\r\n", log);
         {
-            History::Store history(History::DatabasePath(testFolders()));
+            History::Store history(History::databasePath(testFolders()));
             History::SessionRecord open;
             open.setStart(QDateTime(QDate(2026, 1, 1), QTime(13, 0), Qt::LocalTime));
             open.setEnd(open.start());

@@ -52,7 +52,7 @@ WId xFocus() {
 
 // Moves the pointer away, so that no tooltip or hover stays behind.
 void pointerAway() {
-    Xdotool({"mousemove", "10", "10"});
+    xdotool({"mousemove", "10", "10"});
 }
 
 } // namespace
@@ -77,20 +77,20 @@ class TestTray : public QObject {
     void restore() {
         form->restoreWindow();
         SOON_VERIFY(form->isVisible() && !form->isMinimized());
-        SOON_VERIFY(WmState(form->winId()) == "Normal");
+        SOON_VERIFY(wmState(form->winId()) == "Normal");
         SOON_VERIFY(xFocus() == form->winId());
     }
     // A right click on the icon, the button held until the menu is on the screen and takes keys.
     bool openMenu() {
         const QMenu* menu = control<QMenu>(*form, "mPopupSys");
-        return ClickIcon(form->trayIcon().icon(), 3, 1,
+        return clickIcon(form->trayIcon().icon(), 3, 1,
                          [menu] { return menu->isVisible() && menu->windowHandle()->isExposed(); });
     }
     // btnSystray, and the window manager has let go of the window.
     void hideToTray() {
         form->on_btnSystray_clicked();
         SOON_VERIFY(!form->isVisible());
-        SOON_VERIFY(WmState(form->winId()) != "Normal" && WmState(form->winId()) != "Iconic");
+        SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
         QGuiApplication::sync(); // and this program has seen it too
     }
 
@@ -132,7 +132,7 @@ private slots:
         QVERIFY(pollTimer(form->meter())->isActive());
         QVERIFY(form->trayIcon().icon());
         // On the screen and managed by the window manager before any test hides it.
-        SOON_VERIFY(WmState(form->winId()) == "Normal");
+        SOON_VERIFY(wmState(form->winId()) == "Normal");
     }
     void cleanupTestCase() {
         form = nullptr;
@@ -167,7 +167,7 @@ private slots:
     void leftClickRestores() {
         QFETCH(int, clicks);
         hideToTray();
-        QVERIFY(ClickIcon(form->trayIcon().icon(), 1, clicks));
+        QVERIFY(clickIcon(form->trayIcon().icon(), 1, clicks));
         SOON_VERIFY(form->isVisible());
         SOON_VERIFY(!form->isMinimized());
         SOON_VERIFY(xFocus() == form->winId());
@@ -190,7 +190,7 @@ private slots:
 
         {
             services.answer(Platform::Answer::Yes); // offline: the start asks first
-            QVERIFY(Xdotool({"key", "a"}));         // St&art
+            QVERIFY(xdotool({"key", "a"}));         // St&art
             SOON_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
             SOON_VERIFY(form->meter().sessionRunning());
             QCOMPARE(services.shown.size(), 1);
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(openMenu());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
-        QVERIFY(Xdotool({"key", "o"})); // St&op: offline, it stops without a question
+        QVERIFY(xdotool({"key", "o"})); // St&op: offline, it stops without a question
         SOON_VERIFY(!control<QMenu>(*form, "mPopupSys")->isVisible());
         SOON_VERIFY(!form->meter().sessionRunning());
         QCOMPARE(control<QPushButton>(*form, "btnStart")->text(), QStringLiteral("&Start"));
@@ -210,7 +210,7 @@ private slots:
         QVERIFY(openMenu());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->isVisible());
         SOON_VERIFY(control<QMenu>(*form, "mPopupSys")->windowHandle()->isExposed());
-        QVERIFY(Xdotool({"key", "s"})); // &Show Window
+        QVERIFY(xdotool({"key", "s"})); // &Show Window
         SOON_VERIFY(form->isVisible());
         SOON_VERIFY(!form->isMinimized());
     }
@@ -240,7 +240,7 @@ private slots:
         QAction* login = control<QAction>(*form, "mPopLogin");
         const auto chooseLogin = [&] {
             const QPoint at = menu->mapToGlobal(menu->actionGeometry(login).center());
-            return Xdotool(
+            return xdotool(
                 {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
         };
 
@@ -290,7 +290,7 @@ private slots:
         QElapsedTimer asking; // as long as a busy machine needs, asked again every 250 ms
         asking.start();
         while (!done && asking.elapsed() < SoonMs) {
-            QVERIFY(Xdotool({"windowminimize", QString::number(form->winId())}));
+            QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
             done = waitUntil(minimisedOrHidden, 250);
         }
         QVERIFY(done);
@@ -324,18 +324,18 @@ private slots:
             QElapsedTimer asking; // as long as a busy machine needs, asked again every 250 ms
             asking.start();
             while (!hidden && asking.elapsed() < SoonMs) {
-                QVERIFY(Xdotool({"windowminimize", QString::number(form->winId())}));
+                QVERIFY(xdotool({"windowminimize", QString::number(form->winId())}));
                 hidden = waitUntil([&] { return !form->isVisible(); }, 250);
             }
             QVERIFY(hidden);
-            SOON_VERIFY(WmState(form->winId()) != "Normal" && WmState(form->winId()) != "Iconic");
+            SOON_VERIFY(wmState(form->winId()) != "Normal" && wmState(form->winId()) != "Iconic");
         } else {
             hideToTray();
         }
         MeterProbe::setConnected(form->meter(), true);
         emit form->meter().showMinimizedRequested();
         // Right is iconic; wrong is a window that the window manager maps and leaves normal.
-        SOON_VERIFY(WmState(form->winId()) == "Iconic");
+        SOON_VERIFY(wmState(form->winId()) == "Iconic");
         SOON_VERIFY(form->isMinimized());
         // The settings of before first: under them a late report of the minimise, arriving
         // after the restore below, cannot hide the window again.
@@ -374,9 +374,9 @@ private slots:
             saw("PRESS");
             return int(output.count("PRESS"));
         };
-        QVERIFY(ClickUntilArrived(
+        QVERIFY(clickUntilArrived(
             {icon, [&] { return saw("CLICK"); }, presses, [&] { return saw("MENU"); }, {}}, 3));
-        QVERIFY(Xdotool({"key", "c"})); // &Close
+        QVERIFY(xdotool({"key", "c"})); // &Close
         QVERIFY(child.waitForFinished(5000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
