@@ -1101,11 +1101,11 @@ def modem_roaming(run):
     link = PppLink(run.args.ppplink, "wwan0")
     run.link = link  # taken down at the end whatever happens
     link.up(own_type=True)
-    time.sleep(1.0)  # a plain link alone is no connection: nothing is metered yet
+    time.sleep(1.0)  # time must pass: a plain link alone is no connection, and a poll must see it
     check(run.title(main) == MAIN_WINDOW, f"metered without a bearer: {run.title(main)!r}")
     bearer = modems.connect_bearer(modem, "wwan0")
     run.wait_title(main, "0.1 EUR", timeout=2.0)  # units begun at 0 and 1 s
-    time.sleep(3.2)  # some seconds at home, to price
+    time.sleep(3.2)  # time must pass: the home session is to run some seconds, to price
     changed = time.monotonic()
     modems.set_registration(modem, modems.ROAMING, "26201", "Mock Telecom")
     # The roaming session's first bill in the caption: the home session has stopped by then.
@@ -1116,7 +1116,7 @@ def modem_roaming(run):
           "changed to roaming", flush=True)
     wait_for("the home session's row", lambda: [row[10] for row in history_rows(run)]
              == ["stopped", "running"], 10.0)
-    time.sleep(2.2)  # some seconds roaming
+    time.sleep(2.2)  # time must pass: the roaming session is to run some seconds, to price
     run.shot("roaming-session")
     modems.set_bearer_connected(bearer, False)
     run.wait_title(main, MAIN_WINDOW, timeout=2.0)
