@@ -1,5 +1,7 @@
 #include "history/statistics.h"
 
+#include "tariff/plancomparison.h"
+
 #include <algorithm>
 
 namespace History {
@@ -39,11 +41,8 @@ Period monthOf(const QDate& day, const QTimeZone& zone) {
 }
 
 Period billingPeriodOf(const QDate& day, int startDay, const QTimeZone& zone) {
-    startDay = std::clamp(startDay, 1, 28);
-    QDate first(day.year(), day.month(), startDay);
-    if (day < first)
-        first = first.addMonths(-1);
-    return between(first, first.addMonths(1), zone);
+    const auto [first, next] = ::billingPeriodOf(day, startDay); // the days, as plans compare them
+    return between(first, next, zone);
 }
 
 Totals shareIn(const SessionRecord& s, const Period& period) {
