@@ -14,24 +14,6 @@
 #include <functional>
 #include <optional>
 
-static QString kindName(CarrierReading::Kind kind) {
-    switch (kind) {
-    case CarrierReading::Kind::Balance:
-        return QStringLiteral("balance");
-    case CarrierReading::Kind::Menu:
-        return QStringLiteral("menu");
-    case CarrierReading::Kind::Error:
-        return QStringLiteral("error");
-    case CarrierReading::Kind::Notice:
-        return QStringLiteral("notice");
-    case CarrierReading::Kind::Advert:
-        return QStringLiteral("advert");
-    case CarrierReading::Kind::Unread:
-        break;
-    }
-    return QStringLiteral("unread");
-}
-
 static QJsonObject readingObject(const ModemManagerClient::Reply& r) {
     QJsonObject o;
     o.insert("operator_code", r.operatorCode);
@@ -55,10 +37,6 @@ static QJsonObject readingObject(const ModemManagerClient::Reply& r) {
                            : QJsonValue());
     o.insert("read", Texts::carrierReading(r.text, r.reading));
     return o;
-}
-
-QByteArray readingJson(const ModemManagerClient::Reply& reply) {
-    return QJsonDocument(readingObject(reply)).toJson(QJsonDocument::Compact);
 }
 
 namespace {

@@ -19,9 +19,6 @@ struct BalanceCommandOutput {
     QString err; // each line ended
 };
 
-// The reading as a JSON object: the raw text, the kind, and the figures.
-QByteArray readingJson(const ModemManagerClient::Reply& reply);
-
 // Where the readings go: the history, when there is one, and the clock that stamps them.
 struct BalanceRecording {
     History::Store* history = nullptr;

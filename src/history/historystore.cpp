@@ -564,24 +564,6 @@ namespace History {
 
 namespace {
 
-QString kindName(CarrierReading::Kind kind) {
-    switch (kind) {
-    case CarrierReading::Kind::Balance:
-        return QStringLiteral("balance");
-    case CarrierReading::Kind::Menu:
-        return QStringLiteral("menu");
-    case CarrierReading::Kind::Error:
-        return QStringLiteral("error");
-    case CarrierReading::Kind::Notice:
-        return QStringLiteral("notice");
-    case CarrierReading::Kind::Advert:
-        return QStringLiteral("advert");
-    case CarrierReading::Kind::Unread:
-        break;
-    }
-    return QStringLiteral("unread");
-}
-
 CarrierReading::Kind kindOf(const QString& name) {
     for (const auto kind :
          {CarrierReading::Kind::Balance, CarrierReading::Kind::Menu, CarrierReading::Kind::Error,

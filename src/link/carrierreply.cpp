@@ -1074,21 +1074,27 @@ CarrierReading::Kind kindOf(const CarrierReading& reading, bool menu, bool sawPr
 
 } // namespace
 
-QString CarrierReading::summary() const {
+QString kindName(CarrierReading::Kind kind) {
     switch (kind) {
-    case Kind::Menu:
+    case CarrierReading::Kind::Balance:
+        return QStringLiteral("balance");
+    case CarrierReading::Kind::Menu:
         return QStringLiteral("menu");
-    case Kind::Error:
+    case CarrierReading::Kind::Error:
         return QStringLiteral("error");
-    case Kind::Notice:
+    case CarrierReading::Kind::Notice:
         return QStringLiteral("notice");
-    case Kind::Advert:
+    case CarrierReading::Kind::Advert:
         return QStringLiteral("advert");
-    case Kind::Unread:
-        return QStringLiteral("unread");
-    case Kind::Balance:
+    case CarrierReading::Kind::Unread:
         break;
     }
+    return QStringLiteral("unread");
+}
+
+QString CarrierReading::summary() const {
+    if (!isBalance())
+        return kindName(kind);
     QStringList parts;
     if (!money.isEmpty()) {
         QStringList texts;

@@ -51,5 +51,9 @@ struct CarrierReading {
     QString summary() const;
 };
 
+// The kind's name as the history and the command line's JSON write it: "balance", "menu",
+// "error", "notice", "advert", "unread".
+QString kindName(CarrierReading::Kind kind);
+
 // Reads one reply. Never throws; any text is a reading of some kind.
 CarrierReading readCarrierReply(const QString& text);
