@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 using Windowing::named;
@@ -173,8 +174,9 @@ CompareWindow::~CompareWindow() {
         worker->join();
 }
 
-// The finished sessions of the history whose local start falls within the chosen days.
-QList<ComparedSession> CompareWindow::sessions(int* notPriced) const {
+// The finished sessions of the history whose local start falls within the chosen days; with
+// volumePriced (a plan prices by volume), each with what its billing period carried before it.
+QList<ComparedSession> CompareWindow::sessions(bool volumePriced, int* notPriced) const {
     QList<ComparedSession> out;
     *notPriced = 0;
     const QString database = History::databasePath(options.folders());
@@ -203,11 +205,13 @@ QList<ComparedSession> CompareWindow::sessions(int* notPriced) const {
             // A volume allowance is the billing period's: what the period carried before the
             // session counts, also the sessions of the period before the days compared, as the
             // meter counted them when the session began.
-            const History::Period period =
-                History::billingPeriodOf(session.start.date(), startDay, zone);
-            const History::Totals before =
-                history.totalsIn(period.startUtc, record.startUtc, record.id);
-            session.periodBytesBefore = qint64(std::llround(before.received + before.sent));
+            if (volumePriced) {
+                const History::Period period =
+                    History::billingPeriodOf(session.start.date(), startDay, zone);
+                const History::Totals before =
+                    history.totalsIn(period.startUtc, record.startUtc, record.id);
+                session.periodBytesBefore = qint64(std::llround(before.received + before.sent));
+            }
             out.append(session);
         });
     } catch (const Platform::RuntimeError& error) {
@@ -224,12 +228,15 @@ void CompareWindow::setDays(const QDate& first, const QDate& last) {
 void CompareWindow::start() {
     cancel();
     summary->clear();
-    int notPriced = 0;
-    QList<ComparedSession> compared = sessions(&notPriced);
     QList<ComparedPlan> plans{settingsPlan};
     for (const TariffChoice::Listed& listed : TariffChoice::list(options.folders()))
         if (listed.read.ok())
             plans.append({listed.read.ruleset.name, listed.fileName, listed.read.ruleset});
+    const bool volumePriced = std::any_of(plans.cbegin(), plans.cend(), [](const ComparedPlan& p) {
+        return p.ruleset.perVolume.has_value();
+    });
+    int notPriced = 0;
+    QList<ComparedSession> compared = sessions(volumePriced, &notPriced);
     const int periodStartDay = options.load().periodStartDay;
     work = std::make_shared<Work>();
     work->total = compared.size();

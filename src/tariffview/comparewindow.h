@@ -71,7 +71,7 @@ private:
     std::unique_ptr<std::thread> worker;
     PlanComparison result;
 
-    QList<ComparedSession> sessions(int* notPriced) const;
+    QList<ComparedSession> sessions(bool volumePriced, int* notPriced) const;
     void poll();
     void readSettingsPlan();
     QPushButton* createControls();
