@@ -212,10 +212,6 @@ Result replaceSynced(const QString& path, const std::function<Result(const Sink&
                      Sync sync);
 }
 
-Result replace(const QString& path, const QByteArray& bytes) {
-    return replace(path, bytes, Sync::Folder);
-}
-
 Result replace(const QString& path, const QByteArray& bytes, Sync sync) {
     return replaceSynced(
         path, [&bytes](const Sink& sink) { return sink(bytes); }, sync);

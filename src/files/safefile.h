@@ -36,15 +36,14 @@ Result resolveForWrite(const QString& path, QString* target);
 // characters), written, synced, renamed over the old file, the directory synced. On failure the
 // old file stays as it was and no temporary file is left. A new file gets 0666 less the umask,
 // an old one keeps its permissions.
-Result replace(const QString& path, const QByteArray& bytes);
-
+//
 // How far a replacement or a removal is synced. Folder: the file's bytes and the folder's entry
 // (a power loss keeps the change). FileOnly: the bytes, the folder's entry left for one sync of
 // the folder after several changes in it (syncDirectory), which a caller that needs the change
 // to last makes. None: nothing, for a file whose loss in a power cut costs nothing; a kill
 // still finds the old file or the new one, whole.
 enum class Sync { Folder, FileOnly, None };
-Result replace(const QString& path, const QByteArray& bytes, Sync sync);
+Result replace(const QString& path, const QByteArray& bytes, Sync sync = Sync::Folder);
 
 // Takes bytes of a replacement as they are made, written to the temporary file at once.
 using Sink = std::function<Result(QByteArrayView bytes)>;

@@ -51,9 +51,8 @@ Link::Connection ConnectionSources::current() const {
             return {dialUp.id, dialUp.path, index};
         }
     }
-    if (!links->runningLinkName().empty())
-        return {QString::fromStdString(links->runningLinkName()), {}, links->runningLinkIndex()};
-    if (modems) {
+    // A running link of the kernel's comes before a modem's bearer.
+    if (links->runningLinkName().empty() && modems) {
         const ModemManagerClient::Modem modem = modems->connectedModem();
         if (modem.connected())
             return {modem.operatorName.isEmpty() ? modem.bearerInterface : modem.operatorName,
